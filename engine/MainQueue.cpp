@@ -1,0 +1,78 @@
+#include "engine/MainQueue.h"
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+namespace {
+struct Item {
+    std::function<void()> fn;
+    std::shared_ptr<LifeToken> life;  // null: no target
+};
+struct QueueState {
+    std::mutex mutex;
+    std::deque<Item> items;
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+QueueState& q() {
+    static QueueState s;
+    return s;
+}
+}  // namespace
+
+void MainQueue::post(std::function<void()> fn) {
+    QueueState& s = q();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.items.push_back(Item{std::move(fn), nullptr});
+}
+
+void MainQueue::post(Object* target, std::function<void()> fn) {
+    std::shared_ptr<LifeToken> life = target ? target->lifeToken() : nullptr;
+    QueueState& s = q();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.items.push_back(Item{std::move(fn), std::move(life)});
+}
+
+void MainQueue::run() {
+    std::deque<Item> batch;
+    {
+        QueueState& s = q();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        batch.swap(s.items);
+    }
+    for (Item& item : batch) {
+        if (item.life && !item.life->alive.load(std::memory_order_acquire)) continue;
+        if (item.fn) item.fn();
+    }
+}
+
+size_t MainQueue::pending() {
+    QueueState& s = q();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.items.size();
+}
+
+void MainQueue::clear() {
+    QueueState& s = q();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.items.clear();
+}
+
+void MainQueue::markMainThread() {
+    QueueState& s = q();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.mainThread = std::this_thread::get_id();
+}
+
+bool MainQueue::isMainThread() {
+    QueueState& s = q();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.mainThread == std::this_thread::get_id();
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// The reference-counted base of every engine and game object, and weak handles.
+//
+// API changes (newest first):
+//   2026-12-27  first version: Object, WeakRef, member-callback types.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class Node;
+
+// Set while an object lives; weak handles read it. Shared between an object
+// and its handles, so a handle may outlive the object.
+struct LifeToken {
+    std::atomic<bool> alive{true};
+};
+
+class Object {
+public:
+    Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    // Atomic; safe from any thread. A new object holds one reference.
+    void retain();
+    // The release that reaches zero destroys at once; below zero logs an assertion.
+    void release();
+    // Hands the object to the deferred-release pool (released at the end of the step).
+    // From another thread: logs an assertion and goes through the main-thread queue.
+    Object* autorelease();
+    int getReferenceCount() const { return m_refs.load(std::memory_order_acquire); }
+
+    // Copy operation; the base logs an assertion and returns null.
+    virtual Object* copy() const;
+
+    // For weak handles (created on first use).
+    std::shared_ptr<LifeToken> lifeToken() const;
+
+    // The engine marks objects it holds as targets (timers, observers, queue
+    // items, asynchronous loads); destroying a marked object cancels those.
+    void markEngineTarget() { m_engineTarget.store(true, std::memory_order_release); }
+
+private:
+    std::atomic<int> m_refs{1};
+    std::atomic<bool> m_engineTarget{false};
+    mutable std::shared_ptr<LifeToken> m_life;  // guarded by a global spin of Object.cpp
+};
+
+// Hook called from ~Object for objects marked as engine targets. Engine
+// services that keep targets register one at start-up.
+using TargetGoneHook = void (*)(Object*);
+void addTargetGoneHook(TargetGoneHook hook);
+
+// A handle that reads null once its object is destroyed. Main-thread use.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(T* obj) { reset(obj); }  // NOLINT: implicit on purpose
+    void reset(T* obj) {
+        m_obj = obj;
+        m_life = obj ? static_cast<const Object*>(obj)->lifeToken() : nullptr;
+    }
+    T* get() const { return (m_life && m_life->alive.load(std::memory_order_acquire)) ? m_obj : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const { return get(); }
+    // The pointer as it was set, for identity comparisons even after destruction.
+    T* raw() const { return m_obj; }
+
+private:
+    T* m_obj = nullptr;
+    std::shared_ptr<LifeToken> m_life;
+};
+
+// Member-function callbacks, compared by identity (target, function).
+using TimerFn = void (Object::*)(float dt);          // scheduler
+using NotifyFn = void (Object::*)(Object* object);   // notification observers
+using CallFn = void (Object::*)();                   // call actions
+using CallNFn = void (Object::*)(Node* node);        // call with the node
+using CallNDFn = void (Object::*)(Node* node, void* data);  // call with node and data
+
+}  // namespace engine
+
+#define ENGINE_TIMER(fn) static_cast<engine::TimerFn>(&fn)
+#define ENGINE_NOTIFY(fn) static_cast<engine::NotifyFn>(&fn)
+#define ENGINE_CALL(fn) static_cast<engine::CallFn>(&fn)
+#define ENGINE_CALLN(fn) static_cast<engine::CallNFn>(&fn)
+#define ENGINE_CALLND(fn) static_cast<engine::CallNDFn>(&fn)

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# vostrel.sh run   install what is missing, build, run the client's main job
+# vostrel.sh test  install what is missing, build under the sanitizers, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+JOBS=$(nproc 2>/dev/null || echo 4)
+
+PACKAGES="g++ cmake ninja-build pkg-config libtinyxml-dev libcjson-dev libcurl4-openssl-dev \
+zlib1g-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev"
+
+install_missing() {
+  local missing=""
+  for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  done
+  [ -z "$missing" ] && return 0
+  echo "Installing:$missing"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing </dev/null
+}
+
+configure() { # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    configure build -DVOSTREL_TESTS=OFF
+    cmake --build build -j "$JOBS" --target vostrel2-desktop
+    shift
+    exec ./build/tools/desktop/vostrel2-desktop "$@"
+    ;;
+  test)
+    install_missing
+    configure build-asan -DVOSTREL_SANITIZE=ON -DVOSTREL_BENCH=ON
+    cmake --build build-asan -j "$JOBS"
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    (cd build-asan && ctest -j "$JOBS" --output-on-failure --timeout 300)
+    # The connection tests again under ThreadSanitizer.
+    if [ -d tests/NetCenter ]; then
+      configure build-tsan -DVOSTREL_TSAN=ON
+      cmake --build build-tsan -j "$JOBS" --target test_NetCenter
+      export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+      (cd build-tsan && ctest -j "$JOBS" --output-on-failure --timeout 300 -R '^(Connection|NetCtrl|GoSocket)')
+    fi
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
