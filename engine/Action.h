@@ -1,0 +1,59 @@
+// The base of every action, and the timing protocol.
+//
+// An action run on a node is started then (it reads its start state) and first
+// advanced in the next action phase. Each phase adds the scaled dt to its
+// elapsed time and the action gets t = min(1, elapsed / duration), with a
+// 1 us tolerance; at t = 1 it is stopped and dropped. A zero-length action
+// takes effect (t = 1) in its first step; an instant fires once then.
+#pragma once
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Object {
+public:
+    static constexpr int kInvalidTag = -1;
+    // Time tolerance of "reaches".
+    static constexpr double kTimeEpsilon = 1e-6;
+
+    Action() = default;
+    ~Action() override = default;
+
+    // Sets the target and reads the start state.
+    virtual void startWithTarget(Node* target);
+    // Ends the action; the target is forgotten.
+    virtual void stop();
+    virtual bool isDone() const { return true; }
+    // The manager advances by the scaled dt of the phase.
+    virtual void step(double dt);
+    // t in [0, 1] (eases may leave that range); 1 is the final update.
+    virtual void update(float t);
+    // Composites move their children to a local time; the default maps it to
+    // update(t) with t = min(1, time / duration).
+    virtual void advanceTo(double time);
+
+    // A reversed copy (count 1, not autoreleased); the base logs and gives null.
+    virtual Action* reverse() const;
+    // copy() gives a fresh, unstarted clone (count 1, not autoreleased).
+    Action* clone() const { return static_cast<Action*>(copy()); }
+
+    // Zero for instants; infinite actions answer a negative value.
+    double getDuration() const { return m_duration; }
+    bool isFinite() const { return m_duration >= 0; }
+
+    Node* getTarget() const { return m_target; }
+    Node* getOriginalTarget() const { return m_originalTarget; }
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+protected:
+    Node* m_target = nullptr;
+    Node* m_originalTarget = nullptr;
+    double m_duration = 0;
+    int m_tag = kInvalidTag;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The action manager, owned by the stage and run in phase 4 of a step.
+// Main thread only.
+//
+// Targets are stepped in the order they first received an action, each
+// target's actions in run order. A target holds one extra reference while
+// its actions are stepped. A stop from inside an action's own step lets that
+// step finish before the action is dropped; a stop from outside stops it at
+// once (its pending callbacks never fire).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+class Object;
+
+class ActionRunner {
+public:
+    ActionRunner();
+    ~ActionRunner();
+    ActionRunner(const ActionRunner&) = delete;
+    ActionRunner& operator=(const ActionRunner&) = delete;
+
+    // Retains the action and starts it on the target; it is first advanced
+    // in the next action phase. A paused target's actions wait.
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeAllActionsFromTarget(Node* target);
+    // The first match in run order.
+    void removeActionByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, Node* target) const;
+    size_t numberOfRunningActionsInTarget(Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(Node* target) const;
+
+    // Phase 4 of a step (the stage calls it with the scaled dt).
+    void update(double dt);
+
+    size_t targetCount() const { return m_targets.size(); }
+    // Releases every action and forgets every pause (tests).
+    void reset();
+    // Called when an engine target is destroyed.
+    void targetGone(Object* target);
+
+private:
+    struct Entry;
+    struct TargetEntry;
+    TargetEntry* entryOf(Node* target) const;
+    void dropEntry(Entry& e, bool callStop);
+    void compact();
+
+    std::vector<std::shared_ptr<TargetEntry>> m_targets;  // in order of first action
+    // Keyed by the object part, which stays valid to compare after destruction.
+    std::unordered_map<const Object*, std::shared_ptr<TargetEntry>> m_byTarget;
+    std::unordered_set<const Object*> m_paused;
+    Action* m_stepping = nullptr;  // the action inside its own step
+    bool m_steppingStopped = false;
+    uint64_t m_phase = 0;
+    bool m_inUpdate = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+// Value types of the platform layer: points, sizes, rectangles, colours, the
+// blend pair, and the text parsers for them.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct Vec2 {
+    float x = 0.f;
+    float y = 0.f;
+
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+
+    Vec2 operator+(const Vec2& o) const { return Vec2(x + o.x, y + o.y); }
+    Vec2 operator-(const Vec2& o) const { return Vec2(x - o.x, y - o.y); }
+    Vec2 operator-() const { return Vec2(-x, -y); }
+    Vec2 operator*(float s) const { return Vec2(x * s, y * s); }
+    Vec2 operator/(float s) const { return Vec2(x / s, y / s); }
+    Vec2& operator+=(const Vec2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
+    bool operator!=(const Vec2& o) const { return !(*this == o); }
+
+    float length() const { return std::sqrt(x * x + y * y); }
+    float distance(const Vec2& o) const { return (*this - o).length(); }
+    float dot(const Vec2& o) const { return x * o.x + y * o.y; }
+    // Within epsilon on both axes.
+    bool fuzzyEquals(const Vec2& o, float epsilon) const {
+        return std::fabs(x - o.x) <= epsilon && std::fabs(y - o.y) <= epsilon;
+    }
+};
+
+struct Size2 {
+    float width = 0.f;
+    float height = 0.f;
+
+    constexpr Size2() = default;
+    constexpr Size2(float w, float h) : width(w), height(h) {}
+
+    Size2 operator*(float s) const { return Size2(width * s, height * s); }
+    Size2 operator/(float s) const { return Size2(width / s, height / s); }
+    bool operator==(const Size2& o) const { return width == o.width && height == o.height; }
+    bool operator!=(const Size2& o) const { return !(*this == o); }
+};
+
+struct Rect2 {
+    Vec2 origin;
+    Size2 size;
+
+    constexpr Rect2() = default;
+    constexpr Rect2(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
+    constexpr Rect2(const Vec2& o, const Size2& s) : origin(o), size(s) {}
+
+    float getMinX() const { return std::fmin(origin.x, origin.x + size.width); }
+    float getMaxX() const { return std::fmax(origin.x, origin.x + size.width); }
+    float getMidX() const { return origin.x + size.width / 2.f; }
+    float getMinY() const { return std::fmin(origin.y, origin.y + size.height); }
+    float getMaxY() const { return std::fmax(origin.y, origin.y + size.height); }
+    float getMidY() const { return origin.y + size.height / 2.f; }
+
+    // Edges included.
+    bool containsPoint(const Vec2& p) const;
+    // True only when the interiors overlap (touching edges do not intersect).
+    bool intersectsRect(const Rect2& o) const;
+    // The smallest rectangle holding both.
+    Rect2 unionWithRect(const Rect2& o) const;
+
+    bool operator==(const Rect2& o) const { return origin == o.origin && size == o.size; }
+    bool operator!=(const Rect2& o) const { return !(*this == o); }
+};
+
+struct Color3B {
+    uint8_t r = 255, g = 255, b = 255;
+    constexpr Color3B() = default;
+    constexpr Color3B(uint8_t r_, uint8_t g_, uint8_t b_) : r(r_), g(g_), b(b_) {}
+    bool operator==(const Color3B& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Color3B& o) const { return !(*this == o); }
+};
+
+struct Color4B {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr Color4B() = default;
+    constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    bool operator==(const Color4B& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+    bool operator!=(const Color4B& o) const { return !(*this == o); }
+};
+
+struct Color3F {
+    float r = 1.f, g = 1.f, b = 1.f;
+    constexpr Color3F() = default;
+    constexpr Color3F(float r_, float g_, float b_) : r(r_), g(g_), b(b_) {}
+    bool operator==(const Color3F& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+struct Color4F {
+    float r = 1.f, g = 1.f, b = 1.f, a = 1.f;
+    constexpr Color4F() = default;
+    constexpr Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    explicit Color4F(const Color4B& c) : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(c.a / 255.f) {}
+    bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+};
+
+// Two GL blend factors, stored exactly as given.
+struct BlendPair {
+    int src = 1;       // GL_ONE
+    int dst = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
+    constexpr BlendPair() = default;
+    constexpr BlendPair(int s, int d) : src(s), dst(d) {}
+    bool operator==(const BlendPair& o) const { return src == o.src && dst == o.dst; }
+    bool operator!=(const BlendPair& o) const { return !(*this == o); }
+};
+
+constexpr BlendPair kBlendDefault{1, 0x0303};
+constexpr BlendPair kBlendAdditive{0x0302, 1};
+
+constexpr Color3B kColorWhite{255, 255, 255};
+constexpr Color3B kColorBlack{0, 0, 0};
+
+// The leading-number rule: skip blanks, read the longest decimal prefix (sign,
+// digits, point, exponent); no number reads 0 ("12ab" gives 12, "x" gives 0).
+// `consumed`, when given, receives the number of characters read (0 when none).
+double leadingNumber(const char* text, size_t* consumed = nullptr);
+inline double leadingNumber(const std::string& text) { return leadingNumber(text.c_str()); }
+// Same rule, as an integer: the integral part, clamped to the type's range.
+long long leadingInt64(const char* text);
+int leadingInt(const char* text);
+
+// "{x,y}" and "{w,h}": blanks anywhere are ignored; each number by the
+// leading-number rule; any other shape gives the zero value.
+Vec2 parseVec2(const std::string& text);
+Size2 parseSize2(const std::string& text);
+// "{{x,y},{w,h}}"; any other shape gives the zero rectangle.
+Rect2 parseRect2(const std::string& text);
+
+}  // namespace engine

@@ -1,0 +1,329 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/ActionRunner.h"
+#include "engine/Log.h"
+#include "engine/MainQueue.h"
+#include "engine/Stage.h"
+
+namespace engine {
+
+namespace {
+uint64_t g_arrival = 0;
+
+uint64_t nextArrival() { return ++g_arrival; }
+
+Scheduler& sched() { return Stage::get().scheduler(); }
+ActionRunner& runner() { return Stage::get().actions(); }
+}  // namespace
+
+Node* Node::create() {
+    Node* n = new Node();
+    if (!n->init()) {
+        n->release();
+        return nullptr;
+    }
+    n->autorelease();
+    return n;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    std::vector<Node*> children;
+    children.swap(m_children);
+    for (Node* c : children) {
+        if (c->m_running) c->onExit();
+        c->m_parent = nullptr;
+        c->release();
+    }
+}
+
+bool Node::init() { return true; }
+
+// --- tree -------------------------------------------------------------------
+
+void Node::addChild(Node* child) {
+    if (!child) {
+        ENGINE_ASSERT(false, "Node::addChild() null child");
+        return;
+    }
+    addChild(child, child->m_zOrder, child->m_tag);
+}
+
+void Node::addChild(Node* child, int z) {
+    if (!child) {
+        ENGINE_ASSERT(false, "Node::addChild() null child");
+        return;
+    }
+    addChild(child, z, child->m_tag);
+}
+
+void Node::addChild(Node* child, int z, int tag) {
+    if (!child || child == this) {
+        ENGINE_ASSERT(false, "Node::addChild() null child or the node itself");
+        return;
+    }
+    if (!MainQueue::isMainThread()) {
+        ENGINE_ASSERT(false, "Node::addChild() called off the main thread");
+        retain();
+        child->retain();
+        MainQueue::post([this, child, z, tag] {
+            addChild(child, z, tag);
+            child->release();
+            release();
+        });
+        return;
+    }
+    if (child->m_parent) {
+        ENGINE_ASSERT(false, "Node::addChild() the child already has a parent");
+        return;
+    }
+    for (Node* p = m_parent; p; p = p->m_parent)
+        if (p == child) {
+            ENGINE_ASSERT(false, "Node::addChild() the child is an ancestor of the node");
+            return;
+        }
+    child->retain();
+    m_children.push_back(child);
+    child->m_parent = this;
+    child->m_zOrder = z;
+    child->m_tag = tag;
+    child->m_arrival = nextArrival();
+    if (m_running) child->onEnter();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child) return;
+    if (!MainQueue::isMainThread()) {
+        ENGINE_ASSERT(false, "Node::removeChild() called off the main thread");
+        retain();
+        child->retain();
+        MainQueue::post([this, child, cleanup] {
+            removeChild(child, cleanup);
+            child->release();
+            release();
+        });
+        return;
+    }
+    if (child->m_parent != this) return;
+    if (child->m_running) child->onExit();
+    if (cleanup) child->cleanup();
+    auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end() || child->m_parent != this) return;  // removed meanwhile
+    m_children.erase(it);
+    child->m_parent = nullptr;
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    Node* child = getChildByTag(tag);
+    if (child) removeChild(child, cleanup);
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (m_parent) m_parent->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    std::vector<Node*> snapshot = m_children;
+    for (Node* c : snapshot) c->retain();
+    for (Node* c : snapshot)
+        if (c->m_parent == this) removeChild(c, cleanup);
+    for (Node* c : snapshot) c->release();
+}
+
+void Node::reorderChild(Node* child, int z) {
+    if (!child || child->m_parent != this) {
+        ENGINE_ASSERT(false, "Node::reorderChild() not a child of this node");
+        return;
+    }
+    child->m_zOrder = z;
+    child->m_arrival = nextArrival();
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* c : m_children)
+        if (c->m_tag == tag) return c;
+    return nullptr;
+}
+
+std::vector<Node*> Node::sortedChildren() const {
+    std::vector<Node*> out = m_children;
+    std::stable_sort(out.begin(), out.end(), [](const Node* a, const Node* b) {
+        return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder : a->m_arrival < b->m_arrival;
+    });
+    return out;
+}
+
+void Node::forEachChildSnapshot(const std::function<void(Node*)>& fn) {
+    if (m_children.empty()) return;
+    std::vector<Node*> snapshot = m_children;
+    for (Node* c : snapshot) c->retain();
+    for (Node* c : snapshot)
+        if (c->m_parent == this) fn(c);
+    for (Node* c : snapshot) c->release();
+}
+
+// --- lifecycle --------------------------------------------------------------
+
+void Node::onEnter() {
+    m_running = true;
+    sched().resumeTarget(this);
+    runner().resumeTarget(this);
+    forEachChildSnapshot([](Node* c) { c->onEnter(); });
+}
+
+void Node::onExit() {
+    sched().pauseTarget(this);
+    runner().pauseTarget(this);
+    forEachChildSnapshot([](Node* c) { c->onExit(); });
+    m_running = false;
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllSelectors();
+    forEachChildSnapshot([](Node* c) { c->cleanup(); });
+}
+
+void Node::visit() {
+    if (!isVisible()) return;
+    if (m_children.empty()) {
+        draw();
+        return;
+    }
+    std::vector<Node*> order = sortedChildren();
+    for (Node* c : order) c->retain();
+    size_t i = 0;
+    for (; i < order.size() && order[i]->m_zOrder < 0; ++i)
+        if (order[i]->m_parent == this) order[i]->visit();
+    draw();
+    for (; i < order.size(); ++i)
+        if (order[i]->m_parent == this) order[i]->visit();
+    for (Node* c : order) c->release();
+}
+
+void Node::draw() {}
+
+// --- state ------------------------------------------------------------------
+
+void Node::setPosition(const Vec2& position) { m_position = position; }
+
+void Node::setAnchorPoint(const Vec2& anchor) { m_anchor = anchor; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return Vec2(m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height);
+}
+
+void Node::setContentSize(const Size2& size) { m_contentSize = size; }
+
+const Size2& Node::getContentSize() const { return m_contentSize; }
+
+void Node::setScale(float scale) {
+    m_scaleX = scale;
+    m_scaleY = scale;
+}
+
+void Node::setScaleX(float sx) { m_scaleX = sx; }
+
+void Node::setScaleY(float sy) { m_scaleY = sy; }
+
+void Node::setRotation(float degrees) {
+    m_rotationX = degrees;
+    m_rotationY = degrees;
+}
+
+void Node::setRotationX(float degrees) { m_rotationX = degrees; }
+
+void Node::setRotationY(float degrees) { m_rotationY = degrees; }
+
+void Node::setVisible(bool visible) { m_visible = visible; }
+
+bool Node::isVisible() const { return m_visible; }
+
+void Node::setZOrder(int z) {
+    if (m_parent)
+        m_parent->reorderChild(this, z);
+    else
+        m_zOrder = z;
+}
+
+void Node::ignoreAnchorPointForPosition(bool ignore) { m_ignoreAnchor = ignore; }
+
+// --- timers -----------------------------------------------------------------
+
+void Node::schedule(TimerFn fn, float interval, unsigned repeat, float delay) {
+    if (!m_running) sched().pauseTarget(this);
+    sched().schedule(this, fn, interval, repeat, delay);
+}
+
+void Node::schedule(const std::string& key, Scheduler::Callback fn, float interval, unsigned repeat,
+                    float delay) {
+    if (!m_running) sched().pauseTarget(this);
+    sched().schedule(this, key, std::move(fn), interval, repeat, delay);
+}
+
+void Node::scheduleOnce(TimerFn fn, float delay) { schedule(fn, 0.f, 0, delay); }
+
+void Node::scheduleOnce(const std::string& key, Scheduler::Callback fn, float delay) {
+    schedule(key, std::move(fn), 0.f, 0, delay);
+}
+
+void Node::unschedule(TimerFn fn) { sched().unschedule(this, fn); }
+
+void Node::unschedule(const std::string& key) { sched().unschedule(this, key); }
+
+void Node::unscheduleAllSelectors() { sched().unscheduleAllForTarget(this); }
+
+bool Node::isScheduled(TimerFn fn) const { return sched().isScheduled(const_cast<Node*>(this), fn); }
+
+bool Node::isScheduled(const std::string& key) const {
+    return sched().isScheduled(const_cast<Node*>(this), key);
+}
+
+void Node::scheduleUpdate(int priority) {
+    if (!m_running) sched().pauseTarget(this);
+    sched().scheduleUpdate(this, ENGINE_TIMER(Node::update), priority);
+}
+
+void Node::unscheduleUpdate() { sched().unscheduleUpdate(this); }
+
+void Node::update(float) {}
+
+// --- actions ----------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        ENGINE_ASSERT(false, "Node::runAction() null action");
+        return nullptr;
+    }
+    runner().addAction(action, this, !m_running);
+    return action;
+}
+
+void Node::stopAllActions() { runner().removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) { runner().removeAction(action); }
+
+void Node::stopActionByTag(int tag) { runner().removeActionByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return runner().getActionByTag(tag, const_cast<Node*>(this)); }
+
+int Node::numberOfRunningActions() const {
+    return static_cast<int>(runner().numberOfRunningActionsInTarget(const_cast<Node*>(this)));
+}
+
+void Node::pauseSchedulerAndActions() {
+    sched().pauseTarget(this);
+    runner().pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    sched().resumeTarget(this);
+    runner().resumeTarget(this);
+}
+
+}  // namespace engine

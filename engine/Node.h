@@ -1,0 +1,177 @@
+// The scene-graph node.
+//
+// Lifecycle: enter marks the node running, resumes its timers and actions,
+// then enters its children (parent first); exit pauses them, exits the
+// children, then clears the flag.
+// Enter, exit, cleanup and visit walk a snapshot of the children: a child
+// removed during the walk and not yet reached is skipped, one added waits for
+// the next walk. Children keep insertion order; drawing uses a stable sort of
+// a copy by z order, then arrival number. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Object.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+class Action;
+
+class Node : public Object {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    // Autoreleased; null when init fails.
+    static Node* create();
+    Node();
+    ~Node() override;
+
+    virtual bool init();
+
+    // --- tree ---------------------------------------------------------------
+    // All forms route to the three-argument one. Adding a child that has a
+    // parent (or null, or itself) logs an assertion and does nothing.
+    void addChild(Node* child);          // the child's own z order and tag
+    void addChild(Node* child, int z);   // the child's own tag
+    virtual void addChild(Node* child, int z, int tag);
+    // Removing a non-child is a no-op.
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    void removeFromParent() { removeFromParentAndCleanup(true); }
+    virtual void removeAllChildren(bool cleanup = true);
+    // Sets the child's z order and gives it a fresh arrival number.
+    virtual void reorderChild(Node* child, int z);
+
+    // The first direct child with the tag, in insertion order; null when none.
+    Node* getChildByTag(int tag) const;
+    const std::vector<Node*>& getChildren() const { return m_children; }
+    size_t getChildrenCount() const { return m_children.size(); }
+    Node* getParent() const { return m_parent; }
+    // Children in drawing order (z, then arrival), a copy.
+    std::vector<Node*> sortedChildren() const;
+
+    // --- lifecycle ----------------------------------------------------------
+    virtual void onEnter();
+    virtual void onExit();
+    // Stops all actions and timers of this node and its subtree.
+    virtual void cleanup();
+    // Hidden: returns at once. Otherwise negative-z children, draw, the rest.
+    virtual void visit();
+    virtual void draw();
+    bool isRunning() const { return m_running; }
+
+    // --- state --------------------------------------------------------------
+    virtual void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
+    void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
+    const Vec2& getPosition() const { return m_position; }
+    float getPositionX() const { return m_position.x; }
+    float getPositionY() const { return m_position.y; }
+
+    // Normalised (0..1 covers the content).
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return m_anchor; }
+    // The anchor in points (anchor x content size).
+    Vec2 getAnchorPointInPoints() const;
+
+    virtual void setContentSize(const Size2& size);
+    virtual const Size2& getContentSize() const;
+
+    // The uniform setter; setScale(sx, sy) routes to the per-axis ones.
+    virtual void setScale(float scale);
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
+    virtual void setScaleX(float sx);
+    virtual void setScaleY(float sy);
+    // The x scale (equal to y for a uniform scale).
+    float getScale() const { return m_scaleX; }
+    float getScaleX() const { return m_scaleX; }
+    float getScaleY() const { return m_scaleY; }
+
+    // Degrees, clockwise; sets both axes.
+    virtual void setRotation(float degrees);
+    float getRotation() const { return m_rotationX; }
+    virtual void setRotationX(float degrees);
+    virtual void setRotationY(float degrees);
+    float getRotationX() const { return m_rotationX; }
+    float getRotationY() const { return m_rotationY; }
+
+    virtual void setVisible(bool visible);
+    virtual bool isVisible() const;
+
+    // Used by the add forms that take no z; on a parented node prefer reorderChild.
+    void setZOrder(int z);
+    int getZOrder() const { return m_zOrder; }
+    uint64_t getOrderOfArrival() const { return m_arrival; }
+
+    void setTag(int tag) { m_tag = tag; }
+    int getTag() const { return m_tag; }
+
+    // False for plain nodes; layers and scenes ignore it.
+    virtual void ignoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchor; }
+
+    // --- timers (the stage's scheduler, this node as target; paused while
+    //     the node is not running, including before it first enters) ---------
+    void schedule(TimerFn fn, float interval = 0.f, unsigned repeat = kRepeatForever, float delay = 0.f);
+    void schedule(const std::string& key, Scheduler::Callback fn, float interval = 0.f,
+                  unsigned repeat = kRepeatForever, float delay = 0.f);
+    void scheduleOnce(TimerFn fn, float delay);
+    void scheduleOnce(const std::string& key, Scheduler::Callback fn, float delay);
+    void unschedule(TimerFn fn);
+    void unschedule(const std::string& key);
+    void unscheduleAllSelectors();
+    bool isScheduled(TimerFn fn) const;
+    bool isScheduled(const std::string& key) const;
+    // Calls update(dt) every step.
+    void scheduleUpdate(int priority = 0);
+    void scheduleUpdateWithPriority(int priority) { scheduleUpdate(priority); }
+    void unscheduleUpdate();
+    virtual void update(float dt);
+
+    // --- actions (the stage's runner; paused while not running) -------------
+    // Returns the action; null in gives null out.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    int numberOfRunningActions() const;
+
+    // Both timers and actions.
+    void pauseSchedulerAndActions();
+    void resumeSchedulerAndActions();
+
+protected:
+    // Walks a retained snapshot of the children still attached to this node.
+    void forEachChildSnapshot(const std::function<void(Node*)>& fn);
+
+    Vec2 m_position;
+    Vec2 m_anchor;
+    Size2 m_contentSize;
+    float m_scaleX = 1.f;
+    float m_scaleY = 1.f;
+    float m_rotationX = 0.f;
+    float m_rotationY = 0.f;
+    bool m_visible = true;
+    bool m_ignoreAnchor = false;
+    int m_zOrder = 0;
+    int m_tag = kInvalidTag;
+    uint64_t m_arrival = 0;
+
+private:
+    Node* m_parent = nullptr;
+    std::vector<Node*> m_children;  // insertion order; retained
+    bool m_running = false;
+};
+
+}  // namespace engine
