@@ -1,5 +1,7 @@
 // Files: resource root, ordered search paths, full-path look-up, whole-file
-// reads and the writable folder. Reads and look-ups are thread-safe.
+// reads and the writable folder. Everything here is thread-safe.
+// Look-ups are not cached: a file that appears later is found.
+// The default writable folder is $VOSTREL_WRITABLE_PATH, else ~/.vostrel2/.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +10,7 @@
 
 namespace engine {
 
+class Object;
 class ObjectDict;
 class ObjectArray;
 
@@ -30,6 +33,8 @@ public:
     bool read(const std::string& name, std::string& out);
     // Same, as a malloc'ed buffer the caller frees (null when missing).
     unsigned char* readData(const std::string& name, size_t* size);
+    // At most `maxBytes` from the start of the file (headers); false when missing.
+    bool readPrefix(const std::string& name, size_t maxBytes, std::string& out);
 
     // Always ends in "/"; created when missing.
     std::string writablePath();
@@ -39,6 +44,13 @@ public:
     // Null and one log line when unreadable. The caller owns the result (count 1).
     ObjectDict* readDictionary(const std::string& name);
     ObjectArray* readArray(const std::string& name);
+    // The same from text already in memory (thread-safe); `what` names it in logs.
+    static Object* parsePropertyList(const std::string& text, const std::string& what);
+
+    // For tests: root and search paths cleared (the root alone is searched) and
+    // a fresh, empty writable folder of this process under the temporary
+    // directory (removed at exit). Reset Prefs after this.
+    void resetForTest();
 
 private:
     Files();

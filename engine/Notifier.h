@@ -1,6 +1,11 @@
 // The notification centre: named, synchronous, main-thread posts.
 // At most one observer per (target, name); observers run in registration
 // order; removal during a post is safe (see the engine README).
+// A post works on a snapshot: an observer removed during it is skipped, one
+// added during it waits for the next post, nested posts run in full. The
+// current observer's target holds one extra reference during its callback.
+// Destroying a target removes its observers (any thread may destroy).
+// Calls from another thread log an assertion and go through the main queue.
 #pragma once
 
 #include <string>
@@ -13,7 +18,8 @@ class Notifier {
 public:
     static Notifier& get();
 
-    // A second add for the same target and name is ignored.
+    // A second add for the same target and name is ignored. With a sender,
+    // only posts whose object is that sender reach the observer.
     void addObserver(Object* target, NotifyFn callback, const std::string& name, Object* sender = nullptr);
     void removeObserver(Object* target, const std::string& name);
     int removeAllObservers(Object* target);  // returns the number removed
@@ -24,6 +30,7 @@ public:
     int observerCount(const std::string& name) const;
     bool isObserving(Object* target, const std::string& name) const;
     void reset();  // drops every observer
+    void resetForTest() { reset(); }
 
 private:
     Notifier();

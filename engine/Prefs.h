@@ -1,6 +1,8 @@
 // User defaults: typed get/set over values stored as text; flush writes the
 // whole store atomically to "UserDefault.xml" in the writable folder.
-// Thread-safe.
+// Sets change memory only. Flags read true for "true" or a non-zero number;
+// numbers read by the leading-number rule. Thread-safe. The file is read on
+// first use, from the writable folder of that moment.
 #pragma once
 
 #include <string>
@@ -32,6 +34,9 @@ public:
     void reopen();
     // For tests: forget memory and the file.
     void wipe();
+    // For tests: forget memory (unflushed values are lost); the next use
+    // reads the file in the writable folder of that moment.
+    void resetForTest() { reopen(); }
     std::string filePath();
 
 private:

@@ -1,0 +1,343 @@
+#include "engine/Files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/Log.h"
+#include "engine/ObjectArray.h"
+#include "engine/ObjectDict.h"
+#include "engine/SaxReader.h"
+#include "engine/TextValue.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool isAbsolute(const std::string& p) { return !p.empty() && p[0] == '/'; }
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string defaultWritablePath() {
+    if (const char* env = std::getenv("VOSTREL_WRITABLE_PATH"))
+        if (*env) return withSlash(env);
+    if (const char* home = std::getenv("HOME"))
+        if (*home) return withSlash(home) + ".vostrel2/";
+    return "/tmp/vostrel2/";
+}
+
+std::string& testFolder() {
+    static std::string dir;
+    return dir;
+}
+
+void removeTestFolder() {
+    std::error_code ec;
+    if (!testFolder().empty()) fs::remove_all(testFolder(), ec);
+}
+
+// Builds containers from a property list; no recursion.
+class PlistBuilder : public SaxDelegate {
+public:
+    ~PlistBuilder() override {
+        if (m_root) m_root->release();
+    }
+
+    void startElement(void*, const std::string& name, const SaxAttributes&) override {
+        if (m_failed) return;
+        m_text.clear();
+        if (name == "dict" || name == "array") {
+            Object* obj = name == "dict" ? static_cast<Object*>(new ObjectDict())
+                                         : static_cast<Object*>(new ObjectArray());
+            if (!attach(obj)) return;
+            m_stack.push_back(Frame{obj, name == "dict", std::string(), false});
+        } else if (name == "key" || name == "string" || name == "integer" || name == "real" ||
+                   name == "date" || name == "data") {
+            m_capture = true;
+        } else if (name == "true" || name == "false" || name == "plist") {
+            // handled at the end tag / a wrapper
+        } else {
+            fail("unknown element " + name);
+        }
+    }
+
+    void endElement(void*, const std::string& name) override {
+        if (m_failed) return;
+        if (name == "dict" || name == "array") {
+            if (!m_stack.empty()) m_stack.pop_back();
+        } else if (name == "key") {
+            if (m_stack.empty() || !m_stack.back().isDict || m_stack.back().haveKey) {
+                fail("misplaced key");
+                return;
+            }
+            m_stack.back().key = m_text;
+            m_stack.back().haveKey = true;
+        } else if (name == "true" || name == "false") {
+            attach(new TextValue(name));
+        } else if (name != "plist") {
+            attach(new TextValue(m_text));
+        }
+        m_capture = false;
+        m_text.clear();
+    }
+
+    void textHandler(void*, const std::string& text) override {
+        if (m_capture) m_text += text;
+    }
+
+    // The parsed top-level container (count 1), handed to the caller.
+    Object* take() {
+        Object* r = m_root;
+        m_root = nullptr;
+        return r;
+    }
+    bool failed() const { return m_failed; }
+    const std::string& why() const { return m_why; }
+
+private:
+    struct Frame {
+        Object* container;
+        bool isDict;
+        std::string key;
+        bool haveKey;
+    };
+
+    // Adopts obj (count 1) into the current container, or as the root.
+    bool attach(Object* obj) {
+        if (m_stack.empty()) {
+            if (m_root) {
+                obj->release();
+                fail("more than one top-level value");
+                return false;
+            }
+            m_root = obj;
+            return true;
+        }
+        Frame& top = m_stack.back();
+        if (top.isDict) {
+            if (!top.haveKey) {
+                obj->release();
+                fail("value without a key");
+                return false;
+            }
+            static_cast<ObjectDict*>(top.container)->set(top.key, obj);
+            top.haveKey = false;
+        } else {
+            static_cast<ObjectArray*>(top.container)->add(obj);
+        }
+        obj->release();
+        return true;
+    }
+
+    void fail(const std::string& why) {
+        if (!m_failed) m_why = why;
+        m_failed = true;
+    }
+
+    Object* m_root = nullptr;
+    std::vector<Frame> m_stack;
+    std::string m_text;
+    bool m_capture = false;
+    bool m_failed = false;
+    std::string m_why;
+};
+}  // namespace
+
+struct Files::Impl {
+    std::mutex mutex;  // guards everything below
+    std::string root;
+    std::vector<std::string> paths{""};
+    std::string writable = defaultWritablePath();
+
+    std::vector<std::string> dirs() {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::vector<std::string> out;
+        out.reserve(paths.size());
+        for (const std::string& p : paths) {
+            if (isAbsolute(p)) out.push_back(withSlash(p));
+            else out.push_back(withSlash(root) + withSlash(p));
+        }
+        return out;
+    }
+
+    // The existing file for name, or "" when none.
+    std::string locate(const std::string& name) {
+        if (name.empty()) return std::string();
+        if (isAbsolute(name)) return isRegularFile(name) ? name : std::string();
+        for (const std::string& d : dirs()) {
+            std::string candidate = d + name;
+            if (isRegularFile(candidate)) return candidate;
+        }
+        return std::string();
+    }
+};
+
+Files& Files::get() {
+    static Files* instance = new Files();
+    return *instance;
+}
+
+Files::Files() : m_impl(new Impl()) {}
+
+void Files::setResourceRoot(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->root = dir;
+}
+
+std::string Files::resourceRoot() {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return withSlash(m_impl->root);
+}
+
+void Files::setSearchPaths(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->paths = paths;
+}
+
+std::vector<std::string> Files::searchPaths() {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->paths;
+}
+
+void Files::addSearchPath(const std::string& path, bool front) {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    if (front) m_impl->paths.insert(m_impl->paths.begin(), path);
+    else m_impl->paths.push_back(path);
+}
+
+std::string Files::fullPath(const std::string& name) {
+    if (isAbsolute(name)) return name;
+    std::string found = m_impl->locate(name);
+    return found.empty() ? name : found;
+}
+
+bool Files::exists(const std::string& name) { return !m_impl->locate(name).empty(); }
+
+bool Files::readPrefix(const std::string& name, size_t maxBytes, std::string& out) {
+    out.clear();
+    std::string path = m_impl->locate(name);
+    if (path.empty()) return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buf[65536];
+    bool ok = true;
+    while (out.size() < maxBytes) {
+        size_t want = std::min(sizeof buf, maxBytes - out.size());
+        size_t n = std::fread(buf, 1, want, f);
+        out.append(buf, n);
+        if (n < want) {
+            ok = !std::ferror(f);
+            break;
+        }
+    }
+    std::fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+bool Files::read(const std::string& name, std::string& out) {
+    return readPrefix(name, static_cast<size_t>(-1), out);
+}
+
+unsigned char* Files::readData(const std::string& name, size_t* size) {
+    if (size) *size = 0;
+    std::string bytes;
+    if (!read(name, bytes)) return nullptr;
+    unsigned char* buf = static_cast<unsigned char*>(std::malloc(bytes.size() + 1));
+    if (!buf) return nullptr;
+    std::memcpy(buf, bytes.data(), bytes.size());
+    buf[bytes.size()] = 0;  // text readers may treat it as a C string
+    if (size) *size = bytes.size();
+    return buf;
+}
+
+std::string Files::writablePath() {
+    std::string dir;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        dir = withSlash(m_impl->writable);
+    }
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        fs::create_directories(dir, ec);
+        if (ec) Log::print("Files::writablePath() cannot create %s: %s", dir.c_str(), ec.message().c_str());
+    }
+    return dir;
+}
+
+void Files::setWritablePath(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->writable = withSlash(dir);
+}
+
+Object* Files::parsePropertyList(const std::string& text, const std::string& what) {
+    PlistBuilder builder;
+    bool ok = SaxReader::parse(text, builder);
+    if (!ok || builder.failed()) {
+        Log::print("Files::parsePropertyList() malformed %s%s%s", what.c_str(), builder.failed() ? ": " : "",
+                   builder.why().c_str());
+        return nullptr;
+    }
+    Object* root = builder.take();
+    if (!root) Log::print("Files::parsePropertyList() no value in %s", what.c_str());
+    return root;
+}
+
+ObjectDict* Files::readDictionary(const std::string& name) {
+    std::string text;
+    if (!read(name, text)) {
+        Log::print("Files::readDictionary() cannot read %s", name.c_str());
+        return nullptr;
+    }
+    Object* root = parsePropertyList(text, name);
+    if (!root) return nullptr;
+    if (ObjectDict* d = dynamic_cast<ObjectDict*>(root)) return d;
+    Log::print("Files::readDictionary() %s holds no dictionary", name.c_str());
+    root->release();
+    return nullptr;
+}
+
+ObjectArray* Files::readArray(const std::string& name) {
+    std::string text;
+    if (!read(name, text)) {
+        Log::print("Files::readArray() cannot read %s", name.c_str());
+        return nullptr;
+    }
+    Object* root = parsePropertyList(text, name);
+    if (!root) return nullptr;
+    if (ObjectArray* a = dynamic_cast<ObjectArray*>(root)) return a;
+    Log::print("Files::readArray() %s holds no array", name.c_str());
+    root->release();
+    return nullptr;
+}
+
+void Files::resetForTest() {
+    if (testFolder().empty()) {
+        std::error_code ec;
+        fs::path tmp = fs::temp_directory_path(ec);
+        if (ec) tmp = "/tmp";
+        testFolder() = withSlash((tmp / ("vostrel2-test-" + std::to_string(::getpid()))).string());
+        std::atexit(&removeTestFolder);
+    }
+    removeTestFolder();
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->root.clear();
+    m_impl->paths = {""};
+    m_impl->writable = testFolder();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// The texture cache (main thread): textures by key (the full path).
+// addImage resolves the name through the search paths and reads only the
+// file's header. Tests may register sizes by name; a registered name needs
+// no file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+class TextureStore {
+public:
+    static TextureStore& get();
+
+    // The cached texture (owned by the store, not autoreleased), or a new one
+    // from the file's header; null when the file is missing or its header is
+    // unreadable (one log line).
+    Texture* addImage(const std::string& name);
+    // Caches a texture made elsewhere under a key (retains it; replaces).
+    void addTexture(const std::string& key, Texture* texture);
+    // Look-up without loading (the name is resolved like addImage); null when absent.
+    Texture* textureForKey(const std::string& name);
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& name);
+    // Drops textures nobody else holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    size_t textureCount() const;
+    std::vector<std::string> keys() const;
+
+    // For tests: the pixel size addImage gives for a name (as passed).
+    void registerSize(const std::string& name, int pixelsWide, int pixelsHigh);
+    void clearRegisteredSizes();
+
+    // Drops every texture and registered size.
+    void resetForTest();
+
+private:
+    TextureStore();
+    struct Impl;
+    Impl* m_impl;
+};
+
+}  // namespace engine
