@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+using engine::Files;
+
+namespace {
+
+const std::string kRoot = std::string(VOSTREL_FIXTURES) + "/engine/";
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Files::get().resetForTest();
+        Files::get().setResourceRoot(kRoot);
+        engine::Log::clear();
+    }
+    void TearDown() override { Files::get().resetForTest(); }
+
+    static void writeFile(const std::string& path, const std::string& text) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr) << path;
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+};
+
+TEST_F(FilesTest, FirstSearchPathHitWinsAndSwappingLanguagesChangesTheAnswer) {
+    Files& fs = Files::get();
+    fs.setSearchPaths({"en", "fr", ""});
+    EXPECT_EQ(fs.fullPath("strings.txt"), kRoot + "en/strings.txt");
+    EXPECT_EQ(fs.fullPath("common.txt"), kRoot + "common.txt");  // the empty entry is the root
+    std::string text;
+    ASSERT_TRUE(fs.read("strings.txt", text));
+    EXPECT_EQ(text, "hello");
+
+    fs.setSearchPaths({"fr", "en", ""});  // the language change swaps them
+    EXPECT_EQ(fs.fullPath("strings.txt"), kRoot + "fr/strings.txt");
+    EXPECT_EQ(fs.fullPath("only_en.txt"), kRoot + "en/only_en.txt");
+    ASSERT_TRUE(fs.read("strings.txt", text));
+    EXPECT_EQ(text, "bonjour");
+    EXPECT_EQ(fs.searchPaths(), (std::vector<std::string>{"fr", "en", ""}));
+}
+
+TEST_F(FilesTest, MissingNameComesBackUnchangedAndReadsNull) {
+    Files& fs = Files::get();
+    fs.setSearchPaths({"en", ""});
+    for (const char* name : {"missing.png", "en", "", "../engine/nothing.txt"}) {
+        EXPECT_EQ(fs.fullPath(name), name);
+        EXPECT_EQ(fs.fullPath(name), name);  // same answer again
+        EXPECT_FALSE(fs.exists(name)) << name;
+        std::string out = "stale";
+        EXPECT_FALSE(fs.read(name, out)) << name;
+        EXPECT_TRUE(out.empty());
+        size_t size = 7;
+        EXPECT_EQ(fs.readData(name, &size), nullptr);
+        EXPECT_EQ(size, 0u);
+    }
+}
+
+TEST_F(FilesTest, AbsoluteNamesBypassThePathsAndAbsoluteEntriesAreUsedAsTheyAre) {
+    Files& fs = Files::get();
+    fs.setSearchPaths({"en"});
+    EXPECT_EQ(fs.fullPath(kRoot + "fr/strings.txt"), kRoot + "fr/strings.txt");
+    EXPECT_EQ(fs.fullPath("/no/such/file"), "/no/such/file");
+    std::string text;
+    ASSERT_TRUE(fs.read(kRoot + "fr/strings.txt", text));
+    EXPECT_EQ(text, "bonjour");
+
+    // A download folder outside the root, put first.
+    std::string dl = fs.writablePath() + "Vostrel2S/";
+    ASSERT_EQ(std::system(("mkdir -p '" + dl + "'").c_str()), 0);
+    fs.addSearchPath(dl, true);
+    EXPECT_EQ(fs.fullPath("strings.txt"), kRoot + "en/strings.txt");
+    writeFile(dl + "strings.txt", "downloaded");  // appears later: found (no negative caching)
+    EXPECT_EQ(fs.fullPath("strings.txt"), dl + "strings.txt");
+    ASSERT_TRUE(fs.read("strings.txt", text));
+    EXPECT_EQ(text, "downloaded");
+}
+
+TEST_F(FilesTest, ReadDataGivesBytesAndSizeWithEmbeddedZeros) {
+    Files& fs = Files::get();
+    std::string bin("a\0b\r\n\xff", 6);
+    writeFile(fs.writablePath() + "bin.dat", bin);
+    size_t size = 0;
+    unsigned char* data = fs.readData(fs.writablePath() + "bin.dat", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 6u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), bin);
+    std::free(data);
+    std::string head;
+    ASSERT_TRUE(fs.readPrefix(fs.writablePath() + "bin.dat", 3, head));
+    EXPECT_EQ(head, std::string("a\0b", 3));
+}
+
+TEST_F(FilesTest, WritablePathEndsInSlashAndIsCreated) {
+    Files& fs = Files::get();
+    std::string base = fs.writablePath();
+    ASSERT_FALSE(base.empty());
+    EXPECT_EQ(base.back(), '/');
+    fs.setWritablePath(base + "nested/deeper");
+    std::string w = fs.writablePath();
+    EXPECT_EQ(w, base + "nested/deeper/");
+    writeFile(w + "probe.txt", "x");  // game code writes there with stdio
+    EXPECT_TRUE(fs.exists(w + "probe.txt"));
+}
+
+}  // namespace
