@@ -3,6 +3,7 @@
 #include <sys/time.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 
@@ -15,6 +16,7 @@ struct ClockState {
     bool advancedBySteps = true;
     int64_t usecTotal = Clock::kManualStartSeconds * 1000000LL;  // manual time of day
     int64_t monoUsec = 0;                                         // manual monotonic
+    double carryUsec = 0;  // sub-microsecond rest of advances, so small steps add up exactly
 };
 ClockState& st() {
     static ClockState s;
@@ -78,13 +80,16 @@ void Clock::set(int64_t sec, int64_t usec) {
     int64_t next = sec * 1000000LL + usec;
     if (next > s.usecTotal) s.monoUsec += next - s.usecTotal;
     s.usecTotal = next;
+    s.carryUsec = 0;
 }
 
 void Clock::advance(double seconds) {
-    if (seconds <= 0) return;
+    if (!(seconds > 0) || seconds > 1e9) return;
     ClockState& s = st();
     std::lock_guard<std::mutex> lock(s.mutex);
-    int64_t d = static_cast<int64_t>(seconds * 1e6 + 0.5);
+    double exact = seconds * 1e6 + s.carryUsec;
+    int64_t d = static_cast<int64_t>(std::floor(exact + 1e-6));
+    s.carryUsec = exact - static_cast<double>(d);
     s.usecTotal += d;
     s.monoUsec += d;
 }
@@ -96,6 +101,7 @@ void Clock::reset() {
     s.advancedBySteps = true;
     s.usecTotal = kManualStartSeconds * 1000000LL;
     s.monoUsec = 0;
+    s.carryUsec = 0;
 }
 
 void Clock::setAdvancedBySteps(bool on) {

@@ -1,5 +1,6 @@
 #include "engine/MainQueue.h"
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -17,7 +18,7 @@ struct Item {
 struct QueueState {
     std::mutex mutex;
     std::deque<Item> items;
-    std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
 };
 QueueState& q() {
     static QueueState s;
@@ -63,16 +64,10 @@ void MainQueue::clear() {
     s.items.clear();
 }
 
-void MainQueue::markMainThread() {
-    QueueState& s = q();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.mainThread = std::this_thread::get_id();
-}
+void MainQueue::markMainThread() { q().mainThread.store(std::this_thread::get_id(), std::memory_order_release); }
 
 bool MainQueue::isMainThread() {
-    QueueState& s = q();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.mainThread == std::this_thread::get_id();
+    return q().mainThread.load(std::memory_order_acquire) == std::this_thread::get_id();
 }
 
 }  // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/ActionMoveTo.h"
+
+#include "engine/Node.h"
+
+namespace engine {
+
+ActionMoveTo* ActionMoveTo::create(float duration, const Vec2& position) {
+    ActionMoveTo* a = new ActionMoveTo(duration, position);
+    a->autorelease();
+    return a;
+}
+
+void ActionMoveTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    m_start = target ? target->getPosition() : Vec2();
+}
+
+void ActionMoveTo::update(float t) {
+    if (!m_target) return;
+    m_target->setPosition(t >= 1.f ? m_end : m_start + (m_end - m_start) * t);
+}
+
+Object* ActionMoveTo::copy() const {
+    ActionMoveTo* a = new ActionMoveTo(m_duration, m_end);
+    a->setTag(m_tag);
+    return a;
+}
+
+}  // namespace engine

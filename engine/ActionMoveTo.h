@@ -1,0 +1,23 @@
+// Moves the target from its position at start to a point.
+#pragma once
+
+#include "engine/ActionInterval.h"
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class ActionMoveTo : public ActionInterval {
+public:
+    static ActionMoveTo* create(float duration, const Vec2& position);  // autoreleased
+    ActionMoveTo(double duration, const Vec2& position) : ActionInterval(duration), m_end(position) {}
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    Object* copy() const override;
+
+private:
+    Vec2 m_start;
+    Vec2 m_end;
+};
+
+}  // namespace engine

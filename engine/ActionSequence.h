@@ -1,0 +1,39 @@
+// A timeline: each child starts at the sum of the earlier durations and is
+// started (reading its start state) only when reached. A step that carries
+// the time past children finishes each in order (t = 1, stop) before the
+// child now holding the time gets its part.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/ActionInterval.h"
+
+namespace engine {
+
+class ActionSequence : public ActionInterval {
+public:
+    // Autoreleased. Null entries are skipped; an endless child is refused
+    // with an assertion.
+    static ActionSequence* create(std::initializer_list<Action*> actions);
+    static ActionSequence* create(const std::vector<Action*>& actions);
+    explicit ActionSequence(const std::vector<Action*>& actions);
+    ~ActionSequence() override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void advanceTo(double time) override;
+    void update(float t) override;
+    Object* copy() const override;
+    Action* reverse() const override;
+
+    size_t count() const { return m_actions.size(); }
+
+private:
+    std::vector<Action*> m_actions;  // retained
+    std::vector<double> m_starts;
+    size_t m_next = 0;  // the first child not finished
+    bool m_currentStarted = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,286 @@
+// Timer firing rules, re-scheduling, pausing with the node lifecycle.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Node.h"
+#include "engine/ReleasePool.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Stage.h"
+#include "support/EngineReset.h"
+
+using namespace engine;
+
+namespace {
+
+class Ticker : public Node {
+public:
+    static Ticker* make() {
+        Ticker* t = new Ticker();
+        t->autorelease();
+        return t;
+    }
+    void tick(float dt) {
+        fires.push_back(dt);
+        firedOnStep.push_back(Stage::get().frameCount());
+    }
+    void tickOther(float dt) { other.push_back(dt); }
+    void selfStop(float dt) {
+        fires.push_back(dt);
+        unschedule(ENGINE_TIMER(Ticker::selfStop));
+    }
+    void removeSelf(float dt) {
+        fires.push_back(dt);
+        removeFromParentAndCleanup(true);
+    }
+    void stopOther(float) { unschedule(ENGINE_TIMER(Ticker::tickOther)); }
+    void update(float dt) override { updates.push_back(dt); }
+
+    std::vector<float> fires;
+    std::vector<uint64_t> firedOnStep;
+    std::vector<float> other;
+    std::vector<float> updates;
+};
+
+// A plain object as a timer target.
+class Plain : public Object {
+public:
+    void tick(float) { ++count; }
+    int count = 0;
+};
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = Scene::create();
+        Stage::get().runScene(scene);
+    }
+    Ticker* addTicker() {
+        Ticker* t = Ticker::make();
+        scene->addChild(t);
+        return t;
+    }
+    engine::testing::EngineGuard guard;
+    Scene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SchedulerTest, OneSecondTimerAtSixtiethsFiresOnStepSixty) {
+    Ticker* t = addTicker();
+    t->schedule(ENGINE_TIMER(Ticker::tick), 1.f);
+    Stage::get().stepFrames(59);
+    EXPECT_TRUE(t->fires.empty());
+    Stage::get().step(1.0 / 60);
+    ASSERT_EQ(t->fires.size(), 1u);
+    EXPECT_NEAR(t->fires[0], 1.0, 1e-5);
+    Stage::get().stepFrames(60);
+    EXPECT_EQ(t->fires.size(), 2u);
+}
+
+// Interval, step and steps until the first firing.
+struct ToleranceCase {
+    float interval;
+    double dt;
+    int firstFiring;  // step number
+};
+
+class SchedulerToleranceTest : public SchedulerTest, public ::testing::WithParamInterface<ToleranceCase> {};
+
+TEST_P(SchedulerToleranceTest, FiresWhenTheTotalReachesTheInterval) {
+    const ToleranceCase& c = GetParam();
+    Ticker* t = addTicker();
+    t->schedule(ENGINE_TIMER(Ticker::tick), c.interval);
+    for (int i = 1; i <= c.firstFiring; ++i) {
+        Stage::get().step(c.dt);
+        EXPECT_EQ(t->fires.size(), i == c.firstFiring ? 1u : 0u) << "step " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SchedulerToleranceTest,
+                         ::testing::Values(ToleranceCase{1.f, 1.0 / 60, 60},   // double frame time
+                                           ToleranceCase{0.f, 0.1, 1},         // every step
+                                           ToleranceCase{0.001f, 0.25, 1},     // shorter than a step
+                                           ToleranceCase{0.5f, 0.25, 2},       // exact sums
+                                           ToleranceCase{0.1f, 1.0 / 30, 3},   // 3 x 1/30 within 1 us
+                                           ToleranceCase{4.f, 1.5, 3}));       // first tick after >= 4 s
+
+TEST_F(SchedulerTest, CallbackGetsTheTotalAndTheRemainderIsDropped) {
+    Ticker* t = addTicker();
+    t->schedule(ENGINE_TIMER(Ticker::tick), 1.f);
+    Stage::get().step(0.75);
+    Stage::get().step(0.75);  // fires with 1.5, total back to 0 (no catch-up)
+    Stage::get().step(0.75);
+    Stage::get().step(0.75);
+    ASSERT_EQ(t->fires.size(), 2u);
+    EXPECT_FLOAT_EQ(t->fires[0], 1.5f);
+    EXPECT_FLOAT_EQ(t->fires[1], 1.5f);
+    Stage::get().step(5.0);  // at most one firing a step
+    EXPECT_EQ(t->fires.size(), 3u);
+}
+
+TEST_F(SchedulerTest, DelayThenIntervalThenRepeatCount) {
+    Ticker* t = addTicker();
+    t->schedule(ENGINE_TIMER(Ticker::tick), 1.f, 2, 3.f);  // fires three times
+    Stage::get().step(2.0);
+    EXPECT_TRUE(t->fires.empty());
+    Stage::get().step(1.0);
+    Stage::get().step(1.0);
+    Stage::get().step(1.0);
+    Stage::get().step(1.0);
+    ASSERT_EQ(t->fires.size(), 3u);
+    EXPECT_FLOAT_EQ(t->fires[0], 3.f);
+    EXPECT_FALSE(t->isScheduled(ENGINE_TIMER(Ticker::tick)));
+}
+
+TEST_F(SchedulerTest, RescheduleKeepsOneTimerRestartsItAndKeepsItsPlace) {
+    Ticker* t = addTicker();
+    t->schedule(ENGINE_TIMER(Ticker::tick), 1.f);
+    t->schedule(ENGINE_TIMER(Ticker::tickOther), 1.f);
+    Stage::get().step(0.9);
+    t->schedule(ENGINE_TIMER(Ticker::tick), 1.f);  // restarted
+    EXPECT_EQ(Stage::get().scheduler().timerCount(), 2u);
+    Stage::get().step(0.2);
+    EXPECT_TRUE(t->fires.empty());
+    EXPECT_EQ(t->other.size(), 1u);
+    Stage::get().step(0.8);
+    EXPECT_EQ(t->fires.size(), 1u);
+}
+
+TEST_F(SchedulerTest, SelfUnschedulingCallbackFiresOnce) {
+    Ticker* t = addTicker();
+    t->schedule(ENGINE_TIMER(Ticker::selfStop), 0.1f);
+    Stage::get().stepFrames(30);
+    EXPECT_EQ(t->fires.size(), 1u);
+}
+
+TEST_F(SchedulerTest, UnscheduledBeforeReachedInThePhaseDoesNotFire) {
+    Ticker* t = addTicker();
+    t->schedule(ENGINE_TIMER(Ticker::stopOther), 0.f);
+    t->schedule(ENGINE_TIMER(Ticker::tickOther), 0.f);
+    Stage::get().step(0.1);
+    EXPECT_TRUE(t->other.empty());
+    t->unschedule(ENGINE_TIMER(Ticker::selfStop));  // unknown: a no-op
+}
+
+TEST_F(SchedulerTest, TimerOfANodeWaitsForEnterAndStopsForGoodAfterCleanup) {
+    Ticker* t = Ticker::make();
+    t->retain();
+    t->schedule(ENGINE_TIMER(Ticker::tick), 0.5f);
+    Stage::get().step(1.0);
+    EXPECT_TRUE(t->fires.empty());
+    scene->addChild(t);
+    Stage::get().step(0.5);
+    EXPECT_EQ(t->fires.size(), 1u);
+
+    t->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(t->isScheduled(ENGINE_TIMER(Ticker::tick)));
+    scene->addChild(t);
+    Stage::get().step(1.0);
+    EXPECT_EQ(t->fires.size(), 1u);
+    t->release();
+}
+
+TEST_F(SchedulerTest, RemovalWithoutCleanupPausesAndKeepsTheTotal) {
+    Ticker* t = addTicker();
+    t->schedule(ENGINE_TIMER(Ticker::tick), 1.f);
+    Stage::get().step(0.6);
+    t->retain();
+    t->removeFromParentAndCleanup(false);
+    Stage::get().step(5.0);
+    EXPECT_TRUE(t->fires.empty());
+    scene->addChild(t);
+    Stage::get().step(0.4);
+    ASSERT_EQ(t->fires.size(), 1u);
+    EXPECT_FLOAT_EQ(t->fires[0], 1.0f);
+    t->release();
+}
+
+TEST_F(SchedulerTest, HiddenNodesKeepTheirTimers) {
+    Ticker* t = addTicker();
+    t->setVisible(false);
+    t->schedule(ENGINE_TIMER(Ticker::tick));
+    Stage::get().step(0.1);
+    EXPECT_EQ(t->fires.size(), 1u);
+}
+
+TEST_F(SchedulerTest, TimeScaleFiresSoonerWithoutMovingTheClock) {
+    Ticker* t = addTicker();
+    t->schedule(ENGINE_TIMER(Ticker::tick), 1.f);
+    Stage::get().setTimeScale(1.25f);
+    int64_t before = Clock::monotonicMs();
+    Stage::get().stepFrames(48);  // 0.8 s of frames, 1.0 s scaled
+    EXPECT_EQ(t->fires.size(), 1u);
+    EXPECT_EQ(Clock::monotonicMs() - before, 800);
+}
+
+TEST_F(SchedulerTest, CallbackMayRemoveAndDestroyItsOwnNode) {
+    Ticker* t = addTicker();
+    WeakRef<Ticker> weak(t);
+    t->schedule(ENGINE_TIMER(Ticker::removeSelf), 0.f);
+    ReleasePool::drain();
+    EXPECT_EQ(t->getReferenceCount(), 1);  // held by the scene only
+    Stage::get().step(0.1);
+    EXPECT_EQ(weak.get(), nullptr);
+    Stage::get().step(0.1);
+}
+
+TEST_F(SchedulerTest, UpdateHooksByPriorityThenOrderBeforeTimers) {
+    std::vector<int> order;
+    Plain a, b, c;
+    Scheduler& s = Stage::get().scheduler();
+    s.schedule(&a, "timer", [&](float) { order.push_back(0); });
+    s.scheduleUpdate(&a, [&](float) { order.push_back(1); }, 1);
+    s.scheduleUpdate(&b, [&](float) { order.push_back(2); }, 0);
+    s.scheduleUpdate(&c, [&](float) { order.push_back(3); }, 0);
+    Stage::get().step(0.1);
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 1, 0}));
+    s.unscheduleAllForTarget(&a);
+    s.unscheduleAllForTarget(&b);
+    s.unscheduleAllForTarget(&c);
+}
+
+TEST_F(SchedulerTest, UnscheduleThenScheduleInOnePhaseIsANewTimer) {
+    Plain p;
+    Scheduler& s = Stage::get().scheduler();
+    int fired = 0;
+    s.schedule(&p, "restart", [&](float) {
+        s.unschedule(&p, "x");
+        s.schedule(&p, "x", [&](float) { ++fired; }, 0.f);
+    }, 0.f, 0);
+    s.schedule(&p, "x", [&](float) { ++fired; }, 0.f);
+    Stage::get().step(0.1);
+    EXPECT_EQ(fired, 0);  // the new one waits for the next step
+    Stage::get().step(0.1);
+    EXPECT_EQ(fired, 1);
+    s.unscheduleAllForTarget(&p);
+}
+
+TEST_F(SchedulerTest, NonNodeTargetsRunUntilPausedAndDestructionCancels) {
+    Plain* p = new Plain();
+    Scheduler& s = Stage::get().scheduler();
+    s.schedule(p, ENGINE_TIMER(Plain::tick));
+    Stage::get().step(0.1);
+    EXPECT_EQ(p->count, 1);
+    s.pauseTarget(p);
+    Stage::get().step(0.1);
+    EXPECT_EQ(p->count, 1);
+    s.resumeTarget(p);
+    Stage::get().step(0.1);
+    EXPECT_EQ(p->count, 2);
+    p->release();
+    EXPECT_EQ(s.timerCount(), 0u);
+    Stage::get().step(0.1);
+}
+
+TEST_F(SchedulerTest, UpdateHookIsPausedOffStage) {
+    Ticker* t = Ticker::make();
+    t->scheduleUpdate();
+    Stage::get().scheduler().update(0.1);
+    EXPECT_TRUE(t->updates.empty());
+    scene->addChild(t);
+    Stage::get().step(0.1);
+    EXPECT_EQ(t->updates.size(), 1u);
+}
