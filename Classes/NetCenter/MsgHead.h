@@ -18,7 +18,7 @@ struct MsgHead {
     uint16_t usSize;  // total size in bytes, head included
     uint16_t usType;  // message id
 
-    MsgHead() {}  // writes nothing: the record's constructor does
+    MsgHead() = default;  // writes nothing: the record's constructor does
 };
 #pragma pack(pop)
 static_assert(sizeof(MsgHead) == 4, "MsgHead is 4 bytes");
