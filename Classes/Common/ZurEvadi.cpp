@@ -2,11 +2,908 @@
 
 // ---- text and encoding ----
 
+#include <cctype>
+#include <cinttypes>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <sys/types.h>
+
+#include "engine/Log.h"
+
+namespace {
+
+// snprintf of one conversion, the 512-byte first try grown to the reported
+// length; false when the formatter fails.
+template <typename T>
+bool appendOne(std::string& out, const char* spec, T value) {
+    char buf[512];
+    int n = std::snprintf(buf, sizeof buf, spec, value);
+    if (n < 0) return false;
+    if (static_cast<size_t>(n) < sizeof buf) {
+        out.append(buf, static_cast<size_t>(n));
+        return true;
+    }
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    int m = std::snprintf(&big[0], big.size(), spec, value);
+    if (m < 0) return false;
+    out.append(big.data(), static_cast<size_t>(m));
+    return true;
+}
+
+bool isIntegerKind(const ZurEvadi::FormatArg& a) {
+    return a.kind == ZurEvadi::FormatArg::kInt || a.kind == ZurEvadi::FormatArg::kUInt;
+}
+
+long long asSigned(const ZurEvadi::FormatArg& a) {
+    return a.kind == ZurEvadi::FormatArg::kInt ? a.i : static_cast<long long>(a.u);
+}
+
+unsigned long long asUnsigned(const ZurEvadi::FormatArg& a) {
+    return a.kind == ZurEvadi::FormatArg::kUInt ? a.u : static_cast<unsigned long long>(a.i);
+}
+
+std::string refuse(const char* format, const char* why) {
+    engine::Log::print("ZurEvadi::stringWithFormat() format \"%s\" refused: %s", format, why);
+    return std::string(format);
+}
+
+}  // namespace
+
+const char* const ZurEvadi::kWhitespace = " \f\n\t\r\v";
+
+std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, size_t count) {
+    if (!format) {
+        engine::Log::print("ZurEvadi::stringWithFormat() null format");
+        return std::string();
+    }
+    std::string out;
+    size_t next = 0;  // next argument
+    const char* p = format;
+    while (*p) {
+        if (*p != '%') {
+            const char* q = std::strchr(p, '%');
+            size_t n = q ? static_cast<size_t>(q - p) : std::strlen(p);
+            out.append(p, n);
+            p += n;
+            continue;
+        }
+        if (p[1] == '%') {
+            out.push_back('%');
+            p += 2;
+            continue;
+        }
+        // %[flags][width][.precision][length]conversion
+        std::string spec = "%";
+        const char* c = p + 1;
+        std::string flags;
+        while (*c && std::strchr("-+ #0'", *c)) flags.push_back(*c++);
+        if (std::isdigit(static_cast<unsigned char>(*c))) {
+            const char* d = c;
+            while (std::isdigit(static_cast<unsigned char>(*d))) ++d;
+            if (*d == '$') return refuse(format, "positional argument");
+        }
+        std::string width;
+        if (*c == '*') {
+            if (next >= count) return refuse(format, "too few arguments");
+            if (!isIntegerKind(args[next])) return refuse(format, "width is not an integer");
+            long long w = asSigned(args[next++]);
+            if (w < 0) {
+                flags.push_back('-');
+                w = w < -INT_MAX ? INT_MAX : -w;
+            }
+            if (w > INT_MAX) w = INT_MAX;
+            width = std::to_string(w);
+            ++c;
+        } else {
+            while (std::isdigit(static_cast<unsigned char>(*c))) width.push_back(*c++);
+        }
+        std::string precision;
+        if (*c == '.') {
+            ++c;
+            if (*c == '*') {
+                if (next >= count) return refuse(format, "too few arguments");
+                if (!isIntegerKind(args[next])) return refuse(format, "precision is not an integer");
+                long long pr = asSigned(args[next++]);
+                if (pr >= 0) precision = "." + std::to_string(pr > INT_MAX ? INT_MAX : pr);
+                ++c;
+            } else {
+                precision = ".";
+                while (std::isdigit(static_cast<unsigned char>(*c))) precision.push_back(*c++);
+            }
+        }
+        std::string length;
+        if ((c[0] == 'h' && c[1] == 'h') || (c[0] == 'l' && c[1] == 'l')) {
+            length.assign(c, 2);
+            c += 2;
+        } else if (*c && std::strchr("hlLqjzZt", *c)) {
+            length.assign(c, 1);
+            ++c;
+        }
+        char conv = *c;
+        if (!conv) return refuse(format, "unfinished conversion");
+        ++c;
+        spec += flags + width + precision + length;
+        bool ok = true;
+        if (std::strchr("diouxX", conv)) {
+            if (next >= count) return refuse(format, "too few arguments");
+            const FormatArg& a = args[next++];
+            if (!isIntegerKind(a)) return refuse(format, "integer conversion without an integer");
+            bool isSigned = conv == 'd' || conv == 'i';
+            spec.push_back(conv);
+            if (length.empty() || length == "h" || length == "hh") {
+                ok = isSigned ? appendOne(out, spec.c_str(), static_cast<int>(asSigned(a)))
+                              : appendOne(out, spec.c_str(), static_cast<unsigned>(asUnsigned(a)));
+            } else if (length == "l") {
+                ok = isSigned ? appendOne(out, spec.c_str(), static_cast<long>(asSigned(a)))
+                              : appendOne(out, spec.c_str(), static_cast<unsigned long>(asUnsigned(a)));
+            } else if (length == "ll" || length == "q" || length == "L") {
+                ok = isSigned ? appendOne(out, spec.c_str(), asSigned(a))
+                              : appendOne(out, spec.c_str(), asUnsigned(a));
+            } else if (length == "j") {
+                ok = isSigned ? appendOne(out, spec.c_str(), static_cast<intmax_t>(asSigned(a)))
+                              : appendOne(out, spec.c_str(), static_cast<uintmax_t>(asUnsigned(a)));
+            } else if (length == "z" || length == "Z") {
+                ok = isSigned ? appendOne(out, spec.c_str(), static_cast<ssize_t>(asSigned(a)))
+                              : appendOne(out, spec.c_str(), static_cast<size_t>(asUnsigned(a)));
+            } else {  // t
+                ok = isSigned ? appendOne(out, spec.c_str(), static_cast<ptrdiff_t>(asSigned(a)))
+                              : appendOne(out, spec.c_str(), static_cast<size_t>(asUnsigned(a)));
+            }
+        } else if (conv == 'c') {
+            if (!length.empty()) return refuse(format, "wide character conversion");
+            if (next >= count) return refuse(format, "too few arguments");
+            const FormatArg& a = args[next++];
+            if (!isIntegerKind(a)) return refuse(format, "character conversion without an integer");
+            spec.push_back(conv);
+            ok = appendOne(out, spec.c_str(), static_cast<int>(asSigned(a)));
+        } else if (std::strchr("eEfFgGaA", conv)) {
+            if (next >= count) return refuse(format, "too few arguments");
+            const FormatArg& a = args[next++];
+            if (a.kind != FormatArg::kFloat) return refuse(format, "floating conversion without a number");
+            if (!length.empty() && length != "l" && length != "L")
+                return refuse(format, "bad length for a floating conversion");
+            spec.push_back(conv);
+            ok = length == "L" ? appendOne(out, spec.c_str(), static_cast<long double>(a.d))
+                               : appendOne(out, spec.c_str(), a.d);
+        } else if (conv == 's') {
+            if (!length.empty()) return refuse(format, "wide text conversion");
+            if (next >= count) return refuse(format, "too few arguments");
+            const FormatArg& a = args[next++];
+            if (a.kind != FormatArg::kText) return refuse(format, "text conversion without a text");
+            spec.push_back(conv);
+            ok = appendOne(out, spec.c_str(), a.s ? a.s : "(null)");
+        } else if (conv == 'p') {
+            if (next >= count) return refuse(format, "too few arguments");
+            const FormatArg& a = args[next++];
+            if (a.kind != FormatArg::kPointer && a.kind != FormatArg::kText)
+                return refuse(format, "pointer conversion without a pointer");
+            spec = "%" + flags + width + "p";
+            ok = appendOne(out, spec.c_str(), a.kind == FormatArg::kText ? static_cast<const void*>(a.s) : a.p);
+        } else if (conv == 'n') {
+            return refuse(format, "%n is not allowed");
+        } else {
+            return refuse(format, "unknown conversion");
+        }
+        if (!ok) return refuse(format, "the formatter failed");
+        p = c;
+    }
+    return out;
+}
+
+char* ZurEvadi::intToString(int value, char* buffer, int base) {
+    if (!buffer) return nullptr;
+    if (base == 10) {
+        std::snprintf(buffer, 12, "%d", value);
+        return buffer;
+    }
+    if (base == 16) {
+        std::snprintf(buffer, 12, "0x%X", static_cast<unsigned>(value));
+        return buffer;
+    }
+    return nullptr;
+}
+
+std::string ZurEvadi::int2String(int value) {
+    char buf[12];
+    intToString(value, buf, 10);
+    return buf;
+}
+
+std::string ZurEvadi::i64toa(long long value) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%lld", value);
+    return buf;
+}
+
+long long ZurEvadi::atoi64(const char* text) {
+    if (!text) return 0;
+    // strtoll clamps out-of-range values instead of overflowing.
+    return std::strtoll(text, nullptr, 10);
+}
+
+void ZurEvadi::split(const std::string& text, const char* separator, std::vector<std::string>& pieces) {
+    if (text.empty()) return;
+    if (!separator || !*separator) {
+        engine::Log::print("ZurEvadi::split() empty separator, text kept whole");
+        pieces.push_back(text);
+        return;
+    }
+    const size_t sepLen = std::strlen(separator);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t at = text.find(separator, start, sepLen);
+        if (at == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + sepLen;
+    }
+}
+
+void ZurEvadi::stringToList(const std::string& text, const char* separator, std::vector<std::string>& pieces) {
+    if (text.empty()) return;
+    if (!separator || !*separator) {
+        engine::Log::print("ZurEvadi::stringToList() empty separator, text kept whole");
+        pieces.push_back(text);
+        return;
+    }
+    const size_t sepLen = std::strlen(separator);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t at = text.find(separator, start, sepLen);
+        if (at == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return;
+        }
+        std::string piece = text.substr(start, at - start);
+        pieces.push_back(piece.empty() ? std::string(" ") : piece);
+        pieces.push_back(separator);
+        start = at + sepLen;
+    }
+}
+
+bool ZurEvadi::splitWithForm(const std::string& text, std::vector<std::string>& pieces) {
+    size_t open = text.find('{');
+    size_t close = text.find('}');
+    if (open == std::string::npos || close == std::string::npos || close < open) return false;
+    std::string inner = text.substr(open + 1, close - open - 1);
+    if (inner.empty() || inner.find_first_of("{}") != std::string::npos) return false;
+    split(inner, ",", pieces);
+    return true;
+}
+
+bool ZurEvadi::divideStringByArg(std::string& text, char ch, std::string& head) {
+    if (text.empty()) return false;
+    size_t at = text.find(ch);
+    if (at == std::string::npos) {
+        head = text;
+        text.clear();
+    } else {
+        head = text.substr(0, at);
+        text.erase(0, at + 1);
+    }
+    return true;
+}
+
+bool ZurEvadi::split(std::string& text, const char* chars) {
+    if (text.empty()) return false;
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        bool drop = chars ? ch == chars[0] : (ch == '\n' || ch == '\r');
+        if (!drop) out.push_back(ch);
+    }
+    text.swap(out);
+    return true;
+}
+
+std::string& ZurEvadi::trim(std::string& text, const char* chars) {
+    if (!chars) chars = kWhitespace;
+    size_t first = text.find_first_not_of(chars);
+    if (first == std::string::npos) {
+        text.clear();
+        return text;
+    }
+    size_t last = text.find_last_not_of(chars);
+    text = text.substr(first, last - first + 1);
+    return text;
+}
+
+std::string& ZurEvadi::ltrim(std::string& text) {
+    size_t first = text.find_first_not_of(kWhitespace);
+    text.erase(0, first == std::string::npos ? text.size() : first);
+    return text;
+}
+
+std::string& ZurEvadi::rtrim(std::string& text) {
+    size_t last = text.find_last_not_of(kWhitespace);
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    return text;
+}
+
+bool ZurEvadi::ReplaceString(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) {
+        engine::Log::print("ZurEvadi::ReplaceString() empty search text");
+        return false;
+    }
+    bool replaced = false;
+    size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+        replaced = true;
+    }
+    return replaced;
+}
+
+void ZurEvadi::replaceString(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+}
+
+std::string ZurEvadi::toLowerCase(const std::string& text) {
+    std::string out(text);
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return out;
+}
+
+int ZurEvadi::strCompare(const char* a, const char* b) {
+    const unsigned char* x = reinterpret_cast<const unsigned char*>(a ? a : "");
+    const unsigned char* y = reinterpret_cast<const unsigned char*>(b ? b : "");
+    for (;; ++x, ++y) {
+        int cx = (*x >= 'A' && *x <= 'Z') ? *x + 32 : *x;
+        int cy = (*y >= 'A' && *y <= 'Z') ? *y + 32 : *y;
+        if (cx != cy || !cx) return cx - cy;
+    }
+}
+
+namespace {
+
+// Bytes of the UTF-8 sequence that starts with this byte.
+int utf8SequenceLength(unsigned char first) {
+    if (first < 0xC0) return 1;
+    if (first < 0xE0) return 2;
+    if (first < 0xF0) return 3;
+    if (first < 0xF8) return 4;
+    if (first < 0xFC) return 5;
+    return 6;
+}
+
+}  // namespace
+
+int ZurEvadi::GetUtf8WorldLength(const char* text) {
+    if (!text) return 0;
+    size_t len = std::strlen(text);
+    int count = 0;
+    for (size_t i = 0; i < len; i += utf8SequenceLength(static_cast<unsigned char>(text[i]))) ++count;
+    return count;
+}
+
+int ZurEvadi::GetUtf8WorldLength2(const char* text) {
+    if (!text) return 0;
+    size_t len = std::strlen(text);
+    int width = 0;
+    for (size_t i = 0; i < len;) {
+        int n = utf8SequenceLength(static_cast<unsigned char>(text[i]));
+        width += n == 1 ? 1 : 2;
+        i += n;
+    }
+    return width;
+}
+
+int ZurEvadi::NormalUtf8String(std::string& text) {
+    size_t i = 0, lastStart = 0;
+    while (i < text.size()) {
+        lastStart = i;
+        i += utf8SequenceLength(static_cast<unsigned char>(text[i]));
+    }
+    if (i <= text.size()) return 0;
+    int removed = static_cast<int>(text.size() - lastStart);
+    text.erase(lastStart);
+    return removed;
+}
+
+bool ZurEvadi::IsAssicCharacter(char ch) {
+    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
+bool ZurEvadi::IsAssicPunctuation(char ch) {
+    return (ch >= 33 && ch <= 47) || (ch >= 58 && ch <= 64) || (ch >= 91 && ch <= 96) || (ch >= 123 && ch <= 126);
+}
+
+int ZurEvadi::wstrlen(const unsigned char* ucs2) {
+    if (!ucs2) return 0;
+    int n = 0;
+    while (ucs2[2 * n] || ucs2[2 * n + 1]) ++n;
+    return n;
+}
+
+int ZurEvadi::UCS2LEToUTF8(const unsigned char* ucs2, char* target, int capacity) {
+    if (!target || capacity < 1) {
+        engine::Log::print("ZurEvadi::UCS2LEToUTF8() no room in the target");
+        return 0;
+    }
+    int out = 0;
+    if (ucs2) {
+        for (const unsigned char* p = ucs2;; p += 2) {
+            unsigned unit = p[0] | (p[1] << 8);
+            if (!unit) break;
+            int left = capacity - out;
+            if (left < 3) break;
+            if (unit < 0x80) {
+                target[out++] = static_cast<char>(unit);
+            } else if (unit < 0x800) {
+                target[out++] = static_cast<char>(0xC0 | (unit >> 6));
+                target[out++] = static_cast<char>(0x80 | (unit & 0x3F));
+            } else {
+                if (left == 3) break;
+                target[out++] = static_cast<char>(0xE0 | (unit >> 12));
+                target[out++] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+                target[out++] = static_cast<char>(0x80 | (unit & 0x3F));
+            }
+        }
+    }
+    target[out] = 0;
+    return out;
+}
+
+char* ZurEvadi::getUTF8_buf(const unsigned char* ucs2, char* target, int capacity) {
+    UCS2LEToUTF8(ucs2, target, capacity);
+    return target;
+}
+
+char* ZurEvadi::getUTF8(const unsigned char* ucs2) {
+    int capacity = 3 * wstrlen(ucs2) + 1;
+    char* out = static_cast<char*>(std::malloc(static_cast<size_t>(capacity)));
+    if (!out) return nullptr;
+    // Room for the last character and the zero: the loop stops when fewer
+    // than 3 (or, before a 3-byte one, exactly 3) bytes are left.
+    UCS2LEToUTF8(ucs2, out, capacity);
+    return out;
+}
+
+char* ZurEvadi::wcharToChar(const wchar_t* source, char* target, int limit) {
+    if (!source || !target) return nullptr;
+    size_t n = std::wcslen(source);
+    if (limit < 0) limit = 0;
+    if (n > static_cast<size_t>(limit)) n = static_cast<size_t>(limit);
+    size_t out = 0;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned long ch = static_cast<unsigned long>(source[i]);
+        if (ch >= 1 && ch <= 255) {
+            target[out++] = static_cast<char>(ch);
+        } else {
+            target[out++] = static_cast<char>((ch >> 8) & 0xFF);
+            target[out++] = static_cast<char>(ch & 0xFF);
+        }
+    }
+    target[out] = 0;
+    return target;
+}
+
+wchar_t* ZurEvadi::charToWchar(const char* source, wchar_t* target, int limit) {
+    if (!source || !target) return nullptr;
+    size_t n = std::strlen(source);
+    if (limit < 0) limit = 0;
+    if (n > static_cast<size_t>(limit)) n = static_cast<size_t>(limit);
+    for (size_t i = 0; i < n; ++i) target[i] = static_cast<wchar_t>(static_cast<unsigned char>(source[i]));
+    target[n] = 0;
+    return target;
+}
+
+namespace {
+
+int hexDigit(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+// Up to two hex digits from `at`, stopping at the first other character.
+uint8_t hexPair(const char* text, size_t len, size_t at) {
+    int value = 0;
+    for (size_t i = at; i < at + 2 && i < len; ++i) {
+        int d = hexDigit(text[i]);
+        if (d < 0) break;
+        value = value * 16 + d;
+    }
+    return static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+engine::Color3B ZurEvadi::GetTextColor(const char* text) {
+    size_t len = text ? std::strlen(text) : 0;
+    if (len < 7) engine::Log::print("ZurEvadi::GetTextColor() short colour text \"%s\"", text ? text : "(null)");
+    if (!text) return engine::Color3B(0, 0, 0);
+    return engine::Color3B(hexPair(text, len, 1), hexPair(text, len, 3), hexPair(text, len, 5));
+}
+
+std::string ZurEvadi::addColorTag(const std::string& text, const engine::Color3B& colour) {
+    char tag[40];
+    std::snprintf(tag, sizeof tag, "<font color='#%02X%02X%02X'>", colour.r, colour.g, colour.b);
+    return tag + text + "</font>";
+}
+
+void ZurEvadi::NormalFontName(std::string& name) {
+    if (name == "grammara") name = "MagistralC";
+    if (name == "MagistralC" || name == "Bank Gothic Light BT") name += ".ttf";
+}
+
 // ---- numbers, durations, dates ----
 
+#include "Common/LocalizedString.h"
+#include "engine/Clock.h"
+
+namespace {
+
+// The abbreviated count of a value that may be below INT_MIN's magnitude.
+std::string countString(long long value) {
+    char buf[48];
+    if (value < 1000) {
+        std::snprintf(buf, sizeof buf, "%lld", value);
+    } else if (value < 1000000) {
+        long long thousands = value / 1000, tenths = (value % 1000) / 100;
+        if (tenths)
+            std::snprintf(buf, sizeof buf, "%lld.%lldK", thousands, tenths);
+        else
+            std::snprintf(buf, sizeof buf, "%lldK", thousands);
+    } else if (value < 1000000000) {
+        std::snprintf(buf, sizeof buf, "%lld %03lldK", value / 1000000, (value % 1000000) / 1000);
+    } else {
+        std::snprintf(buf, sizeof buf, "%lld %03lld %03lldK", value / 1000000000, (value % 1000000000) / 1000000,
+                      (value % 1000000) / 1000);
+    }
+    return buf;
+}
+
+// Zeroed by Clock when the time cannot be broken down.
+bool brokenDown(const std::tm& tm) { return tm.tm_mday != 0; }
+
+std::string clockText(time_t timestamp, int zone, bool withDate) {
+    int shift = (zone >= -24 && zone <= 24) ? ZurEvadi::getLocalTimeZone() - zone : 0;
+    std::tm tm = engine::Clock::localTime(static_cast<int64_t>(timestamp) - static_cast<int64_t>(shift) * 3600);
+    if (!brokenDown(tm)) return std::string();
+    int hour12 = tm.tm_hour > 12 ? tm.tm_hour - 12 : tm.tm_hour;
+    const char* suffix = tm.tm_hour < 12 ? "a.m." : "p.m.";
+    if (hour12 == 0) {
+        hour12 = 12;
+        suffix = "a.m.";
+    }
+    char buf[64];
+    if (withDate)
+        std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d %s", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                      hour12, tm.tm_min, suffix);
+    else
+        std::snprintf(buf, sizeof buf, "%02d:%02d %s", hour12, tm.tm_min, suffix);
+    return buf;
+}
+
+std::string clock3(int h, int m, int s) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
+    return buf;
+}
+
+std::string clock2(int a, int b) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", a, b);
+    return buf;
+}
+
+char s_formatTimeBuffer[100];
+
+}  // namespace
+
+std::string ZurEvadi::GetCountString(int value, bool /*flag*/) { return countString(value); }
+
+std::string ZurEvadi::GetCountStringEx(int value, bool /*flag*/) {
+    // Widened first: the magnitude of INT_MIN does not fit an int.
+    long long v = value;
+    if (v < 0) return "-" + countString(-v);
+    return countString(v);
+}
+
+std::string ZurEvadi::NormalCountString(const std::string& text) {
+    return GetCountString(static_cast<int>(std::strtol(text.c_str(), nullptr, 10)), true);
+}
+
+std::string ZurEvadi::GetFloatCountString(float value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (decimals > 17) decimals = 17;
+    char format[16];
+    std::snprintf(format, sizeof format, "%%.%df", decimals);
+    char buf[20];  // at most 19 characters
+    std::snprintf(buf, sizeof buf, format, static_cast<double>(value));
+    char* point = std::strchr(buf, '.');
+    if (!point) return buf;
+    char* cut = point;
+    for (int i = 1; i <= decimals && point[i]; ++i)
+        if (point[i] != '0') cut = point + i + 1;
+    *cut = 0;
+    return buf;
+}
+
+std::string ZurEvadi::GetTimeFormat(int seconds) {
+    if (seconds < 3600) return clock3(0, seconds / 60, seconds % 60);
+    return GetTimeFormatP(seconds);
+}
+
+std::string ZurEvadi::GetTimeFormat(const std::string& text) {
+    return GetTimeFormat(static_cast<int>(std::strtol(text.c_str(), nullptr, 10)));
+}
+
+std::string ZurEvadi::GetTimeFormatP(int seconds) {
+    if (seconds <= 86400) return clock3(seconds / 3600, (seconds / 60) % 60, seconds % 60);
+    int days = seconds / 86400, hours = (seconds / 3600) % 24;
+    char buf[32];
+    if (hours)
+        std::snprintf(buf, sizeof buf, "%dD %dH", days, hours);
+    else
+        std::snprintf(buf, sizeof buf, "%dD", days);
+    return buf;
+}
+
+std::string ZurEvadi::GetTimeFormatHMS(int seconds) {
+    return clock3(seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+}
+
+std::string ZurEvadi::GetTimeFormatHM(int seconds) { return clock2(seconds / 3600, (seconds / 60) % 60); }
+
+std::string ZurEvadi::GetTimeFormatMS(int seconds) { return clock2((seconds % 3600) / 60, seconds % 60); }
+
+std::string ZurEvadi::timeToString(int seconds) {
+    int days = seconds / 86400;
+    int rest = seconds - days * 86400;
+    int hours = 0, minutes = 0, secs = 0;
+    if (rest > 0) {
+        hours = rest / 3600;
+        rest -= hours * 3600;
+        if (rest > 0) {
+            minutes = rest / 60;
+            rest -= minutes * 60;
+            if (rest > 0) secs = rest;
+        }
+    }
+    static const char* const kKeys[4] = {"ZurEvadi_0", "ZurEvadi_1", "ZurEvadi_2", "ZurEvadi_3"};
+    const int parts[4] = {days, hours, minutes, secs};
+    std::string out;
+    for (int i = 0; i < 4; ++i)
+        if (parts[i] > 0) out += stringWithFormat(CCLocalizedString(kKeys[i], kKeys[i]), parts[i]);
+    return out;
+}
+
+int ZurEvadi::getLocalTimeZone() {
+    int64_t now = engine::Clock::seconds();
+    std::tm local = engine::Clock::localTime(now);
+    std::tm utc = engine::Clock::utcTime(now);
+    int zone = local.tm_hour - utc.tm_hour;
+    if (zone < -12) zone += 24;
+    if (zone > 12) zone -= 24;
+    return zone;
+}
+
+std::string ZurEvadi::formatTime(time_t timestamp, int zone) { return clockText(timestamp, zone, false); }
+
+std::string ZurEvadi::formatDateTime(time_t timestamp, int zone) { return clockText(timestamp, zone, true); }
+
+std::string ZurEvadi::get_date_now() {
+    std::tm tm = engine::Clock::localTime(engine::Clock::seconds());
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+std::string ZurEvadi::getTimeStr(time_t timestamp) {
+    return CCGetCurrentLanguage() == 1 ? getChineseTime(timestamp) : getEnglishTime(timestamp);
+}
+
+std::string ZurEvadi::getChineseTime(time_t timestamp) {
+    std::tm tm = engine::Clock::localTime(static_cast<int64_t>(timestamp));
+    if (!brokenDown(tm)) return std::string();
+    return stringWithFormat(CCLocalizedString("TimeText1", "TimeText1"), tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                            tm.tm_min);
+}
+
+std::string ZurEvadi::getEnglishTime(time_t timestamp) {
+    std::tm tm = engine::Clock::localTime(static_cast<int64_t>(timestamp));
+    if (!brokenDown(tm)) return std::string();
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%s %d, %02d:%02d", getEnglisgMonName(tm.tm_mon + 1).c_str(), tm.tm_mday,
+                  tm.tm_hour, tm.tm_min);
+    return buf;
+}
+
+std::string ZurEvadi::getEnglisgMonName(int month) {
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (month < 1 || month > 12) return std::string();
+    return kMonths[month - 1];
+}
+
+const char* ZurEvadi::getFormatTime(time_t timestamp, const char* format) {
+    std::memset(s_formatTimeBuffer, 0, sizeof s_formatTimeBuffer);
+    if (!format || !*format) return s_formatTimeBuffer;
+    std::tm tm = engine::Clock::localTime(static_cast<int64_t>(timestamp));
+    if (!brokenDown(tm)) return s_formatTimeBuffer;
+    if (std::strftime(s_formatTimeBuffer, sizeof s_formatTimeBuffer, format, &tm) == 0) s_formatTimeBuffer[0] = 0;
+    return s_formatTimeBuffer;
+}
+
 // ---- money ----
+// Money amounts are formatted by StringTools.
 
 // ---- geometry and scissor ----
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+
+#include "engine/GLState.h"
+#include "engine/Node.h"
+#include "engine/Stage.h"
+
+namespace {
+
+std::list<SScissorStatus> s_scissorStack;  // newest first; main thread
+bool s_scaleMode = false;
+
+const int kCellWidth = 200;
+const int kCellHeight = 100;
+const int kGridSide = 26;
+
+// The diamond-grid origin, from the cell size on first use: (2600, 50).
+const engine::Vec2& gridOrigin() {
+    static const engine::Vec2 origin(kGridSide * kCellWidth / 2.f, kCellHeight / 2.f);
+    return origin;
+}
+
+}  // namespace
+
+void ZurEvadi::pushScissor(const engine::Vec2& lowerLeft, const engine::Vec2& upperRight) {
+    engine::GLState& gl = engine::GLState::get();
+    SScissorStatus saved;
+    saved.enabled = gl.isScissorEnabled();
+    if (saved.enabled) {
+        engine::GLState::Box box = gl.getScissorBox();
+        saved.x = box.x;
+        saved.y = box.y;
+        saved.width = box.width;
+        saved.height = box.height;
+    }
+    s_scissorStack.push_front(saved);
+    gl.pushMatrix();
+    gl.enableScissor();
+    float w = std::fabs(std::trunc(upperRight.x - lowerLeft.x));
+    float h = std::fabs(std::trunc(upperRight.y - lowerLeft.y));
+    gl.setScissorInPoints(lowerLeft.x, lowerLeft.y, w, h);
+    if (!saved.enabled) return;
+    engine::GLState::Box now = gl.getScissorBox();
+    // Edges in 64 bits: a box near the int range must not overflow.
+    long long left = std::max<long long>(now.x, saved.x);
+    long long bottom = std::max<long long>(now.y, saved.y);
+    long long right = std::min<long long>(static_cast<long long>(now.x) + now.width,
+                                          static_cast<long long>(saved.x) + saved.width);
+    long long top = std::min<long long>(static_cast<long long>(now.y) + now.height,
+                                        static_cast<long long>(saved.y) + saved.height);
+    if (right > left && top > bottom)
+        gl.setScissorBox(static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
+                         static_cast<int>(top - bottom));
+    else
+        gl.setScissorBox(0, 0, 0, 0);
+}
+
+void ZurEvadi::popScissor() {
+    engine::GLState& gl = engine::GLState::get();
+    gl.disableScissor();
+    gl.popMatrix();
+    if (s_scissorStack.empty()) return;
+    const SScissorStatus& saved = s_scissorStack.front();
+    if (saved.enabled) {
+        gl.enableScissor();
+        gl.setScissorBox(saved.x, saved.y, saved.width, saved.height);
+    }
+    s_scissorStack.pop_front();
+}
+
+size_t ZurEvadi::scissorDepth() { return s_scissorStack.size(); }
+
+engine::Vec2 ZurEvadi::convertGridToRhombus(const engine::Vec2& cell) {
+    const engine::Vec2& origin = gridOrigin();
+    int e = static_cast<int>((24.f - cell.y) + 2.f);
+    int f = static_cast<int>((24.f - cell.x) + 2.f);
+    float x = origin.x + static_cast<float>((e - f) * kCellWidth) / 2.f;
+    float y = origin.y + static_cast<float>((e + f + 1) * kCellHeight) / 2.f;
+    return engine::Vec2(x, y);
+}
+
+engine::Vec2 ZurEvadi::convertRhombusToGrid(const engine::Vec2& point) {
+    const engine::Vec2& origin = gridOrigin();
+    float a = 2.f * (point.x - origin.x) / kCellWidth;
+    float b = 2.f * (point.y - origin.y) / kCellHeight - 1.f;
+    float p = (b + a) * 0.5f;
+    float q = b - p;
+    return engine::Vec2(std::trunc(kGridSide - q), std::trunc(kGridSide - p));
+}
+
+void ZurEvadi::seedRand() {
+    engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
+    srand48(static_cast<long>(now.sec + now.usec));
+}
+
+int ZurEvadi::getRand() {
+    seedRand();
+    return static_cast<int>(lrand48());
+}
+
+int ZurEvadi::randomBetweenInt(int upper, int lower) {
+    if (upper == lower) return lower;
+    if (upper < lower) {
+        engine::Log::print("ZurEvadi::randomBetweenInt() upper %d below lower %d, bounds swapped", upper, lower);
+        std::swap(upper, lower);
+    }
+    long long span = static_cast<long long>(upper) - lower;  // up to 2^32 - 1
+    return static_cast<int>(lower + getRand() % span);
+}
+
+float ZurEvadi::getSizeXByRel(float base, float relative, float parentSize) { return base + relative * parentSize; }
+float ZurEvadi::getSizeYByRel(float base, float relative, float parentSize) { return base + relative * parentSize; }
+float ZurEvadi::getPosXByRel(float base, float relative, float parentSize) { return base + relative * parentSize; }
+float ZurEvadi::getPosYByRel(float base, float relative, float parentSize) { return base + relative * parentSize; }
+
+engine::Size2 ZurEvadi::getSizeByRel(const engine::Size2& base, const engine::Size2& relative,
+                                     const engine::Size2& parentSize) {
+    return engine::Size2(getSizeXByRel(base.width, relative.width, parentSize.width),
+                         getSizeYByRel(base.height, relative.height, parentSize.height));
+}
+
+engine::Vec2 ZurEvadi::getPosByRel(const engine::Vec2& base, const engine::Vec2& relative,
+                                   const engine::Size2& parentSize) {
+    return engine::Vec2(getPosXByRel(base.x, relative.x, parentSize.width),
+                        getPosYByRel(base.y, relative.y, parentSize.height));
+}
+
+engine::Size2 ZurEvadi::getContentSizeScaled(const engine::Node* node) {
+    if (!node) {
+        engine::Log::print("ZurEvadi::getContentSizeScaled() null node");
+        return engine::Size2();
+    }
+    engine::Size2 size = node->getContentSize();
+    for (const engine::Node* n = node; n; n = n->getParent()) {
+        size.width *= n->getScaleX();
+        size.height *= n->getScaleY();
+    }
+    return size;
+}
+
+void ZurEvadi::scaleRectRelativeToCenter(engine::Rect2& rect, float sx, float sy) {
+    float w = rect.size.width * sx;
+    float h = rect.size.height * sy;
+    rect.origin.x -= (w - rect.size.width) / 2.f;
+    rect.origin.y -= (h - rect.size.height) / 2.f;
+    rect.size.width = w;
+    rect.size.height = h;
+}
+
+float ZurEvadi::getFrameScale() {
+    engine::Stage& stage = engine::Stage::get();
+    if (stage.viewScaleX() != 1.f || stage.viewScaleY() != 1.f) return 1.f;
+    engine::Size2 frame = stage.frameSize();
+    return std::min(frame.width / 960.f, frame.height / 640.f);
+}
+
+void ZurEvadi::setScaleMode(bool flag) { s_scaleMode = flag; }
+
+bool ZurEvadi::getScaleMode() { return true; }
+
+bool ZurEvadi::getScaleModeFlag() { return s_scaleMode; }
 
 // ---- HTTP fetch and files ----
 

@@ -2,10 +2,24 @@
 // No state of its own except where a section says so; main thread unless noted.
 #pragma once
 
+#include <cstddef>
+#include <ctime>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+// The scissor state saved by one ZurEvadi::pushScissor.
+struct SScissorStatus {
+    bool enabled;
+    int x, y, width, height;  // pixels; meaningful only when enabled
+    SScissorStatus() : enabled(false), x(0), y(0), width(0), height(0) {}
+};
 
 class ZurEvadi {
 public:
@@ -13,12 +27,197 @@ public:
     ~ZurEvadi() {}
 
     // ---- text and encoding ----
+    // One argument of stringWithFormat, with its kind.
+    struct FormatArg {
+        enum Kind { kNone, kInt, kUInt, kFloat, kText, kPointer };
+        Kind kind = kNone;
+        long long i = 0;
+        unsigned long long u = 0;
+        double d = 0;
+        const char* s = nullptr;
+        const void* p = nullptr;
+    };
+
+    // printf-style expansion, complete whatever its length. Every conversion
+    // is checked against its argument first (count, kind; "%n" and "%1$d" are
+    // refused): on a mismatch the result is the format itself, unformatted,
+    // and a log line. Integer arguments follow the format's length modifier.
+    // Arguments beyond the last conversion are ignored, as printf does.
+    // Takes integers, enums, floats, const char*, std::string and pointers.
+    template <typename... Args>
+    static std::string stringWithFormat(const char* format, const Args&... args) {
+        const FormatArg list[sizeof...(Args) + 1] = {makeFormatArg(args)..., FormatArg()};
+        return formatChecked(format, list, sizeof...(Args));
+    }
+    static std::string formatChecked(const char* format, const FormatArg* args, size_t count);
+    template <typename T>
+    static FormatArg makeFormatArg(const T& value) {
+        using D = std::decay_t<T>;
+        FormatArg a;
+        if constexpr (std::is_same_v<D, std::string>) {
+            a.kind = FormatArg::kText;
+            a.s = value.c_str();
+        } else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
+            a.kind = FormatArg::kText;
+            a.s = value;
+        } else if constexpr (std::is_enum_v<D>) {
+            a.kind = FormatArg::kInt;
+            a.i = static_cast<long long>(value);
+        } else if constexpr (std::is_integral_v<D> && std::is_signed_v<D>) {
+            a.kind = FormatArg::kInt;
+            a.i = value;
+        } else if constexpr (std::is_integral_v<D>) {
+            a.kind = FormatArg::kUInt;
+            a.u = value;
+        } else if constexpr (std::is_floating_point_v<D>) {
+            a.kind = FormatArg::kFloat;
+            a.d = static_cast<double>(value);
+        } else if constexpr (std::is_pointer_v<D> || std::is_null_pointer_v<D>) {
+            a.kind = FormatArg::kPointer;
+            a.p = static_cast<const void*>(value);
+        } else {
+            static_assert(std::is_pointer_v<D>, "stringWithFormat: unsupported argument type");
+        }
+        return a;
+    }
+
+    // "%d" (base 10) or "0x%X" (base 16) into a buffer of at least 12 bytes;
+    // null (nothing written) for any other base or a null buffer.
+    static char* intToString(int value, char* buffer, int base);
+    static std::string int2String(int value);
+    static std::string i64toa(long long value);
+    static long long atoi64(const char* text);
+    static long long atoi64(const std::string& text) { return atoi64(text.c_str()); }
+
+    // The list arguments are appended to, never cleared. An empty or null
+    // separator cuts nothing: the whole text is one piece (logged).
+    static void split(const std::string& text, const char* separator, std::vector<std::string>& pieces);
+    static void stringToList(const std::string& text, const char* separator,
+                             std::vector<std::string>& pieces);
+    // "{a,b,c}" into a, b, c; false (list untouched) for any other shape.
+    static bool splitWithForm(const std::string& text, std::vector<std::string>& pieces);
+    // Takes the head before the first `ch` off the text.
+    static bool divideStringByArg(std::string& text, char ch, std::string& head);
+    // Removes line feeds and carriage returns (null chars) or every
+    // occurrence of chars[0]; false for an empty text.
+    static bool split(std::string& text, const char* chars);
+
+    static const char* const kWhitespace;  // " \f\n\t\r\v"
+    // In place, both ends; null chars means kWhitespace.
+    static std::string& trim(std::string& text, const char* chars = kWhitespace);
+    static std::string& ltrim(std::string& text);
+    static std::string& rtrim(std::string& text);
+    // Every occurrence; inserted text is not searched again. True when one
+    // replacement was made; an empty search text replaces nothing.
+    static bool ReplaceString(std::string& text, const std::string& from, const std::string& to);
+    // The first occurrence only.
+    static void replaceString(std::string& text, const std::string& from, const std::string& to);
+    static std::string toLowerCase(const std::string& text);
+    // ASCII case ignored; null reads as "".
+    static int strCompare(const char* a, const char* b);
+
+    // Characters (UTF-8 sequences) and display width (2 per multi-byte one).
+    static int GetUtf8WorldLength(const char* text);
+    static int GetUtf8WorldLength(const std::string& text) { return GetUtf8WorldLength(text.c_str()); }
+    static int GetUtf8WorldLength2(const char* text);
+    static int GetUtf8WorldLength2(const std::string& text) { return GetUtf8WorldLength2(text.c_str()); }
+    // Cuts an incomplete sequence off the end; the number of bytes removed.
+    static int NormalUtf8String(std::string& text);
+    static bool IsAssicCharacter(char ch);
+    static bool IsAssicPunctuation(char ch);
+
+    // UCS-2 little-endian texts end with a unit of two zero bytes.
+    static int wstrlen(const unsigned char* ucs2);
+    // Into `capacity` bytes, always terminated (nothing written when the
+    // capacity is below 1); the number of bytes before the zero.
+    static int UCS2LEToUTF8(const unsigned char* ucs2, char* target, int capacity);
+    static char* getUTF8_buf(const unsigned char* ucs2, char* target, int capacity);
+    // malloc'ed, 3 x wstrlen + 1 bytes; the caller frees it.
+    static char* getUTF8(const unsigned char* ucs2);
+    // Target needs 2 x n + 1 bytes (n = min(length, limit)).
+    static char* wcharToChar(const wchar_t* source, char* target, int limit);
+    // Target needs n + 1 wide characters.
+    static wchar_t* charToWchar(const char* source, wchar_t* target, int limit);
+
+    // "#RRGGBB"; a missing pair (short text) reads 0, never past the end.
+    static engine::Color3B GetTextColor(const char* text);
+    static engine::Color3B GetTextColor(const std::string& text) { return GetTextColor(text.c_str()); }
+    static std::string addColorTag(const std::string& text, const engine::Color3B& colour);
+    static void NormalFontName(std::string& name);
 
     // ---- numbers, durations, dates ----
+    // 12.5K for 12,500 (whole thousands or tenths, never rounded up).
+    static std::string GetCountString(int value, bool flag = true);
+    static std::string GetCountStringEx(int value, bool flag = true);
+    static std::string NormalCountString(const std::string& text);
+    static std::string GetFloatCountString(float value, int decimals);
+
+    // Countdown clocks (seconds); integer division toward zero throughout.
+    static std::string GetTimeFormat(int seconds);
+    static std::string GetTimeFormat(const std::string& text);
+    static std::string GetTimeFormatP(int seconds);
+    static std::string GetTimeFormatHMS(int seconds);
+    static std::string GetTimeFormatHM(int seconds);
+    static std::string GetTimeFormatMS(int seconds);
+    // Localised words ("ZurEvadi_0" .. "ZurEvadi_3"); empty for 0 or less.
+    static std::string timeToString(int seconds);
+
+    // Offset of the process time zone from UTC, whole hours, -12 to 12.
+    static int getLocalTimeZone();
+    // 12-hour clock of the timestamp in `zone` (hours east of UTC; outside
+    // -24..24 the local clock); empty when the time cannot be broken down.
+    static std::string formatTime(time_t timestamp, int zone);
+    static std::string formatDateTime(time_t timestamp, int zone);
+    static std::string get_date_now();
+    static std::string getTimeStr(time_t timestamp);
+    static std::string getChineseTime(time_t timestamp);
+    static std::string getEnglishTime(time_t timestamp);
+    static std::string getEnglisgMonName(int month);
+    // strftime into one 100-byte buffer of this class, overwritten by the
+    // next call. Main thread.
+    static const char* getFormatTime(time_t timestamp, const char* format);
 
     // ---- money ----
+    // Money amounts are formatted by StringTools.
 
     // ---- geometry and scissor ----
+    // Nested clips, main thread, balanced within one drawing pass: the new
+    // box (design points, from the first corner, absolute extent) is
+    // intersected with the one active before; pop restores it.
+    static void pushScissor(const engine::Vec2& lowerLeft, const engine::Vec2& upperRight);
+    static void popScissor();
+    static size_t scissorDepth();
+
+    // The 26 x 26 diamond maps (cells 200 x 100 points).
+    static engine::Vec2 convertGridToRhombus(const engine::Vec2& cell);
+    static engine::Vec2 convertRhombusToGrid(const engine::Vec2& point);
+
+    // The 48-bit generator, seeded from the clock's seconds plus microseconds.
+    static void seedRand();
+    static int getRand();
+    // lower (included) to upper (excluded); equal bounds give the value;
+    // swapped bounds are put in order (logged).
+    static int randomBetweenInt(int upper, int lower);
+
+    // base + relative x parent.
+    static float getSizeXByRel(float base, float relative, float parentSize);
+    static float getSizeYByRel(float base, float relative, float parentSize);
+    static float getPosXByRel(float base, float relative, float parentSize);
+    static float getPosYByRel(float base, float relative, float parentSize);
+    static engine::Size2 getSizeByRel(const engine::Size2& base, const engine::Size2& relative,
+                                      const engine::Size2& parentSize);
+    static engine::Vec2 getPosByRel(const engine::Vec2& base, const engine::Vec2& relative,
+                                    const engine::Size2& parentSize);
+
+    // Content size times the scales of the node and its ancestors.
+    static engine::Size2 getContentSizeScaled(const engine::Node* node);
+    static void scaleRectRelativeToCenter(engine::Rect2& rect, float sx, float sy);
+    static float getFrameScale();
+    static void setScaleMode(bool flag);
+    // Always true (no texture is switched to alias filtering); the recorded
+    // flag is kept for getScaleModeFlag.
+    static bool getScaleMode();
+    static bool getScaleModeFlag();
 
     // ---- HTTP fetch and files ----
     // Downloads one file into the writable folder with libcurl. Only a 2xx
