@@ -1,0 +1,85 @@
+// The recorded GL state (main thread): the current program, the scissor
+// test and box, the model-view matrix stack and a draw-call counter. Draw
+// records capture scissorState() when they are made.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class ShaderProgram;
+
+class GLState {
+public:
+    static constexpr unsigned kNoError = 0;  // GL_NO_ERROR
+
+    using Matrix = std::array<float, 16>;  // column-major, identity by default
+
+    struct Box {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Box& o) const {
+            return x == o.x && y == o.y && width == o.width && height == o.height;
+        }
+        bool operator!=(const Box& o) const { return !(*this == o); }
+    };
+    struct ScissorState {
+        bool enabled = false;
+        Box box;
+    };
+
+    static GLState& get();
+
+    // The GL error query: always "no error" here.
+    unsigned getError() const { return kNoError; }
+
+    // --- programs -------------------------------------------------------------
+    // Returns the new use count (the program's "last used" mark).
+    unsigned long useProgram(ShaderProgram* program);
+    ShaderProgram* currentProgram() const { return m_current; }
+    unsigned long useCount() const { return m_uses; }
+
+    // --- scissor --------------------------------------------------------------
+    void enableScissor() { m_scissor.enabled = true; }
+    void disableScissor() { m_scissor.enabled = false; }
+    bool isScissorEnabled() const { return m_scissor.enabled; }
+    // Pixels.
+    void setScissorBox(int x, int y, int width, int height);
+    Box getScissorBox() const { return m_scissor.box; }
+    // Design points, converted with the stage's view scale and viewport origin:
+    // pixel x = x * scale x + viewport x (likewise y), width = width * scale x,
+    // height = height * scale y; each truncated toward zero.
+    void setScissorInPoints(float x, float y, float width, float height);
+    ScissorState scissorState() const { return m_scissor; }
+
+    // --- model-view matrix stack ---------------------------------------------
+    void pushMatrix();
+    // On an empty stack: an assertion, nothing popped.
+    void popMatrix();
+    // Pushes not yet popped.
+    size_t matrixDepth() const { return m_stack.size(); }
+    const Matrix& topMatrix() const { return m_top; }
+    void loadMatrix(const Matrix& m) { m_top = m; }
+    void loadIdentity();
+
+    // --- draw calls -----------------------------------------------------------
+    void addDrawCalls(unsigned n = 1) { m_draws += n; }
+    unsigned long drawCallCount() const { return m_draws; }
+    void resetDrawCalls() { m_draws = 0; }
+
+    void resetForTest();
+
+private:
+    GLState();
+    static Matrix identity();
+
+    ShaderProgram* m_current = nullptr;  // not retained: identity only
+    unsigned long m_uses = 0;
+    ScissorState m_scissor;
+    std::vector<Matrix> m_stack;
+    Matrix m_top;
+    unsigned long m_draws = 0;
+};
+
+}  // namespace engine
