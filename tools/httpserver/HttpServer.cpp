@@ -173,7 +173,7 @@ void HttpServer::serve(int fd) {
         std::lock_guard<std::mutex> g(m_lock);
         m_log.push_back(req);
         auto it = m_faults.find(req.path);
-        if (it != m_faults.end()) {
+        if (it != m_faults.end() && (it->second.method.empty() || it->second.method == req.method)) {
             fault = it->second;
             haveFault = true;
         }

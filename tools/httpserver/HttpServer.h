@@ -29,6 +29,7 @@ public:
         long truncateAt = -1;       // close after this many body bytes (full length announced)
         bool drop = false;          // close without answering
         int headDelayMs = 0;        // pause before the status line
+        std::string method;         // the fault applies to this method only (empty: all)
     };
 
     struct Request {
