@@ -33,12 +33,17 @@ std::string vformat(const char* fmt, va_list ap) {
     return out;
 }
 
-void append(std::string text, int priority, const char* tag) {
+// s.mutex held.
+void pushLocked(LogState& s, std::string text, int priority, const char* tag) {
     while (!text.empty() && text.back() == '\n') text.pop_back();
-    LogState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
     if (s.echo) std::fprintf(stderr, "%s\n", text.c_str());
     s.lines.push_back(Log::Line{std::move(text), priority, tag ? tag : ""});
+}
+
+void append(std::string text, int priority, const char* tag) {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    pushLocked(s, std::move(text), priority, tag);
 }
 
 const char* baseName(const char* path) {
@@ -63,19 +68,36 @@ void Log::printSystem(int priority, const char* tag, const char* fmt, ...) {
     append(std::move(text), priority, tag);
 }
 
+namespace {
+// No length cap, whatever the function name.
+std::string locationLine(const char* file, const char* function, int line) {
+    return std::string(baseName(file ? file : "")) + " function:" + (function ? function : "") +
+           " line:" + std::to_string(line);
+}
+
+// The message line (when given) and the location line, kept adjacent.
+void report(const std::string* message, const char* file, const char* function, int line) {
+    std::string where = locationLine(file, function, line);
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (message) pushLocked(s, "Assert failed: " + *message, -1, nullptr);
+    pushLocked(s, where, -1, nullptr);
+    ++s.asserts;
+    s.lastAssert = std::move(where);
+}
+}  // namespace
+
 void Log::assertFailed(const char* message, const char* file, const char* function, int line) {
-    append(std::string("Assert failed: ") + (message ? message : ""), -1, nullptr);
-    reportLocation(file, function, line);
+    std::string text = message ? message : "";
+    report(&text, file, function, line);
+}
+
+void Log::assertFailed(const std::string& message, const char* file, const char* function, int line) {
+    report(&message, file, function, line);
 }
 
 void Log::reportLocation(const char* file, const char* function, int line) {
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%s function:%s line:%d", baseName(file), function, line);
-    append(buf, -1, nullptr);
-    LogState& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    ++s.asserts;
-    s.lastAssert = buf;
+    report(nullptr, file, function, line);
 }
 
 std::vector<Log::Line> Log::lines() {

@@ -16,7 +16,9 @@ public:
         __attribute__((format(printf, 3, 4)));
 
     // "Assert failed: <message>" then the location line.
+    // The two lines are logged together (no other line between them).
     static void assertFailed(const char* message, const char* file, const char* function, int line);
+    static void assertFailed(const std::string& message, const char* file, const char* function, int line);
     // The location line alone: "<file base name> function:<function> line:<n>".
     static void reportLocation(const char* file, const char* function, int line);
 
