@@ -1,0 +1,335 @@
+// The action timing protocol, sequences, repeats and stops.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ActionCall.h"
+#include "engine/ActionDelay.h"
+#include "engine/ActionHide.h"
+#include "engine/ActionInterval.h"
+#include "engine/ActionMoveBy.h"
+#include "engine/ActionMoveTo.h"
+#include "engine/ActionRemoveSelf.h"
+#include "engine/ActionRepeat.h"
+#include "engine/ActionRepeatForever.h"
+#include "engine/ActionRunner.h"
+#include "engine/ActionSequence.h"
+#include "engine/ActionShow.h"
+#include "engine/ReleasePool.h"
+#include "engine/Scene.h"
+#include "engine/Stage.h"
+#include "support/EngineReset.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_trace;
+
+class Recorder : public Node {
+public:
+    static Recorder* make() {
+        Recorder* r = new Recorder();
+        r->autorelease();
+        return r;
+    }
+    ~Recorder() override { g_trace.push_back("destroyed"); }
+    void callA() { g_trace.push_back("A"); }
+    void callB() { g_trace.push_back("B"); }
+    void withNode(Node* n) { g_trace.push_back(n == this ? "node" : "other"); }
+    void withData(Node*, void* data) { g_trace.push_back(static_cast<const char*>(data)); }
+    void onExit() override {
+        g_trace.push_back("exit");
+        Node::onExit();
+    }
+};
+
+// A custom interval action recording every t it gets.
+class TRecorder : public ActionInterval {
+public:
+    explicit TRecorder(double d) : ActionInterval(d) {}
+    static TRecorder* make(double d) {
+        TRecorder* a = new TRecorder(d);
+        a->autorelease();
+        return a;
+    }
+    void startWithTarget(Node* target) override {
+        ActionInterval::startWithTarget(target);
+        ++starts;
+    }
+    void update(float t) override { ts.push_back(t); }
+    void stop() override {
+        ++stops;
+        ActionInterval::stop();
+    }
+    Object* copy() const override { return new TRecorder(m_duration); }
+    std::vector<float> ts;
+    int starts = 0;
+    int stops = 0;
+};
+
+ActionCall* mark(const char* text) {
+    return ActionCall::create([text] { g_trace.push_back(text); });
+}
+
+class ActionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_trace.clear();
+        scene = Scene::create();
+        Stage::get().runScene(scene);
+    }
+    void TearDown() override { g_trace.clear(); }
+    Recorder* addRecorder() {
+        Recorder* r = Recorder::make();
+        scene->addChild(r);
+        return r;
+    }
+    engine::testing::EngineGuard guard;
+    Scene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ActionTest, RemovalInsideASequenceStillFiresTheDueCallbacksInOrder) {
+    Recorder* r = addRecorder();
+    r->runAction(ActionSequence::create({ActionDelay::create(1.f),
+                                         ActionCall::create(r, ENGINE_CALL(Recorder::callA)),
+                                         ActionRemoveSelf::create(true),
+                                         ActionCall::create(r, ENGINE_CALL(Recorder::callB))}));
+    ReleasePool::drain();
+    Stage::get().stepFrames(59);
+    EXPECT_TRUE(g_trace.empty());
+    Stage::get().step(1.0 / 60);
+    std::vector<std::string> want = {"A", "exit", "B", "destroyed"};
+    EXPECT_EQ(g_trace, want);
+    EXPECT_TRUE(scene->getChildren().empty());
+    EXPECT_EQ(Stage::get().actions().targetCount(), 0u);
+}
+
+TEST_F(ActionTest, MoveRunBetweenStepsEndsAtTheStepThatCoversIt) {
+    Recorder* r = addRecorder();
+    r->setPosition(10, 20);
+    r->runAction(ActionMoveTo::create(0.25f, Vec2(110, 20)));
+    EXPECT_EQ(r->getPosition(), Vec2(10, 20));  // nothing happens when run
+    Stage::get().step(0.25);
+    EXPECT_EQ(r->getPosition(), Vec2(110, 20));
+    EXPECT_EQ(r->numberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, ActionOnANodeNotRunningWaitsForTheEnter) {
+    Recorder* r = Recorder::make();
+    r->runAction(ActionMoveBy::create(0.5f, Vec2(10, 0)));
+    Stage::get().scheduler();
+    Stage::get().actions().update(1.0);
+    EXPECT_EQ(r->getPosition(), Vec2());
+    scene->addChild(r);
+    Stage::get().step(0.25);
+    EXPECT_FLOAT_EQ(r->getPositionX(), 5.f);
+    Stage::get().step(0.25);
+    EXPECT_FLOAT_EQ(r->getPositionX(), 10.f);
+}
+
+TEST_F(ActionTest, TimingProtocolTable) {
+    struct Case {
+        double duration;
+        std::vector<double> steps;
+        std::vector<float> ts;
+    };
+    const std::vector<Case> cases = {
+        {0.0, {0.0}, {1.f}},                         // zero length: t = 1 in its first step
+        {0.0, {0.5}, {1.f}},
+        {1.0, {0.5, 0.5}, {0.5f, 1.f}},
+        {1.0, {0.25, 2.0}, {0.25f, 1.f}},            // never beyond 1
+        {1.0, {1.0 - 5e-7}, {1.f}},                  // within 1 us counts as reached
+        {0.1, {1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60},
+         {1.f / 6, 2.f / 6, 3.f / 6, 4.f / 6, 5.f / 6, 1.f}},  // ends on the sixth step
+    };
+    for (const Case& c : cases) {
+        Recorder* r = addRecorder();
+        TRecorder* a = TRecorder::make(c.duration);
+        a->retain();
+        r->runAction(a);
+        for (double dt : c.steps) Stage::get().step(dt);
+        ASSERT_EQ(a->ts.size(), c.ts.size()) << "duration " << c.duration;
+        for (size_t i = 0; i < c.ts.size(); ++i) EXPECT_NEAR(a->ts[i], c.ts[i], 1e-5) << "step " << i;
+        EXPECT_EQ(a->stops, 1);
+        EXPECT_EQ(r->numberOfRunningActions(), 0);
+        a->release();
+        r->removeFromParent();
+    }
+}
+
+TEST_F(ActionTest, InstantFiresInItsFirstStepNotWhenRun) {
+    Recorder* r = addRecorder();
+    r->runAction(ActionHide::create());
+    EXPECT_TRUE(r->isVisible());
+    Stage::get().step(0);
+    EXPECT_FALSE(r->isVisible());
+    r->runAction(ActionShow::create());
+    Stage::get().step(0);
+    EXPECT_TRUE(r->isVisible());
+}
+
+TEST_F(ActionTest, ActionRunDuringTheActionPhaseStartsNextStep) {
+    Recorder* r = addRecorder();
+    TRecorder* later = TRecorder::make(1.0);
+    later->retain();
+    r->runAction(ActionCall::createWithNode([later](Node* n) { n->runAction(later); }));
+    Stage::get().step(0.5);
+    EXPECT_EQ(later->starts, 1);
+    EXPECT_TRUE(later->ts.empty());
+    Stage::get().step(0.5);
+    ASSERT_EQ(later->ts.size(), 1u);
+    EXPECT_FLOAT_EQ(later->ts[0], 0.5f);
+    later->release();
+}
+
+TEST_F(ActionTest, SequenceStartsChildrenWhenReachedAndFinishesSkippedOnes) {
+    Recorder* r = addRecorder();
+    TRecorder* first = TRecorder::make(0.5);
+    TRecorder* second = TRecorder::make(0.5);
+    TRecorder* third = TRecorder::make(1.0);
+    r->runAction(ActionSequence::create({first, mark("x"), second, mark("y"), third}));
+    Stage::get().step(0.25);
+    EXPECT_EQ(second->starts, 0);
+    Stage::get().step(1.0);  // to 1.25: first and second finish, x and y fire, third gets 0.25
+    EXPECT_EQ(first->ts.back(), 1.f);
+    EXPECT_EQ(first->stops, 1);
+    EXPECT_EQ(second->starts, 1);
+    ASSERT_EQ(second->ts.size(), 1u);
+    EXPECT_EQ(second->ts[0], 1.f);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"x", "y"}));
+    ASSERT_EQ(third->ts.size(), 1u);
+    EXPECT_NEAR(third->ts[0], 0.25f, 1e-6);
+}
+
+TEST_F(ActionTest, StopFromOutsideDropsPendingCallbacks) {
+    Recorder* r = addRecorder();
+    Action* seq = r->runAction(ActionSequence::create({ActionDelay::create(1.f), mark("late")}));
+    seq->setTag(7);
+    EXPECT_EQ(r->getActionByTag(7), seq);
+    Stage::get().step(0.5);
+    r->stopActionByTag(7);
+    Stage::get().step(1.0);
+    EXPECT_TRUE(g_trace.empty());
+    EXPECT_EQ(r->getActionByTag(7), nullptr);
+}
+
+TEST_F(ActionTest, RepeatCompletesEachPassInOrder) {
+    Recorder* r = addRecorder();
+    r->runAction(ActionRepeat::create(ActionSequence::create({mark("a"), ActionDelay::create(0.5f)}), 3));
+    Stage::get().step(0.1);
+    EXPECT_EQ(g_trace.size(), 1u);
+    Stage::get().step(1.0);  // to 1.1: passes two and three begin
+    EXPECT_EQ(g_trace.size(), 3u);
+    Stage::get().step(1.0);
+    EXPECT_EQ(g_trace.size(), 3u);
+    EXPECT_EQ(r->numberOfRunningActions(), 0);
+}
+
+TEST_F(ActionTest, RepeatZeroEndsWithoutRunningTheInnerAction) {
+    Recorder* r = addRecorder();
+    TRecorder* inner = TRecorder::make(1.0);
+    inner->retain();
+    r->runAction(ActionRepeat::create(inner, 0));
+    Stage::get().step(0);
+    EXPECT_EQ(inner->starts, 0);
+    EXPECT_EQ(r->numberOfRunningActions(), 0);
+    inner->release();
+}
+
+TEST_F(ActionTest, RepeatForeverOfAZeroLengthActionRunsOnePassAStep) {
+    Recorder* r = addRecorder();
+    r->runAction(ActionRepeatForever::create(mark("tick")));
+    Stage::get().step(0);
+    Stage::get().step(1.0);
+    Stage::get().step(1.0);
+    EXPECT_EQ(g_trace.size(), 3u);
+    EXPECT_EQ(r->numberOfRunningActions(), 1);
+}
+
+TEST_F(ActionTest, RepeatForeverRelativeMoveAddsUpExactlyOverPasses) {
+    Recorder* r = addRecorder();
+    r->runAction(ActionRepeatForever::create(ActionMoveBy::create(0.5f, Vec2(10, 0))));
+    Stage::get().step(1.25);  // two passes and a half
+    EXPECT_NEAR(r->getPositionX(), 25.f, 1e-4);
+    Stage::get().stepFrames(15);  // to 1.5
+    EXPECT_NEAR(r->getPositionX(), 30.f, 1e-3);
+}
+
+TEST_F(ActionTest, ConcurrentMoveBysAddUp) {
+    Recorder* r = addRecorder();
+    r->runAction(ActionMoveBy::create(1.f, Vec2(10, 0)));
+    r->runAction(ActionMoveBy::create(1.f, Vec2(0, 20)));
+    r->runAction(ActionMoveBy::create(0.5f, Vec2(5, 5)));
+    Stage::get().step(1.0);
+    EXPECT_EQ(r->getPosition(), Vec2(15, 25));
+}
+
+TEST_F(ActionTest, CallActionsSkipADestroyedTargetAndPassNodeAndData) {
+    Recorder* r = addRecorder();
+    Recorder* gone = Recorder::make();
+    static char data[] = "data";
+    r->runAction(ActionSequence::create({ActionCall::create(gone, ENGINE_CALL(Recorder::callA)),
+                                         ActionCall::create(r, ENGINE_CALLN(Recorder::withNode)),
+                                         ActionCall::create(r, ENGINE_CALLND(Recorder::withData), data)}));
+    ReleasePool::drain();  // destroys `gone`
+    g_trace.clear();
+    Stage::get().step(0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"node", "data"}));
+}
+
+TEST_F(ActionTest, HiddenNodesRunTheirActionsAndStopAllStopsThem) {
+    Recorder* r = addRecorder();
+    r->setVisible(false);
+    r->runAction(ActionMoveBy::create(1.f, Vec2(10, 0)));
+    r->runAction(ActionDelay::create(5.f));
+    Stage::get().step(0.5);
+    EXPECT_FLOAT_EQ(r->getPositionX(), 5.f);
+    EXPECT_EQ(r->numberOfRunningActions(), 2);
+    r->stopAllActions();
+    EXPECT_EQ(r->numberOfRunningActions(), 0);
+    Stage::get().step(0.5);
+    EXPECT_FLOAT_EQ(r->getPositionX(), 5.f);
+}
+
+TEST_F(ActionTest, CountsBetweenStepsAreUnchangedByStepping) {
+    Recorder* r = addRecorder();
+    Action* a = r->runAction(ActionDelay::create(1.f));
+    ReleasePool::drain();
+    int nodeCount = r->getReferenceCount();
+    int actionCount = a->getReferenceCount();
+    Stage::get().step(0.1);
+    EXPECT_EQ(r->getReferenceCount(), nodeCount);
+    EXPECT_EQ(a->getReferenceCount(), actionCount);
+}
+
+TEST_F(ActionTest, DestroyingTheTargetReleasesItsActions) {
+    Recorder* r = Recorder::make();
+    WeakRef<Action> weak(r->runAction(ActionDelay::create(1.f)));
+    ReleasePool::drain();
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(Stage::get().actions().targetCount(), 0u);
+    Stage::get().step(1.0);
+}
+
+TEST_F(ActionTest, CopyIsAFreshUnstartedCloneAndReverseOfMoveByNegates) {
+    Recorder* r = addRecorder();
+    ActionSequence* seq = ActionSequence::create({ActionMoveBy::create(0.5f, Vec2(10, 0)), mark("m")});
+    Action* clone = seq->clone();
+    Action* back = seq->reverse();
+    ASSERT_NE(back, nullptr);
+    r->runAction(seq);
+    Stage::get().step(1.0);
+    r->runAction(clone);
+    Stage::get().step(1.0);
+    r->runAction(back);
+    Stage::get().step(1.0);
+    EXPECT_FLOAT_EQ(r->getPositionX(), 10.f);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"m", "m", "m"}));
+    clone->release();
+    back->release();
+    EXPECT_EQ(ActionMoveTo::create(1.f, Vec2())->reverse(), nullptr);
+}

@@ -1,0 +1,97 @@
+// Value types and the text parsers.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "engine/Geometry.h"
+#include "engine/Log.h"
+#include "support/EngineReset.h"
+
+using namespace engine;
+
+namespace {
+
+class GeometryTest : public ::testing::Test {
+protected:
+    engine::testing::EngineGuard guard;
+};
+
+}  // namespace
+
+TEST_F(GeometryTest, LeadingNumberRule) {
+    struct Case {
+        const char* text;
+        double value;
+        size_t consumed;
+    };
+    const Case cases[] = {
+        {"12ab", 12, 2},     {"  7", 7, 3},       {"-2.5e2z", -250, 6}, {"+.5", 0.5, 3},
+        {"5.", 5, 2},        {"1e", 1, 1},        {"1e+", 1, 1},        {"0x10", 0, 1},
+        {"abc", 0, 0},       {"", 0, 0},          {"-", 0, 0},          {".", 0, 0},
+        {"\t\n3", 3, 3},     {"inf", 0, 0},       {"nan", 0, 0},        {"1.5.5", 1.5, 3},
+    };
+    for (const Case& c : cases) {
+        size_t consumed = 99;
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text, &consumed), c.value) << c.text;
+        EXPECT_EQ(consumed, c.consumed) << c.text;
+    }
+    EXPECT_EQ(leadingNumber(nullptr), 0);
+    EXPECT_EQ(leadingInt("3.9"), 3);
+    EXPECT_EQ(leadingInt("-3.9"), -3);
+    EXPECT_EQ(leadingInt("1e30"), 2147483647);
+    EXPECT_EQ(leadingInt64("-99999999999999999999"), LLONG_MIN);
+}
+
+TEST_F(GeometryTest, PointAndSizeShapes) {
+    struct Case {
+        const char* text;
+        Vec2 value;
+    };
+    const Case cases[] = {
+        {"{1,2}", Vec2(1, 2)},          {"{0, 0}", Vec2(0, 0)},         {" { -3.5 ,\t4 } ", Vec2(-3.5f, 4)},
+        {"{1a,2b}", Vec2(1, 2)},        {"{,}", Vec2(0, 0)},            {"{1 2,3}", Vec2(12, 3)},
+        {"1,2", Vec2()},                {"{1,2", Vec2()},               {"{1,2,3}", Vec2()},
+        {"{1}", Vec2()},                {"{{1,2}}", Vec2()},            {"", Vec2()},
+        {"{1,2}x", Vec2()},             {"x{1,2}", Vec2()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseVec2(c.text), c.value) << c.text;
+        Size2 s = parseSize2(c.text);
+        EXPECT_EQ(Vec2(s.width, s.height), c.value) << c.text;
+    }
+}
+
+TEST_F(GeometryTest, RectShapes) {
+    struct Case {
+        const char* text;
+        Rect2 value;
+    };
+    const Case cases[] = {
+        {"{{1,2},{3,4}}", Rect2(1, 2, 3, 4)},
+        {"{ {0, 0}, {120.5, 64} }", Rect2(0, 0, 120.5f, 64)},
+        {"{{1,2}{3,4}}", Rect2()},
+        {"{{1,2},{3,4},{5,6}}", Rect2()},
+        {"{{1,2},3,4}", Rect2()},
+        {"{1,2,3,4}", Rect2()},
+        {"{{1,2},{3,4}", Rect2()},
+        {"{}", Rect2()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseRect2(c.text), c.value) << c.text;
+    EXPECT_EQ(Log::lines().size(), 0u);  // bad shapes are not logged
+}
+
+TEST_F(GeometryTest, RectContainsEdgesAndIntersectsOnlyOnOverlap) {
+    Rect2 r(0, 0, 10, 10);
+    EXPECT_TRUE(r.containsPoint(Vec2(0, 0)));
+    EXPECT_TRUE(r.containsPoint(Vec2(10, 10)));
+    EXPECT_TRUE(r.containsPoint(Vec2(5, 10)));
+    EXPECT_FALSE(r.containsPoint(Vec2(10.01f, 5)));
+    EXPECT_FALSE(r.intersectsRect(Rect2(10, 0, 5, 5)));  // touching edge
+    EXPECT_TRUE(r.intersectsRect(Rect2(9, 9, 5, 5)));
+    EXPECT_FALSE(r.intersectsRect(Rect2(20, 20, 1, 1)));
+    EXPECT_EQ(r.unionWithRect(Rect2(5, -5, 10, 5)), Rect2(0, -5, 15, 15));
+    EXPECT_FLOAT_EQ(r.getMidX(), 5.f);
+    EXPECT_FLOAT_EQ(r.getMaxY(), 10.f);
+    EXPECT_EQ(kBlendAdditive, BlendPair(0x0302, 1));
+    EXPECT_EQ(BlendPair(), kBlendDefault);
+}

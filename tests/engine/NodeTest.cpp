@@ -1,0 +1,258 @@
+// The node tree: lifecycle order with a recording node, child order, removal
+// during walks, cleanup and destruction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ActionDelay.h"
+#include "engine/Log.h"
+#include "engine/ReleasePool.h"
+#include "engine/Scene.h"
+#include "engine/Stage.h"
+#include "support/EngineReset.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_trace;
+
+class Rec : public Node {
+public:
+    static Rec* make(const std::string& name) {
+        Rec* r = new Rec(name);
+        r->autorelease();
+        return r;
+    }
+    explicit Rec(std::string name) : m_name(std::move(name)) {}
+    ~Rec() override { g_trace.push_back("~" + m_name); }
+    void onEnter() override {
+        g_trace.push_back("enter " + m_name);
+        Node::onEnter();
+        if (onEnterDo) onEnterDo(this);
+    }
+    void onExit() override {
+        g_trace.push_back("exit " + m_name);
+        Node::onExit();
+    }
+    void cleanup() override {
+        g_trace.push_back("cleanup " + m_name);
+        Node::cleanup();
+    }
+    void draw() override {
+        g_trace.push_back("draw " + m_name);
+        if (onDrawDo) onDrawDo(this);
+    }
+    using Node::setPosition;
+    void setPosition(const Vec2& p) override {
+        ++positionSets;
+        Node::setPosition(p);
+    }
+    void tick(float) {}
+
+    std::string m_name;
+    int positionSets = 0;
+    std::function<void(Rec*)> onEnterDo;
+    std::function<void(Rec*)> onDrawDo;
+};
+
+class NodeTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_trace.clear(); }
+    void TearDown() override {
+        ReleasePool::drain();
+        g_trace.clear();
+    }
+    engine::testing::EngineGuard guard;
+};
+
+}  // namespace
+
+TEST_F(NodeTest, EnterParentFirstExitChildrenFirst) {
+    Rec* root = Rec::make("root");
+    Rec* a = Rec::make("a");
+    Rec* b = Rec::make("b");
+    root->addChild(a);
+    a->addChild(b);
+    root->onEnter();
+    EXPECT_TRUE(b->isRunning());
+    root->onExit();
+    EXPECT_FALSE(a->isRunning());
+    std::vector<std::string> want = {"enter root", "enter a", "enter b", "exit root", "exit a", "exit b"};
+    EXPECT_EQ(g_trace, want);
+}
+
+TEST_F(NodeTest, AddToARunningParentEntersAndRemovalExitsThenCleansUp) {
+    Rec* root = Rec::make("root");
+    root->onEnter();
+    Rec* c = Rec::make("c");
+    g_trace.clear();
+    root->addChild(c);
+    EXPECT_EQ(g_trace, std::vector<std::string>{"enter c"});
+    g_trace.clear();
+    root->removeChild(c, true);
+    std::vector<std::string> want = {"exit c", "cleanup c"};
+    EXPECT_EQ(g_trace, want);
+    EXPECT_EQ(c->getParent(), nullptr);
+    root->onExit();
+}
+
+TEST_F(NodeTest, RemovalDuringAWalkSkipsTheRemovedAndDefersTheAdded) {
+    Rec* root = Rec::make("root");
+    Rec* a = Rec::make("a");
+    Rec* b = Rec::make("b");
+    Rec* c = Rec::make("c");
+    Rec* late = Rec::make("late");
+    root->addChild(a);
+    root->addChild(b);
+    root->addChild(c);
+    a->onEnterDo = [&](Rec*) {
+        root->removeChild(b, true);  // not reached yet: skipped
+        root->addChild(late);        // entered by the add itself, not by the walk
+    };
+    root->retain();
+    late->retain();
+    ReleasePool::drain();  // b now lives only through its parent
+    root->onEnter();
+    // b was not running yet, so it is only cleaned up; the walk's snapshot
+    // keeps it alive until the walk ends.
+    std::vector<std::string> want = {"enter root", "enter a", "cleanup b", "enter late", "enter c", "~b"};
+    EXPECT_EQ(g_trace, want);
+
+    g_trace.clear();
+    c->onDrawDo = [&](Rec* self) { root->removeChild(self, true); };
+    root->visit();
+    std::vector<std::string> drawn = {"draw root", "draw a", "draw c", "exit c", "cleanup c", "draw late", "~c"};
+    EXPECT_EQ(g_trace, drawn);
+    root->onExit();
+    late->release();
+    root->release();
+}
+
+TEST_F(NodeTest, ChildrenKeepInsertionOrderAndDrawSortsByZThenArrival) {
+    Rec* root = Rec::make("root");
+    Rec* a = Rec::make("a");
+    Rec* b = Rec::make("b");
+    Rec* c = Rec::make("c");
+    Rec* d = Rec::make("d");
+    root->addChild(a, 1);
+    root->addChild(b, -1);
+    root->addChild(c, 1);
+    d->setZOrder(-1);
+    root->addChild(d);  // the z order set before parenting
+    root->reorderChild(a, 1);  // goes last among equal z, keeps its place in the list
+    EXPECT_EQ(root->getChildren(), (std::vector<Node*>{a, b, c, d}));
+    root->visit();
+    std::vector<std::string> want = {"draw b", "draw d", "draw root", "draw c", "draw a"};
+    EXPECT_EQ(g_trace, want);
+}
+
+TEST_F(NodeTest, HiddenNodeSkipsItsSubtree) {
+    Rec* root = Rec::make("root");
+    Rec* a = Rec::make("a");
+    Rec* b = Rec::make("b");
+    root->addChild(a);
+    a->addChild(b);
+    a->setVisible(false);
+    root->visit();
+    EXPECT_EQ(g_trace, std::vector<std::string>{"draw root"});
+}
+
+TEST_F(NodeTest, TagLookupAndBadAddsAndRemovals) {
+    Node* root = Node::create();
+    Node* other = Node::create();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    root->addChild(a, 0, 5);
+    root->addChild(b, 0, 5);
+    EXPECT_EQ(a->getTag(), 5);
+    EXPECT_EQ(Node::create()->getTag(), -1);
+    EXPECT_EQ(root->getChildByTag(5), a);
+    EXPECT_EQ(root->getChildByTag(6), nullptr);
+
+    other->addChild(a);  // already has a parent
+    EXPECT_EQ(a->getParent(), root);
+    EXPECT_TRUE(Log::contains("Node::addChild() the child already has a parent"));
+    a->addChild(root);  // an ancestor
+    root->addChild(root);
+    EXPECT_EQ(Log::assertCount(), 3);
+    other->removeChild(b, true);  // not a child: no-op
+    EXPECT_EQ(b->getParent(), root);
+    root->removeChildByTag(5);
+    EXPECT_EQ(root->getChildren(), std::vector<Node*>{b});
+}
+
+TEST_F(NodeTest, CleanupStopsTheSubtreeWithoutCleanupKeeps) {
+    Rec* root = Rec::make("root");
+    Rec* a = Rec::make("a");
+    Rec* b = Rec::make("b");
+    root->addChild(a);
+    a->addChild(b);
+    root->onEnter();
+    b->schedule(ENGINE_TIMER(Rec::tick), 1.f);
+    b->runAction(ActionDelay::create(5.f));
+    a->retain();
+    root->removeChild(a, false);
+    EXPECT_TRUE(b->isScheduled(ENGINE_TIMER(Rec::tick)));
+    EXPECT_EQ(b->numberOfRunningActions(), 1);
+    EXPECT_FALSE(b->isRunning());
+    root->addChild(a);
+    root->removeChild(a, true);
+    EXPECT_FALSE(b->isScheduled(ENGINE_TIMER(Rec::tick)));
+    EXPECT_EQ(b->numberOfRunningActions(), 0);
+    a->release();
+    root->onExit();
+}
+
+TEST_F(NodeTest, DestroyingANodeReleasesChildrenAndClearsTheirParent) {
+    Node* root = new Node();
+    Node* kept = Node::create();
+    kept->retain();
+    root->addChild(kept);
+    root->addChild(Node::create());
+    ReleasePool::drain();
+    EXPECT_EQ(kept->getReferenceCount(), 2);
+    root->release();
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(kept->getReferenceCount(), 1);
+    kept->release();
+}
+
+TEST_F(NodeTest, EveryPositionFormReachesTheOverride) {
+    Rec* r = Rec::make("r");
+    r->setPosition(Vec2(1, 2));
+    r->setPosition(3, 4);
+    r->setPositionX(5);
+    r->setPositionY(6);
+    EXPECT_EQ(r->positionSets, 4);
+    EXPECT_EQ(r->getPosition(), Vec2(5, 6));
+    r->setScale(2.f);
+    r->setScale(3.f, 4.f);
+    EXPECT_FLOAT_EQ(r->getScaleX(), 3.f);
+    EXPECT_FLOAT_EQ(r->getScaleY(), 4.f);
+    r->setRotation(30.f);
+    EXPECT_FLOAT_EQ(r->getRotationY(), 30.f);
+    r->setContentSize(Size2(10, 20));
+    r->setAnchorPoint(Vec2(0.5f, 0.5f));
+    EXPECT_EQ(r->getAnchorPointInPoints(), Vec2(5, 10));
+}
+
+TEST_F(NodeTest, ParentlessNodeMadeToRunPlaysItsActions) {
+    Node* n = Node::create();
+    n->retain();
+    n->runAction(ActionDelay::create(1.f));
+    n->onEnter();
+    Stage::get().step(1.0);
+    EXPECT_EQ(n->numberOfRunningActions(), 0);
+    n->onExit();
+    n->release();
+}
+
+TEST_F(NodeTest, ScenesAndLayersIgnoreTheAnchorAndTakeTheWindowSize) {
+    Stage::get().setDesignResolution(480, 320);
+    Scene* s = Scene::create();
+    EXPECT_TRUE(s->isIgnoreAnchorPointForPosition());
+    EXPECT_EQ(s->getContentSize(), Size2(480, 320));
+    EXPECT_FALSE(Node::create()->isIgnoreAnchorPointForPosition());
+}
