@@ -15,7 +15,7 @@ struct MSG_REQUEST_LOGININFO {
     char sessionKey[128];  // whole field, or all zero
     int32_t zero;
 
-    MSG_REQUEST_LOGININFO() { initRecord(*this, 1914); }
+    MSG_REQUEST_LOGININFO() { initRequest(*this, 1914); }
 };
 static_assert(sizeof(MSG_REQUEST_LOGININFO) == 144, "MSG_REQUEST_LOGININFO");
 
@@ -28,7 +28,7 @@ struct MSG_CLIENT_LOGINTOL {
     int32_t registerFlag;
     char registerName[32];  // terminated
 
-    MSG_CLIENT_LOGINTOL() { initRecord(*this, 502); }
+    MSG_CLIENT_LOGINTOL() { initRequest(*this, 502); }
 };
 static_assert(sizeof(MSG_CLIENT_LOGINTOL) == 180, "MSG_CLIENT_LOGINTOL");
 
@@ -42,7 +42,7 @@ struct MSG_CLIENT_LOGINTOG {
     int8_t registerFlag;
     int8_t zero;
 
-    MSG_CLIENT_LOGINTOG() { initRecord(*this, 503); }
+    MSG_CLIENT_LOGINTOG() { initRequest(*this, 503); }
 };
 static_assert(sizeof(MSG_CLIENT_LOGINTOG) == 199, "MSG_CLIENT_LOGINTOG");
 
@@ -50,7 +50,7 @@ static_assert(sizeof(MSG_CLIENT_LOGINTOG) == 199, "MSG_CLIENT_LOGINTOG");
 struct MSG_GAME_CLOSECLIENT {
     MsgHead head;
 
-    MSG_GAME_CLOSECLIENT() { initRecord(*this, 1019); }
+    MSG_GAME_CLOSECLIENT() { initRequest(*this, 1019); }
 };
 static_assert(sizeof(MSG_GAME_CLOSECLIENT) == 4, "MSG_GAME_CLOSECLIENT");
 
@@ -58,7 +58,7 @@ static_assert(sizeof(MSG_GAME_CLOSECLIENT) == 4, "MSG_GAME_CLOSECLIENT");
 struct MSG_GAME_CLIENTACTIVE {
     MsgHead head;
 
-    MSG_GAME_CLIENTACTIVE() { initRecord(*this, 6205); }
+    MSG_GAME_CLIENTACTIVE() { initRequest(*this, 6205); }
 };
 static_assert(sizeof(MSG_GAME_CLIENTACTIVE) == 4, "MSG_GAME_CLIENTACTIVE");
 

@@ -12,9 +12,10 @@
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "request records are laid out little-endian");
 
-// Clears the record and writes its size and id into the head.
+// Clears the record and writes its size and id into the head (requests and
+// the records controllers keep alike).
 template <class R>
-inline void initRecord(R& rec, uint16_t id) {
+inline void initRequest(R& rec, uint16_t id) {
     static_assert(sizeof(R) >= 4 && sizeof(R) <= 65535, "a record holds a head and fits the size field");
     unsigned char* bytes = reinterpret_cast<unsigned char*>(&rec);
     std::memset(bytes, 0, sizeof(R));

@@ -15,7 +15,7 @@ struct MSG_REQUEST_GALAXY {
     int64_t galaxyId;
     uint8_t zero[41];
 
-    MSG_REQUEST_GALAXY() { initRecord(*this, 1100); }
+    MSG_REQUEST_GALAXY() { initRequest(*this, 1100); }
 };
 static_assert(sizeof(MSG_REQUEST_GALAXY) == 61, "MSG_REQUEST_GALAXY");
 
@@ -23,7 +23,7 @@ struct MSG_REQUEST_MOVEHOME {
     MsgHead head;
     int64_t position;
 
-    MSG_REQUEST_MOVEHOME() { initRecord(*this, 1110); }
+    MSG_REQUEST_MOVEHOME() { initRequest(*this, 1110); }
 };
 static_assert(sizeof(MSG_REQUEST_MOVEHOME) == 12, "MSG_REQUEST_MOVEHOME");
 
@@ -39,7 +39,7 @@ struct MSG_REQUEST_ECTYPE {
     uint8_t value8;
     uint16_t value9;
 
-    MSG_REQUEST_ECTYPE() { initRecord(*this, 1134); }
+    MSG_REQUEST_ECTYPE() { initRequest(*this, 1134); }
 };
 static_assert(sizeof(MSG_REQUEST_ECTYPE) == 500, "MSG_REQUEST_ECTYPE");
 
@@ -49,7 +49,7 @@ struct MSG_REQUEST_SPACEINFO {
     int64_t galaxyId;
     uint8_t zero2[9];
 
-    MSG_REQUEST_SPACEINFO() { initRecord(*this, 1159); }
+    MSG_REQUEST_SPACEINFO() { initRequest(*this, 1159); }
 };
 static_assert(sizeof(MSG_REQUEST_SPACEINFO) == 29, "MSG_REQUEST_SPACEINFO");
 
@@ -60,7 +60,7 @@ struct MSG_REQUEST_CREATEBUILD {
     uint16_t x;
     uint16_t y;
 
-    MSG_REQUEST_CREATEBUILD() { initRecord(*this, 1200); }
+    MSG_REQUEST_CREATEBUILD() { initRequest(*this, 1200); }
 };
 static_assert(sizeof(MSG_REQUEST_CREATEBUILD) == 16, "MSG_REQUEST_CREATEBUILD");
 
@@ -68,7 +68,7 @@ struct MSG_REQUEST_BUILDINFO {
     MsgHead head;
     int64_t galaxyId;
 
-    MSG_REQUEST_BUILDINFO() { initRecord(*this, 1202); }
+    MSG_REQUEST_BUILDINFO() { initRequest(*this, 1202); }
 };
 static_assert(sizeof(MSG_REQUEST_BUILDINFO) == 12, "MSG_REQUEST_BUILDINFO");
 
@@ -76,7 +76,7 @@ struct MSG_REQUEST_CANCELBUILD {
     MsgHead head;
     int32_t buildIndex;
 
-    MSG_REQUEST_CANCELBUILD() { initRecord(*this, 1205); }
+    MSG_REQUEST_CANCELBUILD() { initRequest(*this, 1205); }
 };
 static_assert(sizeof(MSG_REQUEST_CANCELBUILD) == 8, "MSG_REQUEST_CANCELBUILD");
 
@@ -84,7 +84,7 @@ struct MSG_REQUEST_DELETEBUILD {
     MsgHead head;
     int32_t buildIndex;
 
-    MSG_REQUEST_DELETEBUILD() { initRecord(*this, 1207); }
+    MSG_REQUEST_DELETEBUILD() { initRequest(*this, 1207); }
 };
 static_assert(sizeof(MSG_REQUEST_DELETEBUILD) == 8, "MSG_REQUEST_DELETEBUILD");
 
@@ -93,14 +93,14 @@ struct MSG_REQUEST_CREATETECH {
     int32_t techId;
     int32_t value2;
 
-    MSG_REQUEST_CREATETECH() { initRecord(*this, 1209); }
+    MSG_REQUEST_CREATETECH() { initRequest(*this, 1209); }
 };
 static_assert(sizeof(MSG_REQUEST_CREATETECH) == 12, "MSG_REQUEST_CREATETECH");
 
 struct MSG_REQUEST_TECHUPGRADEINFO {
     MsgHead head;
 
-    MSG_REQUEST_TECHUPGRADEINFO() { initRecord(*this, 1215); }
+    MSG_REQUEST_TECHUPGRADEINFO() { initRequest(*this, 1215); }
 };
 static_assert(sizeof(MSG_REQUEST_TECHUPGRADEINFO) == 4, "MSG_REQUEST_TECHUPGRADEINFO");
 
@@ -108,7 +108,7 @@ struct MSG_REQUEST_CANCELTECH {
     MsgHead head;
     int32_t techId;
 
-    MSG_REQUEST_CANCELTECH() { initRecord(*this, 1217); }
+    MSG_REQUEST_CANCELTECH() { initRequest(*this, 1217); }
 };
 static_assert(sizeof(MSG_REQUEST_CANCELTECH) == 8, "MSG_REQUEST_CANCELTECH");
 
@@ -118,14 +118,14 @@ struct MSG_REQUEST_SPEEDBUILDING {
     int32_t speedKind;
     int32_t speedMode;
 
-    MSG_REQUEST_SPEEDBUILDING() { initRecord(*this, 1222); }
+    MSG_REQUEST_SPEEDBUILDING() { initRequest(*this, 1222); }
 };
 static_assert(sizeof(MSG_REQUEST_SPEEDBUILDING) == 16, "MSG_REQUEST_SPEEDBUILDING");
 
 struct MSG_REQUEST_TIMEQUEUE {
     MsgHead head;
 
-    MSG_REQUEST_TIMEQUEUE() { initRecord(*this, 1224); }
+    MSG_REQUEST_TIMEQUEUE() { initRequest(*this, 1224); }
 };
 static_assert(sizeof(MSG_REQUEST_TIMEQUEUE) == 4, "MSG_REQUEST_TIMEQUEUE");
 
@@ -135,7 +135,7 @@ struct MSG_REQUEST_CONSORTIABUILDING {
     int32_t buildIndex;
     uint8_t zero[8];
 
-    MSG_REQUEST_CONSORTIABUILDING() { initRecord(*this, 1226); }
+    MSG_REQUEST_CONSORTIABUILDING() { initRequest(*this, 1226); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIABUILDING) == 24, "MSG_REQUEST_CONSORTIABUILDING");
 
@@ -145,7 +145,7 @@ struct MSG_REQUEST_SPEEDTECH {
     int32_t speedKind;
     int32_t speedMode;
 
-    MSG_REQUEST_SPEEDTECH() { initRecord(*this, 1228); }
+    MSG_REQUEST_SPEEDTECH() { initRequest(*this, 1228); }
 };
 static_assert(sizeof(MSG_REQUEST_SPEEDTECH) == 16, "MSG_REQUEST_SPEEDTECH");
 
@@ -154,7 +154,7 @@ struct MSG_REQUEST_SPEEDFRIENDBUILDING {
     int64_t friendId;
     int32_t buildIndex;
 
-    MSG_REQUEST_SPEEDFRIENDBUILDING() { initRecord(*this, 1230); }
+    MSG_REQUEST_SPEEDFRIENDBUILDING() { initRequest(*this, 1230); }
 };
 static_assert(sizeof(MSG_REQUEST_SPEEDFRIENDBUILDING) == 16, "MSG_REQUEST_SPEEDFRIENDBUILDING");
 
@@ -162,7 +162,7 @@ struct MSG_REQUEST_GETSTORAGERESOURCE {
     MsgHead head;
     int32_t buildIndex;
 
-    MSG_REQUEST_GETSTORAGERESOURCE() { initRecord(*this, 1232); }
+    MSG_REQUEST_GETSTORAGERESOURCE() { initRequest(*this, 1232); }
 };
 static_assert(sizeof(MSG_REQUEST_GETSTORAGERESOURCE) == 8, "MSG_REQUEST_GETSTORAGERESOURCE");
 
@@ -172,14 +172,14 @@ struct MSG_REQUEST_MOVEBUILD {
     uint16_t x;
     uint16_t y;
 
-    MSG_REQUEST_MOVEBUILD() { initRecord(*this, 1234); }
+    MSG_REQUEST_MOVEBUILD() { initRequest(*this, 1234); }
 };
 static_assert(sizeof(MSG_REQUEST_MOVEBUILD) == 12, "MSG_REQUEST_MOVEBUILD");
 
 struct MSG_REQUEST_STORAGERESOURCE {
     MsgHead head;
 
-    MSG_REQUEST_STORAGERESOURCE() { initRecord(*this, 1236); }
+    MSG_REQUEST_STORAGERESOURCE() { initRequest(*this, 1236); }
 };
 static_assert(sizeof(MSG_REQUEST_STORAGERESOURCE) == 4, "MSG_REQUEST_STORAGERESOURCE");
 
@@ -188,7 +188,7 @@ struct MSG_REQUEST_QUERYSTORAGEINFO {
     int32_t buildIndex;
     uint8_t buildType;
 
-    MSG_REQUEST_QUERYSTORAGEINFO() { initRecord(*this, 1242); }
+    MSG_REQUEST_QUERYSTORAGEINFO() { initRequest(*this, 1242); }
 };
 static_assert(sizeof(MSG_REQUEST_QUERYSTORAGEINFO) == 9, "MSG_REQUEST_QUERYSTORAGEINFO");
 
@@ -196,7 +196,7 @@ struct MSG_REQUEST_MAPBLOCK {
     MsgHead head;
     int32_t blockId;
 
-    MSG_REQUEST_MAPBLOCK() { initRecord(*this, 1255); }
+    MSG_REQUEST_MAPBLOCK() { initRequest(*this, 1255); }
 };
 static_assert(sizeof(MSG_REQUEST_MAPBLOCK) == 8, "MSG_REQUEST_MAPBLOCK");
 
@@ -204,7 +204,7 @@ struct MSG_REQUEST_MAPBLOCKUSERINFO {
     MsgHead head;
     int64_t galaxyId;
 
-    MSG_REQUEST_MAPBLOCKUSERINFO() { initRecord(*this, 1257); }
+    MSG_REQUEST_MAPBLOCKUSERINFO() { initRequest(*this, 1257); }
 };
 static_assert(sizeof(MSG_REQUEST_MAPBLOCKUSERINFO) == 12, "MSG_REQUEST_MAPBLOCKUSERINFO");
 
@@ -212,7 +212,7 @@ struct MSG_REQUEST_MAPZONE_BY_RADAR {
     MsgHead head;
     int32_t zoneId;
 
-    MSG_REQUEST_MAPZONE_BY_RADAR() { initRecord(*this, 1259); }
+    MSG_REQUEST_MAPZONE_BY_RADAR() { initRequest(*this, 1259); }
 };
 static_assert(sizeof(MSG_REQUEST_MAPZONE_BY_RADAR) == 8, "MSG_REQUEST_MAPZONE_BY_RADAR");
 

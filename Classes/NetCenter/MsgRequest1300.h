@@ -14,7 +14,7 @@ struct MSG_REQUEST_SHIPMODELINFO {
     MsgHead head;
     int64_t designId;
 
-    MSG_REQUEST_SHIPMODELINFO() { initRecord(*this, 1302); }
+    MSG_REQUEST_SHIPMODELINFO() { initRequest(*this, 1302); }
 };
 static_assert(sizeof(MSG_REQUEST_SHIPMODELINFO) == 12, "MSG_REQUEST_SHIPMODELINFO");
 
@@ -22,7 +22,7 @@ struct MSG_REQUEST_DELETESHIPMODEL {
     MsgHead head;
     int64_t designId;
 
-    MSG_REQUEST_DELETESHIPMODEL() { initRecord(*this, 1305); }
+    MSG_REQUEST_DELETESHIPMODEL() { initRequest(*this, 1305); }
 };
 static_assert(sizeof(MSG_REQUEST_DELETESHIPMODEL) == 12, "MSG_REQUEST_DELETESHIPMODEL");
 
@@ -32,7 +32,7 @@ struct MSG_REQUEST_CREATESHIP {
     int32_t shipCount;
     int32_t value3;
 
-    MSG_REQUEST_CREATESHIP() { initRecord(*this, 1309); }
+    MSG_REQUEST_CREATESHIP() { initRequest(*this, 1309); }
 };
 static_assert(sizeof(MSG_REQUEST_CREATESHIP) == 20, "MSG_REQUEST_CREATESHIP");
 
@@ -40,14 +40,14 @@ struct MSG_REQUEST_CANCELSHIP {
     MsgHead head;
     int32_t queueIndex;
 
-    MSG_REQUEST_CANCELSHIP() { initRecord(*this, 1311); }
+    MSG_REQUEST_CANCELSHIP() { initRequest(*this, 1311); }
 };
 static_assert(sizeof(MSG_REQUEST_CANCELSHIP) == 8, "MSG_REQUEST_CANCELSHIP");
 
 struct MSG_REQUEST_CREATESHIPINFO {
     MsgHead head;
 
-    MSG_REQUEST_CREATESHIPINFO() { initRecord(*this, 1313); }
+    MSG_REQUEST_CREATESHIPINFO() { initRequest(*this, 1313); }
 };
 static_assert(sizeof(MSG_REQUEST_CREATESHIPINFO) == 4, "MSG_REQUEST_CREATESHIPINFO");
 
@@ -55,7 +55,7 @@ struct MSG_REQUEST_ARRANGESHIPTEAM {
     MsgHead head;
     int32_t value1;
 
-    MSG_REQUEST_ARRANGESHIPTEAM() { initRecord(*this, 1318); }
+    MSG_REQUEST_ARRANGESHIPTEAM() { initRequest(*this, 1318); }
 };
 static_assert(sizeof(MSG_REQUEST_ARRANGESHIPTEAM) == 8, "MSG_REQUEST_ARRANGESHIPTEAM");
 
@@ -65,7 +65,7 @@ struct MSG_REQUEST_MOVESHIPTEAM {
     int32_t cellX;
     int32_t cellY;
 
-    MSG_REQUEST_MOVESHIPTEAM() { initRecord(*this, 1322); }
+    MSG_REQUEST_MOVESHIPTEAM() { initRequest(*this, 1322); }
 };
 static_assert(sizeof(MSG_REQUEST_MOVESHIPTEAM) == 20, "MSG_REQUEST_MOVESHIPTEAM");
 
@@ -73,7 +73,7 @@ struct MSG_REQUEST_DELETESHIPTEAM {
     MsgHead head;
     int64_t fleetId;
 
-    MSG_REQUEST_DELETESHIPTEAM() { initRecord(*this, 1324); }
+    MSG_REQUEST_DELETESHIPTEAM() { initRequest(*this, 1324); }
 };
 static_assert(sizeof(MSG_REQUEST_DELETESHIPTEAM) == 12, "MSG_REQUEST_DELETESHIPTEAM");
 
@@ -81,7 +81,7 @@ struct MSG_REQUEST_DISBANDSHIPTEAM {
     MsgHead head;
     int64_t fleetId;
 
-    MSG_REQUEST_DISBANDSHIPTEAM() { initRecord(*this, 1326); }
+    MSG_REQUEST_DISBANDSHIPTEAM() { initRequest(*this, 1326); }
 };
 static_assert(sizeof(MSG_REQUEST_DISBANDSHIPTEAM) == 12, "MSG_REQUEST_DISBANDSHIPTEAM");
 
@@ -90,7 +90,7 @@ struct MSG_REQUEST_LOADSHIPTEAM {
     int64_t fleetId;
     uint32_t he3;
 
-    MSG_REQUEST_LOADSHIPTEAM() { initRecord(*this, 1328); }
+    MSG_REQUEST_LOADSHIPTEAM() { initRequest(*this, 1328); }
 };
 static_assert(sizeof(MSG_REQUEST_LOADSHIPTEAM) == 16, "MSG_REQUEST_LOADSHIPTEAM");
 
@@ -99,7 +99,7 @@ struct MSG_REQUEST_UNLOADSHIPTEAM {
     int64_t fleetId;
     uint32_t amount;
 
-    MSG_REQUEST_UNLOADSHIPTEAM() { initRecord(*this, 1332); }
+    MSG_REQUEST_UNLOADSHIPTEAM() { initRequest(*this, 1332); }
 };
 static_assert(sizeof(MSG_REQUEST_UNLOADSHIPTEAM) == 16, "MSG_REQUEST_UNLOADSHIPTEAM");
 
@@ -108,7 +108,7 @@ struct MSG_REQUEST_DIRECTIONSHIPTEAM {
     int64_t fleetId;
     uint8_t direction;
 
-    MSG_REQUEST_DIRECTIONSHIPTEAM() { initRecord(*this, 1338); }
+    MSG_REQUEST_DIRECTIONSHIPTEAM() { initRequest(*this, 1338); }
 };
 static_assert(sizeof(MSG_REQUEST_DIRECTIONSHIPTEAM) == 13, "MSG_REQUEST_DIRECTIONSHIPTEAM");
 
@@ -119,7 +119,7 @@ struct MSG_REQUEST_SPEEDSHIPBODYUPGRADE {
     uint8_t partKind;
     uint8_t speedChoice;
 
-    MSG_REQUEST_SPEEDSHIPBODYUPGRADE() { initRecord(*this, 1344); }
+    MSG_REQUEST_SPEEDSHIPBODYUPGRADE() { initRequest(*this, 1344); }
 };
 static_assert(sizeof(MSG_REQUEST_SPEEDSHIPBODYUPGRADE) == 14, "MSG_REQUEST_SPEEDSHIPBODYUPGRADE");
 
@@ -128,14 +128,14 @@ struct MSG_REQUEST_FROMRESOURCESTARTOHOME {
     int64_t galaxyId;
     int64_t fleetId;
 
-    MSG_REQUEST_FROMRESOURCESTARTOHOME() { initRecord(*this, 1346); }
+    MSG_REQUEST_FROMRESOURCESTARTOHOME() { initRequest(*this, 1346); }
 };
 static_assert(sizeof(MSG_REQUEST_FROMRESOURCESTARTOHOME) == 20, "MSG_REQUEST_FROMRESOURCESTARTOHOME");
 
 struct MSG_REQUEST_LOADSHIPTEAMALL {
     MsgHead head;
 
-    MSG_REQUEST_LOADSHIPTEAMALL() { initRecord(*this, 1351); }
+    MSG_REQUEST_LOADSHIPTEAMALL() { initRequest(*this, 1351); }
 };
 static_assert(sizeof(MSG_REQUEST_LOADSHIPTEAMALL) == 4, "MSG_REQUEST_LOADSHIPTEAMALL");
 
@@ -145,7 +145,7 @@ struct MSG_REQUEST_SHIPBODYUPGRADE {
     uint8_t partKind;
     uint8_t action;
 
-    MSG_REQUEST_SHIPBODYUPGRADE() { initRecord(*this, 1355); }
+    MSG_REQUEST_SHIPBODYUPGRADE() { initRequest(*this, 1355); }
 };
 static_assert(sizeof(MSG_REQUEST_SHIPBODYUPGRADE) == 10, "MSG_REQUEST_SHIPBODYUPGRADE");
 
@@ -155,7 +155,7 @@ struct MSG_REQUEST_JUMPGALAXYSHIP {
     int64_t targetGalaxyId;
     int32_t dispatchKind;
 
-    MSG_REQUEST_JUMPGALAXYSHIP() { initRecord(*this, 1357); }
+    MSG_REQUEST_JUMPGALAXYSHIP() { initRequest(*this, 1357); }
 };
 static_assert(sizeof(MSG_REQUEST_JUMPGALAXYSHIP) == 24, "MSG_REQUEST_JUMPGALAXYSHIP");
 
@@ -163,7 +163,7 @@ struct MSG_REQUEST_SHIPTEAMGOHOME {
     MsgHead head;
     int64_t fleetId;
 
-    MSG_REQUEST_SHIPTEAMGOHOME() { initRecord(*this, 1361); }
+    MSG_REQUEST_SHIPTEAMGOHOME() { initRequest(*this, 1361); }
 };
 static_assert(sizeof(MSG_REQUEST_SHIPTEAMGOHOME) == 12, "MSG_REQUEST_SHIPTEAMGOHOME");
 
@@ -171,14 +171,14 @@ struct MSG_REQUEST_SPEEDSHIP {
     MsgHead head;
     int32_t queueIndex;
 
-    MSG_REQUEST_SPEEDSHIP() { initRecord(*this, 1366); }
+    MSG_REQUEST_SPEEDSHIP() { initRequest(*this, 1366); }
 };
 static_assert(sizeof(MSG_REQUEST_SPEEDSHIP) == 8, "MSG_REQUEST_SPEEDSHIP");
 
 struct MSG_REQUEST_SHIPBODYUPGRADEINFO {
     MsgHead head;
 
-    MSG_REQUEST_SHIPBODYUPGRADEINFO() { initRecord(*this, 1368); }
+    MSG_REQUEST_SHIPBODYUPGRADEINFO() { initRequest(*this, 1368); }
 };
 static_assert(sizeof(MSG_REQUEST_SHIPBODYUPGRADEINFO) == 4, "MSG_REQUEST_SHIPBODYUPGRADEINFO");
 
@@ -187,7 +187,7 @@ struct MSG_REQUEST_SHIPTEAMINFO {
     int64_t galaxyId;
     int64_t fleetId;
 
-    MSG_REQUEST_SHIPTEAMINFO() { initRecord(*this, 1371); }
+    MSG_REQUEST_SHIPTEAMINFO() { initRequest(*this, 1371); }
 };
 static_assert(sizeof(MSG_REQUEST_SHIPTEAMINFO) == 20, "MSG_REQUEST_SHIPTEAMINFO");
 
@@ -195,7 +195,7 @@ struct MSG_REQUEST_ADDSHIPMODELDEL {
     MsgHead head;
     int64_t designId;
 
-    MSG_REQUEST_ADDSHIPMODELDEL() { initRecord(*this, 1375); }
+    MSG_REQUEST_ADDSHIPMODELDEL() { initRequest(*this, 1375); }
 };
 static_assert(sizeof(MSG_REQUEST_ADDSHIPMODELDEL) == 12, "MSG_REQUEST_ADDSHIPMODELDEL");
 
@@ -203,7 +203,7 @@ struct MSG_REQUEST_UNIONFLAGSHIP {
     MsgHead head;
     int32_t value1;
 
-    MSG_REQUEST_UNIONFLAGSHIP() { initRecord(*this, 1376); }
+    MSG_REQUEST_UNIONFLAGSHIP() { initRequest(*this, 1376); }
 };
 static_assert(sizeof(MSG_REQUEST_UNIONFLAGSHIP) == 8, "MSG_REQUEST_UNIONFLAGSHIP");
 
@@ -211,14 +211,14 @@ struct MSG_REQUEST_UPGRADEFLAGSHIP {
     MsgHead head;
     int32_t value1;
 
-    MSG_REQUEST_UPGRADEFLAGSHIP() { initRecord(*this, 1378); }
+    MSG_REQUEST_UPGRADEFLAGSHIP() { initRequest(*this, 1378); }
 };
 static_assert(sizeof(MSG_REQUEST_UPGRADEFLAGSHIP) == 8, "MSG_REQUEST_UPGRADEFLAGSHIP");
 
 struct MSG_REQUEST_ALLGALAXYSHIP {
     MsgHead head;
 
-    MSG_REQUEST_ALLGALAXYSHIP() { initRecord(*this, 1381); }
+    MSG_REQUEST_ALLGALAXYSHIP() { initRequest(*this, 1381); }
 };
 static_assert(sizeof(MSG_REQUEST_ALLGALAXYSHIP) == 4, "MSG_REQUEST_ALLGALAXYSHIP");
 
@@ -229,7 +229,7 @@ struct MSG_REQUEST_CREATESHIPMODEL {
     int16_t value3;
     int16_t parts[50];
 
-    MSG_REQUEST_CREATESHIPMODEL() { initRecord(*this, 1300); }
+    MSG_REQUEST_CREATESHIPMODEL() { initRequest(*this, 1300); }
 };
 static_assert(sizeof(MSG_REQUEST_CREATESHIPMODEL) == 140, "MSG_REQUEST_CREATESHIPMODEL");
 
@@ -242,7 +242,7 @@ struct MSG_REQUEST_CREATESHIPTEAM {
     uint8_t attackRange;
 
     MSG_REQUEST_CREATESHIPTEAM() {
-        initRecord(*this, 1316);
+        initRequest(*this, 1316);
         for (auto& e : slots) e = MSG_SHIPTEAM_NUM();
     }
 };
@@ -259,7 +259,7 @@ struct MSG_REQUEST_EDITSHIPTEAM {
     uint8_t editMode;
 
     MSG_REQUEST_EDITSHIPTEAM() {
-        initRecord(*this, 1320);
+        initRequest(*this, 1320);
         for (auto& e : slots) e = MSG_SHIPTEAM_NUM();
     }
 };
@@ -276,7 +276,7 @@ struct MSG_REQUEST_UNITESHIPTEAM {
     MSG_SHIPTEAM_NUM slots2[9];
 
     MSG_REQUEST_UNITESHIPTEAM() {
-        initRecord(*this, 1334);
+        initRequest(*this, 1334);
         for (auto& e : slots1) e = MSG_SHIPTEAM_NUM();
         for (auto& e : slots2) e = MSG_SHIPTEAM_NUM();
     }
@@ -289,7 +289,7 @@ struct MSG_REQUEST_DESTROYSHIP {
     MSG_SHIPTEAM_NUM entries[100];
 
     MSG_REQUEST_DESTROYSHIP() {
-        initRecord(*this, 1364);
+        initRequest(*this, 1364);
         for (auto& e : entries) e = MSG_SHIPTEAM_NUM();
     }
 };
@@ -301,7 +301,7 @@ struct MSG_REQUEST_GOTORESOURCESTAR {
     int32_t fleetCount;
     int64_t fleetIds[100];
 
-    MSG_REQUEST_GOTORESOURCESTAR() { initRecord(*this, 1359); }
+    MSG_REQUEST_GOTORESOURCESTAR() { initRequest(*this, 1359); }
 };
 static_assert(sizeof(MSG_REQUEST_GOTORESOURCESTAR) == 816, "MSG_REQUEST_GOTORESOURCESTAR");
 
@@ -312,7 +312,7 @@ struct MSG_REQUEST_CREATETEAMMODEL {
     TeamModel model;
 
     MSG_REQUEST_CREATETEAMMODEL() {
-        initRecord(*this, 1373);
+        initRequest(*this, 1373);
         model = TeamModel();
     }
 };

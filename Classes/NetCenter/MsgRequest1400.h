@@ -12,7 +12,7 @@
 struct MSG_REQUEST_JUMPSHIPTEAMINFO {
     MsgHead head;
 
-    MSG_REQUEST_JUMPSHIPTEAMINFO() { initRecord(*this, 1402); }
+    MSG_REQUEST_JUMPSHIPTEAMINFO() { initRequest(*this, 1402); }
 };
 static_assert(sizeof(MSG_REQUEST_JUMPSHIPTEAMINFO) == 4, "MSG_REQUEST_JUMPSHIPTEAMINFO");
 
@@ -21,14 +21,14 @@ struct MSG_REQUEST_VIEWJUMPSHIPTEAM {
     int64_t fleetId;
     uint8_t value2;
 
-    MSG_REQUEST_VIEWJUMPSHIPTEAM() { initRecord(*this, 1407); }
+    MSG_REQUEST_VIEWJUMPSHIPTEAM() { initRequest(*this, 1407); }
 };
 static_assert(sizeof(MSG_REQUEST_VIEWJUMPSHIPTEAM) == 13, "MSG_REQUEST_VIEWJUMPSHIPTEAM");
 
 struct MSG_REQUEST_BRUISESHIPINFO {
     MsgHead head;
 
-    MSG_REQUEST_BRUISESHIPINFO() { initRecord(*this, 1418); }
+    MSG_REQUEST_BRUISESHIPINFO() { initRequest(*this, 1418); }
 };
 static_assert(sizeof(MSG_REQUEST_BRUISESHIPINFO) == 4, "MSG_REQUEST_BRUISESHIPINFO");
 
@@ -36,7 +36,7 @@ struct MSG_REQUEST_SPEEDBRUISESHIP {
     MsgHead head;
     int64_t value1;
 
-    MSG_REQUEST_SPEEDBRUISESHIP() { initRecord(*this, 1420); }
+    MSG_REQUEST_SPEEDBRUISESHIP() { initRequest(*this, 1420); }
 };
 static_assert(sizeof(MSG_REQUEST_SPEEDBRUISESHIP) == 12, "MSG_REQUEST_SPEEDBRUISESHIP");
 
@@ -45,7 +45,7 @@ struct MSG_REQUEST_BRUISESHIPRELIVE {
     int64_t designId;
     int32_t shipCount;
 
-    MSG_REQUEST_BRUISESHIPRELIVE() { initRecord(*this, 1422); }
+    MSG_REQUEST_BRUISESHIPRELIVE() { initRequest(*this, 1422); }
 };
 static_assert(sizeof(MSG_REQUEST_BRUISESHIPRELIVE) == 16, "MSG_REQUEST_BRUISESHIPRELIVE");
 
@@ -53,7 +53,7 @@ struct MSG_REQUEST_BRUISESHIPDELETE {
     MsgHead head;
     int64_t value1;
 
-    MSG_REQUEST_BRUISESHIPDELETE() { initRecord(*this, 1424); }
+    MSG_REQUEST_BRUISESHIPDELETE() { initRequest(*this, 1424); }
 };
 static_assert(sizeof(MSG_REQUEST_BRUISESHIPDELETE) == 12, "MSG_REQUEST_BRUISESHIPDELETE");
 
@@ -64,7 +64,7 @@ struct MSG_REQUEST_ECTYPEINFO {
     int32_t value3;
     int32_t value4;
 
-    MSG_REQUEST_ECTYPEINFO() { initRecord(*this, 1437); }
+    MSG_REQUEST_ECTYPEINFO() { initRequest(*this, 1437); }
 };
 static_assert(sizeof(MSG_REQUEST_ECTYPEINFO) == 16, "MSG_REQUEST_ECTYPEINFO");
 
@@ -72,7 +72,7 @@ struct MSG_REQUEST_CANCELJUMPSHIPTEAM {
     MsgHead head;
     int64_t fleetId;
 
-    MSG_REQUEST_CANCELJUMPSHIPTEAM() { initRecord(*this, 1438); }
+    MSG_REQUEST_CANCELJUMPSHIPTEAM() { initRequest(*this, 1438); }
 };
 static_assert(sizeof(MSG_REQUEST_CANCELJUMPSHIPTEAM) == 12, "MSG_REQUEST_CANCELJUMPSHIPTEAM");
 
@@ -80,7 +80,7 @@ struct MSG_REQUEST_FLIGHTSHIPTEAM {
     MsgHead head;
     int64_t fleetId;
 
-    MSG_REQUEST_FLIGHTSHIPTEAM() { initRecord(*this, 1440); }
+    MSG_REQUEST_FLIGHTSHIPTEAM() { initRequest(*this, 1440); }
 };
 static_assert(sizeof(MSG_REQUEST_FLIGHTSHIPTEAM) == 12, "MSG_REQUEST_FLIGHTSHIPTEAM");
 
@@ -89,14 +89,14 @@ struct MSG_REQUEST_FLIGHTSHIPTEAMOVER {
     int64_t playerId;
     int64_t fleetId;
 
-    MSG_REQUEST_FLIGHTSHIPTEAMOVER() { initRecord(*this, 1442); }
+    MSG_REQUEST_FLIGHTSHIPTEAMOVER() { initRequest(*this, 1442); }
 };
 static_assert(sizeof(MSG_REQUEST_FLIGHTSHIPTEAMOVER) == 20, "MSG_REQUEST_FLIGHTSHIPTEAMOVER");
 
 struct MSG_REQUEST_MATCHINFO {
     MsgHead head;
 
-    MSG_REQUEST_MATCHINFO() { initRecord(*this, 1446); }
+    MSG_REQUEST_MATCHINFO() { initRequest(*this, 1446); }
 };
 static_assert(sizeof(MSG_REQUEST_MATCHINFO) == 4, "MSG_REQUEST_MATCHINFO");
 
@@ -104,7 +104,7 @@ struct MSG_REQUEST_MATCHPAGE {
     MsgHead head;
     int32_t page;
 
-    MSG_REQUEST_MATCHPAGE() { initRecord(*this, 1448); }
+    MSG_REQUEST_MATCHPAGE() { initRequest(*this, 1448); }
 };
 static_assert(sizeof(MSG_REQUEST_MATCHPAGE) == 8, "MSG_REQUEST_MATCHPAGE");
 
@@ -119,7 +119,7 @@ struct MSG_REQUEST_JUMPSHIPTEAM {
     int8_t direction;
     int64_t fleetIds[100];
 
-    MSG_REQUEST_JUMPSHIPTEAM() { initRecord(*this, 1400); }
+    MSG_REQUEST_JUMPSHIPTEAM() { initRequest(*this, 1400); }
 };
 static_assert(sizeof(MSG_REQUEST_JUMPSHIPTEAM) == 826, "MSG_REQUEST_JUMPSHIPTEAM");
 
@@ -128,7 +128,7 @@ struct MSG_REQUEST_SET_MATCHSHIPTEAM {
     uint8_t fleetCount;
     int64_t fleetIds[60];
 
-    MSG_REQUEST_SET_MATCHSHIPTEAM() { initRecord(*this, 1455); }
+    MSG_REQUEST_SET_MATCHSHIPTEAM() { initRequest(*this, 1455); }
 };
 static_assert(sizeof(MSG_REQUEST_SET_MATCHSHIPTEAM) == 485, "MSG_REQUEST_SET_MATCHSHIPTEAM");
 

@@ -14,7 +14,7 @@ struct MSG_REQUEST_CREATECOMMANDER {
     MsgHead head;
     uint8_t drawKind;
 
-    MSG_REQUEST_CREATECOMMANDER() { initRecord(*this, 1500); }
+    MSG_REQUEST_CREATECOMMANDER() { initRequest(*this, 1500); }
 };
 static_assert(sizeof(MSG_REQUEST_CREATECOMMANDER) == 5, "MSG_REQUEST_CREATECOMMANDER");
 
@@ -23,7 +23,7 @@ struct MSG_REQUEST_UPDATENAMECOMMANDER {
     int64_t commanderId;
     char name[32];
 
-    MSG_REQUEST_UPDATENAMECOMMANDER() { initRecord(*this, 1502); }
+    MSG_REQUEST_UPDATENAMECOMMANDER() { initRequest(*this, 1502); }
 };
 static_assert(sizeof(MSG_REQUEST_UPDATENAMECOMMANDER) == 44, "MSG_REQUEST_UPDATENAMECOMMANDER");
 
@@ -31,7 +31,7 @@ struct MSG_REQUEST_DELETECOMMANDER {
     MsgHead head;
     int64_t commanderId;
 
-    MSG_REQUEST_DELETECOMMANDER() { initRecord(*this, 1504); }
+    MSG_REQUEST_DELETECOMMANDER() { initRequest(*this, 1504); }
 };
 static_assert(sizeof(MSG_REQUEST_DELETECOMMANDER) == 12, "MSG_REQUEST_DELETECOMMANDER");
 
@@ -40,7 +40,7 @@ struct MSG_REQUEST_COMMANDERINFO {
     int64_t commanderId;
     int32_t value2;
 
-    MSG_REQUEST_COMMANDERINFO() { initRecord(*this, 1506); }
+    MSG_REQUEST_COMMANDERINFO() { initRequest(*this, 1506); }
 };
 static_assert(sizeof(MSG_REQUEST_COMMANDERINFO) == 16, "MSG_REQUEST_COMMANDERINFO");
 
@@ -48,7 +48,7 @@ struct MSG_REQUEST_RELIVECOMMANDER {
     MsgHead head;
     int64_t commanderId;
 
-    MSG_REQUEST_RELIVECOMMANDER() { initRecord(*this, 1508); }
+    MSG_REQUEST_RELIVECOMMANDER() { initRequest(*this, 1508); }
 };
 static_assert(sizeof(MSG_REQUEST_RELIVECOMMANDER) == 12, "MSG_REQUEST_RELIVECOMMANDER");
 
@@ -56,7 +56,7 @@ struct MSG_REQUEST_RESUMECOMMANDER {
     MsgHead head;
     int64_t commanderId;
 
-    MSG_REQUEST_RESUMECOMMANDER() { initRecord(*this, 1510); }
+    MSG_REQUEST_RESUMECOMMANDER() { initRequest(*this, 1510); }
 };
 static_assert(sizeof(MSG_REQUEST_RESUMECOMMANDER) == 12, "MSG_REQUEST_RESUMECOMMANDER");
 
@@ -64,14 +64,14 @@ struct MSG_REQUEST_CLEARCOMMANDERPERCENT {
     MsgHead head;
     int64_t commanderId;
 
-    MSG_REQUEST_CLEARCOMMANDERPERCENT() { initRecord(*this, 1512); }
+    MSG_REQUEST_CLEARCOMMANDERPERCENT() { initRequest(*this, 1512); }
 };
 static_assert(sizeof(MSG_REQUEST_CLEARCOMMANDERPERCENT) == 12, "MSG_REQUEST_CLEARCOMMANDERPERCENT");
 
 struct MSG_REQUEST_COMMANDERINFOARRANGE {
     MsgHead head;
 
-    MSG_REQUEST_COMMANDERINFOARRANGE() { initRecord(*this, 1515); }
+    MSG_REQUEST_COMMANDERINFOARRANGE() { initRequest(*this, 1515); }
 };
 static_assert(sizeof(MSG_REQUEST_COMMANDERINFOARRANGE) == 4, "MSG_REQUEST_COMMANDERINFOARRANGE");
 
@@ -79,7 +79,7 @@ struct MSG_REQUEST_GETSECONDCOMMANDERCARD {
     MsgHead head;
     int32_t value1;
 
-    MSG_REQUEST_GETSECONDCOMMANDERCARD() { initRecord(*this, 1520); }
+    MSG_REQUEST_GETSECONDCOMMANDERCARD() { initRequest(*this, 1520); }
 };
 static_assert(sizeof(MSG_REQUEST_GETSECONDCOMMANDERCARD) == 8, "MSG_REQUEST_GETSECONDCOMMANDERCARD");
 
@@ -87,7 +87,7 @@ struct MSG_REQUEST_COMMANDERCHANGECARD {
     MsgHead head;
     int64_t commanderId;
 
-    MSG_REQUEST_COMMANDERCHANGECARD() { initRecord(*this, 1524); }
+    MSG_REQUEST_COMMANDERCHANGECARD() { initRequest(*this, 1524); }
 };
 static_assert(sizeof(MSG_REQUEST_COMMANDERCHANGECARD) == 12, "MSG_REQUEST_COMMANDERCHANGECARD");
 
@@ -99,7 +99,7 @@ struct MSG_REQUEST_COMMANDERINSERTSTONE {
     int32_t stoneId;
     int32_t value5;
 
-    MSG_REQUEST_COMMANDERINSERTSTONE() { initRecord(*this, 1528); }
+    MSG_REQUEST_COMMANDERINSERTSTONE() { initRequest(*this, 1528); }
 };
 static_assert(sizeof(MSG_REQUEST_COMMANDERINSERTSTONE) == 28, "MSG_REQUEST_COMMANDERINSERTSTONE");
 
@@ -109,7 +109,7 @@ struct MSG_REQUEST_COMMANDERUNIONSTONE {
     int32_t value2;
     int32_t value3;
 
-    MSG_REQUEST_COMMANDERUNIONSTONE() { initRecord(*this, 1530); }
+    MSG_REQUEST_COMMANDERUNIONSTONE() { initRequest(*this, 1530); }
 };
 static_assert(sizeof(MSG_REQUEST_COMMANDERUNIONSTONE) == 16, "MSG_REQUEST_COMMANDERUNIONSTONE");
 
@@ -118,7 +118,7 @@ struct MSG_REQUEST_COMMANDERSTONEINFO {
     int64_t commanderId;
     int64_t playerId;
 
-    MSG_REQUEST_COMMANDERSTONEINFO() { initRecord(*this, 1532); }
+    MSG_REQUEST_COMMANDERSTONEINFO() { initRequest(*this, 1532); }
 };
 static_assert(sizeof(MSG_REQUEST_COMMANDERSTONEINFO) == 20, "MSG_REQUEST_COMMANDERSTONEINFO");
 
@@ -131,7 +131,7 @@ struct MSG_REQUEST_UNIONDOUBLESKILLCARD {
     int32_t value5;
     int32_t value6;
 
-    MSG_REQUEST_UNIONDOUBLESKILLCARD() { initRecord(*this, 1535); }
+    MSG_REQUEST_UNIONDOUBLESKILLCARD() { initRequest(*this, 1535); }
 };
 static_assert(sizeof(MSG_REQUEST_UNIONDOUBLESKILLCARD) == 28, "MSG_REQUEST_UNIONDOUBLESKILLCARD");
 
@@ -139,7 +139,7 @@ struct MSG_REQUEST_UNBINDCOMMANDERCARD {
     MsgHead head;
     int32_t value1;
 
-    MSG_REQUEST_UNBINDCOMMANDERCARD() { initRecord(*this, 1537); }
+    MSG_REQUEST_UNBINDCOMMANDERCARD() { initRequest(*this, 1537); }
 };
 static_assert(sizeof(MSG_REQUEST_UNBINDCOMMANDERCARD) == 8, "MSG_REQUEST_UNBINDCOMMANDERCARD");
 
@@ -150,7 +150,7 @@ struct MSG_REQUEST_COMMANDERINSERTCMOS {
     int32_t value3;
     int32_t value4;
 
-    MSG_REQUEST_COMMANDERINSERTCMOS() { initRecord(*this, 1539); }
+    MSG_REQUEST_COMMANDERINSERTCMOS() { initRequest(*this, 1539); }
 };
 static_assert(sizeof(MSG_REQUEST_COMMANDERINSERTCMOS) == 24, "MSG_REQUEST_COMMANDERINSERTCMOS");
 
@@ -163,7 +163,7 @@ struct MSG_REQUEST_COMMANDERPROPERTYSTONE {
     int32_t value5;
     int32_t value6;
 
-    MSG_REQUEST_COMMANDERPROPERTYSTONE() { initRecord(*this, 1541); }
+    MSG_REQUEST_COMMANDERPROPERTYSTONE() { initRequest(*this, 1541); }
 };
 static_assert(sizeof(MSG_REQUEST_COMMANDERPROPERTYSTONE) == 28, "MSG_REQUEST_COMMANDERPROPERTYSTONE");
 
@@ -171,14 +171,14 @@ struct MSG_REQUEST_EXCHANGE_COMMANDERCARD {
     MsgHead head;
     int32_t geneId;
 
-    MSG_REQUEST_EXCHANGE_COMMANDERCARD() { initRecord(*this, 1545); }
+    MSG_REQUEST_EXCHANGE_COMMANDERCARD() { initRequest(*this, 1545); }
 };
 static_assert(sizeof(MSG_REQUEST_EXCHANGE_COMMANDERCARD) == 8, "MSG_REQUEST_EXCHANGE_COMMANDERCARD");
 
 struct MSG_REQUEST_EXTRACT_COMMANDERCARD {
     MsgHead head;
 
-    MSG_REQUEST_EXTRACT_COMMANDERCARD() { initRecord(*this, 1547); }
+    MSG_REQUEST_EXTRACT_COMMANDERCARD() { initRequest(*this, 1547); }
 };
 static_assert(sizeof(MSG_REQUEST_EXTRACT_COMMANDERCARD) == 4, "MSG_REQUEST_EXTRACT_COMMANDERCARD");
 
@@ -187,7 +187,7 @@ struct MSG_REQUEST_SET_COMMANDERLOCK {
     int64_t commanderId;
     uint8_t lockFlag;
 
-    MSG_REQUEST_SET_COMMANDERLOCK() { initRecord(*this, 1549); }
+    MSG_REQUEST_SET_COMMANDERLOCK() { initRequest(*this, 1549); }
 };
 static_assert(sizeof(MSG_REQUEST_SET_COMMANDERLOCK) == 13, "MSG_REQUEST_SET_COMMANDERLOCK");
 
@@ -200,7 +200,7 @@ struct MSG_REQUEST_COMMANDEREDITSHIPTEAM {
     uint8_t editMode;
 
     MSG_REQUEST_COMMANDEREDITSHIPTEAM() {
-        initRecord(*this, 1517);
+        initRequest(*this, 1517);
         for (auto& e : slots) e = MSG_SHIPTEAM_NUM();
     }
 };
@@ -215,7 +215,7 @@ struct MSG_REQUEST_UNIONCOMMANDERCARD {
     UNION_COMMANDER_TMP material4;
 
     MSG_REQUEST_UNIONCOMMANDERCARD() {
-        initRecord(*this, 1522);
+        initRequest(*this, 1522);
         material1 = UNION_COMMANDER_TMP();
         material2 = UNION_COMMANDER_TMP();
         material3 = UNION_COMMANDER_TMP();
@@ -230,7 +230,7 @@ struct MSG_REQUEST_COMMANDERUPGRADE {
     uint8_t valueCount;
     int32_t values[5];
 
-    MSG_REQUEST_COMMANDERUPGRADE() { initRecord(*this, 1543); }
+    MSG_REQUEST_COMMANDERUPGRADE() { initRequest(*this, 1543); }
 };
 static_assert(sizeof(MSG_REQUEST_COMMANDERUPGRADE) == 33, "MSG_REQUEST_COMMANDERUPGRADE");
 

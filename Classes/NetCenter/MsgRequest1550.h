@@ -14,7 +14,7 @@ struct MSG_REQUEST_CONSORTIAINFO {
     int32_t value1;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAINFO() { initRecord(*this, 1550); }
+    MSG_REQUEST_CONSORTIAINFO() { initRequest(*this, 1550); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAINFO) == 16, "MSG_REQUEST_CONSORTIAINFO");
 
@@ -23,7 +23,7 @@ struct MSG_REQUEST_CONSORTIAPROCLAIM {
     int64_t consortiaId;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAPROCLAIM() { initRecord(*this, 1552); }
+    MSG_REQUEST_CONSORTIAPROCLAIM() { initRequest(*this, 1552); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAPROCLAIM) == 20, "MSG_REQUEST_CONSORTIAPROCLAIM");
 
@@ -31,7 +31,7 @@ struct MSG_REQUEST_CONSORTIAMYSELF {
     MsgHead head;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAMYSELF() { initRecord(*this, 1556); }
+    MSG_REQUEST_CONSORTIAMYSELF() { initRequest(*this, 1556); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAMYSELF) == 12, "MSG_REQUEST_CONSORTIAMYSELF");
 
@@ -41,7 +41,7 @@ struct MSG_REQUEST_CONSORTIATHROWVALUE {
     int32_t resKind;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIATHROWVALUE() { initRecord(*this, 1562); }
+    MSG_REQUEST_CONSORTIATHROWVALUE() { initRequest(*this, 1562); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIATHROWVALUE) == 20, "MSG_REQUEST_CONSORTIATHROWVALUE");
 
@@ -50,7 +50,7 @@ struct MSG_REQUEST_CONSORTIADELMEMBER {
     int64_t memberId;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIADELMEMBER() { initRecord(*this, 1564); }
+    MSG_REQUEST_CONSORTIADELMEMBER() { initRequest(*this, 1564); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIADELMEMBER) == 20, "MSG_REQUEST_CONSORTIADELMEMBER");
 
@@ -61,7 +61,7 @@ struct MSG_REQUEST_CONSORTIASETOFFICIAL {
     uint8_t flag;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIASETOFFICIAL() { initRecord(*this, 1570); }
+    MSG_REQUEST_CONSORTIASETOFFICIAL() { initRequest(*this, 1570); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIASETOFFICIAL) == 22, "MSG_REQUEST_CONSORTIASETOFFICIAL");
 
@@ -70,7 +70,7 @@ struct MSG_REQUEST_CONSORTIAGIVEN {
     int64_t value1;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAGIVEN() { initRecord(*this, 1572); }
+    MSG_REQUEST_CONSORTIAGIVEN() { initRequest(*this, 1572); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAGIVEN) == 20, "MSG_REQUEST_CONSORTIAGIVEN");
 
@@ -79,7 +79,7 @@ struct MSG_REQUEST_CONSORTIAAUTHUSER {
     int32_t page;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAAUTHUSER() { initRecord(*this, 1574); }
+    MSG_REQUEST_CONSORTIAAUTHUSER() { initRequest(*this, 1574); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAAUTHUSER) == 16, "MSG_REQUEST_CONSORTIAAUTHUSER");
 
@@ -89,7 +89,7 @@ struct MSG_REQUEST_DEALCONSORTIAAUTHUSER {
     int32_t decision;
     uint8_t reserved[8];
 
-    MSG_REQUEST_DEALCONSORTIAAUTHUSER() { initRecord(*this, 1576); }
+    MSG_REQUEST_DEALCONSORTIAAUTHUSER() { initRequest(*this, 1576); }
 };
 static_assert(sizeof(MSG_REQUEST_DEALCONSORTIAAUTHUSER) == 24, "MSG_REQUEST_DEALCONSORTIAAUTHUSER");
 
@@ -99,7 +99,7 @@ struct MSG_REQUEST_CONSORTIATHROWRANK {
     int32_t value2;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIATHROWRANK() { initRecord(*this, 1578); }
+    MSG_REQUEST_CONSORTIATHROWRANK() { initRequest(*this, 1578); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIATHROWRANK) == 20, "MSG_REQUEST_CONSORTIATHROWRANK");
 
@@ -107,7 +107,7 @@ struct MSG_REQUEST_CONSORTIAFIELD {
     MsgHead head;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAFIELD() { initRecord(*this, 1580); }
+    MSG_REQUEST_CONSORTIAFIELD() { initRequest(*this, 1580); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAFIELD) == 12, "MSG_REQUEST_CONSORTIAFIELD");
 
@@ -115,7 +115,7 @@ struct MSG_REQUEST_CONSORTIAUPGRADE {
     MsgHead head;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAUPGRADE() { initRecord(*this, 1583); }
+    MSG_REQUEST_CONSORTIAUPGRADE() { initRequest(*this, 1583); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAUPGRADE) == 12, "MSG_REQUEST_CONSORTIAUPGRADE");
 
@@ -124,7 +124,7 @@ struct MSG_REQUEST_CONSORTIARANK {
     int32_t page;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIARANK() { initRecord(*this, 1585); }
+    MSG_REQUEST_CONSORTIARANK() { initRequest(*this, 1585); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIARANK) == 16, "MSG_REQUEST_CONSORTIARANK");
 
@@ -133,7 +133,7 @@ struct MSG_REQUEST_CONSORTIAATTACKINFO {
     int32_t value1;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAATTACKINFO() { initRecord(*this, 1588); }
+    MSG_REQUEST_CONSORTIAATTACKINFO() { initRequest(*this, 1588); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAATTACKINFO) == 16, "MSG_REQUEST_CONSORTIAATTACKINFO");
 
@@ -143,7 +143,7 @@ struct MSG_REQUEST_CONSORTIAUPDATAVALUE {
     int32_t value1;
     int32_t value2;
 
-    MSG_REQUEST_CONSORTIAUPDATAVALUE() { initRecord(*this, 1591); }
+    MSG_REQUEST_CONSORTIAUPDATAVALUE() { initRequest(*this, 1591); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAUPDATAVALUE) == 20, "MSG_REQUEST_CONSORTIAUPDATAVALUE");
 
@@ -153,7 +153,7 @@ struct MSG_REQUEST_CONSORTIABUYGOODS {
     int32_t quantity;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIABUYGOODS() { initRecord(*this, 1593); }
+    MSG_REQUEST_CONSORTIABUYGOODS() { initRequest(*this, 1593); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIABUYGOODS) == 20, "MSG_REQUEST_CONSORTIABUYGOODS");
 
@@ -161,7 +161,7 @@ struct MSG_REQUEST_CONSORTIAUPGRADECANCEL {
     MsgHead head;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAUPGRADECANCEL() { initRecord(*this, 1596); }
+    MSG_REQUEST_CONSORTIAUPGRADECANCEL() { initRequest(*this, 1596); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAUPGRADECANCEL) == 12, "MSG_REQUEST_CONSORTIAUPGRADECANCEL");
 
@@ -171,7 +171,7 @@ struct MSG_REQUEST_CONSORTIAEVENT {
     int32_t eventKind;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAEVENT() { initRecord(*this, 1598); }
+    MSG_REQUEST_CONSORTIAEVENT() { initRequest(*this, 1598); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAEVENT) == 20, "MSG_REQUEST_CONSORTIAEVENT");
 
@@ -184,7 +184,7 @@ struct MSG_REQUEST_CREATECONSORTIA {
     int32_t joinLimit;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CREATECONSORTIA() { initRecord(*this, 1554); }
+    MSG_REQUEST_CREATECONSORTIA() { initRequest(*this, 1554); }
 };
 static_assert(sizeof(MSG_REQUEST_CREATECONSORTIA) == 306, "MSG_REQUEST_CREATECONSORTIA");
 
@@ -197,7 +197,7 @@ struct MSG_REQUEST_EDITCONSORTIA {
     int32_t joinLimit;
     uint8_t reserved[8];
 
-    MSG_REQUEST_EDITCONSORTIA() { initRecord(*this, 1560); }
+    MSG_REQUEST_EDITCONSORTIA() { initRequest(*this, 1560); }
 };
 static_assert(sizeof(MSG_REQUEST_EDITCONSORTIA) == 530, "MSG_REQUEST_EDITCONSORTIA");
 
@@ -206,7 +206,7 @@ struct MSG_REQUEST_JOINCONSORTIA {
     int64_t consortiaId;
     char text[264];
 
-    MSG_REQUEST_JOINCONSORTIA() { initRecord(*this, 1566); }
+    MSG_REQUEST_JOINCONSORTIA() { initRequest(*this, 1566); }
 };
 static_assert(sizeof(MSG_REQUEST_JOINCONSORTIA) == 276, "MSG_REQUEST_JOINCONSORTIA");
 
@@ -215,7 +215,7 @@ struct MSG_REQUEST_CONSORTIAUPDATEJOBNAME {
     ConsortiaJobName jobName;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIAUPDATEJOBNAME() { initRecord(*this, 1590); }
+    MSG_REQUEST_CONSORTIAUPDATEJOBNAME() { initRequest(*this, 1590); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAUPDATEJOBNAME) == 172, "MSG_REQUEST_CONSORTIAUPDATEJOBNAME");
 

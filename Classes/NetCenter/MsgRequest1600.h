@@ -25,7 +25,7 @@ struct MSG_CHAT_MESSAGE {
 
     // Channel, linked item id and extra value start at -1.
     MSG_CHAT_MESSAGE() {
-        initRecord(*this, 1600);
+        initRequest(*this, 1600);
         channel = -1;
         linkId = -1;
         extraValue = -1;
@@ -37,7 +37,7 @@ struct MSG_REQUEST_ADDFRIEND {
     MsgHead head;
     int64_t guid;
 
-    MSG_REQUEST_ADDFRIEND() { initRecord(*this, 1601); }
+    MSG_REQUEST_ADDFRIEND() { initRequest(*this, 1601); }
 };
 static_assert(sizeof(MSG_REQUEST_ADDFRIEND) == 12, "MSG_REQUEST_ADDFRIEND");
 
@@ -46,7 +46,7 @@ struct MSG_REQUEST_DELFRIEND {
     int64_t friendGuid;
     int64_t qelId;
 
-    MSG_REQUEST_DELFRIEND() { initRecord(*this, 1603); }
+    MSG_REQUEST_DELFRIEND() { initRequest(*this, 1603); }
 };
 static_assert(sizeof(MSG_REQUEST_DELFRIEND) == 20, "MSG_REQUEST_DELFRIEND");
 
@@ -56,7 +56,7 @@ struct MSG_REQUEST_FRIENDLIST {
     int32_t listKind;
     int32_t value3;
 
-    MSG_REQUEST_FRIENDLIST() { initRecord(*this, 1605); }
+    MSG_REQUEST_FRIENDLIST() { initRequest(*this, 1605); }
 };
 static_assert(sizeof(MSG_REQUEST_FRIENDLIST) == 16, "MSG_REQUEST_FRIENDLIST");
 
@@ -66,7 +66,7 @@ struct MSG_REQUEST_SENDEMAIL {
     char title[32];
     char body[256];
 
-    MSG_REQUEST_SENDEMAIL() { initRecord(*this, 1607); }
+    MSG_REQUEST_SENDEMAIL() { initRequest(*this, 1607); }
 };
 static_assert(sizeof(MSG_REQUEST_SENDEMAIL) == 300, "MSG_REQUEST_SENDEMAIL");
 
@@ -76,7 +76,7 @@ struct MSG_REQUEST_EMAILINFO {
     uint8_t mailKind;
     uint8_t filter2;
 
-    MSG_REQUEST_EMAILINFO() { initRecord(*this, 1608); }
+    MSG_REQUEST_EMAILINFO() { initRequest(*this, 1608); }
 };
 static_assert(sizeof(MSG_REQUEST_EMAILINFO) == 10, "MSG_REQUEST_EMAILINFO");
 
@@ -84,7 +84,7 @@ struct MSG_REQUEST_DELETEEMAIL {
     MsgHead head;
     int64_t mailId;
 
-    MSG_REQUEST_DELETEEMAIL() { initRecord(*this, 1610); }
+    MSG_REQUEST_DELETEEMAIL() { initRequest(*this, 1610); }
 };
 static_assert(sizeof(MSG_REQUEST_DELETEEMAIL) == 12, "MSG_REQUEST_DELETEEMAIL");
 
@@ -93,7 +93,7 @@ struct MSG_REQUEST_READEMAIL {
     int64_t mailId;
     int32_t value2;
 
-    MSG_REQUEST_READEMAIL() { initRecord(*this, 1611); }
+    MSG_REQUEST_READEMAIL() { initRequest(*this, 1611); }
 };
 static_assert(sizeof(MSG_REQUEST_READEMAIL) == 16, "MSG_REQUEST_READEMAIL");
 
@@ -102,7 +102,7 @@ struct MSG_REQUEST_EMAILGOODS {
     int64_t mailId;
     int32_t attachIndex;
 
-    MSG_REQUEST_EMAILGOODS() { initRecord(*this, 1613); }
+    MSG_REQUEST_EMAILGOODS() { initRequest(*this, 1613); }
 };
 static_assert(sizeof(MSG_REQUEST_EMAILGOODS) == 16, "MSG_REQUEST_EMAILGOODS");
 
@@ -111,7 +111,7 @@ struct MSG_REQUEST_FRIENDINFO {
     int64_t id1;
     int64_t id2;
 
-    MSG_REQUEST_FRIENDINFO() { initRecord(*this, 1615); }
+    MSG_REQUEST_FRIENDINFO() { initRequest(*this, 1615); }
 };
 static_assert(sizeof(MSG_REQUEST_FRIENDINFO) == 20, "MSG_REQUEST_FRIENDINFO");
 
@@ -120,7 +120,7 @@ struct MSG_REQUEST_FRIENDLEVEL {
     int32_t idCount;
     int64_t playerIds[100];
 
-    MSG_REQUEST_FRIENDLEVEL() { initRecord(*this, 1617); }
+    MSG_REQUEST_FRIENDLEVEL() { initRequest(*this, 1617); }
 };
 static_assert(sizeof(MSG_REQUEST_FRIENDLEVEL) == 808, "MSG_REQUEST_FRIENDLEVEL");
 
@@ -129,7 +129,7 @@ struct MSG_REQUEST_FRIENDPASSAUTH {
     int64_t guid;
     int32_t answer;
 
-    MSG_REQUEST_FRIENDPASSAUTH() { initRecord(*this, 1620); }
+    MSG_REQUEST_FRIENDPASSAUTH() { initRequest(*this, 1620); }
 };
 static_assert(sizeof(MSG_REQUEST_FRIENDPASSAUTH) == 16, "MSG_REQUEST_FRIENDPASSAUTH");
 
@@ -141,7 +141,7 @@ struct MSG_REQUEST_USERINFO {
     int64_t value4;
     char name[32];
 
-    MSG_REQUEST_USERINFO() { initRecord(*this, 1623); }
+    MSG_REQUEST_USERINFO() { initRequest(*this, 1623); }
 };
 static_assert(sizeof(MSG_REQUEST_USERINFO) == 64, "MSG_REQUEST_USERINFO");
 
@@ -150,7 +150,7 @@ struct MSG_REQUEST_LOOKUPUSERINFO {
     int64_t id1;
     int64_t id2;
 
-    MSG_REQUEST_LOOKUPUSERINFO() { initRecord(*this, 1625); }
+    MSG_REQUEST_LOOKUPUSERINFO() { initRequest(*this, 1625); }
 };
 static_assert(sizeof(MSG_REQUEST_LOOKUPUSERINFO) == 20, "MSG_REQUEST_LOOKUPUSERINFO");
 
@@ -160,21 +160,21 @@ struct MSG_REQUEST_SEARCH_PLAYER {
     int64_t qelId;
     char searchText[32];
 
-    MSG_REQUEST_SEARCH_PLAYER() { initRecord(*this, 1629); }
+    MSG_REQUEST_SEARCH_PLAYER() { initRequest(*this, 1629); }
 };
 static_assert(sizeof(MSG_REQUEST_SEARCH_PLAYER) == 45, "MSG_REQUEST_SEARCH_PLAYER");
 
 struct MSG_REQUEST_ADDFRIENDAUTH {
     MsgHead head;
 
-    MSG_REQUEST_ADDFRIENDAUTH() { initRecord(*this, 1632); }
+    MSG_REQUEST_ADDFRIENDAUTH() { initRequest(*this, 1632); }
 };
 static_assert(sizeof(MSG_REQUEST_ADDFRIENDAUTH) == 4, "MSG_REQUEST_ADDFRIENDAUTH");
 
 struct MSG_REQUEST_FRIEND_INTRODUCE {
     MsgHead head;
 
-    MSG_REQUEST_FRIEND_INTRODUCE() { initRecord(*this, 1633); }
+    MSG_REQUEST_FRIEND_INTRODUCE() { initRequest(*this, 1633); }
 };
 static_assert(sizeof(MSG_REQUEST_FRIEND_INTRODUCE) == 4, "MSG_REQUEST_FRIEND_INTRODUCE");
 
@@ -182,7 +182,7 @@ struct MSG_REQUEST_LOOTMESSAGE {
     MsgHead head;
     uint8_t lootKind;
 
-    MSG_REQUEST_LOOTMESSAGE() { initRecord(*this, 1642); }
+    MSG_REQUEST_LOOTMESSAGE() { initRequest(*this, 1642); }
 };
 static_assert(sizeof(MSG_REQUEST_LOOTMESSAGE) == 5, "MSG_REQUEST_LOOTMESSAGE");
 
@@ -192,7 +192,7 @@ struct MSG_REQUEST_INSERTFLAGCONSORTIAIMEMBER {
     int32_t value2;
     uint8_t zero[8];
 
-    MSG_REQUEST_INSERTFLAGCONSORTIAIMEMBER() { initRecord(*this, 1650); }
+    MSG_REQUEST_INSERTFLAGCONSORTIAIMEMBER() { initRequest(*this, 1650); }
 };
 static_assert(sizeof(MSG_REQUEST_INSERTFLAGCONSORTIAIMEMBER) == 24, "MSG_REQUEST_INSERTFLAGCONSORTIAIMEMBER");
 
@@ -202,7 +202,7 @@ struct MSG_REQUEST_CONSORTIAPIRATE {
     int32_t option;
     uint8_t zero[8];
 
-    MSG_REQUEST_CONSORTIAPIRATE() { initRecord(*this, 1652); }
+    MSG_REQUEST_CONSORTIAPIRATE() { initRequest(*this, 1652); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAPIRATE) == 24, "MSG_REQUEST_CONSORTIAPIRATE");
 
@@ -211,7 +211,7 @@ struct MSG_REQUEST_CONSORTIAPIRATECHOOSE {
     int64_t memberId;
     uint8_t zero[8];
 
-    MSG_REQUEST_CONSORTIAPIRATECHOOSE() { initRecord(*this, 1654); }
+    MSG_REQUEST_CONSORTIAPIRATECHOOSE() { initRequest(*this, 1654); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIAPIRATECHOOSE) == 20, "MSG_REQUEST_CONSORTIAPIRATECHOOSE");
 
@@ -219,7 +219,7 @@ struct MSG_REQUEST_CONSORTIA_RECOMMENDATION {
     MsgHead head;
     uint8_t reserved[8];
 
-    MSG_REQUEST_CONSORTIA_RECOMMENDATION() { initRecord(*this, 1660); }
+    MSG_REQUEST_CONSORTIA_RECOMMENDATION() { initRequest(*this, 1660); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIA_RECOMMENDATION) == 12, "MSG_REQUEST_CONSORTIA_RECOMMENDATION");
 
@@ -227,7 +227,7 @@ struct MSG_REQUEST_SEARCH_CONSORTIA {
     MsgHead head;
     char consortiaName[40];
 
-    MSG_REQUEST_SEARCH_CONSORTIA() { initRecord(*this, 1662); }
+    MSG_REQUEST_SEARCH_CONSORTIA() { initRequest(*this, 1662); }
 };
 static_assert(sizeof(MSG_REQUEST_SEARCH_CONSORTIA) == 44, "MSG_REQUEST_SEARCH_CONSORTIA");
 
@@ -235,7 +235,7 @@ struct MSG_REQUEST_SEND_CONSORTIA_MAIL {
     MsgHead head;
     char text[264];
 
-    MSG_REQUEST_SEND_CONSORTIA_MAIL() { initRecord(*this, 1664); }
+    MSG_REQUEST_SEND_CONSORTIA_MAIL() { initRequest(*this, 1664); }
 };
 static_assert(sizeof(MSG_REQUEST_SEND_CONSORTIA_MAIL) == 268, "MSG_REQUEST_SEND_CONSORTIA_MAIL");
 

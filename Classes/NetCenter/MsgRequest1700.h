@@ -13,7 +13,7 @@ struct MSG_REQUEST_RANKCENT {
     MsgHead head;
     int32_t page;
 
-    MSG_REQUEST_RANKCENT() { initRecord(*this, 1700); }
+    MSG_REQUEST_RANKCENT() { initRequest(*this, 1700); }
 };
 static_assert(sizeof(MSG_REQUEST_RANKCENT) == 8, "MSG_REQUEST_RANKCENT");
 
@@ -21,7 +21,7 @@ struct MSG_REQUEST_RANKKILLTOTAL {
     MsgHead head;
     int32_t page;
 
-    MSG_REQUEST_RANKKILLTOTAL() { initRecord(*this, 1702); }
+    MSG_REQUEST_RANKKILLTOTAL() { initRequest(*this, 1702); }
 };
 static_assert(sizeof(MSG_REQUEST_RANKKILLTOTAL) == 8, "MSG_REQUEST_RANKKILLTOTAL");
 
@@ -29,7 +29,7 @@ struct MSG_REQUEST_RANKFIGHT {
     MsgHead head;
     int32_t page;
 
-    MSG_REQUEST_RANKFIGHT() { initRecord(*this, 1704); }
+    MSG_REQUEST_RANKFIGHT() { initRequest(*this, 1704); }
 };
 static_assert(sizeof(MSG_REQUEST_RANKFIGHT) == 8, "MSG_REQUEST_RANKFIGHT");
 
@@ -37,7 +37,7 @@ struct MSG_REQUEST_RANKCUP {
     MsgHead head;
     int32_t page;
 
-    MSG_REQUEST_RANKCUP() { initRecord(*this, 1704); }
+    MSG_REQUEST_RANKCUP() { initRequest(*this, 1704); }
 };
 static_assert(sizeof(MSG_REQUEST_RANKCUP) == 8, "MSG_REQUEST_RANKCUP");
 
@@ -45,7 +45,7 @@ struct MSG_REQUEST_RANKMATCH {
     MsgHead head;
     int32_t page;
 
-    MSG_REQUEST_RANKMATCH() { initRecord(*this, 1706); }
+    MSG_REQUEST_RANKMATCH() { initRequest(*this, 1706); }
 };
 static_assert(sizeof(MSG_REQUEST_RANKMATCH) == 8, "MSG_REQUEST_RANKMATCH");
 
@@ -54,7 +54,7 @@ struct MSG_REQUEST_RANKMATCH_BYMATCHLEV {
     int32_t page;
     uint8_t matchLevel;
 
-    MSG_REQUEST_RANKMATCH_BYMATCHLEV() { initRecord(*this, 1708); }
+    MSG_REQUEST_RANKMATCH_BYMATCHLEV() { initRequest(*this, 1708); }
 };
 static_assert(sizeof(MSG_REQUEST_RANKMATCH_BYMATCHLEV) == 9, "MSG_REQUEST_RANKMATCH_BYMATCHLEV");
 
@@ -68,14 +68,14 @@ struct MSG_REQUEST_TRADEGOODS {
     uint8_t value6;
     uint8_t value7;
 
-    MSG_REQUEST_TRADEGOODS() { initRecord(*this, 1750); }
+    MSG_REQUEST_TRADEGOODS() { initRequest(*this, 1750); }
 };
 static_assert(sizeof(MSG_REQUEST_TRADEGOODS) == 20, "MSG_REQUEST_TRADEGOODS");
 
 struct MSG_REQUEST_MYTRADEINFO {
     MsgHead head;
 
-    MSG_REQUEST_MYTRADEINFO() { initRecord(*this, 1752); }
+    MSG_REQUEST_MYTRADEINFO() { initRequest(*this, 1752); }
 };
 static_assert(sizeof(MSG_REQUEST_MYTRADEINFO) == 4, "MSG_REQUEST_MYTRADEINFO");
 
@@ -83,7 +83,7 @@ struct MSG_REQUEST_DELETETRADEGOODS {
     MsgHead head;
     int32_t tradeId;
 
-    MSG_REQUEST_DELETETRADEGOODS() { initRecord(*this, 1754); }
+    MSG_REQUEST_DELETETRADEGOODS() { initRequest(*this, 1754); }
 };
 static_assert(sizeof(MSG_REQUEST_DELETETRADEGOODS) == 8, "MSG_REQUEST_DELETETRADEGOODS");
 
@@ -93,7 +93,7 @@ struct MSG_REQUEST_TRADEINFO {
     int32_t value2;
     int32_t value3;
 
-    MSG_REQUEST_TRADEINFO() { initRecord(*this, 1756); }
+    MSG_REQUEST_TRADEINFO() { initRequest(*this, 1756); }
 };
 static_assert(sizeof(MSG_REQUEST_TRADEINFO) == 16, "MSG_REQUEST_TRADEINFO");
 
@@ -102,7 +102,7 @@ struct MSG_REQUEST_BUYTRADEGOODS {
     int64_t tradeId;
     int32_t quantity;
 
-    MSG_REQUEST_BUYTRADEGOODS() { initRecord(*this, 1758); }
+    MSG_REQUEST_BUYTRADEGOODS() { initRequest(*this, 1758); }
 };
 static_assert(sizeof(MSG_REQUEST_BUYTRADEGOODS) == 16, "MSG_REQUEST_BUYTRADEGOODS");
 
@@ -110,7 +110,7 @@ struct MSG_REQUEST_FIELDRESOURCE {
     MsgHead head;
     int64_t value2;
 
-    MSG_REQUEST_FIELDRESOURCE() { initRecord(*this, 1800); }
+    MSG_REQUEST_FIELDRESOURCE() { initRequest(*this, 1800); }
 };
 static_assert(sizeof(MSG_REQUEST_FIELDRESOURCE) == 12, "MSG_REQUEST_FIELDRESOURCE");
 
@@ -119,7 +119,7 @@ struct MSG_REQUEST_GROWFIELDRESOURCE {
     int64_t fieldId;
     int32_t value2;
 
-    MSG_REQUEST_GROWFIELDRESOURCE() { initRecord(*this, 1802); }
+    MSG_REQUEST_GROWFIELDRESOURCE() { initRequest(*this, 1802); }
 };
 static_assert(sizeof(MSG_REQUEST_GROWFIELDRESOURCE) == 16, "MSG_REQUEST_GROWFIELDRESOURCE");
 
@@ -127,7 +127,7 @@ struct MSG_REQUEST_GETFIELDRESOURCE {
     MsgHead head;
     int64_t fieldId;
 
-    MSG_REQUEST_GETFIELDRESOURCE() { initRecord(*this, 1804); }
+    MSG_REQUEST_GETFIELDRESOURCE() { initRequest(*this, 1804); }
 };
 static_assert(sizeof(MSG_REQUEST_GETFIELDRESOURCE) == 12, "MSG_REQUEST_GETFIELDRESOURCE");
 
@@ -136,14 +136,14 @@ struct MSG_REQUEST_THIEVEFIELDRESOURCE {
     int64_t value1;
     int64_t value2;
 
-    MSG_REQUEST_THIEVEFIELDRESOURCE() { initRecord(*this, 1806); }
+    MSG_REQUEST_THIEVEFIELDRESOURCE() { initRequest(*this, 1806); }
 };
 static_assert(sizeof(MSG_REQUEST_THIEVEFIELDRESOURCE) == 20, "MSG_REQUEST_THIEVEFIELDRESOURCE");
 
 struct MSG_REQUEST_FIELDRESOURCELOG {
     MsgHead head;
 
-    MSG_REQUEST_FIELDRESOURCELOG() { initRecord(*this, 1810); }
+    MSG_REQUEST_FIELDRESOURCELOG() { initRequest(*this, 1810); }
 };
 static_assert(sizeof(MSG_REQUEST_FIELDRESOURCELOG) == 4, "MSG_REQUEST_FIELDRESOURCELOG");
 
@@ -153,7 +153,7 @@ struct MSG_REQUEST_FRIENDFIELDSTATUS {
     uint16_t idCount;
     int64_t friendIds[6];
 
-    MSG_REQUEST_FRIENDFIELDSTATUS() { initRecord(*this, 1814); }
+    MSG_REQUEST_FRIENDFIELDSTATUS() { initRequest(*this, 1814); }
 };
 static_assert(sizeof(MSG_REQUEST_FRIENDFIELDSTATUS) == 56, "MSG_REQUEST_FRIENDFIELDSTATUS");
 

@@ -16,7 +16,7 @@ struct MSG_REQUEST_SELLPROPS {
     int32_t value3;
     int32_t value4;
 
-    MSG_REQUEST_SELLPROPS() { initRecord(*this, 1908); }
+    MSG_REQUEST_SELLPROPS() { initRequest(*this, 1908); }
 };
 static_assert(sizeof(MSG_REQUEST_SELLPROPS) == 20, "MSG_REQUEST_SELLPROPS");
 
@@ -26,7 +26,7 @@ struct MSG_REQUEST_SENDEMAILBYNAME {
     char title[32];
     char body[256];
 
-    MSG_REQUEST_SENDEMAILBYNAME() { initRecord(*this, 1911); }
+    MSG_REQUEST_SENDEMAILBYNAME() { initRequest(*this, 1911); }
 };
 static_assert(sizeof(MSG_REQUEST_SENDEMAILBYNAME) == 324, "MSG_REQUEST_SENDEMAILBYNAME");
 
@@ -34,7 +34,7 @@ struct MSG_REQUEST_SETLEADNUM {
     MsgHead head;
     int32_t leadNum;
 
-    MSG_REQUEST_SETLEADNUM() { initRecord(*this, 1913); }
+    MSG_REQUEST_SETLEADNUM() { initRequest(*this, 1913); }
 };
 static_assert(sizeof(MSG_REQUEST_SETLEADNUM) == 8, "MSG_REQUEST_SETLEADNUM");
 
@@ -45,7 +45,7 @@ struct MSG_REQUEST_CHECKREGISTERNAME {
     char text1[128];
     char text2[36];
 
-    MSG_REQUEST_CHECKREGISTERNAME() { initRecord(*this, 1917); }
+    MSG_REQUEST_CHECKREGISTERNAME() { initRequest(*this, 1917); }
 };
 static_assert(sizeof(MSG_REQUEST_CHECKREGISTERNAME) == 180, "MSG_REQUEST_CHECKREGISTERNAME");
 
@@ -53,7 +53,7 @@ struct MSG_REQUEST_START_RATING {
     MsgHead head;
     int32_t answer;
 
-    MSG_REQUEST_START_RATING() { initRecord(*this, 1919); }
+    MSG_REQUEST_START_RATING() { initRequest(*this, 1919); }
 };
 static_assert(sizeof(MSG_REQUEST_START_RATING) == 8, "MSG_REQUEST_START_RATING");
 
@@ -61,14 +61,14 @@ struct MSG_REQUEST_BINDING_ACCOUNT {
     MsgHead head;
     int32_t flag;
 
-    MSG_REQUEST_BINDING_ACCOUNT() { initRecord(*this, 1921); }
+    MSG_REQUEST_BINDING_ACCOUNT() { initRequest(*this, 1921); }
 };
 static_assert(sizeof(MSG_REQUEST_BINDING_ACCOUNT) == 8, "MSG_REQUEST_BINDING_ACCOUNT");
 
 struct MSG_REQUEST_ACTIVATE_HEADPORTRAIT {
     MsgHead head;
 
-    MSG_REQUEST_ACTIVATE_HEADPORTRAIT() { initRecord(*this, 1922); }
+    MSG_REQUEST_ACTIVATE_HEADPORTRAIT() { initRequest(*this, 1922); }
 };
 static_assert(sizeof(MSG_REQUEST_ACTIVATE_HEADPORTRAIT) == 4, "MSG_REQUEST_ACTIVATE_HEADPORTRAIT");
 
@@ -76,14 +76,14 @@ struct MSG_REQUEST_SET_HEADPORTRAIT {
     MsgHead head;
     int32_t portraitId;
 
-    MSG_REQUEST_SET_HEADPORTRAIT() { initRecord(*this, 1924); }
+    MSG_REQUEST_SET_HEADPORTRAIT() { initRequest(*this, 1924); }
 };
 static_assert(sizeof(MSG_REQUEST_SET_HEADPORTRAIT) == 8, "MSG_REQUEST_SET_HEADPORTRAIT");
 
 struct MSG_REQUEST_SIGNIN_INFO {
     MsgHead head;
 
-    MSG_REQUEST_SIGNIN_INFO() { initRecord(*this, 1927); }
+    MSG_REQUEST_SIGNIN_INFO() { initRequest(*this, 1927); }
 };
 static_assert(sizeof(MSG_REQUEST_SIGNIN_INFO) == 4, "MSG_REQUEST_SIGNIN_INFO");
 
@@ -91,14 +91,14 @@ struct MSG_REQUEST_SIGNIN {
     MsgHead head;
     uint8_t day;
 
-    MSG_REQUEST_SIGNIN() { initRecord(*this, 1929); }
+    MSG_REQUEST_SIGNIN() { initRequest(*this, 1929); }
 };
 static_assert(sizeof(MSG_REQUEST_SIGNIN) == 5, "MSG_REQUEST_SIGNIN");
 
 struct MSG_REQUEST_BUYBUILDQUEUE {
     MsgHead head;
 
-    MSG_REQUEST_BUYBUILDQUEUE() { initRecord(*this, 1931); }
+    MSG_REQUEST_BUYBUILDQUEUE() { initRequest(*this, 1931); }
 };
 static_assert(sizeof(MSG_REQUEST_BUYBUILDQUEUE) == 4, "MSG_REQUEST_BUYBUILDQUEUE");
 
@@ -108,7 +108,7 @@ struct MSG_REQUEST_BUY_RESOURCE {
     int32_t metal;
     int32_t funds;
 
-    MSG_REQUEST_BUY_RESOURCE() { initRecord(*this, 1933); }
+    MSG_REQUEST_BUY_RESOURCE() { initRequest(*this, 1933); }
 };
 static_assert(sizeof(MSG_REQUEST_BUY_RESOURCE) == 16, "MSG_REQUEST_BUY_RESOURCE");
 
@@ -116,7 +116,7 @@ struct MSG_REQUEST_RECYCLE_COMMANDERCARD {
     MsgHead head;
     int64_t cardIds[5];
 
-    MSG_REQUEST_RECYCLE_COMMANDERCARD() { initRecord(*this, 1935); }
+    MSG_REQUEST_RECYCLE_COMMANDERCARD() { initRequest(*this, 1935); }
 };
 static_assert(sizeof(MSG_REQUEST_RECYCLE_COMMANDERCARD) == 44, "MSG_REQUEST_RECYCLE_COMMANDERCARD");
 
@@ -129,7 +129,7 @@ struct MSG_REQUEST_MOPUP_ECTYPE {
     uint8_t sweepNum;
     uint8_t value6;
 
-    MSG_REQUEST_MOPUP_ECTYPE() { initRecord(*this, 1938); }
+    MSG_REQUEST_MOPUP_ECTYPE() { initRequest(*this, 1938); }
 };
 static_assert(sizeof(MSG_REQUEST_MOPUP_ECTYPE) == 490, "MSG_REQUEST_MOPUP_ECTYPE");
 
@@ -137,14 +137,14 @@ struct MSG_REQUEST_RESET_ELITEECTYPE {
     MsgHead head;
     int32_t ectypeId;
 
-    MSG_REQUEST_RESET_ELITEECTYPE() { initRecord(*this, 1941); }
+    MSG_REQUEST_RESET_ELITEECTYPE() { initRequest(*this, 1941); }
 };
 static_assert(sizeof(MSG_REQUEST_RESET_ELITEECTYPE) == 8, "MSG_REQUEST_RESET_ELITEECTYPE");
 
 struct MSG_REQUEST_BUY_SP {
     MsgHead head;
 
-    MSG_REQUEST_BUY_SP() { initRecord(*this, 1943); }
+    MSG_REQUEST_BUY_SP() { initRequest(*this, 1943); }
 };
 static_assert(sizeof(MSG_REQUEST_BUY_SP) == 4, "MSG_REQUEST_BUY_SP");
 
@@ -154,7 +154,7 @@ struct MSG_REQUEST_FINDOPPONENT {
     uint8_t searchKind;
     int64_t mailRef;
 
-    MSG_REQUEST_FINDOPPONENT() { initRecord(*this, 1946); }
+    MSG_REQUEST_FINDOPPONENT() { initRequest(*this, 1946); }
 };
 static_assert(sizeof(MSG_REQUEST_FINDOPPONENT) == 21, "MSG_REQUEST_FINDOPPONENT");
 
@@ -164,7 +164,7 @@ struct MSG_REQUEST_FIGHTOPPONENT {
     int64_t fleetIds[60];
     int8_t flag;
 
-    MSG_REQUEST_FIGHTOPPONENT() { initRecord(*this, 1948); }
+    MSG_REQUEST_FIGHTOPPONENT() { initRequest(*this, 1948); }
 };
 static_assert(sizeof(MSG_REQUEST_FIGHTOPPONENT) == 486, "MSG_REQUEST_FIGHTOPPONENT");
 

@@ -14,7 +14,7 @@ struct MSG_REQUEST_RES_STAR_LIST {
     int32_t area;
     uint8_t zero[8];
 
-    MSG_REQUEST_RES_STAR_LIST() { initRecord(*this, 1952); }
+    MSG_REQUEST_RES_STAR_LIST() { initRequest(*this, 1952); }
 };
 static_assert(sizeof(MSG_REQUEST_RES_STAR_LIST) == 16, "MSG_REQUEST_RES_STAR_LIST");
 
@@ -23,14 +23,14 @@ struct MSG_REQUEST_RES_STAR_INFO {
     int64_t galaxyId;
     uint8_t zero[8];
 
-    MSG_REQUEST_RES_STAR_INFO() { initRecord(*this, 1956); }
+    MSG_REQUEST_RES_STAR_INFO() { initRequest(*this, 1956); }
 };
 static_assert(sizeof(MSG_REQUEST_RES_STAR_INFO) == 20, "MSG_REQUEST_RES_STAR_INFO");
 
 struct MSG_REQUEST_CONSORTIA_ATTACKING_RES_STAR_INFO {
     MsgHead head;
 
-    MSG_REQUEST_CONSORTIA_ATTACKING_RES_STAR_INFO() { initRecord(*this, 1958); }
+    MSG_REQUEST_CONSORTIA_ATTACKING_RES_STAR_INFO() { initRequest(*this, 1958); }
 };
 static_assert(sizeof(MSG_REQUEST_CONSORTIA_ATTACKING_RES_STAR_INFO) == 4,
               "MSG_REQUEST_CONSORTIA_ATTACKING_RES_STAR_INFO");
@@ -40,14 +40,14 @@ struct MSG_REQUEST_COMMANDEREXTRACTSTONE {
     int64_t commanderId;
     int32_t stoneSlot;
 
-    MSG_REQUEST_COMMANDEREXTRACTSTONE() { initRecord(*this, 1960); }
+    MSG_REQUEST_COMMANDEREXTRACTSTONE() { initRequest(*this, 1960); }
 };
 static_assert(sizeof(MSG_REQUEST_COMMANDEREXTRACTSTONE) == 16, "MSG_REQUEST_COMMANDEREXTRACTSTONE");
 
 struct MSG_REQUEST_BUYEXPLORENUM {
     MsgHead head;
 
-    MSG_REQUEST_BUYEXPLORENUM() { initRecord(*this, 1962); }
+    MSG_REQUEST_BUYEXPLORENUM() { initRequest(*this, 1962); }
 };
 static_assert(sizeof(MSG_REQUEST_BUYEXPLORENUM) == 4, "MSG_REQUEST_BUYEXPLORENUM");
 
@@ -56,28 +56,28 @@ struct MSG_REQUEST_EXPLORE {
     int32_t area;
     int32_t entry;
 
-    MSG_REQUEST_EXPLORE() { initRecord(*this, 1964); }
+    MSG_REQUEST_EXPLORE() { initRequest(*this, 1964); }
 };
 static_assert(sizeof(MSG_REQUEST_EXPLORE) == 12, "MSG_REQUEST_EXPLORE");
 
 struct MSG_REQUEST_LOOTREFRESH {
     MsgHead head;
 
-    MSG_REQUEST_LOOTREFRESH() { initRecord(*this, 1969); }
+    MSG_REQUEST_LOOTREFRESH() { initRequest(*this, 1969); }
 };
 static_assert(sizeof(MSG_REQUEST_LOOTREFRESH) == 4, "MSG_REQUEST_LOOTREFRESH");
 
 struct MSG_REQUEST_EXPLORE_UPDATE {
     MsgHead head;
 
-    MSG_REQUEST_EXPLORE_UPDATE() { initRecord(*this, 1974); }
+    MSG_REQUEST_EXPLORE_UPDATE() { initRequest(*this, 1974); }
 };
 static_assert(sizeof(MSG_REQUEST_EXPLORE_UPDATE) == 4, "MSG_REQUEST_EXPLORE_UPDATE");
 
 struct MSG_REQUEST_VIPDAILYGAIN {
     MsgHead head;
 
-    MSG_REQUEST_VIPDAILYGAIN() { initRecord(*this, 2061); }
+    MSG_REQUEST_VIPDAILYGAIN() { initRequest(*this, 2061); }
 };
 static_assert(sizeof(MSG_REQUEST_VIPDAILYGAIN) == 4, "MSG_REQUEST_VIPDAILYGAIN");
 
@@ -85,14 +85,14 @@ struct MSG_REQUEST_SHIPMODELCREATE {
     MsgHead head;
     int32_t modelId;
 
-    MSG_REQUEST_SHIPMODELCREATE() { initRecord(*this, 3050); }
+    MSG_REQUEST_SHIPMODELCREATE() { initRequest(*this, 3050); }
 };
 static_assert(sizeof(MSG_REQUEST_SHIPMODELCREATE) == 8, "MSG_REQUEST_SHIPMODELCREATE");
 
 struct MSG_REQUEST_REFRESHING_LEFT_ROB_TIMES {
     MsgHead head;
 
-    MSG_REQUEST_REFRESHING_LEFT_ROB_TIMES() { initRecord(*this, 10000); }
+    MSG_REQUEST_REFRESHING_LEFT_ROB_TIMES() { initRequest(*this, 10000); }
 };
 static_assert(sizeof(MSG_REQUEST_REFRESHING_LEFT_ROB_TIMES) == 4, "MSG_REQUEST_REFRESHING_LEFT_ROB_TIMES");
 
@@ -101,7 +101,7 @@ struct MSG_REQUEST_UNIONCRYSTA {
     int32_t propsId;
     int32_t mergeCount;
 
-    MSG_REQUEST_UNIONCRYSTA() { initRecord(*this, 10001); }
+    MSG_REQUEST_UNIONCRYSTA() { initRequest(*this, 10001); }
 };
 static_assert(sizeof(MSG_REQUEST_UNIONCRYSTA) == 12, "MSG_REQUEST_UNIONCRYSTA");
 
