@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "PackFixture.h"
+#include "SourceCtrl/FileInfo.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+using namespace packfixture;
+
+namespace {
+
+class PackCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetEngine(0); }
+    void TearDown() override { releaseSingletons(); }
+
+    // Loads the pack bytes as the English pack and returns the controller.
+    SourceCtrl* load(const std::string& bytes) {
+        installPack("PackFile_en.pak", bytes);
+        return SourceCtrl::shareSourceCtrl();
+    }
+
+    static std::string read(SourceCtrl* ctrl, const char* path) {
+        unsigned long length = 12345;
+        std::unique_ptr<char[]> bytes(ctrl->getCachePackFile(path, &length));
+        EXPECT_EQ(bytes[length], '\0') << path;  // always terminated
+        return std::string(bytes.get(), length);
+    }
+};
+
+TEST_F(PackCacheTest, EntriesAreReturnedWholeWithTheirZeroBytes) {
+    const std::string binary("a\0b\0\0c", 6);
+    SourceCtrl* ctrl =
+        load(pack(3, {entry("xml/base/A.xml", "<A/>"), entry("data/bin", binary), entry("empty.txt", "")}));
+    EXPECT_EQ(ctrl->cachedFileCount(), 3u);
+    EXPECT_EQ(read(ctrl, "xml/base/A.xml"), "<A/>");
+    EXPECT_EQ(read(ctrl, "data/bin"), binary);
+    EXPECT_EQ(read(ctrl, "empty.txt"), "");
+    EXPECT_TRUE(engine::Log::has("CachePackFile ----"));
+    EXPECT_TRUE(engine::Log::contains("CachePackFile End ---- time: "));
+}
+
+TEST_F(PackCacheTest, MissingPathGivesLengthZeroAndOneZeroByte) {
+    SourceCtrl* ctrl = load(pack(1, {entry("a.xml", "<a/>")}));
+    engine::Log::clear();
+    unsigned long length = 77;
+    std::unique_ptr<char[]> bytes(ctrl->getCachePackFile("not/there.xml", &length));
+    EXPECT_EQ(length, 0u);
+    EXPECT_EQ(bytes[0], '\0');
+    EXPECT_TRUE(engine::Log::texts().empty());  // not an error
+}
+
+TEST_F(PackCacheTest, LaterDuplicateWins) {
+    SourceCtrl* ctrl = load(pack(2, {entry("same.xml", "old"), entry("same.xml", "new")}));
+    EXPECT_EQ(ctrl->cachedFileCount(), 1u);
+    EXPECT_EQ(read(ctrl, "same.xml"), "new");
+}
+
+TEST_F(PackCacheTest, NameEndsAtItsFirstZeroOrAtItsLength) {
+    SourceCtrl* ctrl =
+        load(pack(2, {rawEntry(std::string("short\0junk", 10), "1"), rawEntry("noterm", "2")}));
+    EXPECT_EQ(read(ctrl, "short"), "1");
+    EXPECT_EQ(read(ctrl, "noterm"), "2");
+}
+
+TEST_F(PackCacheTest, DamagedPacksKeepTheCompleteEntriesAndNeverReadPastTheEnd) {
+    const std::string good = entry("good.xml", "kept");
+    const std::string next = entry("next.xml", "0123456789");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        size_t kept;
+    } cases[] = {
+        {"count of 0", pack(0, {}), 0},
+        {"empty file", std::string(), 0},
+        {"count cut short", std::string("\x01\x00", 2), 0},
+        {"negative count", pack(-1, {good}), 0},
+        {"count larger than the file", pack(1000000, {good}), 1},
+        {"data cut short", pack(2, {good}) + next.substr(0, next.size() - 3), 1},
+        {"name length cut short", pack(2, {good}) + int32le(9).substr(0, 2), 1},
+        {"name runs past the end", pack(2, {good}) + int32le(50) + "abc", 1},
+        {"negative name length", pack(2, {good}) + int32le(-4) + next, 1},
+        {"negative data length", pack(2, {good}) + int32le(5) + std::string("x.xm\0", 5) + int32le(-1) + "zz",
+         1},
+        {"huge data length", pack(2, {good}) + int32le(5) + std::string("x.xm\0", 5) + int32le(0x7fffffff),
+         1},
+        {"missing data length", pack(2, {good}) + int32le(5) + std::string("x.xm\0", 5), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetEngine(0);
+        // An exact-size heap copy, so the sanitizer sees any read past the end.
+        std::unique_ptr<unsigned char[]> exact(new unsigned char[c.bytes.size() + 1]);
+        std::memcpy(exact.get(), c.bytes.data(), c.bytes.size());
+        size_t seen = 0;
+        const int n = FileInfo::readPack(exact.get(), c.bytes.size(), "case",
+                                         [&seen](std::string, FileInfo) { ++seen; });
+        EXPECT_EQ(static_cast<size_t>(n), c.kept);
+        EXPECT_EQ(seen, c.kept);
+
+        SourceCtrl* ctrl = load(c.bytes);
+        EXPECT_EQ(ctrl->cachedFileCount(), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(read(ctrl, "good.xml"), "kept");
+        }
+        releaseSingletons();
+    }
+}
+
+TEST_F(PackCacheTest, MissingPackLeavesEveryTableEmpty) {
+    SourceCtrl* ctrl = SourceCtrl::shareSourceCtrl();
+    EXPECT_EQ(ctrl->cachedFileCount(), 0u);
+    EXPECT_TRUE(engine::Log::contains("SourceCtrl::CachePackFile() cannot read"));
+    EXPECT_EQ(ctrl->GetChildCount(StaticTableSlot::Props), 0);
+    EXPECT_STREQ(read(ctrl, "xml/base/Props.xml").c_str(), "");
+}
+
+TEST_F(PackCacheTest, PathsAreMatchedByTheirFullPath) {
+    // A stored name and a requested path that resolve to the same file on the
+    // search path find each other.
+    SourceCtrl* ctrl = load(pack(1, {entry("PackFile_en.pak", "resolved")}));
+    const std::string full = engine::Files::get().fullPath("PackFile_en.pak");
+    ASSERT_NE(full, "PackFile_en.pak");
+    EXPECT_EQ(read(ctrl, full.c_str()), "resolved");
+    EXPECT_EQ(read(ctrl, "PackFile_en.pak"), "resolved");
+}
+
+TEST(PackWriter, WritesTheFormatTheReaderExpects) {
+    const std::string bytes = FileInfo::writePack({{"a/b.xml", "xyz"}, {"c", std::string("\0", 1)}});
+    EXPECT_EQ(bytes, pack(2, {entry("a/b.xml", "xyz"), entry("c", std::string("\0", 1))}));
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "PackFixture.h"
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "engine/Log.h"
+
+using namespace packfixture;
+
+namespace {
+
+class XMLReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetEngine(0);
+        installFixturePacks();
+        SourceCtrl::shareSourceCtrl();
+        engine::Log::clear();
+    }
+    void TearDown() override { releaseSingletons(); }
+
+    static std::string notFound(int id1, int id2, const char* key) {
+        return "Assert failed: :id1(" + std::to_string(id1) + "), id2(" + std::to_string(id2) + "), key(" +
+               key + ") Not Found";
+    }
+};
+
+TEST(XMLReaderInt, LeadingDecimalDigits) {
+    struct {
+        const char* text;
+        int value;
+    } cases[] = {{"12ab", 12},
+                 {"-3", -3},
+                 {"", 0},
+                 {"abc", 0},
+                 {"  7", 7},
+                 {"\t-0", 0},
+                 {"+8", 8},
+                 {"- 5", 0},
+                 {"1.9", 1},
+                 {"007", 7},
+                 {"2147483647", 2147483647},
+                 {"99999999999", 2147483647},
+                 {"-2147483648", -2147483647 - 1},
+                 {"-99999999999", -2147483647 - 1}};
+    for (const auto& c : cases) EXPECT_EQ(BaseXMLReader::readInt(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(BaseXMLReader::readInt(nullptr), 0);
+}
+
+TEST_F(XMLReaderTest, FirstKeysFollowTheIntegerRuleAndTheLastEqualKeyWins) {
+    BaseXMLReader r;
+    ASSERT_TRUE(r.initXmlParse("xml/test/Keys.xml", false));
+    r.initMap("Key");
+    r.endXmlParse();
+    EXPECT_EQ(r.GetChildCount(), 8);
+    EXPECT_STREQ(r.FindAttribute(12, "Name"), "twelve");
+    EXPECT_STREQ(r.FindAttribute(-3, "Name"), "minus three");
+    EXPECT_STREQ(r.FindAttribute(7, "Name"), "seven");
+    EXPECT_STREQ(r.FindAttribute(8, "Name"), "plus eight");
+    EXPECT_STREQ(r.FindAttribute(2147483647, "Name"), "too big");
+    // "", a missing key and "x9" all read 0: the last of them wins.
+    EXPECT_STREQ(r.FindAttribute(0, "Name"), "letters");
+    EXPECT_EQ(r.GetAllFirstProperty().size(), 6u);
+    EXPECT_TRUE(engine::Log::texts().empty());
+}
+
+TEST_F(XMLReaderTest, PositionKeysWhenTheKeyNameIsEmpty) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Keys.xml", false);
+    r.initMap("");
+    EXPECT_STREQ(r.FindAttribute(0, "Name"), "twelve");
+    EXPECT_STREQ(r.FindAttribute(7, "Name"), "too big");
+    EXPECT_EQ(r.GetAllFirstProperty().size(), 8u);
+}
+
+TEST_F(XMLReaderTest, TwoKeyIndexMergesChildRowsOfEqualFirstKeys) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Levels.xml", false);
+    r.initMapWithLevl("ID", "Lv");
+    r.endXmlParse();
+    EXPECT_EQ(r.FindPropertyMap(1)["Name"], "second");  // the later row
+    EXPECT_STREQ(r.FindAttribute(1, 1, "V"), "a");      // children of both rows
+    EXPECT_STREQ(r.FindAttribute(1, 2, "V"), "c");      // the later child wins
+    EXPECT_STREQ(r.FindAttribute(1, 3, "V"), "d");
+    EXPECT_EQ(r.GetChildCount(1), 3);
+    EXPECT_EQ(r.GetChildCount(), 4);
+    // Lookups by second key take the lowest first key that holds it.
+    EXPECT_STREQ(r.FindAttributeBySecond(9, "V"), "f");
+    EXPECT_EQ(r.FindPropertyMapBySecond(9)["V"], "f");
+    EXPECT_EQ(r.FindFirstPropertyMapBySecond(9)["Name"], "two");
+    EXPECT_EQ(r.FindFirstPropertyMapBySecond(3)["Name"], "second");
+    // Deeper elements and element text are not read.
+    EXPECT_EQ(r.GetChildCount(2), 2);
+    EXPECT_EQ(r.FindPropertyMap(2, 5).count("V"), 0u);
+    EXPECT_TRUE(engine::Log::texts().empty());
+    // A found attribute that is empty is a hit.
+    EXPECT_STREQ(r.FindAttribute(2, 9, "Blank"), "");
+    EXPECT_TRUE(engine::Log::texts().empty());
+}
+
+TEST_F(XMLReaderTest, EveryMissLogsItsLineAndReturnsTheEmptyResult) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Levels.xml", false);
+    r.initMapWithLevl("ID", "Lv");
+    r.endXmlParse();
+    struct Case {
+        const char* what;
+        std::function<bool()> miss;
+        std::string line;
+        size_t lines;
+    } cases[] = {
+        {"map", [&] { return r.FindPropertyMap(50).empty(); }, notFound(50, 0, ""), 1},
+        {"map two keys", [&] { return r.FindPropertyMap(1, 50).empty(); }, notFound(1, 50, ""), 1},
+        {"map by second", [&] { return r.FindPropertyMapBySecond(50).empty(); }, notFound(0, 50, ""), 1},
+        {"first map by second", [&] { return r.FindFirstPropertyMapBySecond(50).empty(); },
+         notFound(0, 50, ""), 1},
+        {"attribute, no row", [&] { return *r.FindAttribute(50, "Name") == 0; }, notFound(50, 0, "Name"), 1},
+        {"attribute, no attribute", [&] { return *r.FindAttribute(1, "Nope") == 0; }, notFound(1, 0, "Nope"),
+         1},
+        {"attribute two keys", [&] { return *r.FindAttribute(1, 9, "V") == 0; }, notFound(1, 9, "V"), 1},
+        {"attribute by second", [&] { return *r.FindAttributeBySecond(9, "X") == 0; }, notFound(0, 9, "X"),
+         1},
+        // Through the first-row lookup: that lookup's line and its own.
+        {"first attribute by second, no row", [&] { return *r.FindFirstAttributeBySecond(50, "Name") == 0; },
+         notFound(0, 50, "Name"), 2},
+        // A row that has the attribute, but empty.
+        {"first attribute by second, empty", [&] { return *r.FindFirstAttributeBySecond(9, "Extra") == 0; },
+         notFound(0, 9, "Extra"), 1},
+        {"child count", [&] { return r.GetChildCount(50) == 0; }, notFound(50, 0, ""), 1},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Log::clear();
+        EXPECT_TRUE(c.miss());
+        EXPECT_TRUE(engine::Log::has(c.line))
+            << (engine::Log::texts().empty() ? "" : engine::Log::texts()[0]);
+        EXPECT_EQ(engine::Log::count("Not Found"), c.lines);
+        // Each line is followed by the location report.
+        EXPECT_EQ(engine::Log::assertCount(), static_cast<int>(c.lines));
+        EXPECT_NE(engine::Log::lastAssert().find("BaseXMLReader.cpp function:"), std::string::npos);
+    }
+    engine::Log::clear();
+    EXPECT_TRUE(r.GetAllSecondProperty(50).empty());  // silent
+    EXPECT_STREQ(r.FindFirstAttributeBySecond(9, "Name"), "two");
+    EXPECT_TRUE(engine::Log::texts().empty());
+}
+
+TEST_F(XMLReaderTest, TheSharedEmptyResultsStayEmptyWhenCallersWriteIntoThem) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Levels.xml", false);
+    r.initMapWithLevl("ID", "Lv");
+    PropertyMap& miss = r.FindPropertyMap(77);
+    miss["Name"] = "written by a caller";
+    EXPECT_TRUE(r.FindPropertyMap(78).empty());
+    EXPECT_STREQ(r.FindAttribute(78, "Name"), "");
+    r.FindPropertyMapBySecond(78)["x"] = "y";
+    EXPECT_TRUE(r.FindFirstPropertyMapBySecond(78).empty());
+    SecondPropertyMap& none = r.GetAllSecondProperty(78);
+    none[1] = &r.FindPropertyMap(1);
+    EXPECT_TRUE(r.GetAllSecondProperty(79).empty());
+}
+
+TEST_F(XMLReaderTest, RepeatedAttributesKeepTheFirstValue) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Repeat.xml", false);
+    r.initMapWithLevl("ID", "ID");
+    EXPECT_FALSE(engine::Log::contains("LoadXml Failure"));
+    ASSERT_EQ(r.GetChildCount(), 3);
+    EXPECT_STREQ(r.FindAttribute(1, "Name"), "first");
+    EXPECT_STREQ(r.FindAttribute(1, "Other"), "x");
+    EXPECT_STREQ(r.FindAttribute(2, 9, "V"), "1");
+    EXPECT_STREQ(r.FindAttribute(3, "Name"), "a>b");
+}
+
+TEST(XMLReaderRepeat, OnlyStartTagsAreCleaned) {
+    struct {
+        const char* in;
+        const char* out;  // null: nothing to clean
+    } cases[] = {
+        {"<a x=\"1\" y=\"2\"/>", nullptr},
+        {"<a x=\"1\" x=\"2\"/>", "<a x=\"1\"/>"},
+        {"<a x='1' y=\"q'\" x='2' y='3'>t</a>", "<a x='1' y=\"q'\">t</a>"},
+        {"<a x=\"1\"\n   x = \"2\"><b x=\"3\"/></a>", "<a x=\"1\"><b x=\"3\"/></a>"},
+        {"<!-- <a x=\"1\" x=\"2\"/> --><r/>", nullptr},
+        {"<r><![CDATA[<a x=\"1\" x=\"2\">]]></r>", nullptr},
+        {"<?xml version=\"1.0\" version=\"2\"?><r/>", nullptr},
+        {"<a x=1 x=2 />", "<a x=1 />"},
+        {"<a x=\"1\" x=\"", "<a x=\"1\""},  // cut short: still bounded
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string out = "untouched";
+        const bool cleaned = BaseXMLReader::dropRepeatedAttributes(c.in, out);
+        EXPECT_EQ(cleaned, c.out != nullptr) << c.in;
+        EXPECT_EQ(out, c.out ? c.out : "untouched") << c.in;
+    }
+}
+
+TEST_F(XMLReaderTest, ChildNameAsIdAndPrefixKeys) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/base/ShipBody.xml", true);
+    r.initMapWithLevl("KindID", 4);
+    EXPECT_STREQ(r.FindAttribute(3, 17, "Name"), "Hull 17");
+    EXPECT_STREQ(r.FindAttribute(3, 17, "ID"), "17");
+    // The element name is the "ID"; an "ID" attribute does not replace it.
+    EXPECT_STREQ(r.FindAttribute(3, 18, "ID"), "18");
+    EXPECT_STREQ(r.FindAttributeBySecond(18, "Name"), "Hull 18");
+
+    BaseXMLReader plain;
+    plain.initXmlParse("xml/test/Repeat.xml", true);
+    EXPECT_EQ(plain.rows()[1]->children[0].at("ID"), "Sub");
+}
+
+TEST_F(XMLReaderTest, ShortIdUnderPrefixReadsEmpty) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Levels.xml", true);
+    r.initMapWithLevl("ID", 6);  // "Child" has five characters
+    EXPECT_TRUE(engine::Log::contains("BaseXMLReader::initMapWithLevl() ID \"Child\" shorter than 6"));
+    EXPECT_STREQ(r.FindAttribute(4, 0, "ID"), "");
+    EXPECT_STREQ(r.FindAttribute(4, 0, "V"), "e");
+}
+
+TEST_F(XMLReaderTest, LevelIndexTakesOnlyTheFirstMatchingRow) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Levels.xml", false);
+    r.initMapLevel("ID", 1, "Lv");
+    r.initMapLevel("ID", 42, "Lv");  // no such row: nothing indexed
+    EXPECT_EQ(r.GetAllFirstProperty().size(), 1u);
+    EXPECT_EQ(r.FindPropertyMap(1)["Name"], "first");
+    EXPECT_STREQ(r.FindAttribute(1, 2, "V"), "b");
+    EXPECT_EQ(r.GetChildCount(1), 2);
+    EXPECT_EQ(r.GetAllSecondProperty().size(), 1u);
+}
+
+TEST_F(XMLReaderTest, CompositeChildKeysCutEachHalfToSixteenBits) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Composite.xml", false);
+    r.initMapLevel("ID", 5, "A", "B");
+    r.initMapLevel("ID", 6, "", "B");
+    EXPECT_STREQ(r.FindAttribute(5, 2 * 65536 + 3, "V"), "two-three");
+    EXPECT_STREQ(r.FindAttribute(5, (70000 - 65536) * 65536 + 1, "V"), "cut to sixteen bits");
+    EXPECT_STREQ(r.FindAttribute(5, 65536 - 1, "V"), "one-minus-one");
+    EXPECT_STREQ(r.FindAttribute(6, 0, "V"), "by position");
+}
+
+TEST_F(XMLReaderTest, BrokenOrMissingFilesAreLoggedAndLeaveATableThatMisses) {
+    {
+        BaseXMLReader r;
+        EXPECT_TRUE(r.initXmlParse("xml/test/Missing.xml", false));
+        r.initMap("ID");
+        EXPECT_EQ(r.GetChildCount(), 0);
+        EXPECT_TRUE(engine::Log::contains("LoadXml Failure xml/test/Missing.xml \n"));
+        EXPECT_STREQ(r.FindAttribute(1, "ID"), "");
+    }
+    engine::Log::clear();
+    BaseXMLReader r;
+    EXPECT_TRUE(r.initXmlParse("xml/test/Broken.xml", false));
+    r.initMap("ID");
+    r.endXmlParse();
+    EXPECT_TRUE(engine::Log::contains("LoadXml Failure xml/test/Broken.xml \n"));
+    EXPECT_LE(r.GetChildCount(), 2);
+}
+
+TEST_F(XMLReaderTest, HasPropsAndGetProps) {
+    PropertyMap m{{"a", "1"}, {"e", ""}};
+    const char* fallback = "fb";
+    EXPECT_TRUE(BaseXMLReader::HasProps(m, "a"));
+    EXPECT_FALSE(BaseXMLReader::HasProps(m, "e"));
+    EXPECT_FALSE(BaseXMLReader::HasProps(m, "z"));
+    EXPECT_STREQ(BaseXMLReader::GetProps(m, "a", fallback), "1");
+    EXPECT_EQ(BaseXMLReader::GetProps(m, "e", fallback), fallback);
+    EXPECT_EQ(BaseXMLReader::GetProps(m, "z", fallback), fallback);
+}
+
+}  // namespace
