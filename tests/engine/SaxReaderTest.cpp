@@ -170,7 +170,9 @@ TEST(SaxReaderTest, RobustAgainstTruncatedAndMutatedInput) {
         Recorder r;
         bool ok = SaxReader::parse(buf.data(), buf.size(), r);
         EXPECT_FALSE(r.unbalanced);
-        if (ok) EXPECT_TRUE(r.stack.empty());
+        if (ok) {
+            EXPECT_TRUE(r.stack.empty());
+        }
     };
     for (const std::string* base : {&seedDoc, &plist})
         for (size_t n = 0; n <= base->size(); ++n) check(base->substr(0, n));
