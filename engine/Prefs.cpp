@@ -1,6 +1,7 @@
 #include "engine/Prefs.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -31,9 +32,22 @@ private:
     std::map<std::string, std::string>& m_values;
 };
 
-std::string formatDouble(double v, int digits) {
+// The shortest text that reads back as the same value.
+std::string formatFloat(float v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+std::string formatDouble(double v) {
+    char buf[64];
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
     return buf;
 }
 }  // namespace
@@ -124,8 +138,8 @@ void Prefs::setString(const std::string& key, const std::string& value) { m_impl
 void Prefs::setInt(const std::string& key, int value) { m_impl->store(key, std::to_string(value)); }
 void Prefs::setInt64(const std::string& key, long long value) { m_impl->store(key, std::to_string(value)); }
 void Prefs::setBool(const std::string& key, bool value) { m_impl->store(key, value ? "true" : "false"); }
-void Prefs::setFloat(const std::string& key, float value) { m_impl->store(key, formatDouble(value, 9)); }
-void Prefs::setDouble(const std::string& key, double value) { m_impl->store(key, formatDouble(value, 17)); }
+void Prefs::setFloat(const std::string& key, float value) { m_impl->store(key, formatFloat(value)); }
+void Prefs::setDouble(const std::string& key, double value) { m_impl->store(key, formatDouble(value)); }
 
 void Prefs::remove(const std::string& key) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);

@@ -64,8 +64,15 @@ TEST_F(PrefsTest, MissingKeysGiveTheDefaultAndTypesReadByTheLeadingNumberRule) {
     EXPECT_EQ(p.getInt64("TechSave9007199254740993"), 9007199254740993LL);
     p.setBool("flag", true);
     EXPECT_EQ(p.getString("flag"), "true");
+    // Numbers are stored as their shortest exact text.
     p.setDouble("d", 0.1);
-    EXPECT_DOUBLE_EQ(p.getDouble("d"), 0.1);
+    EXPECT_EQ(p.getString("d"), "0.1");
+    EXPECT_EQ(p.getDouble("d"), 0.1);
+    p.setFloat("f", 0.1f);
+    EXPECT_EQ(p.getString("f"), "0.1");
+    EXPECT_EQ(p.getFloat("f"), 0.1f);
+    p.setFloat("g", 16777217.f);  // needs more than six digits
+    EXPECT_EQ(p.getFloat("g"), 16777217.f);
 }
 
 TEST_F(PrefsTest, KeysAndValuesWithAnyCharactersSurviveTheFile) {
