@@ -1,0 +1,3 @@
+#include "UI/Widget/TextInput.h"
+
+void TextInput_CloseIME() {}
