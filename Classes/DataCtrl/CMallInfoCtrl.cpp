@@ -1,0 +1,9 @@
+#include "DataCtrl/CMallInfoCtrl.h"
+
+CMallInfoCtrl::CMallInfoCtrl() {}
+
+CMallInfoCtrl::~CMallInfoCtrl() {}
+
+void CMallInfoCtrl::Init() {}
+
+void CMallInfoCtrl::clear() { CModuleBase::clear(); }
