@@ -78,7 +78,7 @@ private:
 
     const char* find(const char* from, const char* needle) const {
         size_t n = std::strlen(needle);
-        for (const char* q = from; q + n <= m_end; ++q)
+        for (const char* q = from; static_cast<size_t>(m_end - q) >= n; ++q)
             if (std::memcmp(q, needle, n) == 0) return q;
         return nullptr;
     }
@@ -116,7 +116,7 @@ private:
     // Decodes the reference at m_p ('&') into out.
     bool readEntity(std::string& out) {
         const char* semi = nullptr;
-        for (const char* q = m_p + 1; q < m_end && q < m_p + 12; ++q)
+        for (const char* q = m_p + 1; q < m_end && q - m_p < 12; ++q)
             if (*q == ';') {
                 semi = q;
                 break;
