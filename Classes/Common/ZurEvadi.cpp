@@ -928,8 +928,10 @@ bool ZurEvadi::makeHttpFetchJob(const char* url, char separator, unsigned timeou
     size_t cut = u.rfind(separator);
     std::string name = cut == std::string::npos ? u : u.substr(cut + 1);
     // A base name only: nothing that leaves the writable folder.
-    if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
-        engine::Log::print("ZurEvadi::makeHttpFetchJob() no usable file name in %s", CurlSetup::logUrl(u).c_str());
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
+        engine::Log::print("ZurEvadi::makeHttpFetchJob() no usable file name in %s",
+                           CurlSetup::logUrl(u).c_str());
         return false;
     }
     job.url = u;

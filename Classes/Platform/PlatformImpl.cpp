@@ -9,7 +9,9 @@ PlatformImpl* PlatformImpl::getInstance() {
     return &instance;
 }
 
-int PlatformImpl::getLanguage() { return engine::HostDouble::get().getLanguage(); }
+int PlatformImpl::getLanguage() {
+    return engine::HostDouble::get().getLanguage();
+}
 
 std::string PlatformImpl::getExternalWritePath() {
     std::string path = engine::HostDouble::get().getExternalWritePath();

@@ -73,7 +73,8 @@ TEST_F(DownloadFileTest, FetchesTheFileAndReportsOnceDone) {
     EXPECT_EQ(1, served.server().count("HEAD", "/pack/a.png"));
     EXPECT_EQ(1, served.server().count("GET", "/pack/a.png"));
     for (size_t i = 0; i + 1 < recorder->reports.size(); ++i)
-        EXPECT_NE(recorder->reports[i].progress, recorder->reports[i].total) << "only the last report is final";
+        EXPECT_NE(recorder->reports[i].progress, recorder->reports[i].total)
+            << "only the last report is final";
 }
 
 // No size from the HEAD: one -1 report and no GET, whatever the reason.
@@ -141,9 +142,8 @@ TEST_F(DownloadFileTest, FailedGetIsNeverReportedAsDone) {
         updtest::writeFile(dir + rel, "older");
         recorder->reports.clear();
         fetch(rel, rel, recorder);
-        ASSERT_TRUE(updtest::stepUntil([&] {
-            return !recorder->reports.empty() && recorder->reports.back().progress < 0;
-        }));
+        ASSERT_TRUE(updtest::stepUntil(
+            [&] { return !recorder->reports.empty() && recorder->reports.back().progress < 0; }));
         EXPECT_EQ(-2.0, recorder->reports.back().progress);
         EXPECT_EQ(-2.0, recorder->reports.back().total);
         EXPECT_FALSE(recorder->hasDone());

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <tuple>
@@ -54,7 +53,8 @@ protected:
         engine::HostDouble::get().resetForTest();
     }
     void remoteManifest(const std::string& entries) {
-        served.put("pack/fileversion.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><files>" + entries + "</files>");
+        served.put("pack/fileversion.xml",
+                   "<?xml version=\"1.0\" encoding=\"utf-8\"?><files>" + entries + "</files>");
     }
     DownloadResources* start() {
         DownloadResources* d = DownloadResources::getInstance();
@@ -188,11 +188,12 @@ TEST_F(DownloadResourcesTest, UnsafeSourcesAreRefused) {
     updtest::makeDirs(folder);
     ASSERT_EQ(0, ::symlink(outside.c_str(), (folder + "link").c_str()));
     served.put("pack/ok.txt", "ok");
-    std::string escape = "<file src=\"../x.txt\" version=\"1\"/><file src=\"" + outside +
-                         "/abs.txt\" version=\"1\"/><file src=\"a/../../y.txt\" version=\"1\"/>"
-                         "<file src=\"back\\slash.txt\" version=\"1\"/><file src=\"nul&#0;.txt\" version=\"1\"/>"
-                         "<file src=\"\" version=\"1\"/><file src=\"link/evil.txt\" version=\"1\"/>"
-                         "<file src=\"C:/w.txt\" version=\"1\"/><file src=\"ok.txt\" version=\"1\"/>";
+    std::string escape =
+        "<file src=\"../x.txt\" version=\"1\"/><file src=\"" + outside +
+        "/abs.txt\" version=\"1\"/><file src=\"a/../../y.txt\" version=\"1\"/>"
+        "<file src=\"back\\slash.txt\" version=\"1\"/><file src=\"nul&#0;.txt\" version=\"1\"/>"
+        "<file src=\"\" version=\"1\"/><file src=\"link/evil.txt\" version=\"1\"/>"
+        "<file src=\"C:/w.txt\" version=\"1\"/><file src=\"ok.txt\" version=\"1\"/>";
     remoteManifest(escape);
     start();
     ASSERT_TRUE(settle());
@@ -212,9 +213,9 @@ TEST_F(DownloadResourcesTest, UnsafeSourcesAreRefused) {
 
 TEST_F(DownloadResourcesTest, SafeSourceTable) {
     const std::pair<const char*, bool> cases[] = {
-        {"a.png", true}, {"ui/a.png", true}, {"a..b.png", true}, {"..a", true},
-        {"", false}, {"..", false}, {"../a", false}, {"a/../b", false}, {"a/..", false},
-        {"/etc/x", false}, {"a\\b", false}, {"C:/x", false}, {"a//b", false}, {"./a", false}, {"dir/", false},
+        {"a.png", true}, {"ui/a.png", true}, {"a..b.png", true}, {"..a", true},   {"", false},
+        {"..", false},   {"../a", false},    {"a/../b", false},  {"a/..", false}, {"/etc/x", false},
+        {"a\\b", false}, {"C:/x", false},    {"a//b", false},    {"./a", false},  {"dir/", false},
     };
     for (const auto& c : cases) EXPECT_EQ(c.second, DownloadResources::isSafeSrc(c.first)) << c.first;
     EXPECT_FALSE(DownloadResources::isSafeSrc(std::string("a\0b", 3)));
@@ -225,7 +226,8 @@ TEST_F(DownloadResourcesTest, ManifestFailureReportsError1) {
         const char* name;
         const char* body;  // null: not on the server
     };
-    const Case cases[] = {{"missing", nullptr}, {"malformed", "<files><file src=\"a\" version=\"1\"/><broken"}};
+    const Case cases[] = {{"missing", nullptr},
+                          {"malformed", "<files><file src=\"a\" version=\"1\"/><broken"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DownloadResources::releaseInstance();
@@ -297,7 +299,8 @@ TEST_F(DownloadResourcesTest, ListenerMayReleaseTheUpdater) {
         if (progress == 1.0) DownloadResources::releaseInstance();
     };
     start();
-    ASSERT_TRUE(updtest::stepUntil([&] { return !listener.loads.empty() && std::get<2>(listener.loads.back()) == 1.0; }));
+    ASSERT_TRUE(updtest::stepUntil(
+        [&] { return !listener.loads.empty() && std::get<2>(listener.loads.back()) == 1.0; }));
     engine::Stage::get().stepFrames(5);
     EXPECT_EQ(1.0, std::get<2>(listener.loads.back()));
     size_t finals = 0;

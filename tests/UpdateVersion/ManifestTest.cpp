@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <tinyxml.h>
 
 #include "HttpTestSupport.h"
@@ -46,7 +45,9 @@ TEST_F(ManifestTest, RemoteManifestListsEveryFileAtAnyDepth) {
     ResUpdataVersion* remote = ResUpdataVersion::getInstance();
     ASSERT_TRUE(remote->initialize(VOSTREL_FIXTURES "/update/nested_manifest.xml"));
     const std::map<std::string, std::string> expected = {
-        {"maps/deep/m2.xml", "1.0.2"}, {"maps/m1.xml", "12"}, {"sound/s.ogg", ""},
+        {"maps/deep/m2.xml", "1.0.2"},
+        {"maps/m1.xml", "12"},
+        {"sound/s.ogg", ""},
         {"twice.txt", "8"},  // the later attribute counts
         {"ui/a.png", "3"},   // the first element counts
     };
@@ -56,7 +57,8 @@ TEST_F(ManifestTest, RemoteManifestListsEveryFileAtAnyDepth) {
 
 TEST_F(ManifestTest, SecondParseComparesAgainstFreshVersions) {
     std::string dir = engine::Files::get().writablePath();
-    updtest::writeFile(dir + "one.xml", "<r><file src=\"a\" version=\"1\"/><file src=\"gone\" version=\"1\"/></r>");
+    updtest::writeFile(dir + "one.xml",
+                       "<r><file src=\"a\" version=\"1\"/><file src=\"gone\" version=\"1\"/></r>");
     updtest::writeFile(dir + "two.xml", "<r><file src=\"a\" version=\"2\"/></r>");
     ResUpdataVersion* remote = ResUpdataVersion::getInstance();
     ASSERT_TRUE(remote->initialize(dir + "one.xml"));

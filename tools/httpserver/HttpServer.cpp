@@ -35,11 +35,16 @@ std::string decodePath(const std::string& target) {
 
 const char* reasonOf(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 403: return "Forbidden";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 403:
+            return "Forbidden";
+        default:
+            return "Status";
     }
 }
 
@@ -47,7 +52,9 @@ const char* reasonOf(int status) {
 
 HttpServer::HttpServer(std::string root) : m_root(std::move(root)) {}
 
-HttpServer::~HttpServer() { stop(); }
+HttpServer::~HttpServer() {
+    stop();
+}
 
 bool HttpServer::start() {
     m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -108,9 +115,8 @@ std::vector<HttpServer::Request> HttpServer::requests() {
 
 int HttpServer::count(const std::string& method, const std::string& path) {
     std::lock_guard<std::mutex> g(m_lock);
-    return static_cast<int>(std::count_if(m_log.begin(), m_log.end(), [&](const Request& r) {
-        return r.method == method && r.path == path;
-    }));
+    return static_cast<int>(std::count_if(
+        m_log.begin(), m_log.end(), [&](const Request& r) { return r.method == method && r.path == path; }));
 }
 
 void HttpServer::clearRequests() {

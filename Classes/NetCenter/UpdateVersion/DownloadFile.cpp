@@ -31,7 +31,9 @@ int headInfo(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(stop)->load(std::memory_order_acquire) ? 1 : 0;
 }
 
-bool isSuccess(long code) { return code >= 200 && code < 300; }
+bool isSuccess(long code) {
+    return code >= 200 && code < 300;
+}
 
 }  // namespace
 
@@ -107,7 +109,8 @@ void DownloadFile::run(DownloadFile* downloader) {
         DownloadTask* task = nullptr;
         {
             std::unique_lock<std::mutex> lock(downloader->m_requestLock);
-            downloader->m_wake.wait(lock, [&] { return downloader->stopping() || !downloader->m_requests.empty(); });
+            downloader->m_wake.wait(
+                lock, [&] { return downloader->stopping() || !downloader->m_requests.empty(); });
             if (downloader->stopping()) return;
             task = downloader->m_requests.front();
         }

@@ -66,8 +66,7 @@ public:
     // libcurl callbacks.
     static size_t getcontentlengthfunc(void* data, size_t size, size_t count, void* stream);
     static size_t writefunc(void* data, size_t size, size_t count, void* file);
-    static int progressFunc(void* downloader, double total, double now, double uploadTotal,
-                            double uploadNow);
+    static int progressFunc(void* downloader, double total, double now, double uploadTotal, double uploadNow);
 
     // Jobs not yet finished, reports not yet delivered (tests).
     size_t pendingRequests();

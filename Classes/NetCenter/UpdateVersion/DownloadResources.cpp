@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Common/LocalizedString.h"
 #include "NetCenter/UpdateVersion/DownloadFile.h"
 #include "NetCenter/UpdateVersion/LoadResVersion.h"
 #include "NetCenter/UpdateVersion/ResUpdataVersion.h"
 #include "Platform/PlatformImpl.h"
 #include "engine/Log.h"
-#include "Common/LocalizedString.h"
 
 namespace {
 
@@ -109,7 +109,9 @@ void DownloadResources::loadConfig(DownloadTask* task) {
     loadQueue();
 }
 
-void DownloadResources::loadQueue() { beginUpdata(); }
+void DownloadResources::loadQueue() {
+    beginUpdata();
+}
 
 void DownloadResources::beginUpdata() {
     m_status = 3;
@@ -223,9 +225,13 @@ void DownloadResources::creatfolder(const std::string& path) {
     }
 }
 
-void DownloadResources::deleteFile(const std::string& path) { std::remove(path.c_str()); }
+void DownloadResources::deleteFile(const std::string& path) {
+    std::remove(path.c_str());
+}
 
-bool DownloadResources::hasFile(const std::string& /*path*/) { return true; }
+bool DownloadResources::hasFile(const std::string& /*path*/) {
+    return true;
+}
 
 bool DownloadResources::renameFile(const std::string& from, const std::string& to) {
     std::remove(to.c_str());

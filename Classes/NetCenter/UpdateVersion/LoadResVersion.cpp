@@ -7,9 +7,9 @@
 #include <climits>
 #include <cstdlib>
 
+#include "NetCenter/UpdateVersion/ResUpdataVersion.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "NetCenter/UpdateVersion/ResUpdataVersion.h"
 
 namespace {
 std::unique_ptr<LoadResVersion>& holder() {
@@ -28,7 +28,9 @@ LoadResVersion* LoadResVersion::getInstance() {
     return holder().get();
 }
 
-void LoadResVersion::releaseInstance() { holder().reset(); }
+void LoadResVersion::releaseInstance() {
+    holder().reset();
+}
 
 LoadResVersion::LoadResVersion() {
     engine::Log::print("=============load res version=============");
@@ -57,7 +59,8 @@ void LoadResVersion::initialize() {
     }
     TiXmlElement* root = loaded ? m_doc->RootElement() : nullptr;
     if (!root) {
-        if (loaded) engine::Log::print("LoadResVersion::initialize() %s has no root, rebuilt", m_path.c_str());
+        if (loaded)
+            engine::Log::print("LoadResVersion::initialize() %s has no root, rebuilt", m_path.c_str());
         resetDocument();
         saveFile();
         return;
@@ -158,13 +161,17 @@ bool LoadResVersion::isNew(const std::string& src) const {
     return getVersion(src).compare(ResUpdataVersion::getInstance()->getVersion(src)) >= 0;
 }
 
-bool LoadResVersion::isExist(const std::string& src) const { return !getVersion(src).empty(); }
+bool LoadResVersion::isExist(const std::string& src) const {
+    return !getVersion(src).empty();
+}
 
 void LoadResVersion::saveFile() {
     ::mkdir(m_folder.c_str(), 0775);  // an existing folder is fine
     m_doc->SaveFile(m_path.c_str());
 }
 
-bool LoadResVersion::hasFile(const std::string& /*path*/) const { return true; }
+bool LoadResVersion::hasFile(const std::string& /*path*/) const {
+    return true;
+}
 
 void LoadResVersion::deleteFile(const std::string& /*path*/) {}

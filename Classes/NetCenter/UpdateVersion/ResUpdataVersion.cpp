@@ -16,7 +16,9 @@ ResUpdataVersion* ResUpdataVersion::getInstance() {
     return holder().get();
 }
 
-void ResUpdataVersion::releaseInstance() { holder().reset(); }
+void ResUpdataVersion::releaseInstance() {
+    holder().reset();
+}
 
 bool ResUpdataVersion::initialize(const std::string& path) {
     m_versions.clear();
