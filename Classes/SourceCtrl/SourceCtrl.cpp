@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "Common/LocalizedString.h"
+#include "Common/ZurEvadi.h"
 #include "SourceCtrl/CommanderXMLReader.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/TextValue.h"
 
 namespace {
 
@@ -368,4 +370,161 @@ int SourceCtrl::getStarLevel(int propsId) {
     if (propsId >= 1500 && propsId <= 1529) return propsId - 1499;
     if (propsId >= 1530 && propsId <= 1549) return propsId - 1539;
     return 0;
+}
+
+// ---- texts ----
+
+namespace {
+
+// The localised text of a key, the key itself when the string file lacks it.
+const char* localized(const char* key) {
+    return CCLocalizedString(key, key);
+}
+
+const char* codeText(int code, int first, int last, const char* const* keys) {
+    return code >= first && code <= last ? localized(keys[code - first]) : kEmpty;
+}
+
+}  // namespace
+
+const char* SourceCtrl::getModuleDamageTypeStr(int type) {
+    static const char* const keys[] = {"Text12", "Text13", "Text14", "Text15"};
+    return codeText(type, 11, 14, keys);
+}
+
+const char* SourceCtrl::getModuleDamageTypeStr2(int type) {
+    static const char* const keys[] = {"NewText41", "NewText42", "NewText43", "NewText44"};
+    return codeText(type, 11, 14, keys);
+}
+
+const char* SourceCtrl::getAttackRange(int range) {
+    static const char* const keys[] = {"FormationText6", "FormationText7"};
+    return codeText(range, 0, 1, keys);
+}
+
+const char* SourceCtrl::getAttackTarget(int target) {
+    static const char* const keys[] = {"FormationText8",  "FormationText9",  "FormationText10",
+                                       "FormationText11", "FormationText12", "FormationText13",
+                                       "FormationText14"};
+    return codeText(target, 0, 6, keys);
+}
+
+const char* SourceCtrl::getArmorType(int type) {
+    static const char* const keys[] = {"Text7", "Text8", "Text9", "Text10", "Text11"};
+    return codeText(type, 1, 5, keys);
+}
+
+const char* SourceCtrl::getArmorType2(int type) {
+    static const char* const keys[] = {"NewText36", "NewText37", "NewText38", "NewText39", "NewText40"};
+    return codeText(type, 1, 5, keys);
+}
+
+const char* SourceCtrl::getJobName(int job) {
+    static const char* const keys[] = {"SCorpsText1", "SCorpsText2", "SCorpsText3", "SCorpsText4"};
+    return codeText(job, 0, 3, keys);
+}
+
+const char* SourceCtrl::getJoinType(int type) {
+    static const char* const keys[] = {"SCorpsText5", "SCorpsText6", "SCorpsText7"};
+    return codeText(type, 0, 2, keys);
+}
+
+const char* SourceCtrl::getShipModelFeature(int feature) {
+    // The keys live as long as the program: a missing text returns the key itself.
+    static const char* const keys[] = {"ShipModelFeature_0", "ShipModelFeature_1", "ShipModelFeature_2",
+                                       "ShipModelFeature_3", "ShipModelFeature_4", "ShipModelFeature_5",
+                                       "ShipModelFeature_6", "ShipModelFeature_7", "ShipModelFeature_8",
+                                       "ShipModelFeature_9", "ShipModelFeature_10"};
+    return codeText(feature, 0, 10, keys);
+}
+
+std::string SourceCtrl::getInstanceTypeName(int ectypeId) {
+    if (ectypeId >= 0 && ectypeId <= 59) return localized("SBattleSelectUI_0");
+    if (ectypeId >= 301 && ectypeId <= 310) return localized("SBattleSelectUI_1");
+    if (ectypeId > 600) return localized("SBattleSelectUI_2");
+    return std::string();
+}
+
+int SourceCtrl::getPropsMallType(int propsId) {
+    PropertyMap& row = FindPropertyMapBySecond(StaticTableSlot::Props, propsId);
+    if (std::strcmp(BaseXMLReader::GetProps(row, "BuyBadge", "0"), "0") != 0) return 4;
+    if (std::strcmp(BaseXMLReader::GetProps(row, "BuyHonor", "0"), "0") != 0) return 5;
+    return -1;
+}
+
+const char* SourceCtrl::getResStarName(int starId) {
+    const std::string text =
+        ZurEvadi::stringWithFormat(localized("SCorpsStarUIItem0"), starId / 24 + 1, starId % 24 + 1);
+    return engine::TextValue::create(text)->c_str();
+}
+
+std::vector<std::pair<int, int>> SourceCtrl::getRelateWormholeId(int propsId) {
+    std::vector<std::pair<int, int>> sources;
+    if (propsId < 0) return sources;
+    for (int lootId = 2; lootId <= 5; ++lootId) {
+        std::vector<std::string> boxes;
+        ZurEvadi::split(FindAttribute(StaticTableSlot::Loot, lootId, "GroupId"), ",", boxes);
+        for (const std::string& box : boxes) {
+            const int boxId = BaseXMLReader::readInt(box.c_str());
+            for (const auto& child : GetAllSecondProperty(StaticTableSlot::Box, boxId)) {
+                auto it = child.second->find("PropsId");
+                if (it != child.second->end() && BaseXMLReader::readInt(it->second.c_str()) == propsId) {
+                    sources.emplace_back(lootId, boxId);
+                }
+            }
+        }
+    }
+    return sources;
+}
+
+void SourceCtrl::getModuleTradeAttribute(const char* text, int* values) {
+    if (!text || !values) return;
+    std::vector<std::string> pieces;
+    ZurEvadi::split(text, ",", pieces);
+    for (size_t i = 0; i < pieces.size() && i < 6; ++i) values[i] = BaseXMLReader::readInt(pieces[i].c_str());
+}
+
+std::string SourceCtrl::mailTitleSuffix(int variant) {
+    return variant == 1   ? localized("MailText27")
+           : variant == 0 ? localized("MailText28")
+                          : localized("MailText66");
+}
+
+std::string SourceCtrl::getModuleEmailTitle(int type, int variant, int ectypeId) {
+    static const char* const keys[] = {"MailText29", "MailText30", "MailText31", "MailText32", "MailText33",
+                                       "MailText41", "MailText44", "MailText55", "MailText56", "EmailText2",
+                                       "MailText57", "MailText58", "MailText60", "VIP1"};
+    // Each formatted part goes through the scratch buffer, cut to 127 characters.
+    auto part = [this](const char* format, const char* a, const char* b) {
+        std::snprintf(m_scratch, sizeof m_scratch, format, a, b);
+        return std::string(m_scratch);
+    };
+    if (type >= 0 && type <= 13) return localized(keys[type]);
+    switch (type) {
+        case 14:
+            return part("%s(%s)", localized("MailText62"), mailTitleSuffix(variant).c_str());
+        case 15:
+            return localized("Pirate12");
+        case 16:
+            return localized("Boss18");
+        case 17:
+            return localized("Boss37");
+        case 28:
+            return part("PVP %s(%s)", localized("MailText1"),
+                        variant == 1 ? localized("MailText27") : localized("MailText28"));
+        case 29:
+            return localized("MailMsgTitle1");
+        case 30: {
+            PropertyMap& row = getInstancePropertyMap(ectypeId);
+            if (row.empty()) return std::string();
+            auto id = row.find("ID");
+            int n = id == row.end() ? 0 : BaseXMLReader::readInt(id->second.c_str());
+            if (ectypeId > 50 && ectypeId <= 60) ++n;
+            std::snprintf(m_scratch, sizeof m_scratch, "%s.%02d", getInstanceTypeName(ectypeId).c_str(), n);
+            std::string title = m_scratch;
+            return title + part("%s(%s)", localized("MailText1"), mailTitleSuffix(variant).c_str());
+        }
+        default:
+            return localized("MailText29");
+    }
 }

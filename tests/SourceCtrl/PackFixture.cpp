@@ -22,6 +22,11 @@ std::string sourceDir() {
     return std::string(VOSTREL_FIXTURES) + "/pack";
 }
 
+std::string sourceFile(const std::string& relative) {
+    std::ifstream in(sourceDir() + "/" + relative, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 std::string int32le(int32_t value) {
     const uint32_t v = static_cast<uint32_t>(value);
     std::string out;
@@ -64,6 +69,7 @@ std::string packOfLanguage(const std::string& language) {
 }
 
 void releaseSingletons() {
+    LocalizedStrings::resetForTest();
     CKeyWords::releaseInstance();
     SourceCtrl::releaseSourceCtrl();
     engine::ReleasePool::drain();
@@ -72,6 +78,7 @@ void releaseSingletons() {
 void resetEngine(int language) {
     releaseSingletons();
     engine::testing::resetEngine();
+    LocalizedStrings::resetForTest();
     engine::Files& files = engine::Files::get();
     files.setSearchPaths({files.writablePath()});
     CCGetCurrentLanguage();  // fetched once, so the set code below stays

@@ -13,6 +13,9 @@ namespace packfixture {
 // Root of the readable pack sources ("en", "zh").
 std::string sourceDir();
 
+// The bytes of a file under sourceDir().
+std::string sourceFile(const std::string& relative);
+
 // 32-bit little-endian.
 std::string int32le(int32_t value);
 // One entry with the name bytes exactly as given (add the zero yourself).
