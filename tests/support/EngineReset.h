@@ -1,6 +1,7 @@
 // Puts the platform layer back to its start state, so every test begins
 // clean: stage, scheduler, actions, main-thread queue, release pool, log,
-// clock, notification centre, user defaults and files.
+// clock and every service (notification centre, user defaults, files,
+// stores, GL and audio records, host double).
 #pragma once
 
 namespace engine {
