@@ -5,13 +5,17 @@
 namespace engine {
 
 namespace {
-const char* flag(bool b) { return b ? "true" : "false"; }
+const char* flag(bool b) {
+    return b ? "true" : "false";
+}
 std::string num(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
 }
-float clamp01(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+float clamp01(float v) {
+    return v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+}
 }  // namespace
 
 AudioRecorder& AudioRecorder::get() {
@@ -23,7 +27,9 @@ void AudioRecorder::record(const char* name, std::vector<std::string> args) {
     m_calls.push_back(Call{name, std::move(args)});
 }
 
-void AudioRecorder::preloadMusic(const std::string& file) { record("preloadMusic", {file}); }
+void AudioRecorder::preloadMusic(const std::string& file) {
+    record("preloadMusic", {file});
+}
 
 void AudioRecorder::playMusic(const std::string& file, bool loop) {
     record("playMusic", {file, flag(loop)});
@@ -53,7 +59,9 @@ void AudioRecorder::rewindMusic() {
     if (!m_music.empty() && m_musicState != State::Paused) m_musicState = State::Playing;
 }
 
-bool AudioRecorder::isMusicPlaying() const { return m_musicState == State::Playing; }
+bool AudioRecorder::isMusicPlaying() const {
+    return m_musicState == State::Playing;
+}
 
 void AudioRecorder::setMusicVolume(float volume) {
     record("setMusicVolume", {num(volume)});
@@ -111,7 +119,9 @@ void AudioRecorder::setEffectsVolume(float volume) {
     m_effectsVolume = clamp01(volume);
 }
 
-void AudioRecorder::preloadEffect(const std::string& file) { record("preloadEffect", {file}); }
+void AudioRecorder::preloadEffect(const std::string& file) {
+    record("preloadEffect", {file});
+}
 
 void AudioRecorder::unloadEffect(const std::string& file) {
     record("unloadEffect", {file});
@@ -130,7 +140,9 @@ void AudioRecorder::finishMusic() {
     if (m_musicState != State::Stopped) m_musicState = State::Stopped;
 }
 
-void AudioRecorder::finishEffect(unsigned handle) { m_effects.erase(handle); }
+void AudioRecorder::finishEffect(unsigned handle) {
+    m_effects.erase(handle);
+}
 
 std::vector<std::string> AudioRecorder::callNames() const {
     std::vector<std::string> out;

@@ -20,7 +20,9 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-bool isAbsolute(const std::string& p) { return !p.empty() && p[0] == '/'; }
+bool isAbsolute(const std::string& p) {
+    return !p.empty() && p[0] == '/';
+}
 
 std::string withSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
@@ -168,8 +170,10 @@ struct Files::Impl {
         std::vector<std::string> out;
         out.reserve(paths.size());
         for (const std::string& p : paths) {
-            if (isAbsolute(p)) out.push_back(withSlash(p));
-            else out.push_back(withSlash(root) + withSlash(p));
+            if (isAbsolute(p))
+                out.push_back(withSlash(p));
+            else
+                out.push_back(withSlash(root) + withSlash(p));
         }
         return out;
     }
@@ -215,8 +219,10 @@ std::vector<std::string> Files::searchPaths() {
 
 void Files::addSearchPath(const std::string& path, bool front) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
-    if (front) m_impl->paths.insert(m_impl->paths.begin(), path);
-    else m_impl->paths.push_back(path);
+    if (front)
+        m_impl->paths.insert(m_impl->paths.begin(), path);
+    else
+        m_impl->paths.push_back(path);
 }
 
 std::string Files::fullPath(const std::string& name) {
@@ -225,7 +231,9 @@ std::string Files::fullPath(const std::string& name) {
     return found.empty() ? name : found;
 }
 
-bool Files::exists(const std::string& name) { return !m_impl->locate(name).empty(); }
+bool Files::exists(const std::string& name) {
+    return !m_impl->locate(name).empty();
+}
 
 bool Files::readPrefix(const std::string& name, size_t maxBytes, std::string& out) {
     out.clear();

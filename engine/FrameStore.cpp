@@ -34,7 +34,7 @@ void FrameStore::Parsed::add(const std::string& name, SpriteFrame* frame) {
 }
 
 struct FrameStore::Impl {
-    mutable std::mutex mutex;  // guards frames
+    mutable std::mutex mutex;                              // guards frames
     std::unordered_map<std::string, SpriteFrame*> frames;  // retained
 };
 
@@ -135,7 +135,8 @@ bool FrameStore::addFramesFromFile(const std::string& plist) {
 bool FrameStore::addFramesFromFile(const std::string& plist, const std::string& textureFile) {
     Texture* t = TextureStore::get().addImage(textureFile);
     if (!t) {
-        Log::print("FrameStore::addFramesFromFile() no texture %s for %s", textureFile.c_str(), plist.c_str());
+        Log::print("FrameStore::addFramesFromFile() no texture %s for %s", textureFile.c_str(),
+                   plist.c_str());
         return false;
     }
     ObjectDict* dict = Files::get().readDictionary(plist);
@@ -145,7 +146,9 @@ bool FrameStore::addFramesFromFile(const std::string& plist, const std::string& 
     return true;
 }
 
-void FrameStore::addFramesFromDict(ObjectDict* dict, Texture* texture) { addFrames(parseFrames(dict, texture)); }
+void FrameStore::addFramesFromDict(ObjectDict* dict, Texture* texture) {
+    addFrames(parseFrames(dict, texture));
+}
 
 FrameStore::Parsed FrameStore::parseFrames(ObjectDict* dict, Texture* texture) {
     Parsed out;

@@ -23,7 +23,9 @@ unsigned long GLState::useProgram(ShaderProgram* program) {
     return ++m_uses;
 }
 
-void GLState::setScissorBox(int x, int y, int width, int height) { m_scissor.box = Box{x, y, width, height}; }
+void GLState::setScissorBox(int x, int y, int width, int height) {
+    m_scissor.box = Box{x, y, width, height};
+}
 
 void GLState::setScissorInPoints(float x, float y, float width, float height) {
     const Stage& s = Stage::get();
@@ -35,7 +37,9 @@ void GLState::setScissorInPoints(float x, float y, float width, float height) {
                   static_cast<int>(width * sx), static_cast<int>(height * sy));
 }
 
-void GLState::pushMatrix() { m_stack.push_back(m_top); }
+void GLState::pushMatrix() {
+    m_stack.push_back(m_top);
+}
 
 void GLState::popMatrix() {
     if (m_stack.empty()) {
@@ -46,7 +50,9 @@ void GLState::popMatrix() {
     m_stack.pop_back();
 }
 
-void GLState::loadIdentity() { m_top = identity(); }
+void GLState::loadIdentity() {
+    m_top = identity();
+}
 
 void GLState::resetForTest() {
     m_current = nullptr;

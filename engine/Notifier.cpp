@@ -73,7 +73,9 @@ Notifier& Notifier::get() {
     return *instance;
 }
 
-Notifier::Notifier() : m_impl(new Impl()) { addTargetGoneHook(&onTargetGone); }
+Notifier::Notifier() : m_impl(new Impl()) {
+    addTargetGoneHook(&onTargetGone);
+}
 
 void Notifier::addObserver(Object* target, NotifyFn callback, const std::string& name, Object* sender) {
     if (!target || !callback) {

@@ -134,12 +134,24 @@ bool Prefs::has(const std::string& key) {
     return m_impl->lookup(key, v);
 }
 
-void Prefs::setString(const std::string& key, const std::string& value) { m_impl->store(key, value); }
-void Prefs::setInt(const std::string& key, int value) { m_impl->store(key, std::to_string(value)); }
-void Prefs::setInt64(const std::string& key, long long value) { m_impl->store(key, std::to_string(value)); }
-void Prefs::setBool(const std::string& key, bool value) { m_impl->store(key, value ? "true" : "false"); }
-void Prefs::setFloat(const std::string& key, float value) { m_impl->store(key, formatFloat(value)); }
-void Prefs::setDouble(const std::string& key, double value) { m_impl->store(key, formatDouble(value)); }
+void Prefs::setString(const std::string& key, const std::string& value) {
+    m_impl->store(key, value);
+}
+void Prefs::setInt(const std::string& key, int value) {
+    m_impl->store(key, std::to_string(value));
+}
+void Prefs::setInt64(const std::string& key, long long value) {
+    m_impl->store(key, std::to_string(value));
+}
+void Prefs::setBool(const std::string& key, bool value) {
+    m_impl->store(key, value ? "true" : "false");
+}
+void Prefs::setFloat(const std::string& key, float value) {
+    m_impl->store(key, formatFloat(value));
+}
+void Prefs::setDouble(const std::string& key, double value) {
+    m_impl->store(key, formatDouble(value));
+}
 
 void Prefs::remove(const std::string& key) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
@@ -154,8 +166,8 @@ bool Prefs::flush() {
     doc += kRoot;
     doc += ">\n";
     for (const auto& kv : m_impl->values) {
-        doc += "  <entry key=\"" + SaxReader::escape(kv.first) + "\" value=\"" + SaxReader::escape(kv.second) +
-               "\"/>\n";
+        doc += "  <entry key=\"" + SaxReader::escape(kv.first) + "\" value=\"" +
+               SaxReader::escape(kv.second) + "\"/>\n";
     }
     doc += "</";
     doc += kRoot;

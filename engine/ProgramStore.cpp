@@ -74,11 +74,19 @@ ProgramStore& ProgramStore::get() {
     return *instance;
 }
 
-ProgramStore::ProgramStore() : m_impl(new Impl()) { m_impl->addDefaults(); }
+ProgramStore::ProgramStore() : m_impl(new Impl()) {
+    m_impl->addDefaults();
+}
 
-const char* ProgramStore::standardVertexSource() { return kVertex; }
-const char* ProgramStore::standardFragmentSource() { return kFragment; }
-const char* ProgramStore::standardEtcFragmentSource() { return kFragmentEtc; }
+const char* ProgramStore::standardVertexSource() {
+    return kVertex;
+}
+const char* ProgramStore::standardFragmentSource() {
+    return kFragment;
+}
+const char* ProgramStore::standardEtcFragmentSource() {
+    return kFragmentEtc;
+}
 
 ShaderProgram* ProgramStore::programForKey(const std::string& key) const {
     auto it = m_impl->programs.find(key);
@@ -105,7 +113,9 @@ void ProgramStore::removeProgram(const std::string& key) {
     old->release();
 }
 
-size_t ProgramStore::programCount() const { return m_impl->programs.size(); }
+size_t ProgramStore::programCount() const {
+    return m_impl->programs.size();
+}
 
 std::vector<std::string> ProgramStore::keys() const {
     std::vector<std::string> out;

@@ -18,7 +18,9 @@ const char* const ShaderProgram::kUniformTime = "u_Time";
 const char* const ShaderProgram::kUniformTexture0 = "u_Texture0";
 
 namespace {
-bool isIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isIdent(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // Source without comments.
 std::string stripComments(const std::string& src) {
@@ -77,8 +79,10 @@ std::vector<std::string> declaredUniforms(const std::string& source) {
         // The first name follows the type; later ones follow commas.
         size_t firstName = 0;
         for (size_t t = 0; t < tokens.size(); ++t)
-            if (afterComma[t]) break;
-            else firstName = t;
+            if (afterComma[t])
+                break;
+            else
+                firstName = t;
         if (!tokens.empty() && firstName >= 1) names.push_back(tokens[firstName]);
         for (size_t t = firstName + 1; t < tokens.size(); ++t)
             if (afterComma[t]) names.push_back(tokens[t]);
@@ -108,7 +112,9 @@ bool ShaderProgram::initWithSources(const std::string& vertex, const std::string
     return !vertex.empty() && !fragment.empty();
 }
 
-void ShaderProgram::addAttribute(const std::string& name, int index) { m_attributes[name] = index; }
+void ShaderProgram::addAttribute(const std::string& name, int index) {
+    m_attributes[name] = index;
+}
 
 int ShaderProgram::attributeIndex(const std::string& name) const {
     auto it = m_attributes.find(name);
@@ -127,7 +133,8 @@ bool ShaderProgram::link() {
     auto declare = [&](const std::string& name) {
         if (m_uniforms.emplace(name, next).second) ++next;
     };
-    for (const char* b : {kUniformPMatrix, kUniformMVMatrix, kUniformMVPMatrix, kUniformTime, kUniformTexture0})
+    for (const char* b :
+         {kUniformPMatrix, kUniformMVMatrix, kUniformMVPMatrix, kUniformTime, kUniformTexture0})
         declare(b);
     for (const std::string& n : declaredUniforms(m_vertex)) declare(n);
     for (const std::string& n : declaredUniforms(m_fragment)) declare(n);
@@ -135,7 +142,9 @@ bool ShaderProgram::link() {
     return true;
 }
 
-void ShaderProgram::updateUniforms() { m_uniformsLooked = true; }
+void ShaderProgram::updateUniforms() {
+    m_uniformsLooked = true;
+}
 
 int ShaderProgram::getUniformLocation(const std::string& name) const {
     if (!m_linked) return -1;
@@ -152,7 +161,9 @@ std::vector<std::string> ShaderProgram::uniformNames() const {
     return out;
 }
 
-void ShaderProgram::use() { m_lastUse = GLState::get().useProgram(this); }
+void ShaderProgram::use() {
+    m_lastUse = GLState::get().useProgram(this);
+}
 
 void ShaderProgram::setUniformsForBuiltins() {
     ++m_builtinUpdates;
@@ -168,7 +179,9 @@ void ShaderProgram::record(WriteKind kind, int location, std::vector<float> valu
 void ShaderProgram::setUniformLocationWith1i(int location, int v) {
     record(WriteKind::Int1, location, {static_cast<float>(v)});
 }
-void ShaderProgram::setUniformLocationWith1f(int location, float v) { record(WriteKind::Float1, location, {v}); }
+void ShaderProgram::setUniformLocationWith1f(int location, float v) {
+    record(WriteKind::Float1, location, {v});
+}
 void ShaderProgram::setUniformLocationWith2f(int location, float a, float b) {
     record(WriteKind::Float2, location, {a, b});
 }

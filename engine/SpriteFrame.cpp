@@ -31,8 +31,8 @@ SpriteFrame* SpriteFrame::createWithPixels(Texture* texture, const Rect2& rectIn
     return f;
 }
 
-SpriteFrame::SpriteFrame(Texture* texture, const Rect2& rectInPixels, bool rotated, const Vec2& offsetInPixels,
-                         const Size2& originalSizeInPixels)
+SpriteFrame::SpriteFrame(Texture* texture, const Rect2& rectInPixels, bool rotated,
+                         const Vec2& offsetInPixels, const Size2& originalSizeInPixels)
     : m_rotated(rotated) {
     setTexture(texture);
     setRectInPixels(rectInPixels);
@@ -44,7 +44,9 @@ SpriteFrame::~SpriteFrame() {
     if (m_texture) m_texture->release();
 }
 
-float SpriteFrame::scale() const { return m_texture ? m_texture->getContentScale() : 1.f; }
+float SpriteFrame::scale() const {
+    return m_texture ? m_texture->getContentScale() : 1.f;
+}
 
 void SpriteFrame::setTexture(Texture* texture) {
     if (texture == m_texture) return;

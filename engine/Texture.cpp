@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Texture* Texture::create(const std::string& key, int pixelsWide, int pixelsHigh, float contentScale, Kind kind) {
+Texture* Texture::create(const std::string& key, int pixelsWide, int pixelsHigh, float contentScale,
+                         Kind kind) {
     Texture* t = new Texture(key, pixelsWide, pixelsHigh, contentScale, kind);
     t->autorelease();
     return t;
@@ -45,9 +46,12 @@ bool Texture::readHeaderSize(const std::string& bytes, int& wide, int& high, Kin
         kind = Kind::Png;
     } else if (bytes.size() >= 44 && std::memcmp(p, kKtxIdentifier, 12) == 0) {
         uint32_t (*rd)(const unsigned char*) = nullptr;
-        if (le32(p + 12) == 0x04030201u) rd = le32;
-        else if (be32(p + 12) == 0x04030201u) rd = be32;
-        else return false;
+        if (le32(p + 12) == 0x04030201u)
+            rd = le32;
+        else if (be32(p + 12) == 0x04030201u)
+            rd = be32;
+        else
+            return false;
         w = rd(p + 36);
         h = rd(p + 40);
         kind = Kind::Ktx;

@@ -24,8 +24,8 @@ bool endsWith(const std::string& s, const char* suffix) {
 }  // namespace
 
 struct TextureStore::Impl {
-    mutable std::mutex mutex;                        // guards both maps
-    std::map<std::string, Texture*> textures;        // retained, by key
+    mutable std::mutex mutex;                                    // guards both maps
+    std::map<std::string, Texture*> textures;                    // retained, by key
     std::unordered_map<std::string, std::pair<int, int>> sizes;  // by name as passed
 
     void put(const std::string& key, Texture* t) {
@@ -60,7 +60,7 @@ Texture* TextureStore::addImage(const std::string& name) {
         if (it != m_impl->textures.end()) return it->second;
     }
     int wide = 0, high = 0;
-    Texture::Kind kind = endsWith(key, ".ktx") ? Texture::Kind::Ktx
+    Texture::Kind kind = endsWith(key, ".ktx")   ? Texture::Kind::Ktx
                          : endsWith(key, ".png") ? Texture::Kind::Png
                                                  : Texture::Kind::Other;
     bool known = false;

@@ -49,8 +49,9 @@ TEST_F(DoublesTest, ServiceCallsAreRecordedInOrderWithArgumentsFromAnyThread) {
     h.call("requestUrl", {"3", "http://127.0.0.1/pay"});
     std::thread([&h] { h.call("purchase", {"gem_pack_1", "600"}); }).join();
     h.call("showKeyboard");
-    std::vector<HostDouble::Call> expected = {
-        {"requestUrl", {"3", "http://127.0.0.1/pay"}}, {"purchase", {"gem_pack_1", "600"}}, {"showKeyboard", {}}};
+    std::vector<HostDouble::Call> expected = {{"requestUrl", {"3", "http://127.0.0.1/pay"}},
+                                              {"purchase", {"gem_pack_1", "600"}},
+                                              {"showKeyboard", {}}};
     EXPECT_EQ(h.calls(), expected);
     EXPECT_EQ(h.callCount("purchase"), 1u);
     EXPECT_EQ(h.lastCall("requestUrl").args.at(1), "http://127.0.0.1/pay");
@@ -102,9 +103,7 @@ TEST_F(DoublesTest, MusicAndEffectsAreRecordedInOrderAndKeepTheirPlayState) {
 
 TEST_F(DoublesTest, VolumesAreClampedButRecordedAsAsked) {
     AudioRecorder& a = AudioRecorder::get();
-    const struct {
-        float in, out;
-    } cases[] = {{-0.5f, 0.f}, {0.25f, 0.25f}, {1.5f, 1.f}};
+    const struct { float in, out; } cases[] = {{-0.5f, 0.f}, {0.25f, 0.25f}, {1.5f, 1.f}};
     for (const auto& c : cases) {
         a.setMusicVolume(c.in);
         a.setEffectsVolume(c.in);

@@ -105,7 +105,7 @@ TEST_F(GLTest, ScissorInPointsUsesTheViewScaleAndViewportOrigin) {
     };
     const Case cases[] = {
         {960, 640, 0, 0, 10.9f, 20.2f, 30.7f, 40.5f, {10, 20, 30, 40}},  // no design: scale 1
-        {1920, 1280, 960, 640, 10.7f, 0, 5.3f, 3, {21, 0, 10, 6}},        // scale 2
+        {1920, 1280, 960, 640, 10.7f, 0, 5.3f, 3, {21, 0, 10, 6}},       // scale 2
         // scale 1000/960 on both axes; the viewport's origin is (0, -13.33).
         {1000, 640, 960, 640, 0, 0, 96, 96, {0, -13, 100, 100}},
     };

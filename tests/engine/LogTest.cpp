@@ -32,7 +32,8 @@ TEST_F(LogTest, MessageAssertionLogsTheExactTextThenTheLocationAndContinues) {
     const int line = g_assertLine;
     EXPECT_TRUE(continued);
     std::string where = "LogTest.cpp function:findAttributeMiss line:" + std::to_string(line);
-    EXPECT_EQ(Log::texts(), (std::vector<std::string>{"Assert failed: :id1(5), id2(0), key(Cost) Not Found", where}));
+    EXPECT_EQ(Log::texts(),
+              (std::vector<std::string>{"Assert failed: :id1(5), id2(0), key(Cost) Not Found", where}));
     EXPECT_EQ(Log::assertCount(), 1);
     EXPECT_EQ(Log::lastAssert(), where);
 
@@ -69,8 +70,10 @@ TEST_F(LogTest, LinesFromTwoThreadsStayWholeAndAssertionPairsAdjacent) {
     auto worker = [n](char c) {
         std::string text(200, c);
         for (int i = 0; i < n; ++i) {
-            if (i % 10 == 0) Log::assertFailed(text.c_str(), "dir/W.cpp", "work", i);
-            else Log::print("%s", text.c_str());
+            if (i % 10 == 0)
+                Log::assertFailed(text.c_str(), "dir/W.cpp", "work", i);
+            else
+                Log::print("%s", text.c_str());
         }
     };
     std::thread a(worker, 'a');

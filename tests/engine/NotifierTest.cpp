@@ -163,7 +163,7 @@ TEST_F(NotifierTest, SenderFilterAndRemovalQueries) {
 
     Notifier::get().addObserver(o, ENGINE_NOTIFY(Probe::onA), "6");
     EXPECT_TRUE(Notifier::get().isObserving(o, "6"));
-    Notifier::get().removeObserver(other, "6");   // unknown pair: harmless
+    Notifier::get().removeObserver(other, "6");    // unknown pair: harmless
     Notifier::get().removeObserver(o, "nothing");  // unknown name: harmless
     EXPECT_TRUE(Notifier::get().isObserving(o, "6"));
     EXPECT_EQ(Notifier::get().removeAllObservers(o), 2);

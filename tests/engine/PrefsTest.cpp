@@ -27,9 +27,9 @@ TEST_F(PrefsTest, FlushAndReopenKeepsValuesUnflushedOnesAreLost) {
     p.setInt("defaultlanguage", 3);
     p.setString("BuildSave42", "1,2,3");
     ASSERT_TRUE(p.flush());
-    p.setInt("defaultlanguage", 7);       // not flushed
+    p.setInt("defaultlanguage", 7);         // not flushed
     p.setString("WaitToAppraised_9", "x");  // not flushed
-    p.reopen();                           // a second run
+    p.reopen();                             // a second run
     EXPECT_EQ(p.getInt("defaultlanguage"), 3);
     EXPECT_EQ(p.getString("BuildSave42"), "1,2,3");
     EXPECT_FALSE(p.has("WaitToAppraised_9"));
@@ -50,8 +50,8 @@ TEST_F(PrefsTest, MissingKeysGiveTheDefaultAndTypesReadByTheLeadingNumberRule) {
         double asDouble;
     };
     const Case cases[] = {
-        {"12ab", 12, true, 12.0}, {"true", 0, true, 0.0},   {"TRUE", 0, false, 0.0},
-        {"false", 0, false, 0.0}, {"0", 0, false, 0.0},     {" -2.5e1x", -25, true, -25.0},
+        {"12ab", 12, true, 12.0}, {"true", 0, true, 0.0},  {"TRUE", 0, false, 0.0},
+        {"false", 0, false, 0.0}, {"0", 0, false, 0.0},    {" -2.5e1x", -25, true, -25.0},
         {"", 0, false, 0.0},      {"0.25", 0, true, 0.25},
     };
     for (const Case& c : cases) {

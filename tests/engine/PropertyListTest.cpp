@@ -36,7 +36,8 @@ TEST_F(PropertyListTest, ScalarsBecomeTextsAsWrittenInsideNestedContainers) {
     ObjectDict* d = Files::get().readDictionary("sample.plist");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->getReferenceCount(), 1);
-    EXPECT_EQ(d->keys(), (std::vector<std::string>{"name", "count", "ratio", "on", "off", "empty", "sounds"}));
+    EXPECT_EQ(d->keys(),
+              (std::vector<std::string>{"name", "count", "ratio", "on", "off", "empty", "sounds"}));
     EXPECT_EQ(text(d, "name"), "Tom & Jerry \xE4\xB8\xAD");
     EXPECT_EQ(text(d, "count"), "42");
     EXPECT_EQ(text(d, "ratio"), "0.75");
@@ -63,7 +64,7 @@ TEST_F(PropertyListTest, UnreadableOrMalformedGivesNullAndOneLogLine) {
         const char* doc;
         const char* why;
     } cases[] = {
-        {"<plist><dict><key>a</key><string>1</string>", "malformed"},        // truncated
+        {"<plist><dict><key>a</key><string>1</string>", "malformed"},  // truncated
         {"<plist><dict><string>1</string></dict></plist>", "value without a key"},
         {"<plist><dict><key>a</key><key>b</key></dict></plist>", "misplaced key"},
         {"<plist><array><key>a</key></array></plist>", "misplaced key"},

@@ -161,9 +161,10 @@ TEST_F(RegistryTest, FrameListWithoutTextureNameUsesItsStemAndFailsCleanly) {
     std::string dir = engine::Files::get().writablePath();
     FILE* f = std::fopen((dir + "icon.plist").c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    std::fputs("<plist><dict><key>frames</key><dict><key>a</key><dict><key>frame</key>"
-               "<string>{{0,0},{8,8}}</string></dict></dict></dict></plist>",
-               f);
+    std::fputs(
+        "<plist><dict><key>frames</key><dict><key>a</key><dict><key>frame</key>"
+        "<string>{{0,0},{8,8}}</string></dict></dict></dict></plist>",
+        f);
     std::fclose(f);
     // No icon.png beside it in the writable folder: fails with a log line.
     EXPECT_FALSE(FrameStore::get().addFramesFromFile(dir + "icon.plist"));

@@ -60,8 +60,7 @@ TEST(SaxReaderTest, ManifestListsFilesAtEveryDepthWithRepeatedAttributesInOrder)
     engine::Files::get().setResourceRoot(kRoot);
     ManifestReader m;
     ASSERT_TRUE(SaxReader::parseFile("fileversion.xml", m));
-    EXPECT_EQ(m.files,
-              (std::vector<std::string>{"ui/top.png@3", "maps/a&b.tmx@2", "maps/deep/c.png@5"}));
+    EXPECT_EQ(m.files, (std::vector<std::string>{"ui/top.png@3", "maps/a&b.tmx@2", "maps/deep/c.png@5"}));
     ASSERT_EQ(m.allAttrs.size(), 3u);
     EXPECT_EQ(m.allAttrs[1], (SaxAttributes{{"src", "maps/a&b.tmx"}, {"version", "1"}, {"version", "2"}}));
 }
@@ -103,8 +102,8 @@ TEST(SaxReaderTest, MalformedDocumentsFailAfterTheEventsAlreadyDelivered) {
         {"<a>&#1114112;</a>", {"<a>"}},                                                     // beyond Unicode
         {"<a x=1/>", {}},                                                                   // unquoted
         {"<a x=\"<\"/>", {}},
-        {"<a x=\"1\"y=\"2\"/>", {}},                                                        // no blank between
-        {"<a/><b/>", {"<a>", "</a>"}},                                                      // two roots
+        {"<a x=\"1\"y=\"2\"/>", {}},    // no blank between
+        {"<a/><b/>", {"<a>", "</a>"}},  // two roots
         {"text<a/>", {}},
         {"<a/>tail", {"<a>", "</a>"}},
         {"<a><!-- open </a>", {"<a>"}},
@@ -144,7 +143,9 @@ TEST(SaxReaderTest, EscapeRoundTripsAnyBytes) {
     for (int c = 0; c < 256; ++c) value += static_cast<char>(c);
     std::string doc = "<a v=\"" + SaxReader::escape(value) + "\">" + SaxReader::escape(value) + "</a>";
     struct Grab : engine::SaxDelegate {
-        void startElement(void*, const std::string&, const SaxAttributes& a) override { attr = a.at(0).second; }
+        void startElement(void*, const std::string&, const SaxAttributes& a) override {
+            attr = a.at(0).second;
+        }
         void endElement(void*, const std::string&) override {}
         void textHandler(void*, const std::string& t) override { text += t; }
         std::string attr, text;
@@ -185,10 +186,18 @@ TEST(SaxReaderTest, RobustAgainstTruncatedAndMutatedInput) {
         for (int e = 0; e < edits && !doc.empty(); ++e) {
             size_t pos = rng() % doc.size();
             switch (rng() % 4) {
-                case 0: doc[pos] = alphabet[rng() % (sizeof alphabet - 1)]; break;
-                case 1: doc.insert(pos, 1, alphabet[rng() % (sizeof alphabet - 1)]); break;
-                case 2: doc.erase(pos, 1 + rng() % 6); break;
-                default: doc[pos] = static_cast<char>(rng() & 0xFF); break;
+                case 0:
+                    doc[pos] = alphabet[rng() % (sizeof alphabet - 1)];
+                    break;
+                case 1:
+                    doc.insert(pos, 1, alphabet[rng() % (sizeof alphabet - 1)]);
+                    break;
+                case 2:
+                    doc.erase(pos, 1 + rng() % 6);
+                    break;
+                default:
+                    doc[pos] = static_cast<char>(rng() & 0xFF);
+                    break;
             }
         }
         check(doc);
