@@ -98,7 +98,9 @@ int CCGetCurrentLanguage() {
     return s_language.load(std::memory_order_relaxed);
 }
 
-void CCSetCurrentLanguage(int code) { s_language.store(code, std::memory_order_relaxed); }
+void CCSetCurrentLanguage(int code) {
+    s_language.store(code, std::memory_order_relaxed);
+}
 
 const char* CCLocalizedString(const char* key, const char* def, bool reload) {
     const char* fileName = LocalizedStrings::fileNameFor(CCGetCurrentLanguage());
@@ -118,11 +120,15 @@ const char* CCLocalizedString(const char* key, const char* def, bool reload) {
     return it == s.table->end() ? def : it->second.c_str();
 }
 
-const char* CCLocalizedString(const char* key) { return CCLocalizedString(key, key, false); }
+const char* CCLocalizedString(const char* key) {
+    return CCLocalizedString(key, key, false);
+}
 
 namespace LocalizedStrings {
 
-const char* fileNameFor(int language) { return language == 1 ? "Localized_zh" : "Localized_en"; }
+const char* fileNameFor(int language) {
+    return language == 1 ? "Localized_zh" : "Localized_en";
+}
 
 void parse(const std::string& bytes, Table& table) {
     size_t start = 0;

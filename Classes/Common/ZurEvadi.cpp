@@ -2,6 +2,8 @@
 
 // ---- text and encoding ----
 
+#include <sys/types.h>
+
 #include <cctype>
 #include <cinttypes>
 #include <climits>
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <sys/types.h>
 
 #include "engine/Log.h"
 
@@ -181,7 +182,8 @@ std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, s
             if (a.kind != FormatArg::kPointer && a.kind != FormatArg::kText)
                 return refuse(format, "pointer conversion without a pointer");
             spec = "%" + flags + width + "p";
-            ok = appendOne(out, spec.c_str(), a.kind == FormatArg::kText ? static_cast<const void*>(a.s) : a.p);
+            ok = appendOne(out, spec.c_str(),
+                           a.kind == FormatArg::kText ? static_cast<const void*>(a.s) : a.p);
         } else if (conv == 'n') {
             return refuse(format, "%n is not allowed");
         } else {
@@ -244,7 +246,8 @@ void ZurEvadi::split(const std::string& text, const char* separator, std::vector
     }
 }
 
-void ZurEvadi::stringToList(const std::string& text, const char* separator, std::vector<std::string>& pieces) {
+void ZurEvadi::stringToList(const std::string& text, const char* separator,
+                            std::vector<std::string>& pieces) {
     if (text.empty()) return;
     if (!separator || !*separator) {
         engine::Log::print("ZurEvadi::stringToList() empty separator, text kept whole");
@@ -414,7 +417,8 @@ bool ZurEvadi::IsAssicCharacter(char ch) {
 }
 
 bool ZurEvadi::IsAssicPunctuation(char ch) {
-    return (ch >= 33 && ch <= 47) || (ch >= 58 && ch <= 64) || (ch >= 91 && ch <= 96) || (ch >= 123 && ch <= 126);
+    return (ch >= 33 && ch <= 47) || (ch >= 58 && ch <= 64) || (ch >= 91 && ch <= 96) ||
+           (ch >= 123 && ch <= 126);
 }
 
 int ZurEvadi::wstrlen(const unsigned char* ucs2) {
@@ -521,7 +525,8 @@ uint8_t hexPair(const char* text, size_t len, size_t at) {
 
 engine::Color3B ZurEvadi::GetTextColor(const char* text) {
     size_t len = text ? std::strlen(text) : 0;
-    if (len < 7) engine::Log::print("ZurEvadi::GetTextColor() short colour text \"%s\"", text ? text : "(null)");
+    if (len < 7)
+        engine::Log::print("ZurEvadi::GetTextColor() short colour text \"%s\"", text ? text : "(null)");
     if (!text) return engine::Color3B(0, 0, 0);
     return engine::Color3B(hexPair(text, len, 1), hexPair(text, len, 3), hexPair(text, len, 5));
 }
@@ -558,18 +563,23 @@ std::string countString(long long value) {
     } else if (value < 1000000000) {
         std::snprintf(buf, sizeof buf, "%lld %03lldK", value / 1000000, (value % 1000000) / 1000);
     } else {
-        std::snprintf(buf, sizeof buf, "%lld %03lld %03lldK", value / 1000000000, (value % 1000000000) / 1000000,
-                      (value % 1000000) / 1000);
+        std::snprintf(buf, sizeof buf, "%lld %03lld %03lldK", value / 1000000000,
+                      (value % 1000000000) / 1000000, (value % 1000000) / 1000);
     }
     return buf;
 }
 
 // Zeroed by Clock when the time cannot be broken down.
-bool brokenDown(const std::tm& tm) { return tm.tm_mday != 0; }
+bool brokenDown(const std::tm& tm) {
+    return tm.tm_mday != 0;
+}
 
 std::string clockText(time_t timestamp, int zone, bool withDate) {
     int shift = (zone >= -24 && zone <= 24) ? ZurEvadi::getLocalTimeZone() - zone : 0;
-    std::tm tm = engine::Clock::localTime(static_cast<int64_t>(timestamp) - static_cast<int64_t>(shift) * 3600);
+    int64_t at = 0;
+    if (__builtin_sub_overflow(static_cast<int64_t>(timestamp), static_cast<int64_t>(shift) * 3600, &at))
+        return std::string();
+    std::tm tm = engine::Clock::localTime(at);
     if (!brokenDown(tm)) return std::string();
     int hour12 = tm.tm_hour > 12 ? tm.tm_hour - 12 : tm.tm_hour;
     const char* suffix = tm.tm_hour < 12 ? "a.m." : "p.m.";
@@ -579,8 +589,8 @@ std::string clockText(time_t timestamp, int zone, bool withDate) {
     }
     char buf[64];
     if (withDate)
-        std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d %s", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                      hour12, tm.tm_min, suffix);
+        std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d %s", tm.tm_year + 1900, tm.tm_mon + 1,
+                      tm.tm_mday, hour12, tm.tm_min, suffix);
     else
         std::snprintf(buf, sizeof buf, "%02d:%02d %s", hour12, tm.tm_min, suffix);
     return buf;
@@ -602,7 +612,9 @@ char s_formatTimeBuffer[100];
 
 }  // namespace
 
-std::string ZurEvadi::GetCountString(int value, bool /*flag*/) { return countString(value); }
+std::string ZurEvadi::GetCountString(int value, bool /*flag*/) {
+    return countString(value);
+}
 
 std::string ZurEvadi::GetCountStringEx(int value, bool /*flag*/) {
     // Widened first: the magnitude of INT_MIN does not fit an int.
@@ -655,9 +667,13 @@ std::string ZurEvadi::GetTimeFormatHMS(int seconds) {
     return clock3(seconds / 3600, (seconds % 3600) / 60, seconds % 60);
 }
 
-std::string ZurEvadi::GetTimeFormatHM(int seconds) { return clock2(seconds / 3600, (seconds / 60) % 60); }
+std::string ZurEvadi::GetTimeFormatHM(int seconds) {
+    return clock2(seconds / 3600, (seconds / 60) % 60);
+}
 
-std::string ZurEvadi::GetTimeFormatMS(int seconds) { return clock2((seconds % 3600) / 60, seconds % 60); }
+std::string ZurEvadi::GetTimeFormatMS(int seconds) {
+    return clock2((seconds % 3600) / 60, seconds % 60);
+}
 
 std::string ZurEvadi::timeToString(int seconds) {
     int days = seconds / 86400;
@@ -690,9 +706,13 @@ int ZurEvadi::getLocalTimeZone() {
     return zone;
 }
 
-std::string ZurEvadi::formatTime(time_t timestamp, int zone) { return clockText(timestamp, zone, false); }
+std::string ZurEvadi::formatTime(time_t timestamp, int zone) {
+    return clockText(timestamp, zone, false);
+}
 
-std::string ZurEvadi::formatDateTime(time_t timestamp, int zone) { return clockText(timestamp, zone, true); }
+std::string ZurEvadi::formatDateTime(time_t timestamp, int zone) {
+    return clockText(timestamp, zone, true);
+}
 
 std::string ZurEvadi::get_date_now() {
     std::tm tm = engine::Clock::localTime(engine::Clock::seconds());
@@ -708,8 +728,8 @@ std::string ZurEvadi::getTimeStr(time_t timestamp) {
 std::string ZurEvadi::getChineseTime(time_t timestamp) {
     std::tm tm = engine::Clock::localTime(static_cast<int64_t>(timestamp));
     if (!brokenDown(tm)) return std::string();
-    return stringWithFormat(CCLocalizedString("TimeText1", "TimeText1"), tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                            tm.tm_min);
+    return stringWithFormat(CCLocalizedString("TimeText1", "TimeText1"), tm.tm_mon + 1, tm.tm_mday,
+                            tm.tm_hour, tm.tm_min);
 }
 
 std::string ZurEvadi::getEnglishTime(time_t timestamp) {
@@ -733,7 +753,8 @@ const char* ZurEvadi::getFormatTime(time_t timestamp, const char* format) {
     if (!format || !*format) return s_formatTimeBuffer;
     std::tm tm = engine::Clock::localTime(static_cast<int64_t>(timestamp));
     if (!brokenDown(tm)) return s_formatTimeBuffer;
-    if (std::strftime(s_formatTimeBuffer, sizeof s_formatTimeBuffer, format, &tm) == 0) s_formatTimeBuffer[0] = 0;
+    if (std::strftime(s_formatTimeBuffer, sizeof s_formatTimeBuffer, format, &tm) == 0)
+        s_formatTimeBuffer[0] = 0;
     return s_formatTimeBuffer;
 }
 
@@ -813,7 +834,9 @@ void ZurEvadi::popScissor() {
     s_scissorStack.pop_front();
 }
 
-size_t ZurEvadi::scissorDepth() { return s_scissorStack.size(); }
+size_t ZurEvadi::scissorDepth() {
+    return s_scissorStack.size();
+}
 
 engine::Vec2 ZurEvadi::convertGridToRhombus(const engine::Vec2& cell) {
     const engine::Vec2& origin = gridOrigin();
@@ -846,17 +869,26 @@ int ZurEvadi::getRand() {
 int ZurEvadi::randomBetweenInt(int upper, int lower) {
     if (upper == lower) return lower;
     if (upper < lower) {
-        engine::Log::print("ZurEvadi::randomBetweenInt() upper %d below lower %d, bounds swapped", upper, lower);
+        engine::Log::print("ZurEvadi::randomBetweenInt() upper %d below lower %d, bounds swapped", upper,
+                           lower);
         std::swap(upper, lower);
     }
     long long span = static_cast<long long>(upper) - lower;  // up to 2^32 - 1
     return static_cast<int>(lower + getRand() % span);
 }
 
-float ZurEvadi::getSizeXByRel(float base, float relative, float parentSize) { return base + relative * parentSize; }
-float ZurEvadi::getSizeYByRel(float base, float relative, float parentSize) { return base + relative * parentSize; }
-float ZurEvadi::getPosXByRel(float base, float relative, float parentSize) { return base + relative * parentSize; }
-float ZurEvadi::getPosYByRel(float base, float relative, float parentSize) { return base + relative * parentSize; }
+float ZurEvadi::getSizeXByRel(float base, float relative, float parentSize) {
+    return base + relative * parentSize;
+}
+float ZurEvadi::getSizeYByRel(float base, float relative, float parentSize) {
+    return base + relative * parentSize;
+}
+float ZurEvadi::getPosXByRel(float base, float relative, float parentSize) {
+    return base + relative * parentSize;
+}
+float ZurEvadi::getPosYByRel(float base, float relative, float parentSize) {
+    return base + relative * parentSize;
+}
 
 engine::Size2 ZurEvadi::getSizeByRel(const engine::Size2& base, const engine::Size2& relative,
                                      const engine::Size2& parentSize) {
@@ -899,11 +931,17 @@ float ZurEvadi::getFrameScale() {
     return std::min(frame.width / 960.f, frame.height / 640.f);
 }
 
-void ZurEvadi::setScaleMode(bool flag) { s_scaleMode = flag; }
+void ZurEvadi::setScaleMode(bool flag) {
+    s_scaleMode = flag;
+}
 
-bool ZurEvadi::getScaleMode() { return true; }
+bool ZurEvadi::getScaleMode() {
+    return true;
+}
 
-bool ZurEvadi::getScaleModeFlag() { return s_scaleMode; }
+bool ZurEvadi::getScaleModeFlag() {
+    return s_scaleMode;
+}
 
 // ---- HTTP fetch and files ----
 
