@@ -287,6 +287,7 @@ TEST_F(DownloadResourcesTest, ReleaseDuringADownloadIsSafe) {
     engine::Stage::get().stepFrames(5);
     EXPECT_EQ(seen, listener.loads.size());
     EXPECT_FALSE(updtest::exists(folder + "big.bin"));
+    EXPECT_FALSE(updtest::exists(folder + "big.bin.tmp"));
     EXPECT_EQ("", LoadResVersion::getInstance()->getVersion("big.bin"));
 }
 
