@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "engine/Files.h"
 #include "engine/FrameStore.h"
@@ -155,6 +156,31 @@ TEST_F(RegistryTest, FramesFromADictionaryAndATextureAndCacheOperations) {
     EXPECT_EQ(FrameStore::get().frameByName("loading_bar.png"), nullptr);
     FrameStore::get().removeAllFrames();
     EXPECT_EQ(FrameStore::get().frameCount(), 0u);
+}
+
+TEST_F(RegistryTest, AWorkerParsesAndTheMainThreadAdds) {
+    Texture* t = TextureStore::get().addImage("atlas.png");
+    ASSERT_NE(t, nullptr);
+    FrameStore::Parsed parsed;
+    std::thread([&parsed, t] {
+        ObjectDict* d = engine::Files::get().readDictionary("atlas.plist");
+        if (!d) return;
+        parsed = FrameStore::parseFrames(d, t);
+        d->release();
+    }).join();
+    ASSERT_EQ(parsed.frames().size(), 2u);
+    EXPECT_EQ(FrameStore::get().frameCount(), 0u);  // nothing added by the worker
+    FrameStore::get().addFrames(parsed);
+    EXPECT_EQ(FrameStore::get().frameCount(), 2u);
+    EXPECT_EQ(engine::Log::assertCount(), 0);
+
+    // Adding from another thread is a programmer error, reported.
+    std::thread([t] {
+        SpriteFrame* f = new SpriteFrame(t, Rect2(0, 0, 1, 1), false, Vec2(), Size2(1, 1));
+        FrameStore::get().addFrame(f, "late");
+        f->release();
+    }).join();
+    EXPECT_GE(engine::Log::assertCount(), 1);
 }
 
 TEST_F(RegistryTest, FrameListWithoutTextureNameUsesItsStemAndFailsCleanly) {
