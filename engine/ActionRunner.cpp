@@ -192,7 +192,11 @@ void ActionRunner::update(double dt) {
                 dropEntry(te->actions[i], true);
             }
         }
-        node->release();
+        // A target whose last owner let go during its step lives until the drain.
+        if (node->getReferenceCount() == 1)
+            node->autorelease();
+        else
+            node->release();
     }
     m_inUpdate = false;
     compact();

@@ -99,10 +99,12 @@ TEST_F(ActionTest, RemovalInsideASequenceStillFiresTheDueCallbacksInOrder) {
                                          ActionRemoveSelf::create(true),
                                          ActionCall::create(r, ENGINE_CALL(Recorder::callB))}));
     ReleasePool::drain();
+    WeakRef<Recorder> weak(r);
+    Stage::get().setVisitHook([&weak] { g_trace.push_back(weak ? "alive at visit" : "gone at visit"); });
     Stage::get().stepFrames(59);
-    EXPECT_TRUE(g_trace.empty());
+    g_trace.clear();
     Stage::get().step(1.0 / 60);
-    std::vector<std::string> want = {"A", "exit", "B", "destroyed"};
+    std::vector<std::string> want = {"A", "exit", "B", "alive at visit", "destroyed"};
     EXPECT_EQ(g_trace, want);
     EXPECT_TRUE(scene->getChildren().empty());
     EXPECT_EQ(Stage::get().actions().targetCount(), 0u);
