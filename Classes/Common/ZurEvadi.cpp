@@ -610,6 +610,14 @@ std::string clock2(int a, int b) {
 
 char s_formatTimeBuffer[100];
 
+// The decimal number at the start of the text, clamped to the int range.
+int leadingIntClamped(const std::string& text) {
+    long long v = std::strtoll(text.c_str(), nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
 }  // namespace
 
 std::string ZurEvadi::GetCountString(int value, bool /*flag*/) {
@@ -624,7 +632,7 @@ std::string ZurEvadi::GetCountStringEx(int value, bool /*flag*/) {
 }
 
 std::string ZurEvadi::NormalCountString(const std::string& text) {
-    return GetCountString(static_cast<int>(std::strtol(text.c_str(), nullptr, 10)), true);
+    return GetCountString(leadingIntClamped(text), true);
 }
 
 std::string ZurEvadi::GetFloatCountString(float value, int decimals) {
@@ -649,7 +657,7 @@ std::string ZurEvadi::GetTimeFormat(int seconds) {
 }
 
 std::string ZurEvadi::GetTimeFormat(const std::string& text) {
-    return GetTimeFormat(static_cast<int>(std::strtol(text.c_str(), nullptr, 10)));
+    return GetTimeFormat(leadingIntClamped(text));
 }
 
 std::string ZurEvadi::GetTimeFormatP(int seconds) {
@@ -1049,7 +1057,7 @@ size_t ZurEvadi::write_data(void* data, size_t size, size_t count, void* p) {
     }
     FILE* f = std::fopen(job->targetPath.c_str(), job->firstChunk ? "wb" : "ab");
     if (!f) {
-        engine::Log::print("Error open file: %s", job->targetPath.c_str());
+        engine::Log::print("Error open file: %s", CurlSetup::logUrl(job->targetPath).c_str());  // no query
         return 0;
     }
     job->firstChunk = false;
