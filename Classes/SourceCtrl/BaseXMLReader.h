@@ -94,9 +94,6 @@ public:
     // Rows in document order (for readers and tests).
     const std::vector<std::unique_ptr<XMLData>>& rows() const { return m_rows; }
 
-    // The text that starts the not-found messages (empty unless set).
-    void setName(const std::string& name) { m_name = name; }
-
     // Copies `text` with every repeated attribute of an element removed, the
     // first one kept; false (and `out` untouched) when there is none.
     static bool dropRepeatedAttributes(const char* text, std::string& out);
@@ -110,7 +107,7 @@ protected:
     std::vector<std::unique_ptr<XMLData>> m_rows;
     FirstPropertyMap m_first;
     AllSecondPropertyMap m_second;
-    std::string m_name;
+    std::string m_name;  // starts the not-found messages; nothing sets it
 
 private:
     static int keyOf(const PropertyMap& map, const std::string& key, int position);
