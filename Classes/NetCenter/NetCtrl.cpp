@@ -580,4 +580,1218 @@ void NetCtrl::retryConnectLoading(engine::Node* sender, void* data) {
 }
 
 // ---- request functions ----
+#include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+
+void NetCtrl::sendMsgWithMsgId(int id) {
+    if (id == 1100 && !GalaxyMapCtrl::shareGalaxyMapCtrl()->isVisiting) get_MSG_REQUEST_ALLGALAXYSHIP();
+    char* buffer = nullptr;
+    if (m_sendMsg.getSendMsg(buffer, id) > 0) {
+        pushSendDataToPool(buffer);
+        return;
+    }
+    delete[] buffer;
+    engine::Log::print("NetCtrl::sendMsgWithMsgId() Error! msgIndex=%d", id);
+}
+
+std::vector<char> NetCtrl::peekSendData(size_t index) const {
+    std::lock_guard<std::mutex> lk(m_sendLock);
+    if (index >= m_sendPool.size()) return {};
+    const char* rec = m_sendPool[index];
+    return std::vector<char>(rec, rec + msgfield::headSize(rec));
+}
+
+void NetCtrl::get_msg_REQUEST_CREATEROLE(int value, const char* name) {
+    char* buffer = nullptr;
+    m_sendMsg.get_msg_REQUEST_CREATEROLE(buffer, value, name);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_UPDATEPLAYERNAME(const char* name) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_UPDATEPLAYERNAME(buffer, name);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_USEBUFF(int buffId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_USEBUFF(buffer, buffId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SHOPPING(int goodsId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SHOPPING(buffer, goodsId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SHOPLIST() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SHOPLIST(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SHOPREFRESH() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SHOPREFRESH(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_PROPSMOVE(int value1, int value2, int value3, int value4) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_PROPSMOVE(buffer, value1, value2, value3, value4);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_USEPROPS(int propsId, int countKind, int quantity) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_USEPROPS(buffer, propsId, countKind, quantity);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_ADDPACK(int, int, int) {
+    sendMsgWithMsgId(1057);
+}
+
+void NetCtrl::get_MSG_REQUEST_DELETEPROPS(int propsId, int quantity, char countKind) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DELETEPROPS(buffer, propsId, quantity, countKind);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_BUYGOODS(int propsId, int flag, int quantity) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BUYGOODS(buffer, propsId, flag, quantity);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_TASKINFO() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_TASKINFO(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_TASKGAIN(int taskId, int taskKind) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_TASKGAIN(buffer, taskId, taskKind);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_GAINDAILYAWARD(int chestId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_GAINDAILYAWARD(buffer, chestId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_GAMESERVERLIST() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_GAMESERVERLIST(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_GAINLOTTERY(int lotteryType) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_GAINLOTTERY(buffer, lotteryType);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_EXCHANGERES(int direction, int amount) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_EXCHANGERES(buffer, direction, amount);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_RQUEST_ACCEPTTASK(int taskId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_RQUEST_ACCEPTTASK(buffer, taskId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_UNIONBLUEPRINT(int propsId, int countKind, int quantity) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_UNIONBLUEPRINT(buffer, propsId, countKind, quantity);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_MOVEHOME(int position) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_MOVEHOME(buffer, position);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_ECTYPE(int ectypeId, int mode, int fleetCount, const long long* fleetIds,
+                                     int value5, int value6, int value7, int value8, int value9) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_ECTYPE(buffer, ectypeId, mode, fleetCount, fleetIds, value5, value6, value7,
+                                     value8, value9);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SPACEINFO(long long galaxyId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SPACEINFO(buffer, galaxyId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::send_MSG_REQUEST_CREATEBUILD(int buildType, unsigned short x, unsigned short y,
+                                           int buildIndex) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CREATEBUILD(buffer, buildType, x, y, buildIndex);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::send_MSG_REQUEST_BUILDINFO(long long galaxyId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BUILDINFO(buffer, galaxyId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::send_MSG_REQUEST_CANCELBUILD(int buildIndex) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CANCELBUILD(buffer, buildIndex);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::send_MSG_REQUEST_DELETEBUILD(int buildIndex) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DELETEBUILD(buffer, buildIndex);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::send_MSG_REQUEST_CREATETECH(int techId, int value2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CREATETECH(buffer, techId, value2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::send_MSG_REQUEST_TECHUPGRADEINFO() {
+    sendMsgWithMsgId(1215);
+}
+
+void NetCtrl::send_MSG_REQUEST_CANCELTECH(int techId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CANCELTECH(buffer, techId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::send_MSG_REQUEST_SPEEDBUILDING(int buildIndex, int speedKind, int speedMode) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SPEEDBUILDING(buffer, buildIndex, speedKind, speedMode);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_TIMEQUEUE() {
+    sendMsgWithMsgId(1224);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIABUILDING(long long galaxyId, int buildIndex) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIABUILDING(buffer, galaxyId, buildIndex);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SPEEDTECH(int techId, int speedKind, int speedMode) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SPEEDTECH(buffer, techId, speedKind, speedMode);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::send_MSG_REQUEST_SPEEDFRIENDBUILDING(long long friendId, int buildIndex) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SPEEDFRIENDBUILDING(buffer, friendId, buildIndex);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_GETSTORAGERESOURCE(int buildIndex) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_GETSTORAGERESOURCE(buffer, buildIndex);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::send_MSG_REQUEST_MOVEBUILD(int buildIndex, unsigned short x, unsigned short y) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_MOVEBUILD(buffer, buildIndex, x, y);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_STORAGERESOURCE() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_STORAGERESOURCE(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_QUERYSTORAGEINFO(int buildIndex, int buildType) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_QUERYSTORAGEINFO(buffer, buildIndex, buildType);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_MAPBLOCK(int blockId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_MAPBLOCK(buffer, blockId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_MAPBLOCKUSERINFO(long long galaxyId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_MAPBLOCKUSERINFO(buffer, galaxyId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_MAPZONE_BY_RADAR(int zoneId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_MAPZONE_BY_RADAR(buffer, zoneId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SHIPMODELINFO(long long designId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SHIPMODELINFO(buffer, designId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CREATESHIP(long long designId, int shipCount, int value3) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CREATESHIP(buffer, designId, shipCount, value3);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CANCELSHIP(int queueIndex) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CANCELSHIP(buffer, queueIndex);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CREATESHIPINFO() {
+    sendMsgWithMsgId(1313);
+}
+
+void NetCtrl::get_MSG_REQUEST_ARRANGESHIPTEAM(int value1) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_ARRANGESHIPTEAM(buffer, value1);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_MOVESHIPTEAM(long long fleetId, int cellX, int cellY) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_MOVESHIPTEAM(buffer, fleetId, cellX, cellY);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DELETESHIPTEAM(long long fleetId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DELETESHIPTEAM(buffer, fleetId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DISBANDSHIPTEAM(long long fleetId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DISBANDSHIPTEAM(buffer, fleetId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_LOADSHIPTEAM(long long fleetId, unsigned int he3) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_LOADSHIPTEAM(buffer, fleetId, he3);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_UNLOADSHIPTEAM(long long fleetId, unsigned int amount) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_UNLOADSHIPTEAM(buffer, fleetId, amount);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DIRECTIONSHIPTEAM(long long fleetId, int direction) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DIRECTIONSHIPTEAM(buffer, fleetId, direction);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SPEEDSHIPBODYUPGRADE(int blueprintId, int value2, char partKind,
+                                                   char speedChoice) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SPEEDSHIPBODYUPGRADE(buffer, blueprintId, value2, partKind, speedChoice);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FROMRESOURCESTARTOHOME(long long galaxyId, long long fleetId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FROMRESOURCESTARTOHOME(buffer, galaxyId, fleetId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_LOADSHIPTEAMALL() {
+    sendMsgWithMsgId(1351);
+}
+
+void NetCtrl::get_MSG_REQUEST_SHIPBODYUPGRADE(int blueprintId, char partKind, char action) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SHIPBODYUPGRADE(buffer, blueprintId, partKind, action);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_JUMPGALAXYSHIP(long long targetPlayerId, long long targetGalaxyId,
+                                             int dispatchKind) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_JUMPGALAXYSHIP(buffer, targetPlayerId, targetGalaxyId, dispatchKind);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SHIPTEAMGOHOME(long long fleetId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SHIPTEAMGOHOME(buffer, fleetId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SPEEDSHIP(int queueIndex, int notSent2, int notSent3) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SPEEDSHIP(buffer, queueIndex, notSent2, notSent3);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SHIPBODYUPGRADEINFO(int, char, char) {
+    sendMsgWithMsgId(1368);
+}
+
+void NetCtrl::get_MSG_REQUEST_SHIPTEAMINFO(long long galaxyId, long long fleetId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SHIPTEAMINFO(buffer, galaxyId, fleetId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_ADDSHIPMODELDEL(long long designId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_ADDSHIPMODELDEL(buffer, designId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_UNIONFLAGSHIP(int value1) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_UNIONFLAGSHIP(buffer, value1);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_ALLGALAXYSHIP() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_ALLGALAXYSHIP(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CREATESHIPMODEL(const char* name, short value2, short value3,
+                                              const short* parts) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CREATESHIPMODEL(buffer, name, value2, value3, parts);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CREATESHIPTEAM(const char* name, const MSG_SHIPTEAM_NUM* slots,
+                                             long long commanderId, char attackTarget, char attackRange) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CREATESHIPTEAM(buffer, name, slots, commanderId, attackTarget, attackRange);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_EDITSHIPTEAM(long long fleetId, const char* name, const MSG_SHIPTEAM_NUM* slots,
+                                           long long commanderId, char attackTarget, char attackRange,
+                                           char editMode) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_EDITSHIPTEAM(buffer, fleetId, name, slots, commanderId, attackTarget,
+                                           attackRange, editMode);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_UNITESHIPTEAM(long long value1, long long value2, long long value3, int value4,
+                                            int value5, const MSG_SHIPTEAM_NUM* slots1,
+                                            const MSG_SHIPTEAM_NUM* slots2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_UNITESHIPTEAM(buffer, value1, value2, value3, value4, value5, slots1, slots2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_GOTORESOURCESTAR(long long galaxyId, int fleetCount,
+                                               const long long* fleetIds) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_GOTORESOURCESTAR(buffer, galaxyId, fleetCount, fleetIds);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_JUMPSHIPTEAMINFO() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_JUMPSHIPTEAMINFO(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_VIEWJUMPSHIPTEAM(long long fleetId, int value2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_VIEWJUMPSHIPTEAM(buffer, fleetId, value2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_BRUISESHIPINFO() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BRUISESHIPINFO(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SPEEDBRUISESHIP(long long value1) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SPEEDBRUISESHIP(buffer, value1);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_BRUISESHIPRELIVE(int notSent1, long long designId, int shipCount) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BRUISESHIPRELIVE(buffer, notSent1, designId, shipCount);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_BRUISESHIPDELETE(long long value1) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BRUISESHIPDELETE(buffer, value1);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_ECTYPEINFO(int ectypeId, int value2, int value3, int value4) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_ECTYPEINFO(buffer, ectypeId, value2, value3, value4);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CANCELJUMPSHIPTEAM(long long fleetId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CANCELJUMPSHIPTEAM(buffer, fleetId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FLIGHTSHIPTEAM(long long fleetId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FLIGHTSHIPTEAM(buffer, fleetId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_MATCHINFO() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_MATCHINFO(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_MATCHPAGE(int page) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_MATCHPAGE(buffer, page);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_JUMPSHIPTEAM(long long targetPlayerId, long long targetGalaxyId, int fleetCount,
+                                           signed char flag1, signed char flag2, signed char flag3,
+                                           const long long* fleetIds, signed char direction) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_JUMPSHIPTEAM(buffer, targetPlayerId, targetGalaxyId, fleetCount, flag1, flag2,
+                                           flag3, fleetIds, direction);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SET_MATCHSHIPTEAM(const long long* fleetIds, unsigned char fleetCount) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SET_MATCHSHIPTEAM(buffer, fleetIds, fleetCount);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CREATECOMMANDER(char drawKind) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CREATECOMMANDER(buffer, drawKind);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_UPDATENAMECOMMANDER(long long commanderId, const char* name) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_UPDATENAMECOMMANDER(buffer, commanderId, name);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DELETECOMMANDER(long long commanderId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DELETECOMMANDER(buffer, commanderId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_COMMANDERINFO(long long commanderId, int value2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_COMMANDERINFO(buffer, commanderId, value2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RELIVECOMMANDER(long long commanderId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RELIVECOMMANDER(buffer, commanderId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RESUMECOMMANDER(long long commanderId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RESUMECOMMANDER(buffer, commanderId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CLEARCOMMANDERPERCENT(long long commanderId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CLEARCOMMANDERPERCENT(buffer, commanderId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_GETSECONDCOMMANDERCARD(int value1) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_GETSECONDCOMMANDERCARD(buffer, value1);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_COMMANDERCHANGECARD(long long commanderId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_COMMANDERCHANGECARD(buffer, commanderId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_COMMANDERINSERTSTONE(int operation, long long commanderId, int socketIndex,
+                                                   int stoneId, int value5) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_COMMANDERINSERTSTONE(buffer, operation, commanderId, socketIndex, stoneId,
+                                                   value5);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_COMMANDERUNIONSTONE(int stoneId, int value2, int value3) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_COMMANDERUNIONSTONE(buffer, stoneId, value2, value3);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_COMMANDERSTONEINFO(long long commanderId, long long memberId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_COMMANDERSTONEINFO(buffer, commanderId, memberId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_UNIONDOUBLESKILLCARD(int value1, int value2, int value3, int value4, int value5,
+                                                   int value6) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_UNIONDOUBLESKILLCARD(buffer, value1, value2, value3, value4, value5, value6);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_UNBINDCOMMANDERCARD(int value1) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_UNBINDCOMMANDERCARD(buffer, value1);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_COMMANDERINSERTCMOS(int value1, long long commanderId, int value3, int value4) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_COMMANDERINSERTCMOS(buffer, value1, commanderId, value3, value4);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_COMMANDERPROPERTYSTONE(int value1, int value2, int value3, int value4,
+                                                     int value5, int value6) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_COMMANDERPROPERTYSTONE(buffer, value1, value2, value3, value4, value5, value6);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_EXCHANGE_COMMANDERCARD(int geneId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_EXCHANGE_COMMANDERCARD(buffer, geneId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_EXTRACT_COMMANDERCARD() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_EXTRACT_COMMANDERCARD(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SET_COMMANDERLOCK(long long commanderId, char lockFlag) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SET_COMMANDERLOCK(buffer, commanderId, lockFlag);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_COMMANDEREDITSHIPTEAM(long long fleetId, const MSG_SHIPTEAM_NUM* slots,
+                                                    char attackTarget, char attackRange, char editMode) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_COMMANDEREDITSHIPTEAM(buffer, fleetId, slots, attackTarget, attackRange,
+                                                    editMode);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_UNIONCOMMANDERCARD(long long commanderId, int propsId1, int count1,
+                                                 int propsId2, int count2, int propsId3, int count3,
+                                                 int propsId4, int count4) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_UNIONCOMMANDERCARD(buffer, commanderId, propsId1, count1, propsId2, count2,
+                                                 propsId3, count3, propsId4, count4);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_COMMANDERUPGRADE(long long commanderId, unsigned char valueCount,
+                                               const int* values) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_COMMANDERUPGRADE(buffer, commanderId, valueCount, values);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAINFO(int value1) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAINFO(buffer, value1);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAPROCLAIM(long long consortiaId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAPROCLAIM(buffer, consortiaId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIATHROWVALUE(int amount, int resKind) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIATHROWVALUE(buffer, amount, resKind);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIASETOFFICIAL(long long memberId, char job, char flag) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIASETOFFICIAL(buffer, memberId, job, flag);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAGIVEN(long long value1) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAGIVEN(buffer, value1);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAAUTHUSER(int page) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAAUTHUSER(buffer, page);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIATHROWRANK(int value1, int value2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIATHROWRANK(buffer, value1, value2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAFIELD() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAFIELD(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAUPGRADE() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAUPGRADE(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIARANK(int page) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIARANK(buffer, page);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAATTACKINFO(int value1) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAATTACKINFO(buffer, value1);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAUPDATAVALUE(int value1, int value2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAUPDATAVALUE(buffer, value1, value2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIABUYGOODS(int goodsId, int quantity) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIABUYGOODS(buffer, goodsId, quantity);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAUPGRADECANCEL() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAUPGRADECANCEL(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAEVENT(int page, int eventKind) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAEVENT(buffer, page, eventKind);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CREATECONSORTIA(const char* consortiaName, const char* consortiaText,
+                                              unsigned char iconId, int joinType, int joinLimit) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CREATECONSORTIA(buffer, consortiaName, consortiaText, iconId, joinType,
+                                              joinLimit);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_EDITCONSORTIA(const char* text2, unsigned char iconId, int joinType,
+                                            int joinLimit) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_EDITCONSORTIA(buffer, text2, iconId, joinType, joinLimit);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_JOINCONSORTIA(long long consortiaId, const char* text) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_JOINCONSORTIA(buffer, consortiaId, text);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAUPDATEJOBNAME(const ConsortiaJobName& jobName) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAUPDATEJOBNAME(buffer, jobName);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_CHAT_MESSAGE(long long senderQelId, long long receiverQelId, long long receiverGuid,
+                                   short channel, short linkKind, int linkId, const char* senderName,
+                                   const char* receiverName, const char* text) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_CHAT_MESSAGE(buffer, senderQelId, receiverQelId, receiverGuid, channel, linkKind,
+                                   linkId, senderName, receiverName, text);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_ADDFRIEND(long long guid) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_ADDFRIEND(buffer, guid);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DELFRIEND(long long friendGuid, long long qelId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DELFRIEND(buffer, friendGuid, qelId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SENDEMAIL(long long receiverGuid, const char* title, const char* body) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SENDEMAIL(buffer, receiverGuid, title, body);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_EMAILINFO(long long notSent1, int page, char mailKind, char filter2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_EMAILINFO(buffer, notSent1, page, mailKind, filter2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DELETEEMAIL(long long mailId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DELETEEMAIL(buffer, mailId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_READEMAIL(long long mailId, int value2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_READEMAIL(buffer, mailId, value2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_EMAILGOODS(long long mailId, int attachIndex) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_EMAILGOODS(buffer, mailId, attachIndex);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FRIENDINFO(long long id1, long long id2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FRIENDINFO(buffer, id1, id2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FRIENDLEVEL(int idCount, const long long* playerIds) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FRIENDLEVEL(buffer, idCount, playerIds);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FRIENDPASSAUTH(long long guid, int answer) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FRIENDPASSAUTH(buffer, guid, answer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_USERINFO(long long guid, long long galaxyId, int value3, long long value4,
+                                       const char* name) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_USERINFO(buffer, guid, galaxyId, value3, value4, name);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_LOOKUPUSERINFO(long long id1, long long id2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_LOOKUPUSERINFO(buffer, id1, id2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FACEBOOKFRIENDLIST(const std::vector<FacebookFriend>& friends) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FABCEBOOKFRIENDLIST(buffer, friends);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SEARCHFRIEND(char searchKind, const char* searchText, long long qelId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SEARCHFRIEND(buffer, searchKind, searchText, qelId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_ADDFRIENDAUTH() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_ADDFRIENDAUTH(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FRIEND_INTRODUCE() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FRIEND_INTRODUCE(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_LOOTMESSAGE(int lootKind) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_LOOTMESSAGE(buffer, lootKind);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_INSERTFLAGCONSORTIAIMEMBER(int value1, int value2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_INSERTFLAGCONSORTIAIMEMBER(buffer, value1, value2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAPIRATE(long long memberId, int option) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAPIRATE(buffer, memberId, option);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAPIRATECHOOSE(long long memberId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAPIRATECHOOSE(buffer, memberId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIA_RECOMMENDATION() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIA_RECOMMENDATION(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SEARCH_CONSORTIA(const char* consortiaName) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SEARCH_CONSORTIA(buffer, consortiaName);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RANKCENT(int page) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RANKCENT(buffer, page);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RANKKILLTOTAL(int page, long long notSent2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RANKKILLTOTAL(buffer, page, notSent2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RANKFIGHT(int page) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RANKFIGHT(buffer, page);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RANKCUP(int page) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RANKCUP(buffer, page);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RANKMATCH(int page) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RANKMATCH(buffer, page);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RANKMATCH_BYMATCHLEV(int page, char matchLevel) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RANKMATCH_BYMATCHLEV(buffer, page, matchLevel);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_TRADEGOODS(int propsId, int quantity, int price, int sellMode, int option,
+                                         int value6, int value7) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_TRADEGOODS(buffer, propsId, quantity, price, sellMode, option, value6, value7);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_MYTRADEINFO() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_MYTRADEINFO(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DELETETRADEGOODS(int tradeId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DELETETRADEGOODS(buffer, tradeId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_TRADEINFO(int value1, int value2, int value3) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_TRADEINFO(buffer, value1, value2, value3);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_BUYTRADEGOODS(long long tradeId, int quantity) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BUYTRADEGOODS(buffer, tradeId, quantity);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FIELDRESOURCE(long long notSent1, long long value2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FIELDRESOURCE(buffer, notSent1, value2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_GROWFIELDRESOURCE(long long fieldId, int value2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_GROWFIELDRESOURCE(buffer, fieldId, value2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_GETFIELDRESOURCE(long long fieldId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_GETFIELDRESOURCE(buffer, fieldId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DELETEFIELDRESOURCE(long long fieldId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DELETEFIELDRESOURCE(buffer, fieldId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_HELPFIELDCENTERRESOURCE(long long fieldId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_HELPFIELDCENTERRESOURCE(buffer, fieldId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_THIEVEFIELDRESOURCE(long long value1, long long value2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_THIEVEFIELDRESOURCE(buffer, value1, value2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FIELDRESOURCELOG() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FIELDRESOURCELOG(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FRIENDFIELDSTATUS(int idCount, const long long* friendIds) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FRIENDFIELDSTATUS(buffer, idCount, friendIds);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SELLPROPS(int value1, int value2, int value3, int value4) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SELLPROPS(buffer, value1, value2, value3, value4);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SENDEMAILBYNAME(const char* receiverName, const char* title, const char* body) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SENDEMAILBYNAME(buffer, receiverName, title, body);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CHECKREGISTERNAME(long long accountId, int value2, const char* text1,
+                                                const char* text2) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CHECKREGISTERNAME(buffer, accountId, value2, text1, text2);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_START_RATING(int answer) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_START_RATING(buffer, answer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_BINDACCOUNTOK() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BINDACCOUNT(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_ACTIVATE_HEADPORTRAIT() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_ACTIVATE_HEADPORTRAIT(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SET_HEADPORTRAIT(int portraitId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SET_HEADPORTRAIT(buffer, portraitId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SIGNIN_INFO() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SIGNIN_INFO(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SIGNIN(unsigned char day) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SIGNIN(buffer, day);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_BUYBUILDQUEUE() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BUYBUILDQUEUE(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_BUY_RESOURCE(int metal, int he3, int funds) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BUY_RESOURCE(buffer, metal, he3, funds);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RECYCLE_COMMANDERCARD(const long long* cardIds) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RECYCLE_COMMANDERCARD(buffer, cardIds);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_MOPUP_ECTYPE(int ectypeId, int mode, int fleetCount, const long long* fleetIds,
+                                           int sweepNum, int value6) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_MOPUP_ECTYPE(buffer, ectypeId, mode, fleetCount, fleetIds, sweepNum, value6);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RESET_ELITEECTYPE(int ectypeId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RESET_ELITEECTYPE(buffer, ectypeId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_BUY_SP() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BUY_SP(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FINDOPPONENT(long long targetPlayerId, char searchKind, long long mailRef) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FINDOPPONENT(buffer, targetPlayerId, searchKind, mailRef);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FIGHTOPPONENT(const long long* fleetIds, unsigned char fleetCount,
+                                            signed char flag) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FIGHTOPPONENT(buffer, fleetIds, fleetCount, flag);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RES_STAR_LIST(int area) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RES_STAR_LIST(buffer, area);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_RES_STAR_INFO(long long galaxyId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_RES_STAR_INFO(buffer, galaxyId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_COMMANDEREXTRACTSTONE(long long commanderId, int stoneSlot) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_COMMANDEREXTRACTSTONE(buffer, commanderId, stoneSlot);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_BUYEXPLORENUM() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_BUYEXPLORENUM(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_EXPLORE(int area, int entry) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_EXPLORE(buffer, area, entry);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_LOOTREFRESH() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_LOOTREFRESH(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_EXPLORE_UPDATE() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_EXPLORE_UPDATE(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_VIPDAILYGAIN() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_VIPDAILYGAIN(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SHIPMODELCREATE(int modelId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SHIPMODELCREATE(buffer, modelId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_REFRESHING_LEFT_ROB_TIMES() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_REFRESHING_LEFT_ROB_TIMES(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_UNIONCRYSTA(int propsId, int mergeCount) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_UNIONCRYSTA(buffer, propsId, mergeCount);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SETLEADNUM(int leadNum) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SETLEADNUM(buffer, leadNum);
+    // The stored progress changes at once, before any reply.
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+    role.guide = leadNum;
+    hub->setPlayerRoleInfo(&role);
+    pushSendDataToPool(buffer);
+}
 // ---- end of request functions ----

@@ -125,6 +125,227 @@ public:
     bool feedReceived(const char* bytes, int count);
 
     // ---- request functions (SendMsg builders + queue) ----
+    // Builds the request registered for `id` in SendMsg::getSendMsg and queues
+    // it; for 1100 the player's own fleets go first unless the galaxy map is
+    // visiting. Nothing is queued (and a line is logged) when nothing was built.
+    void sendMsgWithMsgId(int id);
+    // For tests: a copy of queued record `index` (0 leaves first), empty when none.
+    std::vector<char> peekSendData(size_t index) const;
+
+    void get_msg_REQUEST_CREATEROLE(int value, const char* name);
+    void get_MSG_REQUEST_UPDATEPLAYERNAME(const char* name);
+    void get_MSG_REQUEST_USEBUFF(int buffId);
+    void get_MSG_REQUEST_SHOPPING(int goodsId);
+    void get_MSG_REQUEST_SHOPLIST();
+    void get_MSG_REQUEST_SHOPREFRESH();
+    void get_MSG_REQUEST_PROPSMOVE(int value1, int value2, int value3, int value4);
+    void get_MSG_REQUEST_USEPROPS(int propsId, int countKind, int quantity);
+    void get_MSG_REQUEST_ADDPACK(int, int, int);
+    void get_MSG_REQUEST_DELETEPROPS(int propsId, int quantity, char countKind);
+    void get_MSG_REQUEST_BUYGOODS(int propsId, int flag, int quantity);
+    void get_MSG_REQUEST_TASKINFO();
+    void get_MSG_REQUEST_TASKGAIN(int taskId, int taskKind);
+    void get_MSG_REQUEST_GAINDAILYAWARD(int chestId);
+    void get_MSG_REQUEST_GAMESERVERLIST();
+    void get_MSG_REQUEST_GAINLOTTERY(int lotteryType);
+    void get_MSG_REQUEST_EXCHANGERES(int direction, int amount);
+    void get_MSG_RQUEST_ACCEPTTASK(int taskId);
+    void get_MSG_REQUEST_UNIONBLUEPRINT(int propsId, int countKind, int quantity);
+    void get_MSG_REQUEST_MOVEHOME(int position);
+    void get_MSG_REQUEST_ECTYPE(int ectypeId, int mode, int fleetCount, const long long* fleetIds, int value5,
+                                int value6, int value7, int value8, int value9);
+    void get_MSG_REQUEST_SPACEINFO(long long galaxyId);
+    void send_MSG_REQUEST_CREATEBUILD(int buildType, unsigned short x, unsigned short y, int buildIndex);
+    void send_MSG_REQUEST_BUILDINFO(long long galaxyId);
+    void send_MSG_REQUEST_CANCELBUILD(int buildIndex);
+    void send_MSG_REQUEST_DELETEBUILD(int buildIndex);
+    void send_MSG_REQUEST_CREATETECH(int techId, int value2);
+    void send_MSG_REQUEST_TECHUPGRADEINFO();
+    void send_MSG_REQUEST_CANCELTECH(int techId);
+    void send_MSG_REQUEST_SPEEDBUILDING(int buildIndex, int speedKind, int speedMode);
+    void get_MSG_REQUEST_TIMEQUEUE();
+    void get_MSG_REQUEST_CONSORTIABUILDING(long long galaxyId, int buildIndex);
+    void get_MSG_REQUEST_SPEEDTECH(int techId, int speedKind, int speedMode);
+    void send_MSG_REQUEST_SPEEDFRIENDBUILDING(long long friendId, int buildIndex);
+    void get_MSG_REQUEST_GETSTORAGERESOURCE(int buildIndex);
+    void send_MSG_REQUEST_MOVEBUILD(int buildIndex, unsigned short x, unsigned short y);
+    void get_MSG_REQUEST_STORAGERESOURCE();
+    void get_MSG_REQUEST_QUERYSTORAGEINFO(int buildIndex, int buildType);
+    void get_MSG_REQUEST_MAPBLOCK(int blockId);
+    void get_MSG_REQUEST_MAPBLOCKUSERINFO(long long galaxyId);
+    void get_MSG_REQUEST_MAPZONE_BY_RADAR(int zoneId);
+    void get_MSG_REQUEST_SHIPMODELINFO(long long designId);
+    void get_MSG_REQUEST_CREATESHIP(long long designId, int shipCount, int value3);
+    void get_MSG_REQUEST_CANCELSHIP(int queueIndex);
+    void get_MSG_REQUEST_CREATESHIPINFO();
+    void get_MSG_REQUEST_ARRANGESHIPTEAM(int value1);
+    void get_MSG_REQUEST_MOVESHIPTEAM(long long fleetId, int cellX, int cellY);
+    void get_MSG_REQUEST_DELETESHIPTEAM(long long fleetId);
+    void get_MSG_REQUEST_DISBANDSHIPTEAM(long long fleetId);
+    void get_MSG_REQUEST_LOADSHIPTEAM(long long fleetId, unsigned int he3);
+    void get_MSG_REQUEST_UNLOADSHIPTEAM(long long fleetId, unsigned int amount);
+    void get_MSG_REQUEST_DIRECTIONSHIPTEAM(long long fleetId, int direction);
+    void get_MSG_REQUEST_SPEEDSHIPBODYUPGRADE(int blueprintId, int value2, char partKind, char speedChoice);
+    void get_MSG_REQUEST_FROMRESOURCESTARTOHOME(long long galaxyId, long long fleetId);
+    void get_MSG_REQUEST_LOADSHIPTEAMALL();
+    void get_MSG_REQUEST_SHIPBODYUPGRADE(int blueprintId, char partKind, char action);
+    void get_MSG_REQUEST_JUMPGALAXYSHIP(long long targetPlayerId, long long targetGalaxyId, int dispatchKind);
+    void get_MSG_REQUEST_SHIPTEAMGOHOME(long long fleetId);
+    void get_MSG_REQUEST_SPEEDSHIP(int queueIndex, int /*unused*/, int /*unused*/);
+    void get_MSG_REQUEST_SHIPBODYUPGRADEINFO(int, char, char);
+    void get_MSG_REQUEST_SHIPTEAMINFO(long long galaxyId, long long fleetId);
+    void get_MSG_REQUEST_ADDSHIPMODELDEL(long long designId);
+    void get_MSG_REQUEST_UNIONFLAGSHIP(int value1);
+    void get_MSG_REQUEST_ALLGALAXYSHIP();
+    void get_MSG_REQUEST_CREATESHIPMODEL(const char* name, short value2, short value3, const short* parts);
+    void get_MSG_REQUEST_CREATESHIPTEAM(const char* name, const MSG_SHIPTEAM_NUM* slots,
+                                        long long commanderId, char attackTarget, char attackRange);
+    void get_MSG_REQUEST_EDITSHIPTEAM(long long fleetId, const char* name, const MSG_SHIPTEAM_NUM* slots,
+                                      long long commanderId, char attackTarget, char attackRange,
+                                      char editMode);
+    void get_MSG_REQUEST_UNITESHIPTEAM(long long value1, long long value2, long long value3, int value4,
+                                       int value5, const MSG_SHIPTEAM_NUM* slots1,
+                                       const MSG_SHIPTEAM_NUM* slots2);
+    void get_MSG_REQUEST_GOTORESOURCESTAR(long long galaxyId, int fleetCount, const long long* fleetIds);
+    void get_MSG_REQUEST_JUMPSHIPTEAMINFO();
+    void get_MSG_REQUEST_VIEWJUMPSHIPTEAM(long long fleetId, int value2);
+    void get_MSG_REQUEST_BRUISESHIPINFO();
+    void get_MSG_REQUEST_SPEEDBRUISESHIP(long long value1);
+    void get_MSG_REQUEST_BRUISESHIPRELIVE(int /*unused*/, long long designId, int shipCount);
+    void get_MSG_REQUEST_BRUISESHIPDELETE(long long value1);
+    void get_MSG_REQUEST_ECTYPEINFO(int ectypeId, int value2, int value3, int value4);
+    void get_MSG_REQUEST_CANCELJUMPSHIPTEAM(long long fleetId);
+    void get_MSG_REQUEST_FLIGHTSHIPTEAM(long long fleetId);
+    void get_MSG_REQUEST_MATCHINFO();
+    void get_MSG_REQUEST_MATCHPAGE(int page);
+    void get_MSG_REQUEST_JUMPSHIPTEAM(long long targetPlayerId, long long targetGalaxyId, int fleetCount,
+                                      signed char flag1, signed char flag2, signed char flag3,
+                                      const long long* fleetIds, signed char direction);
+    void get_MSG_REQUEST_SET_MATCHSHIPTEAM(const long long* fleetIds, unsigned char fleetCount);
+    void get_MSG_REQUEST_CREATECOMMANDER(char drawKind);
+    void get_MSG_REQUEST_UPDATENAMECOMMANDER(long long commanderId, const char* name);
+    void get_MSG_REQUEST_DELETECOMMANDER(long long commanderId);
+    void get_MSG_REQUEST_COMMANDERINFO(long long commanderId, int value2);
+    void get_MSG_REQUEST_RELIVECOMMANDER(long long commanderId);
+    void get_MSG_REQUEST_RESUMECOMMANDER(long long commanderId);
+    void get_MSG_REQUEST_CLEARCOMMANDERPERCENT(long long commanderId);
+    void get_MSG_REQUEST_GETSECONDCOMMANDERCARD(int value1);
+    void get_MSG_REQUEST_COMMANDERCHANGECARD(long long commanderId);
+    void get_MSG_REQUEST_COMMANDERINSERTSTONE(int operation, long long commanderId, int socketIndex,
+                                              int stoneId, int value5);
+    void get_MSG_REQUEST_COMMANDERUNIONSTONE(int stoneId, int value2, int value3);
+    void get_MSG_REQUEST_COMMANDERSTONEINFO(long long commanderId, long long memberId);
+    void get_MSG_REQUEST_UNIONDOUBLESKILLCARD(int value1, int value2, int value3, int value4, int value5,
+                                              int value6);
+    void get_MSG_REQUEST_UNBINDCOMMANDERCARD(int value1);
+    void get_MSG_REQUEST_COMMANDERINSERTCMOS(int value1, long long commanderId, int value3, int value4);
+    void get_MSG_REQUEST_COMMANDERPROPERTYSTONE(int value1, int value2, int value3, int value4, int value5,
+                                                int value6);
+    void get_MSG_REQUEST_EXCHANGE_COMMANDERCARD(int geneId);
+    void get_MSG_REQUEST_EXTRACT_COMMANDERCARD();
+    void get_MSG_REQUEST_SET_COMMANDERLOCK(long long commanderId, char lockFlag);
+    void get_MSG_REQUEST_COMMANDEREDITSHIPTEAM(long long fleetId, const MSG_SHIPTEAM_NUM* slots,
+                                               char attackTarget, char attackRange, char editMode);
+    void get_MSG_REQUEST_UNIONCOMMANDERCARD(long long commanderId, int propsId1, int count1, int propsId2,
+                                            int count2, int propsId3, int count3, int propsId4, int count4);
+    void get_MSG_REQUEST_COMMANDERUPGRADE(long long commanderId, unsigned char valueCount, const int* values);
+    void get_MSG_REQUEST_CONSORTIAINFO(int value1);
+    void get_MSG_REQUEST_CONSORTIAPROCLAIM(long long consortiaId);
+    void get_MSG_REQUEST_CONSORTIATHROWVALUE(int amount, int resKind);
+    void get_MSG_REQUEST_CONSORTIASETOFFICIAL(long long memberId, char job, char flag);
+    void get_MSG_REQUEST_CONSORTIAGIVEN(long long value1);
+    void get_MSG_REQUEST_CONSORTIAAUTHUSER(int page);
+    void get_MSG_REQUEST_CONSORTIATHROWRANK(int value1, int value2);
+    void get_MSG_REQUEST_CONSORTIAFIELD();
+    void get_MSG_REQUEST_CONSORTIAUPGRADE();
+    void get_MSG_REQUEST_CONSORTIARANK(int page);
+    void get_MSG_REQUEST_CONSORTIAATTACKINFO(int value1);
+    void get_MSG_REQUEST_CONSORTIAUPDATAVALUE(int value1, int value2);
+    void get_MSG_REQUEST_CONSORTIABUYGOODS(int goodsId, int quantity);
+    void get_MSG_REQUEST_CONSORTIAUPGRADECANCEL();
+    void get_MSG_REQUEST_CONSORTIAEVENT(int page, int eventKind);
+    void get_MSG_REQUEST_CREATECONSORTIA(const char* consortiaName, const char* consortiaText,
+                                         unsigned char iconId, int joinType, int joinLimit);
+    void get_MSG_REQUEST_EDITCONSORTIA(const char* text2, unsigned char iconId, int joinType, int joinLimit);
+    void get_MSG_REQUEST_JOINCONSORTIA(long long consortiaId, const char* text);
+    void get_MSG_REQUEST_CONSORTIAUPDATEJOBNAME(const ConsortiaJobName& jobName);
+    void get_MSG_CHAT_MESSAGE(long long senderQelId, long long receiverQelId, long long receiverGuid,
+                              short channel, short linkKind, int linkId, const char* senderName,
+                              const char* receiverName, const char* text);
+    void get_MSG_REQUEST_ADDFRIEND(long long guid);
+    void get_MSG_REQUEST_DELFRIEND(long long friendGuid, long long qelId);
+    void get_MSG_REQUEST_SENDEMAIL(long long receiverGuid, const char* title, const char* body);
+    void get_MSG_REQUEST_EMAILINFO(long long /*unused*/, int page, char mailKind, char filter2);
+    void get_MSG_REQUEST_DELETEEMAIL(long long mailId);
+    void get_MSG_REQUEST_READEMAIL(long long mailId, int value2);
+    void get_MSG_REQUEST_EMAILGOODS(long long mailId, int attachIndex);
+    void get_MSG_REQUEST_FRIENDINFO(long long id1, long long id2);
+    void get_MSG_REQUEST_FRIENDLEVEL(int idCount, const long long* playerIds);
+    void get_MSG_REQUEST_FRIENDPASSAUTH(long long guid, int answer);
+    void get_MSG_REQUEST_USERINFO(long long guid, long long galaxyId, int value3, long long value4,
+                                  const char* name);
+    void get_MSG_REQUEST_LOOKUPUSERINFO(long long id1, long long id2);
+    void get_MSG_REQUEST_FACEBOOKFRIENDLIST(const std::vector<FacebookFriend>& friends);
+    void get_MSG_REQUEST_SEARCHFRIEND(char searchKind, const char* searchText, long long qelId);
+    void get_MSG_REQUEST_ADDFRIENDAUTH();
+    void get_MSG_REQUEST_FRIEND_INTRODUCE();
+    void get_MSG_REQUEST_LOOTMESSAGE(int lootKind);
+    void get_MSG_REQUEST_INSERTFLAGCONSORTIAIMEMBER(int value1, int value2);
+    void get_MSG_REQUEST_CONSORTIAPIRATE(long long memberId, int option);
+    void get_MSG_REQUEST_CONSORTIAPIRATECHOOSE(long long memberId);
+    void get_MSG_REQUEST_CONSORTIA_RECOMMENDATION();
+    void get_MSG_REQUEST_SEARCH_CONSORTIA(const char* consortiaName);
+    void get_MSG_REQUEST_RANKCENT(int page);
+    void get_MSG_REQUEST_RANKKILLTOTAL(int page, long long /*unused*/);
+    void get_MSG_REQUEST_RANKFIGHT(int page);
+    void get_MSG_REQUEST_RANKCUP(int page);
+    void get_MSG_REQUEST_RANKMATCH(int page);
+    void get_MSG_REQUEST_RANKMATCH_BYMATCHLEV(int page, char matchLevel);
+    void get_MSG_REQUEST_TRADEGOODS(int propsId, int quantity, int price, int sellMode, int option,
+                                    int value6, int value7);
+    void get_MSG_REQUEST_MYTRADEINFO();
+    void get_MSG_REQUEST_DELETETRADEGOODS(int tradeId);
+    void get_MSG_REQUEST_TRADEINFO(int value1, int value2, int value3);
+    void get_MSG_REQUEST_BUYTRADEGOODS(long long tradeId, int quantity);
+    void get_MSG_REQUEST_FIELDRESOURCE(long long /*unused*/, long long value2);
+    void get_MSG_REQUEST_GROWFIELDRESOURCE(long long fieldId, int value2);
+    void get_MSG_REQUEST_GETFIELDRESOURCE(long long fieldId);
+    void get_MSG_REQUEST_DELETEFIELDRESOURCE(long long fieldId);
+    void get_MSG_REQUEST_HELPFIELDCENTERRESOURCE(long long fieldId);
+    void get_MSG_REQUEST_THIEVEFIELDRESOURCE(long long value1, long long value2);
+    void get_MSG_REQUEST_FIELDRESOURCELOG();
+    void get_MSG_REQUEST_FRIENDFIELDSTATUS(int idCount, const long long* friendIds);
+    void get_MSG_REQUEST_SELLPROPS(int value1, int value2, int value3, int value4);
+    void get_MSG_REQUEST_SENDEMAILBYNAME(const char* receiverName, const char* title, const char* body);
+    void get_MSG_REQUEST_CHECKREGISTERNAME(long long accountId, int value2, const char* text1,
+                                           const char* text2);
+    void get_MSG_REQUEST_START_RATING(int answer);
+    void get_MSG_REQUEST_BINDACCOUNTOK();
+    void get_MSG_REQUEST_ACTIVATE_HEADPORTRAIT();
+    void get_MSG_REQUEST_SET_HEADPORTRAIT(int portraitId);
+    void get_MSG_REQUEST_SIGNIN_INFO();
+    void get_MSG_REQUEST_SIGNIN(unsigned char day);
+    void get_MSG_REQUEST_BUYBUILDQUEUE();
+    void get_MSG_REQUEST_BUY_RESOURCE(int metal, int he3, int funds);
+    void get_MSG_REQUEST_RECYCLE_COMMANDERCARD(const long long* cardIds);
+    void get_MSG_REQUEST_MOPUP_ECTYPE(int ectypeId, int mode, int fleetCount, const long long* fleetIds,
+                                      int sweepNum, int value6);
+    void get_MSG_REQUEST_RESET_ELITEECTYPE(int ectypeId);
+    void get_MSG_REQUEST_BUY_SP();
+    void get_MSG_REQUEST_FINDOPPONENT(long long targetPlayerId, char searchKind, long long mailRef);
+    void get_MSG_REQUEST_FIGHTOPPONENT(const long long* fleetIds, unsigned char fleetCount, signed char flag);
+    void get_MSG_REQUEST_RES_STAR_LIST(int area);
+    void get_MSG_REQUEST_RES_STAR_INFO(long long galaxyId);
+    void get_MSG_REQUEST_COMMANDEREXTRACTSTONE(long long commanderId, int stoneSlot);
+    void get_MSG_REQUEST_BUYEXPLORENUM();
+    void get_MSG_REQUEST_EXPLORE(int area, int entry);
+    void get_MSG_REQUEST_LOOTREFRESH();
+    void get_MSG_REQUEST_EXPLORE_UPDATE();
+    void get_MSG_REQUEST_VIPDAILYGAIN();
+    void get_MSG_REQUEST_SHIPMODELCREATE(int modelId);
+    void get_MSG_REQUEST_REFRESHING_LEFT_ROB_TIMES();
+    void get_MSG_REQUEST_UNIONCRYSTA(int propsId, int mergeCount);
+    void get_MSG_REQUEST_SETLEADNUM(int leadNum);  // also stores the progress in the role record
     // ---- end of request functions ----
 
 private:

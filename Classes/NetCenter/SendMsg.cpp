@@ -1290,6 +1290,18 @@ int SendMsg::get_MSG_REQUEST_GETFIELDRESOURCE(char*& out, long long fieldId) {
     return handOver(out, rec);
 }
 
+int SendMsg::get_MSG_REQUEST_DELETEFIELDRESOURCE(char*& out, long long fieldId) {
+    MSG_REQUEST_DELETEFIELDRESOURCE rec;
+    rec.fieldId = static_cast<int64_t>(fieldId);
+    return handOver(out, rec);
+}
+
+int SendMsg::get_MSG_REQUEST_HELPFIELDCENTERRESOURCE(char*& out, long long fieldId) {
+    MSG_REQUEST_HELPFIELDCENTERRESOURCE rec;
+    rec.fieldId = static_cast<int64_t>(fieldId);
+    return handOver(out, rec);
+}
+
 int SendMsg::get_MSG_REQUEST_THIEVEFIELDRESOURCE(char*& out, long long value1, long long value2) {
     MSG_REQUEST_THIEVEFIELDRESOURCE rec;
     rec.value1 = static_cast<int64_t>(value1);

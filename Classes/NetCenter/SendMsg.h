@@ -255,6 +255,8 @@ public:
     int get_MSG_REQUEST_FIELDRESOURCE(char*& out, long long /*unused*/, long long value2);
     int get_MSG_REQUEST_GROWFIELDRESOURCE(char*& out, long long fieldId, int value2);
     int get_MSG_REQUEST_GETFIELDRESOURCE(char*& out, long long fieldId);
+    int get_MSG_REQUEST_DELETEFIELDRESOURCE(char*& out, long long fieldId);
+    int get_MSG_REQUEST_HELPFIELDCENTERRESOURCE(char*& out, long long fieldId);
     int get_MSG_REQUEST_THIEVEFIELDRESOURCE(char*& out, long long value1, long long value2);
     int get_MSG_REQUEST_FIELDRESOURCELOG(char*& out);
     int get_MSG_REQUEST_FRIENDFIELDSTATUS(char*& out, int idCount, const long long* friendIds);
