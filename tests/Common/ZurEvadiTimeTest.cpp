@@ -69,6 +69,7 @@ TEST_F(ZurEvadiTimeTest, CountStrings) {
     }
     EXPECT_EQ("12.3K", ZurEvadi::NormalCountString("12345abc"));
     EXPECT_EQ("0", ZurEvadi::NormalCountString("none"));
+    EXPECT_EQ("2 147 483K", ZurEvadi::NormalCountString("99999999999"));  // clamped, not wrapped
 }
 
 TEST_F(ZurEvadiTimeTest, FloatCountStrings) {
@@ -129,6 +130,7 @@ TEST_F(ZurEvadiTimeTest, CountdownClocks) {
     }
     EXPECT_EQ("00:01:30", ZurEvadi::GetTimeFormat(std::string("90 seconds")));
     EXPECT_EQ("00:00:00", ZurEvadi::GetTimeFormat(std::string("")));
+    EXPECT_EQ("24855D 3H", ZurEvadi::GetTimeFormat(std::string("4294967396")));
     // The extremes do not overflow.
     EXPECT_EQ("24855D 3H", ZurEvadi::GetTimeFormat(INT_MAX));
     EXPECT_EQ("00:-35791394:-8", ZurEvadi::GetTimeFormat(INT_MIN));
