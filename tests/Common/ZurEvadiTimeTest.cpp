@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -19,16 +20,21 @@ const time_t kMar7 = 1709802330;
 class ZurEvadiTimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        const char* tz = std::getenv("TZ");
+        m_hadZone = tz != nullptr;
+        m_zone = tz ? tz : "";
         engine::Clock::setTimeZone("UTC");
         engine::HostDouble::get().resetForTest();
         LocalizedStrings::resetForTest();
         engine::Files::get().setResourceRoot(std::string(VOSTREL_FIXTURES) + "/strings");
     }
     void TearDown() override {
-        engine::Clock::setTimeZone("UTC");
+        engine::Clock::setTimeZone(m_hadZone ? m_zone.c_str() : nullptr);
         LocalizedStrings::resetForTest();
         engine::HostDouble::get().resetForTest();
     }
+    bool m_hadZone = false;
+    std::string m_zone;
     engine::testing::EngineGuard m_guard;
 };
 
