@@ -1,0 +1,72 @@
+// The ship controller: ships at home, the player's ship designs, the saved
+// fleet formations and the learned ship bodies and parts. Held by value in
+// the player hub; main thread only. Stores keyed by a 64-bit id use the id
+// written in decimal as the key.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DataCtrl/CModuleBase.h"
+#include "DataCtrl/ShipRecords.h"
+#include "DataCtrl/ShipTeamTypes.h"
+
+// A stored ship design.
+struct ShipModelInfoEx {
+    int64_t modelId = -1;
+    char name[32] = {};  // terminated
+};
+
+class ShipInfoCtrl : public CModuleBase {
+public:
+    ShipInfoCtrl();
+    ~ShipInfoCtrl() override;
+
+    void Init() override;
+    void clear() override;
+
+    // Ships at home in no fleet: takes `count` ships of the design off the
+    // stock and erases the entry below 1 ship. False (nothing changed) when
+    // the design is not stocked.
+    bool DelShipNum(long long designId, int count);
+    std::map<std::string, MSG_SHIPTEAM_NUM>& GetShipArrageInfo() { return m_homeStock; }
+
+    // Saved formations: operation 1 removes the formation in the slot, any
+    // other value stores the model in it.
+    void DealTeamModelChange(const TeamModel& model, int slot, int operation);
+    void setTeamModel(int slot, const TeamModel& model);
+    int getValidTeamModelNum() const;
+    const TeamModel* getTeamModel(int slot) const;
+
+    // Moves an own design to the deleted designs; 1 when it was an own design, else 0.
+    int DelShipModel(long long designId);
+    std::map<std::string, ShipModelInfoEx>& GetAllShipModelInfo() { return m_ownModels; }
+    std::map<std::string, ShipModelInfoEx>& GetDelShipModelInfo() { return m_deletedModels; }
+
+    // Asks for one fleet's details: at the viewed galaxy while the fleet is not
+    // at home and the galaxy map visits another galaxy, else at the home galaxy.
+    void requestShipteamInfo(long long fleetId);
+    // Fleets whose galaxy is the home galaxy, by fleet id text.
+    std::map<std::string, int64_t>& GetHomeGalaxyShipInfo() { return m_homeFleets; }
+
+    bool AddShipBodyId(int hullId);
+    bool AddShipPartId(int partId);
+    const std::vector<int32_t>& GetBodyInfo() const { return m_learnedBodies; }
+    const std::vector<int32_t>& GetPartInfo() const { return m_learnedParts; }
+    // Whether the body (part) counts as learned: the first learned one of the
+    // same "GroupID" has at least its "GroupLV".
+    bool IsLearnBody(int bodyId);
+    bool IsLearnPart(int partId);
+
+private:
+    std::map<std::string, MSG_SHIPTEAM_NUM> m_homeStock;
+    std::map<std::string, int64_t> m_homeFleets;
+    std::map<std::string, ShipModelInfoEx> m_ownModels;
+    std::map<std::string, ShipModelInfoEx> m_deletedModels;
+    std::vector<int32_t> m_learnedBodies;
+    std::vector<int32_t> m_learnedParts;
+    std::unique_ptr<MSG_RESP_TEAMMODELINFO> m_teamModels;  // null until first needed
+};
