@@ -5,8 +5,10 @@
 
 #include "engine/ActionRunner.h"
 #include "engine/Clock.h"
+#include "engine/DrawRecorder.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
+#include "engine/Prefs.h"
 #include "engine/ReleasePool.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -84,8 +86,15 @@ void Stage::step(double dt) {
     // 5
     applyPendingScene();
     // 6
-    if (m_visitHook) m_visitHook();
-    if (m_running) m_running->visit();
+    if (m_visitHook) {
+        std::function<void()> hook = m_visitHook;  // the hook may replace itself
+        hook();
+    }
+    if (Scene* scene = m_running) {
+        scene->retain();
+        scene->visit();
+        scene->release();
+    }
     // 7
     ReleasePool::drain();
     g_inStep = false;
@@ -195,6 +204,7 @@ void Stage::finish() {
         s->release();
     }
     ReleasePool::drain();
+    Prefs::get().flush();
 }
 
 // --- window and view ----------------------------------------------------------
@@ -273,6 +283,7 @@ void Stage::resetForTest() {
     }
     m_actions->reset();
     m_scheduler->reset();
+    DrawRecorder::get().resetForTest();
     m_visitHook = nullptr;
     m_frames = 0;
     m_lastDt = 0;
