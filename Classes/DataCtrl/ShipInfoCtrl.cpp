@@ -1,5 +1,6 @@
 #include "DataCtrl/ShipInfoCtrl.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -103,6 +104,25 @@ int ShipInfoCtrl::DelShipModel(long long designId) {
     m_deletedModels[key] = it->second;
     m_ownModels.erase(it);
     return 1;
+}
+
+ShipModelInfoEx* ShipInfoCtrl::GetShipModelInfo(long long modelId, bool /*recompute*/) {
+    if (modelId == -1) return nullptr;
+    const std::string key = ZurEvadi::i64toa(modelId);
+    ShipModelInfoEx* found = nullptr;
+    for (auto* models : {&m_ownModels, &m_deletedModels, &m_allianceModels}) {
+        auto it = models->find(key);
+        if (it != models->end()) found = &it->second;
+    }
+    if (found) return found;
+    ShipModelInfoEx& built = m_allianceModels[key];
+    built.modelId = modelId;
+    // A row the table lacks gives a design with an empty name.
+    PropertyMap& row = SourceCtrl::shareSourceCtrl()->findTechAttributeMap(StaticTableSlot::ShipModel,
+                                                                           static_cast<int>(modelId));
+    auto name = row.find("Name");
+    if (name != row.end()) std::snprintf(built.name, sizeof built.name, "%s", name->second.c_str());
+    return &built;
 }
 
 void ShipInfoCtrl::requestShipteamInfo(long long fleetId) {

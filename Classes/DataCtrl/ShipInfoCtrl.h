@@ -45,6 +45,11 @@ public:
     int DelShipModel(long long designId);
     std::map<std::string, ShipModelInfoEx>& GetAllShipModelInfo() { return m_ownModels; }
     std::map<std::string, ShipModelInfoEx>& GetDelShipModelInfo() { return m_deletedModels; }
+    // The design of a model id from the own, deleted and alliance designs (the
+    // last holder wins). An id other than -1 that none holds is first built from
+    // the ShipModel table ("Name") into the alliance designs, so only -1 gives
+    // null. `recompute` is for the derived values, which are not kept yet.
+    ShipModelInfoEx* GetShipModelInfo(long long modelId, bool recompute);
 
     // Asks for one fleet's details: at the viewed galaxy while the fleet is not
     // at home and the galaxy map visits another galaxy, else at the home galaxy.
@@ -66,6 +71,7 @@ private:
     std::map<std::string, int64_t> m_homeFleets;
     std::map<std::string, ShipModelInfoEx> m_ownModels;
     std::map<std::string, ShipModelInfoEx> m_deletedModels;
+    std::map<std::string, ShipModelInfoEx> m_allianceModels;  // built from the ShipModel table
     std::vector<int32_t> m_learnedBodies;
     std::vector<int32_t> m_learnedParts;
     std::unique_ptr<MSG_RESP_TEAMMODELINFO> m_teamModels;  // null until first needed
