@@ -27,8 +27,42 @@ public:
     const std::vector<std::string>& getShownAlerts() const { return m_shownAlerts; }
     bool isAlertVisible() const { return m_alertVisible; }
 
+    // ---- loading and login sequence ----
+    static constexpr float kLoginWatchdogSeconds = 30.f;
+    struct LoginServer {
+        std::string address;
+        unsigned short port = 0;
+    };
+    // The login servers the configuration step picks from (set by the host).
+    void setLoginServers(const std::vector<LoginServer>& servers) { m_loginServers = servers; }
+    const std::vector<LoginServer>& getLoginServers() const { return m_loginServers; }
+    // One step of the loading and login sequence; posts 2644. Step 2 is the
+    // configuration step and step 4 follows the account login: both pick a
+    // login server at random and connect, with the 30-second watchdog that
+    // shows the retry box. Step 5: loading finished.
+    void setLoadingStep(int step);
+    int getLoadingStep() const { return m_loadingStep; }
+    // The last login-time record arrived: cancels the watchdog, step 5.
+    void setLoadingFinish();
+    // The loading screen at the centre of the window unless shown; step 0.
+    void showLoading(bool waitForTouch);
+    bool isLoadingShown() const { return m_loadingScreen != nullptr; }
+    // Removes the main HUD and the current main view.
+    void enterBackGround();
+    // Start-up preparation (static data, the hub's handlers, the login-time set).
+    void initBeforeLoadingStep5();
+    // The loading preparation: re-arms the login-time set.
+    void initBeforeLoading();
+
 private:
     void hideAlert(float dt);
+    void loginWatchdog(float dt);
+    void connectLoginServer();
+
+    std::vector<LoginServer> m_loginServers;
+    int m_loadingStep = -1;
+    engine::Node* m_loadingScreen = nullptr;
+    bool m_loadingWaitForTouch = false;
 
     static MainViewCtrl* s_instance;
     std::vector<std::string> m_shownAlerts;
