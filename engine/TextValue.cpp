@@ -1,7 +1,5 @@
 #include "engine/TextValue.h"
 
-#include <strings.h>
-
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -23,7 +21,7 @@ float TextValue::floatValue() const { return static_cast<float>(leadingNumber(m_
 double TextValue::doubleValue() const { return leadingNumber(m_text.c_str()); }
 
 bool TextValue::boolValue() const {
-    if (strcasecmp(m_text.c_str(), "true") == 0) return true;
+    if (m_text == "true") return true;
     return leadingNumber(m_text.c_str()) != 0.0;
 }
 

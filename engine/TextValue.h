@@ -23,7 +23,7 @@ public:
     long long int64Value() const;
     float floatValue() const;
     double doubleValue() const;
-    // "true" (any case) or a non-zero leading number.
+    // "true" or a non-zero leading number (as user defaults read flags).
     bool boolValue() const;
 
     bool isEqual(const TextValue* other) const { return other && other->m_text == m_text; }

@@ -121,7 +121,7 @@ TEST_F(ContainersTest, TextReadsNumbersAndFlagsByTheLeadingNumberRule) {
     };
     const Case cases[] = {
         {"12ab", 12, 12.f, true},      {"  -3.75", -3, -3.75f, true}, {"abc", 0, 0.f, false},
-        {"", 0, 0.f, false},           {"true", 0, 0.f, true},        {"TRUE", 0, 0.f, true},
+        {"", 0, 0.f, false},           {"true", 0, 0.f, true},        {"TRUE", 0, 0.f, false},
         {"false", 0, 0.f, false},      {"0", 0, 0.f, false},          {"1e3x", 1000, 1000.f, true},
         {"99999999999", 2147483647, 1e11f, true},
     };
