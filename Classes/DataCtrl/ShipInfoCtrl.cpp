@@ -46,6 +46,7 @@ void ShipInfoCtrl::clear() {
     m_homeFleets.clear();
     m_ownModels.clear();
     m_deletedModels.clear();
+    m_allianceModels.clear();
     m_learnedBodies.clear();
     m_learnedParts.clear();
     m_teamModels.reset();
