@@ -60,9 +60,13 @@ void ActionAnimate::show(double time, bool last) {
     sprite->setDisplayFrame(m_frames[index]);
 }
 
-void ActionAnimate::advanceTo(double time) { show(time, time + kTimeEpsilon >= m_duration); }
+void ActionAnimate::advanceTo(double time) {
+    show(time, time + kTimeEpsilon >= m_duration);
+}
 
-void ActionAnimate::update(float t) { show(static_cast<double>(t) * m_duration, t >= 1.f); }
+void ActionAnimate::update(float t) {
+    show(static_cast<double>(t) * m_duration, t >= 1.f);
+}
 
 Object* ActionAnimate::copy() const {
     ActionAnimate* a = new ActionAnimate(m_frames, m_delay, m_loops);

@@ -14,6 +14,8 @@ Object* ActionDelay::copy() const {
     return a;
 }
 
-Action* ActionDelay::reverse() const { return static_cast<Action*>(copy()); }
+Action* ActionDelay::reverse() const {
+    return static_cast<Action*>(copy());
+}
 
 }  // namespace engine

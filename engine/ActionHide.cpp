@@ -21,6 +21,8 @@ Object* ActionHide::copy() const {
     return a;
 }
 
-Action* ActionHide::reverse() const { return new ActionShow(); }
+Action* ActionHide::reverse() const {
+    return new ActionShow();
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@ void ActionInstant::startWithTarget(Node* target) {
     m_fired = false;
 }
 
-void ActionInstant::step(double) { advanceTo(0); }
+void ActionInstant::step(double) {
+    advanceTo(0);
+}
 
 void ActionInstant::advanceTo(double) {
     if (m_fired) return;

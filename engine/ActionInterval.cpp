@@ -18,6 +18,8 @@ void ActionInterval::step(double dt) {
     advanceTo(isDone() ? m_duration : m_elapsed);
 }
 
-bool ActionInterval::isDone() const { return m_elapsed + kTimeEpsilon >= m_duration; }
+bool ActionInterval::isDone() const {
+    return m_elapsed + kTimeEpsilon >= m_duration;
+}
 
 }  // namespace engine

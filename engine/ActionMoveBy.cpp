@@ -29,6 +29,8 @@ Object* ActionMoveBy::copy() const {
     return a;
 }
 
-Action* ActionMoveBy::reverse() const { return new ActionMoveBy(m_duration, -m_offset); }
+Action* ActionMoveBy::reverse() const {
+    return new ActionMoveBy(m_duration, -m_offset);
+}
 
 }  // namespace engine

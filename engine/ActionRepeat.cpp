@@ -19,7 +19,9 @@ ActionRepeat::ActionRepeat(Action* inner, unsigned times)
     m_inner->retain();
 }
 
-ActionRepeat::~ActionRepeat() { m_inner->release(); }
+ActionRepeat::~ActionRepeat() {
+    m_inner->release();
+}
 
 void ActionRepeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -58,7 +60,9 @@ void ActionRepeat::advanceTo(double time) {
     }
 }
 
-void ActionRepeat::update(float t) { advanceTo(static_cast<double>(t) * m_duration); }
+void ActionRepeat::update(float t) {
+    advanceTo(static_cast<double>(t) * m_duration);
+}
 
 Object* ActionRepeat::copy() const {
     Action* inner = m_inner->clone();

@@ -24,7 +24,9 @@ ActionRepeatForever::ActionRepeatForever(Action* inner) : m_inner(inner) {
     m_inner->retain();
 }
 
-ActionRepeatForever::~ActionRepeatForever() { m_inner->release(); }
+ActionRepeatForever::~ActionRepeatForever() {
+    m_inner->release();
+}
 
 void ActionRepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -24,7 +24,7 @@ public:
 private:
     explicit ActionRepeatForever(Action* inner);
 
-    Action* m_inner;  // retained
+    Action* m_inner;       // retained
     double m_elapsed = 0;  // within the current pass
     bool m_innerStarted = false;
 };

@@ -24,7 +24,9 @@ struct ActionRunner::TargetEntry {
 };
 
 namespace {
-const Object* key(const Node* n) { return static_cast<const Object*>(n); }
+const Object* key(const Node* n) {
+    return static_cast<const Object*>(n);
+}
 }  // namespace
 
 ActionRunner::ActionRunner() = default;
@@ -89,9 +91,9 @@ void ActionRunner::compact() {
     if (m_inUpdate) return;
     for (auto it = m_targets.begin(); it != m_targets.end();) {
         TargetEntry& te = **it;
-        te.actions.erase(std::remove_if(te.actions.begin(), te.actions.end(),
-                                        [](const Entry& e) { return e.removed; }),
-                         te.actions.end());
+        te.actions.erase(
+            std::remove_if(te.actions.begin(), te.actions.end(), [](const Entry& e) { return e.removed; }),
+            te.actions.end());
         if (te.removed || te.actions.empty()) {
             te.removed = true;
             auto found = m_byTarget.find(te.key);
@@ -159,9 +161,13 @@ void ActionRunner::pauseTarget(Node* target) {
     m_paused.insert(key(target));
 }
 
-void ActionRunner::resumeTarget(Node* target) { m_paused.erase(key(target)); }
+void ActionRunner::resumeTarget(Node* target) {
+    m_paused.erase(key(target));
+}
 
-bool ActionRunner::isTargetPaused(Node* target) const { return m_paused.count(key(target)) != 0; }
+bool ActionRunner::isTargetPaused(Node* target) const {
+    return m_paused.count(key(target)) != 0;
+}
 
 void ActionRunner::update(double dt) {
     if (std::isnan(dt) || dt < 0) dt = 0;

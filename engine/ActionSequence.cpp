@@ -69,7 +69,9 @@ void ActionSequence::advanceTo(double time) {
     }
 }
 
-void ActionSequence::update(float t) { advanceTo(static_cast<double>(t) * m_duration); }
+void ActionSequence::update(float t) {
+    advanceTo(static_cast<double>(t) * m_duration);
+}
 
 Object* ActionSequence::copy() const {
     std::vector<Action*> clones;

@@ -21,6 +21,8 @@ Object* ActionShow::copy() const {
     return a;
 }
 
-Action* ActionShow::reverse() const { return new ActionHide(); }
+Action* ActionShow::reverse() const {
+    return new ActionHide();
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ struct ClockState {
     bool manual = true;
     bool advancedBySteps = true;
     int64_t usecTotal = Clock::kManualStartSeconds * 1000000LL;  // manual time of day
-    int64_t monoUsec = 0;                                         // manual monotonic
+    int64_t monoUsec = 0;                                        // manual monotonic
     double carryUsec = 0;  // sub-microsecond rest of advances, so small steps add up exactly
 };
 ClockState& st() {
@@ -39,7 +39,9 @@ Clock::TimeOfDay Clock::timeOfDay() {
     return TimeOfDay{s.usecTotal / 1000000LL, s.usecTotal % 1000000LL};
 }
 
-int64_t Clock::seconds() { return timeOfDay().sec; }
+int64_t Clock::seconds() {
+    return timeOfDay().sec;
+}
 
 double Clock::nowSeconds() {
     TimeOfDay t = timeOfDay();

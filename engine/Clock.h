@@ -18,17 +18,18 @@ public:
     };
 
     static TimeOfDay timeOfDay();
-    static int64_t seconds();         // whole seconds of the time of day
-    static int64_t monotonicMs();     // milliseconds, never goes back
-    static double nowSeconds();       // time of day as a double
+    static int64_t seconds();      // whole seconds of the time of day
+    static int64_t monotonicMs();  // milliseconds, never goes back
+    static double nowSeconds();    // time of day as a double
 
     // Manual mode (the default).
     static void useManual();
     static void useReal();
     static bool isManual();
-    static void set(int64_t sec, int64_t usec = 0);  // also moves the monotonic reading by the difference if forward
+    static void set(int64_t sec,
+                    int64_t usec = 0);    // also moves the monotonic reading by the difference if forward
     static void advance(double seconds);  // fractions of a microsecond carry over to the next advance
-    static void reset();  // manual, back to the start instant
+    static void reset();                  // manual, back to the start instant
 
     // Whether a step advances the clock (default true).
     static void setAdvancedBySteps(bool on);

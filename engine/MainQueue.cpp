@@ -64,7 +64,9 @@ void MainQueue::clear() {
     s.items.clear();
 }
 
-void MainQueue::markMainThread() { q().mainThread.store(std::this_thread::get_id(), std::memory_order_release); }
+void MainQueue::markMainThread() {
+    q().mainThread.store(std::this_thread::get_id(), std::memory_order_release);
+}
 
 bool MainQueue::isMainThread() {
     return q().mainThread.load(std::memory_order_acquire) == std::this_thread::get_id();

@@ -14,7 +14,7 @@ public:
     static void post(std::function<void()> fn);
     // Skipped when the target is destroyed before the item runs.
     static void post(Object* target, std::function<void()> fn);
-    static void run();   // the step calls it; tests may too
+    static void run();  // the step calls it; tests may too
     static size_t pending();
     static void clear();
 

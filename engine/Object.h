@@ -77,10 +77,10 @@ private:
 };
 
 // Member-function callbacks, compared by identity (target, function).
-using TimerFn = void (Object::*)(float dt);          // scheduler
-using NotifyFn = void (Object::*)(Object* object);   // notification observers
-using CallFn = void (Object::*)();                   // call actions
-using CallNFn = void (Object::*)(Node* node);        // call with the node
+using TimerFn = void (Object::*)(float dt);                 // scheduler
+using NotifyFn = void (Object::*)(Object* object);          // notification observers
+using CallFn = void (Object::*)();                          // call actions
+using CallNFn = void (Object::*)(Node* node);               // call with the node
 using CallNDFn = void (Object::*)(Node* node, void* data);  // call with node and data
 
 }  // namespace engine

@@ -48,9 +48,13 @@ Object* ObjectArray::at(size_t index) const {
     return m_items[index];
 }
 
-Object* ObjectArray::first() const { return m_items.empty() ? nullptr : m_items.front(); }
+Object* ObjectArray::first() const {
+    return m_items.empty() ? nullptr : m_items.front();
+}
 
-Object* ObjectArray::last() const { return m_items.empty() ? nullptr : m_items.back(); }
+Object* ObjectArray::last() const {
+    return m_items.empty() ? nullptr : m_items.back();
+}
 
 size_t ObjectArray::indexOf(const Object* obj) const {
     for (size_t i = 0; i < m_items.size(); ++i)

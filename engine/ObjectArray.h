@@ -27,8 +27,8 @@ public:
     void insert(Object* obj, size_t index);
     // Out of range: an assertion and null.
     Object* at(size_t index) const;
-    Object* first() const;  // null when empty
-    Object* last() const;   // null when empty
+    Object* first() const;                    // null when empty
+    Object* last() const;                     // null when empty
     size_t indexOf(const Object* obj) const;  // identity; npos when absent
     bool contains(const Object* obj) const { return indexOf(obj) != npos; }
 

@@ -10,7 +10,9 @@ ObjectDict* ObjectDict::create() {
     return d;
 }
 
-ObjectDict::~ObjectDict() { removeAll(); }
+ObjectDict::~ObjectDict() {
+    removeAll();
+}
 
 void ObjectDict::set(const std::string& key, Object* value) {
     if (!value) {
@@ -34,9 +36,13 @@ Object* ObjectDict::get(const std::string& key) const {
     return it == m_index.end() ? nullptr : m_entries[it->second].second;
 }
 
-TextValue* ObjectDict::getText(const std::string& key) const { return dynamic_cast<TextValue*>(get(key)); }
+TextValue* ObjectDict::getText(const std::string& key) const {
+    return dynamic_cast<TextValue*>(get(key));
+}
 
-ObjectDict* ObjectDict::getDict(const std::string& key) const { return dynamic_cast<ObjectDict*>(get(key)); }
+ObjectDict* ObjectDict::getDict(const std::string& key) const {
+    return dynamic_cast<ObjectDict*>(get(key));
+}
 
 void ObjectDict::remove(const std::string& key) {
     auto it = m_index.find(key);

@@ -31,6 +31,8 @@ void ReleasePool::drain() {
     for (Object* obj : batch) obj->release();
 }
 
-size_t ReleasePool::pending() { return pool().size(); }
+size_t ReleasePool::pending() {
+    return pool().size();
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 constexpr double kEpsilon = 1e-6;
 
-float sane(float v) { return (std::isnan(v) || v < 0.f) ? 0.f : v; }
+float sane(float v) {
+    return (std::isnan(v) || v < 0.f) ? 0.f : v;
+}
 
 // Off the main thread: an assertion, then the call is replayed there with the
 // target kept alive until it runs.
@@ -56,7 +58,8 @@ Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() = default;
 
-Scheduler::Timer* Scheduler::findTimer(Object* target, TimerFn fn, const std::string* key, size_t* index) const {
+Scheduler::Timer* Scheduler::findTimer(Object* target, TimerFn fn, const std::string* key,
+                                       size_t* index) const {
     for (size_t i = 0; i < m_timers.size(); ++i) {
         const Timer& t = *m_timers[i];
         if (t.target != target) continue;
@@ -112,7 +115,9 @@ void Scheduler::schedule(Object* target, const std::string& key, Callback fn, fl
     addTimer(target, nullptr, &key, std::move(fn), interval, repeat, delay);
 }
 
-void Scheduler::scheduleOnce(Object* target, TimerFn fn, float delay) { schedule(target, fn, 0.f, 0, delay); }
+void Scheduler::scheduleOnce(Object* target, TimerFn fn, float delay) {
+    schedule(target, fn, 0.f, 0, delay);
+}
 
 void Scheduler::scheduleOnce(Object* target, const std::string& key, Callback fn, float delay) {
     schedule(target, key, std::move(fn), 0.f, 0, delay);
@@ -267,7 +272,9 @@ void Scheduler::resumeTarget(Object* target) {
     m_paused.erase(target);
 }
 
-bool Scheduler::isTargetPaused(Object* target) const { return m_paused.count(target) != 0; }
+bool Scheduler::isTargetPaused(Object* target) const {
+    return m_paused.count(target) != 0;
+}
 
 void Scheduler::update(double dt) {
     if (std::isnan(dt) || dt < 0) dt = 0;
@@ -318,7 +325,9 @@ void Scheduler::update(double dt) {
     m_inUpdate = false;
 }
 
-size_t Scheduler::timerCount() const { return m_timers.size(); }
+size_t Scheduler::timerCount() const {
+    return m_timers.size();
+}
 
 void Scheduler::reset() {
     unscheduleAll();

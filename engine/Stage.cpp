@@ -26,7 +26,9 @@ void targetGone(Object* obj) {
     s.actions().targetGone(obj);
 }
 
-bool badSize(float w, float h) { return !(w > 0) || !(h > 0) || std::isinf(w) || std::isinf(h); }
+bool badSize(float w, float h) {
+    return !(w > 0) || !(h > 0) || std::isinf(w) || std::isinf(h);
+}
 }  // namespace
 
 Stage& Stage::get() {
@@ -46,9 +48,13 @@ Stage::~Stage() {
     delete m_scheduler;
 }
 
-Scheduler& Stage::scheduler() { return *m_scheduler; }
+Scheduler& Stage::scheduler() {
+    return *m_scheduler;
+}
 
-ActionRunner& Stage::actions() { return *m_actions; }
+ActionRunner& Stage::actions() {
+    return *m_actions;
+}
 
 // --- frames -------------------------------------------------------------------
 
@@ -189,7 +195,9 @@ void Stage::applyPendingScene() {
     next->onEnter();
 }
 
-void Stage::end() { m_quitRequested = true; }
+void Stage::end() {
+    m_quitRequested = true;
+}
 
 void Stage::finish() {
     m_ended = true;
@@ -243,9 +251,13 @@ void Stage::updateView() {
     m_viewport = Rect2((m_frame.width - vw) / 2.f, (m_frame.height - vh) / 2.f, vw, vh);
 }
 
-Size2 Stage::winSize() const { return m_hasDesign ? m_design : m_frame; }
+Size2 Stage::winSize() const {
+    return m_hasDesign ? m_design : m_frame;
+}
 
-Size2 Stage::winSizeInPixels() const { return winSize() * m_contentScale; }
+Size2 Stage::winSizeInPixels() const {
+    return winSize() * m_contentScale;
+}
 
 Size2 Stage::visibleSize() const {
     if (!m_hasDesign) return m_frame;

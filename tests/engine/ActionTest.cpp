@@ -94,10 +94,9 @@ protected:
 
 TEST_F(ActionTest, RemovalInsideASequenceStillFiresTheDueCallbacksInOrder) {
     Recorder* r = addRecorder();
-    r->runAction(ActionSequence::create({ActionDelay::create(1.f),
-                                         ActionCall::create(r, ENGINE_CALL(Recorder::callA)),
-                                         ActionRemoveSelf::create(true),
-                                         ActionCall::create(r, ENGINE_CALL(Recorder::callB))}));
+    r->runAction(ActionSequence::create(
+        {ActionDelay::create(1.f), ActionCall::create(r, ENGINE_CALL(Recorder::callA)),
+         ActionRemoveSelf::create(true), ActionCall::create(r, ENGINE_CALL(Recorder::callB))}));
     ReleasePool::drain();
     WeakRef<Recorder> weak(r);
     Stage::get().setVisitHook([&weak] { g_trace.push_back(weak ? "alive at visit" : "gone at visit"); });
@@ -140,12 +139,13 @@ TEST_F(ActionTest, TimingProtocolTable) {
         std::vector<float> ts;
     };
     const std::vector<Case> cases = {
-        {0.0, {0.0}, {1.f}},                         // zero length: t = 1 in its first step
+        {0.0, {0.0}, {1.f}},  // zero length: t = 1 in its first step
         {0.0, {0.5}, {1.f}},
         {1.0, {0.5, 0.5}, {0.5f, 1.f}},
-        {1.0, {0.25, 2.0}, {0.25f, 1.f}},            // never beyond 1
-        {1.0, {1.0 - 5e-7}, {1.f}},                  // within 1 us counts as reached
-        {0.1, {1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60},
+        {1.0, {0.25, 2.0}, {0.25f, 1.f}},  // never beyond 1
+        {1.0, {1.0 - 5e-7}, {1.f}},        // within 1 us counts as reached
+        {0.1,
+         {1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60, 1.0 / 60},
          {1.f / 6, 2.f / 6, 3.f / 6, 4.f / 6, 5.f / 6, 1.f}},  // ends on the sixth step
     };
     for (const Case& c : cases) {

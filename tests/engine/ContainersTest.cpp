@@ -120,10 +120,11 @@ TEST_F(ContainersTest, TextReadsNumbersAndFlagsByTheLeadingNumberRule) {
         bool flag;
     };
     const Case cases[] = {
-        {"12ab", 12, 12.f, true},      {"  -3.75", -3, -3.75f, true}, {"abc", 0, 0.f, false},
-        {"", 0, 0.f, false},           {"true", 0, 0.f, true},        {"TRUE", 0, 0.f, false},
-        {"false", 0, 0.f, false},      {"0", 0, 0.f, false},          {"1e3x", 1000, 1000.f, true},
-        {"99999999999", 2147483647, 1e11f, true},
+        {"12ab", 12, 12.f, true},     {"  -3.75", -3, -3.75f, true},
+        {"abc", 0, 0.f, false},       {"", 0, 0.f, false},
+        {"true", 0, 0.f, true},       {"TRUE", 0, 0.f, false},
+        {"false", 0, 0.f, false},     {"0", 0, 0.f, false},
+        {"1e3x", 1000, 1000.f, true}, {"99999999999", 2147483647, 1e11f, true},
     };
     for (const Case& c : cases) {
         TextValue* t = TextValue::create(c.text);

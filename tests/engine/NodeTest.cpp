@@ -123,7 +123,8 @@ TEST_F(NodeTest, RemovalDuringAWalkSkipsTheRemovedAndDefersTheAdded) {
     g_trace.clear();
     c->onDrawDo = [&](Rec* self) { root->removeChild(self, true); };
     root->visit();
-    std::vector<std::string> drawn = {"draw root", "draw a", "draw c", "exit c", "cleanup c", "draw late", "~c"};
+    std::vector<std::string> drawn = {"draw root", "draw a",    "draw c", "exit c",
+                                      "cleanup c", "draw late", "~c"};
     EXPECT_EQ(g_trace, drawn);
     root->onExit();
     late->release();
@@ -140,7 +141,7 @@ TEST_F(NodeTest, ChildrenKeepInsertionOrderAndDrawSortsByZThenArrival) {
     root->addChild(b, -1);
     root->addChild(c, 1);
     d->setZOrder(-1);
-    root->addChild(d);  // the z order set before parenting
+    root->addChild(d);         // the z order set before parenting
     root->reorderChild(a, 1);  // goes last among equal z, keeps its place in the list
     EXPECT_EQ(root->getChildren(), (std::vector<Node*>{a, b, c, d}));
     root->visit();

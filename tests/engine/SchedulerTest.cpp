@@ -100,12 +100,12 @@ TEST_P(SchedulerToleranceTest, FiresWhenTheTotalReachesTheInterval) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SchedulerToleranceTest,
-                         ::testing::Values(ToleranceCase{1.f, 1.0 / 60, 60},   // double frame time
-                                           ToleranceCase{0.f, 0.1, 1},         // every step
-                                           ToleranceCase{0.001f, 0.25, 1},     // shorter than a step
-                                           ToleranceCase{0.5f, 0.25, 2},       // exact sums
-                                           ToleranceCase{0.1f, 1.0 / 30, 3},   // 3 x 1/30 within 1 us
-                                           ToleranceCase{4.f, 1.5, 3}));       // first tick after >= 4 s
+                         ::testing::Values(ToleranceCase{1.f, 1.0 / 60, 60},  // double frame time
+                                           ToleranceCase{0.f, 0.1, 1},        // every step
+                                           ToleranceCase{0.001f, 0.25, 1},    // shorter than a step
+                                           ToleranceCase{0.5f, 0.25, 2},      // exact sums
+                                           ToleranceCase{0.1f, 1.0 / 30, 3},  // 3 x 1/30 within 1 us
+                                           ToleranceCase{4.f, 1.5, 3}));      // first tick after >= 4 s
 
 TEST_F(SchedulerTest, CallbackGetsTheTotalAndTheRemainderIsDropped) {
     Ticker* t = addTicker();
@@ -232,9 +232,12 @@ TEST_F(SchedulerTest, UpdateHooksByPriorityThenOrderBeforeTimers) {
     Plain a, b, c;
     Scheduler& s = Stage::get().scheduler();
     s.schedule(&a, "timer", [&](float) { order.push_back(0); });
-    s.scheduleUpdate(&a, [&](float) { order.push_back(1); }, 1);
-    s.scheduleUpdate(&b, [&](float) { order.push_back(2); }, 0);
-    s.scheduleUpdate(&c, [&](float) { order.push_back(3); }, 0);
+    s.scheduleUpdate(
+        &a, [&](float) { order.push_back(1); }, 1);
+    s.scheduleUpdate(
+        &b, [&](float) { order.push_back(2); }, 0);
+    s.scheduleUpdate(
+        &c, [&](float) { order.push_back(3); }, 0);
     Stage::get().step(0.1);
     EXPECT_EQ(order, (std::vector<int>{2, 3, 1, 0}));
     s.unscheduleAllForTarget(&a);
@@ -246,11 +249,16 @@ TEST_F(SchedulerTest, UnscheduleThenScheduleInOnePhaseIsANewTimer) {
     Plain p;
     Scheduler& s = Stage::get().scheduler();
     int fired = 0;
-    s.schedule(&p, "restart", [&](float) {
-        s.unschedule(&p, "x");
-        s.schedule(&p, "x", [&](float) { ++fired; }, 0.f);
-    }, 0.f, 0);
-    s.schedule(&p, "x", [&](float) { ++fired; }, 0.f);
+    s.schedule(
+        &p, "restart",
+        [&](float) {
+            s.unschedule(&p, "x");
+            s.schedule(
+                &p, "x", [&](float) { ++fired; }, 0.f);
+        },
+        0.f, 0);
+    s.schedule(
+        &p, "x", [&](float) { ++fired; }, 0.f);
     Stage::get().step(0.1);
     EXPECT_EQ(fired, 0);  // the new one waits for the next step
     Stage::get().step(0.1);

@@ -22,8 +22,8 @@ protected:
     void SetUp() override {
         texture = Texture::create("/atlas.png", 256, 128);
         // A trimmed frame: 40 x 30 pixels cut from a 64 x 64 original.
-        trimmed = SpriteFrame::createWithPixels(texture, Rect2(10, 20, 40, 30), false, Vec2(2, -3),
-                                                Size2(64, 64));
+        trimmed =
+            SpriteFrame::createWithPixels(texture, Rect2(10, 20, 40, 30), false, Vec2(2, -3), Size2(64, 64));
         FrameStore::get().addFrame(trimmed, "ship.png");
     }
     SpriteFrame* frameAt(float x) { return SpriteFrame::create(texture, Rect2(x, 0, 16, 16)); }

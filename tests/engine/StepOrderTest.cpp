@@ -88,8 +88,8 @@ TEST_F(StepOrderTest, OneStepRunsThePhasesInOrder) {
 
     stage.step(1.0 / 60);
 
-    std::vector<std::string> want = {"queue",        "update", "timer", "action", "exit first",
-                                     "enter second", "visit",  "drain"};
+    std::vector<std::string> want = {"queue",      "update",       "timer", "action",
+                                     "exit first", "enter second", "visit", "drain"};
     EXPECT_EQ(g_trace, want);
 }
 

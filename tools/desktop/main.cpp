@@ -79,13 +79,15 @@ int main() {
     std::printf("  frame %gx%g, design %gx%g, scale %g\n", stage.frameSize().width, stage.frameSize().height,
                 stage.winSize().width, stage.winSize().height, static_cast<double>(stage.viewScaleX()));
     bool ok = true;
-    ok &= check("frames stepped", stage.frameCount() == frames + 1,
-                std::to_string(stage.frameCount()) + " frames, " + std::to_string(elapsedMs) + " ms of clock");
+    ok &=
+        check("frames stepped", stage.frameCount() == frames + 1,
+              std::to_string(stage.frameCount()) + " frames, " + std::to_string(elapsedMs) + " ms of clock");
     ok &= check("main-thread queue", g_counts.queue == 1, std::to_string(g_counts.queue) + " item run");
     ok &= check("update hook", g_counts.updates == frames + 1, std::to_string(g_counts.updates) + " calls");
     ok &= check("timer (0.05 s)", g_counts.timers == 3, std::to_string(g_counts.timers) + " firings");
-    ok &= check("move then call", g_counts.calls == 1 && probe->getPositionX() == 100.f,
-                "x = " + std::to_string(probe->getPositionX()) + ", " + std::to_string(g_counts.calls) + " call");
+    ok &= check(
+        "move then call", g_counts.calls == 1 && probe->getPositionX() == 100.f,
+        "x = " + std::to_string(probe->getPositionX()) + ", " + std::to_string(g_counts.calls) + " call");
     ok &= check("visit", g_counts.visits == frames, std::to_string(g_counts.visits) + " draws");
     ok &= check("scene replacement", stage.runningScene() == second && !probe->isRunning(),
                 stage.runningScene() == second ? "second scene running" : "first scene still running");
