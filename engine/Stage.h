@@ -1,6 +1,8 @@
 // The director: window and view, the running scene, and the frame step.
 //
 // API changes (newest first):
+//   2026-12-27  Sprite (frames, names, files, textures; display frame; flips) and
+//               ActionAnimate; Stage::setVisitHook.
 //   2026-12-27  first version: Stage, Node, Scene, Layer, Scheduler, ActionRunner,
 //               actions, containers, value types and parsers.
 //
