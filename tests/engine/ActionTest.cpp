@@ -1,6 +1,7 @@
 // The action timing protocol, sequences, repeats and stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ActionRunner.h"
 #include "engine/ActionSequence.h"
 #include "engine/ActionShow.h"
+#include "engine/Log.h"
 #include "engine/ReleasePool.h"
 #include "engine/Scene.h"
 #include "engine/Stage.h"
@@ -334,4 +336,26 @@ TEST_F(ActionTest, CopyIsAFreshUnstartedCloneAndReverseOfMoveByNegates) {
     clone->release();
     back->release();
     EXPECT_EQ(ActionMoveTo::create(1.f, Vec2())->reverse(), nullptr);
+}
+
+TEST_F(ActionTest, ATargetDestroyedByAnEarlierActionIsNotSteppedLater) {
+    Recorder* killer = addRecorder();
+    Recorder* victim = addRecorder();
+    WeakRef<Recorder> weak(victim);
+    killer->runAction(ActionCall::create([this, victim] { scene->removeChild(victim, true); }));
+    victim->runAction(ActionSequence::create({ActionDelay::create(0.05f), mark("victim")}));
+    ReleasePool::drain();
+    Stage::get().step(0.1);
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "victim"), 0);
+    EXPECT_EQ(Stage::get().actions().targetCount(), 0u);
+}
+
+TEST_F(ActionTest, EndlessActionsCannotBeSequencedOrRepeated) {
+    Action* forever = ActionRepeatForever::create(ActionDelay::create(1.f));
+    ActionSequence* seq = ActionSequence::create({mark("kept"), forever});
+    EXPECT_EQ(seq->count(), 1u);
+    EXPECT_EQ(ActionRepeat::create(forever, 2), nullptr);
+    EXPECT_EQ(ActionRepeatForever::create(nullptr), nullptr);
+    EXPECT_EQ(Log::assertCount(), 3);
 }

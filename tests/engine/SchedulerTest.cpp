@@ -292,3 +292,22 @@ TEST_F(SchedulerTest, UpdateHookIsPausedOffStage) {
     Stage::get().step(0.1);
     EXPECT_EQ(t->updates.size(), 1u);
 }
+
+TEST_F(SchedulerTest, ATargetDestroyedByAnEarlierTimerDoesNotFireLater) {
+    Ticker* killer = addTicker();
+    Ticker* victim = addTicker();
+    WeakRef<Ticker> weak(victim);
+    int killed = 0;
+    killer->schedule("kill", [&](float) {
+        ++killed;
+        scene->removeChild(victim, true);
+    }, 0.f, 0);
+    victim->schedule(ENGINE_TIMER(Ticker::tick), 0.f);
+    victim->scheduleUpdate(1);
+    ReleasePool::drain();  // the victim lives only through the scene
+    Stage::get().step(0.1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(Stage::get().scheduler().timerCount(), 0u);
+    Stage::get().step(0.1);
+}
