@@ -298,10 +298,13 @@ TEST_F(SchedulerTest, ATargetDestroyedByAnEarlierTimerDoesNotFireLater) {
     Ticker* victim = addTicker();
     WeakRef<Ticker> weak(victim);
     int killed = 0;
-    killer->schedule("kill", [&](float) {
-        ++killed;
-        scene->removeChild(victim, true);
-    }, 0.f, 0);
+    killer->schedule(
+        "kill",
+        [&](float) {
+            ++killed;
+            scene->removeChild(victim, true);
+        },
+        0.f, 0);
     victim->schedule(ENGINE_TIMER(Ticker::tick), 0.f);
     victim->scheduleUpdate(1);
     ReleasePool::drain();  // the victim lives only through the scene
