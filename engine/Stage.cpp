@@ -5,7 +5,6 @@
 
 #include "engine/ActionRunner.h"
 #include "engine/Clock.h"
-#include "engine/DrawRecorder.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
 #include "engine/Prefs.h"
@@ -295,7 +294,6 @@ void Stage::resetForTest() {
     }
     m_actions->reset();
     m_scheduler->reset();
-    DrawRecorder::get().resetForTest();
     m_visitHook = nullptr;
     m_frames = 0;
     m_lastDt = 0;
