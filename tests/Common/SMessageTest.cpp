@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Common/SMessage.h"
+#include "Common/SingletonManager.h"
+#include "engine/Log.h"
+#include "engine/Notifier.h"
+#include "engine/ReleasePool.h"
+#include "support/EngineReset.h"
+
+namespace {
+
+class Keeper : public engine::Object {
+public:
+    void onMsg(engine::Object* object) {
+        SMessage* msg = static_cast<SMessage*>(object);
+        copies.emplace_back(msg->getMsgData(), msg->getMsgData() + msg->GetMsgLength());
+        if (scribble && msg->GetMsgLength() > 0) msg->getMsgData()[0] = 'X';
+        ids.push_back(msg->GetMsgIDInt());
+    }
+    std::vector<std::string> copies;
+    std::vector<int> ids;
+    bool scribble = false;
+};
+
+int g_destroyed = 0;
+class Counted : public engine::Object {
+public:
+    ~Counted() override { ++g_destroyed; }
+};
+
+class SMessageTest : public ::testing::Test {
+protected:
+    engine::testing::EngineGuard guard;
+};
+
+}  // namespace
+
+TEST_F(SMessageTest, CreationRules) {
+    SMessage* empty = SMessage::createWithData(2601, "ignored", 0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getMsgData(), nullptr);
+    EXPECT_EQ(empty->GetMsgLength(), 0);
+    EXPECT_STREQ(empty->GetMsgID(), "2601");
+    EXPECT_EQ(empty->GetMsgIDInt(), 2601);
+    EXPECT_TRUE(engine::Log::has("Rec: 2601 length 0"));
+
+    EXPECT_EQ(SMessage::createWithData(1206, nullptr, 8), nullptr);
+    EXPECT_EQ(SMessage::createWithData_ThreadSafe(1206, nullptr, 8), nullptr);
+    EXPECT_EQ(SMessage::createWithData(1206, "abc", -1), nullptr);
+
+    engine::Log::clear();
+    SMessage* beat = SMessage::createWithData_ThreadSafe(6205, "\x04\x00\x3d\x18", 4);
+    ASSERT_NE(beat, nullptr);
+    EXPECT_FALSE(engine::Log::contains("Rec: 6205"));
+    EXPECT_EQ(beat->getReferenceCount(), 1);  // the caller's only reference
+    beat->release();
+
+    const char data[] = "\x08\x00\xb6\x04" "abcd";
+    SMessage* msg = SMessage::createWithData(1206, data, 8);
+    ASSERT_NE(msg, nullptr);
+    EXPECT_NE(msg->getMsgData(), data);
+    EXPECT_EQ(std::memcmp(msg->getMsgData(), data, 8), 0);
+    EXPECT_TRUE(engine::Log::has("Rec: 1206 length 8"));
+    EXPECT_STREQ(SMessage::createWithData(12345, nullptr, 0)->GetMsgID(), "12345");
+    engine::ReleasePool::drain();
+}
+
+TEST_F(SMessageTest, ObserversOfTheSameIdOwnSeparateCopies) {
+    Keeper* a = new Keeper();
+    Keeper* b = new Keeper();
+    a->scribble = true;
+    engine::Notifier::get().addObserver(a, ENGINE_NOTIFY(Keeper::onMsg), "1206");
+    engine::Notifier::get().addObserver(b, ENGINE_NOTIFY(Keeper::onMsg), "1206");
+    SMessage* first = SMessage::createWithData(1206, "hello", 5);
+    SMessage* second = SMessage::createWithData(1206, "hello", 5);
+    engine::Notifier::get().post(first->GetMsgID(), first);
+    EXPECT_EQ(std::string(second->getMsgData(), 5), "hello");  // the first's change stays in the first
+    engine::Notifier::get().post(second->GetMsgID(), second);
+    ASSERT_EQ(b->copies.size(), 2u);
+    EXPECT_EQ(b->copies[0], "Xello");
+    EXPECT_EQ(b->copies[1], "Xello");
+    SMessage* copy = static_cast<SMessage*>(first->copy());
+    EXPECT_NE(copy->getMsgData(), first->getMsgData());
+    EXPECT_EQ(std::string(copy->getMsgData(), 5), "Xello");
+    EXPECT_EQ(copy->GetMsgIDInt(), 1206);
+    copy->release();
+    SMessage* zoned = first->copyWithZone();
+    ASSERT_NE(zoned, nullptr);
+    EXPECT_NE(zoned->getMsgData(), first->getMsgData());
+    EXPECT_EQ(std::string(zoned->getMsgData(), 5), "Xello");
+    engine::ReleasePool::drain();
+    engine::Notifier::get().removeAllObservers(a);
+    engine::Notifier::get().removeAllObservers(b);
+    a->release();
+    b->release();
+}
+
+TEST_F(SMessageTest, SingletonRegistryHoldsWhatIsPushed) {
+    SingletonManager::releaseInstance();  // none yet: nothing happens
+    g_destroyed = 0;
+    engine::Object* obj = new Counted();
+    SingletonManager::getInstance()->pushSingleton(obj);
+    SingletonManager::getInstance()->pushSingleton(obj);  // held twice
+    SingletonManager::getInstance()->pushSingleton(nullptr);
+    EXPECT_EQ(SingletonManager::getInstance()->count(), 2u);
+    EXPECT_EQ(obj->getReferenceCount(), 3);
+    obj->release();
+    EXPECT_EQ(g_destroyed, 0);
+    SingletonManager::releaseInstance();
+    EXPECT_EQ(g_destroyed, 1);  // released twice, destroyed
+    EXPECT_EQ(SingletonManager::getInstance()->count(), 0u);  // a new, empty registry
+    SingletonManager::releaseInstance();
+}

@@ -1,0 +1,265 @@
+// The receive pool without a connection: bytes are fed as a receive would
+// deliver them, and a helper thread plays the connection thread's hand-off.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+
+#include "NetTestSupport.h"
+#include "UI/MsgBox/SConnectRetryBox.h"
+#include "engine/Log.h"
+#include "support/EngineReset.h"
+
+using namespace nettest;
+
+namespace {
+
+const char kPolicy[] =
+    "<cross-domain-policy><allow-access-from domain='*' to-ports='*' /> </cross-domain-policy>";
+
+class NetCtrlPool : public ::testing::Test {
+protected:
+    engine::testing::EngineGuard guard;
+    NetInScene scene;
+    NetCtrl* net = scene.net;
+    Recorder* recorder = new Recorder();
+    long frame = 0;
+
+    void SetUp() override {
+        recorder->frame = &frame;
+        for (int id : {1, 2, 3, 7, 1206, 2000, 4660}) recorder->observe(std::to_string(id));
+    }
+    void TearDown() override {
+        engine::Notifier::get().removeAllObservers(recorder);
+        recorder->release();
+        SConnectRetryBox::resetForTest();
+    }
+    bool feed(const std::vector<uint8_t>& bytes) {
+        return net->feedReceived(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+    }
+    // Hands what was cut to the main thread and steps frames until it is posted.
+    void postAll() {
+        if (net->getRecMsgCount() == 0) return;
+        std::thread handoff([this] { net->excuteDisposeMsg(); });
+        EXPECT_TRUE(stepUntil([this] { return net->getRecMsgCount() == 0 && !net->isPosting(); }, frame));
+        handoff.join();
+    }
+};
+
+std::vector<uint8_t> pattern(int id, size_t payload, int seed) {
+    std::vector<uint8_t> r = rec(id, payload);
+    for (size_t i = 4; i < r.size(); ++i) r[i] = static_cast<uint8_t>((i * 7 + seed) % 251);
+    return r;
+}
+
+std::vector<uint8_t> cat(std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(NetCtrlPool, TwoRecordsInOneReceiveArePostedInOrderInOneFrame) {
+    const auto a = pattern(1206, 10, 1);
+    const auto b = pattern(7, 0, 2);
+    ASSERT_TRUE(feed(cat({a, b})));
+    EXPECT_EQ(net->getRecMsgCount(), 2u);
+    postAll();
+    ASSERT_EQ(recorder->got.size(), 2u);
+    EXPECT_EQ(recorder->got[0].id, 1206);
+    EXPECT_EQ(recorder->got[0].bytes, a);
+    EXPECT_EQ(recorder->got[1].id, 7);
+    EXPECT_EQ(recorder->got[1].bytes, b);  // a head alone is a complete record
+    EXPECT_EQ(recorder->got[0].frame, recorder->got[1].frame);
+    EXPECT_FALSE(net->isAwaitingReply());
+}
+
+TEST_F(NetCtrlPool, SplitRecordIsCutOnceAfterItsLastByte) {
+    const auto r = pattern(2000, 40, 3);
+    const auto next = pattern(1, 2, 4);
+    struct Case {
+        const char* name;
+        std::vector<size_t> cuts;
+    };
+    const Case cases[] = {{"after 3 bytes", {3}},
+                          {"after the head", {4}},
+                          {"after the head and one short of the end", {4, r.size() - 1}},
+                          {"byte by byte", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder->got.clear();
+        std::vector<size_t> cuts = c.cuts;
+        if (cuts.empty())
+            for (size_t i = 1; i < r.size(); ++i) cuts.push_back(i);
+        size_t from = 0;
+        for (size_t cut : cuts) {
+            ASSERT_TRUE(feed(std::vector<uint8_t>(r.begin() + from, r.begin() + cut)));
+            EXPECT_EQ(net->getRecMsgCount(), 0u) << "cut at " << cut;
+            from = cut;
+        }
+        // The last piece also carries the start of the next record.
+        ASSERT_TRUE(feed(cat({std::vector<uint8_t>(r.begin() + from, r.end()),
+                              std::vector<uint8_t>(next.begin(), next.begin() + 2)})));
+        EXPECT_EQ(net->getRecMsgCount(), 1u);
+        postAll();
+        ASSERT_EQ(recorder->got.size(), 1u);
+        EXPECT_EQ(recorder->got[0].bytes, r);
+        ASSERT_TRUE(feed(std::vector<uint8_t>(next.begin() + 2, next.end())));
+        postAll();
+        ASSERT_EQ(recorder->got.size(), 2u);
+        EXPECT_EQ(recorder->got[1].bytes, next);
+    }
+}
+
+TEST_F(NetCtrlPool, StreamNearTheEndMovesToTheStartWithoutLosingAByte) {
+    // Fill most of the buffer with complete records, then send a 65535-byte
+    // record in small pieces so that its unread bytes must be moved.
+    int seed = 0;
+    size_t posted = 0;
+    while (net->getRecFillPos() + 60000 + 8192 < NetCtrl::kRecBuffSize - 1 - 20000) {
+        ASSERT_TRUE(feed(pattern(3, 59996, seed++)));
+        postAll();
+        posted++;
+    }
+    ASSERT_EQ(recorder->got.size(), posted);
+    const int fillBefore = net->getRecFillPos();
+    ASSERT_GT(fillBefore, NetCtrl::kRecBuffSize / 2);
+    const auto big = pattern(4660, 65531, 99);
+    ASSERT_EQ(big.size(), 65535u);
+    bool moved = false;
+    for (size_t from = 0; from < big.size(); from += 997) {
+        const size_t to = std::min(big.size(), from + 997);
+        ASSERT_TRUE(feed(std::vector<uint8_t>(big.begin() + from, big.begin() + to)));
+        if (net->getRecFillPos() < fillBefore) moved = true;
+        if (to < big.size()) {
+            EXPECT_EQ(net->getRecMsgCount(), 0u);
+        }
+    }
+    EXPECT_TRUE(moved);
+    ASSERT_EQ(net->getRecMsgCount(), 1u);
+    postAll();
+    ASSERT_EQ(recorder->got.size(), posted + 1);
+    EXPECT_EQ(recorder->got.back().bytes, big);
+    EXPECT_LE(net->getRecReadPos(), net->getRecFillPos());
+}
+
+TEST_F(NetCtrlPool, ManySmallRecordsAcrossTheEndKeepEveryByte) {
+    // Records that do not line up with the buffer's end: each feed holds
+    // several records and the start of the next.
+    std::vector<uint8_t> stream;
+    std::vector<std::vector<uint8_t>> sent;
+    for (int i = 0; stream.size() < 3u * NetCtrl::kRecBuffSize; ++i) {
+        sent.push_back(pattern(1 + i % 3, static_cast<size_t>(i * 37 % 3000), i));
+        stream.insert(stream.end(), sent.back().begin(), sent.back().end());
+    }
+    size_t at = 0;
+    while (at < stream.size()) {
+        const size_t n = std::min<size_t>(stream.size() - at, 7001);
+        ASSERT_TRUE(feed(std::vector<uint8_t>(stream.begin() + at, stream.begin() + at + n)));
+        at += n;
+        postAll();
+    }
+    ASSERT_EQ(recorder->got.size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        ASSERT_EQ(recorder->got[i].bytes, sent[i]) << i;
+    }
+}
+
+TEST_F(NetCtrlPool, SizeBelowTheHeadIsACorruptStream) {
+    for (int size : {0, 1, 2, 3}) {
+        SCOPED_TRACE(size);
+        net->clearRecBuff();
+        recorder->got.clear();
+        engine::Log::clear();
+        const auto good = pattern(1, 4, size);
+        std::vector<uint8_t> bad = {static_cast<uint8_t>(size), 0, 2, 0, 9, 9, 9, 9};
+        EXPECT_FALSE(feed(cat({good, bad})));
+        EXPECT_TRUE(engine::Log::contains("NetCtrl::pushRecDataToPool() bad record size"));
+        // What came before the corruption is still posted.
+        postAll();
+        ASSERT_EQ(recorder->got.size(), 1u);
+        EXPECT_EQ(recorder->got[0].bytes, good);
+    }
+}
+
+TEST_F(NetCtrlPool, PolicyTextIsDroppedInTheLoginPhaseOnly) {
+    std::vector<uint8_t> policy(kPolicy, kPolicy + sizeof(kPolicy));  // with its NUL
+    ASSERT_FALSE(net->isGamePhase());
+    ASSERT_TRUE(feed(policy));
+    EXPECT_EQ(net->getRecFillPos(), 0);
+    EXPECT_EQ(net->getRecMsgCount(), 0u);
+    EXPECT_TRUE(engine::Log::has(std::string("nLen=") + std::to_string(policy.size()) + ", str=" + kPolicy));
+    // The next receive overwrites it and is cut as usual.
+    ASSERT_TRUE(feed(pattern(2, 3, 5)));
+    postAll();
+    ASSERT_EQ(recorder->got.size(), 1u);
+    EXPECT_EQ(recorder->got[0].bytes, pattern(2, 3, 5));
+
+    // The text with something after its NUL, or a prefix of it, is not the policy.
+    net->clearRecBuff();
+    std::vector<uint8_t> prefix(kPolicy, kPolicy + 20);
+    ASSERT_TRUE(feed(prefix));
+    EXPECT_EQ(net->getRecFillPos(), 20);
+
+    // In the game phase the same bytes are the start of a record.
+    net->clearRecBuff();
+    engine::Log::clear();
+    net->setGamePhase(true);
+    ASSERT_TRUE(feed(policy));
+    EXPECT_EQ(net->getRecFillPos(), static_cast<int>(policy.size()));
+    EXPECT_EQ(net->getRecMsgCount(), 0u);  // its "size" (0x633c) is not complete yet
+    EXPECT_FALSE(engine::Log::contains("nLen="));
+}
+
+TEST_F(NetCtrlPool, PostingReleasesEveryMessage) {
+    ASSERT_TRUE(feed(cat({pattern(1, 8, 1), pattern(2, 8, 2)})));
+    SMessage* kept = nullptr;
+    recorder->onGot = [&kept](SMessage* m) {
+        if (m->GetMsgIDInt() == 1) {
+            kept = m;
+            kept->retain();
+        }
+    };
+    postAll();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getReferenceCount(), 1);  // only the observer's own reference is left
+    kept->release();
+}
+
+TEST_F(NetCtrlPool, SendQueueIsFifoAndAFailedSendKeepsTheFrontRecord) {
+    net->pushSendDataToPool(nullptr);  // ignored
+    EXPECT_EQ(net->getSendPoolSize(), 0u);
+    net->pushSendDataToPool(queued(rec(1205, 4)));
+    net->pushSendDataToPool(queued(rec(1017, 0)));
+    EXPECT_EQ(net->getSendPoolSize(), 2u);
+    // No socket: the send fails and the record stays at the front.
+    net->excuteSend();
+    EXPECT_TRUE(engine::Log::contains("==== NetCtrl::excuteSend() Error!"));
+    EXPECT_TRUE(engine::Log::has("==== excuteSend ==== usSize = 8,\tusType = 1205"));
+    EXPECT_EQ(net->getSendPoolSize(), 2u);
+    net->popSendData();
+    EXPECT_EQ(net->getSendPoolSize(), 1u);
+    net->clearSendPool();
+    EXPECT_EQ(net->getSendPoolSize(), 0u);
+    net->popSendData();  // empty: nothing happens
+}
+
+TEST_F(NetCtrlPool, AddressesAreCutToFifteenCharacters) {
+    net->setConnectAddreas("123.123.123.123", 4000);
+    EXPECT_STREQ(net->getIp(), "123.123.123.123");
+    EXPECT_EQ(net->getPort(), 4000);
+    EXPECT_FALSE(engine::Log::contains("Error!"));
+    net->setConnectAddreas("1234567890123456789", 4001);
+    EXPECT_TRUE(engine::Log::has("NetCtrl::setConnectAddreas() Error!"));
+    EXPECT_STREQ(net->getIp(), "123456789012345");
+    net->setConnectAddreas(nullptr, 9);
+    EXPECT_STREQ(net->getIp(), "123456789012345");
+    EXPECT_EQ(net->getPort(), 4001);
+    net->setServiceIpAndPort(5000, "10.0.0.1");
+    EXPECT_STREQ(net->getServiceIp(), "10.0.0.1");
+    EXPECT_EQ(net->getServicePort(), 5000);
+    net->setServiceIpAndPort(5001, nullptr);
+    EXPECT_TRUE(engine::Log::has("NetCtrl::setServiceIpAndPort() Error!"));
+    EXPECT_EQ(net->getServicePort(), 5000);
+}
