@@ -119,11 +119,13 @@ static void storeAddress(char* field, const char* address, const char* who) {
 }
 
 void NetCtrl::setConnectAddreas(const char* address, unsigned short port) {
+    std::lock_guard<std::mutex> lk(m_addrLock);
     storeAddress(m_loginIp, address, "NetCtrl::setConnectAddreas()");
     if (address != nullptr) m_loginPort = port;
 }
 
 void NetCtrl::setServiceIpAndPort(unsigned short port, const char* address) {
+    std::lock_guard<std::mutex> lk(m_addrLock);
     storeAddress(m_gameIp, address, "NetCtrl::setServiceIpAndPort()");
     if (address != nullptr) m_gamePort = port;
 }
@@ -131,6 +133,11 @@ void NetCtrl::setServiceIpAndPort(unsigned short port, const char* address) {
 bool NetCtrl::isConnectThreadRunning() const {
     std::lock_guard<std::mutex> lk(m_threadLock);
     return m_threadsRunning > 0;
+}
+
+int NetCtrl::getConnectThreadCount() const {
+    std::lock_guard<std::mutex> lk(m_threadLock);
+    return m_threadsRunning;
 }
 
 // ---- connection ----
@@ -194,8 +201,15 @@ void NetCtrl::connectLoginStart(int generation) {
             CancelArg* a = static_cast<CancelArg*>(p);
             return a->net->stale(a->generation) || a->net->isCloseRequested();
         };
+        char ip[kAddressMax + 1];
+        unsigned short port;
+        {
+            std::lock_guard<std::mutex> lk(m_addrLock);
+            std::memcpy(ip, m_loginIp, sizeof(ip));
+            port = m_loginPort;
+        }
         bool ok = m_socket.createSocket(AF_INET, SOCK_STREAM, 0) &&
-                  m_socket.connectGame(m_loginIp, m_loginPort, kConnectTimeoutMs, cancel, &arg);
+                  m_socket.connectGame(ip, port, kConnectTimeoutMs, cancel, &arg);
         if (stale(generation)) {
             m_socket.CloseSocket();
         } else if (ok) {
@@ -243,8 +257,15 @@ bool NetCtrl::moveToGameServer(int generation) {
         CancelArg* a = static_cast<CancelArg*>(p);
         return a->net->stale(a->generation) || a->net->isCloseRequested();
     };
+    char ip[kAddressMax + 1];
+    unsigned short port;
+    {
+        std::lock_guard<std::mutex> lk(m_addrLock);
+        std::memcpy(ip, m_gameIp, sizeof(ip));
+        port = m_gamePort;
+    }
     const bool ok = m_socket.createSocket(AF_INET, SOCK_STREAM, 0) &&
-                    m_socket.connectGame(m_gameIp, m_gamePort, kConnectTimeoutMs, cancel, &arg);
+                    m_socket.connectGame(ip, port, kConnectTimeoutMs, cancel, &arg);
     if (stale(generation)) return false;
     if (!ok) {
         m_socket.CloseSocket();

@@ -68,6 +68,7 @@ public:
     void setGamePhase(bool game) { m_gamePhase.store(game); }
     bool isAwaitingReply() const { return m_awaitingReply.load(); }
     bool isConnectThreadRunning() const;
+    int getConnectThreadCount() const;  // started and not yet left
 
     // Connection.
     // Stores the login-server address, state 1, starts a new connection
@@ -395,6 +396,7 @@ private:
     std::atomic<bool> m_closeFlag{false};
     std::atomic<int64_t> m_lastHeartBeatMs{0};
 
+    mutable std::mutex m_addrLock;  // the two addresses and ports (the thread copies them)
     mutable std::mutex m_sendLock;
     mutable std::mutex m_recLock;
     std::condition_variable m_postedCv;  // m_recLock: posting flag cleared, or leave
