@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Common/ZurEvadi.h"
+#include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
@@ -39,6 +40,7 @@ ShipInfoCtrl::~ShipInfoCtrl() = default;
 
 void ShipInfoCtrl::Init() {
     InitMsgFun(ENGINE_NOTIFY(CModuleBase::DealMsg));
+    generateShipBlueprintDependMap();
 }
 
 void ShipInfoCtrl::clear() {
@@ -50,6 +52,7 @@ void ShipInfoCtrl::clear() {
     m_learnedBodies.clear();
     m_learnedParts.clear();
     m_teamModels.reset();
+    m_activeBlueprints.clear();
     CModuleBase::clear();
 }
 
@@ -149,4 +152,100 @@ bool ShipInfoCtrl::IsLearnBody(int bodyId) {
 
 bool ShipInfoCtrl::IsLearnPart(int partId) {
     return learnedInGroup(StaticTableSlot::ShipPart, partId, m_learnedParts);
+}
+
+void ShipInfoCtrl::CheckShipModelInfoEx(int techId, int level, bool isNew) {
+    if (techId != 104) return;
+    // A higher level seen again (not newly researched) was applied when it was new.
+    if (!isNew && level != 1) return;
+    const char* percent = SourceCtrl::shareSourceCtrl()->FindAttribute(
+        StaticTableSlot::BuildingTech, 104, isNew ? level : 1, "DecreaseShipMetalConsume");
+    CheckBulidValue(std::atoi(text(percent).c_str()));
+}
+
+void ShipInfoCtrl::CheckBulidValue(int percent) {
+    for (auto& entry : m_ownModels) {
+        ShipModelInfoEx& m = entry.second;
+        m.Money = (100 - percent) * m.Money / 100;
+        m.He3 = (100 - percent) * m.He3 / 100;
+        m.Metal = (100 - percent) * m.Metal / 100;
+    }
+}
+
+void ShipInfoCtrl::generateShipBlueprintDependMap() {
+    m_blueprintDepend.clear();
+    SecondPropertyMap& rows =
+        SourceCtrl::shareSourceCtrl()->GetAllSecondProperty(StaticTableSlot::ShipBlueprint, 0);
+    for (const auto& row : rows) {
+        if (row.second == nullptr) continue;
+        const PropertyMap& attrs = *row.second;
+        auto depend = attrs.find("Dependbuilding");
+        auto groupLv = attrs.find("GroupLV");
+        auto groupId = attrs.find("GroupID");
+        if (depend == attrs.end() || groupLv == attrs.end() || groupId == attrs.end()) continue;
+        std::vector<std::string> pieces;
+        ZurEvadi::split(depend->second, ":", pieces);
+        if (pieces.size() < 2) continue;
+        const SShipBlueprintLvMeta meta = {row.first, std::atoi(groupLv->second.c_str()),
+                                           std::atoi(groupId->second.c_str()), std::atoi(pieces[1].c_str()),
+                                           false};
+        std::vector<SShipBlueprintLvMeta>& level = m_blueprintDepend[meta.buildingLevel];
+        for (SShipBlueprintLvMeta& other : level)
+            if (other.groupId == meta.groupId && other.groupLevel < meta.groupLevel) other.superseded = true;
+        level.push_back(meta);
+    }
+}
+
+void ShipInfoCtrl::requestUpdateBlueprintIDVector() {
+    loadBlueprintList();
+}
+
+void ShipInfoCtrl::loadBlueprintList() {
+    m_readyBlueprints.clear();
+    m_lockedBlueprints.clear();
+    const int level = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getBuildingLevelByID(10);
+    std::vector<int32_t> opened;
+    for (const auto& byLevel : m_blueprintDepend) {
+        for (const SShipBlueprintLvMeta& meta : byLevel.second) {
+            if (meta.groupLevel != 0) continue;
+            if (level < meta.buildingLevel)
+                m_lockedBlueprints.push_back(meta.blueprintId);
+            else
+                opened.push_back(meta.blueprintId);
+        }
+    }
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    for (int32_t id : opened) {
+        const std::string group =
+            text(source->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, id, "GroupID"));
+        const int active = getSameGroupActiveBlueprint(group);
+        if (active == -1) {
+            m_readyBlueprints.push_back(id);
+            continue;
+        }
+        const int next = std::atoi(
+            text(source->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, active, "Next")).c_str());
+        if (next != -1) m_readyBlueprints.push_back(next);
+    }
+}
+
+void ShipInfoCtrl::pushActiveBlueprint(int blueprintId) {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    const std::string group =
+        text(source->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, blueprintId, "GroupID"));
+    for (int32_t& active : m_activeBlueprints) {
+        if (text(source->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, active, "GroupID")) == group) {
+            active = blueprintId;
+            return;
+        }
+    }
+    m_activeBlueprints.push_back(blueprintId);
+}
+
+int ShipInfoCtrl::getSameGroupActiveBlueprint(const std::string& group) {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    for (int32_t active : m_activeBlueprints)
+        if (text(source->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, active, "GroupID")) == group)
+            return active;
+    return -1;
 }

@@ -18,6 +18,9 @@
 struct ShipModelInfoEx {
     int64_t modelId = -1;
     char name[32] = {};  // terminated
+    int32_t Money = 0;   // costs of one ship
+    int32_t He3 = 0;
+    int32_t Metal = 0;
 };
 
 class ShipInfoCtrl : public CModuleBase {
@@ -66,6 +69,35 @@ public:
     bool IsLearnBody(int bodyId);
     bool IsLearnPart(int partId);
 
+    // The metal-consumption technology (group 104) lowers the own designs'
+    // costs; other technologies change nothing.
+    void CheckShipModelInfoEx(int techId, int level, bool isNew);
+    // Money, He3 and Metal of every own design x (100 - percent) / 100.
+    void CheckBulidValue(int percent);
+
+    // One blueprint that a level of the research building opens.
+    struct SShipBlueprintLvMeta {
+        int32_t blueprintId;
+        int32_t groupLevel;
+        int32_t groupId;
+        int32_t buildingLevel;
+        bool superseded;  // the same level opens a higher one of the group
+    };
+    // Builds the map of blueprints by research-building level from the
+    // ShipBlueprint table (run by Init).
+    void generateShipBlueprintDependMap();
+    // Rebuilds the ready and locked blueprint lists from the research
+    // building's level (building type 10) and the active blueprints.
+    void requestUpdateBlueprintIDVector();
+    void loadBlueprintList();
+    // Replaces the active blueprint of the same group, or appends.
+    void pushActiveBlueprint(int blueprintId);
+    // The first active blueprint whose "GroupID" text equals `group`, or -1.
+    int getSameGroupActiveBlueprint(const std::string& group);
+    const std::vector<int32_t>& getActiveBlueprintIDVect() const { return m_activeBlueprints; }
+    const std::vector<int32_t>& getReadyBlueprintIDVect() const { return m_readyBlueprints; }
+    const std::vector<int32_t>& getLockedBlueprintIDVect() const { return m_lockedBlueprints; }
+
 private:
     std::map<std::string, MSG_SHIPTEAM_NUM> m_homeStock;
     std::map<std::string, int64_t> m_homeFleets;
@@ -75,4 +107,8 @@ private:
     std::vector<int32_t> m_learnedBodies;
     std::vector<int32_t> m_learnedParts;
     std::unique_ptr<MSG_RESP_TEAMMODELINFO> m_teamModels;  // null until first needed
+    std::vector<int32_t> m_activeBlueprints;
+    std::vector<int32_t> m_readyBlueprints;
+    std::vector<int32_t> m_lockedBlueprints;
+    std::map<int, std::vector<SShipBlueprintLvMeta>> m_blueprintDepend;  // by research-building level
 };

@@ -115,6 +115,24 @@ TEST_F(LocalEffects, DelShipModelMovesOnlyOwnDesigns) {
     EXPECT_EQ(ships.DelShipModel(10), 0);
 }
 
+TEST_F(LocalEffects, MetalConsumptionLowersOnlyOwnDesignCostsTruncating) {
+    ShipInfoCtrl ships;
+    ShipModelInfoEx design;
+    design.Metal = 155;
+    design.He3 = 99;
+    design.Money = -15;
+    ships.GetAllShipModelInfo()["1"] = design;
+    ships.GetDelShipModelInfo()["2"] = design;
+    ships.CheckShipModelInfoEx(103, 1, true);  // another technology: nothing
+    EXPECT_EQ(ships.GetAllShipModelInfo().at("1").Metal, 155);
+    ships.CheckBulidValue(10);
+    const ShipModelInfoEx& own = ships.GetAllShipModelInfo().at("1");
+    EXPECT_EQ(own.Metal, 139);  // 155 x 90 / 100 = 139.5
+    EXPECT_EQ(own.He3, 89);
+    EXPECT_EQ(own.Money, -13);  // toward zero
+    EXPECT_EQ(ships.GetDelShipModelInfo().at("2").Metal, 155);
+}
+
 TEST_F(LocalEffects, FleetDetailsAskAtTheViewedGalaxyOnlyForAwayFleets) {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
