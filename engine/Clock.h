@@ -26,10 +26,11 @@ public:
     static void useManual();
     static void useReal();
     static bool isManual();
-    static void set(int64_t sec,
-                    int64_t usec = 0);    // also moves the monotonic reading by the difference if forward
-    static void advance(double seconds);  // fractions of a microsecond carry over to the next advance
-    static void reset();                  // manual, back to the start instant
+    // Also moves the monotonic reading by the difference when it goes forward.
+    static void set(int64_t sec, int64_t usec = 0);
+    // Fractions of a microsecond carry over to the next advance.
+    static void advance(double seconds);
+    static void reset();  // manual, back to the start instant
 
     // Whether a step advances the clock (default true).
     static void setAdvancedBySteps(bool on);
