@@ -951,6 +951,252 @@ bool ZurEvadi::getScaleModeFlag() {
     return s_scaleMode;
 }
 
+// ---- sprites and animation ----
+
+#include "Common/BaseAnimate.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "engine/ActionAnimate.h"
+#include "engine/ActionCall.h"
+#include "engine/ActionDelay.h"
+#include "engine/ActionMoveBy.h"
+#include "engine/ActionRepeat.h"
+#include "engine/ActionRepeatForever.h"
+#include "engine/ActionSequence.h"
+#include "engine/FrameStore.h"
+#include "engine/ObjectArray.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "engine/TextureStore.h"
+
+namespace {
+
+const char* const kFallbackPicture = "icon_close.png";
+
+// A texture loaded for a requested name follows the scale mode's filtering.
+engine::Texture* loadPicture(const std::string& name) {
+    engine::Texture* texture = engine::TextureStore::get().addImage(name);
+    if (texture && !ZurEvadi::getScaleMode()) texture->setAliasTexParameters();
+    return texture;
+}
+
+// The pieces of a FightAnimation row the effects read.
+struct EffectRow {
+    engine::Vec2 anchor;
+    engine::Vec2 offset;
+    float delayTime = 0.f;
+    int frameNum = 0;
+    int frameBeginIdx = 1;
+    std::string animationName;
+};
+
+bool readEffectRow(AnimateType type, EffectRow& row) {
+    PropertyMap& map = SourceCtrl::shareSourceCtrl()->FindPropertyMap(StaticTableSlot::FightAnimation, type);
+    if (map.empty()) return false;
+    row.anchor = engine::parseVec2(BaseXMLReader::GetProps(map, "Center", "{0.5,0.5}"));
+    row.offset = engine::parseVec2(BaseXMLReader::GetProps(map, "Position", "{0,0}"));
+    row.delayTime = static_cast<float>(engine::leadingNumber(BaseXMLReader::GetProps(map, "DelayTime", "0")));
+    row.frameNum = BaseXMLReader::readInt(BaseXMLReader::GetProps(map, "FrameNum", "0"));
+    row.frameBeginIdx = BaseXMLReader::readInt(BaseXMLReader::GetProps(map, "FrameBeginIdx", "1"));
+    row.animationName = BaseXMLReader::GetProps(map, "AnimationName", "");
+    return true;
+}
+
+// Steps 3 to 5 of both effect forms: the sprite placed on the parent and the
+// row's animation (null when none could be built).
+BaseAnimate* placeEffect(const EffectRow& row, engine::Node* parent, const engine::Vec2& position, int z,
+                         engine::ActionAnimate** animation) {
+    BaseAnimate* sprite = BaseAnimate::create();
+    if (!sprite) return nullptr;
+    sprite->setAnchorPoint(row.anchor);
+    sprite->setPosition(row.offset + position);
+    if (z == 0)
+        parent->addChild(sprite);
+    else
+        parent->addChild(sprite, z);
+    *animation = ZurEvadi::animateWithPrefixAndDelay(row.animationName, row.frameNum, row.delayTime, true, 1,
+                                                     row.frameBeginIdx);
+    return sprite;
+}
+
+engine::ActionCall* removalCall(BaseAnimate* sprite) {
+    return engine::ActionCall::create(sprite, ENGINE_CALL(BaseAnimate::removeFromParent));
+}
+
+}  // namespace
+
+engine::SpriteFrame* ZurEvadi::createIconSprite(const std::string& name) {
+    engine::FrameStore& frames = engine::FrameStore::get();
+    if (engine::SpriteFrame* cached = frames.frameByName(name)) return cached;
+
+    engine::SpriteFrame* frame = nullptr;
+    if (engine::Texture* texture = loadPicture(name)) {
+        frame = engine::SpriteFrame::create(texture);
+    } else if (engine::Texture* fallback = engine::TextureStore::get().addImage(kFallbackPicture)) {
+        frame = engine::SpriteFrame::create(fallback);
+    }
+    if (frame) {
+        frames.addFrame(frame, name);
+        return frame;
+    }
+    return frames.frameByName(kFallbackPicture);
+}
+
+engine::Sprite* ZurEvadi::createSprite(const std::string& name) {
+    engine::FrameStore& frames = engine::FrameStore::get();
+    if (engine::SpriteFrame* cached = frames.frameByName(name))
+        return engine::Sprite::createWithSpriteFrame(cached);
+    if (engine::Texture* texture = loadPicture(name)) return engine::Sprite::createWithTexture(texture);
+    if (engine::Texture* fallback = engine::TextureStore::get().addImage(kFallbackPicture))
+        return engine::Sprite::createWithTexture(fallback);
+    if (engine::SpriteFrame* fallback = frames.frameByName(kFallbackPicture))
+        return engine::Sprite::createWithSpriteFrame(fallback);
+    engine::Log::print("ZurEvadi::createSprite() no picture for %s", name.c_str());
+    return nullptr;
+}
+
+bool ZurEvadi::isSpriteExit(const std::string& name) {
+    if (engine::FrameStore::get().frameByName(name)) return true;
+    return engine::TextureStore::get().addImage(name) != nullptr;
+}
+
+engine::Rect2 ZurEvadi::spriteFrameRect(const engine::SpriteFrame* frame) {
+    if (!frame) {
+        engine::Log::print("ZurEvadi::spriteFrameRect() null frame");
+        return engine::Rect2();
+    }
+    float scale = engine::Stage::get().contentScaleFactor();
+    if (!(scale > 0.f)) scale = 1.f;
+    const engine::Size2 untrimmed = frame->getOriginalSizeInPixels() / scale;
+    const engine::Vec2 offset = frame->getOffsetInPixels() / scale;
+    const engine::Vec2 centre(offset.x + untrimmed.width / 2.f, offset.y + untrimmed.height / 2.f);
+    const engine::Size2 size = frame->getRect().size;
+    return engine::Rect2(centre.x - size.width / 2.f, centre.y - size.height / 2.f, size.width, size.height);
+}
+
+std::string ZurEvadi::frameFileName(const std::string& prefix, int number) {
+    char name[512];
+    const int n = std::snprintf(name, sizeof name, "%s_%02d.png", prefix.c_str(), number);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof name) {
+        engine::Log::print("ZurEvadi::frameFileName() name too long for prefix of %u bytes",
+                           static_cast<unsigned>(prefix.size()));
+        return std::string();
+    }
+    return std::string(name, static_cast<size_t>(n));
+}
+
+engine::SpriteFrame* ZurEvadi::spriteFrameByPrefixAndIndex(const std::string& prefix, int index) {
+    const std::string name = frameFileName(prefix, index + 1);
+    if (name.empty()) return nullptr;
+    return createIconSprite(name);
+}
+
+engine::ObjectArray* ZurEvadi::spriteFramesWithPrefix(const std::string& prefix, int count, int firstNumber) {
+    engine::ObjectArray* list = engine::ObjectArray::create();
+    const int first = firstNumber < 1 ? 1 : firstNumber;
+    for (int i = 0; i < count; ++i) {
+        const int number = first + i;
+        if (number < first) break;  // past the int range
+        engine::SpriteFrame* frame = spriteFrameByPrefixAndIndex(prefix, number - 1);
+        if (!frame) {
+            engine::Log::print("ZurEvadi::spriteFramesWithPrefix() Error: %s, %d", prefix.c_str(), number);
+            break;
+        }
+        list->add(frame);
+    }
+    return list;
+}
+
+engine::ActionAnimate* ZurEvadi::animateWithPrefixAndDelay(const std::string& prefix, int count, float delay,
+                                                           bool delayIsTotal, unsigned loops,
+                                                           int firstNumber) {
+    engine::ObjectArray* list = spriteFramesWithPrefix(prefix, count, firstNumber);
+    if (!list || list->empty()) return nullptr;
+    std::vector<engine::SpriteFrame*> frames;
+    frames.reserve(list->count());
+    for (engine::Object* o : *list) frames.push_back(static_cast<engine::SpriteFrame*>(o));
+    float perFrame = delayIsTotal ? delay / static_cast<float>(frames.size()) : delay;
+    if (!(perFrame > 0.f)) perFrame = 0.f;  // a negative length would make the action endless
+    return engine::ActionAnimate::create(frames, perFrame, loops);
+}
+
+BaseAnimate* ZurEvadi::animateAtNode(AnimateType type, float delay, engine::Node* parent,
+                                     const engine::Vec2& position, engine::ActionCall* callback, bool flipX,
+                                     bool flipY, BaseAnimate** out) {
+    if (!parent) {
+        engine::Log::print("ZurEvadi::animateAtNode  %d", type);
+        return nullptr;
+    }
+    EffectRow row;
+    if (!readEffectRow(type, row)) return nullptr;
+    engine::ActionAnimate* animation = nullptr;
+    BaseAnimate* sprite = placeEffect(row, parent, position, 2, &animation);
+    if (!sprite) return nullptr;
+
+    engine::ActionCall* removal = nullptr;
+    if (out)
+        *out = sprite;
+    else
+        removal = removalCall(sprite);
+
+    // The action runner keeps the sprite alive to the end of the step in
+    // which the removal runs, so the callback after it is safe.
+    std::vector<engine::Action*> steps;
+    steps.push_back(engine::ActionDelay::create(delay > 0.f ? delay : 0.f));
+    if (animation) steps.push_back(animation);
+    if (removal) steps.push_back(removal);
+    if (callback) steps.push_back(callback);
+    sprite->runAction(engine::ActionSequence::create(steps));
+
+    if (flipX) sprite->setFlipX(true);
+    if (flipY) sprite->setFlipY(true);
+    return sprite;
+}
+
+BaseAnimate* ZurEvadi::animateAtNodeRepeat(AnimateType type, engine::Node* parent,
+                                           const engine::Vec2& position, int count) {
+    if (!parent) {
+        engine::Log::print("ZurEvadi::animateAtNodeRepeat  %d", type);
+        return nullptr;
+    }
+    EffectRow row;
+    if (!readEffectRow(type, row)) return nullptr;
+    engine::ActionAnimate* animation = nullptr;
+    BaseAnimate* sprite = placeEffect(row, parent, position, 0, &animation);
+    if (!sprite) return nullptr;
+
+    if (count > 0) {
+        engine::Action* plays =
+            animation ? engine::ActionRepeat::create(animation, static_cast<unsigned>(count)) : nullptr;
+        sprite->runAction(engine::ActionSequence::create({plays, removalCall(sprite)}));
+    } else if (animation) {
+        sprite->runAction(engine::ActionRepeatForever::create(animation));
+    }
+    return sprite;
+}
+
+void ZurEvadi::DoMoveAction(const engine::Vec2& from, const engine::Vec2& to, engine::Node* sprite,
+                            float duration, engine::Object* target, engine::CallNFn selector) {
+    if (!sprite) return;
+    sprite->stopAllActions();
+    sprite->setPosition(from);
+    engine::Action* move = engine::ActionMoveBy::create(duration > 0.f ? duration : 0.f, to - from);
+    engine::Action* call = (target && selector) ? engine::ActionCall::create(target, selector) : nullptr;
+    sprite->runAction(engine::ActionSequence::create({move, call}));
+}
+
+const char* ZurEvadi::getResourceIcon(int type, bool& found) {
+    static const char* const kIcons[] = {"resource_gold_big.png", "resource_mallpoint_big.png",
+                                         "resource_metal_big.png", "resource_he3_big.png",
+                                         "resource_vouchers_big.png"};
+    if (type < 0 || type >= static_cast<int>(sizeof kIcons / sizeof kIcons[0])) return kIcons[1];
+    found = true;
+    return kIcons[type];
+}
+
+// ---- end of sprites and animation ----
+
 // ---- HTTP fetch and files ----
 
 #include <curl/curl.h>

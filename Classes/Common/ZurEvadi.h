@@ -14,6 +14,22 @@ namespace engine {
 class Node;
 }
 
+// ---- sprites, animation and shader effects: declarations ----
+#include "engine/Object.h"  // the member-callback types
+
+class BaseAnimate;
+namespace engine {
+class ActionAnimate;
+class ActionCall;
+class ObjectArray;
+class ShaderProgram;
+class Sprite;
+class SpriteFrame;
+}  // namespace engine
+// The id of a row of the FightAnimation table.
+typedef int AnimateType;
+// ---- end of sprites, animation and shader effects: declarations ----
+
 // The scissor state saved by one ZurEvadi::pushScissor.
 struct SScissorStatus {
     bool enabled;
@@ -218,6 +234,119 @@ public:
     // flag is kept for getScaleModeFlag.
     static bool getScaleMode();
     static bool getScaleModeFlag();
+
+    // ---- sprites and animation ----
+    // Main thread. "icon_close.png" is the fallback picture of every name that
+    // is neither a cached frame nor a loadable image.
+
+    // The cached frame; else a whole-texture frame of the image, cached under
+    // the name; else one of the fallback image, cached under the requested
+    // name (later requests get it without a search); else the cached frame
+    // "icon_close.png"; else null.
+    static engine::SpriteFrame* createIconSprite(const std::string& name);
+    // Autoreleased: from the cached frame, the image, the fallback image or the
+    // fallback frame, in that order; null when none. Caches nothing.
+    static engine::Sprite* createSprite(const std::string& name);
+    // A cached frame or a loadable image (loaded into the texture cache).
+    static bool isSpriteExit(const std::string& name);
+    // Where the stored (trimmed) part of a frame lies within its untrimmed
+    // size, in points; empty for a null frame.
+    static engine::Rect2 spriteFrameRect(const engine::SpriteFrame* frame);
+
+    // Frame files are named "<prefix>_<NN>.png", numbered from 1 with at least
+    // two digits; a name longer than 511 bytes gives no frame (logged).
+    static std::string frameFileName(const std::string& prefix, int number);
+    // createIconSprite of the file of frame number index + 1.
+    static engine::SpriteFrame* spriteFrameByPrefixAndIndex(const std::string& prefix, int index);
+    // Autoreleased: count frames numbered from max(firstNumber, 1); stops at
+    // the first frame that cannot be had (logged).
+    static engine::ObjectArray* spriteFramesWithPrefix(const std::string& prefix, int count,
+                                                       int firstNumber = 1);
+    // Autoreleased; null when no frame is found. Each frame is shown for
+    // delay seconds, or delay / frames found when delayIsTotal.
+    static engine::ActionAnimate* animateWithPrefixAndDelay(const std::string& prefix, int count, float delay,
+                                                            bool delayIsTotal = false, unsigned loops = 1,
+                                                            int firstNumber = 1);
+
+    // Plays the FightAnimation row of the type once on a new effect sprite
+    // added to the parent (z 2): wait delay seconds, the animation, then,
+    // unless `out` is given (it receives the sprite, which stays), the
+    // sprite's removal, then the callback. Null for a null parent or a
+    // missing row. The callback may still use the removed sprite: it lives
+    // until the end of the step.
+    static BaseAnimate* animateAtNode(AnimateType type, float delay, engine::Node* parent,
+                                      const engine::Vec2& position, engine::ActionCall* callback = nullptr,
+                                      bool flipX = false, bool flipY = false, BaseAnimate** out = nullptr);
+    // The row's animation count times then the removal, or forever when the
+    // count is 0 or less; no wait first.
+    static BaseAnimate* animateAtNodeRepeat(AnimateType type, engine::Node* parent,
+                                            const engine::Vec2& position, int count);
+
+    // Stops the node's actions, places it at `from` and moves it by
+    // (to - from) over duration seconds; then calls the target's function
+    // with the node, when both are given. A null node does nothing.
+    static void DoMoveAction(const engine::Vec2& from, const engine::Vec2& to, engine::Node* sprite,
+                             float duration, engine::Object* target = nullptr,
+                             engine::CallNFn selector = nullptr);
+
+    // The large icon of resource type 0 to 4 (found set to true); any other
+    // type gives "resource_mallpoint_big.png" and leaves found alone.
+    static const char* getResourceIcon(int type, bool& found);
+    // ---- end of sprites and animation ----
+
+    // ---- shader effects ----
+    // Main thread. Each effect program is built once from the standard
+    // position-texture-colour vertex source and a fragment file under
+    // "shaders/" (found through the search paths), then kept in the engine's
+    // program cache under its key. A program that fails to link is logged,
+    // not cached, and the node keeps the program it had. Null nodes are ignored.
+    static const char* const kGrayEffect;               // "GrayEffect", "shaders/GrayMode.fsh"
+    static const char* const kGrayEffectEtc;            // "GrayEffectEtc", "shaders/GrayModeEtc.fsh"
+    static const char* const kHueEffect;                // "HueEffect", "shaders/HueMode.fsh"
+    static const char* const kHighLightEffect;          // "HighLightEffect", "shaders/HightLightMode.fsh"
+    static const char* const kGrayEffectNew;            // "GrayEffectNew", "shaders/GrayModeNew.fsh"
+    static const char* const kInstanceHighLightEffect;  // "InstanceHighLightEffect"
+
+    // On: "GrayEffectEtc" for a sprite whose texture has a separate alpha
+    // texture, else "GrayEffect". Off: the standard program (its alpha-texture
+    // variant for such a sprite).
+    static void setSpriteGrayMode(engine::Node* node, bool flag);
+    // On: the effect. Off: the standard program, alpha-texture aware.
+    static void setSpriteHueMode(engine::Node* node, bool flag);
+    static void setSpriteHightLightMode(engine::Node* node, bool flag);
+    // Off: "ShaderPositionTextureColor" whatever the texture.
+    static void setSpriteGrayModeNew(engine::Node* node, bool flag);
+    static void setInstanceHightLightMode(engine::Node* node, bool flag);
+
+    // The program cached under the name, built from "shaders/<name>.fsh" and
+    // cached first when missing.
+    static void setNodeShader(engine::Node* node, const std::string& name);
+    // Autoreleased, from "shaders/<name>.fsh"; not cached. Null only when the
+    // program object cannot be made; check isLinked() for the build result.
+    static engine::ShaderProgram* createShader(const std::string& name);
+    // Rebuilds a cached "GrayEffect" in place from its sources (after a lost
+    // GL context); nothing when it is not cached.
+    static void resetGrayModeShader();
+
+    // setSpriteGrayMode on the node when it draws a texture, then down its
+    // children; a batch node child gets it itself and is not descended into
+    // (its sprites draw with its program).
+    static void setNodeGrayMode(engine::Node* node, bool flag);
+    static void setNodeGrayModeNew(engine::Node* node, bool flag);
+    // On every direct child of a nine-slice sprite that is a batch node.
+    static void setScale9SpriteGrayMode(engine::Node* node, bool flag);
+    static void setScale9SpriteNodeShader(engine::Node* nineSlice, const std::string& name);
+    // opacity x 255 cut to an integer, its low byte (1.0 gives 255), on the
+    // node and every descendant that has colour and opacity.
+    static void setNodeRecursiveOpacity(engine::Node* node, float opacity);
+
+    // A new autoreleased sprite with the sprite's current look made on the
+    // processor: a white silhouette, or grey (0.2 r + 0.4 g + 0.3 b, cut to
+    // an integer); alpha kept. Null for a null sprite or no pixels.
+    static engine::Sprite* SetSpriteHightLight(engine::Sprite* sprite, bool white);
+    // The per-pixel step of SetSpriteHightLight on `count` RGBA pixels.
+    static void highlightPixels(unsigned char* rgba, size_t count, bool white);
+    // ---- end of shader effects ----
 
     // ---- HTTP fetch and files ----
     // Downloads one file into the writable folder with libcurl. Only a 2xx
