@@ -150,10 +150,9 @@ bool NetCtrl::excuteConnect(const char* address, unsigned short port) {
     const int generation = m_generation.fetch_add(1) + 1;
     m_socket.shutdownSocket();
     wakeThread();
-    {
-        std::lock_guard<std::mutex> lk(m_recLock);
-        m_postedCv.notify_all();
-    }
+    // Not under the receive lock: a handler may call this inside the posting.
+    // The hand-off wait also wakes by itself every 100 ms.
+    m_postedCv.notify_all();
     {
         std::lock_guard<std::mutex> lk(m_threadLock);
         ++m_threadsRunning;
@@ -542,9 +541,8 @@ void NetCtrl::excuteDisposeMsg() {
     std::unique_lock<std::mutex> lk(m_recLock);
     if (m_recMsgs == nullptr || m_recMsgs->count() == 0) return;
     m_posting.store(true);
-    m_postedCv.wait(lk, [this, generation] {
-        return !m_posting.load() || stale(generation) || m_closeFlag.load();
-    });
+    while (m_posting.load() && !stale(generation) && !m_closeFlag.load())
+        m_postedCv.wait_for(lk, std::chrono::milliseconds(100));
 }
 
 void NetCtrl::disposeMessage(float delta) {
