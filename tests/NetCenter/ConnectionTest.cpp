@@ -318,3 +318,17 @@ TEST_F(Connection, DestroyingTheControllerWaitsForItsThread) {
     scene.reset(new NetInScene());
     net = scene->net;
 }
+
+TEST_F(Connection, HandlerThatReconnectsInsideThePostingDoesNotHang) {
+    ASSERT_NO_FATAL_FAILURE(connectLogin());
+    DevServer second;
+    ASSERT_TRUE(second.start());
+    recorder->onGot = [this, &second](SMessage* m) {
+        if (m->GetMsgIDInt() == 4660) net->excuteConnect("127.0.0.1", second.port());
+    };
+    ASSERT_TRUE(login.sendRecord(4660));
+    ASSERT_TRUE(stepUntil([&second] { return second.hasClient(); }, frame));
+    ASSERT_TRUE(stepUntil([this] { return net->isConnected() && net->getConnectThreadCount() == 1; }, frame));
+    scene.reset();
+    second.stop();
+}
