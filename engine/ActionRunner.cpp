@@ -24,6 +24,14 @@ struct ActionRunner::TargetEntry {
 };
 
 namespace {
+// Holds compaction off while entries are walked; releases inside the walk
+// may destroy other targets, which re-enter the runner.
+struct Busy {
+    explicit Busy(int& depth) : m_depth(depth) { ++m_depth; }
+    ~Busy() { --m_depth; }
+    int& m_depth;
+};
+
 const Object* key(const Node* n) {
     return static_cast<const Object*>(n);
 }
@@ -88,7 +96,7 @@ void ActionRunner::dropEntry(Entry& e, bool callStop) {
 }
 
 void ActionRunner::compact() {
-    if (m_inUpdate) return;
+    if (m_inUpdate || m_busy > 0) return;
     for (auto it = m_targets.begin(); it != m_targets.end();) {
         TargetEntry& te = **it;
         te.actions.erase(
@@ -107,35 +115,48 @@ void ActionRunner::compact() {
 
 void ActionRunner::removeAction(Action* action) {
     if (!action) return;
-    for (auto& te : m_targets) {
-        if (te->removed) continue;
-        for (Entry& e : te->actions)
-            if (!e.removed && e.action == action) {
-                dropEntry(e, true);
-                compact();
-                return;
-            }
+    {
+        Busy busy(m_busy);
+        bool found = false;
+        for (size_t t = 0; t < m_targets.size() && !found; ++t) {
+            std::shared_ptr<TargetEntry> te = m_targets[t];
+            if (te->removed) continue;
+            for (size_t i = 0; i < te->actions.size() && !found; ++i)
+                if (!te->actions[i].removed && te->actions[i].action == action) {
+                    found = true;
+                    dropEntry(te->actions[i], true);
+                }
+        }
     }
+    compact();
 }
 
 void ActionRunner::removeAllActionsFromTarget(Node* target) {
-    TargetEntry* te = entryOf(target);
-    if (!te) return;
-    for (size_t i = 0; i < te->actions.size(); ++i) dropEntry(te->actions[i], true);
+    auto it = m_byTarget.find(key(target));
+    if (it == m_byTarget.end()) return;
+    {
+        Busy busy(m_busy);
+        std::shared_ptr<TargetEntry> te = it->second;
+        for (size_t i = 0; i < te->actions.size(); ++i) dropEntry(te->actions[i], true);
+    }
     compact();
 }
 
 void ActionRunner::removeActionByTag(int tag, Node* target) {
-    TargetEntry* te = entryOf(target);
-    if (!te) return;
-    for (size_t i = 0; i < te->actions.size(); ++i) {
-        Entry& e = te->actions[i];
-        if (!e.removed && e.action->getTag() == tag) {
-            dropEntry(e, true);
-            compact();
-            return;
+    auto it = m_byTarget.find(key(target));
+    if (it == m_byTarget.end()) return;
+    {
+        Busy busy(m_busy);
+        std::shared_ptr<TargetEntry> te = it->second;
+        for (size_t i = 0; i < te->actions.size(); ++i) {
+            Entry& e = te->actions[i];
+            if (!e.removed && e.action->getTag() == tag) {
+                dropEntry(e, true);
+                break;
+            }
         }
     }
+    compact();
 }
 
 Action* ActionRunner::getActionByTag(int tag, Node* target) const {
@@ -230,12 +251,17 @@ void ActionRunner::targetGone(Object* target) {
     std::shared_ptr<TargetEntry> te = it->second;
     m_byTarget.erase(it);
     te->removed = true;
-    // The target is gone: its actions are released without a stop.
-    for (Entry& e : te->actions)
-        if (!e.removed) {
-            e.removed = true;
-            e.action->release();
-        }
+    {
+        Busy busy(m_busy);
+        // The target is gone: its actions are released without a stop.
+        std::vector<Entry> entries;
+        entries.swap(te->actions);
+        for (Entry& e : entries)
+            if (!e.removed) {
+                e.removed = true;
+                e.action->release();
+            }
+    }
     compact();
 }
 

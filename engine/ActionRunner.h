@@ -67,6 +67,7 @@ private:
     bool m_steppingStopped = false;
     uint64_t m_phase = 0;
     bool m_inUpdate = false;
+    int m_busy = 0;  // walks under way; compaction waits for them
 };
 
 }  // namespace engine

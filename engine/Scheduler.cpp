@@ -123,12 +123,13 @@ void Scheduler::scheduleOnce(Object* target, const std::string& key, Callback fn
     schedule(target, key, std::move(fn), 0.f, 0, delay);
 }
 
-void Scheduler::removeTimer(size_t index) {
+std::shared_ptr<Scheduler::Timer> Scheduler::removeTimer(size_t index) {
     std::shared_ptr<Timer> t = m_timers[index];
     t->cancelled = true;
     m_timers.erase(m_timers.begin() + static_cast<std::ptrdiff_t>(index));
     auto it = m_entriesOf.find(t->target);
     if (it != m_entriesOf.end() && --it->second <= 0) m_entriesOf.erase(it);
+    return t;
 }
 
 void Scheduler::unschedule(Object* target, TimerFn fn) {
@@ -153,17 +154,21 @@ void Scheduler::unscheduleAllForTarget(Object* target) {
                      [=] { unscheduleAllForTarget(target); }))
         return;
     if (m_entriesOf.find(target) == m_entriesOf.end()) return;
+    // Callbacks die after the walk: their captures may release other targets.
+    std::vector<std::shared_ptr<Timer>> dead;
     for (size_t i = m_timers.size(); i-- > 0;)
-        if (m_timers[i]->target == target) removeTimer(i);
+        if (m_timers[i]->target == target) dead.push_back(removeTimer(i));
     unscheduleUpdate(target);
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : m_timers) t->cancelled = true;
-    for (auto& h : m_hooks) h->cancelled = true;
-    m_timers.clear();
-    m_hooks.clear();
+    std::vector<std::shared_ptr<Timer>> timers;
+    std::vector<std::shared_ptr<Hook>> hooks;
+    timers.swap(m_timers);
+    hooks.swap(m_hooks);
     m_entriesOf.clear();
+    for (auto& t : timers) t->cancelled = true;
+    for (auto& h : hooks) h->cancelled = true;
 }
 
 bool Scheduler::isScheduled(Object* target, TimerFn fn) const {
@@ -242,7 +247,8 @@ void Scheduler::unscheduleUpdate(Object* target) {
         return;
     for (size_t i = 0; i < m_hooks.size(); ++i)
         if (m_hooks[i]->target == target) {
-            m_hooks[i]->cancelled = true;
+            std::shared_ptr<Hook> dead = m_hooks[i];  // dies once the list is consistent
+            dead->cancelled = true;
             m_hooks.erase(m_hooks.begin() + static_cast<std::ptrdiff_t>(i));
             auto it = m_entriesOf.find(target);
             if (it != m_entriesOf.end() && --it->second <= 0) m_entriesOf.erase(it);
@@ -337,11 +343,14 @@ void Scheduler::reset() {
 void Scheduler::targetGone(Object* target) {
     m_paused.erase(target);
     if (m_entriesOf.find(target) == m_entriesOf.end()) return;
+    std::vector<std::shared_ptr<Timer>> deadTimers;
+    std::vector<std::shared_ptr<Hook>> deadHooks;
     for (size_t i = m_timers.size(); i-- > 0;)
-        if (m_timers[i]->target == target) removeTimer(i);
+        if (m_timers[i]->target == target) deadTimers.push_back(removeTimer(i));
     for (size_t i = m_hooks.size(); i-- > 0;)
         if (m_hooks[i]->target == target) {
             m_hooks[i]->cancelled = true;
+            deadHooks.push_back(m_hooks[i]);
             m_hooks.erase(m_hooks.begin() + static_cast<std::ptrdiff_t>(i));
         }
     m_entriesOf.erase(target);

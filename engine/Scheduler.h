@@ -85,7 +85,8 @@ private:
     struct Hook;
     void addTimer(Object* target, TimerFn fn, const std::string* key, Callback cb, float interval,
                   unsigned repeat, float delay);
-    void removeTimer(size_t index);
+    // Unlinks the timer; the caller decides when it dies.
+    std::shared_ptr<Timer> removeTimer(size_t index);
     Timer* findTimer(Object* target, TimerFn fn, const std::string* key, size_t* index) const;
     void sortHooks();
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -358,4 +359,43 @@ TEST_F(ActionTest, EndlessActionsCannotBeSequencedOrRepeated) {
     EXPECT_EQ(ActionRepeat::create(forever, 2), nullptr);
     EXPECT_EQ(ActionRepeatForever::create(nullptr), nullptr);
     EXPECT_EQ(Log::assertCount(), 3);
+}
+
+// Releases a node when the last copy of the callable holding it goes.
+struct NodeHolder {
+    explicit NodeHolder(Node* n) : node(n) {}
+    ~NodeHolder() { node->release(); }
+    Node* node;
+};
+
+TEST_F(ActionTest, ActionsDyingWithTheirTargetMayDestroyOtherTargets) {
+    Recorder* a = new Recorder();
+    Recorder* b = new Recorder();  // owned by a's actions only
+    WeakRef<Recorder> weakB(b);
+    b->runAction(ActionDelay::create(1.f));
+    b->runAction(ActionMoveBy::create(1.f, Vec2(1, 1)));
+    auto holder = std::make_shared<NodeHolder>(b);
+    a->runAction(ActionCall::create([holder] {}));
+    a->runAction(ActionSequence::create({ActionDelay::create(1.f), ActionCall::create([holder] {})}));
+    holder.reset();
+    ReleasePool::drain();
+    a->release();
+    EXPECT_EQ(weakB.get(), nullptr);
+    EXPECT_EQ(Stage::get().actions().targetCount(), 0u);
+
+    // The same through a stop: stopping a's actions lets b go.
+    Recorder* c = addRecorder();
+    Recorder* d = new Recorder();
+    WeakRef<Recorder> weakD(d);
+    d->runAction(ActionDelay::create(1.f));
+    d->runAction(ActionDelay::create(2.f));
+    auto held = std::make_shared<NodeHolder>(d);
+    c->runAction(ActionCall::create([held] {}));
+    c->runAction(ActionCall::create([held] {}));
+    held.reset();
+    ReleasePool::drain();
+    c->stopAllActions();
+    EXPECT_EQ(weakD.get(), nullptr);
+    EXPECT_EQ(c->numberOfRunningActions(), 0);
+    Stage::get().step(0.1);
 }

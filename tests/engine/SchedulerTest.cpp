@@ -1,6 +1,7 @@
 // Timer firing rules, re-scheduling, pausing with the node lifecycle.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -312,5 +313,31 @@ TEST_F(SchedulerTest, ATargetDestroyedByAnEarlierTimerDoesNotFireLater) {
     EXPECT_EQ(killed, 1);
     EXPECT_EQ(weak.get(), nullptr);
     EXPECT_EQ(Stage::get().scheduler().timerCount(), 0u);
+    Stage::get().step(0.1);
+}
+
+// Releases a node when the last copy of the callback holding it goes.
+struct NodeHolder {
+    explicit NodeHolder(Node* n) : node(n) {}
+    ~NodeHolder() { node->release(); }
+    Node* node;
+};
+
+TEST_F(SchedulerTest, CallbacksDyingWithTheirTargetMayDestroyOtherTargets) {
+    Ticker* a = new Ticker();
+    Ticker* b = new Ticker();  // owned by a's callbacks only
+    WeakRef<Ticker> weakB(b);
+    b->schedule(ENGINE_TIMER(Ticker::tick), 0.f);
+    b->schedule(ENGINE_TIMER(Ticker::tickOther), 0.f);
+    b->scheduleUpdate();
+    auto holder = std::make_shared<NodeHolder>(b);
+    a->schedule("one", [holder](float) {});
+    a->schedule("two", [holder](float) {});
+    a->schedule(ENGINE_TIMER(Ticker::tick), 0.f);
+    holder.reset();
+    a->release();  // its timers die, the last one takes b with it
+    EXPECT_EQ(weakB.get(), nullptr);
+    EXPECT_EQ(Stage::get().scheduler().timerCount(), 0u);
+    EXPECT_FALSE(Stage::get().scheduler().hasUpdate(b));
     Stage::get().step(0.1);
 }
