@@ -59,9 +59,12 @@ size_t MainQueue::pending() {
 }
 
 void MainQueue::clear() {
-    QueueState& s = q();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.items.clear();
+    std::deque<Item> dropped;  // destroyed unlocked: captures may post again
+    {
+        QueueState& s = q();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        dropped.swap(s.items);
+    }
 }
 
 void MainQueue::markMainThread() {

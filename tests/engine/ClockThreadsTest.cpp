@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -128,4 +129,17 @@ TEST_F(ClockThreadsTest, LocalTimeFollowsThePinnedZone) {
     Clock::setTimeZone("Asia/Shanghai");
     EXPECT_EQ(Clock::localTime(Clock::kManualStartSeconds).tm_hour, 8);
     Clock::setTimeZone("UTC");
+}
+
+TEST_F(ClockThreadsTest, ClearingTheQueueMayRunDestructorsThatPost) {
+    struct PostsWhenGone {
+        ~PostsWhenGone() {
+            MainQueue::post([] {});
+        }
+    };
+    auto token = std::make_shared<PostsWhenGone>();
+    MainQueue::post([token] {});
+    token.reset();
+    MainQueue::clear();  // must not deadlock
+    EXPECT_EQ(MainQueue::pending(), 1u);
 }
