@@ -24,7 +24,9 @@ SMessage* SMessage::createWithData_ThreadSafe(int id, const void* data, int leng
     return msg;
 }
 
-SMessage::~SMessage() { delete[] m_data; }
+SMessage::~SMessage() {
+    delete[] m_data;
+}
 
 bool SMessage::initWithData(int id, const void* data, int length) {
     if (id != kHeartBeatId) engine::Log::print("Rec: %d length %d", id, length);
@@ -42,6 +44,10 @@ bool SMessage::initWithData(int id, const void* data, int length) {
     return true;
 }
 
-SMessage* SMessage::copyWithZone() const { return createWithData(m_id, m_data, m_length); }
+SMessage* SMessage::copyWithZone() const {
+    return createWithData(m_id, m_data, m_length);
+}
 
-engine::Object* SMessage::copy() const { return createWithData_ThreadSafe(m_id, m_data, m_length); }
+engine::Object* SMessage::copy() const {
+    return createWithData_ThreadSafe(m_id, m_data, m_length);
+}

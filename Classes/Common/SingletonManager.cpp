@@ -16,7 +16,9 @@ void SingletonManager::releaseInstance() {
     registry->release();
 }
 
-SingletonManager::SingletonManager() { init(); }
+SingletonManager::SingletonManager() {
+    init();
+}
 
 SingletonManager::~SingletonManager() {
     if (m_objects) m_objects->release();

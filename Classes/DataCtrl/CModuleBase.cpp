@@ -5,7 +5,9 @@
 #include "engine/Log.h"
 #include "engine/Notifier.h"
 
-CModuleBase::~CModuleBase() { ClearMsg(); }
+CModuleBase::~CModuleBase() {
+    ClearMsg();
+}
 
 void CModuleBase::InitMsgFun(engine::NotifyFn selector) {
     for (int id : m_msgIds) {
@@ -15,7 +17,9 @@ void CModuleBase::InitMsgFun(engine::NotifyFn selector) {
     }
 }
 
-void CModuleBase::AddMsg(int id) { m_msgIds.push_back(id); }
+void CModuleBase::AddMsg(int id) {
+    m_msgIds.push_back(id);
+}
 
 void CModuleBase::AddMsg(const int* ids, int count) {
     if (ids == nullptr && count > 0) {

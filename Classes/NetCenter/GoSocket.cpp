@@ -113,7 +113,9 @@ int GoSocket::receiveData(char* buffer, int size, int flags) {
     return static_cast<int>(n);
 }
 
-bool GoSocket::isWouldBlock(int err) { return err == EAGAIN || err == EWOULDBLOCK || err == 10035 || err == 10055; }
+bool GoSocket::isWouldBlock(int err) {
+    return err == EAGAIN || err == EWOULDBLOCK || err == 10035 || err == 10055;
+}
 
 bool GoSocket::sendData(const char* data, int length, int flags, int* sent) {
     const int fd = m_fd.load();
@@ -144,7 +146,9 @@ int GoSocket::waitReadable(int ms) {
     return pr > 0 ? 1 : 0;
 }
 
-int GoSocket::getError() const { return errno; }
+int GoSocket::getError() const {
+    return errno;
+}
 
 int GoSocket::CloseSocket() {
     const int fd = m_fd.exchange(-1);

@@ -57,22 +57,30 @@ inline uint16_t readU16(const void* pos) {
     const unsigned char* p = static_cast<const unsigned char*>(pos);
     return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
-inline int16_t read16(const void* pos) { return static_cast<int16_t>(readU16(pos)); }
+inline int16_t read16(const void* pos) {
+    return static_cast<int16_t>(readU16(pos));
+}
 inline uint32_t readU32(const void* pos) {
     const unsigned char* p = static_cast<const unsigned char*>(pos);
     uint32_t v = 0;
     for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
     return v;
 }
-inline int32_t read32(const void* pos) { return static_cast<int32_t>(readU32(pos)); }
+inline int32_t read32(const void* pos) {
+    return static_cast<int32_t>(readU32(pos));
+}
 inline uint64_t readU64(const void* pos) {
     const unsigned char* p = static_cast<const unsigned char*>(pos);
     uint64_t v = 0;
     for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
     return v;
 }
-inline int64_t read64(const void* pos) { return static_cast<int64_t>(readU64(pos)); }
-inline int8_t read8(const void* pos) { return static_cast<int8_t>(static_cast<const unsigned char*>(pos)[0]); }
+inline int64_t read64(const void* pos) {
+    return static_cast<int64_t>(readU64(pos));
+}
+inline int8_t read8(const void* pos) {
+    return static_cast<int8_t>(static_cast<const unsigned char*>(pos)[0]);
+}
 
 // Copies the text's bytes without its terminator; the result is its length.
 inline int copyText(void* pos, const char* text) {
@@ -120,7 +128,11 @@ inline void writeHead(void* pos, int size, int id) {
     write16(p, size);
     write16(p + 2, id);
 }
-inline int headSize(const void* record) { return readU16(record); }
-inline int headId(const void* record) { return readU16(static_cast<const unsigned char*>(record) + 2); }
+inline int headSize(const void* record) {
+    return readU16(record);
+}
+inline int headId(const void* record) {
+    return readU16(static_cast<const unsigned char*>(record) + 2);
+}
 
 }  // namespace msgfield

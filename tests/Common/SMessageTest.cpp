@@ -57,7 +57,9 @@ TEST_F(SMessageTest, CreationRules) {
     EXPECT_EQ(beat->getReferenceCount(), 1);  // the caller's only reference
     beat->release();
 
-    const char data[] = "\x08\x00\xb6\x04" "abcd";
+    const char data[] =
+        "\x08\x00\xb6\x04"
+        "abcd";
     SMessage* msg = SMessage::createWithData(1206, data, 8);
     ASSERT_NE(msg, nullptr);
     EXPECT_NE(msg->getMsgData(), data);
@@ -109,7 +111,7 @@ TEST_F(SMessageTest, SingletonRegistryHoldsWhatIsPushed) {
     obj->release();
     EXPECT_EQ(g_destroyed, 0);
     SingletonManager::releaseInstance();
-    EXPECT_EQ(g_destroyed, 1);  // released twice, destroyed
+    EXPECT_EQ(g_destroyed, 1);                                // released twice, destroyed
     EXPECT_EQ(SingletonManager::getInstance()->count(), 0u);  // a new, empty registry
     SingletonManager::releaseInstance();
 }

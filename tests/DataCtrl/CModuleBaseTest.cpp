@@ -22,9 +22,15 @@ public:
         SMessage* msg = static_cast<SMessage*>(object);
         ++g_delivered;
         switch (msg->GetMsgIDInt()) {
-            case 1206: do_1206.push_back(msg->GetMsgLength()); break;
-            case 2601: ++do_2601; break;
-            default: ++other; break;
+            case 1206:
+                do_1206.push_back(msg->GetMsgLength());
+                break;
+            case 2601:
+                ++do_2601;
+                break;
+            default:
+                ++other;
+                break;
         }
     }
     std::vector<int> do_1206;

@@ -1,8 +1,7 @@
 // The connection thread against a real peer on 127.0.0.1: the devserver plays
 // the login server and the game server.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -249,7 +248,8 @@ TEST_F(Connection, TenThousandRecordsBothWays) {
     ASSERT_NO_FATAL_FAILURE(enterGame());
     game.setEcho(true);
     const uint32_t kCount = 10000;
-    for (uint32_t i = 0; i < kCount; ++i) net->pushSendDataToPool(queued(numbered(2000, 4 + (i * 31) % 200, i)));
+    for (uint32_t i = 0; i < kCount; ++i)
+        net->pushSendDataToPool(queued(numbered(2000, 4 + (i * 31) % 200, i)));
     ASSERT_TRUE(stepUntil([this, kCount] { return gotCount(2000) == kCount; }, frame, 120000, 0));
     uint32_t n = 0;
     for (auto& g : recorder->got) {

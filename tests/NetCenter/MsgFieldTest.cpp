@@ -11,15 +11,19 @@ TEST(MsgField, ValuesReadBackAtEveryOffsetLowByteFirst) {
         int64_t value;
         const char* name;
     };
-    const Case cases[] = {{0x0102030405060708LL, "pattern"}, {-1, "minus one"}, {INT64_MIN, "min"},
-                          {INT64_MAX, "max"}, {0x00000000FFFFFFFFLL, "high half zero"}};
+    const Case cases[] = {{0x0102030405060708LL, "pattern"},
+                          {-1, "minus one"},
+                          {INT64_MIN, "min"},
+                          {INT64_MAX, "max"},
+                          {0x00000000FFFFFFFFLL, "high half zero"}};
     for (const Case& c : cases) {
         for (int offset = 0; offset < 8; ++offset) {
             unsigned char buf[32] = {};
             EXPECT_EQ(write64(buf + offset, c.value), 8);
             EXPECT_EQ(read64(buf + offset), c.value) << c.name << " at offset " << offset;
             EXPECT_EQ(buf[offset], static_cast<unsigned char>(c.value & 0xFF)) << c.name;
-            EXPECT_EQ(buf[offset + 7], static_cast<unsigned char>((static_cast<uint64_t>(c.value) >> 56) & 0xFF));
+            EXPECT_EQ(buf[offset + 7],
+                      static_cast<unsigned char>((static_cast<uint64_t>(c.value) >> 56) & 0xFF));
         }
     }
     for (int offset = 0; offset < 4; ++offset) {

@@ -32,7 +32,9 @@ std::vector<uint8_t> makeRecord(int id, size_t payloadSize, uint8_t fill) {
 
 DevServer::DevServer() {}
 
-DevServer::~DevServer() { stop(); }
+DevServer::~DevServer() {
+    stop();
+}
 
 bool DevServer::start(uint16_t port) {
     if (m_running.load()) return true;
@@ -45,7 +47,8 @@ bool DevServer::start(uint16_t port) {
     sa.sin_family = AF_INET;
     sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);  // loopback only
     sa.sin_port = htons(port);
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) != 0 || ::listen(m_listenFd, 8) != 0) {
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&sa), sizeof(sa)) != 0 ||
+        ::listen(m_listenFd, 8) != 0) {
         ::close(m_listenFd);
         m_listenFd = -1;
         return false;
@@ -104,7 +107,8 @@ void DevServer::readLoop(int fd, int generation) {
     while (m_running.load()) {
         {
             std::unique_lock<std::mutex> lk(m_lock);
-            m_cv.wait_for(lk, std::chrono::milliseconds(20), [this] { return m_reading || !m_running.load(); });
+            m_cv.wait_for(lk, std::chrono::milliseconds(20),
+                          [this] { return m_reading || !m_running.load(); });
             if (!m_reading) continue;
         }
         pollfd p{fd, POLLIN, 0};
@@ -191,7 +195,9 @@ bool DevServer::sendBytes(const std::vector<uint8_t>& bytes) {
     return writeAll(fd, bytes.data(), bytes.size());
 }
 
-bool DevServer::sendRecord(int id, const std::vector<uint8_t>& payload) { return sendBytes(makeRecord(id, payload)); }
+bool DevServer::sendRecord(int id, const std::vector<uint8_t>& payload) {
+    return sendBytes(makeRecord(id, payload));
+}
 
 bool DevServer::sendSplit(const std::vector<uint8_t>& bytes, const std::vector<size_t>& cuts, int gapMs) {
     size_t from = 0;
@@ -242,7 +248,8 @@ size_t DevServer::receivedCount() const {
 
 bool DevServer::waitForRecords(size_t count, int timeoutMs) const {
     std::unique_lock<std::mutex> lk(m_lock);
-    return m_cv.wait_for(lk, std::chrono::milliseconds(timeoutMs), [this, count] { return m_received.size() >= count; });
+    return m_cv.wait_for(lk, std::chrono::milliseconds(timeoutMs),
+                         [this, count] { return m_received.size() >= count; });
 }
 
 bool DevServer::waitForClientClosed(int timeoutMs) const {

@@ -23,9 +23,13 @@ void SConnectRetryBox::show(const char* title, const char* text, engine::Object*
     engine::Log::print("SConnectRetryBox::show() %s", s_box->m_title.c_str());
 }
 
-SConnectRetryBox* SConnectRetryBox::getInstance() { return s_box; }
+SConnectRetryBox* SConnectRetryBox::getInstance() {
+    return s_box;
+}
 
-int SConnectRetryBox::getShowCount() { return s_showCount; }
+int SConnectRetryBox::getShowCount() {
+    return s_showCount;
+}
 
 void SConnectRetryBox::resetForTest() {
     s_showCount = 0;
