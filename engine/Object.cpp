@@ -1,7 +1,7 @@
 #include "engine/Object.h"
 
+#include <atomic>
 #include <mutex>
-#include <vector>
 
 #include "engine/Log.h"
 #include "engine/ReleasePool.h"
@@ -13,16 +13,33 @@ std::mutex& lifeMutex() {
     static std::mutex m;
     return m;
 }
-std::vector<TargetGoneHook>& hooks() {
-    static std::vector<TargetGoneHook> h;
-    return h;
+// Hooks are registered by whichever thread first creates a service and read
+// by every destruction: a fixed table, written under a lock, read lock-free.
+constexpr int kMaxHooks = 16;
+struct HookTable {
+    std::mutex addMutex;
+    std::atomic<TargetGoneHook> slots[kMaxHooks] = {};
+    std::atomic<int> count{0};
+};
+HookTable& hooks() {
+    static HookTable t;
+    return t;
 }
 }  // namespace
 
 void addTargetGoneHook(TargetGoneHook hook) {
-    for (TargetGoneHook h : hooks())
-        if (h == hook) return;
-    hooks().push_back(hook);
+    if (!hook) return;
+    HookTable& t = hooks();
+    std::lock_guard<std::mutex> lock(t.addMutex);
+    int n = t.count.load(std::memory_order_acquire);
+    for (int i = 0; i < n; ++i)
+        if (t.slots[i].load(std::memory_order_acquire) == hook) return;
+    if (n >= kMaxHooks) {
+        ENGINE_ASSERT(false, "addTargetGoneHook() too many hooks");
+        return;
+    }
+    t.slots[n].store(hook, std::memory_order_release);
+    t.count.store(n + 1, std::memory_order_release);
 }
 
 Object::Object() = default;
@@ -32,8 +49,12 @@ Object::~Object() {
         std::lock_guard<std::mutex> lock(lifeMutex());
         if (m_life) m_life->alive.store(false, std::memory_order_release);
     }
-    if (m_engineTarget.load(std::memory_order_acquire))
-        for (TargetGoneHook h : hooks()) h(this);
+    if (m_engineTarget.load(std::memory_order_acquire)) {
+        HookTable& t = hooks();
+        int n = t.count.load(std::memory_order_acquire);
+        for (int i = 0; i < n; ++i)
+            if (TargetGoneHook h = t.slots[i].load(std::memory_order_acquire)) h(this);
+    }
 }
 
 void Object::retain() {
