@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PackFixture.h"
 #include "SourceCtrl/FileInfo.h"
@@ -109,6 +110,23 @@ TEST_F(PackCacheTest, DamagedPacksKeepTheCompleteEntriesAndNeverReadPastTheEnd) 
             EXPECT_EQ(read(ctrl, "good.xml"), "kept");
         }
         releaseSingletons();
+    }
+}
+
+TEST_F(PackCacheTest, EveryPrefixOfAPackKeepsTheEntriesThatFitWhole) {
+    const std::vector<std::string> entries = {entry("a.xml", "<a/>"),
+                                              entry("bb/c.xml", std::string("x\0y", 3)), entry("d", "")};
+    const std::string whole = pack(3, entries);
+    for (size_t size = 0; size <= whole.size(); ++size) {
+        std::unique_ptr<unsigned char[]> exact(new unsigned char[size ? size : 1]);
+        std::memcpy(exact.get(), whole.data(), size);
+        size_t complete = 0;
+        for (size_t end = 4; complete < entries.size() && end + entries[complete].size() <= size;
+             ++complete) {
+            end += entries[complete].size();
+        }
+        const int n = FileInfo::readPack(exact.get(), size, "prefix", [](std::string, FileInfo) {});
+        EXPECT_EQ(static_cast<size_t>(n), size < 4 ? 0 : complete) << size;
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "PackFixture.h"
@@ -196,6 +198,21 @@ TEST(XMLReaderRepeat, OnlyStartTagsAreCleaned) {
         const bool cleaned = BaseXMLReader::dropRepeatedAttributes(c.in, out);
         EXPECT_EQ(cleaned, c.out != nullptr) << c.in;
         EXPECT_EQ(out, c.out ? c.out : "untouched") << c.in;
+    }
+}
+
+TEST(XMLReaderRepeat, EveryPrefixIsCleanedWithinItsBytesAndCleaningTwiceFindsNothing) {
+    const std::string text = sourceFile("en/xml/test/Repeat.xml");
+    ASSERT_FALSE(text.empty());
+    for (size_t size = 0; size <= text.size(); ++size) {
+        std::unique_ptr<char[]> exact(new char[size + 1]);
+        std::memcpy(exact.get(), text.data(), size);
+        exact[size] = 0;
+        std::string once;
+        if (!BaseXMLReader::dropRepeatedAttributes(exact.get(), once)) continue;
+        EXPECT_LT(once.size(), size);
+        std::string twice;
+        EXPECT_FALSE(BaseXMLReader::dropRepeatedAttributes(once.c_str(), twice)) << once;
     }
 }
 
