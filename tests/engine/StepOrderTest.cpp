@@ -189,3 +189,20 @@ TEST_F(StepOrderTest, StepOfZeroRunsEveryPhase) {
     EXPECT_EQ(g_trace, want);
     EXPECT_EQ(stage.frameCount(), 1u);
 }
+
+TEST_F(StepOrderTest, WorkHandedInBeforeItsPhaseRunsInTheSameStep) {
+    Stage& stage = Stage::get();
+    stage.runScene(Scene::create());
+    Probe* probe = Probe::make();
+    stage.runningScene()->addChild(probe);
+    MainQueue::post([probe] {
+        g_trace.push_back("queue");
+        probe->scheduleOnce(ENGINE_TIMER(Probe::nextStep), 0.f);
+        probe->runAction(ActionCall::create(probe, ENGINE_CALL(Probe::called)));
+        Stage::get().replaceScene(TraceScene::make("later"));
+    });
+    g_trace.clear();
+    stage.step(1.0 / 60);
+    std::vector<std::string> want = {"queue", "next-step timer", "action", "enter later"};
+    EXPECT_EQ(g_trace, want);
+}
