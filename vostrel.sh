@@ -32,7 +32,7 @@ case "${1:-}" in
     configure build -DVOSTREL_TESTS=OFF
     cmake --build build -j "$JOBS" --target vostrel2-desktop
     shift
-    exec ./build/tools/desktop/vostrel2-desktop "$@"
+    exec ./build/tools/desktop/vostrel2 "$@"
     ;;
   test)
     install_missing

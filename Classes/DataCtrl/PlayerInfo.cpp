@@ -4,6 +4,7 @@
 
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"
+#include "NetCenter/MsgHead.h"
 #include "engine/Log.h"
 
 PlayerInfo::PlayerInfo() {
@@ -53,22 +54,22 @@ void PlayerInfo::setResourceInfo(const MSG_RESP_PLAYERRESOURCE* record) {
 }
 
 void PlayerInfo::changeCommonResource(int kind, int amount, int mode) {
-    int32_t* field = nullptr;
+    // Byte offsets in the resource record; its fields are not aligned.
+    size_t offset = 0;
     switch (kind) {
-        case 0: field = &resourceInfo.gold; break;
-        case 1: field = &resourceInfo.credits; break;
-        case 2: field = &resourceInfo.metal; break;
-        case 3: field = &resourceInfo.helium; break;
+        case 0: offset = 12; break;  // gold
+        case 1: offset = 16; break;  // credits
+        case 2: offset = 8; break;   // metal
+        case 3: offset = 4; break;   // helium-3
         default: return;
     }
-    if (mode == 0) {
-        *field = static_cast<int32_t>(static_cast<uint32_t>(*field) + static_cast<uint32_t>(amount));
-    } else if (mode == 1) {
-        if (static_cast<uint32_t>(*field) > static_cast<uint32_t>(amount))
-            *field = static_cast<int32_t>(static_cast<uint32_t>(*field) - static_cast<uint32_t>(amount));
-        else
-            *field = 0;
-    }
+    unsigned char* field = reinterpret_cast<unsigned char*>(&resourceInfo) + offset;
+    const uint32_t value = msgfield::readU32(field);
+    const uint32_t n = static_cast<uint32_t>(amount);
+    if (mode == 0)
+        msgfield::write32(field, static_cast<int32_t>(value + n));
+    else if (mode == 1)
+        msgfield::write32(field, value > n ? static_cast<int32_t>(value - n) : 0);
 }
 
 bool PlayerInfo::IsBegCanStoreNum(int n) const {

@@ -1,15 +1,25 @@
 #include "NetCenter/NetCtrl.h"
 
+#include <arpa/inet.h>
 #include <sys/socket.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
 #include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
 #include "NetCenter/MsgHead.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "MainViewCtrl.h"
+#include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
+#include "UI/MsgBox/SWaitBox.h"
+#include "UI/TaskUI/STaskGuideUI.h"
+#include "UI/Widget/TextInput.h"
+#include "engine/FrameStore.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
@@ -99,7 +109,9 @@ bool NetCtrl::init() {
         std::lock_guard<std::mutex> lk(m_recLock);
         if (m_recMsgs == nullptr) m_recMsgs = new engine::ObjectArray();
     }
-    // The login reply handler registers here.
+    // The login reply handler.
+    for (const char* name : {"1915", "1918", "504", "505", "1233", "1021", "1015", "1023", "5012"})
+        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(NetCtrl::msgProcessorFunc), name);
     initSocketData();
     schedule(ENGINE_TIMER(NetCtrl::disposeMessage), 0.f);
     m_lastHeartBeatMs.store(engine::Clock::monotonicMs() - 3000);
@@ -554,7 +566,11 @@ void NetCtrl::disposeMessage(float delta) {
         for (size_t i = 0; i < count; ++i) {
             SMessage* msg = static_cast<SMessage*>(m_recMsgs->at(i));
             engine::Notifier::get().post(msg->GetMsgID(), msg);
-            // The player hub's login-time check plugs in here.
+            // The login-time data is complete when this was its last record.
+            if (PlayerInfoCtrl::hasInstance()) {
+                PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+                if (hub->CheckInitMsg(msg->GetMsgIDInt())) hub->SetLoadingFinish();
+            }
         }
         // Each posted message is released with the array's reference.
         if (count == m_recMsgs->count()) {
@@ -567,35 +583,259 @@ void NetCtrl::disposeMessage(float delta) {
     m_postedCv.notify_all();
 }
 
-// ---- login stages and heartbeat: the login sequence fills these in ----
+// ---- login stages and heartbeat ----
 
-void NetCtrl::excutePreLogin() {}
+void NetCtrl::excutePreLogin() {
+    switch (m_preLoginStage.load()) {
+        case 0: excuteServerInfo(); break;
+        case 1: excuteLoginToL(); break;
+        case 2: excuteLoginToG(); break;
+        default: break;
+    }
+}
 
-void NetCtrl::excuteLoginToG() {}
+void NetCtrl::excuteServerInfo() {
+    engine::Log::print("%s", "excuteServerInfo");
+    char* buffer = nullptr;
+    const int length = m_sendMsg.getMsgRequestServerInfo(buffer);
+    if (length > 0) excuteSend(buffer, length);
+}
 
-void NetCtrl::excuteSendHeartBeat() {}
+void NetCtrl::excuteLoginToL() {
+    engine::Log::print("%s", "excuteLoginToL");
+    char* buffer = nullptr;
+    const int length = m_sendMsg.getMsgLoginToL(buffer);
+    if (length > 0) excuteSend(buffer, length);
+    m_preLoginStage.store(2);
+}
+
+void NetCtrl::requestLoginToL() {
+    m_preLoginStage.store(1);
+    wakeThread();
+}
+
+void NetCtrl::excuteLoginToG() {
+    engine::Log::print("%s", "excuteLoginToG");
+    char* buffer = nullptr;
+    if (m_sendMsg.getSendMsg(buffer, 503) > 0) pushSendDataToPool(buffer);
+}
+
+void NetCtrl::excuteSendHeartBeat() {
+    if (!m_heartBeatEnabled.load()) return;
+    const int64_t now = engine::Clock::monotonicMs();
+    if (now - m_lastHeartBeatMs.load() <= 5900) return;
+    char* buffer = nullptr;
+    if (m_sendMsg.getSendMsg(buffer, kHeartBeatId) > 0) pushSendDataToPool(buffer);
+    m_lastHeartBeatMs.store(now);
+}
+
+// ---- login data ----
+
+void NetCtrl::setSessionKey(const char* key) {
+    std::memset(m_sessionKey, 0, sizeof(m_sessionKey));
+    if (key != nullptr) std::memcpy(m_sessionKey, key, strnlen(key, sizeof(m_sessionKey)));
+}
+
+void NetCtrl::clearSessionKey() { std::memset(m_sessionKey, 0, sizeof(m_sessionKey)); }
+
+void NetCtrl::setCheckOutText(const char* text) {
+    if (text == nullptr) return;
+    std::memset(m_checkOutText, 0, sizeof(m_checkOutText));
+    std::memcpy(m_checkOutText, text, strnlen(text, sizeof(m_checkOutText)));
+}
+
+void NetCtrl::clearCheckOutText() { std::memset(m_checkOutText, 0, sizeof(m_checkOutText)); }
+
+bool NetCtrl::isNumericIPv4(const char* text) {
+    if (text == nullptr) return false;
+    in_addr addr;
+    return inet_pton(AF_INET, text, &addr) == 1;
+}
+
+// ---- login replies and notices ----
+
+namespace {
+
+// The text of a fixed-width field, never read past the field.
+std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+
+bool loginRecordHas(const char* who, int length, int need) {
+    if (length >= need) return true;
+    engine::Log::print("NetCtrl::msgProcessorFunc() short %s record, length %d, need %d", who, length, need);
+    return false;
+}
+
+}  // namespace
+
+void NetCtrl::msgProcessorFunc(engine::Object* object) {
+    SMessage* msg = dynamic_cast<SMessage*>(object);
+    if (msg == nullptr) return;
+    const char* data = msg->getMsgData();
+    const int length = data != nullptr ? msg->GetMsgLength() : 0;
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    switch (msg->GetMsgIDInt()) {
+        case 1915: {
+            if (!loginRecordHas("1915", length, 29)) return;
+            if (hub->GetGameServerId() == -1) hub->SetGameServerId(msgfield::read32(data + 16));
+            m_preLoginStage.store(1);
+            if (msgfield::read32(data + 12) != 0) {
+                hub->setRegisterFlag(0);
+            } else {
+                hub->setRegisterFlag(1);
+                hub->setRegisterName(hub->getRandomName().c_str());
+            }
+            const int errCode = msgfield::read8(data + 28);
+            engine::Log::print("_MSG_RESP_LOGININFO, errCode = %d", errCode);
+            if (errCode == 3) {
+                scheduleOnce(ENGINE_TIMER(NetCtrl::showRetryDialog), 5.0f);
+            } else if (errCode >= 1 && errCode <= 6) {
+                char key[32];
+                std::snprintf(key, sizeof(key), "LoginErrorCode%d", errCode);
+                MainViewCtrl::shareMainViewCtrl()->scheduleAlert(CCLocalizedString(key));
+            }
+            break;
+        }
+        case 1918: {
+            if (!loginRecordHas("1918", length, 48)) return;
+            if (msgfield::read32(data + 44) != 0) return;
+            hub->setRegisterName(fieldText(data + 12, 32).c_str());
+            m_preLoginStage.store(1);
+            break;
+        }
+        case 504: {
+            if (!loginRecordHas("504", length, 73)) return;
+            const unsigned short port = static_cast<unsigned short>(msgfield::read32(data + 4) & 0xFFFF);
+            const long long value = static_cast<long long>(msgfield::read64(data + 8));
+            const std::string address = fieldText(data + 16, 32);
+            engine::Log::print("MSG_LOGINSERVER_VALIDATE ================%lld, %s:%d", value, address.c_str(), port);
+            disConnect();
+            if (!isNumericIPv4(address.c_str()) || port == 0) {
+                // Only a numeric address with a port is connected to.
+                engine::Log::print("NetCtrl::msgProcessorFunc() refused game-server address \"%s\" port %d",
+                                   address.c_str(), port);
+                closeNetworkThread();
+                showRetryDialog(0.f);
+                return;
+            }
+            setCheckOutText(fieldText(data + 48, 25).c_str());
+            setServiceIpAndPort(port, address.c_str());
+            m_gamePhase.store(true);
+            m_state.store(kStateMoveToGame);
+            wakeThread();
+            break;
+        }
+        case 505: {
+            if (!loginRecordHas("505", length, 13)) return;
+            const int result = msgfield::read8(data + 4);
+            if (result != 0) {
+                engine::Log::print("=========login failed========, result=%d", result);
+                loginFailed(result);
+                return;
+            }
+            const unsigned long long guid = msgfield::readU64(data + 5);
+            engine::Log::print("========= MSG_GAMESERVER_LOGINRESP =========, guid=%llu", guid);
+            hub->setGuid(guid);
+            loginSucEnterGame();
+            break;
+        }
+        case 1015:
+            if (!loginRecordHas("1015", length, 5)) return;
+            if (data[4] == 0) m_state.store(kStateMoveToGame);
+            break;
+        case 1023: {
+            if (!loginRecordHas("1023", length, 24)) return;
+            engine::Log::print("login Error, Code = %d, (1: name illegal, 2: same name exist)",
+                               msgfield::read32(data + 20));
+            m_state.store(kStateMoveToGame);
+            break;
+        }
+        case 5012: {
+            if (!loginRecordHas("5012", length, 28)) return;
+            const int reason = msgfield::read32(data + 24);
+            engine::Log::print("_MSG_OFFLINE_INFO, reason = %d", reason);
+            if (reason == 6 || reason == 16) mIsAnotherDeviceLogin.store(true);
+            if (reason == 1) m_serverClosed.store(true);
+            break;
+        }
+        default:
+            break;  // 1021, 1233: nothing
+    }
+}
+
+void NetCtrl::loginSucEnterGame() {
+    engine::Log::print("success login game service, start init client ui");
+    m_heartBeatEnabled.store(true);
+    sendMsgWithMsgId(1017);
+    get_MSG_REQUEST_ARRANGESHIPTEAM(0);
+    get_MSG_REQUEST_BRUISESHIPINFO();
+    get_MSG_REQUEST_TIMEQUEUE();
+    get_MSG_REQUEST_LOOTMESSAGE(1);
+    get_MSG_REQUEST_LOOTMESSAGE(7);
+    get_MSG_REQUEST_SHOPLIST();
+}
+
+void NetCtrl::loginFailed(int code) {
+    closeNetworkThread();
+    char key[32];
+    std::snprintf(key, sizeof(key), "LoginFailedText%d", (code >= 1 && code <= 7) ? code : 8);
+    TextInput_CloseIME();
+    SConnectRetryBox::show(CCLocalizedString("LoginFailedTitle1"), CCLocalizedString(key), this,
+                           ENGINE_CALLND(NetCtrl::retryConnect));
+    SWaitBox::hide();
+}
 
 // ---- retry boxes ----
 
 void NetCtrl::showRetryDialog(float delta) {
     (void)delta;
+    TextInput_CloseIME();
     const bool closed = m_serverClosed.load();
     SConnectRetryBox::show(CCLocalizedString(closed ? "UI_ServerClosedBox_Title" : "UI_ConnectRetryBox_Title"),
                            CCLocalizedString(closed ? "UI_ServerClosedBox_1" : "UI_ConnectRetryBox_0"), this,
                            ENGINE_CALLND(NetCtrl::retryConnectLoading));
+    SWaitBox::hide();
 }
 
 void NetCtrl::showAnotherRetryDialog(float delta) {
     (void)delta;
+    TextInput_CloseIME();
     SConnectRetryBox::show(CCLocalizedString("NetText1"), CCLocalizedString("NetText4"), this,
                            ENGINE_CALLND(NetCtrl::retryConnectLoading));
+    SWaitBox::hide();
 }
 
 void NetCtrl::retryConnectLoading(engine::Node* sender, void* data) {
     (void)sender;
     (void)data;
-    // The return to the loading sequence comes with it; the thread stops.
+    MainUICtrl::shareMainUICtrl()->resetUIData();
     closeNetworkThread();
+    GalaxyMapCtrl::releaseGalaxyMapCtrl();
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    hub->clear();
+    STaskGuideUI::releaseInstance();
+    hub->ResetLoadingMsg();
+    MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+    view->enterBackGround();
+    engine::FrameStore::get().addFramesFromFile("loading.plist");
+    view->showLoading(false);
+    scheduleOnce(ENGINE_TIMER(NetCtrl::doRetryConnectLoading), 6.0f);
+}
+
+void NetCtrl::doRetryConnectLoading(float delta) {
+    (void)delta;
+    MainViewCtrl::shareMainViewCtrl()->setLoadingStep(2);
+}
+
+void NetCtrl::retryConnect(engine::Node* sender, void* data) {
+    (void)sender;
+    (void)data;
+    disConnect();
+    initSocketData();
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->ResetLoadingMsg();
+    m_socket.CloseSocket();
+    // The same login server again, from stage 0 (a copy: the call stores it).
+    const std::string address = m_loginIp;
+    excuteConnect(address.c_str(), m_loginPort);
 }
 
 // ---- request functions ----

@@ -110,11 +110,41 @@ public:
     void excutePreLogin();
     void excuteLoginToG();
     void excuteSendHeartBeat();
+    // Connection thread: the login information request, and the login to the
+    // login server (stage 1; sets stage 2).
+    void excuteServerInfo();
+    void excuteLoginToL();
+    // Main thread (the server-selection screen): the connection thread logs
+    // in to the login server at its next pass; the screen never sends itself.
+    void requestLoginToL();
+    int getPreLoginStage() const { return m_preLoginStage.load(); }
+    void setPreLoginStage(int stage) { m_preLoginStage.store(stage); }
+    bool isHeartBeatEnabled() const { return m_heartBeatEnabled.load(); }
+    int64_t getLastHeartBeatMs() const { return m_lastHeartBeatMs.load(); }
+
+    // Login data. The key is set before a connection starts; the builders of
+    // the login records read it on the connection thread. Never logged.
+    void setSessionKey(const char* key);
+    void clearSessionKey();
+    const char* getSessionKey() const { return m_sessionKey; }      // 128 bytes
+    void setCheckOutText(const char* text);
+    void clearCheckOutText();
+    const char* getCheckOutText() const { return m_checkOutText; }  // 25 bytes
+    bool isServerClosed() const { return m_serverClosed.load(); }
+
+    // Login replies and notices (main thread, inside the per-frame posting).
+    void msgProcessorFunc(engine::Object* object);
+    void loginSucEnterGame();
+    void loginFailed(int code);
+    // A numeric dotted IPv4 address (what the login server must name).
+    static bool isNumericIPv4(const char* text);
 
     // Retry boxes (main thread).
     void showRetryDialog(float delta);
     void showAnotherRetryDialog(float delta);
     void retryConnectLoading(engine::Node* sender, void* data);
+    void retryConnect(engine::Node* sender, void* data);
+    void doRetryConnectLoading(float delta);
 
     // For tests and the benchmark: receive-pool positions and counts.
     int getRecFillPos() const { return m_recFill; }

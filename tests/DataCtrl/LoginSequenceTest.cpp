@@ -1,0 +1,331 @@
+// The login sequence: the login-server stages, the move to the game server,
+// the start-up requests, the heartbeat, the refused and lost paths. The
+// full runs go against the scripted login and game servers on loopback.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "DataCtrl/HubTestSupport.h"
+#include "LoginScript.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Stage.h"
+
+using hubtest::HubTest;
+using hubtest::Rec;
+
+namespace {
+
+const char kKey[] = "0123456789abcdef0123456789abcdef";
+
+int idOf(char* buffer) {
+    const int id = static_cast<uint8_t>(buffer[2]) | (static_cast<uint8_t>(buffer[3]) << 8);
+    delete[] buffer;
+    return id;
+}
+
+// The start-up requests after the game server's acceptance, in their order.
+std::vector<int> startUpIds() {
+    SendMsg sm;
+    char* b = nullptr;
+    std::vector<int> ids;
+    sm.getPlayerInfo(b);
+    ids.push_back(idOf(b));
+    sm.get_MSG_REQUEST_ARRANGESHIPTEAM(b, 0);
+    ids.push_back(idOf(b));
+    sm.get_MSG_REQUEST_BRUISESHIPINFO(b);
+    ids.push_back(idOf(b));
+    sm.get_MSG_REQUEST_TIMEQUEUE(b);
+    ids.push_back(idOf(b));
+    sm.get_MSG_REQUEST_LOOTMESSAGE(b, 1);
+    ids.push_back(idOf(b));
+    sm.get_MSG_REQUEST_LOOTMESSAGE(b, 7);
+    ids.push_back(idOf(b));
+    sm.get_MSG_REQUEST_SHOPLIST(b);
+    ids.push_back(idOf(b));
+    return ids;
+}
+
+// Steps frames until `done` holds or `ms` of wall time passed.
+bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        engine::Stage::get().step(1.0f / 60.0f);
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+}
+
+// Waits, without stepping frames, until `done` holds or `ms` passed.
+bool waitUntil(const std::function<bool()>& done, int ms = 3000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+size_t countOf(const std::vector<int>& ids, int id) {
+    return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
+}
+
+}  // namespace
+
+// The hub, the root view and the connection in a running scene, and the
+// scripted servers on loopback.
+class LoginTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        engine::Scene* scene = engine::Scene::create();
+        engine::Stage::get().runScene(scene);
+        view = MainViewCtrl::shareMainViewCtrl();
+        net = NetCtrl::shareNetCtrl();
+        scene->addChild(view);
+        scene->addChild(net);
+        engine::Stage::get().step(0.f);
+    }
+    void TearDown() override {
+        net->closeNetworkThread();
+        net->removeFromParentAndCleanup(true);
+        view->removeFromParentAndCleanup(true);
+        HubTest::TearDown();
+        script.stop();
+    }
+    void startLogin(const devserver::LoginScript::Options& options = {}) {
+        ASSERT_TRUE(script.start(options));
+        view->setLoginServers({{"127.0.0.1", script.loginPort()}});
+        hub->SetPlayerInfo(0x1122334455667788ULL, "Test Pilot", kKey);
+    }
+    bool loadingFinished(int ms = 5000) {
+        return stepUntil([this] { return view->getLoadingStep() == 5; }, ms);
+    }
+    MainViewCtrl* view = nullptr;
+    NetCtrl* net = nullptr;
+    devserver::LoginScript script;
+};
+
+TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
+    hubtest::Posts* got = posts;
+    for (int id : devserver::LoginScript::loginTimeIds()) got->observe(id);
+    startLogin();
+    ASSERT_TRUE(loadingFinished());
+
+    // Login server: the information request, then the login, once each.
+    const std::vector<int> login = script.loginIds();
+    ASSERT_GE(login.size(), 2u);
+    EXPECT_EQ(login[0], 1914);
+    EXPECT_EQ(countOf(login, 502), 1u);
+    EXPECT_EQ(login.back(), 502);
+    EXPECT_EQ(countOf(login, 6205), 0u);
+
+    // Game server: the game login first, then the start-up requests in order.
+    ASSERT_TRUE(waitUntil([this] { return script.gameIds().size() >= 8; }));
+    std::vector<int> game = script.gameIds();
+    EXPECT_EQ(game[0], 503);
+    game.erase(std::remove(game.begin(), game.end(), 6205), game.end());
+    const std::vector<int> expected = startUpIds();
+    ASSERT_GE(game.size(), 1 + expected.size());
+    EXPECT_EQ(std::vector<int>(game.begin() + 1, game.begin() + 1 + expected.size()), expected);
+    EXPECT_EQ(countOf(game, 503), 1u);
+
+    // The eight records arrived; loading finished exactly once.
+    for (int id : devserver::LoginScript::loginTimeIds()) EXPECT_EQ(got->count(id), 1) << id;
+    EXPECT_EQ(engine::Log::count("MainViewCtrl::setLoadingStep() 5"), 1u);
+    EXPECT_EQ(+hub->getGuid(), 0x0102030405060708ULL);
+    EXPECT_STREQ(hub->getRegetstName(), "DevPilot");
+    EXPECT_STREQ(net->getCheckOutText(), "CHECK-OUT-0123456789");
+    EXPECT_TRUE(net->isHeartBeatEnabled());
+
+    // The login record carried the account and the key; no log line holds the key.
+    const std::vector<devserver::Record> recs = script.loginServer().received();
+    const auto it = std::find_if(recs.begin(), recs.end(), [](const devserver::Record& r) { return r.id == 502; });
+    ASSERT_NE(it, recs.end());
+    ASSERT_EQ(it->bytes.size(), 180u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&it->bytes[12])), kKey);
+    EXPECT_EQ(engine::Log::count(kKey), 0u);
+    // The guid is logged whole, as a 64-bit number.
+    EXPECT_TRUE(engine::Log::contains("guid=72623859790382856"));
+}
+
+TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {
+    startLogin();
+    ASSERT_TRUE(loadingFinished());
+    script.gameServer().closeClient();
+    ASSERT_TRUE(stepUntil([] { return SConnectRetryBox::getShowCount() > 0; }));
+    stepUntil([] { return false; }, 300);
+    EXPECT_EQ(SConnectRetryBox::getShowCount(), 1);
+    EXPECT_EQ(SConnectRetryBox::getInstance()->getTitle(), "Connection lost");
+}
+
+TEST_F(LoginTest, RefusedGameLoginShowsTheBoxAndRetriesTheSameLoginServer) {
+    devserver::LoginScript::Options options;
+    options.gameLoginResult = 2;
+    startLogin(options);
+    ASSERT_TRUE(stepUntil([] { return SConnectRetryBox::getShowCount() > 0; }));
+    SConnectRetryBox* box = SConnectRetryBox::getInstance();
+    EXPECT_EQ(box->getTitle(), "Login failed");
+    EXPECT_EQ(box->getText(), "LoginFailedText2");
+    EXPECT_TRUE(engine::Log::contains("=========login failed========, result=2"));
+    EXPECT_EQ(countOf(script.gameIds(), 1017), 0u);
+    EXPECT_FALSE(net->isHeartBeatEnabled());
+
+    const size_t loginRecords = script.loginIds().size();
+    hub->AddLoginInitMsg(1);  // the retry re-arms the set
+    box->press();
+    EXPECT_EQ(+hub->loginInitMsgCount(), 8u);
+    ASSERT_TRUE(stepUntil([&] { return script.loginServer().clientCount() >= 2 && script.loginIds().size() > loginRecords; }));
+    EXPECT_EQ(script.loginIds()[loginRecords], 1914);
+}
+
+TEST_F(LoginTest, ValidationNamingABadGameServerIsRefused) {
+    struct Case {
+        const char* address;
+        int port;
+    };
+    const Case cases[] = {{"localhost", -1}, {"127.0.0.1", 0}, {"300.1.2.3", -1}, {"10.0.0.1;rm", -1}};
+    for (const Case& c : cases) {
+        devserver::LoginScript::Options options;
+        options.gameAddress = c.address;
+        options.gamePortNamed = c.port;
+        SConnectRetryBox::resetForTest();
+        engine::Log::clear();
+        devserver::LoginScript local;
+        ASSERT_TRUE(local.start(options));
+        view->setLoginServers({{"127.0.0.1", local.loginPort()}});
+        hub->SetPlayerInfo(1, "Pilot", kKey);
+        ASSERT_TRUE(stepUntil([] { return SConnectRetryBox::getShowCount() > 0; })) << c.address;
+        EXPECT_TRUE(engine::Log::contains("NetCtrl::msgProcessorFunc() refused game-server address")) << c.address;
+        EXPECT_EQ(local.gameServer().clientCount(), 0) << c.address;
+        EXPECT_EQ(net->getServicePort(), 0) << c.address;
+        stepUntil([this] { return !net->isConnectThreadRunning(); }, 2000);
+        EXPECT_FALSE(net->isConnectThreadRunning()) << c.address;
+    }
+}
+
+// The heartbeat, stepped by hand with the injected clock: only once enabled
+// by the game server's acceptance, and only after more than 5900 ms.
+TEST_F(HubTest, HeartbeatGoesOutOnlyAfterAcceptanceAndMoreThan5900ms) {
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    auto heartbeats = [net] {
+        size_t n = 0;
+        for (size_t i = 0; i < net->getSendPoolSize(); ++i) {
+            const std::vector<char> r = net->peekSendData(i);
+            if (r.size() == 4 && static_cast<uint8_t>(r[2]) == (6205 & 0xFF) && static_cast<uint8_t>(r[3]) == (6205 >> 8))
+                ++n;
+        }
+        return n;
+    };
+    engine::Clock::advance(60);
+    net->excuteSendHeartBeat();
+    EXPECT_EQ(heartbeats(), 0u);  // not accepted yet
+    net->loginSucEnterGame();
+    const size_t startUp = net->getSendPoolSize();
+    EXPECT_EQ(startUp, startUpIds().size());
+    net->excuteSendHeartBeat();  // long past the last one
+    EXPECT_EQ(heartbeats(), 1u);
+    engine::Clock::advance(5.9);
+    net->excuteSendHeartBeat();
+    EXPECT_EQ(heartbeats(), 1u);  // exactly 5900 ms is not more
+    engine::Clock::advance(0.001);
+    net->excuteSendHeartBeat();
+    EXPECT_EQ(heartbeats(), 2u);
+    net->excuteSendHeartBeat();
+    EXPECT_EQ(heartbeats(), 2u);
+    // A reset of the connection data turns it off.
+    net->initSocketData();
+    engine::Clock::advance(10);
+    net->excuteSendHeartBeat();
+    EXPECT_EQ(net->getSendPoolSize(), 0u);
+}
+
+TEST_F(HubTest, LoginInformationReplyMovesTheStageAndKeepsAChosenServer) {
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    auto reply = [](int registered, int server, int err) {
+        return Rec(1915, 32).i32(12, registered).i32(16, server).u8(28, err);
+    };
+    hubtest::post(reply(1, 12, 0));
+    EXPECT_EQ(+hub->GetGameServerId(), 12);
+    EXPECT_EQ(net->getPreLoginStage(), 1);
+    EXPECT_EQ(+hub->getRegisterFlag(), 0);
+    // A chosen server is kept; a new account gets a random name.
+    net->setPreLoginStage(0);
+    hubtest::post(reply(0, 99, 2));
+    EXPECT_EQ(+hub->GetGameServerId(), 12);
+    EXPECT_EQ(net->getPreLoginStage(), 1);
+    EXPECT_EQ(+hub->getRegisterFlag(), 1);
+    EXPECT_NE(std::string(hub->getRegetstName()), "");
+    EXPECT_TRUE(engine::Log::contains("_MSG_RESP_LOGININFO, errCode = 2"));
+    // The name check: accepted names become the player name.
+    net->setPreLoginStage(2);
+    hubtest::post(Rec(1918, 48).text(12, "Checked").i32(44, 1));
+    EXPECT_EQ(net->getPreLoginStage(), 2);
+    hubtest::post(Rec(1918, 48).text(12, "Checked").i32(44, 0));
+    EXPECT_STREQ(hub->getRegetstName(), "Checked");
+    EXPECT_EQ(net->getPreLoginStage(), 1);
+    // The server-selection screen only asks; the connection thread sends.
+    net->setPreLoginStage(2);
+    net->requestLoginToL();
+    EXPECT_EQ(net->getPreLoginStage(), 1);
+    EXPECT_EQ(net->getSendPoolSize(), 0u);
+}
+
+TEST_F(HubTest, LoginInformationErrorThreeShowsTheRetryBoxAfterFiveSeconds) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Stage::get().runScene(scene);
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    scene->addChild(MainViewCtrl::shareMainViewCtrl());
+    scene->addChild(net);
+    engine::Stage::get().step(0.f);
+    hubtest::post(Rec(1915, 32).i32(12, 1).i32(16, 3).u8(28, 3));
+    EXPECT_EQ(net->getPreLoginStage(), 1);
+    engine::Stage::get().stepFor(4.9f);
+    EXPECT_EQ(SConnectRetryBox::getShowCount(), 0);
+    engine::Stage::get().stepFor(0.2f);
+    EXPECT_EQ(SConnectRetryBox::getShowCount(), 1);
+    EXPECT_EQ(SConnectRetryBox::getInstance()->getTitle(), "Connection lost");
+    net->removeFromParentAndCleanup(true);
+    MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
+}
+
+TEST_F(HubTest, RefusalCodesChooseTheirText) {
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    struct Case {
+        int result;
+        const char* text;
+    };
+    const Case cases[] = {{1, "Login refused (1)"}, {9, "Login refused"}, {-1, "Login refused"}};
+    for (const Case& c : cases) {
+        hubtest::post(Rec(505, 13).u8(4, c.result));
+        ASSERT_NE(SConnectRetryBox::getInstance(), nullptr);
+        EXPECT_EQ(SConnectRetryBox::getInstance()->getText(), c.text) << c.result;
+        EXPECT_TRUE(net->isCloseRequested());
+    }
+    EXPECT_EQ(net->getSendPoolSize(), 0u);
+}
+
+TEST_F(HubTest, OfflineNoticesSetTheFlagsOfTheRetryBoxes) {
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    hubtest::post(Rec(5012, 28).i32(24, 3));
+    EXPECT_FALSE(net->mIsAnotherDeviceLogin.load());
+    EXPECT_FALSE(net->isServerClosed());
+    hubtest::post(Rec(5012, 28).i32(24, 16));
+    EXPECT_TRUE(net->mIsAnotherDeviceLogin.load());
+    hubtest::post(Rec(5012, 28).i32(24, 1));
+    EXPECT_TRUE(net->isServerClosed());
+    net->showRetryDialog(0.f);
+    EXPECT_EQ(SConnectRetryBox::getInstance()->getTitle(), "Server closed");
+    net->showRetryDialog(0.f);
+    EXPECT_EQ(SConnectRetryBox::getInstance()->getText(), "The server is closed");
+    // Short notices are ignored.
+    hubtest::post(Rec(5012, 28).cut(20));
+    EXPECT_TRUE(engine::Log::contains("NetCtrl::msgProcessorFunc() short 5012 record"));
+    // A server notice with 0 moves to the game server again.
+    hubtest::post(Rec(1015, 5).u8(4, 0));
+    EXPECT_EQ(net->getConnectState(), NetCtrl::kStateMoveToGame);
+}

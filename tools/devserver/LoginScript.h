@@ -1,0 +1,64 @@
+// A scripted login server and game server on loopback, for the login tests
+// and the desktop host. The login server answers the login information
+// request (1914 -> 1915) and the login (502 -> 504, naming the game server);
+// the game server answers the game login (503 -> 505) and the player-data
+// request (1017) with the eight login-time records. What arrived on each is
+// kept in order. Thread-safe like DevServer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DevServer.h"
+
+namespace devserver {
+
+class LoginScript {
+public:
+    struct Options {
+        int registered = 1;           // 1915: non-zero when the account has a player
+        int gameServerId = 7;         // 1915
+        int loginErrCode = 0;         // 1915
+        int gameLoginResult = 0;      // 505: 0 accepted
+        uint64_t guid = 0x0102030405060708ULL;
+        std::string gameAddress = "127.0.0.1";  // named in 504
+        int gamePortNamed = -1;       // port named in 504; -1 the game server's own
+        std::string checkOut = "CHECK-OUT-0123456789";
+        std::string playerName = "DevPilot";
+        bool answerPlayerData = true;  // 1017 -> the login-time records
+    };
+
+    LoginScript() = default;
+    ~LoginScript() { stop(); }
+    LoginScript(const LoginScript&) = delete;
+    LoginScript& operator=(const LoginScript&) = delete;
+
+    bool start();
+    bool start(const Options& options);
+    void stop();
+    uint16_t loginPort() const { return m_login.port(); }
+    uint16_t gamePort() const { return m_game.port(); }
+    DevServer& loginServer() { return m_login; }
+    DevServer& gameServer() { return m_game; }
+
+    // Record ids that arrived, in order.
+    std::vector<int> loginIds() const { return ids(m_login); }
+    std::vector<int> gameIds() const { return ids(m_game); }
+
+    // The records the game server sends for 1017, in its sending order.
+    static const std::vector<int>& loginTimeIds();
+    // One login-time record of the script (full size, plausible content).
+    std::vector<uint8_t> loginTimeRecord(int id) const;
+
+private:
+    static std::vector<int> ids(const DevServer& server);
+    void onLogin(DevServer& server, const Record& record);
+    void onGame(DevServer& server, const Record& record);
+
+    Options m_options;
+    DevServer m_login;
+    DevServer m_game;
+};
+
+}  // namespace devserver
