@@ -1197,6 +1197,242 @@ const char* ZurEvadi::getResourceIcon(int type, bool& found) {
 
 // ---- end of sprites and animation ----
 
+// ---- shader effects ----
+
+#include "engine/ColorOpacity.h"
+#include "engine/Files.h"
+#include "engine/GLState.h"
+#include "engine/ProgramStore.h"
+#include "engine/ShaderProgram.h"
+#include "engine/TextureDrawing.h"
+
+const char* const ZurEvadi::kGrayEffect = "GrayEffect";
+const char* const ZurEvadi::kGrayEffectEtc = "GrayEffectEtc";
+const char* const ZurEvadi::kHueEffect = "HueEffect";
+const char* const ZurEvadi::kHighLightEffect = "HighLightEffect";
+const char* const ZurEvadi::kGrayEffectNew = "GrayEffectNew";
+const char* const ZurEvadi::kInstanceHighLightEffect = "InstanceHighLightEffect";
+
+namespace {
+
+void checkGLError(const char* operation, int line) {
+    const unsigned error = engine::GLState::get().getError();
+    if (error != engine::GLState::kNoError)
+        engine::Log::print("OpenGL error 0x%04X in %s %s %d\n", error, __FILE__, operation, line);
+}
+
+// Bindings, link and uniforms of a program whose sources are set.
+void linkEffect(engine::ShaderProgram* program, bool alphaTexture) {
+    program->addAttribute(engine::ShaderProgram::kAttribNamePosition, engine::ShaderProgram::kAttribPosition);
+    program->addAttribute(engine::ShaderProgram::kAttribNameColor, engine::ShaderProgram::kAttribColor);
+    program->addAttribute(engine::ShaderProgram::kAttribNameTexCoord, engine::ShaderProgram::kAttribTexCoord);
+    program->link();
+    checkGLError("linkEffect", __LINE__);
+    program->updateUniforms();
+    checkGLError("linkEffect", __LINE__);
+    if (alphaTexture && program->isLinked())
+        program->setUniformLocationWith1i(program->getUniformLocation("u_alphaTexture"), 1);
+}
+
+// Autoreleased, linked or not (the link failure is logged).
+engine::ShaderProgram* buildEffect(const std::string& fragmentFile, bool alphaTexture) {
+    engine::ShaderProgram* program = engine::ShaderProgram::create();
+    if (!program) return nullptr;
+    engine::Files& files = engine::Files::get();
+    std::string fragment;
+    if (!files.read(files.fullPath(fragmentFile), fragment))
+        engine::Log::print("ZurEvadi::buildEffect() cannot read %s", fragmentFile.c_str());
+    program->initWithSources(engine::ProgramStore::standardVertexSource(), fragment);
+    linkEffect(program, alphaTexture);
+    if (!program->isLinked())
+        engine::Log::print("ZurEvadi::buildEffect() %s did not link", fragmentFile.c_str());
+    return program;
+}
+
+// The cached program of the key, built and cached on first use; null when
+// it does not link (nothing cached, so a later use tries again).
+engine::ShaderProgram* effectProgram(const std::string& key, const std::string& fragmentFile,
+                                     bool alphaTexture = false) {
+    engine::ProgramStore& store = engine::ProgramStore::get();
+    if (engine::ShaderProgram* cached = store.programForKey(key)) return cached;
+    engine::ShaderProgram* program = buildEffect(fragmentFile, alphaTexture);
+    if (!program || !program->isLinked()) {
+        engine::Log::print("ZurEvadi::effectProgram() no program for %s, the node keeps its own",
+                           key.c_str());
+        return nullptr;
+    }
+    store.addProgram(program, key);
+    return program;
+}
+
+void applyProgram(engine::Node* node, engine::ShaderProgram* program) {
+    if (!program) return;
+    node->setShaderProgram(program);
+    checkGLError("applyProgram", __LINE__);
+}
+
+// TODO(fx): the engine's batch node kind.
+bool isBatchNode(engine::Node*) {
+    return false;
+}
+
+bool hasAlphaTexture(engine::Node* node) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    return sprite && sprite->getTexture() && sprite->getTexture()->hasSeparateAlpha();
+}
+
+engine::ShaderProgram* standardProgram(bool alphaTexture) {
+    return engine::ProgramStore::get().programForKey(alphaTexture
+                                                         ? engine::ProgramStore::kPositionTextureColorEtc
+                                                         : engine::ProgramStore::kPositionTextureColor);
+}
+
+// On: the effect; off: the standard program, alpha-texture aware.
+void switchEffect(engine::Node* node, bool flag, const char* key, const char* fragmentFile) {
+    if (!node) return;
+    applyProgram(node, flag ? effectProgram(key, fragmentFile) : standardProgram(hasAlphaTexture(node)));
+}
+
+}  // namespace
+
+void ZurEvadi::setSpriteGrayMode(engine::Node* node, bool flag) {
+    if (!node) return;
+    const bool alpha = hasAlphaTexture(node);
+    if (!flag) {
+        applyProgram(node, standardProgram(alpha));
+    } else if (alpha) {
+        applyProgram(node, effectProgram(kGrayEffectEtc, "shaders/GrayModeEtc.fsh", true));
+    } else {
+        applyProgram(node, effectProgram(kGrayEffect, "shaders/GrayMode.fsh"));
+    }
+}
+
+void ZurEvadi::setSpriteHueMode(engine::Node* node, bool flag) {
+    switchEffect(node, flag, kHueEffect, "shaders/HueMode.fsh");
+}
+
+void ZurEvadi::setSpriteHightLightMode(engine::Node* node, bool flag) {
+    switchEffect(node, flag, kHighLightEffect, "shaders/HightLightMode.fsh");
+}
+
+void ZurEvadi::setSpriteGrayModeNew(engine::Node* node, bool flag) {
+    if (!node) return;
+    applyProgram(node,
+                 flag ? effectProgram(kGrayEffectNew, "shaders/GrayModeNew.fsh") : standardProgram(false));
+}
+
+void ZurEvadi::setInstanceHightLightMode(engine::Node* node, bool flag) {
+    if (!node) return;
+    applyProgram(node, flag ? effectProgram(kInstanceHighLightEffect, "shaders/InstanceHightLightMode.fsh")
+                            : standardProgram(false));
+}
+
+void ZurEvadi::setNodeShader(engine::Node* node, const std::string& name) {
+    if (!node) return;
+    engine::ProgramStore& store = engine::ProgramStore::get();
+    engine::ShaderProgram* program = store.programForKey(name);
+    if (!program) {
+        program = createShader(name);
+        if (!program || !program->isLinked()) {
+            engine::Log::print("ZurEvadi::setNodeShader() no program for %s, the node keeps its own",
+                               name.c_str());
+            return;
+        }
+        store.addProgram(program, name);
+    }
+    applyProgram(node, program);
+}
+
+engine::ShaderProgram* ZurEvadi::createShader(const std::string& name) {
+    return buildEffect("shaders/" + name + ".fsh", false);
+}
+
+void ZurEvadi::resetGrayModeShader() {
+    engine::ShaderProgram* program = engine::ProgramStore::get().programForKey(kGrayEffect);
+    if (!program) return;
+    const std::string vertex = program->vertexSource();
+    const std::string fragment = program->fragmentSource();
+    program->reset();
+    program->initWithSources(vertex, fragment);
+    linkEffect(program, false);
+    if (!program->isLinked())
+        engine::Log::print("ZurEvadi::resetGrayModeShader() the rebuilt program did not link");
+}
+
+namespace {
+
+void walkGray(engine::Node* node, bool flag, void (*apply)(engine::Node*, bool)) {
+    const bool batch = isBatchNode(node);
+    if (batch || dynamic_cast<engine::TextureDrawing*>(node)) apply(node, flag);
+    if (batch) return;  // its sprites draw with its program
+    const std::vector<engine::Node*> children = node->getChildren();
+    for (engine::Node* child : children) {
+        if (isBatchNode(child))
+            apply(child, flag);
+        else
+            walkGray(child, flag, apply);
+    }
+}
+
+}  // namespace
+
+void ZurEvadi::setNodeGrayMode(engine::Node* node, bool flag) {
+    if (node) walkGray(node, flag, &ZurEvadi::setSpriteGrayMode);
+}
+
+void ZurEvadi::setNodeGrayModeNew(engine::Node* node, bool flag) {
+    if (node) walkGray(node, flag, &ZurEvadi::setSpriteGrayModeNew);
+}
+
+void ZurEvadi::setScale9SpriteGrayMode(engine::Node* node, bool flag) {
+    if (!node) return;
+    const std::vector<engine::Node*> children = node->getChildren();
+    for (engine::Node* child : children)
+        if (isBatchNode(child)) setSpriteGrayMode(child, flag);
+}
+
+void ZurEvadi::setScale9SpriteNodeShader(engine::Node* nineSlice, const std::string& name) {
+    if (!nineSlice) return;
+    const std::vector<engine::Node*> children = nineSlice->getChildren();
+    for (engine::Node* child : children)
+        if (isBatchNode(child)) setNodeShader(child, name);
+}
+
+void ZurEvadi::setNodeRecursiveOpacity(engine::Node* node, float opacity) {
+    if (!node) return;
+    // Cut to an integer first (NaN as 0, held in the int range), then the low byte.
+    double scaled = static_cast<double>(opacity) * 255.0;
+    if (!(scaled == scaled)) scaled = 0;
+    if (scaled > INT_MAX) scaled = INT_MAX;
+    if (scaled < INT_MIN) scaled = INT_MIN;
+    const uint8_t value = static_cast<uint8_t>(static_cast<unsigned>(static_cast<int>(scaled)) & 0xFFu);
+    if (auto* coloured = dynamic_cast<engine::ColorOpacity*>(node)) coloured->setOpacity(value);
+    const std::vector<engine::Node*> children = node->getChildren();
+    for (engine::Node* child : children) setNodeRecursiveOpacity(child, opacity);
+}
+
+engine::Sprite* ZurEvadi::SetSpriteHightLight(engine::Sprite* sprite, bool white) {
+    (void)white;
+    if (!sprite) return nullptr;
+    return nullptr;
+}
+
+void ZurEvadi::highlightPixels(unsigned char* rgba, size_t count, bool white) {
+    if (!rgba) return;
+    for (size_t i = 0; i < count; ++i) {
+        unsigned char* p = rgba + 4 * i;
+        if (white) {
+            p[0] = p[1] = p[2] = 255;
+        } else {
+            // The integer part of 0.2 r + 0.4 g + 0.3 b, exact.
+            const int grey = (2 * p[0] + 4 * p[1] + 3 * p[2]) / 10;
+            p[0] = p[1] = p[2] = static_cast<unsigned char>(grey);
+        }
+    }
+}
+
+// ---- end of shader effects ----
+
 // ---- HTTP fetch and files ----
 
 #include <curl/curl.h>
