@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "engine/Geometry.h"
 #include "engine/Log.h"
@@ -93,4 +96,25 @@ TEST_F(GeometryTest, RectContainsEdgesAndIntersectsOnlyOnOverlap) {
     EXPECT_FLOAT_EQ(r.getMaxY(), 10.f);
     EXPECT_EQ(kBlendAdditive, BlendPair(0x0302, 1));
     EXPECT_EQ(BlendPair(), kBlendDefault);
+}
+
+TEST_F(GeometryTest, ParsersSurviveArbitraryText) {
+    // A fixed-seed generator over the characters the shapes are made of.
+    const char alphabet[] = "{},.-+eE0123456789 \t x";
+    uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    for (int i = 0; i < 5000; ++i) {
+        std::string text;
+        size_t len = next() % 24;
+        for (size_t j = 0; j < len; ++j) text.push_back(alphabet[next() % (sizeof alphabet - 1)]);
+        Rect2 r = parseRect2(text);
+        Vec2 p = parseVec2(text);
+        size_t consumed = 0;
+        leadingNumber(text.c_str(), &consumed);
+        EXPECT_LE(consumed, text.size());
+        EXPECT_FALSE(std::isnan(r.origin.x) || std::isnan(p.y)) << text;
+    }
 }
