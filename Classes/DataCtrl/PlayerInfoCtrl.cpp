@@ -8,6 +8,7 @@
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/RadarInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/MsgHead.h"
 #include "NetCenter/NetCtrl.h"
@@ -97,6 +98,7 @@ void PlayerInfoCtrl::releasePlayerInfoCtrl() {
     hub->m_serverList = nullptr;
     delete hub->m_playerInfo;
     hub->m_playerInfo = nullptr;
+    RadarInfoCtrl::releaseRadarInfoCtrl();
     s_hub = nullptr;
     hub->release();
 }
@@ -124,9 +126,15 @@ void PlayerInfoCtrl::initsubInfoCtrl() {
     m_buildInfoCtrl.clear();
     m_taskInfoCtrl.clear();
     m_techInfoCtrl.clear();
+    m_shipInfoCtrl.clear();
+    m_friendInfoCtrl.clear();
     m_propsInfoCtrl.clear();
+    m_fightInfoCtrl.clear();
+    m_ectypeInfoCtrl.clear();
     m_tradeInfoCtrl.clear();
+    m_commanderCtrl.clear();
     m_lotteryCtrl.clear();
+    m_consortiaInfoCtrl.clear();
     m_mallInfoCtrl.clear();
 }
 
@@ -139,9 +147,16 @@ void PlayerInfoCtrl::clear() {
     m_buildInfoCtrl.clear();
     m_taskInfoCtrl.clear();
     m_techInfoCtrl.clear();
+    m_shipInfoCtrl.clear();
+    m_friendInfoCtrl.clear();
+    m_friendInfoCtrl.ClearEmailData();
     m_propsInfoCtrl.clear();
+    m_fightInfoCtrl.clear();
+    m_ectypeInfoCtrl.clear();
     m_tradeInfoCtrl.clear();
+    m_commanderCtrl.clear();
     m_lotteryCtrl.clear();
+    m_consortiaInfoCtrl.clear();
     m_lootDebris.count = 0;
 }
 
@@ -158,12 +173,19 @@ void PlayerInfoCtrl::initMesageFunc() {
     m_roleInfoUsec = now.usec;
     m_buildInfoCtrl.Init();
     m_taskInfoCtrl.Init();
+    m_shipInfoCtrl.Init();
+    m_friendInfoCtrl.Init();
     m_propsInfoCtrl.Init();
+    m_fightInfoCtrl.Init();
+    m_ectypeInfoCtrl.Init();
     m_tradeInfoCtrl.Init();
+    m_commanderCtrl.Init();
     m_techInfoCtrl.Init();
     m_lotteryCtrl.Init();
     m_lotteryCtrl.Init();
+    m_consortiaInfoCtrl.Init();
     m_mallInfoCtrl.Init();
+    RadarInfoCtrl::shareRadarInfoCtrl();
 }
 
 // ---- login-time set ----
@@ -265,6 +287,7 @@ void PlayerInfoCtrl::setPlayerTaskInfo(const MSG_RESP_TASKINFO* record) {
 void PlayerInfoCtrl::setTollgateId(int id) {
     m_playerInfo->roleInfo.tollgateId = id;
     m_playerInfo->resourceInfo.tollgateId = id;
+    m_ectypeInfoCtrl.setTollgateId(id);
 }
 
 bool PlayerInfoCtrl::isToDaySignned() const {
@@ -336,6 +359,7 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
             MSG_RESP_BUILDINFO record;
             std::memcpy(&record, data, sizeof(record));
             setPlayerBuildInfo(&record);
+            m_shipInfoCtrl.requestUpdateBlueprintIDVector();
             break;
         }
         case 1214: do_MSG_RESP_PLAYERRESOURCE(data, length); break;
@@ -366,6 +390,7 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
         case 1955: do_MSG_USER_ATTRIBUTE(data, length); break;
         case 1963: do_MSG_RESP_BUYEXPLORENUM(data, length); break;
         case 1965: do_MSG_RESP_EXPLORE(data, length); break;
+        case 2052: m_commanderCtrl.newDayComming(); break;
         case 2062: do_MSG_RESP_VIPDAILYGAIN(data, length); break;
         case 2639: onRecvAccountBindResult(data, length); break;
         default: break;

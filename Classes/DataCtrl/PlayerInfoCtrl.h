@@ -15,13 +15,19 @@
 #include <vector>
 
 #include "DataCtrl/BuildInfoCtrl.h"
+#include "DataCtrl/CCommanderCtrl.h"
+#include "DataCtrl/CConsortiaInfoCtrl.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
 #include "DataCtrl/CLotteryCtrl.h"
 #include "DataCtrl/CMallInfoCtrl.h"
 #include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/CTradeInfoCtrl.h"
+#include "DataCtrl/FightInfoCtrl.h"
+#include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfo.h"
 #include "DataCtrl/PlayerRecords.h"
 #include "DataCtrl/PropsInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
 #include "DataCtrl/TaskInfoCtrl.h"
 #include "DataCtrl/TechInfoCtrl.h"
 
@@ -83,15 +89,29 @@ public:
     BuildInfoCtrl* GetBulidInfoCtrl() { return &m_buildInfoCtrl; }
     TaskInfoCtrl* GetTaskInfoCtrl() { return &m_taskInfoCtrl; }
     TechInfoCtrl* GetTechInfoCtrl() { return &m_techInfoCtrl; }
+    ShipInfoCtrl* GetShipInfoCtrl() { return &m_shipInfoCtrl; }
+    FriendInfoCtrl* GetFriendInfoCtrl() { return &m_friendInfoCtrl; }
     PropsInfoCtrl* GetPropsInfoCtrl() { return &m_propsInfoCtrl; }
+    FightInfoCtrl* GetFightInfoCtrl() { return &m_fightInfoCtrl; }
+    CEctypeInfoCtrl* GetEctypeInfoCtrl() { return &m_ectypeInfoCtrl; }
     CTradeInfoCtrl* GetTradeInfoCtrl() { return &m_tradeInfoCtrl; }
+    CCommanderCtrl* GetCommanderInfoCtrl() { return &m_commanderCtrl; }
     CLotteryCtrl* GetLotteryCtrl() { return &m_lotteryCtrl; }
+    CConsortiaInfoCtrl* GetConsortiaInfoCtrl() { return &m_consortiaInfoCtrl; }
     CMallInfoCtrl* GetMallInfoCtrl() { return &m_mallInfoCtrl; }
 
     void setPlayerBuildInfo(const MSG_RESP_BUILDINFO* record);
     const MSG_RESP_BUILDINFO* getPlayerBuildInfo() { return m_buildInfoCtrl.GetBuildInfo(); }
     void setPlayerTaskInfo(const MSG_RESP_TASKINFO* record);
     const MSG_RESP_TASKINFO* getPlayerTaskInfo() { return m_taskInfoCtrl.getTaskInfo(); }
+    void setFriendListInfo(const MSG_RESP_FRIENDLIST* record) { m_friendInfoCtrl.setFriendListInfo(record); }
+    void setFriendLevelInfo(const MSG_RESP_FRIENDLEVEL* record) { m_friendInfoCtrl.setFriendLevelInfo(record); }
+    const MSG_RESP_FRIENDLIST& getFriendListInfo() const { return m_friendInfoCtrl.getFriendListInfo(); }
+    const MSG_RESP_FRIENDLEVEL& getFriendLevelInfo() const { return m_friendInfoCtrl.getFriendLevelInfo(); }
+    void setEctypeId(int id) { m_ectypeInfoCtrl.setEctypeId(id); }
+    int getEctypeId() { return m_ectypeInfoCtrl.getEctypeId(); }
+    int getTollgateId() { return m_ectypeInfoCtrl.getTollgateId(); }
+    MSG_RESP_ECTYPESTATE getEctypeInfo() const { return m_ectypeInfoCtrl.getEctypeInfo(); }
     void setTollgateId(int id);
 
     // Queries over the player record.
@@ -145,9 +165,15 @@ private:
     BuildInfoCtrl m_buildInfoCtrl;
     TaskInfoCtrl m_taskInfoCtrl;
     TechInfoCtrl m_techInfoCtrl;
+    ShipInfoCtrl m_shipInfoCtrl;
+    FriendInfoCtrl m_friendInfoCtrl;
     PropsInfoCtrl m_propsInfoCtrl;
+    FightInfoCtrl m_fightInfoCtrl;
+    CEctypeInfoCtrl m_ectypeInfoCtrl;
     CTradeInfoCtrl m_tradeInfoCtrl;
+    CCommanderCtrl m_commanderCtrl;
     CLotteryCtrl m_lotteryCtrl;
+    CConsortiaInfoCtrl m_consortiaInfoCtrl;
     CMallInfoCtrl m_mallInfoCtrl;
 
     PlayerInfo* m_playerInfo = nullptr;
