@@ -2053,4 +2053,83 @@ void NetCtrl::get_MSG_REQUEST_SETLEADNUM(int leadNum) {
     hub->setPlayerRoleInfo(&role);
     pushSendDataToPool(buffer);
 }
+
+void NetCtrl::get_MSG_REQUEST_DELETESERVER() {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DELETESERVER(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FLIGHTSHIPTEAMOVER(long long fleetId) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FLIGHTSHIPTEAMOVER(buffer, fleetId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DELETESHIPMODEL(long long designId) {
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->DelShipModel(designId);
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DELETESHIPMODEL(buffer, designId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DESTROYSHIP(int entryCount, const MSG_SHIPTEAM_NUM* entries) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DESTROYSHIP(buffer, entryCount, entries);
+    // Only the first entry is taken off the stock, and only when one is sent.
+    if (entryCount > 0 && entries != nullptr) {
+        const MSG_SHIPTEAM_NUM first = entries[0];
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->DelShipNum(first.designId, first.shipCount);
+    }
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CREATETEAMMODEL(const TeamModel& model, int slot, int operation) {
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->DealTeamModelChange(model, slot, operation);
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CREATETEAMMODEL(buffer, model, slot, operation);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIAMYSELF() {
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->ClearCache();
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIAMYSELF(buffer);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIADELMEMBER(long long memberId) {
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->DealMember(memberId);
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIADELMEMBER(buffer, memberId);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_DEALCONSORTIAAUTHUSER(long long applicantId, int decision) {
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->RemoveAuthUser(applicantId);
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_DEALCONSORTIAAUTHUSER(buffer, applicantId, decision);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_FRIENDLIST(int page, int listKind, int value3) {
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->SetRequestFriendList(true);
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_FRIENDLIST(buffer, page, listKind, value3);
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_SEND_CONSORTIA_MAIL(const char* text) {
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_SEND_CONSORTIA_MAIL(buffer, text);
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->UseSendMail();
+    pushSendDataToPool(buffer);
+}
+
+void NetCtrl::get_MSG_REQUEST_CONSORTIA_ATTACKING_RES_STAR_INFO() {
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->ClearAtkRess();
+    char* buffer = nullptr;
+    m_sendMsg.get_MSG_REQUEST_CONSORTIA_ATTACKING_RES_STAR_INFO(buffer);
+    pushSendDataToPool(buffer);
+}
 // ---- end of request functions ----

@@ -377,6 +377,21 @@ public:
     void get_MSG_REQUEST_REFRESHING_LEFT_ROB_TIMES();
     void get_MSG_REQUEST_UNIONCRYSTA(int propsId, int mergeCount);
     void get_MSG_REQUEST_SETLEADNUM(int leadNum);  // also stores the progress in the role record
+    void get_MSG_REQUEST_DELETESERVER();
+    void get_MSG_REQUEST_FLIGHTSHIPTEAMOVER(long long fleetId);
+    // These change local state besides queueing.
+    void get_MSG_REQUEST_DELETESHIPMODEL(long long designId);  // first moves the design to the deleted ones
+    // Takes the first entry's ships off the home stock.
+    void get_MSG_REQUEST_DESTROYSHIP(int entryCount, const MSG_SHIPTEAM_NUM* entries);
+    // First stores (or, operation 1, removes) the formation locally.
+    void get_MSG_REQUEST_CREATETEAMMODEL(const TeamModel& model, int slot, int operation);
+    void get_MSG_REQUEST_CONSORTIAMYSELF();                      // first forgets the stored alliance
+    void get_MSG_REQUEST_CONSORTIADELMEMBER(long long memberId);  // first removes the member locally
+    // First removes the applicant from the stored join requests.
+    void get_MSG_REQUEST_DEALCONSORTIAAUTHUSER(long long applicantId, int decision);
+    void get_MSG_REQUEST_FRIENDLIST(int page, int listKind, int value3);  // marks the list request outstanding
+    void get_MSG_REQUEST_SEND_CONSORTIA_MAIL(const char* text);          // uses one alliance mail
+    void get_MSG_REQUEST_CONSORTIA_ATTACKING_RES_STAR_INFO();            // first empties the attacked stars
     // ---- end of request functions ----
 
 private:

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/MsgLogin.h"
 #include "NetCenter/MsgRequest1000.h"
@@ -15,6 +17,7 @@
 #include "NetCenter/MsgRequest1700.h"
 #include "NetCenter/MsgRequest1900.h"
 #include "NetCenter/MsgRequest1950.h"
+#include "NetCenter/NetCtrl.h"
 #include "engine/Log.h"
 
 namespace {
@@ -52,12 +55,27 @@ void copyWhole(void* dst, const void* src, size_t bytes) {
     std::memcpy(dst, src, bytes);
 }
 
+// The session key goes whole when set, as 128 zero bytes otherwise.
+void copySessionKey(char (&field)[128]) {
+    const char* key = NetCtrl::shareNetCtrl()->getSessionKey();
+    if (key != nullptr && key[0] != '\0')
+        std::memcpy(field, key, sizeof(field));
+    else
+        std::memset(field, 0, sizeof(field));
+}
+
 }  // namespace
 
 int SendMsg::get_msg_REQUEST_CREATEROLE(char*& out, int value, const char* name) {
     MSG_REQUEST_CREATEROLE rec;
     putText(rec.name, sizeof(rec.name), name, TextKind::Terminated);
     rec.value = static_cast<int32_t>(value);
+    return handOver(out, rec);
+}
+
+int SendMsg::getPlayerInfo(char*& out) {
+    MSG_REQUEST_PLAYERINFO rec;
+    rec.platId = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlatId();
     return handOver(out, rec);
 }
 
@@ -160,6 +178,12 @@ int SendMsg::get_MSG_REQUEST_GAINLOTTERY(char*& out, int lotteryType) {
     return handOver(out, rec);
 }
 
+int SendMsg::get_MSG_REQUEST_DELETESERVER(char*& out) {
+    MSG_REQUEST_DELETESERVER rec;
+    rec.qelId = static_cast<int64_t>(PlayerInfoCtrl::sharePlayerInfoCtrl()->getQelId());
+    return handOver(out, rec);
+}
+
 int SendMsg::get_MSG_REQUEST_EXCHANGERES(char*& out, int direction, int amount) {
     MSG_REQUEST_EXCHANGERES rec;
     rec.direction = static_cast<int32_t>(direction);
@@ -183,6 +207,20 @@ int SendMsg::get_MSG_REQUEST_UNIONBLUEPRINT(char*& out, int propsId, int countKi
     rec.propsId = static_cast<int32_t>(propsId);
     rec.countKind = static_cast<int32_t>(countKind);
     rec.quantity = static_cast<int32_t>(quantity);
+    return handOver(out, rec);
+}
+
+int SendMsg::getGalaxyInfo(char*& out) {
+    MSG_REQUEST_GALAXY rec;
+    GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
+    if (map->isVisiting) {
+        rec.ownerId = map->viewOwnerId;
+        rec.galaxyId = map->viewGalaxyId;
+    } else {
+        PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+        rec.ownerId = static_cast<int64_t>(hub->getGuid());
+        rec.galaxyId = hub->getPlayerRoleInfo()->homeId;
+    }
     return handOver(out, rec);
 }
 
@@ -633,6 +671,13 @@ int SendMsg::get_MSG_REQUEST_CANCELJUMPSHIPTEAM(char*& out, long long fleetId) {
 
 int SendMsg::get_MSG_REQUEST_FLIGHTSHIPTEAM(char*& out, long long fleetId) {
     MSG_REQUEST_FLIGHTSHIPTEAM rec;
+    rec.fleetId = static_cast<int64_t>(fleetId);
+    return handOver(out, rec);
+}
+
+int SendMsg::get_MSG_REQUEST_FLIGHTSHIPTEAMOVER(char*& out, long long fleetId) {
+    MSG_REQUEST_FLIGHTSHIPTEAMOVER rec;
+    rec.playerId = static_cast<int64_t>(PlayerInfoCtrl::sharePlayerInfoCtrl()->getGuid());
     rec.fleetId = static_cast<int64_t>(fleetId);
     return handOver(out, rec);
 }
@@ -1522,6 +1567,53 @@ int SendMsg::get_MSG_REQUEST_UNIONCRYSTA(char*& out, int propsId, int mergeCount
     return handOver(out, rec);
 }
 
+int SendMsg::getMsgRequestServerInfo(char*& out) {
+    MSG_REQUEST_LOGININFO rec;
+    rec.accountId = PlayerInfoCtrl::sharePlayerInfoCtrl()->getQelId();
+    copySessionKey(rec.sessionKey);
+    return handOver(out, rec);
+}
+
+int SendMsg::getMsgLoginToL(char*& out) {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    MSG_CLIENT_LOGINTOL rec;
+    rec.accountId = hub->getQelId();
+    copySessionKey(rec.sessionKey);
+    rec.gameServerId = hub->GetGameServerId();
+    rec.registerFlag = hub->getRegisterFlag();
+    const char* name = hub->getRegetstName();
+    if (name == nullptr || name[0] == '\0') {
+        engine::Log::print("%s, tmpClass.RegisterName[0] == 0", "getMsgLoginToL");
+        const std::string random = hub->getRandomName();
+        putText(rec.registerName, sizeof(rec.registerName), random.c_str(), TextKind::Terminated);
+        hub->setRegisterName(random.c_str());
+    } else {
+        putText(rec.registerName, sizeof(rec.registerName), name, TextKind::Terminated);
+    }
+    return handOver(out, rec);
+}
+
+int SendMsg::getMsgLoginToGame(char*& out) {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    MSG_CLIENT_LOGINTOG rec;
+    rec.accountId = hub->getQelId();
+    engine::Log::print("%s, UserId=%lld", "getMsgLoginToGame", static_cast<long long>(rec.accountId));
+    const char* checkOut = NetCtrl::shareNetCtrl()->getCheckOutText();
+    if (checkOut != nullptr) std::memcpy(rec.checkOutText, checkOut, sizeof(rec.checkOutText));
+    copySessionKey(rec.sessionKey);
+    const int registerFlag = hub->getRegisterFlag();
+    if (registerFlag == 1) {
+        // A player still to be created logs in with a fresh name each time; it is not stored.
+        engine::Log::print("SendMsg::getMsgLoginToGame(), RegisterFlag == 1");
+        const std::string random = hub->getRandomName();
+        putText(rec.registerName, sizeof(rec.registerName), random.c_str(), TextKind::Terminated);
+    } else {
+        putText(rec.registerName, sizeof(rec.registerName), hub->getRegetstName(), TextKind::Terminated);
+    }
+    rec.registerFlag = static_cast<int8_t>(registerFlag);
+    return handOver(out, rec);
+}
+
 int SendMsg::getMsgHeatbeat(char*& out) {
     MSG_GAME_CLIENTACTIVE rec;
     return handOver(out, rec);
@@ -1534,6 +1626,10 @@ int SendMsg::getCloseClient(char*& out) {
 
 int SendMsg::getSendMsg(char*& out, int id) {
     switch (id) {
+        case 503:
+            return getMsgLoginToGame(out);
+        case 1017:
+            return getPlayerInfo(out);
         case 1019:
             return getCloseClient(out);
         case 1057:
@@ -1542,6 +1638,8 @@ int SendMsg::getSendMsg(char*& out, int id) {
             return getMsgTaskInfo(out);
         case 1093:
             return get_MSG_REQUEST_GETONLINEAWARD(out);
+        case 1100:
+            return getGalaxyInfo(out);
         case 1202:
             return getRequestBuildInfo(out);
         case 1215:
@@ -1560,6 +1658,8 @@ int SendMsg::getSendMsg(char*& out, int id) {
             return get_MSG_REQUEST_EXTRACT_COMMANDERCARD(out);
         case 1660:
             return get_MSG_REQUEST_CONSORTIA_RECOMMENDATION(out);
+        case 1914:
+            return getMsgRequestServerInfo(out);
         case 1919:
             return get_MSG_REQUEST_START_RATING(out);
         case 6205:

@@ -290,4 +290,77 @@ TEST_F(LocalEffects, StoreSingletonsAreFreshAfterRelease) {
     RadarInfoCtrl::releaseRadarInfoCtrl();
 }
 
+TEST_F(LocalEffects, RequestsChangeTheHubsControllersOnceBeforeQueueing) {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    CConsortiaInfoCtrl* alliance = hub->GetConsortiaInfoCtrl();
+    alliance->GetConsortiaMyself()->mailsLeft = 5;
+    net->get_MSG_REQUEST_SEND_CONSORTIA_MAIL("");
+    net->get_MSG_REQUEST_SEND_CONSORTIA_MAIL("hello all");
+    EXPECT_EQ(alliance->GetConsortiaMyself()->mailsLeft, 3);
+
+    alliance->GetAtkRess()[1] = MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO{};
+    net->get_MSG_REQUEST_CONSORTIA_ATTACKING_RES_STAR_INFO();
+    EXPECT_TRUE(alliance->GetAtkRess().empty());
+
+    MSG_RESP_CONSORTIAAUTHUSER_TEMP applicant{};
+    applicant.applicantGuid = 31;
+    alliance->GetAuthUsers().push_back(applicant);
+    net->get_MSG_REQUEST_DEALCONSORTIAAUTHUSER(31, 0);  // refused: removed all the same
+    EXPECT_TRUE(alliance->GetAuthUsers().empty());
+
+    alliance->GetMembers()[8] = MSG_RESP_CONSORTIAMEMBER_TEMP{};
+    alliance->GetConsortiaMyself()->memberCount = 4;
+    net->get_MSG_REQUEST_CONSORTIADELMEMBER(8);
+    EXPECT_EQ(alliance->GetMembers().count(8), 0u);
+    EXPECT_EQ(alliance->GetConsortiaMyself()->memberCount, 3);
+
+    net->get_MSG_REQUEST_CONSORTIAMYSELF();
+    EXPECT_EQ(alliance->GetConsortiaMyself()->memberCount, 0);
+    const int64_t roleAlliance = hub->getPlayerRoleInfo()->consortiaId;
+    EXPECT_EQ(roleAlliance, -1);
+
+    hub->GetFriendInfoCtrl()->SetRequestFriendList(false);
+    net->get_MSG_REQUEST_FRIENDLIST(0, 1, 0);
+    EXPECT_TRUE(hub->GetFriendInfoCtrl()->IsRequestFriendList());
+
+    const auto recs = queued();
+    const std::vector<int> ids = {1664, 1664, 1958, 1576, 1564, 1556, 1605};
+    ASSERT_EQ(recs.size(), ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(idOf(recs[i]), ids[i]) << i;
+    EXPECT_EQ(std::string(recs[1].data() + 4), "hello all");
+    EXPECT_EQ(recs[2].size(), 4u);
+}
+
+TEST_F(LocalEffects, ShipRequestsDeductAndEditLocallyBeforeTheyLeave) {
+    ShipInfoCtrl* ships = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
+    ships->GetShipArrageInfo()["61"] = MSG_SHIPTEAM_NUM(61, 10);
+    MSG_SHIPTEAM_NUM scrap[2] = {MSG_SHIPTEAM_NUM(61, 4), MSG_SHIPTEAM_NUM(61, 4)};
+    net->get_MSG_REQUEST_DESTROYSHIP(0, scrap);  // nothing sent: nothing deducted
+    const int32_t untouched = ships->GetShipArrageInfo().at("61").shipCount;
+    EXPECT_EQ(untouched, 10);
+    net->get_MSG_REQUEST_DESTROYSHIP(2, scrap);  // the first entry only, once
+    const int32_t left = ships->GetShipArrageInfo().at("61").shipCount;
+    EXPECT_EQ(left, 6);
+
+    ships->DealTeamModelChange(formation('a', 1), 0, 0);
+    const TeamModel removed = formation('r', 2);
+    net->get_MSG_REQUEST_CREATETEAMMODEL(removed, 0, 1);
+    EXPECT_EQ(ships->getValidTeamModelNum(), 0);
+
+    ShipModelInfoEx design;
+    design.modelId = 70;
+    ships->GetAllShipModelInfo()["70"] = design;
+    net->get_MSG_REQUEST_DELETESHIPMODEL(70);
+    EXPECT_EQ(ships->GetDelShipModelInfo().count("70"), 1u);
+
+    const auto recs = queued();
+    ASSERT_EQ(recs.size(), 4u);
+    EXPECT_EQ(idOf(recs[0]), 1364);
+    ASSERT_EQ(recs[1].size(), 1208u);
+    EXPECT_EQ(recs[1][4], 2);
+    ASSERT_EQ(recs[2].size(), 152u);
+    EXPECT_EQ(std::memcmp(recs[2].data() + 12, &removed, sizeof(removed)), 0);  // the whole formation goes
+    EXPECT_EQ(idOf(recs[3]), 1305);
+}
+
 }  // namespace
