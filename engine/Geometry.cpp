@@ -26,8 +26,12 @@ Rect2 Rect2::unionWithRect(const Rect2& o) const {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the decimal prefix at p (after blanks), 0 when there is no number.
 // `integral` is set when the prefix has neither point nor exponent.
@@ -150,6 +154,52 @@ Rect2 parseRect2(const std::string& text) {
     if (!parsePair(inner.substr(0, close + 1), &x, &y)) return Rect2();
     if (!parsePair(inner.substr(close + 2), &w, &h)) return Rect2();
     return Rect2(x, y, w, h);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Rect2 AffineTransform::apply(const Rect2& r) const {
+    Vec2 p[4] = {apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
+                 apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& q : p) {
+        minX = std::fmin(minX, q.x);
+        maxX = std::fmax(maxX, q.x);
+        minY = std::fmin(minY, q.y);
+        maxY = std::fmax(maxY, q.y);
+    }
+    return Rect2(minX, minY, maxX - minX, maxY - minY);
+}
+
+AffineTransform AffineTransform::after(const AffineTransform& f) const {
+    return AffineTransform(a * f.a + c * f.b, b * f.a + d * f.b, a * f.c + c * f.d, b * f.c + d * f.d,
+                           a * f.tx + c * f.ty + tx, b * f.tx + d * f.ty + ty);
+}
+
+AffineTransform AffineTransform::inverted() const {
+    float det = determinant();
+    if (det == 0.f || !std::isfinite(det)) return AffineTransform(0, 0, 0, 0, 0, 0);
+    float inv = 1.f / det;
+    return AffineTransform(d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv,
+                           (b * tx - a * ty) * inv);
+}
+
+void AffineTransform::toMatrix(float m[16]) const {
+    for (int i = 0; i < 16; ++i) m[i] = 0.f;
+    m[0] = a;
+    m[1] = b;
+    m[4] = c;
+    m[5] = d;
+    m[10] = 1.f;
+    m[12] = tx;
+    m[13] = ty;
+    m[15] = 1.f;
+}
+
+AffineTransform AffineTransform::fromMatrix(const float m[16]) {
+    return AffineTransform(m[0], m[1], m[4], m[5], m[12], m[13]);
 }
 
 }  // namespace engine

@@ -128,11 +128,45 @@ constexpr BlendPair kBlendAdditive{0x0302, 1};
 constexpr Color3B kColorWhite{255, 255, 255};
 constexpr Color3B kColorBlack{0, 0, 0};
 
+// A 2-D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+struct AffineTransform {
+    float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
+
+    constexpr AffineTransform() = default;
+    constexpr AffineTransform(float a_, float b_, float c_, float d_, float tx_, float ty_)
+        : a(a_), b(b_), c(c_), d(d_), tx(tx_), ty(ty_) {}
+
+    Vec2 apply(const Vec2& p) const { return Vec2(a * p.x + c * p.y + tx, b * p.x + d * p.y + ty); }
+    // The axis-aligned bounding rectangle of the four converted corners.
+    Rect2 apply(const Rect2& r) const;
+    // This transform applied after `first` (first, then this).
+    AffineTransform after(const AffineTransform& first) const;
+    float determinant() const { return a * d - b * c; }
+    // A transform that cannot be inverted gives the zero transform, which
+    // maps every point to the zero point.
+    AffineTransform inverted() const;
+    // Column-major 4x4 matrix.
+    void toMatrix(float out[16]) const;
+    static AffineTransform fromMatrix(const float m[16]);
+    bool operator==(const AffineTransform& o) const {
+        return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;
+    }
+};
+
+// Clamped to 0..255, then truncated (eased colour and opacity values overshoot).
+inline uint8_t clampToByte(float v) {
+    if (!(v > 0.f)) return 0;
+    if (v >= 255.f) return 255;
+    return static_cast<uint8_t>(v);
+}
+
 // The leading-number rule: skip blanks, read the longest decimal prefix (sign,
 // digits, point, exponent); no number reads 0 ("12ab" gives 12, "x" gives 0).
 // `consumed`, when given, receives the number of characters read (0 when none).
 double leadingNumber(const char* text, size_t* consumed = nullptr);
-inline double leadingNumber(const std::string& text) { return leadingNumber(text.c_str()); }
+inline double leadingNumber(const std::string& text) {
+    return leadingNumber(text.c_str());
+}
 // Same rule, as an integer: the integral part, clamped to the type's range.
 long long leadingInt64(const char* text);
 int leadingInt(const char* text);

@@ -1,22 +1,33 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Action.h"
 #include "engine/ActionRunner.h"
+#include "engine/ColorOpacity.h"
+#include "engine/GLState.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
+#include "engine/ShaderProgram.h"
 #include "engine/Stage.h"
+#include "engine/Touch.h"
 
 namespace engine {
 
 namespace {
 uint64_t g_arrival = 0;
 
-uint64_t nextArrival() { return ++g_arrival; }
+uint64_t nextArrival() {
+    return ++g_arrival;
+}
 
-Scheduler& sched() { return Stage::get().scheduler(); }
-ActionRunner& runner() { return Stage::get().actions(); }
+Scheduler& sched() {
+    return Stage::get().scheduler();
+}
+ActionRunner& runner() {
+    return Stage::get().actions();
+}
 }  // namespace
 
 Node* Node::create() {
@@ -32,6 +43,7 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
+    if (m_program) m_program->release();
     std::vector<Node*> children;
     children.swap(m_children);
     for (Node* c : children) {
@@ -41,7 +53,9 @@ Node::~Node() {
     }
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // --- tree -------------------------------------------------------------------
 
@@ -92,6 +106,7 @@ void Node::addChild(Node* child, int z, int tag) {
     child->m_zOrder = z;
     child->m_tag = tag;
     child->m_arrival = nextArrival();
+    if (auto* co = dynamic_cast<ColorOpacity*>(this)) co->cascadeToChild(child);
     if (m_running) child->onEnter();
 }
 
@@ -115,6 +130,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (it == m_children.end() || child->m_parent != this) return;  // removed meanwhile
     m_children.erase(it);
     child->m_parent = nullptr;
+    if (auto* co = dynamic_cast<ColorOpacity*>(child)) co->refreshFromParent();
     child->release();
 }
 
@@ -189,10 +205,29 @@ void Node::cleanup() {
     forEachChildSnapshot([](Node* c) { c->cleanup(); });
 }
 
+namespace {
+void multiplyTop(const std::array<float, 16>& m) {
+    GLState& gl = GLState::get();
+    const GLState::Matrix& a = gl.topMatrix();
+    GLState::Matrix out{};
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            float v = 0.f;
+            for (int k = 0; k < 4; ++k) v += a[k * 4 + row] * m[col * 4 + k];
+            out[col * 4 + row] = v;
+        }
+    gl.loadMatrix(out);
+}
+}  // namespace
+
 void Node::visit() {
     if (!isVisible()) return;
+    GLState& gl = GLState::get();
+    gl.pushMatrix();
+    multiplyTop(nodeToParentMatrix());
     if (m_children.empty()) {
         draw();
+        gl.popMatrix();
         return;
     }
     std::vector<Node*> order = sortedChildren();
@@ -204,45 +239,66 @@ void Node::visit() {
     for (; i < order.size(); ++i)
         if (order[i]->m_parent == this) order[i]->visit();
     for (Node* c : order) c->release();
+    gl.popMatrix();
 }
 
 void Node::draw() {}
 
 // --- state ------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { m_position = position; }
+void Node::setPosition(const Vec2& position) {
+    m_position = position;
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { m_anchor = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    m_anchor = anchor;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height);
 }
 
-void Node::setContentSize(const Size2& size) { m_contentSize = size; }
+void Node::setContentSize(const Size2& size) {
+    m_contentSize = size;
+}
 
-const Size2& Node::getContentSize() const { return m_contentSize; }
+const Size2& Node::getContentSize() const {
+    return m_contentSize;
+}
 
 void Node::setScale(float scale) {
     m_scaleX = scale;
     m_scaleY = scale;
 }
 
-void Node::setScaleX(float sx) { m_scaleX = sx; }
+void Node::setScaleX(float sx) {
+    m_scaleX = sx;
+}
 
-void Node::setScaleY(float sy) { m_scaleY = sy; }
+void Node::setScaleY(float sy) {
+    m_scaleY = sy;
+}
 
 void Node::setRotation(float degrees) {
     m_rotationX = degrees;
     m_rotationY = degrees;
 }
 
-void Node::setRotationX(float degrees) { m_rotationX = degrees; }
+void Node::setRotationX(float degrees) {
+    m_rotationX = degrees;
+}
 
-void Node::setRotationY(float degrees) { m_rotationY = degrees; }
+void Node::setRotationY(float degrees) {
+    m_rotationY = degrees;
+}
 
-void Node::setVisible(bool visible) { m_visible = visible; }
+void Node::setVisible(bool visible) {
+    m_visible = visible;
+}
 
-bool Node::isVisible() const { return m_visible; }
+bool Node::isVisible() const {
+    return m_visible;
+}
 
 void Node::setZOrder(int z) {
     if (m_parent)
@@ -251,7 +307,107 @@ void Node::setZOrder(int z) {
         m_zOrder = z;
 }
 
-void Node::ignoreAnchorPointForPosition(bool ignore) { m_ignoreAnchor = ignore; }
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    m_ignoreAnchor = ignore;
+}
+
+// --- transforms -------------------------------------------------------------
+
+AffineTransform Node::nodeToParentTransform() const {
+    const float kRad = 3.14159265358979323846f / 180.f;
+    float rx = m_rotationX * kRad;
+    float ry = m_rotationY * kRad;
+    // Clockwise: the x axis goes to (cos, -sin), the y axis to (sin, cos).
+    float a = std::cos(rx) * m_scaleX;
+    float b = -std::sin(rx) * m_scaleX;
+    float c = std::sin(ry) * m_scaleY;
+    float d = std::cos(ry) * m_scaleY;
+    Vec2 anchor = getAnchorPointInPoints();
+    Vec2 origin = m_ignoreAnchor ? m_position + anchor : m_position;
+    float tx = origin.x - (a * anchor.x + c * anchor.y);
+    float ty = origin.y - (b * anchor.x + d * anchor.y);
+    return AffineTransform(a, b, c, d, tx, ty);
+}
+
+AffineTransform Node::parentToNodeTransform() const {
+    return nodeToParentTransform().inverted();
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = m_parent; p; p = p->m_parent) t = p->nodeToParentTransform().after(t);
+    return t;
+}
+
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().inverted();
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return touch ? convertToNodeSpace(touch->getLocation()) : Vec2();
+}
+
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+    return touch ? convertToNodeSpaceAR(touch->getLocation()) : Vec2();
+}
+
+Rect2 Node::convertRectToWorldSpace(const Rect2& nodeRect) const {
+    return nodeToWorldTransform().apply(nodeRect);
+}
+
+Rect2 Node::convertRectToNodeSpace(const Rect2& worldRect) const {
+    return worldToNodeTransform().apply(worldRect);
+}
+
+Vec2 Node::convertFromNodeSpace(const Node* other, const Vec2& otherPoint) const {
+    Vec2 world = other ? other->convertToWorldSpace(otherPoint) : otherPoint;
+    return convertToNodeSpace(world);
+}
+
+Rect2 Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect2(Vec2(), getContentSize()));
+}
+
+bool Node::isVisibleWithAncestors() const {
+    for (const Node* n = this; n; n = n->m_parent)
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+std::array<float, 16> Node::nodeToParentMatrix() const {
+    std::array<float, 16> m;
+    nodeToParentTransform().toMatrix(m.data());
+    return m;
+}
+
+std::array<float, 16> Node::nodeToWorldMatrix() const {
+    std::array<float, 16> m;
+    nodeToWorldTransform().toMatrix(m.data());
+    return m;
+}
+
+void Node::setShaderProgram(ShaderProgram* program) {
+    if (program == m_program) return;
+    if (program) program->retain();
+    if (m_program) m_program->release();
+    m_program = program;
+}
 
 // --- timers -----------------------------------------------------------------
 
@@ -266,19 +422,29 @@ void Node::schedule(const std::string& key, Scheduler::Callback fn, float interv
     sched().schedule(this, key, std::move(fn), interval, repeat, delay);
 }
 
-void Node::scheduleOnce(TimerFn fn, float delay) { schedule(fn, 0.f, 0, delay); }
+void Node::scheduleOnce(TimerFn fn, float delay) {
+    schedule(fn, 0.f, 0, delay);
+}
 
 void Node::scheduleOnce(const std::string& key, Scheduler::Callback fn, float delay) {
     schedule(key, std::move(fn), 0.f, 0, delay);
 }
 
-void Node::unschedule(TimerFn fn) { sched().unschedule(this, fn); }
+void Node::unschedule(TimerFn fn) {
+    sched().unschedule(this, fn);
+}
 
-void Node::unschedule(const std::string& key) { sched().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    sched().unschedule(this, key);
+}
 
-void Node::unscheduleAllSelectors() { sched().unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() {
+    sched().unscheduleAllForTarget(this);
+}
 
-bool Node::isScheduled(TimerFn fn) const { return sched().isScheduled(const_cast<Node*>(this), fn); }
+bool Node::isScheduled(TimerFn fn) const {
+    return sched().isScheduled(const_cast<Node*>(this), fn);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return sched().isScheduled(const_cast<Node*>(this), key);
@@ -289,7 +455,9 @@ void Node::scheduleUpdate(int priority) {
     sched().scheduleUpdate(this, ENGINE_TIMER(Node::update), priority);
 }
 
-void Node::unscheduleUpdate() { sched().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    sched().unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -304,13 +472,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { runner().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    runner().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { runner().removeAction(action); }
+void Node::stopAction(Action* action) {
+    runner().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { runner().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    runner().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return runner().getActionByTag(tag, const_cast<Node*>(this)); }
+Action* Node::getActionByTag(int tag) const {
+    return runner().getActionByTag(tag, const_cast<Node*>(this));
+}
 
 int Node::numberOfRunningActions() const {
     return static_cast<int>(runner().numberOfRunningActionsInTarget(const_cast<Node*>(this)));

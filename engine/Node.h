@@ -9,6 +9,7 @@
 // a copy by z order, then arrival number. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +22,8 @@
 namespace engine {
 
 class Action;
+class ShaderProgram;
+class Touch;
 
 class Node : public Object {
 public:
@@ -36,8 +39,8 @@ public:
     // --- tree ---------------------------------------------------------------
     // All forms route to the three-argument one. Adding a child that has a
     // parent (or null, or itself) logs an assertion and does nothing.
-    void addChild(Node* child);          // the child's own z order and tag
-    void addChild(Node* child, int z);   // the child's own tag
+    void addChild(Node* child);         // the child's own z order and tag
+    void addChild(Node* child, int z);  // the child's own tag
     virtual void addChild(Node* child, int z, int tag);
     // Removing a non-child is a no-op.
     virtual void removeChild(Node* child, bool cleanup = true);
@@ -120,6 +123,42 @@ public:
     virtual void ignoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchor; }
 
+    // --- transforms -----------------------------------------------------------
+    // A local point p lies in the parent at position + R*S*(p - A): A the
+    // anchor in points, S the scales (negative mirrors), R the clockwise
+    // rotation (x axis by rotation x, y axis by rotation y). Ignoring the
+    // anchor adds A back: the unscaled lower-left corner sits at the position.
+    virtual AffineTransform nodeToParentTransform() const;
+    AffineTransform parentToNodeTransform() const;
+    // World is the scene's space (window points, origin lower left).
+    AffineTransform nodeToWorldTransform() const;
+    AffineTransform worldToNodeTransform() const;
+    // A transform that cannot be inverted maps every point to (0, 0).
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // Relative to the anchor point.
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
+    // The bounding rectangle of the four converted corners.
+    Rect2 convertRectToWorldSpace(const Rect2& nodeRect) const;
+    Rect2 convertRectToNodeSpace(const Rect2& worldRect) const;
+    // A point of `other`'s space in this node's space (through world).
+    Vec2 convertFromNodeSpace(const Node* other, const Vec2& otherPoint) const;
+    // The content rectangle in the parent's space, axis-aligned.
+    Rect2 boundingBox() const;
+    // This node and every ancestor visible.
+    bool isVisibleWithAncestors() const;
+    // Column-major 4x4 forms.
+    std::array<float, 16> nodeToParentMatrix() const;
+    std::array<float, 16> nodeToWorldMatrix() const;
+
+    // --- program slot -------------------------------------------------------
+    // Retained; drawable kinds record its key.
+    virtual void setShaderProgram(ShaderProgram* program);
+    ShaderProgram* getShaderProgram() const { return m_program; }
+
     // --- timers (the stage's scheduler, this node as target; paused while
     //     the node is not running, including before it first enters) ---------
     void schedule(TimerFn fn, float interval = 0.f, unsigned repeat = kRepeatForever, float delay = 0.f);
@@ -167,6 +206,7 @@ protected:
     int m_zOrder = 0;
     int m_tag = kInvalidTag;
     uint64_t m_arrival = 0;
+    ShaderProgram* m_program = nullptr;  // retained
 
 private:
     Node* m_parent = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/Sprite.h"
 
+#include "engine/DrawRecorder.h"
 #include "engine/FrameStore.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrame.h"
@@ -46,14 +47,18 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return made([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
 }
 
-Sprite::Sprite() { m_anchor = Vec2(0.5f, 0.5f); }
+Sprite::Sprite() {
+    m_anchor = Vec2(0.5f, 0.5f);
+}
 
 Sprite::~Sprite() {
     if (m_frame) m_frame->release();
     if (m_texture) m_texture->release();
 }
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect2()); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect2());
+}
 
 bool Sprite::initWithTexture(Texture* texture, const Rect2& rect, bool rotated) {
     if (!Node::init()) return false;
@@ -139,7 +144,9 @@ void Sprite::setTexture(Texture* texture) {
     m_texture = texture;
 }
 
-void Sprite::setTextureRect(const Rect2& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect2& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect2& rect, bool rotated, const Size2& untrimmedSize) {
     if (m_frame) {
@@ -153,8 +160,20 @@ void Sprite::setTextureRect(const Rect2& rect, bool rotated, const Size2& untrim
     setContentSize(untrimmedSize);
 }
 
-void Sprite::setFlipX(bool flip) { m_flipX = flip; }
+void Sprite::draw() {
+    DrawRecorder& rec = DrawRecorder::get();
+    DrawRecord r = rec.make(this, "sprite");
+    if (m_texture) r.texture = m_texture->getKey();
+    r.name = m_frameName;
+    rec.add(r);
+}
 
-void Sprite::setFlipY(bool flip) { m_flipY = flip; }
+void Sprite::setFlipX(bool flip) {
+    m_flipX = flip;
+}
+
+void Sprite::setFlipY(bool flip) {
+    m_flipY = flip;
+}
 
 }  // namespace engine

@@ -5,17 +5,20 @@
 
 #include <string>
 
+#include "engine/Blending.h"
+#include "engine/ColorOpacity.h"
 #include "engine/Node.h"
+#include "engine/TextureDrawing.h"
 
 namespace engine {
 
 class SpriteFrame;
 class Texture;
 
-class Sprite : public Node {
+class Sprite : public Node, public ColorOpacity, public Blending, public TextureDrawing {
 public:
     // All autoreleased; null when the frame, name or file is missing.
-    static Sprite* create();  // no texture, size zero
+    static Sprite* create();                         // no texture, size zero
     static Sprite* create(const std::string& file);  // the whole texture
     static Sprite* createWithTexture(Texture* texture);
     static Sprite* createWithTexture(Texture* texture, const Rect2& rect);
@@ -44,8 +47,8 @@ public:
     // The name given to the frame-name forms; empty otherwise.
     const std::string& getFrameName() const { return m_frameName; }
 
-    virtual void setTexture(Texture* texture);
-    Texture* getTexture() const { return m_texture; }
+    void setTexture(Texture* texture) override;
+    Texture* getTexture() const override { return m_texture; }
 
     // Points. The one-argument form also sets the content size to the rectangle's size.
     void setTextureRect(const Rect2& rect);
@@ -60,9 +63,12 @@ public:
     bool isFlipX() const { return m_flipX; }
     bool isFlipY() const { return m_flipY; }
 
+    // Appends one "sprite" draw record (texture key, frame name, colour, blend).
+    void draw() override;
+
 protected:
-    Texture* m_texture = nullptr;     // retained
-    SpriteFrame* m_frame = nullptr;   // retained
+    Texture* m_texture = nullptr;    // retained
+    SpriteFrame* m_frame = nullptr;  // retained
     std::string m_frameName;
     Rect2 m_rect;
     bool m_rectRotated = false;

@@ -5,12 +5,16 @@
 
 #include "engine/ActionRunner.h"
 #include "engine/Clock.h"
+#include "engine/DrawRecorder.h"
+#include "engine/KeyDispatcher.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
 #include "engine/Prefs.h"
 #include "engine/ReleasePool.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/TouchInjector.h"
 
 namespace engine {
 
@@ -91,6 +95,7 @@ void Stage::step(double dt) {
     // 5
     applyPendingScene();
     // 6
+    DrawRecorder::get().clear();
     if (m_visitHook) {
         std::function<void()> hook = m_visitHook;  // the hook may replace itself
         hook();
@@ -294,6 +299,10 @@ void Stage::resetForTest() {
     }
     m_actions->reset();
     m_scheduler->reset();
+    DrawRecorder::get().resetForTest();
+    TouchInjector::get().resetForTest();
+    TouchDispatcher::get().resetForTest();
+    KeyDispatcher::get().resetForTest();
     m_visitHook = nullptr;
     m_frames = 0;
     m_lastDt = 0;

@@ -1,0 +1,73 @@
+// The colour-and-opacity protocol: colour and opacity, the displayed values
+// after cascading, the cascade flags (off by default) and the
+// opacity-modifies-colour flag. Mixed into node kinds next to Node; type
+// tests use dynamic_cast<ColorOpacity*>.
+//
+// With cascade opacity on, each direct child with the protocol displays its
+// own opacity x this node's displayed opacity / 255 (colour likewise per
+// channel). A child without the protocol ends the chain.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class Node;
+
+class ColorOpacity {
+public:
+    virtual ~ColorOpacity() = default;
+
+    virtual void setColor(const Color3B& color);
+    virtual const Color3B& getColor() const { return m_color; }
+    const Color3B& getDisplayedColor() const { return m_displayedColor; }
+
+    virtual void setOpacity(uint8_t opacity);
+    virtual uint8_t getOpacity() const { return m_opacity; }
+    uint8_t getDisplayedOpacity() const { return m_displayedOpacity; }
+
+    virtual void setCascadeOpacityEnabled(bool on);
+    bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
+    virtual void setCascadeColorEnabled(bool on);
+    bool isCascadeColorEnabled() const { return m_cascadeColor; }
+
+    virtual void setOpacityModifyRGB(bool on) { m_opacityModifiesColor = on; }
+    virtual bool isOpacityModifyRGB() const { return m_opacityModifiesColor; }
+
+    // Called by the parent's cascade with its displayed value.
+    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+
+    // The colour a draw records: the displayed colour and opacity, the colour
+    // premultiplied by the opacity when opacity modifies colour.
+    Color4B drawColor() const;
+
+    // Brings a newly attached child in line with this node's cascade.
+    void cascadeToChild(Node* child) const;
+    // Recomputes the displayed values from the parent (after a re-parenting).
+    void refreshFromParent();
+
+protected:
+    // Called after the displayed colour or opacity changed.
+    virtual void displayedChanged() {}
+
+private:
+    Node* self();
+    const Node* self() const;
+    void cascadeOpacity();
+    void cascadeColor();
+
+    Color3B m_color{255, 255, 255};
+    Color3B m_displayedColor{255, 255, 255};
+    Color3B m_parentColor{255, 255, 255};
+    uint8_t m_opacity = 255;
+    uint8_t m_displayedOpacity = 255;
+    uint8_t m_parentOpacity = 255;
+    bool m_cascadeOpacity = false;
+    bool m_cascadeColor = false;
+    bool m_opacityModifiesColor = false;
+};
+
+}  // namespace engine

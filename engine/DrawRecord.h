@@ -1,0 +1,46 @@
+// What one draw leaves behind: the record the visit pass appends for every
+// drawable node (and stencil, batch and render-texture entries).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/GLState.h"
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class RenderTexture;
+
+struct DrawClip {
+    WeakRef<Node> node;  // the clipping node
+    bool inverted = false;
+    float alphaThreshold = 1.f;
+};
+
+struct DrawRecord {
+    WeakRef<Node> node;
+    Node* rawNode = nullptr;    // identity, valid to compare after destruction
+    std::string kind;           // "sprite", "label", "layerColor", "drawNode", ...
+    std::string texture;        // texture key, when the kind draws one
+    std::string name;           // frame name or label text
+    GLState::Matrix transform;  // the matrix stack top at draw time
+    Rect2 worldBox;             // the content rectangle through that matrix
+    Color4B color{255, 255, 255, 255};
+    BlendPair blend;
+    std::string program;  // the program's key in the program store, or ""
+    GLState::ScissorState scissor;
+    std::vector<DrawClip> clips;      // active clipping nodes, outermost first
+    RenderTexture* target = nullptr;  // null: the screen
+    bool grid = false;                // an active grid was in effect
+    bool batched = false;             // drawn as a child of a batch node
+    bool stencil = false;             // drawn into a clipping node's stencil
+    long long count = 0;              // tiles, particles, ... (kind-specific)
+    Rect2 part;                       // visible part (progress timers), node space
+    std::vector<Vec2> points;         // world-space geometry (draw nodes, quads)
+};
+
+}  // namespace engine

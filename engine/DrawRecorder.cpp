@@ -1,0 +1,120 @@
+#include "engine/DrawRecorder.h"
+
+#include "engine/Blending.h"
+#include "engine/ColorOpacity.h"
+#include "engine/Log.h"
+#include "engine/ProgramStore.h"
+
+namespace engine {
+
+DrawRecorder& DrawRecorder::get() {
+    static DrawRecorder* instance = new DrawRecorder();
+    return *instance;
+}
+
+DrawRecord DrawRecorder::make(Node* node, const std::string& kind) const {
+    DrawRecord r;
+    r.node = node;
+    r.rawNode = node;
+    r.kind = kind;
+    GLState& gl = GLState::get();
+    r.transform = gl.topMatrix();
+    r.scissor = gl.scissorState();
+    r.clips = m_clips;
+    r.target = currentTarget();
+    r.grid = m_gridDepth > 0;
+    r.stencil = m_stencilDepth > 0;
+    r.batched = m_batchDepth > 0;
+    if (node) {
+        AffineTransform t = AffineTransform::fromMatrix(r.transform.data());
+        r.worldBox = t.apply(Rect2(Vec2(), node->getContentSize()));
+        if (auto* co = dynamic_cast<ColorOpacity*>(node)) r.color = co->drawColor();
+        if (auto* bl = dynamic_cast<Blending*>(node)) r.blend = bl->getBlendFunc();
+        if (ShaderProgram* p = node->getShaderProgram()) {
+            ProgramStore& store = ProgramStore::get();
+            for (const std::string& key : store.keys())
+                if (store.programForKey(key) == p) {
+                    r.program = key;
+                    break;
+                }
+        }
+    }
+    return r;
+}
+
+void DrawRecorder::add(const DrawRecord& record) {
+    GLState::get().addDrawCalls(1);
+    if (m_enabled) m_records.push_back(record);
+}
+
+bool DrawRecorder::wasDrawn(const Node* node) const {
+    return indexOf(node) >= 0;
+}
+
+int DrawRecorder::indexOf(const Node* node) const {
+    for (size_t i = 0; i < m_records.size(); ++i)
+        if (m_records[i].rawNode == node) return static_cast<int>(i);
+    return -1;
+}
+
+const DrawRecord* DrawRecorder::recordOf(const Node* node) const {
+    int i = indexOf(node);
+    return i < 0 ? nullptr : &m_records[static_cast<size_t>(i)];
+}
+
+std::vector<const DrawRecord*> DrawRecorder::recordsOf(const Node* node) const {
+    std::vector<const DrawRecord*> out;
+    for (const DrawRecord& r : m_records)
+        if (r.rawNode == node) out.push_back(&r);
+    return out;
+}
+
+std::vector<Node*> DrawRecorder::drawOrder() const {
+    std::vector<Node*> out;
+    out.reserve(m_records.size());
+    for (const DrawRecord& r : m_records) out.push_back(r.rawNode);
+    return out;
+}
+
+GLState::ScissorState DrawRecorder::scissorAt(const Node* node) const {
+    const DrawRecord* r = recordOf(node);
+    return r ? r->scissor : GLState::ScissorState();
+}
+
+void DrawRecorder::popTarget() {
+    if (m_targets.empty()) {
+        ENGINE_ASSERT(false, "DrawRecorder::popTarget() no render target pushed");
+        return;
+    }
+    m_targets.pop_back();
+}
+
+void DrawRecorder::popClip() {
+    if (m_clips.empty()) {
+        ENGINE_ASSERT(false, "DrawRecorder::popClip() no clipping node pushed");
+        return;
+    }
+    m_clips.pop_back();
+}
+
+void DrawRecorder::endStencil() {
+    if (m_stencilDepth > 0) --m_stencilDepth;
+}
+
+void DrawRecorder::endGrid() {
+    if (m_gridDepth > 0) --m_gridDepth;
+}
+
+void DrawRecorder::endBatch() {
+    if (m_batchDepth > 0) --m_batchDepth;
+}
+
+void DrawRecorder::resetForTest() {
+    m_records.clear();
+    m_enabled = true;
+    m_targets.clear();
+    m_clips.clear();
+    m_stencilDepth = m_gridDepth = m_batchDepth = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+// The recorded visit pass: hidden subtrees, drawing order, the scissor and
+// matrix each draw captures, visits outside the scene, lazy-load probes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/DrawRecorder.h"
+#include "engine/GLState.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
+#include "support/EngineReset.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawRecordTest : public ::testing::Test {
+protected:
+    engine::testing::EngineGuard guard;
+    DrawRecorder& rec = DrawRecorder::get();
+};
+
+// A node that loads once, on its first visit while visible with its ancestors.
+class LazyProbe : public Sprite {
+public:
+    static LazyProbe* make() {
+        auto* p = new LazyProbe();
+        p->init();
+        p->autorelease();
+        return p;
+    }
+    void visit() override {
+        if (isVisibleWithAncestors() && !loaded) {
+            loaded = true;
+            ++loads;
+        }
+        Sprite::visit();
+    }
+    bool loaded = false;
+    int loads = 0;
+};
+
+Sprite* sprite() {
+    return Sprite::create();
+}
+
+TEST_F(DrawRecordTest, HiddenParentHidesItsSubtree) {
+    Scene* scene = Scene::create();
+    Sprite* parent = sprite();
+    Sprite* child = sprite();
+    parent->addChild(child);
+    scene->addChild(parent);
+    Stage::get().runScene(scene);
+    Stage::get().step(1.0 / 60);
+    EXPECT_TRUE(rec.wasDrawn(child));
+    parent->setVisible(false);
+    Stage::get().step(1.0 / 60);
+    EXPECT_FALSE(rec.wasDrawn(parent));
+    EXPECT_FALSE(rec.wasDrawn(child));
+    EXPECT_EQ(rec.count(), 0u) << "a step clears the previous records";
+}
+
+TEST_F(DrawRecordTest, ZThenArrivalWhileChildrenKeepInsertionOrder) {
+    Sprite* parent = sprite();
+    Sprite* a = sprite();  // z 1
+    Sprite* b = sprite();  // z -1
+    Sprite* c = sprite();  // z 1, later
+    Sprite* d = sprite();  // z 0
+    parent->addChild(a, 1);
+    parent->addChild(b, -1);
+    parent->addChild(c, 1);
+    parent->addChild(d, 0);
+    parent->visit();
+    std::vector<Node*> want = {b, parent, d, a, c};
+    EXPECT_EQ(rec.drawOrder(), want);
+    std::vector<Node*> inserted = {a, b, c, d};
+    EXPECT_EQ(parent->getChildren(), inserted);
+
+    rec.clear();
+    parent->reorderChild(a, 1);  // a fresh arrival puts it after c
+    parent->visit();
+    want = {b, parent, d, c, a};
+    EXPECT_EQ(rec.drawOrder(), want);
+}
+
+// A node that switches the scissor on around its children, as masked lists do.
+class Clipper : public Node {
+public:
+    static Clipper* make() {
+        auto* c = new Clipper();
+        c->autorelease();
+        return c;
+    }
+    void visit() override {
+        GLState& gl = GLState::get();
+        gl.enableScissor();
+        gl.setScissorInPoints(10, 20, 30, 40);
+        Node::visit();
+        gl.disableScissor();
+    }
+};
+
+TEST_F(DrawRecordTest, EachDrawCarriesTheScissorActiveAtTheTime) {
+    Node* root = Node::create();
+    Sprite* before = sprite();
+    Clipper* clip = Clipper::make();
+    Sprite* inside = sprite();
+    Sprite* after = sprite();
+    clip->addChild(inside);
+    root->addChild(before);
+    root->addChild(clip);
+    root->addChild(after);
+    root->visit();
+    EXPECT_FALSE(rec.scissorAt(before).enabled);
+    GLState::ScissorState s = rec.scissorAt(inside);
+    EXPECT_TRUE(s.enabled);
+    EXPECT_EQ(s.box, (GLState::Box{10, 20, 30, 40}));
+    EXPECT_FALSE(rec.scissorAt(after).enabled);
+}
+
+TEST_F(DrawRecordTest, DrawCapturesTheWorldTransformAndBox) {
+    Node* root = Node::create();
+    root->setPosition(100, 0);
+    Sprite* s = sprite();
+    s->setTextureRect(Rect2(0, 0, 20, 10));
+    s->setPosition(50, 50);  // anchor 0.5
+    root->addChild(s);
+    root->visit();
+    const DrawRecord* r = rec.recordOf(s);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->worldBox, Rect2(140, 45, 20, 10));
+    EXPECT_FLOAT_EQ(r->transform[12], 140.f);
+    EXPECT_EQ(GLState::get().matrixDepth(), 0u) << "visit pops what it pushed";
+    EXPECT_EQ(r->target, nullptr);
+}
+
+TEST_F(DrawRecordTest, DetachedNodesRecordAndRecordingCanBeSwitchedOff) {
+    Sprite* row = sprite();
+    row->visit();  // drawn once so that its layout loads
+    EXPECT_TRUE(rec.wasDrawn(row));
+    row->draw();  // a direct draw too
+    EXPECT_EQ(rec.recordsOf(row).size(), 2u);
+    rec.clear();
+    rec.setEnabled(false);
+    row->visit();
+    EXPECT_EQ(rec.count(), 0u);
+}
+
+TEST_F(DrawRecordTest, LazyProbeLoadsOnItsFirstVisibleVisitOnly) {
+    Scene* scene = Scene::create();
+    Node* holder = Node::create();
+    LazyProbe* probe = LazyProbe::make();
+    holder->addChild(probe);
+    scene->addChild(holder);
+    holder->setVisible(false);
+    Stage::get().runScene(scene);
+    Stage::get().stepFrames(3);
+    EXPECT_EQ(probe->loads, 0);
+    holder->setVisible(true);
+    Stage::get().stepFrames(3);
+    EXPECT_EQ(probe->loads, 1);
+    EXPECT_TRUE(rec.wasDrawn(probe));
+}
+
+}  // namespace
