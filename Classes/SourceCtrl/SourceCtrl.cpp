@@ -6,6 +6,8 @@
 
 #include "Common/LocalizedString.h"
 #include "Common/ZurEvadi.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
 #include "SourceCtrl/CommanderXMLReader.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -456,6 +458,78 @@ const char* SourceCtrl::getResStarName(int starId) {
     const std::string text =
         ZurEvadi::stringWithFormat(localized("SCorpsStarUIItem0"), starId / 24 + 1, starId % 24 + 1);
     return engine::TextValue::create(text)->c_str();
+}
+
+std::string SourceCtrl::getItemInfo(int propsId) {
+    const int packId = BaseXMLReader::readInt(BaseXMLReader::GetProps(
+        FindFirstPropertyMapBySecond(StaticTableSlot::Props, propsId), "PackID", kEmpty));
+    // A copy: the lookups below may hand out the shared empty map again.
+    const PropertyMap item = FindPropertyMapBySecond(StaticTableSlot::Props, propsId);
+    auto value = [&item](const char* key) -> std::string {
+        auto it = item.find(key);
+        return it == item.end() ? std::string() : it->second;
+    };
+    std::string info = localized("ItemText9");
+    std::string note;
+    if (packId == 0) {
+        std::vector<std::string> fronts;
+        ZurEvadi::split(value("FrontID"), ";", fronts);
+        const int bodyId = BaseXMLReader::readInt(value("ShipBodyID").c_str());
+        const int partId = BaseXMLReader::readInt(value("ShipPartID").c_str());
+        ShipInfoCtrl* ships = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
+        bool learned = false;
+        bool prerequisiteMet = true;
+        for (const std::string& front : fronts) {
+            const int frontId = BaseXMLReader::readInt(front.c_str());
+            if (bodyId != -1) {
+                learned = ships->IsLearnBody(bodyId);
+                if (frontId != -1) prerequisiteMet = ships->IsLearnBody(frontId);
+            } else {
+                learned = ships->IsLearnPart(partId);
+                if (frontId != -1) prerequisiteMet = ships->IsLearnPart(frontId);
+            }
+            if (learned || !prerequisiteMet) break;
+        }
+        if (learned) info += localized("ItemText8");
+        if (!prerequisiteMet) note = "<br/><font color='#ff0000'>" + value("FrontComment") + "</font>";
+    }
+    return info + "<br/>" + value("Comment") + note;
+}
+
+std::string SourceCtrl::GetSystemEmailTradeContent(std::string format, int goodsKind, int mailKind,
+                                                   int value1, int value2, int value3, int value4, int value5,
+                                                   int value6, int number, const char* name) {
+    std::string itemName;
+    if ((goodsKind == 2 || goodsKind == 4) && (value1 != 0 || value2 != 0)) {
+        PropertyMap& row = FindPropertyMapBySecond(StaticTableSlot::Props, value3);
+        auto it = row.find("Name");
+        if (it != row.end()) itemName = it->second;
+    } else if (goodsKind == 2 || goodsKind == 4 || goodsKind == 3) {
+        ShipModelInfoEx* model =
+            PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(value3, true);
+        if (model) itemName.assign(model->name, strnlen(model->name, sizeof model->name));
+    }
+    const char* state = value5 != 0 ? localized("AuctionText8") : localized("AuctionText7");
+    if (!name) name = kEmpty;
+    // The format comes from a string file: the checked formatter refuses one
+    // whose conversions do not fit the arguments.
+    std::string text;
+    switch (mailKind) {
+        case 0:
+            text = ZurEvadi::stringWithFormat(format.c_str(), itemName, value4, value6, state, number, name);
+            break;
+        case 1:
+            text = ZurEvadi::stringWithFormat(format.c_str(), value6, state, itemName, value4);
+            break;
+        case 2:
+        case 3:
+            text = ZurEvadi::stringWithFormat(format.c_str(), itemName, value4);
+            break;
+        default:
+            return std::string();
+    }
+    if (text.size() > 255) text.resize(255);
+    return text;
 }
 
 std::vector<std::pair<int, int>> SourceCtrl::getRelateWormholeId(int propsId) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Common/LocalizedString.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
 #include "PackFixture.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Files.h"
@@ -156,6 +158,60 @@ TEST_F(SourceTextsTest, MailTitles) {
         EXPECT_EQ(ctrl->getModuleEmailTitle(c.type, c.variant, c.ectype), c.want)
             << c.type << "/" << c.variant;
     }
+}
+
+class SourceShipTextsTest : public SourceTextsTest {
+protected:
+    void TearDown() override {
+        PlayerInfoCtrl::releasePlayerInfoCtrl();
+        SourceTextsTest::TearDown();
+    }
+    ShipInfoCtrl* ships() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl(); }
+};
+
+TEST_F(SourceShipTextsTest, ItemDescriptions) {
+    const std::string red = "<br/><font color='#ff0000'>Needs hull 18</font>";
+    EXPECT_EQ(ctrl->getItemInfo(9), "Info<br/>Nine");     // no "FrontID": no learned mark, no note
+    EXPECT_EQ(ctrl->getItemInfo(600), "Info<br/>Goods");  // a pack group skips the blueprint check
+    EXPECT_EQ(ctrl->getItemInfo(700), "Info<br/>Builds hull 17");
+    EXPECT_EQ(ctrl->getItemInfo(701), "Info<br/>Builds hull 19" + red);
+    ships()->AddShipBodyId(18);
+    EXPECT_EQ(ctrl->getItemInfo(701), "Info<br/>Builds hull 19");
+    ships()->AddShipBodyId(17);
+    EXPECT_EQ(ctrl->getItemInfo(700), "Info (learned)<br/>Builds hull 17");
+    EXPECT_EQ(ctrl->getItemInfo(99999), "Info<br/>");
+}
+
+TEST_F(SourceShipTextsTest, TradeMailBodies) {
+    struct {
+        const char* format;
+        int goodsKind, mailKind, v1, v2, v3, v4, v5, v6, number;
+        const char* name;
+        std::string want;
+    } cases[] = {
+        {"%s x%d for %d, %s, #%d by %s", 2, 0, 1, 0, 600, 4, 1, 900, 7, "Ann",
+         "Six hundred x4 for 900, sold, #7 by Ann"},
+        {"%s x%d", 2, 2, 1, 0, 13, 4, 0, 0, 0, "", "Card group 9 x4"},  // props ids fold as cards
+        {"%d: %s %s x%d", 4, 1, 0, 1, 600, 2, 0, 50, 0, "", "50: on sale Six hundred x2"},
+        {"%s x%d", 3, 2, 1, 1, 5, 3, 0, 0, 0, "", "Corvette x3"},  // ship model, built from the table
+        {"%s x%d", 4, 3, 0, 0, 5, 1, 0, 0, 0, "", "Corvette x1"},  // both values 0: a ship model
+        {"%s x%d", 2, 2, 0, 0, 77, 1, 0, 0, 0, "", " x1"},         // no such model: empty name
+        {"%s x%d", 1, 2, 1, 1, 13, 9, 0, 0, 0, "", " x9"},         // other goods: no name
+        {"%s x%d", 2, 9, 1, 1, 13, 9, 0, 0, 0, "", ""},            // other mail kinds
+        {"%d x%d", 2, 2, 1, 1, 13, 9, 0, 0, 0, "", "%d x%d"},      // a format that does not fit
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ctrl->GetSystemEmailTradeContent(c.format, c.goodsKind, c.mailKind, c.v1, c.v2, c.v3, c.v4,
+                                                   c.v5, c.v6, c.number, c.name),
+                  c.want)
+            << c.format << " kind " << c.goodsKind << "/" << c.mailKind;
+    }
+    // The filled text is cut to 255 bytes.
+    const std::string longName(400, 'n');
+    const std::string filled = ctrl->GetSystemEmailTradeContent("%s x%d for %d, %s, #%d by %s", 2, 0, 1, 0,
+                                                                600, 1, 0, 0, 0, longName.c_str());
+    const std::string head = "Six hundred x1 for 0, on sale, #0 by ";
+    EXPECT_EQ(filled, head + longName.substr(0, 255 - head.size()));
 }
 
 }  // namespace
