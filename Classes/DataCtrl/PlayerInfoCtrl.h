@@ -102,6 +102,9 @@ public:
 
     void setPlayerBuildInfo(const MSG_RESP_BUILDINFO* record);
     const MSG_RESP_BUILDINFO* getPlayerBuildInfo() { return m_buildInfoCtrl.GetBuildInfo(); }
+    // Hands a technology list to the technology controller.
+    void setPlayerTechInfo(const CLIENT_TECHINFO* record) { m_techInfoCtrl.setTechInfo(record); }
+    const CLIENT_TECHINFO* getPlayerTechInfo() const { return m_techInfoCtrl.getTechInfo(); }
     void setPlayerTaskInfo(const MSG_RESP_TASKINFO* record);
     const MSG_RESP_TASKINFO* getPlayerTaskInfo() { return m_taskInfoCtrl.getTaskInfo(); }
     void setFriendListInfo(const MSG_RESP_FRIENDLIST* record) { m_friendInfoCtrl.setFriendListInfo(record); }

@@ -182,8 +182,13 @@ int main(int argc, char** argv) {
         }
         if (SConnectRetryBox::getShowCount() > 0) {
             SConnectRetryBox* box = SConnectRetryBox::getInstance();
-            std::fprintf(stderr, "vostrel2: login to %s:%u failed: %s: %s\n", address.c_str(), port,
-                         box ? box->getTitle().c_str() : "", box ? box->getText().c_str() : "");
+            // The retry box: the server is unreachable, the connection was
+            // lost, or the server refused the login.
+            std::fprintf(stderr,
+                         "vostrel2: login to %s:%u failed (unreachable, connection lost or login refused): "
+                         "%s: %s\n",
+                         address.c_str(), port, box ? box->getTitle().c_str() : "",
+                         box ? box->getText().c_str() : "");
             break;
         }
         if (std::chrono::steady_clock::now() > deadline) {

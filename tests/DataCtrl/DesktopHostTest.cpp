@@ -1,0 +1,61 @@
+// The desktop host `vostrel2`, run as a program: with no arguments it logs in
+// to its own scripted servers; an unreachable server ends it with an error.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/Files.h"
+
+namespace {
+
+struct HostRun {
+    int status = -1;
+    std::string out;
+};
+
+HostRun runHost(const std::string& args) {
+    HostRun r;
+    const std::string cmd = std::string(VOSTREL_TOOLS_DIR) + "/desktop/vostrel2 " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof(buf), p) != nullptr) r.out += buf;
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+bool hostBuilt() {
+    return engine::Files::get().exists(std::string(VOSTREL_TOOLS_DIR) + "/desktop/vostrel2");
+}
+
+}  // namespace
+
+TEST(DesktopHost, LogsInToItsOwnServerAndFinishesLoading) {
+    if (!hostBuilt()) GTEST_SKIP() << "vostrel2 not built";
+    const HostRun r = runHost("--timeout 20");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("record 505"), std::string::npos) << r.out;
+    for (const char* id : {"1007", "1065", "1214", "1203", "1382", "1436", "1514", "1319"})
+        EXPECT_NE(r.out.find(std::string("record ") + id), std::string::npos) << id;
+    EXPECT_NE(r.out.find("loading finished"), std::string::npos) << r.out;
+}
+
+TEST(DesktopHost, UnreachableServerEndsWithAClearError) {
+    if (!hostBuilt()) GTEST_SKIP() << "vostrel2 not built";
+    // Port 1 on loopback: nothing listens there.
+    const HostRun r = runHost("--server 127.0.0.1:1 --timeout 10");
+    EXPECT_NE(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("vostrel2: login to 127.0.0.1:1 failed"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("loading finished"), std::string::npos) << r.out;
+}
+
+TEST(DesktopHost, RefusesANonNumericServer) {
+    if (!hostBuilt()) GTEST_SKIP() << "vostrel2 not built";
+    const HostRun r = runHost("--server example.invalid:4000");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("numeric IPv4"), std::string::npos) << r.out;
+}
