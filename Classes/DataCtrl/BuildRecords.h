@@ -31,4 +31,28 @@ struct MSG_RESP_BUILDINFO {
 };
 static_assert(sizeof(MSG_RESP_BUILDINFO) == 2420, "MSG_RESP_BUILDINFO");
 
+// A PVP opponent's buildings (1950).
+struct MSG_RESP_OPPONENT_BUILDINFO {
+    static constexpr int kMaxBuildings = 200;
+
+    MsgHead head;
+    uint8_t unread4[8];   // 4
+    int32_t count;        // 12, at most 200
+    MSG_RESP_BUILDINFO_TEMP entries[kMaxBuildings];  // 16
+};
+static_assert(sizeof(MSG_RESP_OPPONENT_BUILDINFO) == 2416, "MSG_RESP_OPPONENT_BUILDINFO");
+
+// The storage capacities (1237, the reply to 1236).
+struct MSG_RESP_STORAGERESOURCE {
+    MsgHead head;
+    int32_t unread4;      // 4
+    int32_t helium3Cap;   // 8 helium-3 storage capacity (building type 1)
+    int32_t unread12;     // 12
+    int32_t metalCap;     // 16 metal storage capacity (building type 2)
+    int32_t unread20;     // 20
+    int32_t fundsCap;     // 24 funds storage capacity (building type 3)
+    int32_t creditLevel;  // 28 second key of building type 4's row ("CreditValue")
+};
+static_assert(sizeof(MSG_RESP_STORAGERESOURCE) == 32, "MSG_RESP_STORAGERESOURCE");
+
 #pragma pack(pop)

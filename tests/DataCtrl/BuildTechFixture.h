@@ -1,0 +1,227 @@
+// The fixture of the building and technology tests: a clean engine, the
+// tables of tests/fixtures/build/pack as "PackFile_en.pak" (single files may
+// be replaced), its string file, and a fresh hub with its controllers'
+// handlers registered and the player's home id set.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Common/Alert.h"
+#include "Common/LocalizedString.h"
+#include "Common/SMessage.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "MainViewCtrl.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Main/MainUICtrl.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Notifier.h"
+#include "engine/ReleasePool.h"
+#include "support/EngineReset.h"
+
+namespace buildtest {
+
+// Counts the messages posted under the ids it observes and keeps the last payload.
+class Posts : public engine::Object {
+public:
+    void observe(int id) {
+        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Posts::onMsg), std::to_string(id));
+    }
+    void onMsg(engine::Object* object) {
+        SMessage* msg = static_cast<SMessage*>(object);
+        counts[msg->GetMsgIDInt()]++;
+        last[msg->GetMsgIDInt()] =
+            std::vector<char>(msg->getMsgData(), msg->getMsgData() + msg->GetMsgLength());
+    }
+    int count(int id) const {
+        auto it = counts.find(id);
+        return it == counts.end() ? 0 : it->second;
+    }
+    std::map<int, int> counts;
+    std::map<int, std::vector<char>> last;
+};
+
+// A record: head (size, id), then zeroes; fields written little-endian.
+struct Rec {
+    std::vector<uint8_t> b;
+    Rec(int id, size_t size) : b(size, 0) {
+        put(0, static_cast<uint64_t>(size), 2);
+        put(2, static_cast<uint64_t>(id), 2);
+    }
+    Rec& put(size_t at, uint64_t v, int width) {
+        for (int i = 0; i < width; ++i) b.at(at + i) = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+        return *this;
+    }
+    Rec& u8(size_t at, int v) { return put(at, static_cast<uint64_t>(v), 1); }
+    Rec& i16(size_t at, int v) { return put(at, static_cast<uint64_t>(v), 2); }
+    Rec& i32(size_t at, int64_t v) { return put(at, static_cast<uint64_t>(v), 4); }
+    Rec& i64(size_t at, int64_t v) { return put(at, static_cast<uint64_t>(v), 8); }
+    // Keeps the first n bytes; the head still claims the full size.
+    Rec& cut(size_t n) {
+        b.resize(n);
+        return *this;
+    }
+};
+
+// Posts the record as the connection does: under its decimal id.
+inline void post(const Rec& r) {
+    const int id = r.b[2] | (r.b[3] << 8);
+    SMessage* msg = SMessage::createWithData(id, r.b.data(), static_cast<int>(r.b.size()));
+    ASSERT_NE(msg, nullptr);
+    engine::Notifier::get().post(msg->GetMsgID(), msg);
+}
+
+constexpr int64_t kHomeId = 12345678901LL;
+
+inline std::string fixtureDir() {
+    return std::string(VOSTREL_FIXTURES) + "/build";
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline std::string int32le(uint32_t v) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return out;
+}
+
+// A pack: count, then per file its name (with the terminating zero) and bytes.
+inline std::string packOf(const std::map<std::string, std::string>& files) {
+    std::string out = int32le(static_cast<uint32_t>(files.size()));
+    for (const auto& f : files) {
+        out += int32le(static_cast<uint32_t>(f.first.size() + 1)) + f.first + std::string(1, '\0');
+        out += int32le(static_cast<uint32_t>(f.second.size())) + f.second;
+    }
+    return out;
+}
+
+inline void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The fixture tables with `replaced` (path below pack/ -> contents) put over them.
+inline void installTables(const std::map<std::string, std::string>& replaced = {}) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> files;
+    const fs::path root = fixtureDir() + "/pack";
+    for (const auto& f : fs::recursive_directory_iterator(root))
+        if (f.is_regular_file())
+            files[fs::relative(f.path(), root).generic_string()] = readFile(f.path().string());
+    for (const auto& r : replaced) files[r.first] = r.second;
+    const std::string dir = engine::Files::get().writablePath();
+    writeFile(dir + "PackFile_en.pak", packOf(files));
+    writeFile(dir + "Localized_en", readFile(fixtureDir() + "/Localized_en"));
+}
+
+inline void releaseAll() {
+    Alert::releaseInstance();
+    HomeCtrl::releaseHomeCtrl();
+    MainUICtrl::releaseMainUICtrl();
+    GalaxyMapCtrl::releaseGalaxyMapCtrl();
+    PlayerInfoCtrl::releasePlayerInfoCtrl();
+    MainViewCtrl::releaseMainViewCtrl();
+    SourceCtrl::releaseSourceCtrl();
+    LocalizedStrings::resetForTest();
+    engine::ReleasePool::drain();
+}
+
+class BuildTechTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        releaseAll();
+        engine::testing::resetEngine();
+        engine::Files& files = engine::Files::get();
+        files.setSearchPaths({files.writablePath()});
+        CCGetCurrentLanguage();
+        CCSetCurrentLanguage(0);
+        installTables();
+        hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+        hub->initMesageFunc();
+        hub->getPlayerRoleInfo()->homeId = kHomeId;
+        build = hub->GetBulidInfoCtrl();
+        tech = hub->GetTechInfoCtrl();
+        engine::Log::clear();
+    }
+    void TearDown() override {
+        posts->release();
+        releaseAll();
+        engine::testing::resetEngine();
+    }
+    // Loads the tables again with some files replaced.
+    void reloadTables(const std::map<std::string, std::string>& replaced) {
+        SourceCtrl::releaseSourceCtrl();
+        installTables(replaced);
+    }
+
+    // ---- records ----
+    struct Building {
+        int index;
+        int type;
+        int level;
+        int seconds;
+        int x;
+        int y;
+    };
+    // A full building list (1203).
+    static constexpr int kEntryCount = INT32_MIN;  // the count field says how many entries are given
+    static Rec buildList(uint64_t owner, const std::vector<Building>& entries, int count = kEntryCount) {
+        Rec r(1203, 2420);
+        r.i64(4, static_cast<int64_t>(owner))
+            .i32(16, count == kEntryCount ? static_cast<int>(entries.size()) : count);
+        for (size_t i = 0; i < entries.size() && i < 200; ++i) {
+            const size_t at = 20 + i * 12;
+            const Building& b = entries[i];
+            r.i32(at, b.seconds)
+                .i16(at + 4, b.x)
+                .i16(at + 6, b.y)
+                .i16(at + 8, b.index)
+                .u8(at + 10, b.type)
+                .u8(at + 11, b.level);
+        }
+        return r;
+    }
+    static Rec created(int index, int type, int level, int seconds) {
+        return Rec(1201, 20).i32(4, type).i32(8, level).i32(12, index).i32(16, seconds);
+    }
+    static Rec completed(int index, int64_t owner = kHomeId) {
+        return Rec(1204, 16).i64(4, owner).i32(12, index);
+    }
+    // Researched technologies as (id, level as stored): the record carries level - 1.
+    static Rec techList(const std::vector<std::pair<int, int>>& techs) {
+        Rec r(1212, 8 + techs.size() * 4);
+        r.i32(4, static_cast<int>(techs.size()));
+        for (size_t i = 0; i < techs.size(); ++i)
+            r.i16(8 + i * 4, techs[i].first).i16(10 + i * 4, techs[i].second - 1);
+        return r;
+    }
+    void research(const std::vector<std::pair<int, int>>& techs) { post(techList(techs)); }
+    void setResources(int metal, int helium3, int funds, int level) {
+        MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
+        res->metal = metal;
+        res->helium = helium3;
+        res->gold = funds;
+        res->level = level;
+    }
+
+    PlayerInfoCtrl* hub = nullptr;
+    BuildInfoCtrl* build = nullptr;
+    TechInfoCtrl* tech = nullptr;
+    Posts* posts = new Posts();
+};
+
+}  // namespace buildtest
