@@ -1,0 +1,26 @@
+// Fades the target's opacity to a value from the opacity read at start.
+// Targets without the colour-and-opacity protocol are left alone. Results
+// are clamped to 0..255 then truncated.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ActionInterval.h"
+
+namespace engine {
+
+class ActionFadeTo : public ActionInterval {
+public:
+    static ActionFadeTo* create(float duration, uint8_t opacity);  // autoreleased
+    ActionFadeTo(double duration, uint8_t opacity) : ActionInterval(duration), m_end(opacity) {}
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    Object* copy() const override;
+
+protected:
+    uint8_t m_end;
+    float m_start = 255.f;
+};
+
+}  // namespace engine
