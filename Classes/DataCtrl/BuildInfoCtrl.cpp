@@ -29,17 +29,8 @@ namespace {
 
 const int kBuildMsgIds[] = {1204, 1206, 1208, 1223, 1231, 1240, 1238, 1235, 1227, 1950, 1237};
 
-// Integration points not yet offered by the hub and the ship controller.
-void PENDING_SHIP_requestUpdateBlueprintIDVector() {}
-float PENDING_HUB_getVIPBuildCreateDecreaseTimeRate() {
-    return 0.f;
-}
-int PENDING_COMMANDER_getDecreaseRecruitCDTime() {
-    return 0;
-}
-int PENDING_CONSORTIA_wealth() {
-    return 0;
-}
+// Integration points not yet offered by the hub.
+float PENDING_HUB_getVIPBuildCreateDecreaseTimeRate() { return 0.f; }
 
 bool hasLength(const char* method, const unsigned char* data, int length, int need) {
     if (data != nullptr && length >= need) return true;
@@ -294,7 +285,7 @@ bool BuildInfoCtrl::do_MSG_RESP_BUILDCOMPLETE(const unsigned char* data, int len
         MainUICtrl::shareMainUICtrl()->addExpParticleByIndexAndID(index, b.type);
     }
     clearStamp(index);
-    PENDING_SHIP_requestUpdateBlueprintIDVector();
+    hub()->GetShipInfoCtrl()->requestUpdateBlueprintIDVector();
     return true;
 }
 
@@ -381,7 +372,7 @@ bool BuildInfoCtrl::do_MSG_RESP_BUILDINGDEATHCOMPLETE(const unsigned char* data,
     engine::Log::print("-------->resp death build complete<------------");
     const int found = findIndex(read32(data + 12));
     if (found >= 0) m_buildInfo.entries[found].secondsLeft = 0;
-    PENDING_SHIP_requestUpdateBlueprintIDVector();
+    hub()->GetShipInfoCtrl()->requestUpdateBlueprintIDVector();
     return true;
 }
 
@@ -661,7 +652,7 @@ bool BuildInfoCtrl::checkUpgradeResStarBuildingResEnough(int type, int level) {
     if (starType < 0 || starType > 2) return false;
     const int need = type == 13 ? intAttr(StaticTableSlot::StarLevel, starType, level, "Wealth")
                                 : intAttr(StaticTableSlot::FortificationStar, type, level, "Wealth");
-    return PENDING_CONSORTIA_wealth() >= need;
+    return hub()->GetConsortiaInfoCtrl()->GetConsortiaMyself()->wealth >= need;
 }
 
 // ---- level descriptions ----
@@ -809,7 +800,8 @@ std::string BuildInfoCtrl::fillBuildComment(CommentKind kind, int index, int typ
                 value = valueOf(expMap, "EXP");
             } else if (name == "RecruitCD" && type == 5) {
                 int decrease = 0;
-                if (kind == CommentKind::Ordinary) decrease = PENDING_COMMANDER_getDecreaseRecruitCDTime();
+                if (kind == CommentKind::Ordinary)
+                    decrease = hub()->GetCommanderInfoCtrl()->getDecreaseRecruitCDTime();
                 value =
                     ZurEvadi::GetTimeFormatHMS(clampToInt(static_cast<double>(readInt(value)) - decrease));
             } else if (name == "RepairRate" && type == 32 && kind == CommentKind::Ordinary) {

@@ -82,9 +82,7 @@ int clampCount(int count, int capacity) {
     return count > capacity ? capacity : count;
 }
 
-// Integration points not yet offered by the hub and the ship controller.
-void PENDING_HUB_setPlayerTechInfo(CLIENT_TECHINFO*) {}
-void PENDING_SHIP_CheckShipModelInfoEx(int, int, bool) {}
+// Integration points not yet offered by the hub.
 bool PENDING_HUB_isHaveTimeQueueStateByType(int) {
     return false;
 }
@@ -176,11 +174,11 @@ int TechInfoCtrl::queueCount() const {
 }
 
 void TechInfoCtrl::passToHub() {
-    PENDING_HUB_setPlayerTechInfo(&m_techInfo);
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->setPlayerTechInfo(&m_techInfo);
 }
 
 void TechInfoCtrl::notifyShipCtrl(int id, int level, bool isNew) {
-    PENDING_SHIP_CheckShipModelInfoEx(id, level, isNew);
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->CheckShipModelInfoEx(id, level, isNew);
 }
 
 void TechInfoCtrl::setTechInfo(const CLIENT_TECHINFO* record) {
