@@ -56,8 +56,8 @@ void copyWhole(void* dst, const void* src, size_t bytes) {
 }
 
 // The session key goes whole when set, as 128 zero bytes otherwise.
-void copySessionKey(char (&field)[128]) {
-    const char* key = NetCtrl::shareNetCtrl()->getSessionKey();
+void copySessionKey(const NetCtrl* net, char (&field)[128]) {
+    const char* key = net->getSessionKey();
     if (key != nullptr && key[0] != '\0')
         std::memcpy(field, key, sizeof(field));
     else
@@ -1567,10 +1567,14 @@ int SendMsg::get_MSG_REQUEST_UNIONCRYSTA(char*& out, int propsId, int mergeCount
     return handOver(out, rec);
 }
 
+const NetCtrl* SendMsg::loginSource() const {
+    return m_owner ? m_owner : NetCtrl::shareNetCtrl();
+}
+
 int SendMsg::getMsgRequestServerInfo(char*& out) {
     MSG_REQUEST_LOGININFO rec;
     rec.accountId = PlayerInfoCtrl::sharePlayerInfoCtrl()->getQelId();
-    copySessionKey(rec.sessionKey);
+    copySessionKey(loginSource(), rec.sessionKey);
     return handOver(out, rec);
 }
 
@@ -1578,7 +1582,7 @@ int SendMsg::getMsgLoginToL(char*& out) {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     MSG_CLIENT_LOGINTOL rec;
     rec.accountId = hub->getQelId();
-    copySessionKey(rec.sessionKey);
+    copySessionKey(loginSource(), rec.sessionKey);
     rec.gameServerId = hub->GetGameServerId();
     rec.registerFlag = hub->getRegisterFlag();
     const char* name = hub->getRegetstName();
@@ -1598,9 +1602,9 @@ int SendMsg::getMsgLoginToGame(char*& out) {
     MSG_CLIENT_LOGINTOG rec;
     rec.accountId = hub->getQelId();
     engine::Log::print("%s, UserId=%lld", "getMsgLoginToGame", static_cast<long long>(rec.accountId));
-    const char* checkOut = NetCtrl::shareNetCtrl()->getCheckOutText();
+    const char* checkOut = loginSource()->getCheckOutText();
     if (checkOut != nullptr) std::memcpy(rec.checkOutText, checkOut, sizeof(rec.checkOutText));
-    copySessionKey(rec.sessionKey);
+    copySessionKey(loginSource(), rec.sessionKey);
     const int registerFlag = hub->getRegisterFlag();
     if (registerFlag == 1) {
         // A player still to be created logs in with a fresh name each time; it is not stored.

@@ -15,6 +15,8 @@
 #include "DataCtrl/ShipTeamTypes.h"
 #include "NetCenter/MsgRequest.h"
 
+class NetCtrl;
+
 class SendMsg {
 public:
     // Entries of the Facebook friend list that fit the 16-bit size field.
@@ -22,6 +24,11 @@ public:
 
     SendMsg() = default;
     ~SendMsg() = default;
+
+    // The connection whose session key and check-out text the login records
+    // carry; without one, NetCtrl::shareNetCtrl(). Set before its connection
+    // thread starts.
+    void setOwner(const NetCtrl* owner) { m_owner = owner; }
 
     // Builds the record registered for `id`; the size, or a value below 1 when
     // nothing was built (`out` is then left alone).
@@ -300,4 +307,9 @@ public:
     int get_MSG_REQUEST_SHIPMODELCREATE(char*& out, int modelId);
     int get_MSG_REQUEST_REFRESHING_LEFT_ROB_TIMES(char*& out);
     int get_MSG_REQUEST_UNIONCRYSTA(char*& out, int propsId, int mergeCount);
+
+private:
+    const NetCtrl* loginSource() const;
+
+    const NetCtrl* m_owner = nullptr;  // not owned
 };

@@ -357,6 +357,32 @@ TEST(RequestRecords, IdsFitTheHeadAndNamesAreUnique) {
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
+template <class R>
+std::string bytesOf(const R& rec) {
+    return std::string(reinterpret_cast<const char*>(&rec), sizeof(R));
+}
+
+TEST(RequestRecords, ElementAndPresetConstructorsWriteTheirDefaults) {
+    const std::string emptySlot = std::string(8, '\xFF') + std::string(4, '\0');
+    EXPECT_EQ(bytesOf(MSG_SHIPTEAM_NUM()), emptySlot);
+
+    std::string formation(32, '\0');
+    for (int i = 0; i < 9; ++i) formation += emptySlot;
+    EXPECT_EQ(bytesOf(TeamModel()), formation);
+
+    EXPECT_EQ(bytesOf(UNION_COMMANDER_TMP()), std::string("\xFF\xFF\xFF\xFF\0\0\x02\0\0", 9));
+
+    const std::string chat = bytesOf(MSG_CHAT_MESSAGE());
+    EXPECT_EQ(chat.substr(4, 32), std::string(32, '\0'));
+    EXPECT_EQ(chat.substr(36, 2), std::string(2, '\xFF'));  // channel
+    EXPECT_EQ(chat.substr(38, 2), std::string(2, '\0'));    // linked item kind
+    EXPECT_EQ(chat.substr(40, 12), std::string(12, '\xFF'));
+    EXPECT_EQ(chat.substr(52), std::string(436 - 52, '\0'));
+
+    const std::string card = bytesOf(MSG_REQUEST_UNIONCOMMANDERCARD());
+    for (int m = 0; m < 4; ++m) EXPECT_EQ(card.substr(12 + 9 * m, 9), bytesOf(UNION_COMMANDER_TMP())) << m;
+}
+
 // ---- builders: expected bytes from the arguments ----
 
 // One write into the expected image: `width` low bytes of `value`, or

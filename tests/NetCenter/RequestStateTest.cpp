@@ -206,4 +206,23 @@ TEST_F(RequestState, LoginToGameServerOfANewPlayerSendsAFreshNameWithoutStoringI
     EXPECT_EQ(rec[196], '\0');  // the name keeps its terminator
 }
 
+TEST_F(RequestState, LoginRecordsOfAnOwnedBuilderCarryItsConnectionsData) {
+    net->setSessionKey("singleton key");
+    NetCtrl* own = new NetCtrl();
+    own->setSessionKey("own key");
+    own->setCheckOutText("own check-out");
+    own->m_sendMsg.setOwner(own);
+    char* out = nullptr;
+    ASSERT_EQ(own->m_sendMsg.getSendMsg(out, 1914), 144);
+    std::vector<char> rec(out, out + 144);
+    delete[] out;
+    EXPECT_EQ(bytes(rec, 12, 8), std::string("own key\0", 8));
+    ASSERT_EQ(own->m_sendMsg.getSendMsg(out, 503), 199);
+    rec.assign(out, out + 199);
+    delete[] out;
+    EXPECT_EQ(bytes(rec, 12, 14), std::string("own check-out\0", 14));
+    EXPECT_EQ(bytes(rec, 37, 8), std::string("own key\0", 8));
+    own->release();
+}
+
 }  // namespace
