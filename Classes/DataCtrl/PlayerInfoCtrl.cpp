@@ -1,10 +1,12 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "Common/Alert.h"
 #include "Common/LocalizedString.h"
+#include "Common/SMessage.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
@@ -12,7 +14,8 @@
 #include "MainViewCtrl.h"
 #include "NetCenter/MsgHead.h"
 #include "NetCenter/NetCtrl.h"
-#include "Common/SMessage.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "SourceCtrl/StaticTableSlot.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -311,6 +314,18 @@ bool PlayerInfoCtrl::isToDaySignned() const {
         if (i == s.lastDay + 1 && s.claims == 0) answer = false;
     }
     return answer;
+}
+
+int PlayerInfoCtrl::getMaxRobTimes() const {
+    return std::atoi(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, 2, 0, "MaxRobTimes"));
+}
+
+int PlayerInfoCtrl::getSpFreeMaxTimes() const {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    int times = std::atoi(source->FindAttribute(StaticTableSlot::SysParam, 3, 0, "MaxBuySpTimes"));
+    const int vip = m_playerInfo->vipType;
+    if (vip >= 9 && vip <= 11) times += std::atoi(source->FindAttribute(StaticTableSlot::Buff, vip, "SpBuyNum"));
+    return times;
 }
 
 int PlayerInfoCtrl::getExploreTimeResetElapseTime() const {

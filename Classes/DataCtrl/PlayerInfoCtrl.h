@@ -124,6 +124,10 @@ public:
     int getAvailableExploreTimes() const { return m_playerInfo->resourceInfo.exploreTimes; }
     int getExploreTimeResetElapseTime() const;
     int getLeftRobTimes() const { return m_playerInfo->roleInfo.robTimesLeft; }
+    // From the static tables: SysParam row 2 "MaxRobTimes"; row 3
+    // "MaxBuySpTimes" plus the VIP buff's "SpBuyNum" for VIP types 9 to 11.
+    int getMaxRobTimes() const;
+    int getSpFreeMaxTimes() const;
 
     // Record handlers: the whole record, head included, and its length.
     void do_MSG_ROLE_INFO(const unsigned char* data, int length);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "engine/Files.h"
@@ -89,6 +91,20 @@ inline void post(const Rec& r) {
     engine::Notifier::get().post(msg->GetMsgID(), msg);
 }
 
+// Writes a language pack ("PackFile_en.pak": count, then per file its name
+// with the terminator and its bytes, lengths as u32) into the writable folder.
+inline void writePack(const std::map<std::string, std::string>& files) {
+    auto u32 = [](size_t v) {
+        std::string out;
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return out;
+    };
+    std::string pack = u32(files.size());
+    for (const auto& f : files) pack += u32(f.first.size() + 1) + f.first + std::string(1, '\0') + u32(f.second.size()) + f.second;
+    std::ofstream out(engine::Files::get().writablePath() + "PackFile_en.pak", std::ios::binary | std::ios::trunc);
+    out.write(pack.data(), static_cast<std::streamsize>(pack.size()));
+}
+
 inline std::string fixtureDir(const char* sub) { return std::string(VOSTREL_FIXTURES) + "/names/" + sub; }
 
 // Every test: a clean engine, the strings and word files of `names/<dir>`,
@@ -108,6 +124,7 @@ protected:
         SWaitBox::hide();
         Alert::releaseInstance();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
+        SourceCtrl::releaseSourceCtrl();
         NetCtrl::releaseNetCtrl();
         MainViewCtrl::releaseMainViewCtrl();
         SConnectRetryBox::resetForTest();

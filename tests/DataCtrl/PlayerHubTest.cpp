@@ -403,3 +403,27 @@ TEST_F(HubTest, ClearForgetsThePlayerButKeepsRegistrations) {
     post(Rec(1007, 181).i64(4, 10));
     EXPECT_EQ(+hub->getPlayerRoleInfo()->homeId, 10);
 }
+
+TEST_F(HubTest, RobAndSpLimitsComeFromTheTables) {
+    hubtest::writePack({
+        {"xml/base/SysParam.xml",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<SysParam>\n"
+         "    <Row ID=\"2\"><Param MaxRobTimes=\"12\"/></Row>\n"
+         "    <Row ID=\"3\"><Param MaxBuySpTimes=\"5\"/></Row>\n</SysParam>\n"},
+        {"xml/base/Buff.xml",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Buff>\n"
+         "    <Row ID=\"8\" SpBuyNum=\"100\"/>\n    <Row ID=\"10\" SpBuyNum=\"3\"/>\n</Buff>\n"},
+    });
+    engine::Files& files = engine::Files::get();
+    files.setSearchPaths({files.writablePath(), hubtest::fixtureDir("en")});
+    SourceCtrl::releaseSourceCtrl();
+    EXPECT_EQ(hub->getMaxRobTimes(), 12);
+    struct Case {
+        int vip, times;
+    };
+    // Only the VIP buff types 9 to 11 add their purchases.
+    for (const Case& c : {Case{-1, 5}, Case{8, 5}, Case{10, 8}, Case{11, 5}}) {
+        hub->getPlayerInfo()->vipType = static_cast<int8_t>(c.vip);
+        EXPECT_EQ(hub->getSpFreeMaxTimes(), c.times) << c.vip;
+    }
+}
