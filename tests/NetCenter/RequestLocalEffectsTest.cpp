@@ -9,12 +9,15 @@
 
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
+#include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/RadarInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
+#include "engine/Log.h"
 #include "engine/Notifier.h"
 #include "support/EngineReset.h"
 
@@ -361,6 +364,45 @@ TEST_F(LocalEffects, ShipRequestsDeductAndEditLocallyBeforeTheyLeave) {
     ASSERT_EQ(recs[2].size(), 152u);
     EXPECT_EQ(std::memcmp(recs[2].data() + 12, &removed, sizeof(removed)), 0);  // the whole formation goes
     EXPECT_EQ(idOf(recs[3]), 1305);
+}
+
+TEST_F(LocalEffects, FriendRecordsAreKeptWholeAndANullOneIsRefused) {
+    FriendInfoCtrl friends;
+    MSG_RESP_FRIENDLIST page;
+    page.count = 2;
+    page.totalFriends = 17;
+    page.entries[1].guid = 4040;
+    friends.setFriendListInfo(&page);
+    EXPECT_EQ(std::memcmp(&friends.getFriendListInfo(), &page, sizeof(page)), 0);
+
+    engine::Log::clear();
+    friends.setFriendListInfo(nullptr);
+    friends.setFriendLevelInfo(nullptr);
+    EXPECT_TRUE(engine::Log::has("FriendInfoCtrl::setFriendListInfo() null record"));
+    EXPECT_TRUE(engine::Log::has("FriendInfoCtrl::setFriendLevelInfo() null record"));
+    const int64_t kept = friends.getFriendListInfo().entries[1].guid;
+    EXPECT_EQ(kept, 4040);
+
+    friends.SetRequestFriendList(true);
+    friends.clear();
+    EXPECT_FALSE(friends.IsRequestFriendList());
+    EXPECT_EQ(friends.getFriendListInfo().count, 0);
+    const uint16_t id = friends.getFriendListInfo().head.usType;
+    EXPECT_EQ(id, 1606);
+}
+
+TEST_F(LocalEffects, InstanceControllerStartsWithNoInstance) {
+    CEctypeInfoCtrl ectype;
+    EXPECT_EQ(ectype.getEctypeId(), -1);
+    ectype.setEctypeId(12);
+    ectype.setTollgateId(3);
+    EXPECT_EQ(ectype.getEctypeId(), 12);
+    EXPECT_EQ(ectype.getTollgateId(), 3);
+    const uint16_t size = ectype.getEctypeInfo().head.usSize;
+    EXPECT_EQ(size, 8);
+    ectype.clear();
+    EXPECT_EQ(ectype.getEctypeId(), -1);
+    EXPECT_EQ(ectype.getTollgateId(), 0);
 }
 
 }  // namespace
