@@ -332,3 +332,27 @@ TEST_F(Connection, HandlerThatReconnectsInsideThePostingDoesNotHang) {
     scene.reset();
     second.stop();
 }
+
+TEST_F(Connection, BurstLargerThanTheBufferArrivesWhole) {
+    // Three buffers' worth of records in one write: receives near the end of
+    // the buffer move the unread bytes to its start, and no byte is lost.
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    std::vector<uint8_t> burst;
+    const uint32_t kCount = 3000;
+    for (uint32_t i = 0; i < kCount; ++i) {
+        const auto r = numbered(2000, 996, i);  // 1000 bytes: does not divide the buffer
+        burst.insert(burst.end(), r.begin(), r.end());
+    }
+    std::thread writer([this, &burst] { game.sendBytes(burst); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(stepUntil([this, kCount] { return gotCount(2000) == kCount; }, frame, 20000));
+    writer.join();
+    uint32_t n = 0;
+    for (auto& g : recorder->got) {
+        if (g.id != 2000) continue;
+        ASSERT_EQ(g.bytes, numbered(2000, 996, n)) << n;
+        ++n;
+    }
+    EXPECT_EQ(SConnectRetryBox::getShowCount(), 0);
+    EXPECT_TRUE(net->isConnected());
+}

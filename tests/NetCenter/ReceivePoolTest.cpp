@@ -166,6 +166,27 @@ TEST_F(NetCtrlPool, ManySmallRecordsAcrossTheEndKeepEveryByte) {
     }
 }
 
+TEST_F(NetCtrlPool, ReceiveThatFillsTheWholeBufferLeavesRoomForTheNext) {
+    // A first receive as large as the buffer, ending inside a record: after
+    // cutting, the rest of that record must still fit (a receive into no room
+    // would read as a closed connection).
+    std::vector<uint8_t> stream;
+    std::vector<std::vector<uint8_t>> sent;
+    for (int i = 0; stream.size() < size_t(NetCtrl::kRecBuffSize) + 5000; ++i) {
+        sent.push_back(pattern(1, 996, i));
+        stream.insert(stream.end(), sent.back().begin(), sent.back().end());
+    }
+    ASSERT_TRUE(feed(std::vector<uint8_t>(stream.begin(), stream.begin() + NetCtrl::kRecBuffSize)));
+    EXPECT_GE(NetCtrl::kRecBuffSize - net->getRecFillPos(), NetCtrl::kRecBuffReserve);
+    postAll();
+    ASSERT_TRUE(feed(std::vector<uint8_t>(stream.begin() + NetCtrl::kRecBuffSize, stream.end())));
+    postAll();
+    ASSERT_EQ(recorder->got.size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        ASSERT_EQ(recorder->got[i].bytes, sent[i]) << i;
+    }
+}
+
 TEST_F(NetCtrlPool, SizeBelowTheHeadIsACorruptStream) {
     for (int size : {0, 1, 2, 3}) {
         SCOPED_TRACE(size);
