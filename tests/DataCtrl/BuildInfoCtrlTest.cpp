@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DataCtrl/BuildTechFixture.h"
+#include "DataCtrl/ShipInfoCtrl.h"
 #include "engine/Clock.h"
 
 namespace {
@@ -148,6 +149,17 @@ TEST_F(BuildInfoCtrlTest, ConstructionEndBuildsAPlacedBuildingAndRaisesAnUpgrade
     EXPECT_EQ(build->getAlreadyBuildNumberByID(6), 3);
     EXPECT_EQ(build->getBuildingLevelByID(6), 3);
     EXPECT_EQ(MainUICtrl::shareMainUICtrl()->waitingParticles(), particles + 2);
+}
+
+TEST_F(BuildInfoCtrlTest, ConstructionEndRebuildsTheBlueprintLists) {
+    // Blueprint 500 opens with the research building (type 10) at level 1.
+    ShipInfoCtrl* ships = hub->GetShipInfoCtrl();
+    ownList({{3, 10, 0, 30, 0, 0}});
+    ships->requestUpdateBlueprintIDVector();
+    ASSERT_EQ(ships->getLockedBlueprintIDVect(), std::vector<int32_t>{500});
+    post(completed(3));
+    EXPECT_EQ(ships->getReadyBlueprintIDVect(), std::vector<int32_t>{500});
+    EXPECT_TRUE(ships->getLockedBlueprintIDVect().empty());
 }
 
 TEST_F(BuildInfoCtrlTest, ConstructionEndOfAnotherOwnerChangesNothingButIsAnnounced) {
