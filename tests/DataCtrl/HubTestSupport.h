@@ -123,9 +123,11 @@ protected:
     void TearDown() override {
         SWaitBox::hide();
         Alert::releaseInstance();
+        // The connection first: its destructor waits for its thread, which
+        // reads the hub while it builds the login records.
+        NetCtrl::releaseNetCtrl();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         SourceCtrl::releaseSourceCtrl();
-        NetCtrl::releaseNetCtrl();
         MainViewCtrl::releaseMainViewCtrl();
         SConnectRetryBox::resetForTest();
         posts->release();

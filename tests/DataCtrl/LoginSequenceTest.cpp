@@ -91,7 +91,9 @@ protected:
         engine::Stage::get().step(0.f);
     }
     void TearDown() override {
+        // Let the connection thread leave before anything it reads goes.
         net->closeNetworkThread();
+        stepUntil([this] { return !net->isConnectThreadRunning(); }, 3000);
         net->removeFromParentAndCleanup(true);
         view->removeFromParentAndCleanup(true);
         HubTest::TearDown();

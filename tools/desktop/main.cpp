@@ -200,13 +200,19 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
 
+    // Let the connection thread leave before anything it reads goes.
     net->closeNetworkThread();
+    for (int i = 0; i < 300 && net->isConnectThreadRunning(); ++i) {
+        stage.step(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     engine::Notifier::get().removeAllObservers(reporter);
     reporter->release();
     net->removeFromParentAndCleanup(true);
     view->removeFromParentAndCleanup(true);
-    PlayerInfoCtrl::releasePlayerInfoCtrl();
+    // The connection first: its destructor waits for its thread.
     NetCtrl::releaseNetCtrl();
+    PlayerInfoCtrl::releasePlayerInfoCtrl();
     MainViewCtrl::releaseMainViewCtrl();
     SConnectRetryBox::resetForTest();
     stage.end();
