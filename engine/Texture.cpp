@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 
+#include "engine/Image.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -23,6 +24,33 @@ Texture::Texture(const std::string& key, int pixelsWide, int pixelsHigh, float c
       m_separateAlpha(kind == Kind::Ktx) {
     ENGINE_ASSERT(pixelsWide >= 0 && pixelsHigh >= 0, "Texture::Texture() negative size");
     ENGINE_ASSERT(contentScale > 0.f, "Texture::Texture() content scale must be positive");
+}
+
+Texture::~Texture() {
+    if (m_image) m_image->release();
+}
+
+Texture* Texture::createWithImage(const std::string& key, Image* image, float contentScale) {
+    if (!image) {
+        Log::print("Texture::createWithImage() null image");
+        return nullptr;
+    }
+    Texture* t = create(key, image->getWidth(), image->getHeight(), contentScale, Kind::Other);
+    image->retain();
+    t->m_image = image;
+    t->m_decodeTried = true;
+    return t;
+}
+
+Image* Texture::getImage() {
+    if (m_image || m_decodeTried) return m_image;
+    m_decodeTried = true;
+    if (m_kind != Kind::Png) return nullptr;
+    Image* img = Image::createWithPngFile(m_key);
+    if (!img) return nullptr;
+    img->retain();
+    m_image = img;
+    return m_image;
 }
 
 namespace {

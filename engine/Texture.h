@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Image;
+
 class Texture : public Object {
 public:
     enum class Kind { Png, Ktx, Other };
@@ -19,6 +21,14 @@ public:
     static Texture* create(const std::string& key, int pixelsWide, int pixelsHigh, float contentScale = 1.f,
                            Kind kind = Kind::Other);
     Texture(const std::string& key, int pixelsWide, int pixelsHigh, float contentScale, Kind kind);
+    ~Texture() override;
+    // Autoreleased; a texture holding the image's pixels (null image: null).
+    static Texture* createWithImage(const std::string& key, Image* image, float contentScale = 1.f);
+
+    // The pixels: the image it was made from, or for PNG textures the file
+    // decoded on first request (null when there are none or decoding fails).
+    Image* getImage();
+    bool hasImage() const { return m_image != nullptr; }
 
     const std::string& getKey() const { return m_key; }
     Kind getKind() const { return m_kind; }
@@ -52,6 +62,8 @@ private:
     Kind m_kind;
     bool m_separateAlpha;
     bool m_antialiased = true;
+    Image* m_image = nullptr;  // retained
+    bool m_decodeTried = false;
 };
 
 }  // namespace engine

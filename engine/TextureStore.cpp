@@ -47,6 +47,27 @@ TextureStore& TextureStore::get() {
 
 TextureStore::TextureStore() : m_impl(new Impl()) {}
 
+void TextureStore::addImageAsync(const std::string& name, Object* target, NotifyFn callback) {
+    if (!target || !callback) {
+        ENGINE_ASSERT(false, "TextureStore::addImageAsync() null target or callback");
+        return;
+    }
+    addImageAsync(name, target, [target, callback](Texture* t) { (target->*callback)(t); });
+}
+
+void TextureStore::addImageAsync(const std::string& name, Object* target,
+                                 std::function<void(Texture*)> callback) {
+    if (!callback) {
+        ENGINE_ASSERT(false, "TextureStore::addImageAsync() null callback");
+        return;
+    }
+    auto run = [this, name, callback] { callback(addImage(name)); };
+    if (target)
+        MainQueue::post(target, run);
+    else
+        MainQueue::post(run);
+}
+
 Texture* TextureStore::addImage(const std::string& name) {
     ENGINE_ASSERT(MainQueue::isMainThread(), "TextureStore::addImage() called off the main thread");
     if (name.empty()) {

@@ -4,8 +4,11 @@
 // no file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/Object.h"
 
 namespace engine {
 
@@ -19,6 +22,14 @@ public:
     // from the file's header; null when the file is missing or its header is
     // unreadable (one log line).
     Texture* addImage(const std::string& name);
+    // Asynchronous form: the completion runs on the main thread in the next
+    // step (through the main-thread queue), also when the texture is cached
+    // and also when the file is missing (the callback then gets null).
+    // Completions arrive in request order. The target is held weakly: a
+    // destroyed target's completion is skipped. The load happens when the
+    // completion runs. The member form gets the texture as its Object*.
+    void addImageAsync(const std::string& name, Object* target, NotifyFn callback);
+    void addImageAsync(const std::string& name, Object* target, std::function<void(Texture*)> callback);
     // Caches a texture made elsewhere under a key (retains it; replaces).
     void addTexture(const std::string& key, Texture* texture);
     // Look-up without loading (the name is resolved like addImage); null when absent.
