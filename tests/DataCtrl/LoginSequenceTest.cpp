@@ -9,6 +9,7 @@
 
 #include "DataCtrl/HubTestSupport.h"
 #include "LoginScript.h"
+#include "engine/AudioRecorder.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -163,6 +164,14 @@ TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {
     stepUntil([] { return false; }, 300);
     EXPECT_EQ(SConnectRetryBox::getShowCount(), 1);
     EXPECT_EQ(SConnectRetryBox::getInstance()->getTitle(), "Connection lost");
+    // The box plays the pop-up sound when it is shown.
+    const auto& calls = engine::AudioRecorder::get().calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const engine::AudioRecorder::Call& c) {
+                                return c.name == "playEffect" && !c.args.empty() &&
+                                       c.args[0] == SConnectRetryBox::kPopSound;
+                            }),
+              1);
 }
 
 TEST_F(LoginTest, RefusedGameLoginShowsTheBoxAndRetriesTheSameLoginServer) {

@@ -1,6 +1,7 @@
 #include "UI/MsgBox/SConnectRetryBox.h"
 
 #include "MainViewCtrl.h"
+#include "engine/AudioRecorder.h"
 #include "engine/Log.h"
 
 SConnectRetryBox* SConnectRetryBox::s_box = nullptr;
@@ -20,6 +21,7 @@ void SConnectRetryBox::show(const char* title, const char* text, engine::Object*
     s_box->m_callback = callback;
     s_box->m_shown = true;
     s_box->setVisible(true);
+    engine::AudioRecorder::get().playEffect(kPopSound);
     engine::Log::print("SConnectRetryBox::show() %s", s_box->m_title.c_str());
 }
 

@@ -10,6 +10,7 @@
 class SConnectRetryBox : public engine::Node {
 public:
     static constexpr int kZOrder = 10000;
+    static constexpr const char* kPopSound = "Audio/EPopup.mp3";  // played by every show
 
     // Shows the box (again): replaces texts and callback.
     static void show(const char* title, const char* text, engine::Object* target, engine::CallNDFn callback);
