@@ -1202,8 +1202,10 @@ const char* ZurEvadi::getResourceIcon(int type, bool& found) {
 #include "engine/ColorOpacity.h"
 #include "engine/Files.h"
 #include "engine/GLState.h"
+#include "engine/Image.h"
 #include "engine/ProgramStore.h"
 #include "engine/ShaderProgram.h"
+#include "engine/SpriteBatchNode.h"
 #include "engine/TextureDrawing.h"
 
 const char* const ZurEvadi::kGrayEffect = "GrayEffect";
@@ -1271,9 +1273,8 @@ void applyProgram(engine::Node* node, engine::ShaderProgram* program) {
     checkGLError("applyProgram", __LINE__);
 }
 
-// TODO(fx): the engine's batch node kind.
-bool isBatchNode(engine::Node*) {
-    return false;
+bool isBatchNode(engine::Node* node) {
+    return dynamic_cast<engine::SpriteBatchNode*>(node) != nullptr;
 }
 
 bool hasAlphaTexture(engine::Node* node) {
@@ -1411,10 +1412,70 @@ void ZurEvadi::setNodeRecursiveOpacity(engine::Node* node, float opacity) {
     for (engine::Node* child : children) setNodeRecursiveOpacity(child, opacity);
 }
 
+namespace {
+
+// The sprite's look on its own (children aside): an image of its content
+// size (points cut to integers, top row first) with the texture rectangle at
+// its place in the untrimmed box, flips and the draw colour applied. Null
+// when the texture has no pixels.
+engine::Image* renderSprite(engine::Sprite* sprite) {
+    engine::Texture* texture = sprite->getTexture();
+    engine::Image* source = texture ? texture->getImage() : nullptr;
+    if (!source) {
+        engine::Log::print("ZurEvadi::SetSpriteHightLight() no pixels for %s",
+                           texture ? texture->getKey().c_str() : "a sprite without texture");
+        return nullptr;
+    }
+    const engine::Size2 box = sprite->getContentSize();
+    const int width = static_cast<int>(box.width);
+    const int height = static_cast<int>(box.height);
+    engine::Image* target = engine::Image::createWithPixels(width, height, nullptr);
+    if (!target) {
+        engine::Log::print("ZurEvadi::SetSpriteHightLight() empty content size %d x %d", width, height);
+        return nullptr;
+    }
+    const engine::Rect2& rect = sprite->getTextureRect();  // points
+    const engine::Vec2& offset = sprite->getOffsetPosition();
+    const float left = (box.width - rect.size.width) / 2.f + offset.x;
+    const float bottom = (box.height - rect.size.height) / 2.f + offset.y;
+    const float top = box.height - (bottom + rect.size.height);  // from the top edge
+    const float scale = texture->getContentScale() > 0.f ? texture->getContentScale() : 1.f;
+    const engine::Color4B tint = sprite->drawColor();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Pixel centre inside the trimmed rectangle, in points from its top left.
+            float u = static_cast<float>(x) + 0.5f - left;
+            float v = static_cast<float>(y) + 0.5f - top;
+            if (u < 0.f || v < 0.f || u >= rect.size.width || v >= rect.size.height) continue;
+            if (sprite->isFlipX()) u = rect.size.width - u;
+            if (sprite->isFlipY()) v = rect.size.height - v;
+            // A rotated frame is stored turned a quarter clockwise in its texture.
+            const float su = sprite->isTextureRectRotated() ? rect.size.height - v : u;
+            const float sv = sprite->isTextureRectRotated() ? u : v;
+            const engine::Color4B c = source->pixelAt(static_cast<int>((rect.origin.x + su) * scale),
+                                                      static_cast<int>((rect.origin.y + sv) * scale));
+            target->setPixel(x, y,
+                             engine::Color4B(static_cast<uint8_t>(c.r * tint.r / 255),
+                                             static_cast<uint8_t>(c.g * tint.g / 255),
+                                             static_cast<uint8_t>(c.b * tint.b / 255),
+                                             static_cast<uint8_t>(c.a * tint.a / 255)));
+        }
+    }
+    return target;
+}
+
+}  // namespace
+
 engine::Sprite* ZurEvadi::SetSpriteHightLight(engine::Sprite* sprite, bool white) {
-    (void)white;
     if (!sprite) return nullptr;
-    return nullptr;
+    engine::Image* image = renderSprite(sprite);
+    if (!image) return nullptr;
+    std::vector<uint8_t>& pixels = image->data();
+    highlightPixels(pixels.data(), pixels.size() / 4, white);
+    const std::string key = std::string(white ? "white:" : "grey:") +
+                            (sprite->getTexture() ? sprite->getTexture()->getKey() : std::string());
+    engine::Texture* texture = engine::Texture::createWithImage(key, image);
+    return texture ? engine::Sprite::createWithTexture(texture) : nullptr;
 }
 
 void ZurEvadi::highlightPixels(unsigned char* rgba, size_t count, bool white) {

@@ -6,12 +6,16 @@
 #include "Common/ZurEvadi.h"
 #include "engine/ColorNode.h"
 #include "engine/Files.h"
+#include "engine/Image.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ProgramStore.h"
 #include "engine/ReleasePool.h"
 #include "engine/ShaderProgram.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 #include "engine/TextureStore.h"
 #include "support/EngineReset.h"
@@ -291,6 +295,183 @@ TEST_F(ShaderEffectTest, NullNodesAreIgnored) {
     EXPECT_EQ(nullptr, ZurEvadi::SetSpriteHightLight(nullptr, true));
     EXPECT_EQ(nullptr, cached("Glow"));
     EXPECT_EQ(nullptr, cached("GrayEffect"));
+}
+
+}  // namespace
+
+namespace {
+
+class ShaderTreeTest : public ShaderEffectTest {
+protected:
+    // A batch node of the plain texture with `count` sprites.
+    static engine::SpriteBatchNode* batch(int count) {
+        engine::SpriteBatchNode* b =
+            engine::SpriteBatchNode::createWithTexture(engine::TextureStore::get().addImage("plain.png"));
+        EXPECT_NE(nullptr, b);
+        for (int i = 0; i < count; ++i) b->addChild(sprite());
+        EXPECT_EQ(static_cast<size_t>(count), b->getChildrenCount());
+        return b;
+    }
+};
+
+TEST_F(ShaderTreeTest, GreyWalkStopsAtBatchNodes) {
+    struct Case {
+        void (*walk)(engine::Node*, bool);
+        const char* key;
+    };
+    const Case cases[] = {{&ZurEvadi::setNodeGrayMode, "GrayEffect"},
+                          {&ZurEvadi::setNodeGrayModeNew, "GrayEffectNew"}};
+    for (const Case& c : cases) {
+        engine::Layer* layer = engine::Layer::create();
+        engine::Sprite* top = sprite();
+        engine::SpriteBatchNode* b = batch(10);
+        engine::Node* holder = engine::Node::create();
+        engine::Sprite* nested = sprite(true);
+        layer->addChild(top);
+        layer->addChild(b);
+        layer->addChild(holder);
+        holder->addChild(nested);
+
+        c.walk(layer, true);
+        engine::ShaderProgram* effect = cached(c.key);
+        ASSERT_NE(nullptr, effect) << c.key;
+        EXPECT_EQ(effect, top->getShaderProgram()) << c.key;
+        EXPECT_EQ(effect, b->getShaderProgram()) << c.key;
+        for (engine::Node* inBatch : b->getChildren())
+            EXPECT_EQ(nullptr, inBatch->getShaderProgram()) << c.key;
+        EXPECT_EQ(nullptr, layer->getShaderProgram()) << c.key;   // draws no texture
+        EXPECT_EQ(nullptr, holder->getShaderProgram()) << c.key;  // draws no texture
+        if (std::string(c.key) == "GrayEffect")
+            EXPECT_EQ(cached("GrayEffectEtc"), nested->getShaderProgram());
+        else
+            EXPECT_EQ(effect, nested->getShaderProgram());
+
+        c.walk(layer, false);
+        EXPECT_EQ(standard(), top->getShaderProgram());
+        EXPECT_EQ(standard(), b->getShaderProgram());
+        for (engine::Node* inBatch : b->getChildren()) EXPECT_EQ(nullptr, inBatch->getShaderProgram());
+        EXPECT_EQ(std::string(c.key) == "GrayEffect" ? standardEtc() : standard(),
+                  nested->getShaderProgram());
+    }
+}
+
+TEST_F(ShaderTreeTest, BatchNodeAtTheTopKeepsItsSprites) {
+    engine::SpriteBatchNode* b = batch(3);
+    ZurEvadi::setNodeGrayMode(b, true);
+    EXPECT_EQ(cached("GrayEffect"), b->getShaderProgram());
+    for (engine::Node* inBatch : b->getChildren()) EXPECT_EQ(nullptr, inBatch->getShaderProgram());
+}
+
+TEST_F(ShaderTreeTest, NineSliceChangesOnlyItsBatchNodes) {
+    engine::Node* nineSlice = engine::Node::create();
+    engine::SpriteBatchNode* pieces = batch(9);
+    engine::SpriteBatchNode* second = batch(1);
+    engine::Sprite* loose = sprite();
+    nineSlice->addChild(pieces);
+    nineSlice->addChild(loose);
+    nineSlice->addChild(second);
+
+    ZurEvadi::setScale9SpriteGrayMode(nineSlice, true);
+    EXPECT_EQ(cached("GrayEffect"), pieces->getShaderProgram());
+    EXPECT_EQ(cached("GrayEffect"), second->getShaderProgram());
+    EXPECT_EQ(nullptr, loose->getShaderProgram());
+    EXPECT_EQ(nullptr, nineSlice->getShaderProgram());
+    for (engine::Node* piece : pieces->getChildren()) EXPECT_EQ(nullptr, piece->getShaderProgram());
+
+    ZurEvadi::setScale9SpriteNodeShader(nineSlice, "Glow");
+    ASSERT_NE(nullptr, cached("Glow"));
+    EXPECT_EQ(cached("Glow"), pieces->getShaderProgram());
+    EXPECT_EQ(cached("Glow"), second->getShaderProgram());
+    EXPECT_EQ(nullptr, loose->getShaderProgram());
+
+    ZurEvadi::setScale9SpriteGrayMode(nineSlice, false);
+    EXPECT_EQ(standard(), pieces->getShaderProgram());
+}
+
+// ---- processor copy ------------------------------------------------------------
+
+class HighlightCopyTest : public ShaderEffectTest {
+protected:
+    static std::vector<int> pixel(engine::Sprite* copy, int x, int y) {
+        engine::Image* image = copy->getTexture()->getImage();
+        if (!image) return {};
+        const engine::Color4B c = image->pixelAt(x, y);
+        return {c.r, c.g, c.b, c.a};
+    }
+};
+
+TEST_F(HighlightCopyTest, GreyAndWhiteCopiesOfTheWholePicture) {
+    engine::Sprite* source = engine::Sprite::create("pixels.png");
+    ASSERT_NE(nullptr, source);
+    const engine::Vec2 anchor = source->getAnchorPoint();
+
+    engine::Sprite* grey = ZurEvadi::SetSpriteHightLight(source, false);
+    ASSERT_NE(nullptr, grey);
+    EXPECT_NE(source, grey);
+    EXPECT_EQ(engine::Size2(2, 2), grey->getContentSize());
+    EXPECT_EQ((std::vector<int>{100, 100, 100, 128}), pixel(grey, 0, 0));
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 255}), pixel(grey, 1, 0));
+    EXPECT_EQ((std::vector<int>{229, 229, 229, 255}), pixel(grey, 0, 1));
+    EXPECT_EQ((std::vector<int>{19, 19, 19, 0}), pixel(grey, 1, 1));
+
+    engine::Sprite* white = ZurEvadi::SetSpriteHightLight(source, true);
+    ASSERT_NE(nullptr, white);
+    EXPECT_EQ((std::vector<int>{255, 255, 255, 128}), pixel(white, 0, 0));
+    EXPECT_EQ((std::vector<int>{255, 255, 255, 0}), pixel(white, 1, 1));
+
+    // The source is left as it was.
+    EXPECT_EQ(anchor, source->getAnchorPoint());
+    const engine::Color4B original = source->getTexture()->getImage()->pixelAt(0, 0);
+    EXPECT_EQ(100, original.r);
+    EXPECT_EQ(50, original.g);
+}
+
+TEST_F(HighlightCopyTest, CopyFollowsFrameTrimFlipAndRotation) {
+    engine::Texture* texture = engine::TextureStore::get().addImage("pixels.png");
+    ASSERT_NE(nullptr, texture);
+
+    // The right column only.
+    engine::Sprite* column = engine::Sprite::createWithTexture(texture, engine::Rect2(1, 0, 1, 2));
+    engine::Sprite* c = ZurEvadi::SetSpriteHightLight(column, false);
+    ASSERT_NE(nullptr, c);
+    EXPECT_EQ(engine::Size2(1, 2), c->getContentSize());
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 255}), pixel(c, 0, 0));
+    EXPECT_EQ((std::vector<int>{19, 19, 19, 0}), pixel(c, 0, 1));
+
+    // A trimmed frame: the top-left pixel in the middle of a 3 x 3 box.
+    engine::SpriteFrame* trimmed = engine::SpriteFrame::createWithPixels(
+        texture, engine::Rect2(0, 0, 1, 1), false, engine::Vec2(0, 0), engine::Size2(3, 3));
+    engine::Sprite* t = ZurEvadi::SetSpriteHightLight(engine::Sprite::createWithSpriteFrame(trimmed), false);
+    ASSERT_NE(nullptr, t);
+    EXPECT_EQ(engine::Size2(3, 3), t->getContentSize());
+    EXPECT_EQ((std::vector<int>{100, 100, 100, 128}), pixel(t, 1, 1));
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), pixel(t, 0, 0));
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 0}), pixel(t, 2, 2));
+
+    // Flipped horizontally: the black pixel comes first.
+    engine::Sprite* flipped = engine::Sprite::create("pixels.png");
+    flipped->setFlipX(true);
+    engine::Sprite* f = ZurEvadi::SetSpriteHightLight(flipped, false);
+    ASSERT_NE(nullptr, f);
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 255}), pixel(f, 0, 0));
+    EXPECT_EQ((std::vector<int>{100, 100, 100, 128}), pixel(f, 1, 0));
+
+    // A rotated 1 x 2 frame stored as the top row turned a quarter: its
+    // bottom is the row's left end.
+    engine::SpriteFrame* rotated = engine::SpriteFrame::createWithPixels(
+        texture, engine::Rect2(0, 0, 1, 2), true, engine::Vec2(0, 0), engine::Size2(1, 2));
+    engine::Sprite* r = ZurEvadi::SetSpriteHightLight(engine::Sprite::createWithSpriteFrame(rotated), false);
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(engine::Size2(1, 2), r->getContentSize());
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 255}), pixel(r, 0, 0));
+    EXPECT_EQ((std::vector<int>{100, 100, 100, 128}), pixel(r, 0, 1));
+}
+
+TEST_F(HighlightCopyTest, NoPixelsGiveNull) {
+    engine::Sprite* registered = sprite();  // a size without a file
+    EXPECT_EQ(nullptr, ZurEvadi::SetSpriteHightLight(registered, false));
+    EXPECT_TRUE(engine::Log::contains("ZurEvadi::SetSpriteHightLight() no pixels for plain.png"));
+    EXPECT_EQ(nullptr, ZurEvadi::SetSpriteHightLight(engine::Sprite::create(), true));
 }
 
 }  // namespace
