@@ -329,8 +329,8 @@ public:
     static void resetGrayModeShader();
 
     // setSpriteGrayMode on the node when it draws a texture, then down its
-    // children; a batch node child gets it itself and is not descended into
-    // (its sprites draw with its program).
+    // children; a batch node (also the node itself) gets it and is not
+    // descended into (its sprites draw with its program).
     static void setNodeGrayMode(engine::Node* node, bool flag);
     static void setNodeGrayModeNew(engine::Node* node, bool flag);
     // On every direct child of a nine-slice sprite that is a batch node.
@@ -341,8 +341,10 @@ public:
     static void setNodeRecursiveOpacity(engine::Node* node, float opacity);
 
     // A new autoreleased sprite with the sprite's current look made on the
-    // processor: a white silhouette, or grey (0.2 r + 0.4 g + 0.3 b, cut to
-    // an integer); alpha kept. Null for a null sprite or no pixels.
+    // processor (its frame in the untrimmed box, flips and draw colour; not
+    // its children): a white silhouette, or grey (0.2 r + 0.4 g + 0.3 b, cut
+    // to an integer); alpha kept. Null for a null sprite or a texture
+    // without pixels (logged).
     static engine::Sprite* SetSpriteHightLight(engine::Sprite* sprite, bool white);
     // The per-pixel step of SetSpriteHightLight on `count` RGBA pixels.
     static void highlightPixels(unsigned char* rgba, size_t count, bool white);

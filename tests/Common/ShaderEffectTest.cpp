@@ -456,6 +456,14 @@ TEST_F(HighlightCopyTest, CopyFollowsFrameTrimFlipAndRotation) {
     EXPECT_EQ((std::vector<int>{0, 0, 0, 255}), pixel(f, 0, 0));
     EXPECT_EQ((std::vector<int>{100, 100, 100, 128}), pixel(f, 1, 0));
 
+    // The draw colour tints the copy: no red, half opacity.
+    engine::Sprite* tinted = engine::Sprite::create("pixels.png");
+    tinted->setColor(engine::Color3B(0, 255, 255));
+    tinted->setOpacity(128);
+    engine::Sprite* g = ZurEvadi::SetSpriteHightLight(tinted, false);
+    ASSERT_NE(nullptr, g);
+    EXPECT_EQ((std::vector<int>{80, 80, 80, 64}), pixel(g, 0, 0));  // (0 + 200 + 600) / 10
+
     // A rotated 1 x 2 frame stored as the top row turned a quarter: its
     // bottom is the row's left end.
     engine::SpriteFrame* rotated = engine::SpriteFrame::createWithPixels(
