@@ -7,6 +7,7 @@
 #include "engine/ColorNode.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
+#include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -69,6 +70,8 @@ TEST_F(ShaderEffectTest, GreyPicksTheAlphaTextureVariantOnlyForSuchSprites) {
         {"alpha-texture sprite", sprite(true), "GrayEffectEtc",
          engine::ProgramStore::kPositionTextureColorEtc},
         {"colour node", engine::ColorNode::create(), "GrayEffect",
+         engine::ProgramStore::kPositionTextureColor},
+        {"label", engine::LabelTTF::create("Locked", "Arial", 20), "GrayEffect",
          engine::ProgramStore::kPositionTextureColor},
         {"plain node", engine::Node::create(), "GrayEffect", engine::ProgramStore::kPositionTextureColor},
     };
