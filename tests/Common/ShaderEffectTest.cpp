@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/ProgramStore.h"
 #include "engine/ReleasePool.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/ShaderProgram.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
@@ -388,6 +389,18 @@ TEST_F(ShaderTreeTest, NineSliceChangesOnlyItsBatchNodes) {
     EXPECT_EQ(nullptr, loose->getShaderProgram());
 
     ZurEvadi::setScale9SpriteGrayMode(nineSlice, false);
+    EXPECT_EQ(standard(), pieces->getShaderProgram());
+}
+
+TEST_F(ShaderTreeTest, EngineNineSliceSpriteGreysThroughItsBatchNode) {
+    engine::Scale9Sprite* nineSlice = engine::Scale9Sprite::create("plain.png", engine::Rect2(4, 4, 8, 8));
+    ASSERT_NE(nullptr, nineSlice);
+    engine::SpriteBatchNode* pieces = nineSlice->getBatchNode();
+    ASSERT_NE(nullptr, pieces);
+    ZurEvadi::setScale9SpriteGrayMode(nineSlice, true);
+    EXPECT_EQ(cached("GrayEffect"), pieces->getShaderProgram());
+    for (engine::Node* piece : pieces->getChildren()) EXPECT_EQ(nullptr, piece->getShaderProgram());
+    ZurEvadi::setNodeGrayMode(nineSlice, false);  // the tree walk reaches it as well
     EXPECT_EQ(standard(), pieces->getShaderProgram());
 }
 
