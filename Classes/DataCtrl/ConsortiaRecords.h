@@ -1,13 +1,15 @@
-// Alliance records kept by the alliance controller. Packed wire layouts.
+// Alliance records kept by the alliance controller. Packed wire layouts in
+// wire order; bytes without a name are carried as received.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "NetCenter/MsgRequest.h"
 
 #pragma pack(push, 1)
 
-// The player's own alliance (id 1557). Bytes without a name are carried as received.
+// The player's own alliance (id 1557).
 struct MSG_RESP_CONSORTIAMYSELF {
     MsgHead head;
     int64_t consortiaId;  // -1 = in no alliance
@@ -17,22 +19,22 @@ struct MSG_RESP_CONSORTIAMYSELF {
     char notice[256];
     char proclaim[256];
     uint8_t carried572[32];
-    int64_t pirateChooserGuid;
+    int64_t pirateChooserGuid;  // the member who may choose the pirate difficulty
     uint8_t carried612[4];
     int32_t wealth;
     int32_t figure620;
     uint8_t memberCount;
     uint8_t memberCapacity;
-    uint8_t badge;
-    uint8_t level;
+    uint8_t badge;  // picture "corp_%d.png"
+    uint8_t level;  // 10 is the highest
     uint8_t starsHeld;
     uint8_t starCapacity;
-    int32_t points;
-    int32_t upgradeTimeLeft;
+    int32_t points;           // the player's alliance points
+    int32_t upgradeTimeLeft;  // seconds at receipt; 0 = no upgrade running
     uint8_t carried638[2];
-    uint8_t pirateChallenges;
+    uint8_t pirateChallenges;  // used today
     char pirateMemberName[32];
-    int64_t pirateGalaxyId;
+    int64_t pirateGalaxyId;  // -1 = no pirate fight
     int64_t pirateMemberGuid;
     uint8_t carried689[4];
     int32_t productionBonus;  // percent
@@ -44,26 +46,60 @@ struct MSG_RESP_CONSORTIAMYSELF {
     MSG_RESP_CONSORTIAMYSELF() { initRequest(*this, 1557); }
 };
 static_assert(sizeof(MSG_RESP_CONSORTIAMYSELF) == 711, "MSG_RESP_CONSORTIAMYSELF");
+static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, notice) == 60, "MSG_RESP_CONSORTIAMYSELF notice");
+static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, wealth) == 616, "MSG_RESP_CONSORTIAMYSELF wealth");
+static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, upgradeTimeLeft) == 634, "MSG_RESP_CONSORTIAMYSELF time");
+static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, pirateGalaxyId) == 673, "MSG_RESP_CONSORTIAMYSELF pirate");
+static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, mailsLeft) == 697, "MSG_RESP_CONSORTIAMYSELF mails");
 
 // One alliance member.
 struct MSG_RESP_CONSORTIAMEMBER_TEMP {
     char name[32];
     uint8_t carried32[8];
-    int32_t offlineSeconds;
+    int32_t offlineSeconds;  // since last online
     int32_t contribution;
     int64_t guid;
-    uint8_t level;
-    uint8_t online;
-    uint8_t carried58[7];
+    uint8_t level;   // from 0
+    uint8_t online;  // 1 = online
+    int8_t job;
+    uint8_t carried59;
+    uint8_t headPortrait;
+    int32_t figure61;
 };
 static_assert(sizeof(MSG_RESP_CONSORTIAMEMBER_TEMP) == 65, "MSG_RESP_CONSORTIAMEMBER_TEMP");
+static_assert(offsetof(MSG_RESP_CONSORTIAMEMBER_TEMP, job) == 58, "MSG_RESP_CONSORTIAMEMBER_TEMP job");
+
+// One alliance of the alliance list (1551); kept whole.
+struct MSG_RESP_CONSORTIAINFO_TEMP {
+    uint8_t bytes[44];
+};
+static_assert(sizeof(MSG_RESP_CONSORTIAINFO_TEMP) == 44, "MSG_RESP_CONSORTIAINFO_TEMP");
+
+// One alliance of a ranking or search list (1586).
+struct MSG_RESP_CONSORTIARANK_TEMP {
+    char name[32];
+    int64_t consortiaId;
+    int32_t rank;  // from 0
+    int32_t figure44;
+    uint8_t carried48[82];
+    uint8_t badge;
+    uint8_t level;
+    uint8_t carried132;
+    uint8_t memberCount;
+    uint8_t memberCapacity;
+    uint8_t carried135;
+    uint8_t joinType;
+    uint8_t carried137[4];
+};
+static_assert(sizeof(MSG_RESP_CONSORTIARANK_TEMP) == 141, "MSG_RESP_CONSORTIARANK_TEMP");
+static_assert(offsetof(MSG_RESP_CONSORTIARANK_TEMP, badge) == 130, "MSG_RESP_CONSORTIARANK_TEMP badge");
 
 // One join request.
 struct MSG_RESP_CONSORTIAAUTHUSER_TEMP {
     char name[40];
     int32_t figure40;
     int64_t applicantGuid;
-    int32_t level;
+    int32_t level;  // from 0
     uint8_t carried56[4];
     uint8_t headPortrait;
     char text[256];
@@ -73,10 +109,83 @@ static_assert(sizeof(MSG_RESP_CONSORTIAAUTHUSER_TEMP) == 317, "MSG_RESP_CONSORTI
 // One resource star of the alliance under attack (id 1959).
 struct MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO {
     MsgHead head;
-    int32_t starKey;
-    uint8_t carried8[38];
+    int32_t starKey;  // place: key / 24 + 1, key % 24 + 1
+    int64_t galaxyId;
+    uint8_t starType;
+    uint8_t starLevel;
+    uint8_t carried18[8];
+    int32_t progress;
+    int32_t progressMax;
+    uint8_t carried34[12];
+
+    MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO() { initRequest(*this, 1959); }
 };
 static_assert(sizeof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO) == 46,
               "MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO");
+static_assert(offsetof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO, progress) == 26,
+              "MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO progress");
+
+// The donation ranking (id 1579); kept whole.
+struct MSG_RESP_CONSORTIATHROWRANK {
+    MsgHead head;
+    uint8_t body[620];
+
+    MSG_RESP_CONSORTIATHROWRANK() { initRequest(*this, 1579); }
+};
+static_assert(sizeof(MSG_RESP_CONSORTIATHROWRANK) == 624, "MSG_RESP_CONSORTIATHROWRANK");
+
+// The alliance's resource stars (id 1577); kept whole.
+struct MSG_RESP_CONSORTIASTAR {
+    MsgHead head;
+    uint8_t body[2010];
+
+    MSG_RESP_CONSORTIASTAR() { initRequest(*this, 1577); }
+};
+static_assert(sizeof(MSG_RESP_CONSORTIASTAR) == 2014, "MSG_RESP_CONSORTIASTAR");
+
+// One field entry of the alliance field record.
+struct MSG_RESP_CONSORTIAFIELD_TEMP {
+    uint8_t bytes[27];
+};
+static_assert(sizeof(MSG_RESP_CONSORTIAFIELD_TEMP) == 27, "MSG_RESP_CONSORTIAFIELD_TEMP");
+
+// The alliance fields (id 1581); kept whole.
+struct MSG_RESP_CONSORTIAFIELD {
+    MsgHead head;
+    uint8_t body[282];
+
+    MSG_RESP_CONSORTIAFIELD() { initRequest(*this, 1581); }
+};
+static_assert(sizeof(MSG_RESP_CONSORTIAFIELD) == 286, "MSG_RESP_CONSORTIAFIELD");
+
+// A value update of the alliance (id 1592); kept whole.
+struct MSG_RESP_CONSORTIAUPDATAVALUE {
+    MsgHead head;
+    uint8_t body[16];
+
+    MSG_RESP_CONSORTIAUPDATAVALUE() { initRequest(*this, 1592); }
+};
+static_assert(sizeof(MSG_RESP_CONSORTIAUPDATAVALUE) == 20, "MSG_RESP_CONSORTIAUPDATAVALUE");
+
+// The alliance event log (id 1599); kept whole.
+struct MSG_RESP_CONSORTIAEVENT {
+    MsgHead head;
+    uint8_t body[948];
+
+    MSG_RESP_CONSORTIAEVENT() { initRequest(*this, 1599); }
+};
+static_assert(sizeof(MSG_RESP_CONSORTIAEVENT) == 952, "MSG_RESP_CONSORTIAEVENT");
+
+// A pirate fight concerns an alliance (id 1670): from the server, and posted
+// once by the alliance controller for a fight found in the own-alliance record.
+struct MSG_RESP_PIRATEFIGHTBRO {
+    MsgHead head;
+    int64_t consortiaId;
+    int64_t memberGuid;
+    char memberName[32];
+
+    MSG_RESP_PIRATEFIGHTBRO() { initRequest(*this, 1670); }
+};
+static_assert(sizeof(MSG_RESP_PIRATEFIGHTBRO) == 52, "MSG_RESP_PIRATEFIGHTBRO");
 
 #pragma pack(pop)
