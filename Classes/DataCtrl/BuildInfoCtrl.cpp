@@ -30,7 +30,9 @@ namespace {
 const int kBuildMsgIds[] = {1204, 1206, 1208, 1223, 1231, 1240, 1238, 1235, 1227, 1950, 1237};
 
 // Integration points not yet offered by the hub.
-float PENDING_HUB_getVIPBuildCreateDecreaseTimeRate() { return 0.f; }
+float PENDING_HUB_getVIPBuildCreateDecreaseTimeRate() {
+    return 0.f;
+}
 
 bool hasLength(const char* method, const unsigned char* data, int length, int need) {
     if (data != nullptr && length >= need) return true;
@@ -64,6 +66,10 @@ int clampToInt(double v) {
 
 int readInt(const std::string& text) {
     return BaseXMLReader::readInt(text.c_str());
+}
+
+std::string textOf(const char* text) {
+    return text != nullptr ? text : "";
 }
 
 const std::string& valueOf(const PropertyMap& map, const std::string& key) {
@@ -725,7 +731,7 @@ std::string BuildInfoCtrl::checkFortificationInfo(const std::string& text, int t
         const std::string tag = std::string("{") + name + "}";
         const std::string gainTag = std::string("{_") + name + "}";
         if (out.find(tag) != std::string::npos) {
-            std::string value = source()->FindAttribute(slot, type, level, name);
+            std::string value = textOf(source()->FindAttribute(slot, type, level, name));
             if (std::strcmp(name, "Range") == 0)
                 value = ZurEvadi::stringWithFormat(
                     "%d", clampToInt(static_cast<double>(BaseXMLReader::readInt(value.c_str())) +
@@ -773,7 +779,7 @@ std::string BuildInfoCtrl::GetResourceStarBuildComment(int type, int level, bool
 
 std::string BuildInfoCtrl::fillBuildComment(CommentKind kind, int index, int type, int level, bool showNext) {
     SourceCtrl* src = source();
-    std::string text = src->FindAttribute(StaticTableSlot::Building, type, "LevelComment");
+    std::string text = textOf(src->FindAttribute(StaticTableSlot::Building, type, "LevelComment"));
     const unsigned currentSlot =
         kind == CommentKind::ResourceStar ? StaticTableSlot::FortificationStar : StaticTableSlot::Building;
     const PropertyMap current = src->FindPropertyMap(currentSlot, type, level);

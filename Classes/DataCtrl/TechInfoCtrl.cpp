@@ -355,8 +355,9 @@ void TechInfoCtrl::showUpdateComplete(int id, bool effect) {
         slot = StaticTableSlot::BuildingTech;
     else
         return;
-    const std::string text = std::string("[") + source()->FindAttribute(slot, id, "Name") + "]" +
-                             CCLocalizedString("TechnologyText4");
+    const char* name = source()->FindAttribute(slot, id, "Name");
+    const std::string text =
+        std::string("[") + (name != nullptr ? name : "") + "]" + CCLocalizedString("TechnologyText4");
     Alert::getInstance()->show(text.c_str(), 3.5f);
     if (effect) MainUICtrl::shareMainUICtrl()->addExpParticleByIndexAndID(-1, MainUICtrl::kResearchEffectId);
 }

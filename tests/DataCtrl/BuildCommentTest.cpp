@@ -2,6 +2,8 @@
 // tables (tests/fixtures/build).
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "DataCtrl/BuildTechFixture.h"
 
 namespace {
@@ -123,6 +125,23 @@ TEST_F(BuildCommentTest, ResourceProducerShowsTheHomeViewsHourlyProduction) {
         label("Output ") + cur("0/h") + next(" +") + "<br>" + label("EXP ") + cur("") + next("") + "<br>");
     EXPECT_EQ(build->GetResoueceBuildComment(7, 4, 0, true), "");
     EXPECT_EQ(build->GetResoueceBuildComment(7, 8, 0, true), "");
+}
+
+TEST_F(BuildCommentTest, HomeViewHourlyProduction) {
+    HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
+    struct Case {
+        float perSecond;
+        int perHour;
+    };
+    const Case cases[] = {{0.f, 0},         {0.1f, 3600},   {2.f, 7200},
+                          {2.0001f, 10800}, {-1.5f, -3600}, {1e12f, INT_MAX / 3600 * 3600}};
+    for (const Case& c : cases) {
+        home->setResBuildingProductionRate(3, c.perSecond);
+        EXPECT_EQ(home->getResBuildingProductionPerHour(3), c.perHour) << c.perSecond;
+    }
+    EXPECT_EQ(home->getResBuildingProductionPerHour(4), 0);
+    home->removeResBuildingProduction(3);
+    EXPECT_EQ(home->getResBuildingProductionPerHour(3), 0);
 }
 
 TEST_F(BuildCommentTest, ResourceStarBuildingGainsAgainstTheBuildingTable) {
