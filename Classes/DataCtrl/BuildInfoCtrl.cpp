@@ -29,11 +29,6 @@ namespace {
 
 const int kBuildMsgIds[] = {1204, 1206, 1208, 1223, 1231, 1240, 1238, 1235, 1227, 1950, 1237};
 
-// Integration points not yet offered by the hub.
-float PENDING_HUB_getVIPBuildCreateDecreaseTimeRate() {
-    return 0.f;
-}
-
 bool hasLength(const char* method, const unsigned char* data, int length, int need) {
     if (data != nullptr && length >= need) return true;
     engine::Log::print("BuildInfoCtrl::%s() short record, length %d, need %d", method, length, need);
@@ -66,6 +61,15 @@ int clampToInt(double v) {
 
 int readInt(const std::string& text) {
     return BaseXMLReader::readInt(text.c_str());
+}
+
+// The VIP time cut: "CreateBuildPlus" of the Buff row of the player's VIP
+// type, 0 without VIP (the hub's time-queue code answers the same).
+float vipBuildTimeRate() {
+    const int vip = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo()->vipType;
+    if (vip == -1) return 0.f;
+    return static_cast<float>(engine::leadingNumber(
+        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Buff, vip, "CreateBuildPlus")));
 }
 
 std::string textOf(const char* text) {
@@ -518,7 +522,7 @@ void BuildInfoCtrl::getBuildCreateDecreaseResCostValue(int& metal, int& helium3,
 
 int BuildInfoCtrl::getBuildCreateDecreaseTimeCost(int seconds, int type) {
     const float tech = hub()->GetTechInfoCtrl()->getBuildCreateDecreaseTimeCost(type);
-    const float vip = PENDING_HUB_getVIPBuildCreateDecreaseTimeRate();
+    const float vip = vipBuildTimeRate();
     return clampToInt(std::ceil(static_cast<float>(seconds) * ((1.0f - tech) - vip)));
 }
 
