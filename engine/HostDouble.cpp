@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/Application.h"
 #include "engine/Files.h"
 
 namespace engine {
@@ -147,6 +148,14 @@ void HostDouble::clearCalls() {
 void HostDouble::resetForTest() {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->defaults();
+}
+
+void HostDouble::triggerEnterBackground() {
+    Application::enterBackground();
+}
+
+void HostDouble::triggerEnterForeground() {
+    Application::enterForeground();
 }
 
 }  // namespace engine

@@ -50,6 +50,11 @@ public:
     Call lastCall(const std::string& name);
     void clearCalls();
 
+    // --- lifecycle (main thread): the application's background and
+    //     foreground hooks, then the foreground notification ---------------
+    void triggerEnterBackground();
+    void triggerEnterForeground();
+
     // Defaults back, calls cleared.
     void resetForTest();
 
