@@ -39,7 +39,8 @@ struct DrawRecord {
     bool batched = false;             // drawn as a child of a batch node
     bool stencil = false;             // drawn into a clipping node's stencil
     long long count = 0;              // tiles, particles, ... (kind-specific)
-    Rect2 part;                       // visible part (progress timers), node space
+    Rect2 part;                       // visible part (progress bars), node space
+    float sweep = 0.f;                // radial progress: degrees clockwise (negative: counter-clockwise)
     std::vector<Vec2> points;         // world-space geometry (draw nodes, quads)
 };
 

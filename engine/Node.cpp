@@ -225,9 +225,13 @@ void Node::visit() {
     GLState& gl = GLState::get();
     gl.pushMatrix();
     multiplyTop(nodeToParentMatrix());
+    visitContents();
+    gl.popMatrix();
+}
+
+void Node::visitContents() {
     if (m_children.empty()) {
         draw();
-        gl.popMatrix();
         return;
     }
     std::vector<Node*> order = sortedChildren();
@@ -239,7 +243,6 @@ void Node::visit() {
     for (; i < order.size(); ++i)
         if (order[i]->m_parent == this) order[i]->visit();
     for (Node* c : order) c->release();
-    gl.popMatrix();
 }
 
 void Node::draw() {}

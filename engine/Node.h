@@ -191,6 +191,9 @@ public:
     void resumeSchedulerAndActions();
 
 protected:
+    // The part of visit inside this node's transform: negative-z children,
+    // draw, the other children. Subclasses wrap it (clipping, batching).
+    virtual void visitContents();
     // Walks a retained snapshot of the children still attached to this node.
     void forEachChildSnapshot(const std::function<void(Node*)>& fn);
 
