@@ -554,33 +554,22 @@ bool BuildInfoCtrl::checkUpgradeBuildingResEnough(int type, int level) {
 }
 
 int BuildInfoCtrl::getBuildLimitByID(int type) {
-    int limiting = -1;
-    const char* key = nullptr;
-    switch (type) {
-        case 1:
-            limiting = 0, key = "MetalResourcesNum";
-            break;
-        case 2:
-            limiting = 0, key = "He3ResourcesNum";
-            break;
-        case 3:
-            limiting = 0, key = "HouseNum";
-            break;
-        case 15:
-            limiting = 13, key = "MeteorNum";
-            break;
-        case 16:
-            limiting = 13, key = "ParticleCannonNum";
-            break;
-        case 17:
-            limiting = 13, key = "AntiaircraftGunNum";
-            break;
-        case 18:
-            limiting = 13, key = "ThorCannonNum";
-            break;
-        default:
-            return 1;
-    }
+    struct Limit {
+        int type;
+        int limiting;  // the building type whose level sets the limit
+        const char* key;
+    };
+    static const Limit kLimits[] = {
+        {1, 0, "MetalResourcesNum"}, {2, 0, "He3ResourcesNum"},     {3, 0, "HouseNum"},
+        {15, 13, "MeteorNum"},       {16, 13, "ParticleCannonNum"}, {17, 13, "AntiaircraftGunNum"},
+        {18, 13, "ThorCannonNum"},
+    };
+    const Limit* rule = nullptr;
+    for (const Limit& l : kLimits)
+        if (l.type == type) rule = &l;
+    if (rule == nullptr) return 1;
+    const int limiting = rule->limiting;
+    const char* key = rule->key;
     const int level = getBuildingLevelByID(limiting);
     if (level < 0) return 0;
     int limit = intAttr(StaticTableSlot::Building, limiting, level, key);

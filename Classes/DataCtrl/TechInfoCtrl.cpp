@@ -82,8 +82,9 @@ int clampCount(int count, int capacity) {
     return count > capacity ? capacity : count;
 }
 
-// Integration points not yet offered by the hub.
-bool PENDING_HUB_isHaveTimeQueueStateByType(int) {
+// Whether the time queue holds a build-queue buff (type 0). The hub keeps
+// no time queue yet, so no buff is counted.
+bool hasBuildQueueBuff() {
     return false;
 }
 
@@ -374,7 +375,7 @@ int TechInfoCtrl::getCurBuildQueue() {
 int TechInfoCtrl::getMaxBuildQueue() {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     int owned = hub->getPlayerResourceInfo()->buildQueues;
-    if (PENDING_HUB_isHaveTimeQueueStateByType(0))
+    if (hasBuildQueueBuff())
         owned += BaseXMLReader::readInt(source()->FindAttribute(StaticTableSlot::Buff, 0, "Value"));
     const int limit = getLimitMaxBuildQueue();
     return owned < limit ? owned : limit;
