@@ -86,7 +86,7 @@ TEST_F(BuildRulesTest, ConstructionTime) {
     EXPECT_EQ(build->getBuildCreateDecreaseTimeCost(95, 0), 86);
     EXPECT_EQ(build->getBuildCreateDecreaseTimeCost(200, 0), 180);
     EXPECT_EQ(build->getCostTimeFromID(0, 9), "0");  // no row
-    hub->getPlayerInfo()->vipType = 9;  // another tenth off
+    hub->getPlayerInfo()->vipType = 9;               // another tenth off
     EXPECT_EQ(build->getCostTimeFromID(0, 0), "76");
     EXPECT_EQ(build->getBuildCreateDecreaseTimeCost(200, 0), 160);
     GalaxyMapCtrl::shareGalaxyMapCtrl()->isVisiting = true;
