@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "DataCtrl/PlayerInfoCtrl.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
 
@@ -36,4 +37,37 @@ void CModuleBase::ClearMsg() {
         engine::Notifier::get().removeObserver(this, name);
     }
     m_msgIds.clear();
+}
+
+// ---- checks ----
+
+bool CModuleBase::CheckResource(int type, long long amount) {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    const MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
+    const MSG_ROLE_INFO* role = hub->getPlayerRoleInfo();
+    long long held = 0;
+    switch (type) {
+        case 1: held = res->gold; break;
+        case 2: held = res->helium; break;
+        case 3: held = res->metal; break;
+        case 5: held = res->credits; break;
+        case 6: held = role->badge; break;
+        case 7: held = role->honour; break;
+        default: return false;
+    }
+    return held >= amount;
+}
+
+bool CModuleBase::CheckBulidingDepend(int buildingType, int level) {
+    return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getBuildingLevelByID(buildingType) >= level;
+}
+
+bool CModuleBase::CheckBagPropsPack() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    return hub->GetPropsInfoCtrl()->getBagPropsNum() >= hub->getPlayerRoleInfo()->propsPack;
+}
+
+bool CModuleBase::CheckCropsBagPropsPack() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    return hub->GetPropsInfoCtrl()->GetStorePropsNum() >= hub->getPlayerRoleInfo()->consortiaPack;
 }

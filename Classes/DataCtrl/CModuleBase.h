@@ -31,7 +31,17 @@ public:
 
     const std::vector<int>& getMsgIds() const { return m_msgIds; }
 
-    // Checks on resources, buildings and bag for the dialogs go here.
+    // Checks on the records the hub keeps, for dialogs before a request;
+    // nothing is sent or changed.
+    // Whether the player holds at least `amount` of a resource (signed):
+    // 1 money, 2 helium-3, 3 metal, 5 credits, 6 badges, 7 honour; false for
+    // any other type.
+    bool CheckResource(int type, long long amount);
+    // Whether the highest built level of the type is at least `level`.
+    bool CheckBulidingDepend(int buildingType, int level);
+    // Whether the bag (the alliance store) holds as many slots as its capacity.
+    bool CheckBagPropsPack();
+    bool CheckCropsBagPropsPack();
 
 private:
     std::vector<int> m_msgIds;

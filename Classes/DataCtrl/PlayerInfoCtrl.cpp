@@ -1,8 +1,12 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <map>
 
 #include "Common/Alert.h"
 #include "Common/LocalizedString.h"
@@ -16,6 +20,7 @@
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -279,6 +284,7 @@ void PlayerInfoCtrl::setPlayerResourceInfo(const MSG_RESP_PLAYERRESOURCE* record
 void PlayerInfoCtrl::setPlayerBuildInfo(const MSG_RESP_BUILDINFO* record) {
     m_buildInfoCtrl.SetBuildInfo(record);
     SendClientMessage(2603);
+    SaveBuildingInfoToStorage(-1);
 }
 
 void PlayerInfoCtrl::setPlayerTaskInfo(const MSG_RESP_TASKINFO* record) {
@@ -378,6 +384,7 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
             break;
         }
         case 1214: do_MSG_RESP_PLAYERRESOURCE(data, length); break;
+        case 1225: do_MSG_RESP_TIMEQUEUE(data, length); break;
         case 1640: {
             if (!hasLength("recvPlayerDataAfterLogin", data, length, 6)) break;
             int size = msgfield::headSize(data);
@@ -405,6 +412,7 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
         case 1955: do_MSG_USER_ATTRIBUTE(data, length); break;
         case 1963: do_MSG_RESP_BUYEXPLORENUM(data, length); break;
         case 1965: do_MSG_RESP_EXPLORE(data, length); break;
+        case 1977: do_MSG_RESP_SERVER_TIME(data, length); break;
         case 2052: m_commanderCtrl.newDayComming(); break;
         case 2062: do_MSG_RESP_VIPDAILYGAIN(data, length); break;
         case 2639: onRecvAccountBindResult(data, length); break;
@@ -672,4 +680,468 @@ bool PlayerInfoCtrl::IsContainIllegalName(const char* name) const {
     for (const std::string& word : m_filterWords)
         if (std::strstr(name, word.c_str()) != nullptr) return true;
     return false;
+}
+
+// ---- time queue, buffs and server time ----
+
+namespace {
+
+// Whole seconds from one time value to another: the difference in
+// milliseconds divided by 1000, truncated toward zero.
+int64_t elapsedSeconds(const engine::Clock::TimeOfDay& from, const engine::Clock::TimeOfDay& to) {
+    const int64_t ms = ((to.sec - from.sec) * 1000000LL + (to.usec - from.usec)) / 1000;
+    return ms / 1000;
+}
+
+int clampToInt(int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int>(v);
+}
+
+int floatToInt(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.f) return INT32_MAX;
+    if (v <= -2147483648.f) return INT32_MIN;
+    return static_cast<int>(v);
+}
+
+float buffFloat(int type, const char* key) {
+    const char* text = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Buff, type, key);
+    return text == nullptr ? 0.f : static_cast<float>(std::strtod(text, nullptr));
+}
+
+}  // namespace
+
+// What differs between the gold, helium-3 and metal figures.
+struct PlayerInfoCtrl::Production {
+    int producerType;
+    const char* outKey;
+    int techId;
+    const char* bonusKey;  // of the technology and of the boost building
+    int buffKind;
+    int boosterType;
+};
+
+namespace {
+
+const char* const kMoneyBonus = "IncreaseMoneyOut";
+const char* const kGasBonus = "IncreaseHe3Out";
+const char* const kMetalBonus = "IncreaseMetalOut";
+
+}  // namespace
+
+void PlayerInfoCtrl::do_MSG_RESP_TIMEQUEUE(const unsigned char* data, int length) {
+    const int head = static_cast<int>(sizeof(MSG_RESP_TIMEQUEUE));
+    if (!hasLength("do_MSG_RESP_TIMEQUEUE", data, length, head)) return;
+    engine::Log::print("-------->resp time queue<------------");
+    const int holds = (length - head) / static_cast<int>(sizeof(MSG_RESP_TIMEQUEUE_TEMP));
+    int count = read32(data + 4);
+    if (count < 0 || count > holds) {
+        engine::Log::print("PlayerInfoCtrl::do_MSG_RESP_TIMEQUEUE() count %d clamped to %d", count, holds);
+        count = count < 0 ? 0 : holds;
+    }
+    const int oldVip = m_playerInfo->vipType;
+    m_playerInfo->vipType = -1;
+    bool vipChanged = false;
+    // What the old entries have left now; a later entry of a type wins.
+    std::map<int, int64_t> projected;
+    const int64_t elapsed = getTimeQueueElapseTime();
+    for (const MSG_RESP_TIMEQUEUE_TEMP& e : m_timeQueue) {
+        const int type = e.type;  // packed fields are read by value
+        projected[type] = static_cast<int64_t>(e.secondsLeft) - elapsed;
+    }
+
+    m_timeQueueReceipt = engine::Clock::timeOfDay();
+    m_timeQueue.clear();
+    for (int i = 0; i < count; ++i) {
+        MSG_RESP_TIMEQUEUE_TEMP e;
+        std::memcpy(&e, data + head + i * static_cast<int>(sizeof(e)), sizeof(e));
+        m_timeQueue.push_back(e);
+        const int type = e.type;
+        const int secondsLeft = e.secondsLeft;
+        if (secondsLeft > 0 && type > 8 && type <= 11) {
+            m_playerInfo->vipType = static_cast<int8_t>(type);
+            vipChanged = type != oldVip;
+            // The same VIP type extended beyond what was left.
+            auto it = projected.find(type);
+            if (it != projected.end() && it->second < secondsLeft) vipChanged = true;
+        }
+    }
+    SendClientMessage(2641);
+    SendClientMessage(2604);
+    if (vipChanged) {
+        const int32_t vip = m_playerInfo->vipType;
+        SendClientMessage(2654, &vip, static_cast<int>(sizeof(vip)));
+    }
+}
+
+void PlayerInfoCtrl::do_MSG_RESP_SERVER_TIME(const unsigned char* data, int length) {
+    if (!hasLength("do_MSG_RESP_SERVER_TIME", data, length, static_cast<int>(sizeof(MSG_RESP_SERVER_TIME))))
+        return;
+    engine::Log::print("-------->resp server time<------------");
+    m_serverTimeAtLogin = msgfield::readU64(data + 4);
+}
+
+const std::vector<MSG_RESP_TIMEQUEUE_TEMP>& PlayerInfoCtrl::GetTimeQueue(
+    engine::Clock::TimeOfDay& receipt) const {
+    receipt = m_timeQueueReceipt;
+    return m_timeQueue;
+}
+
+int PlayerInfoCtrl::getTimeQueueElapseTime() const {
+    return clampToInt(elapsedSeconds(m_timeQueueReceipt, engine::Clock::timeOfDay()));
+}
+
+bool PlayerInfoCtrl::isHaveTimeQueueStateByType(int type) const {
+    for (const MSG_RESP_TIMEQUEUE_TEMP& e : m_timeQueue)
+        if (e.type == type) return true;
+    return false;
+}
+
+const MSG_RESP_TIMEQUEUE_TEMP* PlayerInfoCtrl::getCurrentVipData() const {
+    for (const MSG_RESP_TIMEQUEUE_TEMP& e : m_timeQueue)
+        if (e.secondsLeft > 0 && e.type >= 9 && e.type <= 11) return &e;
+    return nullptr;
+}
+
+int PlayerInfoCtrl::getShieldTime() const {
+    if (m_timeQueue.empty()) return 0;
+    int64_t total = 0;
+    bool any = false;
+    for (const MSG_RESP_TIMEQUEUE_TEMP& e : m_timeQueue) {
+        if (e.type < 1 || e.type > 4) continue;
+        total += e.secondsLeft;
+        any = true;
+    }
+    if (!any) return 0;
+    const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
+    const int64_t ms =
+        ((now.sec - m_timeQueueReceipt.sec) * 1000000LL + (now.usec - m_timeQueueReceipt.usec)) / 1000;
+    const double left = static_cast<double>(total) - static_cast<double>(ms) / 1000.0;
+    if (left < 0) return 0;
+    const double up = std::ceil(left);
+    return up >= 2147483647.0 ? INT32_MAX : static_cast<int>(up);
+}
+
+float PlayerInfoCtrl::GetBufferValue(int type) const {
+    const int64_t elapsed = engine::Clock::timeOfDay().sec - m_timeQueueReceipt.sec;
+    for (const MSG_RESP_TIMEQUEUE_TEMP& e : m_timeQueue)
+        if (e.type == type && elapsed < e.secondsLeft) return buffFloat(type, "Value");
+    return 0.f;
+}
+
+float PlayerInfoCtrl::GetAddBufferValue(int kind) const {
+    const char* vipKey = nullptr;
+    int boostType = -1;
+    switch (kind) {
+        case 1:
+            vipKey = "MoneyPlus";
+            boostType = 7;
+            break;
+        case 2:
+            vipKey = "MetalPlus";
+            boostType = 5;
+            break;
+        case 3:
+            vipKey = "GasPlus";
+            boostType = 6;
+            break;
+        default:
+            return 0.f;
+    }
+    const int64_t elapsed = engine::Clock::timeOfDay().sec - m_timeQueueReceipt.sec;
+    const int vip = m_playerInfo->vipType;
+    float result = 0.f;
+    for (const MSG_RESP_TIMEQUEUE_TEMP& e : m_timeQueue) {
+        if (e.type == vip && elapsed < e.secondsLeft) {
+            result += buffFloat(vip, vipKey);
+            break;
+        }
+    }
+    return result + GetBufferValue(boostType);
+}
+
+int PlayerInfoCtrl::producerOutput(int type, const char* key, int level) const {
+    if (level < 0) return 0;
+    return BaseXMLReader::readInt(
+        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, type, level, key));
+}
+
+int PlayerInfoCtrl::GetBulidingMoney(int level) const {
+    return producerOutput(3, "OutMoney", level);
+}
+int PlayerInfoCtrl::GetBulidingGas(int level) const {
+    return producerOutput(1, "OutHelium_3", level);
+}
+int PlayerInfoCtrl::GetBulidingMetal(int level) const {
+    return producerOutput(2, "OutMetal", level);
+}
+int PlayerInfoCtrl::GetBulidingAddMoney(int level) const {
+    return producerOutput(25, kMoneyBonus, level);
+}
+int PlayerInfoCtrl::GetBulidingAddGas(int level) const {
+    return producerOutput(22, kGasBonus, level);
+}
+int PlayerInfoCtrl::GetBulidingAddMetal(int level) const {
+    return producerOutput(21, kMetalBonus, level);
+}
+
+int PlayerInfoCtrl::production(const Production& kind, int flags) const {
+    const MSG_RESP_BUILDINFO* list = m_buildInfoCtrl.GetBuildInfo();
+    int count = list->count;
+    if (count < 0) count = 0;
+    if (count > MSG_RESP_BUILDINFO::kMaxBuildings) count = MSG_RESP_BUILDINFO::kMaxBuildings;
+    int64_t base = 0;
+    int boosterLevel = -1;
+    for (int i = 0; i < count; ++i) {
+        const MSG_RESP_BUILDINFO_TEMP& e = list->entries[i];
+        if (e.type == kind.producerType) base += producerOutput(kind.producerType, kind.outKey, e.level);
+        if (e.type == kind.boosterType) boosterLevel = e.level;
+    }
+    if (flags == 0) return clampToInt(base);
+
+    int64_t bonus = 0;
+    if (flags & 1) {
+        const int level = m_techInfoCtrl.getLevelFromID(kind.techId);
+        if (level > 0) {
+            const int percent = BaseXMLReader::readInt(SourceCtrl::shareSourceCtrl()->FindAttribute(
+                StaticTableSlot::BuildingTech, kind.techId, level, kind.bonusKey));
+            bonus = percent * base / 100;
+        }
+    }
+    if (flags & 2) {
+        if (m_playerInfo->roleInfo.consortiaId != -1) {
+            CConsortiaInfoCtrl* alliance = const_cast<CConsortiaInfoCtrl*>(&m_consortiaInfoCtrl);
+            bonus += static_cast<int64_t>(alliance->GetConsortiaMyself()->productionBonus) * base / 100;
+        }
+    }
+    if (flags & 4)
+        bonus = floatToInt(static_cast<float>(bonus) +
+                           static_cast<float>(base) * GetAddBufferValue(kind.buffKind));
+    if (flags & 8) {
+        const float f =
+            static_cast<float>(producerOutput(kind.boosterType, kind.bonusKey, boosterLevel)) * 0.01f;
+        bonus = floatToInt(static_cast<float>(bonus) + static_cast<float>(base) * f);
+    }
+    return clampToInt(bonus);
+}
+
+int PlayerInfoCtrl::GetAddMoney(int flags) const {
+    static const Production kMoney = {3, "OutMoney", 108, kMoneyBonus, 1, 25};
+    return production(kMoney, flags);
+}
+
+int PlayerInfoCtrl::GetAddGas(int flags) const {
+    static const Production kGas = {1, "OutHelium_3", 107, kGasBonus, 3, 22};
+    return production(kGas, flags);
+}
+
+int PlayerInfoCtrl::GetAddMetal(int flags) const {
+    static const Production kMetal = {2, "OutMetal", 106, kMetalBonus, 2, 21};
+    return production(kMetal, flags);
+}
+
+float PlayerInfoCtrl::getVIPBuildCreateDecreaseTimeRate() const {
+    const int vip = m_playerInfo->vipType;
+    return vip < 0 ? 0.f : buffFloat(vip, "CreateBuildPlus");
+}
+
+float PlayerInfoCtrl::getVIPTechReseachDeccreaseTimeRate() const {
+    const int vip = m_playerInfo->vipType;
+    return vip < 0 ? 0.f : buffFloat(vip, "TechPlus");
+}
+
+void PlayerInfoCtrl::getVIPResIncreaseProductionRate(float& metal, float& helium3, float& money) const {
+    const int vip = m_playerInfo->vipType;
+    metal = vip < 0 ? 0.f : buffFloat(vip, "MetalPlus");
+    helium3 = vip < 0 ? 0.f : buffFloat(vip, "GasPlus");
+    money = vip < 0 ? 0.f : buffFloat(vip, "MoneyPlus");
+}
+
+bool PlayerInfoCtrl::checkResourceAddValid(int& metal, int& helium3, int& gold) const {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    const int storeLevel = m_buildInfoCtrl.getBuildingLevelByID(4);
+    const MSG_RESP_PLAYERRESOURCE& res = m_playerInfo->resourceInfo;
+    struct Gain {
+        int& amount;
+        int64_t stored;
+        const char* capKey;
+    };
+    Gain gains[3] = {{metal, res.metal, "MostMetal"},
+                     {helium3, res.helium, "MostHelium_3"},
+                     {gold, res.gold, "MostMoney"}};
+    bool valid = true;
+    for (Gain& g : gains) {
+        // Signed 64-bit throughout: a loss is never turned into a gain, nor
+        // a large stored amount into a wipe.
+        if (g.amount <= 0) continue;
+        const int64_t cap =
+            BaseXMLReader::readInt(source->FindAttribute(StaticTableSlot::Building, 4, storeLevel, g.capKey));
+        if (static_cast<int64_t>(g.amount) + g.stored <= cap) continue;
+        const int64_t room = cap - g.stored;
+        g.amount = room < 0 ? 0 : clampToInt(room);
+        valid = false;
+    }
+    return valid;
+}
+
+int PlayerInfoCtrl::CanBuyBuildQueueNum() {
+    return m_techInfoCtrl.getLimitMaxBuildQueue() - m_techInfoCtrl.getMaxBuildQueue();
+}
+
+void PlayerInfoCtrl::saveServerTime() {
+    const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
+    m_roleInfoSec = now.sec;
+    m_roleInfoUsec = now.usec;
+}
+
+int PlayerInfoCtrl::getElapseTime() const {
+    engine::Clock::TimeOfDay ref;
+    ref.sec = m_roleInfoSec;
+    ref.usec = m_roleInfoUsec;
+    return clampToInt(elapsedSeconds(ref, engine::Clock::timeOfDay()));
+}
+
+int PlayerInfoCtrl::getServerTimeBySecond() const {
+    const uint32_t low = static_cast<uint32_t>(m_serverTimeAtLogin & 0xFFFFFFFFu);
+    return static_cast<int32_t>(low + static_cast<uint32_t>(getElapseTime()));
+}
+
+int PlayerInfoCtrl::getServerTime_T() const {
+    const MSG_ROLE_INFO& role = m_playerInfo->roleInfo;
+    const uint32_t day = role.serverDayTime;
+    std::tm tm = {};
+    tm.tm_hour = static_cast<int>(day / 3600);
+    tm.tm_min = static_cast<int>((day / 60) % 60);
+    tm.tm_sec = static_cast<int>(day % 60);
+    tm.tm_year = role.year - 1900;
+    tm.tm_mon = role.month - 1;
+    tm.tm_mday = role.day;
+    tm.tm_isdst = 0;
+    const int64_t at = static_cast<int64_t>(std::mktime(&tm));
+    return static_cast<int32_t>(static_cast<uint32_t>(at) + static_cast<uint32_t>(getElapseTime()));
+}
+
+std::string PlayerInfoCtrl::serverTimeToString() const {
+    return ZurEvadi::formatTime(static_cast<time_t>(getServerTimeBySecond()),
+                                CCGetCurrentLanguage() == 1 ? 8 : -5);
+}
+
+// ---- level-up memory ----
+
+namespace {
+
+// "BuildSave%lld" or "TechSave%lld" with the home id; a translated format
+// that does not take the id is not used.
+std::string levelSaveKey(const char* format, int64_t homeId) {
+    const long long id = static_cast<long long>(homeId);
+    const char* localized = CCLocalizedString(format, format);
+    if (localized != nullptr && std::strcmp(localized, format) != 0) {
+        const std::string key = ZurEvadi::stringWithFormat(localized, id);
+        if (key != localized) return key;
+        engine::Log::print("PlayerInfoCtrl::levelSaveKey() format \"%s\" refused", localized);
+    }
+    return ZurEvadi::stringWithFormat(format, id);
+}
+
+// Stored numbers: id or index in the low 16 bits, the level in the high 16
+// bits as a signed value (a placed building is -1).
+std::map<int, int> readLevels(const std::string& text) {
+    std::map<int, int> levels;
+    std::vector<std::string> pieces;
+    ZurEvadi::split(text, ",", pieces);
+    for (const std::string& piece : pieces) {
+        if (piece.empty()) continue;
+        char* end = nullptr;
+        const long long v = std::strtoll(piece.c_str(), &end, 10);
+        if (end == piece.c_str()) {
+            engine::Log::print("PlayerInfoCtrl::readLevels() \"%s\" is not a number", piece.c_str());
+            continue;
+        }
+        const uint32_t bits = static_cast<uint32_t>(static_cast<uint64_t>(v));
+        levels[static_cast<int>(bits & 0xFFFFu)] = static_cast<int16_t>(static_cast<uint16_t>(bits >> 16));
+    }
+    return levels;
+}
+
+}  // namespace
+
+void PlayerInfoCtrl::SaveBuildingInfoToStorage(int index) {
+    const MSG_RESP_BUILDINFO* list = m_buildInfoCtrl.GetBuildInfo();
+    const int64_t homeId = m_playerInfo->roleInfo.homeId;
+    if (list->ownerId != static_cast<uint64_t>(homeId)) {
+        m_buildCheckDone = 1;
+        return;
+    }
+    const std::string key = levelSaveKey("BuildSave%lld", homeId);
+    engine::Prefs& prefs = engine::Prefs::get();
+    const std::string stored = prefs.getString(key);
+    const std::map<int, int> levels = readLevels(stored);
+    if (!m_buildCheckDone) m_buildLevelUpCount = 0;
+    int count = list->count;
+    if (count < 0) count = 0;
+    if (count > MSG_RESP_BUILDINFO::kMaxBuildings) count = MSG_RESP_BUILDINFO::kMaxBuildings;
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const MSG_RESP_BUILDINFO_TEMP& e = list->entries[i];
+        if ((index < 0 || index == e.index) && !m_buildCheckDone && !stored.empty()) {
+            const auto it = levels.find(e.index);
+            const int old = it == levels.end() ? 0 : it->second;
+            if (old != e.level && m_buildLevelUpCount < kMaxLevelUps) {
+                BuildLevelUp& up = m_buildLevelUps[m_buildLevelUpCount++];
+                up.type = e.type;
+                up.index = e.index;
+                up.level = e.level;
+            }
+        }
+        if (i > 0) text += ",";
+        text += std::to_string(static_cast<long long>(e.index) + static_cast<long long>(e.level) * 65536);
+    }
+    prefs.setString(key, text);
+    prefs.flush();
+    m_buildCheckDone = 1;
+}
+
+void PlayerInfoCtrl::SaveTechInfoToStorage() {
+    const CLIENT_TECHINFO* list = m_techInfoCtrl.getTechInfo();
+    const std::string key = levelSaveKey("TechSave%lld", m_playerInfo->roleInfo.homeId);
+    engine::Prefs& prefs = engine::Prefs::get();
+    const std::string stored = prefs.getString(key);
+    const std::map<int, int> levels = readLevels(stored);
+    if (!m_techCheckDone) m_techLevelUpCount = 0;
+    int count = list->techCount;
+    if (count < 0) count = 0;
+    if (count > CLIENT_TECHINFO::kMaxTechs) count = CLIENT_TECHINFO::kMaxTechs;
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        const CLIENT_TECH_TEMP& e = list->techs[i];
+        if (e.techId == 0) continue;
+        if (!m_techCheckDone && !stored.empty()) {
+            const auto it = levels.find(static_cast<uint16_t>(e.techId));
+            const int old = it == levels.end() ? 0 : it->second;
+            if (old != e.level) {
+                if (m_techLevelUpCount < kMaxLevelUps) {
+                    TechLevelUp& up = m_techLevelUps[m_techLevelUpCount++];
+                    up.id = e.techId;
+                    up.level = static_cast<int8_t>(e.level);
+                }
+                m_techInfoCtrl.showUpdateComplete(e.techId, false);
+            }
+        }
+        if (!text.empty()) text += ",";
+        text += std::to_string(static_cast<long long>(e.techId) +
+                               static_cast<long long>(static_cast<uint16_t>(e.level)) * 65536);
+    }
+    prefs.setString(key, text);
+    m_techCheckDone = 1;
+}
+
+void PlayerInfoCtrl::ExamLoginLevelUpInfo() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    for (int i = 0; i < m_buildLevelUpCount; ++i)
+        hud->addExpParticleByIndexAndID(m_buildLevelUps[i].index, m_buildLevelUps[i].type);
+    if (m_techLevelUpCount > 0) hud->addExpParticleByIndexAndID(-1, MainUICtrl::kResearchEffectId);
+    m_buildLevelUpCount = 0;
+    m_techLevelUpCount = 0;
 }

@@ -30,6 +30,8 @@
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "DataCtrl/TaskInfoCtrl.h"
 #include "DataCtrl/TechInfoCtrl.h"
+#include "DataCtrl/TimeQueueRecords.h"
+#include "engine/Clock.h"
 
 class PlayerInfoCtrl : public CModuleBase {
 public:
@@ -102,8 +104,12 @@ public:
 
     void setPlayerBuildInfo(const MSG_RESP_BUILDINFO* record);
     const MSG_RESP_BUILDINFO* getPlayerBuildInfo() { return m_buildInfoCtrl.GetBuildInfo(); }
-    // Hands a technology list to the technology controller.
-    void setPlayerTechInfo(const CLIENT_TECHINFO* record) { m_techInfoCtrl.setTechInfo(record); }
+    // Hands a technology list to the technology controller, then runs the
+    // technology level-up check.
+    void setPlayerTechInfo(const CLIENT_TECHINFO* record) {
+        m_techInfoCtrl.setTechInfo(record);
+        SaveTechInfoToStorage();
+    }
     const CLIENT_TECHINFO* getPlayerTechInfo() const { return m_techInfoCtrl.getTechInfo(); }
     void setPlayerTaskInfo(const MSG_RESP_TASKINFO* record);
     const MSG_RESP_TASKINFO* getPlayerTaskInfo() { return m_taskInfoCtrl.getTaskInfo(); }
@@ -160,6 +166,81 @@ public:
     void AddFacebookFriend(uint64_t qelId, const char* facebookId, const char* name);
     void AddFacebookFriendEnd() {}
 
+    // ---- time queue, buffs and server time ----
+    // The queue is replaced whole by every record 1225 and counted down from
+    // its time of receipt. Elapsed seconds are whole, truncated toward zero.
+    void do_MSG_RESP_TIMEQUEUE(const unsigned char* data, int length);
+    void do_MSG_RESP_SERVER_TIME(const unsigned char* data, int length);
+    // The entries; the receipt time goes into the argument.
+    const std::vector<MSG_RESP_TIMEQUEUE_TEMP>& GetTimeQueue(engine::Clock::TimeOfDay& receipt) const;
+    int getTimeQueueElapseTime() const;
+    // An entry of the type, whatever its time left.
+    bool isHaveTimeQueueStateByType(int type) const;
+    // The first VIP entry (types 9 to 11) with time left at receipt, or null.
+    const MSG_RESP_TIMEQUEUE_TEMP* getCurrentVipData() const;
+    // Seconds of protection left, rounded up; 0 when none.
+    int getShieldTime() const;
+    // The Buff "Value" of a running entry of the type, else 0.
+    float GetBufferValue(int type) const;
+    // Production boost of kind 1 gold, 2 metal, 3 helium-3: the VIP buff's
+    // share plus the running boost entry's.
+    float GetAddBufferValue(int kind) const;
+    // Production per hour of gold, helium-3 and metal: flags 0 the buildings'
+    // own output; otherwise only the bonus of the flag bits (1 technology,
+    // 2 alliance, 4 buffs, 8 boost building).
+    int GetAddMoney(int flags) const;
+    int GetAddGas(int flags) const;
+    int GetAddMetal(int flags) const;
+    // Output of one producer, and bonus percent of one boost building, at a level.
+    int GetBulidingMoney(int level) const;
+    int GetBulidingGas(int level) const;
+    int GetBulidingMetal(int level) const;
+    int GetBulidingAddMoney(int level) const;
+    int GetBulidingAddGas(int level) const;
+    int GetBulidingAddMetal(int level) const;
+    // The VIP type's Buff rates; 0 without VIP.
+    float getVIPBuildCreateDecreaseTimeRate() const;
+    float getVIPTechReseachDeccreaseTimeRate() const;
+    void getVIPResIncreaseProductionRate(float& metal, float& helium3, float& money) const;
+    // Caps each gain so that the stored amount stays within the store's
+    // capacity; false when one was cut. A gain of 0 or less is never cut.
+    bool checkResourceAddValid(int& metal, int& helium3, int& gold) const;
+    int CanBuyBuildQueueNum();
+    // The role-info reference time becomes now (also on every role record).
+    void saveServerTime();
+    int getElapseTime() const;
+    uint64_t getServerTimeWhenLogin() const { return m_serverTimeAtLogin; }
+    int getServerTimeBySecond() const;
+    // The role record's server date and time of day in the local zone, plus
+    // the seconds since that record.
+    int getServerTime_T() const;
+    // The server clock in the game language's zone (+8 Chinese, else -5).
+    std::string serverTimeToString() const;
+
+    // ---- level-up memory ----
+    // Per home planet the levels of the buildings and technologies are kept
+    // in the user defaults; the first lists of a run are compared with them
+    // and the differences queued for the HUD.
+    static constexpr int kMaxLevelUps = 20;
+    struct BuildLevelUp {
+        int32_t type;
+        int32_t index;
+        int8_t level;
+    };
+    struct TechLevelUp {
+        int32_t id;
+        int8_t level;
+    };
+    // Building index, or -1 for all.
+    void SaveBuildingInfoToStorage(int index);
+    void SaveTechInfoToStorage();
+    // Plays both queues on the HUD and empties them.
+    void ExamLoginLevelUpInfo();
+    int getBuildLevelUpCount() const { return m_buildLevelUpCount; }
+    const BuildLevelUp& getBuildLevelUp(int i) const { return m_buildLevelUps[i]; }
+    int getTechLevelUpCount() const { return m_techLevelUpCount; }
+    const TechLevelUp& getTechLevelUp(int i) const { return m_techLevelUps[i]; }
+
 private:
     PlayerInfoCtrl();
     ~PlayerInfoCtrl() override;
@@ -168,6 +249,9 @@ private:
     void initsubInfoCtrl();
     void restartExploreClock();
     static void loadWordFile(const char* fileName, const char* separator, std::vector<std::string>& words);
+    struct Production;
+    int production(const Production& kind, int flags) const;
+    int producerOutput(int type, const char* key, int level) const;
 
     BuildInfoCtrl m_buildInfoCtrl;
     TaskInfoCtrl m_taskInfoCtrl;
@@ -199,4 +283,12 @@ private:
     int64_t m_exploreResetSec = 0;
     int64_t m_exploreResetUsec = 0;
     uint64_t m_serverTimeAtLogin = 0;
+    std::vector<MSG_RESP_TIMEQUEUE_TEMP> m_timeQueue;
+    engine::Clock::TimeOfDay m_timeQueueReceipt;
+    uint8_t m_buildCheckDone = 0;
+    uint8_t m_techCheckDone = 0;
+    int m_buildLevelUpCount = 0;
+    BuildLevelUp m_buildLevelUps[kMaxLevelUps] = {};
+    int m_techLevelUpCount = 0;
+    TechLevelUp m_techLevelUps[kMaxLevelUps] = {};
 };
