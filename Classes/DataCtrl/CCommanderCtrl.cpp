@@ -55,3 +55,16 @@ void CCommanderCtrl::DeteleCommandShip(long long fleetId) {
     m_disbanding.insert(fleetId);
     NetCtrl::shareNetCtrl()->get_MSG_REQUEST_DISBANDSHIPTEAM(fleetId);
 }
+
+// No commander records are kept here yet, so there is no link to set.
+void CCommanderCtrl::shipTeamCommanderChanged(long long commanderId, long long fleetId) {
+    (void)commanderId;
+    (void)fleetId;
+}
+
+void CCommanderCtrl::clearCommandersShipteamFlag() {}
+
+void CCommanderCtrl::setCommandersShipteamFlagWithSkillId(int cardId, long long fleetId) {
+    (void)cardId;
+    (void)fleetId;
+}

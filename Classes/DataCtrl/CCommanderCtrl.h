@@ -33,6 +33,12 @@ public:
     void DeteleCommandShip(long long fleetId);
     const std::set<int64_t>& getDisbandingFleets() const { return m_disbanding; }
 
+    // Fleet links, kept in step by the ship controller: the commander (by id,
+    // or the first one holding the card) leads the fleet; -1 for none.
+    void shipTeamCommanderChanged(long long commanderId, long long fleetId);
+    void clearCommandersShipteamFlag();
+    void setCommandersShipteamFlagWithSkillId(int cardId, long long fleetId);
+
 private:
     int m_recruitDiscountMax = 0;
     int m_recruitDiscountLeft = 0;

@@ -1,7 +1,9 @@
 // The ship controller: ships at home, the player's ship designs, the saved
-// fleet formations and the learned ship bodies and parts. Held by value in
-// the player hub; main thread only. Stores keyed by a 64-bit id use the id
-// written in decimal as the key.
+// fleet formations, the learned ship bodies and parts, and the fleets: on the
+// galaxy map, the player's own and those at home, their details and battle
+// views. Held by value in the player hub; main thread only. Stores keyed by a
+// 64-bit id use the id written in decimal as the key, so they iterate in the
+// byte order of that text.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,7 @@ struct ShipModelInfoEx {
     int32_t Money = 0;   // costs of one ship
     int32_t He3 = 0;
     int32_t Metal = 0;
+    int32_t Storage = 0;  // cargo per ship
 };
 
 class ShipInfoCtrl : public CModuleBase {
@@ -28,8 +31,17 @@ public:
     ShipInfoCtrl();
     ~ShipInfoCtrl() override;
 
+    // Registers the message table, then builds the blueprint dependency map.
     void Init() override;
+    void DealMsg(engine::Object* object) override;
+    // Resets the per-login stores; keeps the galaxy-map fleets, the fleet
+    // infos, the battle and jump views and the table-built designs.
     void clear() override;
+    // Posts the client message `id` with no payload.
+    void SendClientMessage(int id);
+
+    // Client message: the fleets changed.
+    static constexpr int kFleetsChangedMsg = 2610;
 
     // Ships at home in no fleet: takes `count` ships of the design off the
     // stock and erases the entry below 1 ship. False (nothing changed) when
@@ -57,8 +69,52 @@ public:
     // Asks for one fleet's details: at the viewed galaxy while the fleet is not
     // at home and the galaxy map visits another galaxy, else at the home galaxy.
     void requestShipteamInfo(long long fleetId);
-    // Fleets whose galaxy is the home galaxy, by fleet id text.
-    std::map<std::string, int64_t>& GetHomeGalaxyShipInfo() { return m_homeFleets; }
+
+    using FleetMap = std::map<std::string, MSG_RESP_GALAXYSHIP_TEMP>;
+    // Fleets of the galaxy the map shows.
+    FleetMap& GetGlaxyShipInfo() { return m_galaxyFleets; }
+    // The player's fleets whose galaxy is the home galaxy.
+    FleetMap& GetHomeGalaxyShipInfo() { return m_homeFleets; }
+    // All of the player's fleets, wherever they are.
+    FleetMap& GetOwnerAllShipTeam() { return m_ownFleets; }
+    MSG_RESP_GALAXYSHIP_TEMP* GetOwnerTeamInfo(long long fleetId);
+    MSG_RESP_GALAXYSHIP_TEMP* GetOwnerTeamInfoIncludeNoAtHome(long long fleetId);
+    bool IsOwnShipInHome(long long fleetId) const;
+    // True when the galaxy-map entry exists with owner flag 2.
+    bool IsOwnShip(long long fleetId) const;
+    int getHomeGalaxyShipteamNum() const { return static_cast<int>(m_homeFleets.size()); }
+    int getOwnerAllShipTeamNum() const { return static_cast<int>(m_ownFleets.size()); }
+    // The most fleets the player may have ("BattleShipTeamNum" of building 13
+    // at its current level).
+    int getShipteamCapacity();
+    void ClearGalaxyShipInfo() { m_galaxyFleets.clear(); }
+    void setGotoTargetShipteam(long long fleetId) { m_gotoTargetFleet = fleetId; }
+    long long getGotoTargetShipteam() const { return m_gotoTargetFleet; }
+    std::vector<MSG_RESP_GALAXYSHIP_TEMP>& getPVPSerachGalaxyShip() { return m_pvpFleets; }
+    long long getPVPSerachResultGalaxyId() const { return m_pvpGalaxy; }
+    void clearPVPSerachGalaxyShip() { m_pvpFleets.clear(); }
+    std::vector<MSG_HOLDGALAXY_TEMP>& GetHoldGalxy() { return m_holdGalaxies; }
+    std::vector<MSG_RESP_JUMPGALAXYSHIP>& GetJumpGalaxy() { return m_jumpRecords; }
+
+    // A dissolved fleet: out of every fleet map (its commander unlinked when
+    // it was an own fleet) and its details erased; its views stay.
+    void RemoveTeamInfo(long long fleetId);
+    // The first fleet info (key order) led by the commander: erased, and its
+    // fleet out of the three fleet maps. Commander links untouched.
+    void RemoveShipTeamInfoByCommanderID(long long commanderId);
+    void RemoveShipTeamInfo(long long fleetId);
+
+    // Fleet details and views.
+    std::map<std::string, MSG_RESP_SHIPTEAMINFO>& GetAllShipTeamInfo() { return m_fleetInfos; }
+    MSG_RESP_SHIPTEAMINFO* GetShipTeamInfo(long long fleetId);
+    MSG_RESP_SHIPTEAMINFO* GetShipTeamInfoByComId(long long commanderId);
+    MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* GetTeamDetailDataByID(long long fleetId);
+    // Stores a copy under its fleet id; true when it replaced a stored view.
+    bool setTeamDetailData(const MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP& view);
+    MSG_RESP_VIEWJUMPSHIPTEAM* GetJumpshipTeaminfo(long long fleetId);
+    int GetShipTeamSupply(long long fleetId) const;
+    // Cargo capacity: Storage x count of every filled slot's design.
+    int getMaxStorage(const MSG_RESP_SHIPTEAMINFO& info);
 
     bool AddShipBodyId(int hullId);
     bool AddShipPartId(int partId);
@@ -99,14 +155,41 @@ public:
     const std::vector<int32_t>& getLockedBlueprintIDVect() const { return m_lockedBlueprints; }
 
 private:
+    void do_MSG_RESP_ALLGALAXYSHIP(const unsigned char* data, int length);
+    void do_MSG_RESP_GALAXYSHIP(const unsigned char* data, int length);
+    void do_MSG_RESP_OPPONENT_GALAXYSHIP(const unsigned char* data, int length);
+    void do_MSG_RESP_CREATESHIPTEAM(const unsigned char* data, int length);
+    void do_MSG_RESP_EDITSHIPTEAM(const unsigned char* data, int length);
+    void do_MSG_RESP_MOVESHIPTEAM(const unsigned char* data, int length);
+    void do_MSG_RESP_DIRECTIONSHIPTEAM(const unsigned char* data, int length);
+    void do_MSG_RESP_FROMRESOURCESTARTOHOME(const unsigned char* data, int length);
+    void do_MSG_RESP_DELSHIPTEAMBROADCAST(const unsigned char* data, int length);
+    void do_MSG_SHIPTEAMHOLDGALAXY(const unsigned char* data, int length);
+    void do_MSG_RESP_JUMPGALAXYSHIP(const unsigned char* data, int length);
+    void do_MSG_RESP_SHIPTEAMINFO(const unsigned char* data, int length);
+    void do_MSG_RESP_VIEWJUMPSHIPTEAM(const unsigned char* data, int length);
+    void do_MSG_RESP_LOADSHIPTEAM(const unsigned char* data, int length);
+    void do_MSG_RESP_UNLOADSHIPTEAM(const unsigned char* data, int length);
+
+    FleetMap m_galaxyFleets;
+    FleetMap m_homeFleets;
+    FleetMap m_ownFleets;
+    std::map<std::string, MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP> m_battleViews;
+    std::map<std::string, MSG_RESP_VIEWJUMPSHIPTEAM> m_jumpViews;
+    std::map<std::string, MSG_RESP_SHIPTEAMINFO> m_fleetInfos;
+    std::map<std::string, int32_t> m_fleetSupply;  // nothing fills it
     std::map<std::string, MSG_SHIPTEAM_NUM> m_homeStock;
-    std::map<std::string, int64_t> m_homeFleets;
     std::map<std::string, ShipModelInfoEx> m_ownModels;
     std::map<std::string, ShipModelInfoEx> m_deletedModels;
     std::map<std::string, ShipModelInfoEx> m_allianceModels;  // built from the ShipModel table
     std::vector<int32_t> m_learnedBodies;
     std::vector<int32_t> m_learnedParts;
+    std::vector<MSG_HOLDGALAXY_TEMP> m_holdGalaxies;
+    std::vector<MSG_RESP_JUMPGALAXYSHIP> m_jumpRecords;
     std::unique_ptr<MSG_RESP_TEAMMODELINFO> m_teamModels;  // null until first needed
+    std::vector<MSG_RESP_GALAXYSHIP_TEMP> m_pvpFleets;
+    long long m_pvpGalaxy = -1;
+    long long m_gotoTargetFleet = -1;
     std::vector<int32_t> m_activeBlueprints;
     std::vector<int32_t> m_readyBlueprints;
     std::vector<int32_t> m_lockedBlueprints;

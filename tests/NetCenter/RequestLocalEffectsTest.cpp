@@ -143,7 +143,7 @@ TEST_F(LocalEffects, FleetDetailsAskAtTheViewedGalaxyOnlyForAwayFleets) {
     hub->setPlayerRoleInfo(&role);
     GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
     ShipInfoCtrl ships;
-    ships.GetHomeGalaxyShipInfo()["5"] = 1000;
+    ships.GetHomeGalaxyShipInfo()["5"].galaxyId = 1000;
 
     ships.requestShipteamInfo(6);  // at home
     map->isVisiting = true;
