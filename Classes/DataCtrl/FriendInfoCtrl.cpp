@@ -43,17 +43,26 @@ std::string fieldText(const char* field, size_t width) {
     return std::string(field, strnlen(field, width));
 }
 
-int clampCount(int count, int capacity) { return std::max(0, std::min(count, capacity)); }
+int clampCount(int count, int capacity) {
+    return std::max(0, std::min(count, capacity));
+}
 
-void toast(const std::string& text) { Alert::getInstance()->show(text.c_str(), FriendInfoCtrl::kToastSeconds); }
+void toast(const std::string& text) {
+    Alert::getInstance()->show(text.c_str(), FriendInfoCtrl::kToastSeconds);
+}
 
-const int kMsgIds[] = {1616, 1618, 1606, 1602, 1619, 1621, 1604, 1614, 1612, 1622, 1609, 1624, 1415, 1966, 1630};
+const int kMsgIds[] = {1616, 1618, 1606, 1602, 1619, 1621, 1604, 1614,
+                       1612, 1622, 1609, 1624, 1415, 1966, 1630};
 
 }  // namespace
 
-FriendInfoCtrl::FriendInfoCtrl() { clear(); }
+FriendInfoCtrl::FriendInfoCtrl() {
+    clear();
+}
 
-FriendInfoCtrl::~FriendInfoCtrl() { clear(); }
+FriendInfoCtrl::~FriendInfoCtrl() {
+    clear();
+}
 
 void FriendInfoCtrl::Init() {
     AddMsg(kMsgIds, static_cast<int>(std::size(kMsgIds)));
@@ -177,7 +186,9 @@ FriendInfoCtrl::FriendMap& FriendInfoCtrl::GetAllFriendList(bool load) {
     return m_friends;
 }
 
-void FriendInfoCtrl::DelFriendByGuid(int64_t guid) { m_friends.erase(guid); }
+void FriendInfoCtrl::DelFriendByGuid(int64_t guid) {
+    m_friends.erase(guid);
+}
 
 MSG_RESP_FRIENDINFO* FriendInfoCtrl::GetFriendInfo(int64_t guid) {
     auto it = m_friendInfos.find(guid);
@@ -235,7 +246,8 @@ void FriendInfoCtrl::do_MSG_RESP_FRIENDLIST(const unsigned char* data, int lengt
     m_requestFriendList = false;
     const int room = (length - 12) / static_cast<int>(sizeof(FriendChatUserInfo));
     const int n = clampCount(std::min(claimed, room), 9);
-    if (n < claimed) engine::Log::print("FriendInfoCtrl::do_MSG_RESP_FRIENDLIST() %d entries of %d read", n, claimed);
+    if (n < claimed)
+        engine::Log::print("FriendInfoCtrl::do_MSG_RESP_FRIENDLIST() %d entries of %d read", n, claimed);
 
     MSG_RESP_FRIENDLIST page;
     std::memcpy(reinterpret_cast<unsigned char*>(&page) + 4, data + 4, 8 + n * sizeof(FriendChatUserInfo));
@@ -308,7 +320,8 @@ void FriendInfoCtrl::do_MSG_RESP_FRIENDLEVEL(const unsigned char* data, int leng
 void FriendInfoCtrl::do_MSG_RESP_ADDFRIENDAUTH(const unsigned char* data, int length) {
     engine::Log::print("-------->resp add friend auth<------------");
     length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_ADDFRIENDAUTH", length, static_cast<int>(sizeof(MSG_RESP_ADDFRIENDAUTH)))) return;
+    if (!hasLength("do_MSG_RESP_ADDFRIENDAUTH", length, static_cast<int>(sizeof(MSG_RESP_ADDFRIENDAUTH))))
+        return;
     MSG_RESP_ADDFRIENDAUTH request;
     std::memcpy(&request, data, sizeof(request));
     deleteAuthInfoByGuid(request.guid);
@@ -325,7 +338,8 @@ void FriendInfoCtrl::do_MSG_RESP_FRIENDPASSAUTH(const unsigned char* data, int l
     length = usableLength(data, length);
     if (!hasLength("do_MSG_RESP_FRIENDPASSAUTH", length, 21)) return;
     // The name runs to its terminator, never past the record.
-    const std::string name = fieldText(reinterpret_cast<const char*>(data) + 20, static_cast<size_t>(length - 20));
+    const std::string name =
+        fieldText(reinterpret_cast<const char*>(data) + 20, static_cast<size_t>(length - 20));
     toast(ZurEvadi::stringWithFormat("%s %s", name, CCLocalizedString("FriendText13")));
 }
 
@@ -347,7 +361,9 @@ void FriendInfoCtrl::do_MSG_RESP_SOCIAL_SERACH_PLAYER(const unsigned char* data,
     const int claimed = readAt<int32_t>(data, 4);
     const int room = (length - 8) / static_cast<int>(sizeof(SearchPlayerInfo));
     const int n = clampCount(claimed, room);
-    if (n < claimed) engine::Log::print("FriendInfoCtrl::do_MSG_RESP_SOCIAL_SERACH_PLAYER() %d entries of %d read", n, claimed);
+    if (n < claimed)
+        engine::Log::print("FriendInfoCtrl::do_MSG_RESP_SOCIAL_SERACH_PLAYER() %d entries of %d read", n,
+                           claimed);
     m_introduce.clear();
     for (int i = 0; i < n; ++i) {
         SearchPlayerInfo entry;
@@ -359,7 +375,8 @@ void FriendInfoCtrl::do_MSG_RESP_SOCIAL_SERACH_PLAYER(const unsigned char* data,
 // ---- mail paging ----
 
 void FriendInfoCtrl::requestMailPage(int page, int kind, int filter2) {
-    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_EMAILINFO(0, page, static_cast<char>(kind), static_cast<char>(filter2));
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_EMAILINFO(0, page, static_cast<char>(kind),
+                                                       static_cast<char>(filter2));
 }
 
 void FriendInfoCtrl::resetMailPaging() {
@@ -528,7 +545,9 @@ void FriendInfoCtrl::deleteEmail(int64_t id, bool report) {
     deleteEmailContent(id);
 }
 
-void FriendInfoCtrl::deleteEmailContent(int64_t id) { m_bodies.erase(id); }
+void FriendInfoCtrl::deleteEmailContent(int64_t id) {
+    m_bodies.erase(id);
+}
 
 void FriendInfoCtrl::EmptyEmailList(bool report) {
     MailMap& map = report ? m_allReports : m_allMails;
@@ -573,7 +592,8 @@ void FriendInfoCtrl::do_MSG_RESP_EMAILINFO(const unsigned char* data, int length
 
     const int room = (length - 12) / static_cast<int>(sizeof(MSG_RESP_EMAILINFO_TEMP));
     const int n = clampCount(std::min(claimed, room), MSG_RESP_EMAILINFO::kMaxEntries);
-    if (n < claimed) engine::Log::print("FriendInfoCtrl::do_MSG_RESP_EMAILINFO() %d entries of %d read", n, claimed);
+    if (n < claimed)
+        engine::Log::print("FriendInfoCtrl::do_MSG_RESP_EMAILINFO() %d entries of %d read", n, claimed);
     for (int i = 0; i < n; ++i) {
         MSG_RESP_EMAILINFO_TEMP entry;
         std::memcpy(&entry, data + 12 + i * sizeof(MSG_RESP_EMAILINFO_TEMP), sizeof(entry));
@@ -606,7 +626,8 @@ void FriendInfoCtrl::do_MSG_RESP_READEMAIL(const unsigned char* data, int length
     const int claimed = readAt<int32_t>(data, 12);
     const int room = (length - kSlotsAt) / static_cast<int>(sizeof(MSG_RESP_READEMAIL_TEMP));
     const int n = clampCount(std::min(claimed, room), MSG_RESP_READEMAIL::kMaxSlots);
-    if (n != claimed) engine::Log::print("FriendInfoCtrl::do_MSG_RESP_READEMAIL() %d slots of %d kept", n, claimed);
+    if (n != claimed)
+        engine::Log::print("FriendInfoCtrl::do_MSG_RESP_READEMAIL() %d slots of %d kept", n, claimed);
     MSG_RESP_READEMAIL body;
     body.mailId = id;
     body.attachCount = n;
@@ -656,7 +677,8 @@ void FriendInfoCtrl::do_MSG_RESP_EMAILGOODS(const unsigned char* data, int lengt
             if (kind == 3) {
                 addHomeShips(slot.itemId, slot.count);
             } else {
-                const int32_t propsId = static_cast<int32_t>(static_cast<uint64_t>(slot.itemId) & 0xFFFFFFFFu);
+                const int32_t propsId =
+                    static_cast<int32_t>(static_cast<uint64_t>(slot.itemId) & 0xFFFFFFFFu);
                 hub->GetPropsInfoCtrl()->AddPropsCount(propsId, slot.count, 0);
             }
             if (slotId != -1) break;
@@ -704,7 +726,8 @@ void FriendInfoCtrl::do_MSG_RESP_SHIPTEAMDIE(const unsigned char* data, int leng
     const int claimed = readAt<int32_t>(data, 12);
     const int room = (length - 16) / static_cast<int>(sizeof(SHIPTEAMDIE_TEMP));
     const int n = clampCount(std::min(claimed, room), MSG_RESP_SHIPTEAMDIE::kMaxEntries);
-    if (n != claimed) engine::Log::print("FriendInfoCtrl::do_MSG_RESP_SHIPTEAMDIE() %d entries of %d kept", n, claimed);
+    if (n != claimed)
+        engine::Log::print("FriendInfoCtrl::do_MSG_RESP_SHIPTEAMDIE() %d entries of %d kept", n, claimed);
     m_shipTeamDie.erase(id);
     MSG_RESP_SHIPTEAMDIE& report = m_shipTeamDie[id];
     std::memcpy(reinterpret_cast<unsigned char*>(&report) + 4, data + 4, 12 + n * sizeof(SHIPTEAMDIE_TEMP));

@@ -27,7 +27,7 @@ struct MSG_RESP_EMAILINFO_TEMP {
     int64_t senderGuid;
     int64_t mailId;
     uint8_t carried96[8];
-    uint8_t kind;  // 1, 7 battle report; 2 items; 3 ships; 6 not kept; 8-11 fleet-destroyed notices
+    uint8_t kind;      // 1, 7 battle report; 2 items; 3 ships; 6 not kept; 8-11 fleet-destroyed notices
     uint8_t readFlag;  // 1 = read
     uint8_t carried106[2];
     int32_t attachLeft;  // attachments still to take
