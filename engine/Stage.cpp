@@ -6,6 +6,8 @@
 #include "engine/ActionRunner.h"
 #include "engine/Clock.h"
 #include "engine/DrawRecorder.h"
+#include "engine/EditDialog.h"
+#include "engine/IMEDispatcher.h"
 #include "engine/KeyDispatcher.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
@@ -303,6 +305,8 @@ void Stage::resetForTest() {
     TouchInjector::get().resetForTest();
     TouchDispatcher::get().resetForTest();
     KeyDispatcher::get().resetForTest();
+    IMEDispatcher::get().resetForTest();
+    EditDialog::resetForTest();
     m_visitHook = nullptr;
     m_frames = 0;
     m_lastDt = 0;
