@@ -1,0 +1,132 @@
+// The fixture of the alliance, chat and radar tests: a clean engine, the
+// tables of tests/fixtures/alliance/pack as "PackFile_en.pak" with its string
+// file, a fresh hub with its controllers' handlers registered, the player's
+// guid set, and a recorder of the client messages these controllers post.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Common/LocalizedString.h"
+#include "DataCtrl/ChatMsgDataMgr.h"
+#include "DataCtrl/HubTestSupport.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/RadarInfoCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Notifier.h"
+#include "engine/ReleasePool.h"
+#include "support/EngineReset.h"
+
+namespace allytest {
+
+using hubtest::post;
+using hubtest::Rec;
+
+constexpr int64_t kMe = 9001;
+
+// Every payload posted under the ids it observes, in order.
+class Posts : public engine::Object {
+public:
+    void observe(int id) {
+        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Posts::onMsg), std::to_string(id));
+    }
+    void onMsg(engine::Object* object) {
+        SMessage* msg = static_cast<SMessage*>(object);
+        const char* p = msg->getMsgData();
+        all[msg->GetMsgIDInt()].push_back(p == nullptr ? std::vector<char>()
+                                                        : std::vector<char>(p, p + msg->GetMsgLength()));
+    }
+    int count(int id) const {
+        auto it = all.find(id);
+        return it == all.end() ? 0 : static_cast<int>(it->second.size());
+    }
+    const std::vector<char>& last(int id) { return all[id].back(); }
+    std::map<int, std::vector<std::vector<char>>> all;
+};
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The fixture tables into the writable folder, which becomes the search path.
+inline void installTables() {
+    namespace fs = std::filesystem;
+    const std::string dir = std::string(VOSTREL_FIXTURES) + "/alliance";
+    std::map<std::string, std::string> files;
+    const fs::path root = dir + "/pack";
+    for (const auto& f : fs::recursive_directory_iterator(root))
+        if (f.is_regular_file()) files[fs::relative(f.path(), root).generic_string()] = readFile(f.path().string());
+    hubtest::writePack(files);
+    const std::string strings = readFile(dir + "/Localized_en");
+    std::ofstream out(engine::Files::get().writablePath() + "Localized_en", std::ios::binary | std::ios::trunc);
+    out.write(strings.data(), static_cast<std::streamsize>(strings.size()));
+    engine::Files::get().setSearchPaths({engine::Files::get().writablePath()});
+}
+
+inline void releaseAll() {
+    NetCtrl::releaseNetCtrl();
+    RadarInfoCtrl::releaseRadarInfoCtrl();
+    ChatMsgDataMgr::releaseInstance();
+    PlayerInfoCtrl::releasePlayerInfoCtrl();
+    SourceCtrl::releaseSourceCtrl();
+    LocalizedStrings::resetForTest();
+    engine::ReleasePool::drain();
+}
+
+// The text of a fixed field as a string (up to its terminator or width).
+template <size_t N>
+std::string str(const char (&field)[N]) {
+    size_t n = 0;
+    while (n < N && field[n] != '\0') ++n;
+    return std::string(field, n);
+}
+
+inline int32_t payloadInt(const std::vector<char>& bytes, size_t at) {
+    int32_t v = 0;
+    std::memcpy(&v, bytes.data() + at, sizeof(v));
+    return v;
+}
+
+class AllyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        releaseAll();
+        engine::testing::resetEngine();
+        CCSetCurrentLanguage(0);
+        installTables();
+        hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+        hub->initMesageFunc();
+        hub->setGuid(static_cast<uint64_t>(kMe));
+        alliance = hub->GetConsortiaInfoCtrl();
+        chat = ChatMsgDataMgr::getInstance();
+        radar = RadarInfoCtrl::shareRadarInfoCtrl();
+        for (int id : {1670, 2600, 2635, 2636, 2637, 2643}) posts->observe(id);
+        engine::Log::clear();
+    }
+    void TearDown() override {
+        engine::Notifier::get().removeAllObservers(posts);
+        posts->release();
+        releaseAll();
+        engine::testing::resetEngine();
+    }
+
+    PlayerInfoCtrl* hub = nullptr;
+    CConsortiaInfoCtrl* alliance = nullptr;
+    ChatMsgDataMgr* chat = nullptr;
+    RadarInfoCtrl* radar = nullptr;
+    Posts* posts = new Posts();
+};
+
+}  // namespace allytest
