@@ -63,15 +63,6 @@ int readInt(const std::string& text) {
     return BaseXMLReader::readInt(text.c_str());
 }
 
-// The VIP time cut: "CreateBuildPlus" of the Buff row of the player's VIP
-// type, 0 without VIP (the hub's time-queue code answers the same).
-float vipBuildTimeRate() {
-    const int vip = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo()->vipType;
-    if (vip == -1) return 0.f;
-    return static_cast<float>(engine::leadingNumber(
-        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Buff, vip, "CreateBuildPlus")));
-}
-
 std::string textOf(const char* text) {
     return text != nullptr ? text : "";
 }
@@ -522,7 +513,7 @@ void BuildInfoCtrl::getBuildCreateDecreaseResCostValue(int& metal, int& helium3,
 
 int BuildInfoCtrl::getBuildCreateDecreaseTimeCost(int seconds, int type) {
     const float tech = hub()->GetTechInfoCtrl()->getBuildCreateDecreaseTimeCost(type);
-    const float vip = vipBuildTimeRate();
+    const float vip = hub()->getVIPBuildCreateDecreaseTimeRate();
     return clampToInt(std::ceil(static_cast<float>(seconds) * ((1.0f - tech) - vip)));
 }
 

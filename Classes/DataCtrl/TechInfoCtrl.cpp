@@ -82,12 +82,6 @@ int clampCount(int count, int capacity) {
     return count > capacity ? capacity : count;
 }
 
-// Whether the time queue holds a build-queue buff (type 0). The hub keeps
-// no time queue yet, so no buff is counted.
-bool hasBuildQueueBuff() {
-    return false;
-}
-
 }  // namespace
 
 // ---- bonus sets ----
@@ -375,7 +369,7 @@ int TechInfoCtrl::getCurBuildQueue() {
 int TechInfoCtrl::getMaxBuildQueue() {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     int owned = hub->getPlayerResourceInfo()->buildQueues;
-    if (hasBuildQueueBuff())
+    if (hub->isHaveTimeQueueStateByType(0))
         owned += BaseXMLReader::readInt(source()->FindAttribute(StaticTableSlot::Buff, 0, "Value"));
     const int limit = getLimitMaxBuildQueue();
     return owned < limit ? owned : limit;

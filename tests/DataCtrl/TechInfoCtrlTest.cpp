@@ -238,6 +238,9 @@ TEST_F(TechInfoCtrlTest, BuildQueuesInUseOwnedAndAllowed) {
     EXPECT_EQ(tech->getLimitMaxBuildQueue(), 2);  // MaxBuildQueueNum 3, less one
     hub->getPlayerResourceInfo()->buildQueues = 1;
     EXPECT_EQ(tech->getMaxBuildQueue(), 1);
+    // A build-queue buff (time-queue type 0) adds the Buff row 0 "Value", whatever its time left.
+    post(Rec(1225, 8 + 12).i32(4, 1).i32(8, 0).i32(12, 0));
+    EXPECT_EQ(tech->getMaxBuildQueue(), 2);
     hub->getPlayerResourceInfo()->buildQueues = 5;
     EXPECT_EQ(tech->getMaxBuildQueue(), 2);  // never above the limit
     hub->getPlayerInfo()->vipType = 10;      // two more allowed
