@@ -246,8 +246,9 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAMEMBER(const unsigned char* data, 
         MSG_RESP_CONSORTIAMEMBER_TEMP entry;
         std::memcpy(&entry, data + 8 + i * entrySize, entrySize);
         entry.name[sizeof(entry.name) - 1] = '\0';
-        m_members[entry.guid] = entry;
-        if (entry.guid == me) m_myJob = entry.job;
+        const int64_t guid = entry.guid;
+        m_members[guid] = entry;
+        if (guid == me) m_myJob = entry.job;
     }
     m_myself.memberCount = toByte(static_cast<int>(std::min<size_t>(m_members.size(), 255)));
     return true;
@@ -438,7 +439,8 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO(const uns
     engine::Log::print("-------->resp consortia attacking res star info<------------");
     MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO star;
     if (!keepWhole("do_MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO", star, data, length)) return false;
-    m_attackedStars[star.starKey] = star;
+    const int32_t key = star.starKey;
+    m_attackedStars[key] = star;
     return true;
 }
 

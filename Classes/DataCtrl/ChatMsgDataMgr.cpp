@@ -255,8 +255,9 @@ void ChatMsgDataMgr::onRecvChatMsg(engine::Object* object) {
     MSG_CHAT_MESSAGE line;
     copyRecord(line, wire);
     pushChatMsg(line);
-    if (line.channel == kWhisperChannel && line.senderGuid != me && m_unreadWhispers.count(line.senderGuid) == 0) {
-        m_unreadWhispers.insert(line.senderGuid);
+    const int64_t sender = line.senderGuid;
+    if (line.channel == kWhisperChannel && sender != me && m_unreadWhispers.count(sender) == 0) {
+        m_unreadWhispers.insert(sender);
         PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2643);
     }
 }
