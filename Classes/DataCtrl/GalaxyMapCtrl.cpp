@@ -99,7 +99,8 @@ void GalaxyMapCtrl::appendMapData(const MSG_RESP_MAPAREA* area, int length) {
     std::unique_ptr<MSG_RESP_MAPAREA> copy(new MSG_RESP_MAPAREA());
     const size_t n = std::min(static_cast<size_t>(length), sizeof(MSG_RESP_MAPAREA));
     std::memcpy(static_cast<void*>(copy.get()), area, n);
-    const int carried = static_cast<int>((n - offsetof(MSG_RESP_MAPAREA, entries)) / sizeof(MSG_RESP_MAPAREA_TMP));
+    const int carried =
+        static_cast<int>((n - offsetof(MSG_RESP_MAPAREA, entries)) / sizeof(MSG_RESP_MAPAREA_TMP));
     const int limit = std::min(carried, MSG_RESP_MAPAREA::kCapacity);
     if (copy->count > limit) {
         engine::Log::print("GalaxyMapCtrl::appendMapData() %d entries, %d carried", copy->count, limit);

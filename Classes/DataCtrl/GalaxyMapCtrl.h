@@ -49,16 +49,16 @@ public:
     int32_t getStarsPerRow() const { return m_starsPerRow; }
     int32_t getAreasPerRow() const { return m_areasPerRow; }
 
-    int32_t blockCount = 0;     // from record 1061
+    int32_t blockCount = 0;  // from record 1061
     // The view.
-    int64_t viewGalaxyId = 0;   // galaxy id of the planet being viewed; own galaxy after returning home
-    int64_t viewOwnerId = 0;    // guid of that planet's owner, -1 for none
-    bool isVisiting = false;    // true while a planet other than home is viewed
-    int32_t viewRelation = 0;   // 1 when the viewed place is the player's own side's
-    int32_t viewState = 0;      // 1 while a fight goes on at the viewed place
-    uint8_t placeKind = 4;      // 4 a player's planet, 3 an alliance resource star
-    int8_t viewStarType = 0;    // level of the viewed resource star, 0 to 2 when valid
-    int32_t viewStarFlag = 0;   // from the resource-star answer
+    int64_t viewGalaxyId = 0;  // galaxy id of the planet being viewed; own galaxy after returning home
+    int64_t viewOwnerId = 0;   // guid of that planet's owner, -1 for none
+    bool isVisiting = false;   // true while a planet other than home is viewed
+    int32_t viewRelation = 0;  // 1 when the viewed place is the player's own side's
+    int32_t viewState = 0;     // 1 while a fight goes on at the viewed place
+    uint8_t placeKind = 4;     // 4 a player's planet, 3 an alliance resource star
+    int8_t viewStarType = 0;   // level of the viewed resource star, 0 to 2 when valid
+    int32_t viewStarFlag = 0;  // from the resource-star answer
 
 private:
     GalaxyMapCtrl();

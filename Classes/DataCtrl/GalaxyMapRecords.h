@@ -12,16 +12,16 @@
 
 // One star of a map area; no head.
 struct MSG_RESP_MAPAREA_TMP {
-    uint8_t carried[72];  // 0
-    int64_t galaxyId;     // 72
-    uint8_t unknown80[4]; // 80
-    uint8_t value84;      // 84, 0xFF in a new entry
-    uint8_t unknown85[3]; // 85
-    uint8_t placeKind;    // 88
-    uint8_t viewState;    // 89
-    uint8_t viewRelation; // 90
-    uint8_t unknown91;    // 91
-    int64_t ownerGuid;    // 92, -1 for none
+    uint8_t carried[72];   // 0
+    int64_t galaxyId;      // 72
+    uint8_t unknown80[4];  // 80
+    uint8_t value84;       // 84, 0xFF in a new entry
+    uint8_t unknown85[3];  // 85
+    uint8_t placeKind;     // 88
+    uint8_t viewState;     // 89
+    uint8_t viewRelation;  // 90
+    uint8_t unknown91;     // 91
+    int64_t ownerGuid;     // 92, -1 for none
 
     MSG_RESP_MAPAREA_TMP() {
         std::memset(static_cast<void*>(this), 0, sizeof(*this));

@@ -131,6 +131,13 @@ void ShipInfoCtrl::clear() {
     m_ownFleets.clear();
     m_pvpFleets.clear();
     m_activeBlueprints.clear();
+    m_orderCapacity = 0;
+    m_productionExtra = 0;
+    m_upgradePercent = 0;
+    m_newBlueprint = false;
+    m_lastBuildAmount = -1;
+    m_lastBuildModel = -1;
+    m_lastScrappedModel = -1;
     m_pvpGalaxy = -1;
     m_gotoTargetFleet = -1;
     m_teamModels.reset();
@@ -421,9 +428,9 @@ bool ShipInfoCtrl::IsOwnShip(long long fleetId) const {
 
 int ShipInfoCtrl::getShipteamCapacity() {
     const int level = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getBuildingLevelByID(13);
-    return std::atoi(
-        text(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, 13, level, "BattleShipTeamNum"))
-            .c_str());
+    return std::atoi(text(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, 13, level,
+                                                                       "BattleShipTeamNum"))
+                         .c_str());
 }
 
 void ShipInfoCtrl::RemoveTeamInfo(long long fleetId) {
@@ -639,17 +646,20 @@ int ShipInfoCtrl::getMaxStorage(const MSG_RESP_SHIPTEAMINFO& info) {
         const ShipModelInfoEx* model = GetShipModelInfo(slot.modelId, true);
         if (model == nullptr) continue;
         // Wraps like the int32 sum it is, without overflowing signed arithmetic.
-        total = static_cast<int32_t>(static_cast<uint32_t>(total) +
-                                     static_cast<uint32_t>(model->Storage) * static_cast<uint32_t>(slot.shipCount));
+        total =
+            static_cast<int32_t>(static_cast<uint32_t>(total) + static_cast<uint32_t>(model->Storage) *
+                                                                    static_cast<uint32_t>(slot.shipCount));
     }
     return total;
 }
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPTEAMINFO(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_SHIPTEAMINFO", data, length, offsetof(MSG_RESP_SHIPTEAMINFO, value304))) return;
+    if (!hasLength("do_MSG_RESP_SHIPTEAMINFO", data, length, offsetof(MSG_RESP_SHIPTEAMINFO, value304)))
+        return;
     MSG_RESP_SHIPTEAMINFO info;
     copyRecord(info, data, length);
-    engine::Log::print("-------->resp ship team info<------------, id=%lld", static_cast<long long>(info.fleetId));
+    engine::Log::print("-------->resp ship team info<------------, id=%lld",
+                       static_cast<long long>(info.fleetId));
     terminate(info.fleetName);
     terminate(info.commanderName);
     terminate(info.ownerName);
@@ -694,7 +704,8 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPTEAMINFO(const unsigned char* data, int lengt
 
 void ShipInfoCtrl::do_MSG_RESP_VIEWJUMPSHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp view jump ship team info<------------");
-    if (!hasLength("do_MSG_RESP_VIEWJUMPSHIPTEAM", data, length, offsetof(MSG_RESP_VIEWJUMPSHIPTEAM, unknown236)))
+    if (!hasLength("do_MSG_RESP_VIEWJUMPSHIPTEAM", data, length,
+                   offsetof(MSG_RESP_VIEWJUMPSHIPTEAM, unknown236)))
         return;
     MSG_RESP_VIEWJUMPSHIPTEAM view;
     copyRecord(view, data, length);
@@ -707,9 +718,11 @@ void ShipInfoCtrl::do_MSG_RESP_LOADSHIPTEAM(const unsigned char* data, int lengt
     const long long fleet = read64(data + 12);
     const int32_t amount = read32(data + 20);
     if (MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* view = GetTeamDetailDataByID(fleet))
-        view->cargo = static_cast<int32_t>(static_cast<uint32_t>(view->cargo) + static_cast<uint32_t>(amount));
+        view->cargo =
+            static_cast<int32_t>(static_cast<uint32_t>(view->cargo) + static_cast<uint32_t>(amount));
     if (MSG_RESP_SHIPTEAMINFO* info = GetShipTeamInfo(fleet))
-        info->cargo = static_cast<int32_t>(static_cast<uint32_t>(info->cargo) + static_cast<uint32_t>(amount));
+        info->cargo =
+            static_cast<int32_t>(static_cast<uint32_t>(info->cargo) + static_cast<uint32_t>(amount));
 }
 
 void ShipInfoCtrl::do_MSG_RESP_UNLOADSHIPTEAM(const unsigned char* data, int length) {
@@ -720,5 +733,6 @@ void ShipInfoCtrl::do_MSG_RESP_UNLOADSHIPTEAM(const unsigned char* data, int len
         return;
     }
     if (MSG_RESP_SHIPTEAMINFO* info = GetShipTeamInfo(fleet))
-        info->cargo = static_cast<int32_t>(static_cast<uint32_t>(info->cargo) - static_cast<uint32_t>(read32(data + 20)));
+        info->cargo = static_cast<int32_t>(static_cast<uint32_t>(info->cargo) -
+                                           static_cast<uint32_t>(read32(data + 20)));
 }

@@ -70,6 +70,18 @@ public:
     // at home and the galaxy map visits another galaxy, else at the home galaxy.
     void requestShipteamInfo(long long fleetId);
 
+    // Production, upgrade and scrapping figures the later records set.
+    int getMaxCreateShipNum() const { return m_orderCapacity; }
+    int GetIncUpgradePercent() const { return m_upgradePercent; }
+    int getLastBuildAmount() const { return m_lastBuildAmount; }
+    long long getLastBuildID() const { return m_lastBuildModel; }
+    long long getLastDestroyShipModelId() const { return m_lastScrappedModel; }
+    int getLastDestroyShipNum() const { return m_lastScrappedCount; }
+    bool hasNewUnloadShipBlueprint() const { return m_newBlueprint; }
+    int GetAtkIncreace(int, int) const { return 0; }
+    int GetShileIncrease(int) const { return 0; }
+    int GetStructValue(int) const { return 0; }
+
     using FleetMap = std::map<std::string, MSG_RESP_GALAXYSHIP_TEMP>;
     // Fleets of the galaxy the map shows.
     FleetMap& GetGlaxyShipInfo() { return m_galaxyFleets; }
@@ -188,6 +200,14 @@ private:
     std::vector<MSG_RESP_JUMPGALAXYSHIP> m_jumpRecords;
     std::unique_ptr<MSG_RESP_TEAMMODELINFO> m_teamModels;  // null until first needed
     std::vector<MSG_RESP_GALAXYSHIP_TEMP> m_pvpFleets;
+    int32_t m_orderCapacity = 0;
+    int16_t m_productionExtra = 0;  // kept, not read
+    int32_t m_upgradePercent = 0;
+    int32_t m_lastBuildAmount = -1;
+    int64_t m_lastBuildModel = -1;
+    int64_t m_lastScrappedModel = -1;
+    int32_t m_lastScrappedCount = 0;  // kept by clear
+    bool m_newBlueprint = false;
     long long m_pvpGalaxy = -1;
     long long m_gotoTargetFleet = -1;
     std::vector<int32_t> m_activeBlueprints;

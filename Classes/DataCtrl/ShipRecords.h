@@ -28,17 +28,17 @@ static_assert(sizeof(MSG_RESP_TEAMMODELINFO) == 428, "MSG_RESP_TEAMMODELINFO");
 
 // One fleet on the galaxy map; no head.
 struct MSG_RESP_GALAXYSHIP_TEMP {
-    int64_t fleetId;       // 0, the key of every fleet map
-    int32_t number;        // 8, shown by the fleet node and the fleet list
-    int32_t shipTotal;     // 12, sum of the detail's slot counts once a detail arrived
-    int16_t bodyId;        // 16, ship body whose picture the list shows
-    uint8_t unknown18[18]; // 18
-    int16_t cardId;        // 36, card (skill) id of the commander
-    uint8_t direction;     // 38
-    int8_t x;              // 39
-    int8_t y;              // 40
-    uint8_t owner;         // 41, 3 = one of the player's own fleets
-    int64_t galaxyId;      // 42, where the fleet is
+    int64_t fleetId;        // 0, the key of every fleet map
+    int32_t number;         // 8, shown by the fleet node and the fleet list
+    int32_t shipTotal;      // 12, sum of the detail's slot counts once a detail arrived
+    int16_t bodyId;         // 16, ship body whose picture the list shows
+    uint8_t unknown18[18];  // 18
+    int16_t cardId;         // 36, card (skill) id of the commander
+    uint8_t direction;      // 38
+    int8_t x;               // 39
+    int8_t y;               // 40
+    uint8_t owner;          // 41, 3 = one of the player's own fleets
+    int64_t galaxyId;       // 42, where the fleet is
 
     MSG_RESP_GALAXYSHIP_TEMP() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
 };
@@ -56,7 +56,7 @@ static_assert(sizeof(MSG_HOLDGALAXY_TEMP) == 8, "MSG_HOLDGALAXY_TEMP");
 
 // One slot of a fleet.
 struct MSG_SHIPTEAM_BODY {
-    int64_t modelId;   // -1 = empty slot
+    int64_t modelId;  // -1 = empty slot
     int32_t unknown8;
     int32_t shipCount;
 

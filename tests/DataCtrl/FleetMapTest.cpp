@@ -122,11 +122,12 @@ TEST_F(FleetMap, RecordsTooShortForTheirFieldsAreLoggedAndIgnored) {
         size_t size;
         const char* method;
     };
-    const Case cases[] = {{1382, 9, "do_MSG_RESP_ALLGALAXYSHIP"},      {1336, 17, "do_MSG_RESP_GALAXYSHIP"},
-                          {1951, 17, "do_MSG_RESP_OPPONENT_GALAXYSHIP"}, {1317, 61, "do_MSG_RESP_CREATESHIPTEAM"},
-                          {1321, 61, "do_MSG_RESP_EDITSHIPTEAM"},        {1323, 27, "do_MSG_RESP_MOVESHIPTEAM"},
-                          {1339, 20, "do_MSG_RESP_DIRECTIONSHIPTEAM"},   {1347, 11, "do_MSG_RESP_FROMRESOURCESTARTOHOME"},
-                          {1341, 19, "do_MSG_RESP_DELSHIPTEAMBROADCAST"}, {1340, 7, "do_MSG_SHIPTEAMHOLDGALAXY"}};
+    const Case cases[] = {
+        {1382, 9, "do_MSG_RESP_ALLGALAXYSHIP"},         {1336, 17, "do_MSG_RESP_GALAXYSHIP"},
+        {1951, 17, "do_MSG_RESP_OPPONENT_GALAXYSHIP"},  {1317, 61, "do_MSG_RESP_CREATESHIPTEAM"},
+        {1321, 61, "do_MSG_RESP_EDITSHIPTEAM"},         {1323, 27, "do_MSG_RESP_MOVESHIPTEAM"},
+        {1339, 20, "do_MSG_RESP_DIRECTIONSHIPTEAM"},    {1347, 11, "do_MSG_RESP_FROMRESOURCESTARTOHOME"},
+        {1341, 19, "do_MSG_RESP_DELSHIPTEAMBROADCAST"}, {1340, 7, "do_MSG_SHIPTEAMHOLDGALAXY"}};
     for (const Case& c : cases) {
         engine::Log::clear();
         Rec r(c.id, c.size);
@@ -152,7 +153,8 @@ TEST_F(FleetMap, ShownGalaxyFleetsFirstPartEmptiesLaterPartsAppendEachPosts2610)
     EXPECT_TRUE(engine::Log::has("-------->resp ship in galaxy<------------"));
     EXPECT_TRUE(engine::Log::has("do_MSG_RESP_GALAXYSHIP  owner[2]"));
     // The 64-bit fleet id is logged whole.
-    EXPECT_TRUE(engine::Log::has("do_MSG_RESP_GALAXYSHIP(): teamid = " + std::to_string(kHome + 3) + ", x=5, y=6"));
+    EXPECT_TRUE(
+        engine::Log::has("do_MSG_RESP_GALAXYSHIP(): teamid = " + std::to_string(kHome + 3) + ", x=5, y=6"));
     ships->ClearGalaxyShipInfo();
     EXPECT_TRUE(ships->GetGlaxyShipInfo().empty());
 }

@@ -70,7 +70,8 @@ protected:
         std::vector<std::vector<char>> out;
         for (size_t i = 0; i < net->getSendPoolSize(); ++i) {
             std::vector<char> rec = net->peekSendData(i);
-            if (rec.size() >= 4 && (static_cast<unsigned char>(rec[2]) | (static_cast<unsigned char>(rec[3]) << 8)) == id)
+            if (rec.size() >= 4 &&
+                (static_cast<unsigned char>(rec[2]) | (static_cast<unsigned char>(rec[3]) << 8)) == id)
                 out.push_back(rec);
         }
         return out;

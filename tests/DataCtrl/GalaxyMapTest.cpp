@@ -39,7 +39,14 @@ TEST_F(GalaxyMap, StarAreaGroupsTenByTenStarsFortyTwoAcross) {
     const struct {
         int64_t id;
         int area;
-    } cases[] = {{0, 0}, {9, 0}, {10, 1}, {419, 41}, {420, 0}, {4200, 42}, {4215, 43}, {4200 * 2 + 419, 2 * 42 + 41},
+    } cases[] = {{0, 0},
+                 {9, 0},
+                 {10, 1},
+                 {419, 41},
+                 {420, 0},
+                 {4200, 42},
+                 {4215, 43},
+                 {4200 * 2 + 419, 2 * 42 + 41},
                  {420LL * 420 - 1, 41 * 42 + 41}};
     for (const auto& c : cases) EXPECT_EQ(+(map->getStarArea(c.id)), c.area) << c.id;
     EXPECT_EQ(+(map->getStarsPerRow()), 420);
