@@ -291,7 +291,8 @@ void FightInfoCtrl::do_MSG_RESP_CANCELJUMPSHIPTEAM(const unsigned char* data, in
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
     kept.receiptSec = static_cast<int32_t>(now.sec);
     kept.receiptUsec = static_cast<int32_t>(now.usec);
-    m_cancelJumps[kept.record.shipTeamId] = kept;
+    const int64_t fleetId = kept.record.shipTeamId;  // a copy: the packed field may sit unaligned
+    m_cancelJumps[fleetId] = kept;
 }
 
 std::string FightInfoCtrl::appraiseKey() const {
