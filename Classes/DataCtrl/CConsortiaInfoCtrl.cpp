@@ -30,8 +30,7 @@ PlayerInfoCtrl* hub() {
 // head claims. Logs and gives -1 when that is less than `need`.
 int usableLength(const char* method, const unsigned char* data, int length, int need) {
     int usable = -1;
-    if (data != nullptr && length >= msgfield::kHeadSize)
-        usable = std::min(length, msgfield::headSize(data));
+    if (data != nullptr && length >= msgfield::kHeadSize) usable = std::min(length, msgfield::headSize(data));
     if (usable >= need) return usable;
     engine::Log::print("CConsortiaInfoCtrl::%s() short record, length %d, need %d", method, length, need);
     return -1;
@@ -49,7 +48,8 @@ int clampedCount(const char* method, int32_t count, int usable, int offset, size
 }
 
 int corpsInt(int level, const char* key) {
-    return BaseXMLReader::readInt(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Corps, 0, level, key));
+    return BaseXMLReader::readInt(
+        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Corps, 0, level, key));
 }
 
 uint8_t toByte(int v) {
@@ -312,7 +312,8 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIASETOFFICIAL(const unsigned char* d
     if (guid == static_cast<int64_t>(hub()->getGuid())) m_myJob = job;
     auto it = m_members.find(guid);
     if (it == m_members.end()) {
-        engine::Log::print("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIASETOFFICIAL() Error: Can't Find Consortia Member");
+        engine::Log::print(
+            "CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIASETOFFICIAL() Error: Can't Find Consortia Member");
         return true;
     }
     it->second.job = job;
@@ -435,7 +436,8 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAEVENT(const unsigned char* data, i
     return keepWhole("do_MSG_RESP_CONSORTIAEVENT", m_events, data, length);
 }
 
-bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO(const unsigned char* data, int length) {
+bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO(const unsigned char* data,
+                                                                       int length) {
     engine::Log::print("-------->resp consortia attacking res star info<------------");
     MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO star;
     if (!keepWhole("do_MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO", star, data, length)) return false;
@@ -446,7 +448,8 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO(const uns
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_PIRATEFIGHTBRO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp pirate fight bro<------------");
-    if (usableLength("do_MSG_RESP_PIRATEFIGHTBRO", data, length, static_cast<int>(sizeof(MSG_RESP_PIRATEFIGHTBRO))) < 0)
+    if (usableLength("do_MSG_RESP_PIRATEFIGHTBRO", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_PIRATEFIGHTBRO))) < 0)
         return false;
     m_myself.pirateMemberGuid = read64(data + 12);
     char name[33];
@@ -492,7 +495,8 @@ void CConsortiaInfoCtrl::DealMember(long long memberId) {
         return;
     }
     // Only a member really removed lowers the count, and never below none.
-    if (m_members.erase(static_cast<int64_t>(memberId)) > 0 && m_myself.memberCount > 0) --m_myself.memberCount;
+    if (m_members.erase(static_cast<int64_t>(memberId)) > 0 && m_myself.memberCount > 0)
+        --m_myself.memberCount;
 }
 
 void CConsortiaInfoCtrl::RemoveAuthUser(long long applicantId) {

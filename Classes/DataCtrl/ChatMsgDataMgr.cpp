@@ -191,7 +191,8 @@ void ChatMsgDataMgr::fillOverview(std::vector<SChatMsgMeta>& out) const {
     if (it == m_channels.end()) return;
     for (auto line = it->second.rbegin(); line != it->second.rend(); ++line) {
         const MSG_CHAT_MESSAGE& m = line->second.msg;
-        if (isSameGoupWhiperMsgData(out, m.senderGuid, m.receiverGuid) == out.end()) out.push_back(line->second);
+        if (isSameGoupWhiperMsgData(out, m.senderGuid, m.receiverGuid) == out.end())
+            out.push_back(line->second);
     }
 }
 

@@ -23,8 +23,7 @@ const int kRadarMsgIds[] = {1260, 1403, 1133, 1112, 1445, 1061, 1439, 1347};
 // head claims. Logs and gives -1 when that is less than `need`.
 int usableLength(const char* method, const unsigned char* data, int length, int need) {
     int usable = -1;
-    if (data != nullptr && length >= msgfield::kHeadSize)
-        usable = std::min(length, msgfield::headSize(data));
+    if (data != nullptr && length >= msgfield::kHeadSize) usable = std::min(length, msgfield::headSize(data));
     if (usable >= need) return usable;
     engine::Log::print("RadarInfoCtrl::%s() short record, length %d, need %d", method, length, need);
     return -1;
@@ -158,9 +157,9 @@ bool RadarInfoCtrl::do_MSG_RESP_CANCELJUMPSHIPTEAM(const unsigned char* data, in
     engine::Log::print("-------->resp cancel jump ship team<------------");
     if (usableLength("do_MSG_RESP_CANCELJUMPSHIPTEAM", data, length, 16) < 0) return false;
     const int64_t fleetId = read64(data + 4);
-    auto it = std::find_if(m_jumps.begin(), m_jumps.end(), [fleetId](const MSG_RESP_JUMPSHIPTEAMINFO_TEMP_EX& e) {
-        return e.info.shipTeamId == fleetId;
-    });
+    auto it = std::find_if(
+        m_jumps.begin(), m_jumps.end(),
+        [fleetId](const MSG_RESP_JUMPSHIPTEAMINFO_TEMP_EX& e) { return e.info.shipTeamId == fleetId; });
     if (it == m_jumps.end()) return true;
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     const int32_t back = read32(data + 12);
@@ -186,8 +185,8 @@ void RadarInfoCtrl::reRequestJumpShipTeamInfoDatas() {
 }
 
 void RadarInfoCtrl::removeJumpShipTeamInfo(int64_t fleetId) {
-    auto it = std::find_if(m_jumps.begin(), m_jumps.end(), [fleetId](const MSG_RESP_JUMPSHIPTEAMINFO_TEMP_EX& e) {
-        return e.info.shipTeamId == fleetId;
-    });
+    auto it = std::find_if(
+        m_jumps.begin(), m_jumps.end(),
+        [fleetId](const MSG_RESP_JUMPSHIPTEAMINFO_TEMP_EX& e) { return e.info.shipTeamId == fleetId; });
     if (it != m_jumps.end()) m_jumps.erase(it);
 }

@@ -31,7 +31,9 @@ public:
     bool isEnable() const { return m_enabled; }
 
     const std::vector<MSG_RESP_MAPZONE_TMP>& getMapAreaInfoVector() const { return m_zones; }
-    const std::vector<MSG_RESP_JUMPSHIPTEAMINFO_TEMP_EX>& getJumpShipTeamInfoVector() const { return m_jumps; }
+    const std::vector<MSG_RESP_JUMPSHIPTEAMINFO_TEMP_EX>& getJumpShipTeamInfoVector() const {
+        return m_jumps;
+    }
     bool isMapAreaInfoVectorEmpty() const { return m_zones.empty(); }
     // True when the jump list is empty.
     bool isJumpShipTeamInfoVector() const { return m_jumps.empty(); }

@@ -101,8 +101,8 @@ TEST_F(ChatStoreTest, ConversationMatchingWithUnknownGuids) {
         int expected;  // index in the list, -1 = none
     };
     const Case cases[] = {
-        {1, 2, 0}, {2, 1, 0}, {1, 3, -1}, {3, -1, 1}, {-1, 4, 2}, {-1, 2, 0}, {-1, -1, -1}, {-5, -7, -1},
-        {1, -1, 0}, {9, -1, -1},
+        {1, 2, 0},  {2, 1, 0},    {1, 3, -1},   {3, -1, 1}, {-1, 4, 2},
+        {-1, 2, 0}, {-1, -1, -1}, {-5, -7, -1}, {1, -1, 0}, {9, -1, -1},
     };
     for (const Case& c : cases) {
         auto it = ChatMsgDataMgr::isSameGoupWhiperMsgData(list, c.sender, c.receiver);

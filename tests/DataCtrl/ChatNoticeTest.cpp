@@ -244,10 +244,14 @@ TEST_F(ChatNoticeTest, RecordsTooShortGiveNoLine) {
         const char* method;
     };
     const Case cases[] = {
-        {1519, 30, "onCommanderCardMsg"},         {1526, 60, "onUnionCommanderCardBROMsg"},
-        {1531, 56, "onRespCommanderUnionStone"},  {1657, 10, "onRespCreateConsortiaNotice"},
-        {1595, 16, "onRespConsortiaUpgradeComplete"}, {1568, 20, "onRespOperateConsortiaBro"},
-        {1658, 56, "onRespConsortiaEventBroadcast"},  {1445, 12, "onRespJumpShipTeamNotice"},
+        {1519, 30, "onCommanderCardMsg"},
+        {1526, 60, "onUnionCommanderCardBROMsg"},
+        {1531, 56, "onRespCommanderUnionStone"},
+        {1657, 10, "onRespCreateConsortiaNotice"},
+        {1595, 16, "onRespConsortiaUpgradeComplete"},
+        {1568, 20, "onRespOperateConsortiaBro"},
+        {1658, 56, "onRespConsortiaEventBroadcast"},
+        {1445, 12, "onRespJumpShipTeamNotice"},
         {1670, 51, "onMSG_RESP_PIRATEFIGHTBRO"},
     };
     for (const Case& c : cases) {
@@ -255,7 +259,8 @@ TEST_F(ChatNoticeTest, RecordsTooShortGiveNoLine) {
         Rec r(c.id, c.size);
         r.i32(4, 1);
         post(r);
-        EXPECT_TRUE(engine::Log::contains(std::string("ChatMsgDataMgr::") + c.method + "() short record")) << c.id;
+        EXPECT_TRUE(engine::Log::contains(std::string("ChatMsgDataMgr::") + c.method + "() short record"))
+            << c.id;
     }
     EXPECT_TRUE(newLines().empty());
     EXPECT_EQ(chat->getMsgTotalCount(), 0);

@@ -134,9 +134,9 @@ TEST_F(ConsortiaTest, MemberCountsAreClampedToTheEntriesTheRecordHolds) {
         size_t expected;
     };
     const Case cases[] = {
-        {5, 2, 0, 2},        // claims more than it holds
-        {-3, 2, 0, 0},       // negative
-        {2, 2, 8 + 65, 1},   // the head claims less than the buffer
+        {5, 2, 0, 2},       // claims more than it holds
+        {-3, 2, 0, 0},      // negative
+        {2, 2, 8 + 65, 1},  // the head claims less than the buffer
         {1, 1, 0, 1},
     };
     for (const Case& c : cases) {
@@ -149,7 +149,8 @@ TEST_F(ConsortiaTest, MemberCountsAreClampedToTheEntriesTheRecordHolds) {
         EXPECT_EQ(alliance->GetConsortiaMember().size(), c.expected) << c.count << " " << c.given;
         EXPECT_EQ(+alliance->GetConsortiaMyself()->memberCount, c.expected);
     }
-    EXPECT_TRUE(engine::Log::contains("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAMEMBER() count 5, room for 2"));
+    EXPECT_TRUE(
+        engine::Log::contains("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAMEMBER() count 5, room for 2"));
 }
 
 TEST_F(ConsortiaTest, DealMemberOfTheOwnIdForgetsTheAlliance) {
@@ -209,21 +210,23 @@ TEST_F(ConsortiaTest, NoticeAndProclamationKeepAtMost255Characters) {
 TEST_F(ConsortiaTest, MembershipChangesWriteTheRoleRecord) {
     struct Case {
         int operation;
-        int64_t allianceId;   // expected in the controller and the role record
+        int64_t allianceId;  // expected in the controller and the role record
         int32_t storeCapacity;
         bool cleared;
     };
     const Case cases[] = {
-        {0, 31, 40, false},
-        {1, -1, 41, true},
-        {3, -1, 43, true},
-        {2, 55, 7, false},  // job only
+        {0, 31, 40, false}, {1, -1, 41, true}, {3, -1, 43, true}, {2, 55, 7, false},  // job only
     };
     for (const Case& c : cases) {
         post(myself(55));
         post(members({{1, 0}}));
         role()->consortiaPack = 7;
-        post(Rec(1568, 40).i64(4, 31).i32(12, c.operation).i32(16, 40 + c.operation).u8(20, 1).text(22, "Ann"));
+        post(Rec(1568, 40)
+                 .i64(4, 31)
+                 .i32(12, c.operation)
+                 .i32(16, 40 + c.operation)
+                 .u8(20, 1)
+                 .text(22, "Ann"));
         EXPECT_EQ(alliance->GetConsortiaId(), c.allianceId) << c.operation;
         EXPECT_EQ(+role()->consortiaId, c.allianceId) << c.operation;
         EXPECT_EQ(+role()->consortiaPack, c.storeCapacity) << c.operation;
@@ -449,7 +452,8 @@ TEST_F(ConsortiaTest, RecordLayouts) {
         {"MSG_RESP_CONSORTIAINFO_TEMP", sizeof(MSG_RESP_CONSORTIAINFO_TEMP), 44},
         {"MSG_RESP_CONSORTIARANK_TEMP", sizeof(MSG_RESP_CONSORTIARANK_TEMP), 141},
         {"MSG_RESP_CONSORTIAAUTHUSER_TEMP", sizeof(MSG_RESP_CONSORTIAAUTHUSER_TEMP), 317},
-        {"MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO", sizeof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO), 46},
+        {"MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO", sizeof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO),
+         46},
         {"MSG_RESP_PIRATEFIGHTBRO", sizeof(MSG_RESP_PIRATEFIGHTBRO), 52},
         {"offset pirateMemberName", offsetof(MSG_RESP_CONSORTIAMYSELF, pirateMemberName), 641},
         {"offset pirateMemberGuid", offsetof(MSG_RESP_CONSORTIAMYSELF, pirateMemberGuid), 681},

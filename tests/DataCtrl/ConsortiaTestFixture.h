@@ -45,7 +45,7 @@ public:
         SMessage* msg = static_cast<SMessage*>(object);
         const char* p = msg->getMsgData();
         all[msg->GetMsgIDInt()].push_back(p == nullptr ? std::vector<char>()
-                                                        : std::vector<char>(p, p + msg->GetMsgLength()));
+                                                       : std::vector<char>(p, p + msg->GetMsgLength()));
     }
     int count(int id) const {
         auto it = all.find(id);
@@ -67,10 +67,12 @@ inline void installTables() {
     std::map<std::string, std::string> files;
     const fs::path root = dir + "/pack";
     for (const auto& f : fs::recursive_directory_iterator(root))
-        if (f.is_regular_file()) files[fs::relative(f.path(), root).generic_string()] = readFile(f.path().string());
+        if (f.is_regular_file())
+            files[fs::relative(f.path(), root).generic_string()] = readFile(f.path().string());
     hubtest::writePack(files);
     const std::string strings = readFile(dir + "/Localized_en");
-    std::ofstream out(engine::Files::get().writablePath() + "Localized_en", std::ios::binary | std::ios::trunc);
+    std::ofstream out(engine::Files::get().writablePath() + "Localized_en",
+                      std::ios::binary | std::ios::trunc);
     out.write(strings.data(), static_cast<std::streamsize>(strings.size()));
     engine::Files::get().setSearchPaths({engine::Files::get().writablePath()});
 }
