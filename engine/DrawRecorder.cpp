@@ -4,6 +4,7 @@
 #include "engine/ColorOpacity.h"
 #include "engine/Log.h"
 #include "engine/ProgramStore.h"
+#include "engine/RenderTexture.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ DrawRecord DrawRecorder::make(Node* node, const std::string& kind) const {
 
 void DrawRecorder::add(const DrawRecord& record) {
     GLState::get().addDrawCalls(1);
+    if (record.target && !record.stencil) record.target->rasterize(record, record.node.get());
     if (m_enabled) m_records.push_back(record);
 }
 
