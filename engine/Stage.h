@@ -1,6 +1,15 @@
 // The director: window and view, the running scene, and the frame step.
 //
 // API changes (newest first):
+//   2026-12-27  display and input: node transforms and conversions, program slot,
+//               visitContents(); colour/blend/texture protocols; draw records;
+//               touch dispatch and injector, keys, IME, edit dialog; layers' touch
+//               and keys; colour layers, batch nodes, nine-piece sprites, labels,
+//               text metrics, progress timers, clipping and draw nodes, render
+//               textures, images, asynchronous texture loads; the action
+//               catalogue; controls; application; sorted array; gzip. Sprite
+//               gained protocols (getTexture is now virtual). Stage::end flushes
+//               Prefs; resetForTest also resets the display services.
 //   2026-12-27  Sprite (frames, names, files, textures; display frame; flips) and
 //               ActionAnimate; Stage::setVisitHook.
 //   2026-12-27  first version: Stage, Node, Scene, Layer, Scheduler, ActionRunner,
