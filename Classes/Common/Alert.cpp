@@ -22,7 +22,9 @@ Alert* Alert::getInstance() {
     return s_alert;
 }
 
-bool Alert::hasInstance() { return s_alert != nullptr; }
+bool Alert::hasInstance() {
+    return s_alert != nullptr;
+}
 
 void Alert::releaseInstance() {
     if (s_alert == nullptr) return;

@@ -1,7 +1,6 @@
 // The desktop host `vostrel2`, run as a program: with no arguments it logs in
 // to its own scripted servers; an unreachable server ends it with an error.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>

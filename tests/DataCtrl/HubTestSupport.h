@@ -61,15 +61,18 @@ struct Rec {
         return *this;
     }
     Rec& i16(size_t at, int v) {
-        for (int i = 0; i < 2; ++i) b[at + i] = static_cast<uint8_t>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 2; ++i)
+            b[at + i] = static_cast<uint8_t>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
         return *this;
     }
     Rec& i32(size_t at, int64_t v) {
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
         return *this;
     }
     Rec& i64(size_t at, int64_t v) {
-        for (int i = 0; i < 8; ++i) b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 8; ++i)
+            b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
         return *this;
     }
     Rec& text(size_t at, const char* t) {
@@ -100,12 +103,16 @@ inline void writePack(const std::map<std::string, std::string>& files) {
         return out;
     };
     std::string pack = u32(files.size());
-    for (const auto& f : files) pack += u32(f.first.size() + 1) + f.first + std::string(1, '\0') + u32(f.second.size()) + f.second;
-    std::ofstream out(engine::Files::get().writablePath() + "PackFile_en.pak", std::ios::binary | std::ios::trunc);
+    for (const auto& f : files)
+        pack += u32(f.first.size() + 1) + f.first + std::string(1, '\0') + u32(f.second.size()) + f.second;
+    std::ofstream out(engine::Files::get().writablePath() + "PackFile_en.pak",
+                      std::ios::binary | std::ios::trunc);
     out.write(pack.data(), static_cast<std::streamsize>(pack.size()));
 }
 
-inline std::string fixtureDir(const char* sub) { return std::string(VOSTREL_FIXTURES) + "/names/" + sub; }
+inline std::string fixtureDir(const char* sub) {
+    return std::string(VOSTREL_FIXTURES) + "/names/" + sub;
+}
 
 // Every test: a clean engine, the strings and word files of `names/<dir>`,
 // then a new hub with its handlers registered and its login-time set armed.

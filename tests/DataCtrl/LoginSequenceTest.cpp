@@ -147,7 +147,8 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
 
     // The login record carried the account and the key; no log line holds the key.
     const std::vector<devserver::Record> recs = script.loginServer().received();
-    const auto it = std::find_if(recs.begin(), recs.end(), [](const devserver::Record& r) { return r.id == 502; });
+    const auto it =
+        std::find_if(recs.begin(), recs.end(), [](const devserver::Record& r) { return r.id == 502; });
     ASSERT_NE(it, recs.end());
     ASSERT_EQ(it->bytes.size(), 180u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&it->bytes[12])), kKey);
@@ -190,7 +191,8 @@ TEST_F(LoginTest, RefusedGameLoginShowsTheBoxAndRetriesTheSameLoginServer) {
     hub->AddLoginInitMsg(1);  // the retry re-arms the set
     box->press();
     EXPECT_EQ(+hub->loginInitMsgCount(), 8u);
-    ASSERT_TRUE(stepUntil([&] { return script.loginServer().clientCount() >= 2 && script.loginIds().size() > loginRecords; }));
+    ASSERT_TRUE(stepUntil(
+        [&] { return script.loginServer().clientCount() >= 2 && script.loginIds().size() > loginRecords; }));
     EXPECT_EQ(script.loginIds()[loginRecords], 1914);
 }
 
@@ -211,7 +213,8 @@ TEST_F(LoginTest, ValidationNamingABadGameServerIsRefused) {
         view->setLoginServers({{"127.0.0.1", local.loginPort()}});
         hub->SetPlayerInfo(1, "Pilot", kKey);
         ASSERT_TRUE(stepUntil([] { return SConnectRetryBox::getShowCount() > 0; })) << c.address;
-        EXPECT_TRUE(engine::Log::contains("NetCtrl::msgProcessorFunc() refused game-server address")) << c.address;
+        EXPECT_TRUE(engine::Log::contains("NetCtrl::msgProcessorFunc() refused game-server address"))
+            << c.address;
         EXPECT_EQ(local.gameServer().clientCount(), 0) << c.address;
         EXPECT_EQ(net->getServicePort(), 0) << c.address;
         stepUntil([this] { return !net->isConnectThreadRunning(); }, 2000);
@@ -227,7 +230,8 @@ TEST_F(HubTest, HeartbeatGoesOutOnlyAfterAcceptanceAndMoreThan5900ms) {
         size_t n = 0;
         for (size_t i = 0; i < net->getSendPoolSize(); ++i) {
             const std::vector<char> r = net->peekSendData(i);
-            if (r.size() == 4 && static_cast<uint8_t>(r[2]) == (6205 & 0xFF) && static_cast<uint8_t>(r[3]) == (6205 >> 8))
+            if (r.size() == 4 && static_cast<uint8_t>(r[2]) == (6205 & 0xFF) &&
+                static_cast<uint8_t>(r[3]) == (6205 >> 8))
                 ++n;
         }
         return n;

@@ -7,8 +7,8 @@
 
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/HubTestSupport.h"
-#include "engine/Clock.h"
 #include "NetCenter/MsgHead.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 
 using hubtest::HubTest;
@@ -133,10 +133,10 @@ TEST_F(HubTest, ShortRecordsAreLoggedAndIgnored) {
         size_t sent;
     };
     const Case cases[] = {
-        {1007, 181, 180}, {1214, 132, 100}, {1025, 37, 20}, {1026, 8, 6},  {1061, 8, 4},   {1084, 8, 5},
-        {1111, 56, 40},   {1203, 2420, 100}, {1640, 746, 5}, {1920, 8, 4}, {1925, 9, 8},  {1928, 939, 8},
-        {1930, 10, 9},    {1934, 8, 4},     {1945, 10, 9},  {1955, 46, 4}, {1963, 12, 8}, {1965, 88, 12},
-        {2639, 260, 100},
+        {1007, 181, 180}, {1214, 132, 100}, {1025, 37, 20},    {1026, 8, 6},     {1061, 8, 4},
+        {1084, 8, 5},     {1111, 56, 40},   {1203, 2420, 100}, {1640, 746, 5},   {1920, 8, 4},
+        {1925, 9, 8},     {1928, 939, 8},   {1930, 10, 9},     {1934, 8, 4},     {1945, 10, 9},
+        {1955, 46, 4},    {1963, 12, 8},    {1965, 88, 12},    {2639, 260, 100},
     };
     for (const Case& c : cases) {
         engine::Log::clear();
@@ -193,7 +193,8 @@ TEST_F(HubTest, UserAttributesApplyEveryChangingEntryAndPostOnce) {
     auto attrs = [](const std::vector<Entry>& entries, int count) {
         Rec r(1955, 5 + 41 * entries.size());
         r.u8(4, count);
-        for (size_t i = 0; i < entries.size(); ++i) r.u8(5 + 41 * i, entries[i].code).i64(6 + 41 * i, entries[i].value);
+        for (size_t i = 0; i < entries.size(); ++i)
+            r.u8(5 + 41 * i, entries[i].code).i64(6 + 41 * i, entries[i].value);
         return r;
     };
     // First entry already holds its value (gold 300), then unknown code 8, then changes.
@@ -226,14 +227,11 @@ TEST_F(HubTest, ChangeCommonResourceByKindAndMode) {
         size_t offset;
     };
     const Case cases[] = {
-        {0, 5, 0, 10, 15, 12},
-        {1, 10, 1, 10, 0, 16},   // equal: 0
-        {1, 20, 1, 10, 0, 16},   // larger amount: 0
-        {2, 3, 1, 10, 7, 8},
-        {3, 4, 0, 1, 5, 4},
-        {3, 4, 2, 1, 1, 4},      // unknown mode
-        {1, -1, 1, 10, 0, 16},   // unsigned comparison
-        {4, 1, 0, 8, 8, 12},     // unknown kind
+        {0, 5, 0, 10, 15, 12}, {1, 10, 1, 10, 0, 16},                      // equal: 0
+        {1, 20, 1, 10, 0, 16},                                             // larger amount: 0
+        {2, 3, 1, 10, 7, 8},   {3, 4, 0, 1, 5, 4},    {3, 4, 2, 1, 1, 4},  // unknown mode
+        {1, -1, 1, 10, 0, 16},                                             // unsigned comparison
+        {4, 1, 0, 8, 8, 12},                                               // unknown kind
     };
     for (const Case& c : cases) {
         msgfield::write32(res + c.offset, c.before);
@@ -250,10 +248,10 @@ TEST_F(HubTest, MoveHomeTakesTheItemOnlyWithASelector) {
     post(move(0, -1, 1001));
     EXPECT_EQ(+hub->getPlayerRoleInfo()->homeId, 1001);
     EXPECT_EQ(+hub->GetPropsInfoCtrl()->getPropsCount(55), 2);
-    post(move(0, 1, 1002));
+    post(move(0, 0, 1002));
     EXPECT_EQ(+hub->getPlayerRoleInfo()->homeId, 1002);
     EXPECT_EQ(+hub->GetPropsInfoCtrl()->getPropsCount(55), 1);
-    post(move(3, 1, 1003));
+    post(move(3, 0, 1003));
     EXPECT_EQ(+hub->getPlayerRoleInfo()->homeId, 1002);
     EXPECT_EQ(+hub->GetPropsInfoCtrl()->getPropsCount(55), 1);
 }

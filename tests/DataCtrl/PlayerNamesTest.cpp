@@ -13,7 +13,9 @@ using hubtest::HubTest;
 
 namespace {
 
-bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool isCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
 
 // "<Ann|Bob><A-Z>Lee"
 bool isWordName(const std::string& n) {

@@ -54,18 +54,30 @@ public:
 private:
     static const char* describe(int id) {
         switch (id) {
-            case 1915: return ": login information";
-            case 504: return ": validated, moving to the game server";
-            case 505: return ": game-server login reply";
-            case 1007: return ": role";
-            case 1065: return ": tasks";
-            case 1214: return ": resources";
-            case 1203: return ": buildings";
-            case 1382: return ": fleets";
-            case 1436: return ": instance progress";
-            case 1514: return ": commanders";
-            case 1319: return ": ship stock";
-            default: return "";
+            case 1915:
+                return ": login information";
+            case 504:
+                return ": validated, moving to the game server";
+            case 505:
+                return ": game-server login reply";
+            case 1007:
+                return ": role";
+            case 1065:
+                return ": tasks";
+            case 1214:
+                return ": resources";
+            case 1203:
+                return ": buildings";
+            case 1382:
+                return ": fleets";
+            case 1436:
+                return ": instance progress";
+            case 1514:
+                return ": commanders";
+            case 1319:
+                return ": ship stock";
+            default:
+                return "";
         }
     }
 };
@@ -158,7 +170,8 @@ int main(int argc, char** argv) {
     hub->ResetLoadingMsg();
 
     Reporter* reporter = new Reporter();
-    for (int id : {2644, 1915, 504, 505, 1007, 1065, 1214, 1203, 1382, 1436, 1514, 1319}) reporter->observe(id);
+    for (int id : {2644, 1915, 504, 505, 1007, 1065, 1214, 1203, 1382, 1436, 1514, 1319})
+        reporter->observe(id);
 
     std::printf("logging in to %s:%u as account %llu\n", address.c_str(), port, account);
     std::fflush(stdout);
@@ -192,8 +205,8 @@ int main(int argc, char** argv) {
             break;
         }
         if (std::chrono::steady_clock::now() > deadline) {
-            std::fprintf(stderr, "vostrel2: loading did not finish within %.0f s (login server %s:%u)\n", timeout,
-                         address.c_str(), port);
+            std::fprintf(stderr, "vostrel2: loading did not finish within %.0f s (login server %s:%u)\n",
+                         timeout, address.c_str(), port);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(16));

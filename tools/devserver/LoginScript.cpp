@@ -7,7 +7,8 @@ namespace devserver {
 namespace {
 
 void put32(std::vector<uint8_t>& b, size_t at, int64_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
 }
 void put64(std::vector<uint8_t>& b, size_t at, uint64_t v) {
     for (int i = 0; i < 8; ++i) b[at + i] = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
@@ -17,7 +18,9 @@ void putText(std::vector<uint8_t>& b, size_t at, size_t width, const std::string
     std::memcpy(b.data() + at, text.data(), n);
 }
 // A record of `size` bytes in all, zero after the head.
-std::vector<uint8_t> blank(int id, size_t size) { return makeRecord(id, size - 4, 0); }
+std::vector<uint8_t> blank(int id, size_t size) {
+    return makeRecord(id, size - 4, 0);
+}
 
 }  // namespace
 
@@ -26,7 +29,9 @@ const std::vector<int>& LoginScript::loginTimeIds() {
     return ids;
 }
 
-bool LoginScript::start() { return start(Options()); }
+bool LoginScript::start() {
+    return start(Options());
+}
 
 bool LoginScript::start(const Options& options) {
     m_options = options;
@@ -72,9 +77,9 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
     switch (id) {
         case 1007: {
             std::vector<uint8_t> r = blank(1007, 181);
-            put64(r, 4, 4242);                 // home id
+            put64(r, 4, 4242);                        // home id
             put64(r, 12, static_cast<uint64_t>(-1));  // no alliance
-            put32(r, 20, 60);                  // bag slots
+            put32(r, 20, 60);                         // bag slots
             putText(r, 74, 31, m_options.playerName);
             r[126] = 0xEA;  // year 2026
             r[127] = 0x07;
@@ -82,26 +87,30 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             r[129] = 27;
             return r;
         }
-        case 1065: return blank(1065, 912);
+        case 1065:
+            return blank(1065, 912);
         case 1214: {
             std::vector<uint8_t> r = blank(1214, 132);
-            put32(r, 4, 5000);  // helium-3
-            put32(r, 8, 8000);  // metal
-            put32(r, 12, 9000); // gold
-            put32(r, 20, 3);    // level
+            put32(r, 4, 5000);   // helium-3
+            put32(r, 8, 8000);   // metal
+            put32(r, 12, 9000);  // gold
+            put32(r, 20, 3);     // level
             return r;
         }
         case 1203: {
             std::vector<uint8_t> r = blank(1203, 2420);
             put64(r, 4, m_options.guid);
-            put32(r, 16, 1);     // one building
-            r[20 + 10] = 0;      // type 0
-            r[20 + 11] = 1;      // level 1
+            put32(r, 16, 1);  // one building
+            r[20 + 10] = 0;   // type 0
+            r[20 + 11] = 1;   // level 1
             return r;
         }
-        case 1382: return blank(1382, 10);
-        case 1514: return blank(1514, 16);
-        default: return blank(id, 12);
+        case 1382:
+            return blank(1382, 10);
+        case 1514:
+            return blank(1514, 16);
+        default:
+            return blank(id, 12);
     }
 }
 

@@ -17,13 +17,13 @@ namespace devserver {
 class LoginScript {
 public:
     struct Options {
-        int registered = 1;           // 1915: non-zero when the account has a player
-        int gameServerId = 7;         // 1915
-        int loginErrCode = 0;         // 1915
-        int gameLoginResult = 0;      // 505: 0 accepted
+        int registered = 1;       // 1915: non-zero when the account has a player
+        int gameServerId = 7;     // 1915
+        int loginErrCode = 0;     // 1915
+        int gameLoginResult = 0;  // 505: 0 accepted
         uint64_t guid = 0x0102030405060708ULL;
         std::string gameAddress = "127.0.0.1";  // named in 504
-        int gamePortNamed = -1;       // port named in 504; -1 the game server's own
+        int gamePortNamed = -1;                 // port named in 504; -1 the game server's own
         std::string checkOut = "CHECK-OUT-0123456789";
         std::string playerName = "DevPilot";
         bool answerPlayerData = true;  // 1017 -> the login-time records

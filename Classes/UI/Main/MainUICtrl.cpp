@@ -12,7 +12,9 @@ MainUICtrl* MainUICtrl::shareMainUICtrl() {
     return s_hud;
 }
 
-bool MainUICtrl::hasInstance() { return s_hud != nullptr; }
+bool MainUICtrl::hasInstance() {
+    return s_hud != nullptr;
+}
 
 void MainUICtrl::releaseMainUICtrl() {
     if (s_hud == nullptr) return;

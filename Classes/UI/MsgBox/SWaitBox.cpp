@@ -8,7 +8,9 @@
 namespace {
 SWaitBox* s_box = nullptr;
 
-void idName(int id, char (&name)[16]) { std::snprintf(name, sizeof(name), "%d", id); }
+void idName(int id, char (&name)[16]) {
+    std::snprintf(name, sizeof(name), "%d", id);
+}
 }  // namespace
 
 void SWaitBox::show(int messageId, float seconds) {
@@ -35,9 +37,13 @@ void SWaitBox::hide() {
     box->release();
 }
 
-bool SWaitBox::isShown() { return s_box != nullptr; }
+bool SWaitBox::isShown() {
+    return s_box != nullptr;
+}
 
-int SWaitBox::waitingFor() { return s_box != nullptr ? s_box->m_messageId : -1; }
+int SWaitBox::waitingFor() {
+    return s_box != nullptr ? s_box->m_messageId : -1;
+}
 
 void SWaitBox::onMessage(engine::Object* object) {
     (void)object;

@@ -12,7 +12,9 @@ STaskGuideUI* STaskGuideUI::getInstance() {
     return s_guide;
 }
 
-bool STaskGuideUI::hasInstance() { return s_guide != nullptr; }
+bool STaskGuideUI::hasInstance() {
+    return s_guide != nullptr;
+}
 
 void STaskGuideUI::releaseInstance() {
     if (s_guide == nullptr) return;
