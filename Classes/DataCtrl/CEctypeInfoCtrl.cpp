@@ -395,9 +395,9 @@ bool CEctypeInfoCtrl::isEctypeCanChallenged(int id, int tableKind) const {
                 start = comma + 1;
             }
         }
-        const MSG_ROLE_INFO* role = hub->getPlayerRoleInfo();
-        const int64_t now = static_cast<int64_t>(role->serverDayTime) + hub->getElapseTime();
-        const std::tm local = engine::Clock::localTime(now);
+        // The role record holds the server's date and its time of day apart;
+        // the weekday needs both.
+        const std::tm local = engine::Clock::localTime(static_cast<int64_t>(hub->getServerTime_T()));
         allowed = local.tm_wday >= 0 && local.tm_wday <= 6 && days[local.tm_wday];
     } else {
         return false;

@@ -76,16 +76,16 @@ public:
 
 NetCommanderLink s_netCommanders;
 
-// Damage from one slot: the shield takes it first (compared unsigned), the
-// structure the rest.
-void takeDamage(int32_t& shield, int32_t& structure, int32_t damage) {
-    const uint32_t s = static_cast<uint32_t>(shield);
+// Damage on one slot: the shield takes it first (compared unsigned), the
+// structure the rest. The record is packed, so the fields are copied.
+void takeDamage(MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* team, int slot, int32_t damage) {
+    const uint32_t s = static_cast<uint32_t>(team->shields[slot]);
     const uint32_t d = static_cast<uint32_t>(damage);
     if (s < d) {
-        structure = static_cast<int32_t>(static_cast<uint32_t>(structure) - (d - s));
-        shield = 0;
+        team->structures[slot] = static_cast<int32_t>(static_cast<uint32_t>(team->structures[slot]) - (d - s));
+        team->shields[slot] = 0;
     } else {
-        shield = static_cast<int32_t>(s - d);
+        team->shields[slot] = static_cast<int32_t>(s - d);
     }
 }
 
@@ -472,14 +472,14 @@ void FightInfoCtrl::QuickUpdateHpData() {
         const int a = m_section->grid[i];
         if (a < 0) continue;
         const MSG_RESP_SHIPFIGHT& f = m_section->fights[i];
-        takeDamage(src->shields[i], src->structures[i], f.srcDamage);
+        takeDamage(src, i, f.srcDamage);
         if (m_objTeam == nullptr) continue;
         MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* obj = m_objTeam->getFightInitInfo();
         if (validSlot(a))
-            takeDamage(obj->shields[a], obj->structures[a], f.hitDamage);
+            takeDamage(obj, a, f.hitDamage);
         else
             engine::Log::print("FightInfoCtrl::QuickUpdateHpData() target slot %d out of range", a);
-        for (int j = 0; j < kSlotCount; ++j) takeDamage(obj->shields[j], obj->structures[j], f.objDamage[j]);
+        for (int j = 0; j < kSlotCount; ++j) takeDamage(obj, j, f.objDamage[j]);
     }
 }
 

@@ -68,16 +68,6 @@ struct CANCEJUMPSHIPTEAM {
 };
 static_assert(sizeof(CANCEJUMPSHIPTEAM) == 24, "CANCEJUMPSHIPTEAM");
 
-// The repair under way, counted down by the home base.
-struct BruiseShipRepair {
-    int32_t referenceTime;  // seconds of the local clock
-    int64_t shipModelId;
-    int32_t shipCount;      // ships under repair
-    int32_t timeLeft;       // seconds left at the reference time
-    float secondsPerShip;
-};
-static_assert(sizeof(BruiseShipRepair) == 24, "BruiseShipRepair");
-
 // Fleets of a fight being set up (id 1416): 448-byte fleet entries from 16.
 struct MSG_RESP_FIGHTINIT_SHIPTEAM {
     MsgHead head;
@@ -139,3 +129,12 @@ static_assert(offsetof(MSG_RESP_FIGHTSECTION, grid) == 201, "MSG_RESP_FIGHTSECTI
 static_assert(offsetof(MSG_RESP_FIGHTSECTION, fights) == 210, "MSG_RESP_FIGHTSECTION fights");
 
 #pragma pack(pop)
+
+// The repair under way, counted down by the home base (not a wire record).
+struct BruiseShipRepair {
+    int32_t referenceTime;  // seconds of the local clock
+    int64_t shipModelId;
+    int32_t shipCount;      // ships under repair
+    int32_t timeLeft;       // seconds left at the reference time
+    float secondsPerShip;
+};
