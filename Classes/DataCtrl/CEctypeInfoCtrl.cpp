@@ -61,9 +61,13 @@ void rangeOf(unsigned slot, int32_t& first, int32_t& last) {
 
 }  // namespace
 
-CEctypeInfoCtrl::CEctypeInfoCtrl() { clear(); }
+CEctypeInfoCtrl::CEctypeInfoCtrl() {
+    clear();
+}
 
-CEctypeInfoCtrl::~CEctypeInfoCtrl() { clear(); }
+CEctypeInfoCtrl::~CEctypeInfoCtrl() {
+    clear();
+}
 
 void CEctypeInfoCtrl::Init() {
     AddMsg(kEctypeMsgIds, static_cast<int>(sizeof(kEctypeMsgIds) / sizeof(kEctypeMsgIds[0])));
@@ -129,8 +133,8 @@ void CEctypeInfoCtrl::DealMsg(engine::Object* object) {
 
 MSG_RESP_ECTYPESTATE CEctypeInfoCtrl::getEctypeInfo() const {
     MSG_RESP_ECTYPESTATE copy;
-    std::memcpy(reinterpret_cast<unsigned char*>(&copy) + 4, reinterpret_cast<const unsigned char*>(&m_info.state) + 4,
-                sizeof(copy) - 4);
+    std::memcpy(reinterpret_cast<unsigned char*>(&copy) + 4,
+                reinterpret_cast<const unsigned char*>(&m_info.state) + 4, sizeof(copy) - 4);
     return copy;
 }
 

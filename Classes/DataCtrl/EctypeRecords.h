@@ -25,7 +25,7 @@ struct PassEctypeInfo {
     int32_t kind;      // 3 normal, 6 elite; 0 or below ends a list
     int32_t passFlag;  // 1 passed, 0 not yet, 2 not challenged
     int32_t stars;
-    int32_t used;      // challenges used today
+    int32_t used;  // challenges used today
     int32_t carried20;
     int32_t resets;
 };
@@ -66,11 +66,11 @@ struct MSG_RESP_MATCHINFO {
     int32_t searchWait;  // 4, seconds, -1 no wait
     int32_t rank;        // 8, -1 not ranked
     uint8_t carried12[2];
-    int8_t resultA;      // 14
-    int8_t resultB;      // 15
-    int8_t resultC;      // 16
-    int8_t level;        // 17
-    int8_t searchesLeft; // 18
+    int8_t resultA;       // 14
+    int8_t resultB;       // 15
+    int8_t resultC;       // 16
+    int8_t level;         // 17
+    int8_t searchesLeft;  // 18
     uint8_t carried19;
 
     MSG_RESP_MATCHINFO() { initRequest(*this, 1447); }
@@ -109,9 +109,9 @@ struct MSG_RESP_MOPUP_ECTYPE {
     MsgHead head;
     int32_t result;  // 4, 0 = success
     uint8_t carried8[9];
-    int32_t prizeCount;  // 17
+    int32_t prizeCount;             // 17
     MopUpPrize prizes[kMaxPrizes];  // 21
-    int32_t commanderCount;  // 1245
+    int32_t commanderCount;         // 1245
 };
 static_assert(sizeof(MSG_RESP_MOPUP_ECTYPE) == 1249, "MSG_RESP_MOPUP_ECTYPE");
 static_assert(offsetof(MSG_RESP_MOPUP_ECTYPE, prizes) == 21, "MSG_RESP_MOPUP_ECTYPE prizes");

@@ -71,7 +71,9 @@ public:
         (void)force;  // nothing is stored, so every ask is sent
         NetCtrl::shareNetCtrl()->get_MSG_REQUEST_COMMANDERINFO(commanderId, 0);
     }
-    void requestUpdateCommmandersInfo() override { NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ARRANGESHIPTEAM(0); }
+    void requestUpdateCommmandersInfo() override {
+        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ARRANGESHIPTEAM(0);
+    }
 };
 
 NetCommanderLink s_netCommanders;
@@ -82,7 +84,8 @@ void takeDamage(MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* team, int slot, int32_t damage
     const uint32_t s = static_cast<uint32_t>(team->shields[slot]);
     const uint32_t d = static_cast<uint32_t>(damage);
     if (s < d) {
-        team->structures[slot] = static_cast<int32_t>(static_cast<uint32_t>(team->structures[slot]) - (d - s));
+        team->structures[slot] =
+            static_cast<int32_t>(static_cast<uint32_t>(team->structures[slot]) - (d - s));
         team->shields[slot] = 0;
     } else {
         team->shields[slot] = static_cast<int32_t>(s - d);
@@ -101,7 +104,9 @@ void addLoss(int32_t shield, int32_t damage, int& endure, int& shieldLoss) {
     }
 }
 
-bool validSlot(int a) { return a >= 0 && a < FightInfoCtrl::kSlotCount; }
+bool validSlot(int a) {
+    return a >= 0 && a < FightInfoCtrl::kSlotCount;
+}
 
 }  // namespace
 
@@ -140,7 +145,9 @@ void FightInfoCtrl::clear() {
     CModuleBase::clear();
 }
 
-void FightInfoCtrl::setCommanderLink(FightCommanderLink* link) { m_commanderLink = link; }
+void FightInfoCtrl::setCommanderLink(FightCommanderLink* link) {
+    m_commanderLink = link;
+}
 
 FightCommanderLink* FightInfoCtrl::commanders() {
     return m_commanderLink != nullptr ? m_commanderLink : &s_netCommanders;
@@ -264,7 +271,8 @@ void FightInfoCtrl::do_MSG_RESP_BRUISESHIPDELETE(const unsigned char* data, int 
 
 void FightInfoCtrl::do_MSG_RESP_SPEEDBRUISESHIP(const unsigned char* data, int length) {
     engine::Log::print("-------->resp  speed bruise ship<------------");
-    if (usableLength("do_MSG_RESP_SPEEDBRUISESHIP", data, length, sizeof(MSG_RESP_SPEEDBRUISESHIP)) < 0) return;
+    if (usableLength("do_MSG_RESP_SPEEDBRUISESHIP", data, length, sizeof(MSG_RESP_SPEEDBRUISESHIP)) < 0)
+        return;
     MSG_RESP_SPEEDBRUISESHIP rec;
     std::memcpy(&rec, data, sizeof(rec));
     if (rec.result != 0) return;
@@ -280,7 +288,8 @@ void FightInfoCtrl::do_MSG_RESP_SPEEDBRUISESHIP(const unsigned char* data, int l
     if (m_repair.shipCount <= 0)
         m_repair.secondsPerShip = 0.f;
     else
-        m_repair.secondsPerShip = static_cast<float>(m_repair.timeLeft) / static_cast<float>(m_repair.shipCount);
+        m_repair.secondsPerShip =
+            static_cast<float>(m_repair.timeLeft) / static_cast<float>(m_repair.shipCount);
 }
 
 void FightInfoCtrl::do_MSG_RESP_CANCELJUMPSHIPTEAM(const unsigned char* data, int length) {
@@ -338,7 +347,8 @@ void FightInfoCtrl::do_MSG_RESP_FIGHTRESULT(const unsigned char* data, int lengt
     countFightForAppraise();
 
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
-    const int64_t account = hub->getPlayerInfo() != nullptr ? static_cast<int64_t>(hub->getPlayerInfo()->qelId) : -1;
+    const int64_t account =
+        hub->getPlayerInfo() != nullptr ? static_cast<int64_t>(hub->getPlayerInfo()->qelId) : -1;
     const int64_t reportId = usable >= kFightResultReportAt + 8 ? read64(data + kFightResultReportAt) : 0;
     bool refreshed = false;
     for (int i = 0; i < MSG_RESP_FIGHTRESULT::kExpRows; ++i) {
@@ -350,7 +360,8 @@ void FightInfoCtrl::do_MSG_RESP_FIGHTRESULT(const unsigned char* data, int lengt
         if (entry.ownerId != account) continue;
         unsigned char* detail = commanders()->GetInfoById(entry.commanderId);
         if (detail != nullptr) {
-            const int need = entry.commanderLevel <= kMaxCommanderLevel ? nextLevelExp(entry.commanderLevel) : 0;
+            const int need =
+                entry.commanderLevel <= kMaxCommanderLevel ? nextLevelExp(entry.commanderLevel) : 0;
             const int32_t exp = read32(detail + kCommanderExpAt) + entry.exp;
             if (reportId == 0) msgfield::write32(detail + kCommanderExpAt, exp);
             if (exp < need) continue;
@@ -426,7 +437,8 @@ void FightInfoCtrl::delayRequestCommanderInfo(int64_t commanderId) {
     m_pending.insert(block);
     m_scheduleNode->runAction(engine::ActionSequence::create(
         {engine::ActionDelay::create(1.0f),
-         engine::ActionCall::create(this, ENGINE_CALLND(FightInfoCtrl::onDelayRequestCommanderInfo), block)}));
+         engine::ActionCall::create(this, ENGINE_CALLND(FightInfoCtrl::onDelayRequestCommanderInfo),
+                                    block)}));
 }
 
 void FightInfoCtrl::onDelayRequestCommanderInfo(engine::Node* node, void* data) {
@@ -515,7 +527,8 @@ void FightInfoCtrl::QuickUpdateReduceEndureNShield(int& srcEndure, int& srcShiel
         if (m_objTeam != nullptr) {
             const MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* obj = m_objTeam->getFightInitInfo();
             if (validSlot(a)) addLoss(obj->shields[a], f.hitDamage, objEndure, objShield);
-            for (int j = 0; j < kSlotCount; ++j) addLoss(obj->shields[j], f.objDamage[j], objEndure, objShield);
+            for (int j = 0; j < kSlotCount; ++j)
+                addLoss(obj->shields[j], f.objDamage[j], objEndure, objShield);
         }
         if (f.hitKind == 2) miss = true;
     }

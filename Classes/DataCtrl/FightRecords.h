@@ -44,9 +44,9 @@ static_assert(sizeof(MSG_RESP_BRUISESHIPDELETE) == 12, "MSG_RESP_BRUISESHIPDELET
 // Repair sped up (id 1421).
 struct MSG_RESP_SPEEDBRUISESHIP {
     MsgHead head;
-    int32_t result;      // 4, 0 = success
-    uint8_t carried8[8]; // 8
-    int32_t timeLeft;    // 16, seconds
+    int32_t result;       // 4, 0 = success
+    uint8_t carried8[8];  // 8
+    int32_t timeLeft;     // 16, seconds
 };
 static_assert(sizeof(MSG_RESP_SPEEDBRUISESHIP) == 20, "MSG_RESP_SPEEDBRUISESHIP");
 
@@ -96,17 +96,17 @@ static_assert(sizeof(MSG_RESP_FIGHTINIT_BUILD) == 16, "MSG_RESP_FIGHTINIT_BUILD"
 
 // One ship-against-ship exchange of a fight section.
 struct MSG_RESP_SHIPFIGHT {
-    int32_t srcHe3;              // 0, taken from the attacker's cargo
-    int32_t objHe3;              // 4, taken from the target's cargo
-    int32_t srcHe3Max;           // 8, taken from the attacker's cargo capacity
-    int32_t objHe3Max;           // 12, taken from the target's cargo capacity
-    int32_t srcDamage;           // 16, on the attacker's slot
-    int32_t objDamage[9];        // 20, on each target slot
-    int32_t hitDamage;           // 56, on the hit target slot
-    uint16_t srcLost;            // 60, attacker ships lost
-    uint16_t objLost[9];         // 62, target ships lost per slot
-    uint8_t carried80[44];       // 80
-    uint8_t hitKind;             // 124, 2 = miss
+    int32_t srcHe3;         // 0, taken from the attacker's cargo
+    int32_t objHe3;         // 4, taken from the target's cargo
+    int32_t srcHe3Max;      // 8, taken from the attacker's cargo capacity
+    int32_t objHe3Max;      // 12, taken from the target's cargo capacity
+    int32_t srcDamage;      // 16, on the attacker's slot
+    int32_t objDamage[9];   // 20, on each target slot
+    int32_t hitDamage;      // 56, on the hit target slot
+    uint16_t srcLost;       // 60, attacker ships lost
+    uint16_t objLost[9];    // 62, target ships lost per slot
+    uint8_t carried80[44];  // 80
+    uint8_t hitKind;        // 124, 2 = miss
 };
 static_assert(sizeof(MSG_RESP_SHIPFIGHT) == 125, "MSG_RESP_SHIPFIGHT");
 static_assert(offsetof(MSG_RESP_SHIPFIGHT, hitDamage) == 56, "MSG_RESP_SHIPFIGHT hitDamage");
@@ -134,7 +134,7 @@ static_assert(offsetof(MSG_RESP_FIGHTSECTION, fights) == 210, "MSG_RESP_FIGHTSEC
 struct BruiseShipRepair {
     int32_t referenceTime;  // seconds of the local clock
     int64_t shipModelId;
-    int32_t shipCount;      // ships under repair
-    int32_t timeLeft;       // seconds left at the reference time
+    int32_t shipCount;  // ships under repair
+    int32_t timeLeft;   // seconds left at the reference time
     float secondsPerShip;
 };

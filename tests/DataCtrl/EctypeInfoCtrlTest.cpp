@@ -69,7 +69,8 @@ TEST_F(FightTest, ProgressListInPartsBuildsOneList) {
 }
 
 TEST_F(FightTest, ProgressPartStopsAtAnEndEntryAndDropsOtherFlags) {
-    post(passPart(true, {{1, 3, 1, 3, 0, 0, 0}, {2, 3, 2, 0, 0, 0, 0}, {3, 0, 1, 3, 0, 0, 0}, {4, 3, 1, 3, 0, 0, 0}}));
+    post(passPart(
+        true, {{1, 3, 1, 3, 0, 0, 0}, {2, 3, 2, 0, 0, 0, 0}, {3, 0, 1, 3, 0, 0, 0}, {4, 3, 1, 3, 0, 0, 0}}));
     EXPECT_EQ(ids(ectype), (std::vector<int>{1}));
     EXPECT_FALSE(ectype->getEctypeChallenged(2));
     EXPECT_EQ(ectype->getPassedEctypeId(), 1);
@@ -132,8 +133,9 @@ TEST_F(FightTest, UpdateAppendsReplacesOrMergesOneEntry) {
 }
 
 TEST_F(FightTest, ProgressQueries) {
-    post(passPart(true, {{1, 3, 1, 3, 0, 0, 4}, {2, 3, 0, 0, 2, 0, 0}, {201, 6, 1, 1, 3, 0, 0},
-                         {202, 6, 0, 0, 5, 0, 0}}));
+    post(passPart(
+        true,
+        {{1, 3, 1, 3, 0, 0, 4}, {2, 3, 0, 0, 2, 0, 0}, {201, 6, 1, 1, 3, 0, 0}, {202, 6, 0, 0, 5, 0, 0}}));
     const std::pair<int, int> rest[] = {{1, 3}, {2, 1}, {201, 0}, {202, 0}, {99, 3}};
     for (const auto& r : rest) EXPECT_EQ(ectype->getEctypeRestTimes(r.first), r.second) << r.first;
     EXPECT_EQ(ectype->getEctypeStarLevel(99), -1);
@@ -157,13 +159,15 @@ TEST_F(FightTest, InstanceStateSetsTheLeagueFlag) {
         int kind, state;
         bool before, after;
     };
-    const Case cases[] = {{1000, 1, false, true}, {1000, 2, false, true}, {1000, 4, false, true},
-                          {1000, 0, true, false}, {1000, 6, true, false}, {1000, 3, true, true},
+    const Case cases[] = {{1000, 1, false, true},  {1000, 2, false, true}, {1000, 4, false, true},
+                          {1000, 0, true, false},  {1000, 6, true, false}, {1000, 3, true, true},
                           {1000, 5, false, false}, {999, 1, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " state " << c.state);
-        if (c.before) post(Rec(1135, 8).i16(4, 1000).u8(7, 1));
-        else post(Rec(1135, 8).i16(4, 1));
+        if (c.before)
+            post(Rec(1135, 8).i16(4, 1000).u8(7, 1));
+        else
+            post(Rec(1135, 8).i16(4, 1));
         ASSERT_EQ(ectype->getIsInLeague(), c.before);
         post(Rec(1135, 8).i16(4, c.kind).u8(6, 9).u8(7, c.state));
         EXPECT_EQ(ectype->getIsInLeague(), c.after);
@@ -215,7 +219,8 @@ TEST_F(FightTest, MopUpPrizesGoToTheBag) {
     big.i32(17, 5000).i32(21 + 101 * 12, 502).i32(25 + 101 * 12, 1).i32(1245, 0);
     post(big);
     EXPECT_EQ(hub->GetPropsInfoCtrl()->getPropsCount(502), 1);
-    EXPECT_TRUE(engine::Log::contains("CEctypeInfoCtrl::do_MSG_RESP_MOPUP_ECTYPE() count 5000, room for 102"));
+    EXPECT_TRUE(
+        engine::Log::contains("CEctypeInfoCtrl::do_MSG_RESP_MOPUP_ECTYPE() count 5000, room for 102"));
 }
 
 TEST_F(FightTest, ClearKeepsTheScreensChoicesAndRanges) {

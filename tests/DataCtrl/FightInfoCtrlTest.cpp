@@ -37,12 +37,17 @@ Rec fightResult(int64_t galaxy, const std::vector<Exp>& entries, int64_t reportI
 Rec bruiseList(const std::vector<std::pair<int64_t, int>>& models, int count = -1) {
     Rec r(1419, 8 + 12 * models.size());
     r.i32(4, count < 0 ? static_cast<int>(models.size()) : count);
-    for (size_t i = 0; i < models.size(); ++i) r.i64(8 + i * 12, models[i].first).i32(16 + i * 12, models[i].second);
+    for (size_t i = 0; i < models.size(); ++i)
+        r.i64(8 + i * 12, models[i].first).i32(16 + i * 12, models[i].second);
     return r;
 }
 
-Rec relive(int result, int64_t model, int ships) { return Rec(1423, 20).i32(4, result).i64(8, model).i32(16, ships); }
-Rec speedUp(int result, int timeLeft) { return Rec(1421, 20).i32(4, result).i32(16, timeLeft); }
+Rec relive(int result, int64_t model, int ships) {
+    return Rec(1423, 20).i32(4, result).i64(8, model).i32(16, ships);
+}
+Rec speedUp(int result, int timeLeft) {
+    return Rec(1421, 20).i32(4, result).i32(16, timeLeft);
+}
 
 Rec mopUp(const std::vector<std::pair<int64_t, int>>& commanders) {
     Rec r(1939, 1249 + 12 * commanders.size());
@@ -211,7 +216,8 @@ TEST_F(FightTest, FightExperienceRaisesStoredCommandersAndRefreshesLevelUps) {
     EXPECT_TRUE(engine::Log::has("-------->resp  flight result<------------"));
 
     // Reaching the need, or a commander not stored, is refreshed.
-    post(fightResult(1, {{static_cast<int64_t>(kAccount), 1, 20, 0}, {static_cast<int64_t>(kAccount), 9, 1, 0}}));
+    post(fightResult(
+        1, {{static_cast<int64_t>(kAccount), 1, 20, 0}, {static_cast<int64_t>(kAccount), 9, 1, 0}}));
     EXPECT_EQ(commanders.exp(1), 100);
     EXPECT_EQ(fight->getPendingRefreshCount(), 2u);
     EXPECT_EQ(commanders.allAsks, 1);
@@ -237,13 +243,15 @@ TEST_F(FightTest, LevelsBeyondTheTableNeedNothing) {
     // Levels 3 (no row) and 49 (outside 0 to 48): any experience reaches the need.
     commanders.store(1, 0, 3);
     commanders.store(2, 0, 49);
-    post(fightResult(1, {{static_cast<int64_t>(kAccount), 1, 0, 3}, {static_cast<int64_t>(kAccount), 2, 0, 49}}));
+    post(fightResult(
+        1, {{static_cast<int64_t>(kAccount), 1, 0, 3}, {static_cast<int64_t>(kAccount), 2, 0, 49}}));
     EXPECT_EQ(fight->getPendingRefreshCount(), 2u);
 }
 
 TEST_F(FightTest, ShortFightResultReadsOnlyTheEntriesItHolds) {
     commanders.store(1, 0, 0);
-    Rec r = fightResult(1, {{static_cast<int64_t>(kAccount), 1, 10, 0}, {static_cast<int64_t>(kAccount), 1, 10, 0}});
+    Rec r = fightResult(
+        1, {{static_cast<int64_t>(kAccount), 1, 10, 0}, {static_cast<int64_t>(kAccount), 1, 10, 0}});
     post(r.cut(1752 + 24 + 10));
     EXPECT_EQ(commanders.exp(1), 10);
     post(Rec(1415, 3399).cut(10));
@@ -319,8 +327,8 @@ struct RatingCase {
 
 TEST_F(FightTest, RatingPromptCounter) {
     const RatingCase cases[] = {
-        {-1, true, 4, 5, true}, {1, true, 8, 9, true},   {1, true, 26, 27, true}, {-1, true, 5, 6, false},
-        {0, true, 4, 4, false}, {2, true, 4, 4, false},  {-1, false, 4, 4, false},
+        {-1, true, 4, 5, true}, {1, true, 8, 9, true},  {1, true, 26, 27, true},  {-1, true, 5, 6, false},
+        {0, true, 4, 4, false}, {2, true, 4, 4, false}, {-1, false, 4, 4, false},
     };
     const std::string key = "WaitToAppraised_5000000123";
     for (const RatingCase& c : cases) {

@@ -53,7 +53,8 @@ inline void installTables() {
     std::map<std::string, std::string> files;
     const fs::path root = std::string(VOSTREL_FIXTURES) + "/fight/pack";
     for (const auto& f : fs::recursive_directory_iterator(root))
-        if (f.is_regular_file()) files[fs::relative(f.path(), root).generic_string()] = readFile(f.path().string());
+        if (f.is_regular_file())
+            files[fs::relative(f.path(), root).generic_string()] = readFile(f.path().string());
     hubtest::writePack(files);
 }
 

@@ -32,7 +32,7 @@ void serverDate(PlayerInfoCtrl* hub, int year, int month, int day, int secondsOf
 }  // namespace
 
 TEST_F(FightTest, KindsAndRangesByIdFromTheTables) {
-    const std::pair<int, int> kinds[] = {{1, 1},  {120, 1}, {60, 1}, {200, -1}, {201, 2}, {230, 2},
+    const std::pair<int, int> kinds[] = {{1, 1},   {120, 1}, {60, 1},   {200, -1}, {201, 2}, {230, 2},
                                          {260, 2}, {650, 3}, {600, -1}, {0, -1},   {-1, -1}};
     for (const auto& k : kinds) EXPECT_EQ(ectype->getEctypeTypeByID(k.first), k.second) << k.first;
     EXPECT_EQ(ectype->getConfigStartIDByType(1), 1);
@@ -62,12 +62,12 @@ TEST_F(FightTest, NormalAndEliteEntryByPreviousInstanceAndLevel) {
         bool allowed;
     };
     const Case cases[] = {
-        {1, 0, 0, true},     {2, 0, 9, true},   {2, 0, 8, false},   // needs 1 passed and level 10
+        {1, 0, 0, true},     {2, 0, 9, true},     {2, 0, 8, false},  // needs 1 passed and level 10
         {3, 0, 50, false},                                           // empty previous: instance 0
         {4, 0, 4, true},     {4, 0, 3, false},                       // "5x" reads as 5
         {99, 0, 50, false},  {201, 0, 50, false},                    // not in the normal table
         {230, 1, 50, false},                                         // 201 not passed
-        {260, 1, 0, true},   {1, 1, 50, false},  {1, 3, 50, false}, {1, -1, 50, false},
+        {260, 1, 0, true},   {1, 1, 50, false},   {1, 3, 50, false}, {1, -1, 50, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "id " << c.id << " kind " << c.tableKind << " level " << c.level);
@@ -95,11 +95,9 @@ TEST_F(FightTest, ActivityEntryByWeekDayInThePinnedZone) {
         {30, 12 * 3600, 601, true},   // Wednesday
         {27, 12 * 3600, 601, false},  // Sunday
         {26, 12 * 3600, 602, true},   // the row of the lower first key lists every day
-        {28, 12 * 3600, 602, true},
-        {26, 12 * 3600, 603, true},   // 9 and -1 ignored, 6 kept
-        {28, 12 * 3600, 603, false},
-        {28, 12 * 3600, 604, false},  // no day at all
-        {28, 12 * 3600, 699, false},  // no row
+        {28, 12 * 3600, 602, true},  {26, 12 * 3600, 603, true},   // 9 and -1 ignored, 6 kept
+        {28, 12 * 3600, 603, false}, {28, 12 * 3600, 604, false},  // no day at all
+        {28, 12 * 3600, 699, false},                               // no row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "day " << c.day << " id " << c.id);

@@ -31,4 +31,6 @@ void ShipTeam::updateHe3Warning() {
         if (mark) mark->setVisible(show);
 }
 
-bool ShipTeam::isHe3WarningShown() const { return m_he3Marks[0] && m_he3Marks[0]->isVisible(); }
+bool ShipTeam::isHe3WarningShown() const {
+    return m_he3Marks[0] && m_he3Marks[0]->isVisible();
+}
