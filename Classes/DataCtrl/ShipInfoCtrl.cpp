@@ -1,11 +1,14 @@
 #include "DataCtrl/ShipInfoCtrl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "Common/Alert.h"
+#include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/BuildInfoCtrl.h"
@@ -16,6 +19,8 @@
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "DataCtrl/TechInfoCtrl.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 
 using msgfield::read16;
@@ -141,6 +146,9 @@ void ShipInfoCtrl::clear() {
     m_pvpGalaxy = -1;
     m_gotoTargetFleet = -1;
     m_teamModels.reset();
+    m_buildQueue.clear();
+    m_bodyUpgrades.clear();
+    m_partUpgrades.clear();
     CModuleBase::clear();
 }
 
@@ -208,6 +216,75 @@ void ShipInfoCtrl::DealMsg(engine::Object* object) {
         case 1382:
             do_MSG_RESP_ALLGALAXYSHIP(data, length);
             break;
+        case 1314:
+            do_MSG_RESP_CREATESHIPINFO(data, length);
+            break;
+        case 1310:
+            do_MSG_RESP_CREATESHIP(data, length);
+            break;
+        case 1312:
+            do_MSG_RESP_CANCELSHIP(data, length);
+            break;
+        case 1367:
+            do_MSG_RESP_SPEEDSHIP(data, length);
+            break;
+        case 1315:
+            do_MSG_RESP_SHIPCREATINGCOMPLETE(data, length);
+            break;
+        case 1319:
+            do_MSG_RESP_ARRANGESHIPTEAM(data, length);
+            break;
+        case 1365:
+            engine::Log::print("-------->resp destroy ship<------------");
+            break;
+        case 1374:
+            do_MSG_RESP_TEAMMODELINFO(data, length);
+            break;
+        case 1369:
+            do_MSG_RESP_SHIPBODYUPGRADEINFO(data, length);
+            break;
+        case 1356:
+            do_MSG_RESP_SHIPBODYUPGRADE(data, length);
+            break;
+        case 1345:
+            do_MSG_RESP_SPEEDSHIPBODYUPGRADE(data, length);
+            break;
+        case 1370:
+            do_MSG_RESP_SHIPBODYUPGRADECOMPLETE(data, length);
+            break;
+        case 1377:
+            engine::Log::print("-------->resp union flag ship<------------");
+            break;
+        case 1379:
+            engine::Log::print("-------->resp upgrade flag ship<------------");
+            break;
+        case 1301:
+            do_MSG_RESP_CREATESHIPMODEL(data, length);
+            break;
+        case 1303:
+            do_MSG_RESP_SHIPMODELINFO(data, length, false);
+            break;
+        case 1304:
+            do_MSG_RESP_SHIPMODELINFO(data, length, true);
+            break;
+        case 1916:
+            do_MSG_RESP_TRADESHIPMODELINFO(data, length);
+            break;
+        case 1308:
+            do_MSG_RESP_SHIPBODYINFO(data, length);
+            break;
+        case 3052:
+            do_MSG_RESP_SHIPMODELS(data, length);
+            break;
+        case 3053:
+            m_newBlueprint = true;
+            break;
+        case 1204:
+            do_MSG_RESP_BUILDCOMPLETE(data, length, true);
+            break;
+        case 1238:
+            do_MSG_RESP_BUILDCOMPLETE(data, length, false);
+            break;
         default:  // 1343, 1518 and 1135 change nothing here
             break;
     }
@@ -267,23 +344,20 @@ int ShipInfoCtrl::DelShipModel(long long designId) {
     return 1;
 }
 
-ShipModelInfoEx* ShipInfoCtrl::GetShipModelInfo(long long modelId, bool /*recompute*/) {
+ShipModelInfoEx* ShipInfoCtrl::GetShipModelInfo(long long modelId, bool recompute) {
     if (modelId == -1) return nullptr;
-    const std::string key = ZurEvadi::i64toa(modelId);
+    const std::string k = key(modelId);
     ShipModelInfoEx* found = nullptr;
-    for (auto* models : {&m_ownModels, &m_deletedModels, &m_allianceModels}) {
-        auto it = models->find(key);
+    for (auto* models : {&m_ownModels, &m_deletedModels, &m_tradeModels, &m_allianceModels, &m_systemModels}) {
+        auto it = models->find(k);
         if (it != models->end()) found = &it->second;
     }
-    if (found) return found;
-    ShipModelInfoEx& built = m_allianceModels[key];
-    built.modelId = modelId;
-    // A row the table lacks gives a design with an empty name.
-    PropertyMap& row = SourceCtrl::shareSourceCtrl()->findTechAttributeMap(StaticTableSlot::ShipModel,
-                                                                           static_cast<int>(modelId));
-    auto name = row.find("Name");
-    if (name != row.end()) std::snprintf(built.name, sizeof built.name, "%s", name->second.c_str());
-    return &built;
+    if (found) {
+        if (recompute) CalcShipModelValue(*found, false);
+        return found;
+    }
+    AddCorpsShipModelInfo(modelId);
+    return &m_allianceModels[k];
 }
 
 void ShipInfoCtrl::requestShipteamInfo(long long fleetId) {
@@ -313,10 +387,12 @@ bool ShipInfoCtrl::IsLearnPart(int partId) {
 
 void ShipInfoCtrl::CheckShipModelInfoEx(int techId, int level, bool isNew) {
     if (techId != 104) return;
-    // A higher level seen again (not newly researched) was applied when it was new.
-    if (!isNew && level != 1) return;
-    const char* percent = SourceCtrl::shareSourceCtrl()->FindAttribute(
-        StaticTableSlot::BuildingTech, 104, isNew ? level : 1, "DecreaseShipMetalConsume");
+    if (!isNew && level < 1) return;
+    const char* percent = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::BuildingTech, 104, level,
+                                                                       "DecreaseShipMetalConsume");
+    // The costs follow the level: back to the table costs first, so a repeated
+    // report does not cut them again.
+    for (auto& entry : m_ownModels) CalcShipModelValue(entry.second, false);
     CheckBulidValue(std::atoi(text(percent).c_str()));
 }
 
@@ -735,4 +811,559 @@ void ShipInfoCtrl::do_MSG_RESP_UNLOADSHIPTEAM(const unsigned char* data, int len
     if (MSG_RESP_SHIPTEAMINFO* info = GetShipTeamInfo(fleet))
         info->cargo = static_cast<int32_t>(static_cast<uint32_t>(info->cargo) -
                                            static_cast<uint32_t>(read32(data + 20)));
+}
+
+// Production queue and home stock.
+
+bool ShipInfoCtrl::AddShipNum(long long designId, int count) {
+    if (designId == -1 || count < 1) return false;
+    MSG_SHIPTEAM_NUM& entry = m_homeStock[key(designId)];
+    entry.designId = designId;
+    entry.shipCount += count;
+    return true;
+}
+
+void ShipInfoCtrl::setShipNum(long long designId, int count) {
+    MSG_SHIPTEAM_NUM& entry = m_homeStock[key(designId)];
+    entry.designId = designId;
+    entry.shipCount = count;
+}
+
+int ShipInfoCtrl::getShipNum(long long designId) const {
+    auto it = m_homeStock.find(key(designId));
+    return it == m_homeStock.end() ? 0 : it->second.shipCount;
+}
+
+bool ShipInfoCtrl::CheckBuildShipQueueFull() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    const int level = hub->GetBulidInfoCtrl()->getBuildingLevelByID(7);
+    int limit = std::atoi(
+        text(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, 7, level,
+                                                          "ShipProductionQueue"))
+            .c_str());
+    if (hub->GetTechInfoCtrl()->getLevelFromID(105) > 0) ++limit;
+    return static_cast<int>(m_buildQueue.size()) >= limit;
+}
+
+int ShipInfoCtrl::GetSpeedBuildUseMoney(int seconds) {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    auto attr = [source](int second, const char* name) {
+        return text(source->FindAttribute(StaticTableSlot::BuildingSpeed, 2, second, name));
+    };
+    const int base = std::atoi(attr(0, "Credit").c_str());
+    int limit[4];
+    double rate[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) limit[i] = std::atoi(attr(i, "Time").c_str());
+    for (int i = 1; i < 4; ++i) rate[i] = std::strtod(attr(i, "Variable").c_str(), nullptr);
+    int cost = 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool last = seconds <= limit[i];
+        if (i == 0) {
+            cost += base;
+        } else {
+            const int upto = last ? seconds : limit[i];
+            cost = static_cast<int>(static_cast<double>(cost) +
+                                    std::floor(static_cast<double>(upto - limit[i - 1]) * rate[i]));
+        }
+        if (last) break;
+    }
+    return cost < 1 ? 1 : cost;
+}
+
+void ShipInfoCtrl::do_MSG_RESP_CREATESHIPINFO(const unsigned char* data, int length) {
+    if (!hasLength("do_MSG_RESP_CREATESHIPINFO", data, length, 12)) return;
+    const int count = entriesHeld("do_MSG_RESP_CREATESHIPINFO", static_cast<int16_t>(read16(data + 10)), length,
+                                  12, static_cast<int>(sizeof(MSG_RESP_CREATESHIPINFO_TEMP)));
+    engine::Log::print("-------->resp create shipe info<------------, DataLen=%d", count);
+    m_orderCapacity = static_cast<int32_t>(read32(data + 4));
+    m_productionExtra = static_cast<int16_t>(read16(data + 8));
+    const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
+    m_buildQueue.clear();
+    for (int i = 0; i < count; ++i) {
+        BuildShipInfoTempEx entry;
+        entry.sec = static_cast<int32_t>(now.sec);
+        entry.usec = static_cast<int32_t>(now.usec);
+        MSG_RESP_CREATESHIPINFO_TEMP order;
+        std::memcpy(static_cast<void*>(&order), data + 12 + i * sizeof(order), sizeof(order));
+        entry.SetShipInfo(order);
+        m_buildQueue.push_back(entry);
+    }
+}
+
+void ShipInfoCtrl::do_MSG_RESP_CREATESHIP(const unsigned char* data, int length) {
+    if (!hasLength("do_MSG_RESP_CREATESHIP", data, length, 20)) return;
+    const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
+    BuildShipInfoTempEx entry;
+    entry.sec = static_cast<int32_t>(now.sec);
+    entry.usec = static_cast<int32_t>(now.usec);
+    entry.order.modelId = static_cast<int64_t>(read64(data + 4));
+    entry.order.seconds = static_cast<int32_t>(read32(data + 12));
+    entry.order.shipCount = static_cast<int32_t>(read32(data + 16));
+    entry.order.unused16 = 0;
+    m_buildQueue.push_back(entry);
+    m_orderCapacity -= entry.order.shipCount;
+    if (m_orderCapacity < 0) m_orderCapacity = 0;
+}
+
+void ShipInfoCtrl::do_MSG_RESP_CANCELSHIP(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp cancel create shipe<------------");
+    if (!hasLength("do_MSG_RESP_CANCELSHIP", data, length, 16)) return;
+    if (static_cast<int32_t>(read32(data + 12)) != 1) return;
+    const int32_t index = static_cast<int32_t>(read32(data + 4));
+    if (index >= 0 && index < static_cast<int32_t>(m_buildQueue.size()))
+        m_buildQueue.erase(m_buildQueue.begin() + index);
+    else
+        engine::Log::print("ShipInfoCtrl::do_MSG_RESP_CANCELSHIP() index %d outside the queue of %d", index,
+                           static_cast<int>(m_buildQueue.size()));
+    m_orderCapacity += static_cast<int32_t>(read32(data + 8));
+}
+
+void ShipInfoCtrl::do_MSG_RESP_SPEEDSHIP(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp speed ship<------------");
+    if (!hasLength("do_MSG_RESP_SPEEDSHIP", data, length, 12)) return;
+    if (static_cast<int32_t>(read32(data + 4)) != 0) return;
+    const int32_t index = static_cast<int32_t>(read32(data + 8));
+    if (index < 0 || index >= static_cast<int32_t>(m_buildQueue.size())) {
+        engine::Log::print("do_MSG_RESP_SPEEDSHIP, Index Error!");
+        return;
+    }
+    const MSG_RESP_CREATESHIPINFO_TEMP order = m_buildQueue[index].order;
+    AddShipNum(order.modelId, order.shipCount);
+    m_buildQueue.erase(m_buildQueue.begin() + index);
+}
+
+void ShipInfoCtrl::do_MSG_RESP_SHIPCREATINGCOMPLETE(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp ship complete one by one<------------");
+    if (!hasLength("do_MSG_RESP_SHIPCREATINGCOMPLETE", data, length, 20)) return;
+    const int32_t index = static_cast<int32_t>(read32(data + 4));
+    const int32_t count = static_cast<int32_t>(read32(data + 8));
+    const int64_t model = static_cast<int64_t>(read64(data + 12));
+    if (index == -1) {
+        AddShipNum(model, count);
+        return;
+    }
+    if (index < 0 || index >= static_cast<int32_t>(m_buildQueue.size())) {
+        engine::Log::print("do_MSG_RESP_SHIPCREATINGCOMPLETE, Index Error!");
+        return;
+    }
+    MSG_RESP_CREATESHIPINFO_TEMP& order = m_buildQueue[index].order;
+    AddShipNum(order.modelId, count);
+    order.shipCount -= count;
+    // An order with nothing left to build is done, whatever the server overshot.
+    if (order.shipCount <= 0) m_buildQueue.erase(m_buildQueue.begin() + index);
+}
+
+void ShipInfoCtrl::do_MSG_RESP_ARRANGESHIPTEAM(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp arrang ship team<------------");
+    if (!hasLength("do_MSG_RESP_ARRANGESHIPTEAM", data, length, 8)) return;
+    const int count = entriesHeld("do_MSG_RESP_ARRANGESHIPTEAM", static_cast<int16_t>(read16(data + 4)), length,
+                                  8, static_cast<int>(sizeof(MSG_SHIPTEAM_NUM)));
+    m_homeStock.clear();
+    for (int i = 0; i < count; ++i) {
+        MSG_SHIPTEAM_NUM entry;
+        std::memcpy(static_cast<void*>(&entry), data + 8 + i * sizeof(entry), sizeof(entry));
+        m_homeStock[key(entry.designId)] = entry;
+    }
+}
+
+// Saved formations.
+
+void ShipInfoCtrl::do_MSG_RESP_TEAMMODELINFO(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp team model info<------------");
+    if (!hasLength("do_MSG_RESP_TEAMMODELINFO", data, length, msgfield::kHeadSize)) return;
+    if (!m_teamModels) m_teamModels = std::make_unique<MSG_RESP_TEAMMODELINFO>();
+    const size_t n = std::min(static_cast<size_t>(length), sizeof(MSG_RESP_TEAMMODELINFO));
+    std::memcpy(static_cast<void*>(m_teamModels.get()), data, n);
+    const int32_t count = m_teamModels->count;
+    if (count < 0 || count > MSG_RESP_TEAMMODELINFO::kCapacity) {
+        engine::Log::print("ShipInfoCtrl::do_MSG_RESP_TEAMMODELINFO() count %d clamped", count);
+        m_teamModels->count = count < 0 ? 0 : MSG_RESP_TEAMMODELINFO::kCapacity;
+    }
+}
+
+// Body and part upgrades.
+
+void ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADEINFO(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp ship body upgrade info<------------");
+    if (!hasLength("do_MSG_RESP_SHIPBODYUPGRADEINFO", data, length, 12)) return;
+    m_bodyUpgrades.clear();
+    m_partUpgrades.clear();
+    const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
+    m_upgradePercent = static_cast<int32_t>(read32(data + 4));
+    auto load = [&](std::map<int, ShipBodyUpgradeInfo>& into, int first, int count) {
+        count = entriesHeld("do_MSG_RESP_SHIPBODYUPGRADEINFO", count, length, first, 8);
+        for (int i = 0; i < count; ++i) {
+            ShipBodyUpgradeInfo info;
+            info.sec = static_cast<int32_t>(now.sec);
+            info.usec = static_cast<int32_t>(now.usec);
+            info.id = static_cast<int32_t>(read32(data + first + 8 * i));
+            info.seconds = static_cast<int32_t>(read32(data + first + 8 * i + 4));
+            into[info.id] = info;
+        }
+    };
+    load(m_bodyUpgrades, 12, static_cast<int16_t>(read16(data + 8)));
+    load(m_partUpgrades, 20, static_cast<int16_t>(read16(data + 10)));
+}
+
+void ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADE(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp ship body upgrade<------------");
+    if (!hasLength("do_MSG_RESP_SHIPBODYUPGRADE", data, length, 14)) return;
+    std::map<int, ShipBodyUpgradeInfo>& upgrades = data[12] == 0 ? m_bodyUpgrades : m_partUpgrades;
+    if (static_cast<int8_t>(data[13]) != 0) {
+        upgrades.clear();
+        return;
+    }
+    const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
+    ShipBodyUpgradeInfo info;
+    info.sec = static_cast<int32_t>(now.sec);
+    info.usec = static_cast<int32_t>(now.usec);
+    info.id = static_cast<int32_t>(read32(data + 4));
+    info.seconds = static_cast<int32_t>(read32(data + 8));
+    upgrades[info.id] = info;
+}
+
+void ShipInfoCtrl::do_MSG_RESP_SPEEDSHIPBODYUPGRADE(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp speed ship body upgrade<------------");
+    if (!hasLength("do_MSG_RESP_SPEEDSHIPBODYUPGRADE", data, length, 21)) return;
+    const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
+    const int kind = static_cast<int8_t>(data[20]);
+    if (kind != 0 && kind != 1) return;
+    std::map<int, ShipBodyUpgradeInfo>& upgrades = kind == 0 ? m_bodyUpgrades : m_partUpgrades;
+    auto it = upgrades.find(static_cast<int32_t>(read32(data + 4)));
+    if (it == upgrades.end()) {
+        engine::Log::print("do_MSG_RESP_SPEEDSHIPBODYUPGRADE can't find Upgrade Body");
+        return;
+    }
+    it->second.sec = static_cast<int32_t>(now.sec);
+    it->second.usec = static_cast<int32_t>(now.usec);
+    it->second.seconds = static_cast<int32_t>(read32(data + 8));
+}
+
+void ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADECOMPLETE(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp complete ship body upgrade<------------");
+    if (!hasLength("do_MSG_RESP_SHIPBODYUPGRADECOMPLETE", data, length, 9)) return;
+    const int32_t id = static_cast<int32_t>(read32(data + 4));
+    const int kind = static_cast<int8_t>(data[8]);
+    if (kind == 0 || kind == 1) {
+        std::vector<int32_t>& learned = kind == 0 ? m_learnedBodies : m_learnedParts;
+        auto it = std::find(learned.begin(), learned.end(), id);
+        if (it != learned.end()) learned.erase(it);
+        learned.push_back(GetNextLevelId(kind, id));
+        (kind == 0 ? m_bodyUpgrades : m_partUpgrades).clear();
+    }
+    const unsigned slot = kind == 0 ? StaticTableSlot::ShipBody : StaticTableSlot::ShipPart;
+    const std::string name = text(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(slot, id + 1, "Name"));
+    const std::string toast = "[" + name + "]" + text(CCLocalizedString("UpgradeText7"));
+    Alert::getInstance()->show(toast.c_str(), 3.5f);
+}
+
+// Blueprints.
+
+void ShipInfoCtrl::do_MSG_RESP_SHIPMODELS(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp ship models<------------");
+    if (!hasLength("do_MSG_RESP_SHIPMODELS", data, length, 8)) return;
+    const int count = entriesHeld("do_MSG_RESP_SHIPMODELS", static_cast<int16_t>(read16(data + 4)), length, 8, 2);
+    if (static_cast<int16_t>(read16(data + 6)) == 0) m_activeBlueprints.clear();
+    for (int i = 0; i < count; ++i) m_activeBlueprints.push_back(static_cast<int16_t>(read16(data + 8 + 2 * i)));
+    loadBlueprintList();
+}
+
+void ShipInfoCtrl::do_MSG_RESP_BUILDCOMPLETE(const unsigned char* data, int length, bool checkOwner) {
+    if (!hasLength("do_MSG_RESP_BUILDCOMPLETE", data, length, 16)) return;
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (checkOwner && static_cast<int64_t>(read64(data + 4)) != hub->getPlayerRoleInfo()->homeId) return;
+    const MSG_RESP_BUILDINFO_TEMP* building =
+        hub->GetBulidInfoCtrl()->GetBulidInfoInfoByID(static_cast<int32_t>(read32(data + 12)));
+    if (building != nullptr && building->type == 10) m_newBlueprint = true;
+}
+
+// Design store.
+
+void ShipInfoCtrl::storeDesign(std::map<std::string, ShipModelInfoEx>& into, long long modelId,
+                               const ShipModelInfo& design) {
+    ShipModelInfoEx model;
+    model.modelId = modelId;
+    model.design.partCount = design.partCount;
+    model.design.bodyId = design.bodyId;
+    std::memcpy(model.design.name, design.name, sizeof(model.design.name));
+    model.design.name[sizeof(model.design.name) - 1] = '\0';
+    int count = design.partCount;
+    if (count < 0) count = 0;
+    if (count > ShipModelInfo::kPartCapacity) count = ShipModelInfo::kPartCapacity;
+    model.design.partCount = static_cast<int8_t>(count);
+    for (int i = 0; i < count; ++i) model.design.parts[i] = design.parts[i];
+    if (!CalcShipModelValue(model, false)) engine::Log::print("Calc Ship Model Info Value Failed");
+    into[key(modelId)] = model;
+}
+
+void ShipInfoCtrl::do_MSG_RESP_CREATESHIPMODEL(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp create ship model<------------");
+    if (!hasLength("do_MSG_RESP_CREATESHIPMODEL", data, length, 48)) return;
+    ShipModelInfo design;
+    std::memcpy(design.name, data + 12, sizeof(design.name));
+    design.bodyId = read16(data + 44);
+    int count = static_cast<int8_t>(data[46]);  // the low byte of the count
+    count = entriesHeld("do_MSG_RESP_CREATESHIPMODEL", count, length, 48, 2);
+    if (count > ShipModelInfo::kPartCapacity) count = ShipModelInfo::kPartCapacity;
+    design.partCount = static_cast<int8_t>(count);
+    for (int i = 0; i < count; ++i) design.parts[i] = read16(data + 48 + 2 * i);
+    storeDesign(m_ownModels, static_cast<int64_t>(read64(data + 4)), design);
+}
+
+void ShipInfoCtrl::do_MSG_RESP_SHIPMODELINFO(const unsigned char* data, int length, bool deleted) {
+    engine::Log::print("-------->resp ship model info<------------");
+    if (!hasLength("do_MSG_RESP_SHIPMODELINFO", data, length, 6)) return;
+    const int count = entriesHeld("do_MSG_RESP_SHIPMODELINFO", read16(data + 4) & 0xFFFF, length, 6, 144);
+    for (int i = 0; i < count; ++i) {
+        const unsigned char* entry = data + 6 + 144 * i;
+        ShipModelInfo design;
+        std::memcpy(static_cast<void*>(&design), entry, sizeof(design));
+        storeDesign(deleted ? m_deletedModels : m_ownModels, static_cast<int64_t>(read64(entry + 136)), design);
+    }
+}
+
+void ShipInfoCtrl::do_MSG_RESP_TRADESHIPMODELINFO(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp trade ship model info<------------");
+    if (!hasLength("do_MSG_RESP_TRADESHIPMODELINFO", data, length, 16 + 136)) return;
+    ShipModelInfo design;
+    std::memcpy(static_cast<void*>(&design), data + 16, sizeof(design));
+    storeDesign(m_tradeModels, static_cast<int64_t>(read64(data + 8)), design);
+}
+
+void ShipInfoCtrl::do_MSG_RESP_SHIPBODYINFO(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp ship body info<------------");
+    if (!hasLength("do_MSG_RESP_SHIPBODYINFO", data, length, 8)) return;
+    int bodies = read16(data + 4);
+    if (bodies > 200) bodies = 200;
+    bodies = entriesHeld("do_MSG_RESP_SHIPBODYINFO", bodies, length, 8, 2);
+    const int parts = entriesHeld("do_MSG_RESP_SHIPBODYINFO", read16(data + 6), length, 408, 2);
+    m_learnedBodies.clear();
+    m_learnedParts.clear();
+    for (int i = 0; i < bodies; ++i) m_learnedBodies.push_back(read16(data + 8 + 2 * i));
+    for (int i = 0; i < parts; ++i) m_learnedParts.push_back(read16(data + 408 + 2 * i));
+    AddSystemShipModelInfo();
+}
+
+bool ShipInfoCtrl::DelCorpsShipModelInfo(long long modelId) {
+    return m_allianceModels.erase(key(modelId)) != 0;
+}
+
+void ShipInfoCtrl::AddCorpsShipModelInfo(long long modelId) {
+    ShipModelInfoEx model;
+    if (!CalcShipModelValue(modelId, model, false)) engine::Log::print("Calc Ship Model Info Value Failed");
+    model.design.pubFlag = 0;
+    m_allianceModels[key(modelId)] = model;
+}
+
+void ShipInfoCtrl::AddSystemShipModelInfo() {
+    m_systemModels.clear();
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    std::vector<int> ids;
+    for (const auto& row : source->GetAllSecondProperty(StaticTableSlot::ShipModel, 0)) ids.push_back(row.first);
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids) {
+        PropertyMap& row = source->findTechAttributeMap(StaticTableSlot::ShipModel, id);
+        if (std::atoi(BaseXMLReader::GetProps(row, "PubFlag", "0")) != 2) continue;
+        ShipModelInfoEx model;
+        if (!CalcShipModelValue(id, model, false)) engine::Log::print("Calc Ship Model Info Value Failed");
+        model.design.pubFlag = 2;
+        m_systemModels[key(id)] = model;
+        if (CheckCanUse(id)) DelSystemShipModelInfo(id);
+    }
+}
+
+bool ShipInfoCtrl::DelSystemShipModelInfo(long long modelId) {
+    auto it = m_systemModels.find(key(modelId));
+    if (it == m_systemModels.end()) return false;
+    m_ownModels[it->first] = it->second;
+    m_systemModels.erase(it);
+    return true;
+}
+
+bool ShipInfoCtrl::CheckCanUse(long long modelId) {
+    const ShipModelInfoEx* model = GetShipModelInfo(modelId, true);
+    if (model == nullptr || !IsLearnBody(model->design.bodyId)) return false;
+    for (int i = 0; i < model->design.partCount && i < ShipModelInfo::kPartCapacity; ++i)
+        if (!IsLearnPart(model->design.parts[i])) return false;
+    return true;
+}
+
+// Design values.
+
+int ShipInfoCtrl::toPropsValueToInt(const PropertyMap& row, const char* key) {
+    auto it = row.find(key);
+    return it == row.end() ? 0 : std::atoi(it->second.c_str());
+}
+
+float ShipInfoCtrl::toPropsValueToFloat(const PropertyMap& row, const char* key) {
+    auto it = row.find(key);
+    return it == row.end() ? 0.f : static_cast<float>(std::strtod(it->second.c_str(), nullptr));
+}
+
+namespace {
+
+int rowInt(const PropertyMap& row, const char* key) {
+    return std::atoi(BaseXMLReader::GetProps(row, key, ""));
+}
+
+double rowReal(const PropertyMap& row, const char* key) {
+    return std::strtod(BaseXMLReader::GetProps(row, key, ""), nullptr);
+}
+
+float attackFormula(int maxAssault, int minAssault, float blast, float ratio, float addRatio, float turn,
+                    float addTurn, float headoff, float backfill) {
+    float a = static_cast<float>(maxAssault + minAssault) * 0.5f * 0.05f * (blast + 1.f);
+    a = static_cast<float>(static_cast<double>(a) * 1.35);
+    const float b = static_cast<float>(static_cast<double>(ratio + addRatio) +
+                                       static_cast<double>(turn + addTurn) * 0.01 -
+                                       static_cast<double>(headoff) * 0.4);
+    return (a * b) / (backfill + 1.f);
+}
+
+float defenceFormula(int endure, int shield, float defend, float counteract, float yare) {
+    float d = static_cast<float>(endure + shield) * 0.015f * defend * 0.03f;
+    d = d + 0.03f * counteract;
+    return d * (0.04f * yare + 1.f);
+}
+
+int32_t truncated(float v) {
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+float ShipInfoCtrl::getPartAttackAssessment(const PropertyMap& row) {
+    return attackFormula(toPropsValueToInt(row, "MaxAssault"), toPropsValueToInt(row, "MinAssault"),
+                         toPropsValueToFloat(row, "Blast"), toPropsValueToFloat(row, "Ratio"),
+                         toPropsValueToFloat(row, "AddRatio"), toPropsValueToFloat(row, "Turn"),
+                         toPropsValueToFloat(row, "AddTurn"), toPropsValueToFloat(row, "Headoff"),
+                         toPropsValueToFloat(row, "Backfill"));
+}
+
+float ShipInfoCtrl::getShipbodyAttackAssessment(const PropertyMap& row) {
+    return attackFormula(0, 0, toPropsValueToFloat(row, "Blast"), 0.f, toPropsValueToFloat(row, "AddRatio"), 0.f,
+                         0.f, 0.f, 0.f);
+}
+
+float ShipInfoCtrl::caculatePartAttackAssessment(const ShipModelInfoEx& model) {
+    std::map<int, int> counts;
+    for (int i = 0; i < model.design.partCount && i < ShipModelInfo::kPartCapacity; ++i)
+        ++counts[model.design.parts[i]];
+    float best = 0.f;
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    for (const auto& c : counts) {
+        const float v =
+            getPartAttackAssessment(source->FindPropertyMapBySecond(StaticTableSlot::ShipPart, c.first)) *
+            static_cast<float>(c.second);
+        if (v > best) best = v;
+    }
+    return best;
+}
+
+float ShipInfoCtrl::getPartDefenseAssessment(const PropertyMap& row) {
+    return defenceFormula(toPropsValueToInt(row, "Endure"), toPropsValueToInt(row, "Shield"),
+                          toPropsValueToFloat(row, "Defend"), toPropsValueToFloat(row, "Counteract"),
+                          toPropsValueToFloat(row, "Yare"));
+}
+
+float ShipInfoCtrl::getShipbodyDefenseAssessment(const PropertyMap& row) {
+    return defenceFormula(toPropsValueToInt(row, "Endure"), toPropsValueToInt(row, "Shield"),
+                          toPropsValueToFloat(row, "Defend"), 0.f, toPropsValueToFloat(row, "Yare"));
+}
+
+bool ShipInfoCtrl::CalcShipModelValue(ShipModelInfoEx& model, bool withTech) {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    TechInfoCtrl* tech = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetTechInfoCtrl();
+    const PropertyMap& body = source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, model.design.bodyId);
+    float defence = getShipbodyDefenseAssessment(body);
+    const float attack = caculatePartAttackAssessment(model) + getShipbodyAttackAssessment(body);
+    int32_t storage = rowInt(body, "Storage"), he3 = rowInt(body, "He3"), metal = rowInt(body, "Metal");
+    int32_t money = rowInt(body, "Money"), speed = rowInt(body, "Locomotivity"), shield = rowInt(body, "Shield");
+    int32_t endure = rowInt(body, "Endure");
+    float createTime = static_cast<float>(rowReal(body, "CreateTime"));
+    float yare = static_cast<float>(rowReal(body, "Yare"));
+    float defend = static_cast<float>(rowReal(body, "Defend"));
+    int32_t minAssault = 0, maxAssault = 0, minRange = 999, maxRange = 0;
+    float supply = 0.f;
+    int count = model.design.partCount;
+    if (count > ShipModelInfo::kPartCapacity) count = ShipModelInfo::kPartCapacity;
+    for (int i = 0; i < count; ++i) {
+        const int part = model.design.parts[i];
+        const PropertyMap& row = source->FindPropertyMapBySecond(StaticTableSlot::ShipPart, part);
+        const PropertyMap& kindRow = source->FindFirstPropertyMapBySecond(StaticTableSlot::ShipPart, part);
+        float hit = 0.f, cubage = 0.f, supplyFactor = 0.f;
+        int rangeBonus = 0;
+        tech->GetShipPartEffect(rowInt(kindRow, "Kind"), hit, rangeBonus, cubage, supplyFactor);
+        const float factor = hit + 1.000001f;
+        minAssault += truncated(static_cast<float>(rowInt(row, "MinAssault")) * factor);
+        maxAssault += truncated(static_cast<float>(rowInt(row, "MaxAssault")) * factor);
+        const int partMin = rowInt(row, "MinRange");
+        const int partMax = rowInt(row, "MaxRange") + rangeBonus;
+        if (partMin < minRange) minRange = partMin;
+        if (maxRange < partMax) maxRange = partMax;
+        storage += std::atoi(BaseXMLReader::GetProps(row, "Storage", "0"));
+        yare = yare + static_cast<float>(rowInt(row, "Yare"));
+        shield += rowInt(row, "Shield");
+        endure += rowInt(row, "Endure");
+        he3 += rowInt(row, "He3");
+        metal += rowInt(row, "Metal");
+        money += rowInt(row, "Money");
+        createTime = static_cast<float>(static_cast<double>(createTime) + rowReal(row, "CreateTime"));
+        speed += rowInt(row, "Locomotivity");
+        supply = static_cast<float>(static_cast<double>(supply) +
+                                    rowReal(row, "Supply") * static_cast<double>(supplyFactor));
+        defend = static_cast<float>(static_cast<double>(defend) + rowReal(row, "Defend"));
+        defence = defence + getPartDefenseAssessment(row);
+    }
+    if (minRange == 999) minRange = 0;
+    if (withTech) {
+        TechInfoCtrl::SShipAdditionMeta meta;
+        tech->getTechAdditionForShip(meta);
+        createTime = createTime * (1.f - meta.buildTimeCut);
+        metal = truncated(static_cast<float>(metal) * (1.f - meta.metalCut));
+        he3 = truncated(static_cast<float>(he3) * (1.f - meta.he3Cut));
+        money = truncated(static_cast<float>(money) * (1.f - meta.moneyCut));
+        shield = truncated(static_cast<float>(shield) * (meta.shield + 1.f));
+        endure = truncated(static_cast<float>(endure) * (meta.endure + 1.f));
+        yare = yare * (meta.yare + 1.f);
+        defend = defend * (meta.defend + 1.f);
+    }
+    model.Storage = storage;
+    model.He3 = he3;
+    model.Metal = metal;
+    model.Money = money;
+    model.Locomotivity = speed;
+    model.Shield = shield;
+    model.Endure = endure;
+    model.TransitionTime = rowInt(body, "TransitionTime");
+    model.ValidNum = rowInt(body, "ValidNum");
+    model.CreateTime = createTime;
+    model.Yare = yare;
+    model.Defend = defend;
+    model.MinAssault = minAssault;
+    model.MaxAssault = maxAssault;
+    model.MinRange = minRange;
+    model.MaxRange = maxRange;
+    model.Supply = supply;
+    model.attackAssessment = truncated(std::ceil(attack));
+    model.defenceAssessment = truncated(std::ceil(defence));
+    std::memcpy(model.name, model.design.name, sizeof(model.name));
+    model.name[sizeof(model.name) - 1] = '\0';
+    return true;
+}
+
+bool ShipInfoCtrl::CalcShipModelValue(long long modelId, ShipModelInfoEx& model, bool withTech) {
+    model.modelId = modelId;
+    model.design = ShipModelInfo();
+    PropertyMap& row =
+        SourceCtrl::shareSourceCtrl()->findTechAttributeMap(StaticTableSlot::ShipModel, static_cast<int>(modelId));
+    std::snprintf(model.design.name, sizeof(model.design.name), "%s", BaseXMLReader::GetProps(row, "Name", ""));
+    model.design.bodyId = static_cast<int16_t>(std::atoi(BaseXMLReader::GetProps(row, "BodyId", "0")));
+    model.design.pubFlag = static_cast<int8_t>(std::atoi(BaseXMLReader::GetProps(row, "PubFlag", "0")));
+    std::vector<std::string> items;
+    ZurEvadi::split(BaseXMLReader::GetProps(row, "PartInfo", ""), ",", items);
+    const int count = std::min<int>(static_cast<int>(items.size()), ShipModelInfo::kPartCapacity);
+    model.design.partCount = static_cast<int8_t>(count);
+    for (int i = 0; i < count; ++i) model.design.parts[i] = static_cast<int16_t>(std::atoi(items[i].c_str()));
+    return CalcShipModelValue(model, withTech);
 }

@@ -15,15 +15,32 @@
 #include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/ShipRecords.h"
 #include "DataCtrl/ShipTeamTypes.h"
+#include "SourceCtrl/BaseXMLReader.h"
 
-// A stored ship design.
+// A stored ship design with the values computed from the tables.
 struct ShipModelInfoEx {
     int64_t modelId = -1;
-    char name[32] = {};  // terminated
+    ShipModelInfo design;
+    char name[32] = {};  // terminated copy of the design's name
     int32_t Money = 0;   // costs of one ship
     int32_t He3 = 0;
     int32_t Metal = 0;
     int32_t Storage = 0;  // cargo per ship
+    int32_t Locomotivity = 0;
+    float Defend = 0;
+    int32_t Shield = 0;
+    int32_t Endure = 0;
+    int32_t MinAssault = 0;
+    int32_t MaxAssault = 0;
+    int32_t MinRange = 0;
+    int32_t MaxRange = 0;
+    int32_t TransitionTime = 0;
+    float CreateTime = 0;
+    int32_t ValidNum = 0;
+    float Supply = 0;
+    float Yare = 0;
+    int32_t defenceAssessment = 0;
+    int32_t attackAssessment = 0;
 };
 
 class ShipInfoCtrl : public CModuleBase {
@@ -48,6 +65,33 @@ public:
     // the design is not stocked.
     bool DelShipNum(long long designId, int count);
     std::map<std::string, MSG_SHIPTEAM_NUM>& GetShipArrageInfo() { return m_homeStock; }
+    // Adds ships of a design to the stock; false (nothing changed) for design
+    // -1 or a count below 1.
+    bool AddShipNum(long long designId, int count);
+    void setShipNum(long long designId, int count);
+    int getShipNum(long long designId) const;
+
+    // One production order in the queue with its local receipt time.
+    struct BuildShipInfoTempEx {
+        int32_t sec = 0;
+        int32_t usec = 0;
+        MSG_RESP_CREATESHIPINFO_TEMP order;
+        void SetShipInfo(const MSG_RESP_CREATESHIPINFO_TEMP& o) { order = o; }
+    };
+    const std::vector<BuildShipInfoTempEx>& GetBulidShipInfo() const { return m_buildQueue; }
+    // Full when the queue holds at least the orders building 7's level (and
+    // technology 105) allow.
+    bool CheckBuildShipQueueFull();
+    // Credits to finish an order with `seconds` left (at least 1).
+    int GetSpeedBuildUseMoney(int seconds);
+    void setLastBuildInfo(long long designId, int amount) {
+        m_lastBuildModel = designId;
+        m_lastBuildAmount = amount;
+    }
+    void setLastDestroyShipInfo(long long designId, int count) {
+        m_lastScrappedModel = designId;
+        m_lastScrappedCount = count;
+    }
 
     // Saved formations: operation 1 removes the formation in the slot, any
     // other value stores the model in it.
@@ -55,6 +99,19 @@ public:
     void setTeamModel(int slot, const TeamModel& model);
     int getValidTeamModelNum() const;
     const TeamModel* getTeamModel(int slot) const;
+    bool isTeamModelInfoInitialise() const { return m_teamModels != nullptr; }
+
+    // One running body or part upgrade with its local receipt time.
+    struct ShipBodyUpgradeInfo {
+        int32_t sec = 0;
+        int32_t usec = 0;
+        int32_t id = 0;
+        int32_t seconds = 0;  // left at receipt
+    };
+    std::map<int, ShipBodyUpgradeInfo>& GetShipBodyUpgradeInfo() { return m_bodyUpgrades; }
+    std::map<int, ShipBodyUpgradeInfo>& GetShipPartUpgradeInfo() { return m_partUpgrades; }
+    // The next level of a body or part has the next id.
+    int GetNextLevelId(int /*kind*/, int id) const { return id + 1; }
 
     // Moves an own design to the deleted designs; 1 when it was an own design, else 0.
     int DelShipModel(long long designId);
@@ -78,6 +135,7 @@ public:
     long long getLastDestroyShipModelId() const { return m_lastScrappedModel; }
     int getLastDestroyShipNum() const { return m_lastScrappedCount; }
     bool hasNewUnloadShipBlueprint() const { return m_newBlueprint; }
+    void resetNewUnloadShipBlueprintStatus() { m_newBlueprint = false; }
     int GetAtkIncreace(int, int) const { return 0; }
     int GetShileIncrease(int) const { return 0; }
     int GetStructValue(int) const { return 0; }
@@ -143,6 +201,28 @@ public:
     // Money, He3 and Metal of every own design x (100 - percent) / 100.
     void CheckBulidValue(int percent);
 
+    // Design records and the public designs of the ShipModel table.
+    bool DelCorpsShipModelInfo(long long modelId);
+    void AddCorpsShipModelInfo(long long modelId);
+    void AddSystemShipModelInfo();
+    bool DelSystemShipModelInfo(long long modelId);
+    bool CheckCanUse(long long modelId);
+    std::map<std::string, ShipModelInfoEx>& GetAllSystemShipModelInfo() { return m_systemModels; }
+    void ClearTradeShipModelInfo() { m_tradeModels.clear(); }
+
+    // Computes every derived value of the design from the ShipBody and
+    // ShipPart tables; `withTech` applies the technology cuts and bonuses.
+    bool CalcShipModelValue(ShipModelInfoEx& model, bool withTech);
+    // Fills the design from the ShipModel table row of `modelId` first.
+    bool CalcShipModelValue(long long modelId, ShipModelInfoEx& model, bool withTech);
+    static float getShipbodyAttackAssessment(const PropertyMap& row);
+    static float getPartAttackAssessment(const PropertyMap& row);
+    static float caculatePartAttackAssessment(const ShipModelInfoEx& model);
+    static float getShipbodyDefenseAssessment(const PropertyMap& row);
+    static float getPartDefenseAssessment(const PropertyMap& row);
+    static int toPropsValueToInt(const PropertyMap& row, const char* key);
+    static float toPropsValueToFloat(const PropertyMap& row, const char* key);
+
     // One blueprint that a level of the research building opens.
     struct SShipBlueprintLvMeta {
         int32_t blueprintId;
@@ -182,6 +262,24 @@ private:
     void do_MSG_RESP_VIEWJUMPSHIPTEAM(const unsigned char* data, int length);
     void do_MSG_RESP_LOADSHIPTEAM(const unsigned char* data, int length);
     void do_MSG_RESP_UNLOADSHIPTEAM(const unsigned char* data, int length);
+    void do_MSG_RESP_CREATESHIPINFO(const unsigned char* data, int length);
+    void do_MSG_RESP_CREATESHIP(const unsigned char* data, int length);
+    void do_MSG_RESP_CANCELSHIP(const unsigned char* data, int length);
+    void do_MSG_RESP_SPEEDSHIP(const unsigned char* data, int length);
+    void do_MSG_RESP_SHIPCREATINGCOMPLETE(const unsigned char* data, int length);
+    void do_MSG_RESP_ARRANGESHIPTEAM(const unsigned char* data, int length);
+    void do_MSG_RESP_TEAMMODELINFO(const unsigned char* data, int length);
+    void do_MSG_RESP_SHIPBODYUPGRADEINFO(const unsigned char* data, int length);
+    void do_MSG_RESP_SHIPBODYUPGRADE(const unsigned char* data, int length);
+    void do_MSG_RESP_SPEEDSHIPBODYUPGRADE(const unsigned char* data, int length);
+    void do_MSG_RESP_SHIPBODYUPGRADECOMPLETE(const unsigned char* data, int length);
+    void do_MSG_RESP_CREATESHIPMODEL(const unsigned char* data, int length);
+    void do_MSG_RESP_SHIPMODELINFO(const unsigned char* data, int length, bool deleted);
+    void do_MSG_RESP_TRADESHIPMODELINFO(const unsigned char* data, int length);
+    void do_MSG_RESP_SHIPBODYINFO(const unsigned char* data, int length);
+    void storeDesign(std::map<std::string, ShipModelInfoEx>& into, long long modelId, const ShipModelInfo& design);
+    void do_MSG_RESP_SHIPMODELS(const unsigned char* data, int length);
+    void do_MSG_RESP_BUILDCOMPLETE(const unsigned char* data, int length, bool checkOwner);
 
     FleetMap m_galaxyFleets;
     FleetMap m_homeFleets;
@@ -194,12 +292,17 @@ private:
     std::map<std::string, ShipModelInfoEx> m_ownModels;
     std::map<std::string, ShipModelInfoEx> m_deletedModels;
     std::map<std::string, ShipModelInfoEx> m_allianceModels;  // built from the ShipModel table
+    std::map<std::string, ShipModelInfoEx> m_tradeModels;
+    std::map<std::string, ShipModelInfoEx> m_systemModels;
     std::vector<int32_t> m_learnedBodies;
     std::vector<int32_t> m_learnedParts;
     std::vector<MSG_HOLDGALAXY_TEMP> m_holdGalaxies;
     std::vector<MSG_RESP_JUMPGALAXYSHIP> m_jumpRecords;
     std::unique_ptr<MSG_RESP_TEAMMODELINFO> m_teamModels;  // null until first needed
     std::vector<MSG_RESP_GALAXYSHIP_TEMP> m_pvpFleets;
+    std::vector<BuildShipInfoTempEx> m_buildQueue;
+    std::map<int, ShipBodyUpgradeInfo> m_bodyUpgrades;
+    std::map<int, ShipBodyUpgradeInfo> m_partUpgrades;
     int32_t m_orderCapacity = 0;
     int16_t m_productionExtra = 0;  // kept, not read
     int32_t m_upgradePercent = 0;

@@ -26,6 +26,34 @@ struct MSG_RESP_TEAMMODELINFO {
 };
 static_assert(sizeof(MSG_RESP_TEAMMODELINFO) == 428, "MSG_RESP_TEAMMODELINFO");
 
+// A ship design as the server sends it; no head.
+struct ShipModelInfo {
+    static constexpr int kPartCapacity = 50;
+
+    char name[32];    // 0, terminated
+    int8_t partCount; // 32
+    int8_t pubFlag;   // 33, 2 = public design of the tables
+    int16_t bodyId;   // 34
+    int16_t parts[kPartCapacity];  // 36, -1 = empty
+
+    ShipModelInfo() : partCount(0), pubFlag(0), bodyId(0) {
+        std::memset(name, 0, sizeof(name));
+        for (auto& p : parts) p = -1;
+    }
+};
+static_assert(sizeof(ShipModelInfo) == 136, "ShipModelInfo");
+
+// One production order; no head.
+struct MSG_RESP_CREATESHIPINFO_TEMP {
+    int64_t modelId;    // 0
+    int32_t seconds;    // 8, until done, at sending
+    int32_t shipCount;  // 12, still to build
+    int32_t unused16;   // 16
+
+    MSG_RESP_CREATESHIPINFO_TEMP() : modelId(-1), seconds(0), shipCount(0), unused16(0) {}
+};
+static_assert(sizeof(MSG_RESP_CREATESHIPINFO_TEMP) == 20, "MSG_RESP_CREATESHIPINFO_TEMP");
+
 // One fleet on the galaxy map; no head.
 struct MSG_RESP_GALAXYSHIP_TEMP {
     int64_t fleetId;        // 0, the key of every fleet map
