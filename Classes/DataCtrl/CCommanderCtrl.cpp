@@ -547,7 +547,7 @@ void CCommanderCtrl::do_MSG_RESP_COMMANDERINSERTSTONE(const unsigned char* data,
 
 int CCommanderCtrl::lowerGemId(int gemId) {
     const int level = intAttribute(
-        SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(StaticTableSlot::Props, gemId, "GemLevel"));
+        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, gemId, "GemLevel"));
     return level != 0 ? gemId - 1 : 1119;
 }
 
