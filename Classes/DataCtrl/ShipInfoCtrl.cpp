@@ -719,7 +719,7 @@ int ShipInfoCtrl::getMaxStorage(const MSG_RESP_SHIPTEAMINFO& info) {
     int32_t total = 0;
     for (const MSG_SHIPTEAM_BODY& slot : info.slots) {
         if (slot.modelId == -1 || slot.shipCount <= 0) continue;
-        const ShipModelInfoEx* model = GetShipModelInfo(slot.modelId, true);
+        const ShipModelInfoEx* model = GetShipModelInfo(slot.modelId, false);
         if (model == nullptr) continue;
         // Wraps like the int32 sum it is, without overflowing signed arithmetic.
         total =

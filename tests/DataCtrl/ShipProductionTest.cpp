@@ -39,7 +39,7 @@ protected:
     }
     std::vector<int64_t> queueModels() const {
         std::vector<int64_t> out;
-        for (const auto& e : ships->GetBulidShipInfo()) out.push_back(e.order.modelId);
+        for (const auto& e : ships->GetBulidShipInfo()) out.push_back(+e.order.modelId);
         return out;
     }
 };
