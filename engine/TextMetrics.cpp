@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -18,24 +20,12 @@ std::map<std::string, FontRule>& rules() {
 
 constexpr float kFit = 1e-4f;  // width tolerance
 
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp == TextMetrics::kInvalid) {
+// Invalid bytes show as '?'.
+void appendCodePoint(std::string& out, uint32_t cp) {
+    if (cp == TextMetrics::kInvalid)
         out += '?';
-    } else if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    else
+        appendUtf8(out, cp);
 }
 
 bool isWide(uint32_t cp) {
@@ -130,7 +120,7 @@ TextMetrics::Layout TextMetrics::layout(const std::string& text, const std::stri
         Line line;
         float w = 0.f;
         for (const Piece& p : cur) {
-            for (uint32_t cp : p.cps) appendUtf8(line.text, cp);
+            for (uint32_t cp : p.cps) appendCodePoint(line.text, cp);
             w += p.width;
         }
         line.width = w;
