@@ -240,6 +240,14 @@ TEST_F(CommanderTest, LevelMaxExpWithoutARow) {
     EXPECT_EQ(cmd->getCommanderLevelMaxExp(9, 2), -1);
 }
 
+TEST_F(CommanderTest, LevelMaxExpReadsTheColumnOfTheCardType) {
+    struct Case {
+        int cardType;
+        int exp;
+    } cases[] = {{2, 100}, {3, 200}, {4, 300}, {5, 400}, {0, 100}, {7, 100}};
+    for (const Case& c : cases) EXPECT_EQ(cmd->getCommanderLevelMaxExp(4, c.cardType), c.exp) << c.cardType;
+}
+
 // ---- fleet links -----------------------------------------------------------
 
 TEST_F(CommanderTest, CommitRouting) {
