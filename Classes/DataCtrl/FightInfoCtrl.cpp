@@ -6,6 +6,7 @@
 
 #include "Common/SMessage.h"
 #include "Common/ZurEvadi.h"
+#include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/EctypeRecords.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
@@ -64,16 +65,20 @@ int clampedCount(const char* method, int count, int usable, int offset, int entr
 }
 
 // The built-in commander side: no details kept here, requests go out.
+// The default link: the hub's commander controller.
 class NetCommanderLink : public FightCommanderLink {
 public:
-    unsigned char* GetInfoById(int64_t) override { return nullptr; }
+    unsigned char* GetInfoById(int64_t commanderId) override {
+        MSG_RESP_COMMANDERINFO* info = commanders()->GetInfoById(commanderId);
+        return reinterpret_cast<unsigned char*>(info);
+    }
     void requestUpdateCommmanderInfo(int64_t commanderId, bool force) override {
-        (void)force;  // nothing is stored, so every ask is sent
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_COMMANDERINFO(commanderId, 0);
+        commanders()->requestUpdateCommmanderInfo(commanderId, force);
     }
-    void requestUpdateCommmandersInfo() override {
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ARRANGESHIPTEAM(0);
-    }
+    void requestUpdateCommmandersInfo() override { commanders()->requestUpdateCommmandersInfo(); }
+
+private:
+    static CCommanderCtrl* commanders() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl(); }
 };
 
 NetCommanderLink s_netCommanders;

@@ -41,8 +41,8 @@ public:
     void clear() override;
     void DealMsg(engine::Object* object) override;
 
-    // The commander side; null goes back to the built-in one, which keeps no
-    // details and sends the requests over the connection.
+    // The commander side; null goes back to the built-in one, the hub's
+    // commander controller.
     void setCommanderLink(FightCommanderLink* link);
 
     const BruiseShipRepair& getNowBruiseShipInfo() const { return m_repair; }
