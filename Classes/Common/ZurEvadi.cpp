@@ -19,16 +19,16 @@ namespace {
 // snprintf of one conversion, the 512-byte first try grown to the reported
 // length; false when the formatter fails.
 template <typename T>
-bool appendOne(std::string& out, const char* spec, T value) {
+bool appendOne(std::string& out, const char* pattern, T value) {
     char buf[512];
-    int n = std::snprintf(buf, sizeof buf, spec, value);
+    int n = std::snprintf(buf, sizeof buf, pattern, value);
     if (n < 0) return false;
     if (static_cast<size_t>(n) < sizeof buf) {
         out.append(buf, static_cast<size_t>(n));
         return true;
     }
     std::string big(static_cast<size_t>(n) + 1, '\0');
-    int m = std::snprintf(&big[0], big.size(), spec, value);
+    int m = std::snprintf(&big[0], big.size(), pattern, value);
     if (m < 0) return false;
     out.append(big.data(), static_cast<size_t>(m));
     return true;
@@ -77,7 +77,7 @@ std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, s
             continue;
         }
         // %[flags][width][.precision][length]conversion
-        std::string spec = "%";
+        std::string pattern = "%";
         const char* c = p + 1;
         std::string flags;
         while (*c && std::strchr("-+ #0'", *c)) flags.push_back(*c++);
@@ -126,63 +126,63 @@ std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, s
         char conv = *c;
         if (!conv) return refuse(format, "unfinished conversion");
         ++c;
-        spec += flags + width + precision + length;
+        pattern += flags + width + precision + length;
         bool ok = true;
         if (std::strchr("diouxX", conv)) {
             if (next >= count) return refuse(format, "too few arguments");
             const FormatArg& a = args[next++];
             if (!isIntegerKind(a)) return refuse(format, "integer conversion without an integer");
             bool isSigned = conv == 'd' || conv == 'i';
-            spec.push_back(conv);
+            pattern.push_back(conv);
             if (length.empty() || length == "h" || length == "hh") {
-                ok = isSigned ? appendOne(out, spec.c_str(), static_cast<int>(asSigned(a)))
-                              : appendOne(out, spec.c_str(), static_cast<unsigned>(asUnsigned(a)));
+                ok = isSigned ? appendOne(out, pattern.c_str(), static_cast<int>(asSigned(a)))
+                              : appendOne(out, pattern.c_str(), static_cast<unsigned>(asUnsigned(a)));
             } else if (length == "l") {
-                ok = isSigned ? appendOne(out, spec.c_str(), static_cast<long>(asSigned(a)))
-                              : appendOne(out, spec.c_str(), static_cast<unsigned long>(asUnsigned(a)));
+                ok = isSigned ? appendOne(out, pattern.c_str(), static_cast<long>(asSigned(a)))
+                              : appendOne(out, pattern.c_str(), static_cast<unsigned long>(asUnsigned(a)));
             } else if (length == "ll" || length == "q" || length == "L") {
-                ok = isSigned ? appendOne(out, spec.c_str(), asSigned(a))
-                              : appendOne(out, spec.c_str(), asUnsigned(a));
+                ok = isSigned ? appendOne(out, pattern.c_str(), asSigned(a))
+                              : appendOne(out, pattern.c_str(), asUnsigned(a));
             } else if (length == "j") {
-                ok = isSigned ? appendOne(out, spec.c_str(), static_cast<intmax_t>(asSigned(a)))
-                              : appendOne(out, spec.c_str(), static_cast<uintmax_t>(asUnsigned(a)));
+                ok = isSigned ? appendOne(out, pattern.c_str(), static_cast<intmax_t>(asSigned(a)))
+                              : appendOne(out, pattern.c_str(), static_cast<uintmax_t>(asUnsigned(a)));
             } else if (length == "z" || length == "Z") {
-                ok = isSigned ? appendOne(out, spec.c_str(), static_cast<ssize_t>(asSigned(a)))
-                              : appendOne(out, spec.c_str(), static_cast<size_t>(asUnsigned(a)));
+                ok = isSigned ? appendOne(out, pattern.c_str(), static_cast<ssize_t>(asSigned(a)))
+                              : appendOne(out, pattern.c_str(), static_cast<size_t>(asUnsigned(a)));
             } else {  // t
-                ok = isSigned ? appendOne(out, spec.c_str(), static_cast<ptrdiff_t>(asSigned(a)))
-                              : appendOne(out, spec.c_str(), static_cast<size_t>(asUnsigned(a)));
+                ok = isSigned ? appendOne(out, pattern.c_str(), static_cast<ptrdiff_t>(asSigned(a)))
+                              : appendOne(out, pattern.c_str(), static_cast<size_t>(asUnsigned(a)));
             }
         } else if (conv == 'c') {
             if (!length.empty()) return refuse(format, "wide character conversion");
             if (next >= count) return refuse(format, "too few arguments");
             const FormatArg& a = args[next++];
             if (!isIntegerKind(a)) return refuse(format, "character conversion without an integer");
-            spec.push_back(conv);
-            ok = appendOne(out, spec.c_str(), static_cast<int>(asSigned(a)));
+            pattern.push_back(conv);
+            ok = appendOne(out, pattern.c_str(), static_cast<int>(asSigned(a)));
         } else if (std::strchr("eEfFgGaA", conv)) {
             if (next >= count) return refuse(format, "too few arguments");
             const FormatArg& a = args[next++];
             if (a.kind != FormatArg::kFloat) return refuse(format, "floating conversion without a number");
             if (!length.empty() && length != "l" && length != "L")
                 return refuse(format, "bad length for a floating conversion");
-            spec.push_back(conv);
-            ok = length == "L" ? appendOne(out, spec.c_str(), static_cast<long double>(a.d))
-                               : appendOne(out, spec.c_str(), a.d);
+            pattern.push_back(conv);
+            ok = length == "L" ? appendOne(out, pattern.c_str(), static_cast<long double>(a.d))
+                               : appendOne(out, pattern.c_str(), a.d);
         } else if (conv == 's') {
             if (!length.empty()) return refuse(format, "wide text conversion");
             if (next >= count) return refuse(format, "too few arguments");
             const FormatArg& a = args[next++];
             if (a.kind != FormatArg::kText) return refuse(format, "text conversion without a text");
-            spec.push_back(conv);
-            ok = appendOne(out, spec.c_str(), a.s ? a.s : "(null)");
+            pattern.push_back(conv);
+            ok = appendOne(out, pattern.c_str(), a.s ? a.s : "(null)");
         } else if (conv == 'p') {
             if (next >= count) return refuse(format, "too few arguments");
             const FormatArg& a = args[next++];
             if (a.kind != FormatArg::kPointer && a.kind != FormatArg::kText)
                 return refuse(format, "pointer conversion without a pointer");
-            spec = "%" + flags + width + "p";
-            ok = appendOne(out, spec.c_str(),
+            pattern = "%" + flags + width + "p";
+            ok = appendOne(out, pattern.c_str(),
                            a.kind == FormatArg::kText ? static_cast<const void*>(a.s) : a.p);
         } else if (conv == 'n') {
             return refuse(format, "%n is not allowed");
