@@ -638,19 +638,6 @@ void FriendInfoCtrl::do_MSG_RESP_READEMAIL(const unsigned char* data, int length
     m_bodies.emplace(id, body);
 }
 
-void FriendInfoCtrl::addHomeShips(int64_t modelId, int count) {
-    // Ships taken into the home stock, keyed by the model id text.
-    if (modelId == -1 || count < 1) return;
-    auto& stock = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipArrageInfo();
-    const std::string key = ZurEvadi::i64toa(modelId);
-    auto it = stock.find(key);
-    if (it == stock.end()) {
-        stock[key] = MSG_SHIPTEAM_NUM(modelId, count);
-    } else {
-        it->second.shipCount += count;
-    }
-}
-
 void FriendInfoCtrl::do_MSG_RESP_EMAILGOODS(const unsigned char* data, int length) {
     engine::Log::print("-------->resp email goods<------------");
     length = usableLength(data, length);
@@ -675,7 +662,7 @@ void FriendInfoCtrl::do_MSG_RESP_EMAILGOODS(const unsigned char* data, int lengt
             const MSG_RESP_READEMAIL_TEMP& slot = body->slots[i];
             if (slotId != -1 && slot.slotId != slotId) continue;
             if (kind == 3) {
-                addHomeShips(slot.itemId, slot.count);
+                hub->GetShipInfoCtrl()->AddShipNum(slot.itemId, slot.count);
             } else {
                 const int32_t propsId =
                     static_cast<int32_t>(static_cast<uint64_t>(slot.itemId) & 0xFFFFFFFFu);

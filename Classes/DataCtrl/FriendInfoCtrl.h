@@ -147,7 +147,6 @@ private:
     void requestMailPage(int page, int kind, int filter2);
     void resetMailPaging();
     int countUnread(const MailMap& map, int side) const;
-    void addHomeShips(int64_t modelId, int count);
 
     MSG_RESP_FRIENDLIST m_friendList;
     MSG_RESP_FRIENDLEVEL m_friendLevel;
