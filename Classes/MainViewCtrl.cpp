@@ -1,5 +1,6 @@
 #include "MainViewCtrl.h"
 
+#include "Common/Alert.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
@@ -40,14 +41,11 @@ void MainViewCtrl::scheduleAlert(const char* text) {
 void MainViewCtrl::showAlert(const std::string& text) {
     engine::Log::print("MainViewCtrl::showAlert() %s", text.c_str());
     m_shownAlerts.push_back(text);
-    m_alertVisible = true;
-    unschedule(ENGINE_TIMER(MainViewCtrl::hideAlert));
-    scheduleOnce(ENGINE_TIMER(MainViewCtrl::hideAlert), kAlertSeconds);
+    Alert::getInstance()->show(text.c_str(), kAlertSeconds);
 }
 
-void MainViewCtrl::hideAlert(float dt) {
-    (void)dt;
-    m_alertVisible = false;
+bool MainViewCtrl::isAlertVisible() const {
+    return Alert::hasInstance() && Alert::getInstance()->isShowing();
 }
 
 // ---- loading and login sequence ----

@@ -19,13 +19,13 @@ public:
 
     // Copies the text; on the main thread's next frame shows it for 3.5 s.
     void scheduleAlert(const char* text);
-    // Main thread: the alert as shown.
+    // Main thread: shows the text in the toast for 3.5 s.
     void showAlert(const std::string& text);
 
     static constexpr float kAlertSeconds = 3.5f;
-    // Alerts shown so far, oldest first, and whether the latest is still up.
+    // Alerts shown so far, oldest first, and whether the toast is still up.
     const std::vector<std::string>& getShownAlerts() const { return m_shownAlerts; }
-    bool isAlertVisible() const { return m_alertVisible; }
+    bool isAlertVisible() const;
 
     // ---- loading and login sequence ----
     static constexpr float kLoginWatchdogSeconds = 30.f;
@@ -55,7 +55,6 @@ public:
     void initBeforeLoading();
 
 private:
-    void hideAlert(float dt);
     void loginWatchdog(float dt);
     void connectLoginServer();
 
@@ -66,5 +65,4 @@ private:
 
     static MainViewCtrl* s_instance;
     std::vector<std::string> m_shownAlerts;
-    bool m_alertVisible = false;
 };

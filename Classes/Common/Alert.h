@@ -1,27 +1,49 @@
-// The toast: one line of text that slides in, stays, slides out and hides.
-// A singleton child of the root view. Main thread only.
+// The toast: a strip across the whole screen width that slides up from below
+// the bottom edge, shows one line of text for a while and slides away again.
+// A singleton layer in the root view, above the screens. Main thread only;
+// worker threads go through MainViewCtrl::scheduleAlert.
 #pragma once
 
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/Layer.h"
 
-class Alert : public engine::Node {
+namespace engine {
+class LabelTTF;
+class Scale9Sprite;
+}  // namespace engine
+
+class Alert : public engine::Layer {
 public:
+    static constexpr int kStripHeight = 100;
     static constexpr float kSlideSeconds = 0.25f;
-    static constexpr float kSlideDistance = 80.f;
+    static constexpr int kZOrder = 204;
 
-    // Created on first use and added to the root view.
+    // Built on first use (strip sized to the window as it is then) and added
+    // to the root view.
     static Alert* getInstance();
     static bool hasInstance();
-    // Removes the toast from its parent and forgets it.
+    // Drops the instance pointer's reference; the next getInstance builds anew.
     static void releaseInstance();
 
-    // Sets the text and restarts the sequence: in, `seconds` on screen, out, hidden.
-    void show(const char* text, float seconds);
-    const std::string& getText() const { return m_text; }
+    bool init() override;
+
+    // Replaces whatever is on screen: the strip jumps below the bottom edge,
+    // slides in, stays `seconds`, slides out and hides.
+    virtual void show(const char* text, float seconds);
+    // Stops the strip, leaves the root view and releases the instance.
+    void hide();
+
+    const std::string& getText() const;
+    engine::Scale9Sprite* getStrip() const { return m_strip; }
+    engine::LabelTTF* getLabel() const { return m_label; }
+    // The strip is visible (sliding or on screen).
+    bool isShowing() const;
 
 private:
     Alert() = default;
-    std::string m_text;
+
+    engine::Scale9Sprite* m_strip = nullptr;  // child
+    engine::LabelTTF* m_label = nullptr;      // child of the strip
+    int m_stripHeight = kStripHeight;
 };

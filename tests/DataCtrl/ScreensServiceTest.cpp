@@ -5,7 +5,13 @@
 #include "DataCtrl/HubTestSupport.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "engine/FrameStore.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 #include "engine/Stage.h"
 
 using hubtest::HubTest;
@@ -44,23 +50,80 @@ TEST_F(HubTest, WaitBoxEndsOnItsMessageOrItsTimeout) {
     MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
 }
 
-TEST_F(HubTest, ToastSlidesInStaysAndHides) {
+TEST_F(HubTest, ToastStripSlidesUpFromBelowStaysAndSlidesAway) {
+    engine::Stage::get().setFrameSize(1136, 640);
+    // The strip image: a 20 x 20 frame on its own texture.
+    engine::Texture* texture = engine::Texture::create("/alert.png", 20, 20);
+    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture, engine::Rect2(0, 0, 20, 20)),
+                                       "alert_bg.png");
     runRootView();
     Alert* alert = Alert::getInstance();
+    EXPECT_EQ(alert->getParent(), MainViewCtrl::shareMainViewCtrl());
+    EXPECT_EQ(alert->getZOrder(), 204);
+    engine::Scale9Sprite* strip = alert->getStrip();
+    ASSERT_NE(strip->getBatchNode(), nullptr);  // made from the frame
+    EXPECT_EQ(strip->getCapInsets().origin.y, 5);
+    EXPECT_EQ(strip->getContentSize().width, 1136);
+    EXPECT_EQ(strip->getContentSize().height, 100);
+    EXPECT_EQ(alert->getLabel()->getParent(), strip);
+    EXPECT_EQ(alert->getLabel()->getPositionX(), 568);
+    EXPECT_EQ(alert->getLabel()->getPositionY(), 50);
+    EXPECT_EQ(alert->getLabel()->getFontSize(), 28);
+    EXPECT_FALSE(alert->isShowing());
+
+    // Width measured at first use: a later window change does not resize it.
+    engine::Stage::get().setFrameSize(960, 640);
     alert->show("first", 3.5f);
     EXPECT_EQ(alert->getText(), "first");
-    const float top = alert->getPositionY();
-    engine::Stage::get().stepFor(0.3f);
-    EXPECT_TRUE(alert->isVisible());
-    EXPECT_NEAR(alert->getPositionY(), top - Alert::kSlideDistance, 0.01);
-    // A new call restarts the sequence with the new text.
-    engine::Stage::get().stepFor(3.0f);
-    alert->show("second", 3.5f);
+    EXPECT_EQ(strip->getPositionY(), -100);
+    engine::Stage::get().step(1.f / 60);
+    EXPECT_TRUE(alert->isShowing());
+    engine::Stage::get().stepFor(0.25f);
+    EXPECT_EQ(strip->getPositionY(), 0);
+    EXPECT_EQ(strip->getContentSize().width, 1136);
+    // A new call replaces the toast: the strip jumps below the edge again.
+    engine::Stage::get().stepFor(2.0f);
+    alert->show("gone", 1.0f);
+    alert->show("second", 3.5f);  // same frame: only the second counts
     EXPECT_EQ(alert->getText(), "second");
-    engine::Stage::get().stepFor(3.9f);
-    EXPECT_TRUE(alert->isVisible());
+    EXPECT_EQ(strip->getPositionY(), -100);
+    engine::Stage::get().stepFor(3.7f);
+    EXPECT_TRUE(alert->isShowing());
+    EXPECT_EQ(strip->getPositionY(), 0);
     engine::Stage::get().stepFor(0.2f);
-    EXPECT_FALSE(alert->isVisible());
+    EXPECT_LT(strip->getPositionY(), 0);
+    EXPECT_TRUE(alert->isShowing());
+    engine::Stage::get().stepFor(0.1f + 1.f / 60);
+    EXPECT_FALSE(alert->isShowing());
+    EXPECT_EQ(strip->getPositionY(), -100);
+
+    // No time on screen: in and straight out, half a second in all.
+    alert->show("quick", 0.f);
+    engine::Stage::get().stepFor(0.25f + 1.f / 60);
+    EXPECT_TRUE(alert->isShowing());
+    engine::Stage::get().stepFor(0.25f);
+    EXPECT_FALSE(alert->isShowing());
+
+    // Hidden for good: the next use builds a fresh toast in the root view.
+    alert->hide();
+    EXPECT_FALSE(Alert::hasInstance());
+    Alert* fresh = Alert::getInstance();
+    EXPECT_EQ(fresh->getParent(), MainViewCtrl::shareMainViewCtrl());
+    EXPECT_EQ(MainViewCtrl::shareMainViewCtrl()->getChildren().size(), 1u);
+    EXPECT_EQ(fresh->getStrip()->getContentSize().width, 960);
+    fresh->hide();
+    MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
+}
+
+TEST_F(HubTest, ToastWithoutItsImageStillShowsTheText) {
+    runRootView();
+    Alert* alert = Alert::getInstance();
+    EXPECT_TRUE(engine::Log::contains("Alert::init() no frame alert_bg.png"));
+    alert->show("text", 1.f);
+    engine::Stage::get().stepFor(0.5f);
+    EXPECT_TRUE(alert->isShowing());
+    EXPECT_EQ(alert->getText(), "text");
+    alert->hide();
     MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
 }
 

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "Common/Alert.h"
 #include "MainViewCtrl.h"
 #include "NetTestSupport.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
@@ -35,6 +36,7 @@ protected:
     }
     void TearDown() override {
         SConnectRetryBox::resetForTest();
+        if (Alert::hasInstance()) Alert::getInstance()->hide();
         MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
         MainViewCtrl::releaseMainViewCtrl();
     }
@@ -53,8 +55,10 @@ TEST_F(ConnectionShell, AlertFromAnotherThreadShowsOnTheNextFrameForThreeAndAHal
     ASSERT_EQ(view->getShownAlerts().size(), 1u);
     EXPECT_EQ(view->getShownAlerts()[0], "Lost connection");
     EXPECT_TRUE(view->isAlertVisible());
-    engine::Stage::get().stepFor(3.4);
+    // In for 0.25 s, 3.5 s on screen, out for 0.25 s.
+    engine::Stage::get().stepFor(3.9);
     EXPECT_TRUE(view->isAlertVisible());
+    EXPECT_EQ(Alert::getInstance()->getText(), "Lost connection");
     engine::Stage::get().stepFor(0.2);
     EXPECT_FALSE(view->isAlertVisible());
     view->scheduleAlert(nullptr);  // logged, nothing scheduled
