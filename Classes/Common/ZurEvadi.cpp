@@ -226,31 +226,15 @@ long long ZurEvadi::atoi64(const char* text) {
     return std::strtoll(text, nullptr, 10);
 }
 
-void ZurEvadi::split(const std::string& text, const char* separator, std::vector<std::string>& pieces) {
-    if (text.empty()) return;
-    if (!separator || !*separator) {
-        engine::Log::print("ZurEvadi::split() empty separator, text kept whole");
-        pieces.push_back(text);
-        return;
-    }
-    const size_t sepLen = std::strlen(separator);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t at = text.find(separator, start, sepLen);
-        if (at == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + sepLen;
-    }
-}
+namespace {
 
-void ZurEvadi::stringToList(const std::string& text, const char* separator,
-                            std::vector<std::string>& pieces) {
+// Cuts text at each separator. With marks, an empty piece becomes " " and
+// every separator found follows its piece as an entry of its own.
+void cutAt(const std::string& text, const char* separator, bool marks, const char* caller,
+           std::vector<std::string>& pieces) {
     if (text.empty()) return;
     if (!separator || !*separator) {
-        engine::Log::print("ZurEvadi::stringToList() empty separator, text kept whole");
+        engine::Log::print("ZurEvadi::%s() empty separator, text kept whole", caller);
         pieces.push_back(text);
         return;
     }
@@ -263,10 +247,25 @@ void ZurEvadi::stringToList(const std::string& text, const char* separator,
             return;
         }
         std::string piece = text.substr(start, at - start);
-        pieces.push_back(piece.empty() ? std::string(" ") : piece);
-        pieces.push_back(separator);
+        if (marks) {
+            pieces.push_back(piece.empty() ? std::string(" ") : piece);
+            pieces.push_back(separator);
+        } else {
+            pieces.push_back(piece);
+        }
         start = at + sepLen;
     }
+}
+
+}  // namespace
+
+void ZurEvadi::split(const std::string& text, const char* separator, std::vector<std::string>& pieces) {
+    cutAt(text, separator, false, "split", pieces);
+}
+
+void ZurEvadi::stringToList(const std::string& text, const char* separator,
+                            std::vector<std::string>& pieces) {
+    cutAt(text, separator, true, "stringToList", pieces);
 }
 
 bool ZurEvadi::splitWithForm(const std::string& text, std::vector<std::string>& pieces) {
