@@ -6,7 +6,9 @@
 #include "engine/Action.h"
 #include "engine/ActionRunner.h"
 #include "engine/ColorOpacity.h"
+#include "engine/DrawRecorder.h"
 #include "engine/GLState.h"
+#include "engine/Grid.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
 #include "engine/ShaderProgram.h"
@@ -44,6 +46,7 @@ Node::Node() = default;
 
 Node::~Node() {
     if (m_program) m_program->release();
+    if (m_grid) m_grid->release();
     std::vector<Node*> children;
     children.swap(m_children);
     for (Node* c : children) {
@@ -225,7 +228,10 @@ void Node::visit() {
     GLState& gl = GLState::get();
     gl.pushMatrix();
     multiplyTop(nodeToParentMatrix());
+    bool grid = hasActiveGrid();
+    if (grid) DrawRecorder::get().beginGrid();
     visitContents();
+    if (grid) DrawRecorder::get().endGrid();
     gl.popMatrix();
 }
 
@@ -246,6 +252,19 @@ void Node::visitContents() {
 }
 
 void Node::draw() {}
+
+// --- grid -------------------------------------------------------------------
+
+void Node::setGrid(Grid* grid) {
+    if (grid == m_grid) return;
+    if (grid) grid->retain();
+    if (m_grid) m_grid->release();
+    m_grid = grid;
+}
+
+bool Node::hasActiveGrid() const {
+    return m_grid && m_grid->isActive();
+}
 
 // --- state ------------------------------------------------------------------
 

@@ -22,6 +22,7 @@
 namespace engine {
 
 class Action;
+class Grid;
 class ShaderProgram;
 class Touch;
 
@@ -159,6 +160,25 @@ public:
     virtual void setShaderProgram(ShaderProgram* program);
     ShaderProgram* getShaderProgram() const { return m_program; }
 
+    // --- grid and orbit camera ---------------------------------------------------
+    // The grid slot, retained (null: none). While the grid is active, draws
+    // of this node and its subtree are marked as drawn through a grid.
+    void setGrid(Grid* grid);
+    Grid* getGrid() const { return m_grid; }
+    bool hasActiveGrid() const;
+    // The orbit camera state (radius, angles in degrees) that orbit actions
+    // move; it is kept and readable, nothing is projected.
+    struct CameraState {
+        float radius = 0.f;
+        float angleZ = 0.f;
+        float angleX = 0.f;
+        bool operator==(const CameraState& o) const {
+            return radius == o.radius && angleZ == o.angleZ && angleX == o.angleX;
+        }
+    };
+    void setCameraState(const CameraState& state) { m_camera = state; }
+    const CameraState& getCameraState() const { return m_camera; }
+
     // --- timers (the stage's scheduler, this node as target; paused while
     //     the node is not running, including before it first enters) ---------
     void schedule(TimerFn fn, float interval = 0.f, unsigned repeat = kRepeatForever, float delay = 0.f);
@@ -210,6 +230,8 @@ protected:
     int m_tag = kInvalidTag;
     uint64_t m_arrival = 0;
     ShaderProgram* m_program = nullptr;  // retained
+    Grid* m_grid = nullptr;              // retained
+    CameraState m_camera;
 
 private:
     Node* m_parent = nullptr;

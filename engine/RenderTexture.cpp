@@ -102,6 +102,8 @@ Image* RenderTexture::newImage() const {
 void RenderTexture::visit() {
     if (!isVisible()) return;
     retain();
+    bool grid = hasActiveGrid();
+    if (grid) DrawRecorder::get().beginGrid();
     if (m_autoDraw) {
         if (m_clearFlags & kClearColor) clear(m_clearColor);
         begin();
@@ -117,6 +119,7 @@ void RenderTexture::visit() {
     gl.loadMatrix(m);
     m_sprite->visit();
     gl.popMatrix();
+    if (grid) DrawRecorder::get().endGrid();
     release();
 }
 

@@ -1,6 +1,9 @@
 // The director: window and view, the running scene, and the frame step.
 //
 // API changes (newest first):
+//   2026-12-27  grids: Node::setGrid/getGrid/hasActiveGrid, Grid, TiledGrid, Grid3D,
+//               ActionGrid, ActionTiledGrid, ActionGrid3D and the engine grid actions;
+//               Node::CameraState with ActionOrbitCamera.
 //   2026-12-27  display and input: node transforms and conversions, program slot,
 //               visitContents(); colour/blend/texture protocols; draw records;
 //               touch dispatch and injector, keys, IME, edit dialog; layers' touch
