@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// A grid size in tiles (x columns, y rows), or a tile or grid-point position.
+// A grid size in tiles: x columns, y rows.
 struct GridSize {
     int x = 0;
     int y = 0;
