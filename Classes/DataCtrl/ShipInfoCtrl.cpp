@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <set>
 #include <string>
 
 #include "Common/Alert.h"
@@ -15,11 +17,12 @@
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/PropsInfoCtrl.h"
+#include "DataCtrl/TechInfoCtrl.h"
 #include "NetCenter/MsgHead.h"
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
-#include "DataCtrl/TechInfoCtrl.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 
@@ -276,6 +279,9 @@ void ShipInfoCtrl::DealMsg(engine::Object* object) {
         case 3052:
             do_MSG_RESP_SHIPMODELS(data, length);
             break;
+        case 3051:
+            do_MSG_RESP_SHIPMODELCREATE(data, length);
+            break;
         case 3053:
             m_newBlueprint = true;
             break;
@@ -348,7 +354,8 @@ ShipModelInfoEx* ShipInfoCtrl::GetShipModelInfo(long long modelId, bool recomput
     if (modelId == -1) return nullptr;
     const std::string k = key(modelId);
     ShipModelInfoEx* found = nullptr;
-    for (auto* models : {&m_ownModels, &m_deletedModels, &m_tradeModels, &m_allianceModels, &m_systemModels}) {
+    for (auto* models :
+         {&m_ownModels, &m_deletedModels, &m_tradeModels, &m_allianceModels, &m_systemModels}) {
         auto it = models->find(k);
         if (it != models->end()) found = &it->second;
     }
@@ -388,8 +395,8 @@ bool ShipInfoCtrl::IsLearnPart(int partId) {
 void ShipInfoCtrl::CheckShipModelInfoEx(int techId, int level, bool isNew) {
     if (techId != 104) return;
     if (!isNew && level < 1) return;
-    const char* percent = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::BuildingTech, 104, level,
-                                                                       "DecreaseShipMetalConsume");
+    const char* percent = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::BuildingTech, 104,
+                                                                       level, "DecreaseShipMetalConsume");
     // The costs follow the level: back to the table costs first, so a repeated
     // report does not cut them again.
     for (auto& entry : m_ownModels) CalcShipModelValue(entry.second, false);
@@ -481,6 +488,112 @@ int ShipInfoCtrl::getSameGroupActiveBlueprint(const std::string& group) {
         if (text(source->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, active, "GroupID")) == group)
             return active;
     return -1;
+}
+
+bool ShipInfoCtrl::isActiveBlueprint(int blueprintId) const {
+    return std::find(m_activeBlueprints.begin(), m_activeBlueprints.end(), blueprintId) !=
+           m_activeBlueprints.end();
+}
+
+std::vector<ShipInfoCtrl::SShipBlueprintLvMeta> ShipInfoCtrl::getBuildingLvOpendBlueprint(int level) const {
+    auto it = m_blueprintDepend.find(level);
+    return it == m_blueprintDepend.end() ? std::vector<SShipBlueprintLvMeta>() : it->second;
+}
+
+int ShipInfoCtrl::getShipBlueprintPropsId(int blueprintId) {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    const int body =
+        std::atoi(text(source->FindAttribute(StaticTableSlot::ShipModel, blueprintId, "BodyId")).c_str());
+    return std::atoi(text(source->FindAttributeBySecond(StaticTableSlot::ShipBody, body, "PropsId")).c_str());
+}
+
+int ShipInfoCtrl::getShipPartPropsId(int partId) {
+    return std::atoi(text(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipPart,
+                                                                               partId, "PropsId"))
+                         .c_str());
+}
+
+std::vector<SShipBlueprintPartMeta> ShipInfoCtrl::getShipBlueprintPartVector(int blueprintId) {
+    std::vector<SShipBlueprintPartMeta> needs;
+    PropertyMap& row =
+        SourceCtrl::shareSourceCtrl()->findTechAttributeMap(StaticTableSlot::ShipModel, blueprintId);
+    if (row.empty()) return needs;
+    std::vector<std::string> items;
+    ZurEvadi::split(BaseXMLReader::GetProps(row, "PartInfo", ""), ",", items);
+    std::map<int, int> counts;
+    for (const std::string& item : items) ++counts[std::atoi(item.c_str())];
+    for (const auto& c : counts) {
+        SShipBlueprintPartMeta need;
+        need.partId = c.first;
+        need.propsId = getShipPartPropsId(c.first);
+        need.count = c.second;
+        needs.push_back(need);
+    }
+    return needs;
+}
+
+void ShipInfoCtrl::deleteShipblureprintProps(int propsId, int count) {
+    if (count <= 0) return;
+    PropsInfoCtrl* props = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl();
+    int missing = count;
+    props->DelPropsCount(propsId, missing);
+    if (missing <= 0) return;
+    const int64_t wanted = static_cast<int64_t>(missing) * props->getNeedRelateFragmentCount(propsId);
+    if (wanted <= 0) return;
+    int fragments =
+        wanted > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(wanted);
+    props->DelPropsCount(props->getRelateFragmentPropsId(propsId), fragments);
+}
+
+namespace {
+
+// The blueprint row of an id, or null; silent.
+const PropertyMap* blueprintRow(int blueprintId) {
+    for (auto& first : SourceCtrl::shareSourceCtrl()->GetAllSecondProperty(StaticTableSlot::ShipBlueprint)) {
+        auto it = first.second.find(blueprintId);
+        if (it != first.second.end() && it->second != nullptr) return it->second;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int ShipInfoCtrl::blueprintChainEnd(int blueprintId, const char* link) {
+    std::set<int> visited = {blueprintId};
+    int end = blueprintId;
+    for (const PropertyMap* row = blueprintRow(end); row != nullptr; row = blueprintRow(end)) {
+        const int next = std::atoi(BaseXMLReader::GetProps(*row, link, ""));
+        if (next == -1) break;
+        if (visited.count(next) != 0) {
+            engine::Log::print("ShipInfoCtrl::getShipBlueprintBasicAttrib() \"%s\" of %d loops back to %d",
+                               link, end, next);
+            break;
+        }
+        if (blueprintRow(next) == nullptr) {
+            engine::Log::print(
+                "ShipInfoCtrl::getShipBlueprintBasicAttrib() \"%s\" of %d names %d, no such row", link, end,
+                next);
+            break;
+        }
+        visited.insert(next);
+        end = next;
+    }
+    return end;
+}
+
+bool ShipInfoCtrl::getShipBlueprintBasicAttrib(int blueprintId, SShipBlueprintBasicAttrib& attrib) {
+    const int first = blueprintChainEnd(blueprintId, "Previous");
+    const int last = blueprintChainEnd(blueprintId, "Next");
+    ShipModelInfoEx own, head, tail;
+    CalcShipModelValue(blueprintId, own, false);
+    CalcShipModelValue(first, head, false);
+    CalcShipModelValue(last, tail, false);
+    attrib.attack = {own.MaxAssault, head.MinAssault, tail.MaxAssault};
+    attrib.endure = {own.Endure, head.Endure, tail.Endure};
+    attrib.shield = {own.Shield, head.Shield, tail.Shield};
+    attrib.range = {own.MaxRange, head.MinRange, tail.MaxRange};
+    attrib.speed = {own.Locomotivity, head.Locomotivity, tail.Locomotivity};
+    return false;
 }
 
 // Fleets on the galaxy map.
@@ -837,10 +950,9 @@ int ShipInfoCtrl::getShipNum(long long designId) const {
 bool ShipInfoCtrl::CheckBuildShipQueueFull() {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     const int level = hub->GetBulidInfoCtrl()->getBuildingLevelByID(7);
-    int limit = std::atoi(
-        text(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, 7, level,
-                                                          "ShipProductionQueue"))
-            .c_str());
+    int limit = std::atoi(text(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, 7,
+                                                                            level, "ShipProductionQueue"))
+                              .c_str());
     if (hub->GetTechInfoCtrl()->getLevelFromID(105) > 0) ++limit;
     return static_cast<int>(m_buildQueue.size()) >= limit;
 }
@@ -863,7 +975,7 @@ int ShipInfoCtrl::GetSpeedBuildUseMoney(int seconds) {
         } else {
             const int upto = last ? seconds : limit[i];
             cost = static_cast<int>(static_cast<double>(cost) +
-                                    std::floor(static_cast<double>(upto - limit[i - 1]) * rate[i]));
+                                    std::floor((static_cast<double>(upto) - limit[i - 1]) * rate[i]));
         }
         if (last) break;
     }
@@ -872,8 +984,8 @@ int ShipInfoCtrl::GetSpeedBuildUseMoney(int seconds) {
 
 void ShipInfoCtrl::do_MSG_RESP_CREATESHIPINFO(const unsigned char* data, int length) {
     if (!hasLength("do_MSG_RESP_CREATESHIPINFO", data, length, 12)) return;
-    const int count = entriesHeld("do_MSG_RESP_CREATESHIPINFO", static_cast<int16_t>(read16(data + 10)), length,
-                                  12, static_cast<int>(sizeof(MSG_RESP_CREATESHIPINFO_TEMP)));
+    const int count = entriesHeld("do_MSG_RESP_CREATESHIPINFO", static_cast<int16_t>(read16(data + 10)),
+                                  length, 12, static_cast<int>(sizeof(MSG_RESP_CREATESHIPINFO_TEMP)));
     engine::Log::print("-------->resp create shipe info<------------, DataLen=%d", count);
     m_orderCapacity = static_cast<int32_t>(read32(data + 4));
     m_productionExtra = static_cast<int16_t>(read16(data + 8));
@@ -956,8 +1068,8 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPCREATINGCOMPLETE(const unsigned char* data, i
 void ShipInfoCtrl::do_MSG_RESP_ARRANGESHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp arrang ship team<------------");
     if (!hasLength("do_MSG_RESP_ARRANGESHIPTEAM", data, length, 8)) return;
-    const int count = entriesHeld("do_MSG_RESP_ARRANGESHIPTEAM", static_cast<int16_t>(read16(data + 4)), length,
-                                  8, static_cast<int>(sizeof(MSG_SHIPTEAM_NUM)));
+    const int count = entriesHeld("do_MSG_RESP_ARRANGESHIPTEAM", static_cast<int16_t>(read16(data + 4)),
+                                  length, 8, static_cast<int>(sizeof(MSG_SHIPTEAM_NUM)));
     m_homeStock.clear();
     for (int i = 0; i < count; ++i) {
         MSG_SHIPTEAM_NUM entry;
@@ -1062,9 +1174,23 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADECOMPLETE(const unsigned char* data
 void ShipInfoCtrl::do_MSG_RESP_SHIPMODELS(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship models<------------");
     if (!hasLength("do_MSG_RESP_SHIPMODELS", data, length, 8)) return;
-    const int count = entriesHeld("do_MSG_RESP_SHIPMODELS", static_cast<int16_t>(read16(data + 4)), length, 8, 2);
+    const int count =
+        entriesHeld("do_MSG_RESP_SHIPMODELS", static_cast<int16_t>(read16(data + 4)), length, 8, 2);
     if (static_cast<int16_t>(read16(data + 6)) == 0) m_activeBlueprints.clear();
-    for (int i = 0; i < count; ++i) m_activeBlueprints.push_back(static_cast<int16_t>(read16(data + 8 + 2 * i)));
+    for (int i = 0; i < count; ++i)
+        m_activeBlueprints.push_back(static_cast<int16_t>(read16(data + 8 + 2 * i)));
+    loadBlueprintList();
+}
+
+void ShipInfoCtrl::do_MSG_RESP_SHIPMODELCREATE(const unsigned char* data, int length) {
+    engine::Log::print("-------->resp ship model create<------------");
+    if (!hasLength("do_MSG_RESP_SHIPMODELCREATE", data, length, 18)) return;
+    if (static_cast<int16_t>(read16(data + 16)) != 0) return;
+    const int id = static_cast<int32_t>(read32(data + 4));
+    pushActiveBlueprint(id);
+    deleteShipblureprintProps(getShipBlueprintPropsId(id), 1);
+    for (const SShipBlueprintPartMeta& need : getShipBlueprintPartVector(id))
+        deleteShipblureprintProps(need.propsId, need.count);
     loadBlueprintList();
 }
 
@@ -1118,7 +1244,8 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPMODELINFO(const unsigned char* data, int leng
         const unsigned char* entry = data + 6 + 144 * i;
         ShipModelInfo design;
         std::memcpy(static_cast<void*>(&design), entry, sizeof(design));
-        storeDesign(deleted ? m_deletedModels : m_ownModels, static_cast<int64_t>(read64(entry + 136)), design);
+        storeDesign(deleted ? m_deletedModels : m_ownModels, static_cast<int64_t>(read64(entry + 136)),
+                    design);
     }
 }
 
@@ -1158,9 +1285,9 @@ void ShipInfoCtrl::AddCorpsShipModelInfo(long long modelId) {
 void ShipInfoCtrl::AddSystemShipModelInfo() {
     m_systemModels.clear();
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    // The ship model table is keyed by its first key only; the map is in ascending id.
     std::vector<int> ids;
-    for (const auto& row : source->GetAllSecondProperty(StaticTableSlot::ShipModel, 0)) ids.push_back(row.first);
-    std::sort(ids.begin(), ids.end());
+    for (const auto& row : source->GetAllFirstProperty(StaticTableSlot::ShipModel)) ids.push_back(row.first);
     for (int id : ids) {
         PropertyMap& row = source->findTechAttributeMap(StaticTableSlot::ShipModel, id);
         if (std::atoi(BaseXMLReader::GetProps(row, "PubFlag", "0")) != 2) continue;
@@ -1214,9 +1341,9 @@ float attackFormula(int maxAssault, int minAssault, float blast, float ratio, fl
                     float addTurn, float headoff, float backfill) {
     float a = static_cast<float>(maxAssault + minAssault) * 0.5f * 0.05f * (blast + 1.f);
     a = static_cast<float>(static_cast<double>(a) * 1.35);
-    const float b = static_cast<float>(static_cast<double>(ratio + addRatio) +
-                                       static_cast<double>(turn + addTurn) * 0.01 -
-                                       static_cast<double>(headoff) * 0.4);
+    const float b =
+        static_cast<float>(static_cast<double>(ratio + addRatio) +
+                           static_cast<double>(turn + addTurn) * 0.01 - static_cast<double>(headoff) * 0.4);
     return (a * b) / (backfill + 1.f);
 }
 
@@ -1241,8 +1368,8 @@ float ShipInfoCtrl::getPartAttackAssessment(const PropertyMap& row) {
 }
 
 float ShipInfoCtrl::getShipbodyAttackAssessment(const PropertyMap& row) {
-    return attackFormula(0, 0, toPropsValueToFloat(row, "Blast"), 0.f, toPropsValueToFloat(row, "AddRatio"), 0.f,
-                         0.f, 0.f, 0.f);
+    return attackFormula(0, 0, toPropsValueToFloat(row, "Blast"), 0.f, toPropsValueToFloat(row, "AddRatio"),
+                         0.f, 0.f, 0.f, 0.f);
 }
 
 float ShipInfoCtrl::caculatePartAttackAssessment(const ShipModelInfoEx& model) {
@@ -1278,7 +1405,8 @@ bool ShipInfoCtrl::CalcShipModelValue(ShipModelInfoEx& model, bool withTech) {
     float defence = getShipbodyDefenseAssessment(body);
     const float attack = caculatePartAttackAssessment(model) + getShipbodyAttackAssessment(body);
     int32_t storage = rowInt(body, "Storage"), he3 = rowInt(body, "He3"), metal = rowInt(body, "Metal");
-    int32_t money = rowInt(body, "Money"), speed = rowInt(body, "Locomotivity"), shield = rowInt(body, "Shield");
+    int32_t money = rowInt(body, "Money"), speed = rowInt(body, "Locomotivity"),
+            shield = rowInt(body, "Shield");
     int32_t endure = rowInt(body, "Endure");
     float createTime = static_cast<float>(rowReal(body, "CreateTime"));
     float yare = static_cast<float>(rowReal(body, "Yare"));
@@ -1355,9 +1483,10 @@ bool ShipInfoCtrl::CalcShipModelValue(ShipModelInfoEx& model, bool withTech) {
 bool ShipInfoCtrl::CalcShipModelValue(long long modelId, ShipModelInfoEx& model, bool withTech) {
     model.modelId = modelId;
     model.design = ShipModelInfo();
-    PropertyMap& row =
-        SourceCtrl::shareSourceCtrl()->findTechAttributeMap(StaticTableSlot::ShipModel, static_cast<int>(modelId));
-    std::snprintf(model.design.name, sizeof(model.design.name), "%s", BaseXMLReader::GetProps(row, "Name", ""));
+    PropertyMap& row = SourceCtrl::shareSourceCtrl()->findTechAttributeMap(StaticTableSlot::ShipModel,
+                                                                           static_cast<int>(modelId));
+    std::snprintf(model.design.name, sizeof(model.design.name), "%s",
+                  BaseXMLReader::GetProps(row, "Name", ""));
     model.design.bodyId = static_cast<int16_t>(std::atoi(BaseXMLReader::GetProps(row, "BodyId", "0")));
     model.design.pubFlag = static_cast<int8_t>(std::atoi(BaseXMLReader::GetProps(row, "PubFlag", "0")));
     std::vector<std::string> items;

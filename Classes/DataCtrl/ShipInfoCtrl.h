@@ -43,6 +43,14 @@ struct ShipModelInfoEx {
     int32_t attackAssessment = 0;
 };
 
+// One item need of a blueprint: the part, its item and how many.
+struct SShipBlueprintPartMeta {
+    int32_t partId = -1;
+    int32_t propsId = -1;
+    int32_t count = 0;
+};
+static_assert(sizeof(SShipBlueprintPartMeta) == 12, "SShipBlueprintPartMeta");
+
 class ShipInfoCtrl : public CModuleBase {
 public:
     ShipInfoCtrl();
@@ -245,6 +253,39 @@ public:
     const std::vector<int32_t>& getActiveBlueprintIDVect() const { return m_activeBlueprints; }
     const std::vector<int32_t>& getReadyBlueprintIDVect() const { return m_readyBlueprints; }
     const std::vector<int32_t>& getLockedBlueprintIDVect() const { return m_lockedBlueprints; }
+    bool isActiveBlueprint(int blueprintId) const;
+    // A copy of the blueprints that the research-building level opens; empty
+    // when it opens none.
+    std::vector<SShipBlueprintLvMeta> getBuildingLvOpendBlueprint(int level) const;
+
+    // Item needs of a blueprint: one entry per distinct part id of the design
+    // ("PartInfo"), ascending, with its item id and count.
+    std::vector<SShipBlueprintPartMeta> getShipBlueprintPartVector(int blueprintId);
+    // The blueprint item: "PropsId" of the design's body.
+    int getShipBlueprintPropsId(int blueprintId);
+    int getShipPartPropsId(int partId);
+    // Takes `count` items out of the bag; what the bag lacks is taken as
+    // fragments of the item.
+    void deleteShipblureprintProps(int propsId, int count);
+
+    // Comparison values of a blueprint against the first and the last
+    // blueprint of its chain.
+    struct SShipBlueprintBasicAttrib {
+        struct SMetaData {
+            int32_t value = 0;  // the blueprint's own
+            int32_t first = 0;  // the first of its chain
+            int32_t last = 0;   // the last of its chain
+        };
+        SMetaData attack;
+        SMetaData endure;
+        SMetaData shield;
+        SMetaData range;
+        SMetaData speed;
+    };
+    // Fills `attrib` from the designs of the blueprint and of the ends of its
+    // chain ("Previous" and "Next"); the walks end at -1, at an id without a
+    // blueprint row and at an id already visited. Reports nothing: false.
+    bool getShipBlueprintBasicAttrib(int blueprintId, SShipBlueprintBasicAttrib& attrib);
 
 private:
     void do_MSG_RESP_ALLGALAXYSHIP(const unsigned char* data, int length);
@@ -277,8 +318,12 @@ private:
     void do_MSG_RESP_SHIPMODELINFO(const unsigned char* data, int length, bool deleted);
     void do_MSG_RESP_TRADESHIPMODELINFO(const unsigned char* data, int length);
     void do_MSG_RESP_SHIPBODYINFO(const unsigned char* data, int length);
-    void storeDesign(std::map<std::string, ShipModelInfoEx>& into, long long modelId, const ShipModelInfo& design);
+    void storeDesign(std::map<std::string, ShipModelInfoEx>& into, long long modelId,
+                     const ShipModelInfo& design);
     void do_MSG_RESP_SHIPMODELS(const unsigned char* data, int length);
+    void do_MSG_RESP_SHIPMODELCREATE(const unsigned char* data, int length);
+    // The far end of a blueprint chain following `link` ("Previous" or "Next").
+    int blueprintChainEnd(int blueprintId, const char* link);
     void do_MSG_RESP_BUILDCOMPLETE(const unsigned char* data, int length, bool checkOwner);
 
     FleetMap m_galaxyFleets;

@@ -30,10 +30,10 @@ static_assert(sizeof(MSG_RESP_TEAMMODELINFO) == 428, "MSG_RESP_TEAMMODELINFO");
 struct ShipModelInfo {
     static constexpr int kPartCapacity = 50;
 
-    char name[32];    // 0, terminated
-    int8_t partCount; // 32
-    int8_t pubFlag;   // 33, 2 = public design of the tables
-    int16_t bodyId;   // 34
+    char name[32];                 // 0, terminated
+    int8_t partCount;              // 32
+    int8_t pubFlag;                // 33, 2 = public design of the tables
+    int16_t bodyId;                // 34
     int16_t parts[kPartCapacity];  // 36, -1 = empty
 
     ShipModelInfo() : partCount(0), pubFlag(0), bodyId(0) {
