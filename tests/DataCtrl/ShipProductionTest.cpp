@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DataCtrl/DesignTestSupport.h"
 #include "DataCtrl/FleetTestSupport.h"
 #include "engine/Clock.h"
 
@@ -20,7 +21,9 @@ Rec queueRecord(int capacity, const std::vector<Order>& orders) {
     Rec r(1314, 12 + 20 * orders.size());
     r.i32(4, capacity).i16(8, 3).i16(10, static_cast<int>(orders.size()));
     for (size_t i = 0; i < orders.size(); ++i)
-        r.i64(12 + 20 * i, orders[i].model).i32(20 + 20 * i, orders[i].seconds).i32(24 + 20 * i, orders[i].ships);
+        r.i64(12 + 20 * i, orders[i].model)
+            .i32(20 + 20 * i, orders[i].seconds)
+            .i32(24 + 20 * i, orders[i].ships);
     return r;
 }
 
@@ -81,10 +84,10 @@ TEST_F(ShipProduction, CancelActsOnlyOnAnIndexInsideTheQueue) {
         int capacity;
     };
     const Case cases[] = {
-        {1, 1, {7, 9}, 14},     // cancelled: the order goes, its ships come back
-        {-1, 1, {7, 8, 9}, 14}, // a negative index cancels nothing
-        {3, 1, {7, 8, 9}, 14},  // past the end
-        {0, 0, {7, 8, 9}, 10},  // refused
+        {1, 1, {7, 9}, 14},      // cancelled: the order goes, its ships come back
+        {-1, 1, {7, 8, 9}, 14},  // a negative index cancels nothing
+        {3, 1, {7, 8, 9}, 14},   // past the end
+        {0, 0, {7, 8, 9}, 10},   // refused
     };
     for (const Case& c : cases) {
         hubtest::post(queueRecord(10, {{7, 60, 5}, {8, 120, 2}, {9, 10, 1}}));
@@ -262,6 +265,67 @@ TEST_F(ShipUpgrade, ShortRecordsChangeNothing) {
     EXPECT_EQ(ships->GetBodyInfo(), (std::vector<int32_t>{1101}));
     EXPECT_TRUE(ships->GetShipBodyUpgradeInfo().empty());
     EXPECT_TRUE(engine::Log::contains("ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADECOMPLETE() short record"));
+}
+
+}  // namespace
+
+// The queue limit and the speed-up price over the tables of tests/fixtures/designs.
+namespace {
+
+class ProductionTables : public designtest::DesignTest {
+protected:
+    static void queueOf(int orders) {
+        designtest::Rec r(1314, 12 + 20 * orders);
+        r.i32(4, 10).i16(10, orders);
+        for (int i = 0; i < orders; ++i) r.i64(12 + 20 * i, 100 + i).i32(24 + 20 * i, 1);
+        designtest::post(r);
+    }
+};
+
+TEST_F(ProductionTables, QueueIsFullAtOrAboveItsLimit) {
+    struct Case {
+        int shipyardLevel;  // -1: no shipyard
+        bool docks;         // technology 105 adds one order
+        int orders;
+        bool full;
+    };
+    const Case cases[] = {
+        {1, false, 1, false}, {1, false, 2, true},  {1, true, 2, false},
+        {1, true, 3, true},   {2, false, 3, true},  {2, false, 4, true},  // more than the limit is still full
+        {2, true, 3, false},  {0, false, 0, false}, {-1, false, 0, true},  // no shipyard: no order
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "level " << c.shipyardLevel << " docks " << c.docks << " orders " << c.orders);
+        if (c.shipyardLevel < 0)
+            buildings({{5, 10, 1}});
+        else
+            buildings({{6, 7, c.shipyardLevel}});
+        research(c.docks ? std::vector<std::pair<int, int>>{{105, 1}} : std::vector<std::pair<int, int>>{});
+        queueOf(c.orders);
+        ASSERT_EQ(static_cast<int>(ships->GetBulidShipInfo().size()), c.orders);
+        EXPECT_EQ(ships->CheckBuildShipQueueFull(), c.full);
+    }
+}
+
+TEST_F(ProductionTables, SpeedUpPriceByBands) {
+    // Base 1 up to 60 s; then 0.1 a second to 600, 0.05 to 3600, 0.02 to 86400.
+    const struct {
+        int seconds;
+        int price;
+    } cases[] = {
+        {-5, 1},   {0, 1},    {30, 1},     {60, 1},     {61, 1},       {70, 2},        {300, 25},
+        {600, 55}, {601, 55}, {3600, 205}, {3700, 207}, {86400, 1861}, {100000, 1861},  // past the last band:
+                                                                                        // not charged
+    };
+    for (const auto& c : cases) EXPECT_EQ(ships->GetSpeedBuildUseMoney(c.seconds), c.price) << c.seconds;
+
+    // A price that works out at 0 is raised to 1.
+    restartWith({{"xml/base/BuildingSpeed.xml",
+                  "<BuildingSpeed><Row Type=\"2\"><Step Credit=\"0\" Time=\"60\"/>"
+                  "<Step Time=\"600\" Variable=\"0\"/></Row></BuildingSpeed>"}});
+    EXPECT_EQ(ships->GetSpeedBuildUseMoney(10), 1);
+    EXPECT_EQ(ships->GetSpeedBuildUseMoney(500), 1);
 }
 
 }  // namespace
