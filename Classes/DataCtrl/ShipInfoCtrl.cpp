@@ -1353,7 +1353,12 @@ float defenceFormula(int endure, int shield, float defend, float counteract, flo
     return d * (0.04f * yare + 1.f);
 }
 
+// Toward zero; a value outside int32 (from table values out of any sane
+// range) is held at the nearest end, not converted undefined.
 int32_t truncated(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483648.f) return std::numeric_limits<int32_t>::max();
+    if (v <= -2147483648.f) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(v);
 }
 

@@ -64,6 +64,24 @@ TEST_F(Formation, RecordReplacesTheLocalFormationsAndClampsItsCount) {
     }
 }
 
+TEST_F(Formation, RemovalTakesOnlyAStoredFormation) {
+    ships->DealTeamModelChange(named("A"), 0, 1);  // nothing stored yet
+    EXPECT_EQ(ships->getValidTeamModelNum(), 0);
+    ships->DealTeamModelChange(named("A"), 0, 0);
+    ships->DealTeamModelChange(named("B"), 1, 0);
+    ships->DealTeamModelChange(named("C"), 2, 0);
+    for (int slot : {3, -1}) ships->DealTeamModelChange(TeamModel(), slot, 1);
+    ASSERT_EQ(ships->getValidTeamModelNum(), 3);
+    ships->DealTeamModelChange(TeamModel(), 0, 1);
+    ASSERT_EQ(ships->getValidTeamModelNum(), 2);
+    EXPECT_STREQ(ships->getTeamModel(0)->name, "B");
+    EXPECT_STREQ(ships->getTeamModel(1)->name, "C");
+    EXPECT_EQ(ships->getTeamModel(2), nullptr);
+    // The freed slot is empty when it is filled again.
+    ships->DealTeamModelChange(named("D"), 2, 0);
+    EXPECT_STREQ(ships->getTeamModel(2)->name, "D");
+}
+
 TEST_F(Formation, LongerRecordIsCutToItsFixedLength) {
     Rec r(1374, 600);
     r.i32(4, 1).text(8, "only");

@@ -3,6 +3,8 @@
 // cost cut and the public designs of the learned-body record.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "DataCtrl/DesignTestSupport.h"
@@ -115,6 +117,18 @@ TEST_F(DesignValue, UnknownBodyAndPartsReadAsZero) {
     many.design.partCount = -3;
     ships->CalcShipModelValue(many, false);
     EXPECT_EQ(many.Metal, 155);
+}
+
+TEST_F(DesignValue, AttackBeyondInt32IsHeldAtTheEnd) {
+    restartWith({{"xml/base/ShipPart.xml",
+                  "<ShipPart><Kind Kind=\"12\"><Part3009 MinAssault=\"-2147483647\" "
+                  "MaxAssault=\"2147483647\"/></Kind></ShipPart>"}});
+    ShipModelInfoEx m;
+    m.design.partCount = 1;
+    m.design.parts[0] = 3009;
+    ships->CalcShipModelValue(m, false);
+    EXPECT_EQ(m.MaxAssault, 2147483647);
+    EXPECT_EQ(m.MinAssault, -2147483647 - 1);
 }
 
 TEST_F(DesignValue, PartKindEffectsApplyWhateverTheTechnologyFlag) {
