@@ -1,9 +1,10 @@
-// The ship controller: ships at home, the player's ship designs, the saved
-// fleet formations, the learned ship bodies and parts, and the fleets: on the
-// galaxy map, the player's own and those at home, their details and battle
-// views. Held by value in the player hub; main thread only. Stores keyed by a
-// 64-bit id use the id written in decimal as the key, so they iterate in the
-// byte order of that text.
+// The ship controller: ships at home and in production, the player's ship
+// designs, the saved fleet formations, the learned ship bodies and parts and
+// their upgrades, the ship blueprints, and the fleets: on the galaxy map, the
+// player's own and those at home, their details and battle views. Held by
+// value in the player hub; main thread only. Stores keyed by a 64-bit id use
+// the id written in decimal as the key, so they iterate in the byte order of
+// that text.
 #pragma once
 
 #include <cstdint>
@@ -125,10 +126,11 @@ public:
     int DelShipModel(long long designId);
     std::map<std::string, ShipModelInfoEx>& GetAllShipModelInfo() { return m_ownModels; }
     std::map<std::string, ShipModelInfoEx>& GetDelShipModelInfo() { return m_deletedModels; }
-    // The design of a model id from the own, deleted and alliance designs (the
-    // last holder wins). An id other than -1 that none holds is first built from
-    // the ShipModel table ("Name") into the alliance designs, so only -1 gives
-    // null. `recompute` is for the derived values, which are not kept yet.
+    // The design of a model id from the own, deleted, traded, alliance and
+    // system designs (the last holder wins). An id other than -1 that none holds
+    // is first built from the ShipModel table into the alliance designs, so only
+    // -1 gives null. `recompute` computes the stored design's values again from
+    // the tables, without technology.
     ShipModelInfoEx* GetShipModelInfo(long long modelId, bool recompute);
 
     // Asks for one fleet's details: at the viewed galaxy while the fleet is not
