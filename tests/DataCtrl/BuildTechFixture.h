@@ -19,6 +19,7 @@
 #include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
@@ -88,44 +89,13 @@ inline std::string fixtureDir() {
     return std::string(VOSTREL_FIXTURES) + "/build";
 }
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-inline std::string int32le(uint32_t v) {
-    std::string out;
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    return out;
-}
-
-// A pack: count, then per file its name (with the terminating zero) and bytes.
-inline std::string packOf(const std::map<std::string, std::string>& files) {
-    std::string out = int32le(static_cast<uint32_t>(files.size()));
-    for (const auto& f : files) {
-        out += int32le(static_cast<uint32_t>(f.first.size() + 1)) + f.first + std::string(1, '\0');
-        out += int32le(static_cast<uint32_t>(f.second.size())) + f.second;
-    }
-    return out;
-}
-
-inline void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using packfixture::packOf;
+using packfixture::readFile;
+using packfixture::writeFile;
 
 // The fixture tables with `replaced` (path below pack/ -> contents) put over them.
 inline void installTables(const std::map<std::string, std::string>& replaced = {}) {
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> files;
-    const fs::path root = fixtureDir() + "/pack";
-    for (const auto& f : fs::recursive_directory_iterator(root))
-        if (f.is_regular_file())
-            files[fs::relative(f.path(), root).generic_string()] = readFile(f.path().string());
-    for (const auto& r : replaced) files[r.first] = r.second;
-    const std::string dir = engine::Files::get().writablePath();
-    writeFile(dir + "PackFile_en.pak", packOf(files));
-    writeFile(dir + "Localized_en", readFile(fixtureDir() + "/Localized_en"));
+    packfixture::install("build", replaced);
 }
 
 inline void releaseAll() {

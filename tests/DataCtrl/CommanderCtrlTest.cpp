@@ -21,15 +21,7 @@ using hubtest::Rec;
 constexpr int64_t kGuid = 777000111LL;
 
 void installCommanderTables() {
-    namespace fs = std::filesystem;
-    const std::string dir = std::string(VOSTREL_FIXTURES) + "/commander";
-    std::map<std::string, std::string> files;
-    for (const auto& f : fs::recursive_directory_iterator(dir + "/pack"))
-        if (f.is_regular_file())
-            files[fs::relative(f.path(), dir + "/pack").generic_string()] = itemstest::readFile(f.path().string());
-    hubtest::writePack(files);
-    std::ofstream out(engine::Files::get().writablePath() + "Localized_en", std::ios::binary | std::ios::trunc);
-    out << itemstest::readFile(dir + "/Localized_en");
+    packfixture::install("commander");
 }
 
 // A summary element (73 bytes) written into a record at `at`.

@@ -55,25 +55,9 @@ public:
     std::map<int, std::vector<std::vector<char>>> all;
 };
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The fixture tables into the writable folder, which becomes the search path.
 inline void installTables() {
-    namespace fs = std::filesystem;
-    const std::string dir = std::string(VOSTREL_FIXTURES) + "/alliance";
-    std::map<std::string, std::string> files;
-    const fs::path root = dir + "/pack";
-    for (const auto& f : fs::recursive_directory_iterator(root))
-        if (f.is_regular_file())
-            files[fs::relative(f.path(), root).generic_string()] = readFile(f.path().string());
-    hubtest::writePack(files);
-    const std::string strings = readFile(dir + "/Localized_en");
-    std::ofstream out(engine::Files::get().writablePath() + "Localized_en",
-                      std::ios::binary | std::ios::trunc);
-    out.write(strings.data(), static_cast<std::streamsize>(strings.size()));
+    packfixture::install("alliance");
     engine::Files::get().setSearchPaths({engine::Files::get().writablePath()});
 }
 

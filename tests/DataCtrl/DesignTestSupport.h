@@ -26,14 +26,7 @@ constexpr int64_t kHomeId = 4200000001LL;
 
 // The fixture tables with `replaced` (path below pack/ -> contents) put over them.
 inline void installTables(const std::map<std::string, std::string>& replaced = {}) {
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> files;
-    const fs::path root = std::string(VOSTREL_FIXTURES) + "/designs/pack";
-    for (const auto& f : fs::recursive_directory_iterator(root))
-        if (f.is_regular_file())
-            files[fs::relative(f.path(), root).generic_string()] = buildtest::readFile(f.path().string());
-    for (const auto& r : replaced) files[r.first] = r.second;
-    buildtest::writeFile(engine::Files::get().writablePath() + "PackFile_en.pak", buildtest::packOf(files));
+    packfixture::install("designs", replaced);
 }
 
 class DesignTest : public ::testing::Test {

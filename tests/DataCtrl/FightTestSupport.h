@@ -43,19 +43,8 @@ using hubtest::Rec;
 constexpr int64_t kHomeId = 4200000001LL;
 constexpr uint64_t kAccount = 5000000123ULL;  // beyond 32 bits on purpose
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 inline void installTables() {
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> files;
-    const fs::path root = std::string(VOSTREL_FIXTURES) + "/fight/pack";
-    for (const auto& f : fs::recursive_directory_iterator(root))
-        if (f.is_regular_file())
-            files[fs::relative(f.path(), root).generic_string()] = readFile(f.path().string());
-    hubtest::writePack(files);
+    packfixture::install("fight");
 }
 
 inline void releaseAll() {

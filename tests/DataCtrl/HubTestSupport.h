@@ -15,6 +15,7 @@
 #include "Common/Alert.h"
 #include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
+#include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
@@ -94,21 +95,7 @@ inline void post(const Rec& r) {
     engine::Notifier::get().post(msg->GetMsgID(), msg);
 }
 
-// Writes a language pack ("PackFile_en.pak": count, then per file its name
-// with the terminator and its bytes, lengths as u32) into the writable folder.
-inline void writePack(const std::map<std::string, std::string>& files) {
-    auto u32 = [](size_t v) {
-        std::string out;
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-        return out;
-    };
-    std::string pack = u32(files.size());
-    for (const auto& f : files)
-        pack += u32(f.first.size() + 1) + f.first + std::string(1, '\0') + u32(f.second.size()) + f.second;
-    std::ofstream out(engine::Files::get().writablePath() + "PackFile_en.pak",
-                      std::ios::binary | std::ios::trunc);
-    out.write(pack.data(), static_cast<std::streamsize>(pack.size()));
-}
+using packfixture::writePack;
 
 inline std::string fixtureDir(const char* sub) {
     return std::string(VOSTREL_FIXTURES) + "/names/" + sub;

@@ -43,23 +43,11 @@ inline std::string fixtureDir() {
     return std::string(VOSTREL_FIXTURES) + "/items";
 }
 
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using packfixture::readFile;
 
 // The fixture tables as the language pack, and the string file, in the writable folder.
 inline void installTables() {
-    namespace fs = std::filesystem;
-    std::map<std::string, std::string> files;
-    const fs::path root = fixtureDir() + "/pack";
-    for (const auto& f : fs::recursive_directory_iterator(root))
-        if (f.is_regular_file())
-            files[fs::relative(f.path(), root).generic_string()] = readFile(f.path().string());
-    hubtest::writePack(files);
-    std::ofstream out(engine::Files::get().writablePath() + "Localized_en",
-                      std::ios::binary | std::ios::trunc);
-    out << readFile(fixtureDir() + "/Localized_en");
+    packfixture::install("items");
 }
 
 // Everything the tests create, released in dependency order.
