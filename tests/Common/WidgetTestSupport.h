@@ -1,0 +1,56 @@
+// What the widget tests share: a clean engine with a running scene and a
+// text-metrics rule for "Droid Sans" (ASCII 0.5 x size wide, '.' 0.25 x
+// size, wide characters 1 x size, line height 1 x size), so at size 20 a
+// letter is 10 points, "..." 15 and a wide character 20.
+#pragma once
+
+#include <string>
+
+#include "engine/DrawRecorder.h"
+#include "engine/FrameStore.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Stage.h"
+#include "engine/TextMetrics.h"
+#include "engine/Texture.h"
+#include "support/EngineReset.h"
+
+namespace widgettest {
+
+inline const char* font() {
+    return "Droid Sans";
+}
+
+class WidgetStage {
+public:
+    WidgetStage() {
+        engine::TextMetrics::setFontRule(font(), {{'.', 0.25f}}, 1.f);
+        m_scene = engine::Scene::create();
+        engine::Stage::get().runScene(m_scene);
+    }
+    ~WidgetStage() { engine::TextMetrics::clearFontRules(); }
+    WidgetStage(const WidgetStage&) = delete;
+    WidgetStage& operator=(const WidgetStage&) = delete;
+
+    engine::Scene* scene() const { return m_scene; }
+    // One frame: the draw records are those of this frame.
+    void frame() { engine::Stage::get().step(1.f / 60.f); }
+
+private:
+    engine::testing::EngineGuard m_guard;
+    engine::Scene* m_scene = nullptr;
+};
+
+// A frame of that size (points) in the frame store, on its own texture.
+inline void addFrame(const std::string& name, int width, int height) {
+    engine::Texture* texture = engine::Texture::create(name, width, height);
+    engine::SpriteFrame* frame = engine::SpriteFrame::create(texture);
+    engine::FrameStore::get().addFrame(frame, name);
+}
+
+// The world-space translation a record was drawn with.
+inline engine::Vec2 drawnAt(const engine::DrawRecord* r) {
+    return engine::Vec2(r->transform[12], r->transform[13]);
+}
+
+}  // namespace widgettest
