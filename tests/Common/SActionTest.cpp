@@ -104,6 +104,18 @@ TEST(SActionTest, ReleaseOnOrBeyondABoundSpringsBackToTheNearerOne) {
     }
 }
 
+TEST(SActionTest, ATieBetweenTheBoundsPicksBoundA) {
+    // Only equal bounds tie; signed zeros show which one was taken.
+    for (float a : {-0.f, 0.f}) {
+        SAction action;
+        action.listAction(5.f, a, -a, 0.f);
+        const Motion r = runToEnd(action);
+        ASSERT_FALSE(r.values.empty());
+        EXPECT_EQ(std::signbit(a), std::signbit(action.getTargetBound()));
+        EXPECT_EQ(std::signbit(a), std::signbit(r.values.back()));
+    }
+}
+
 TEST(SActionTest, FlicksGlideInsideAndBrakeAndSpringBeyondABound) {
     struct Case {
         float offset, boundA, boundB, speed;
