@@ -11,6 +11,7 @@
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/RecordCount.h"
 #include "DataCtrl/TechInfoCtrl.h"
 #include "NetCenter/MsgHead.h"
 #include "SourceCtrl/SourceCtrl.h"
@@ -28,12 +29,6 @@ using msgfield::readU64;
 namespace {
 
 const int kBuildMsgIds[] = {1204, 1206, 1208, 1223, 1231, 1240, 1238, 1235, 1227, 1950, 1237};
-
-bool hasLength(const char* method, const unsigned char* data, int length, int need) {
-    if (data != nullptr && length >= need) return true;
-    engine::Log::print("BuildInfoCtrl::%s() short record, length %d, need %d", method, length, need);
-    return false;
-}
 
 SourceCtrl* source() {
     return SourceCtrl::shareSourceCtrl();
@@ -238,7 +233,7 @@ void BuildInfoCtrl::ClearBuildInfo() {
 // ---- handlers ----
 
 bool BuildInfoCtrl::do_MSG_RESP_CREATEBUILD(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_CREATEBUILD", data, length, 20)) return false;
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_CREATEBUILD", data, length, 20) < 0) return false;
     const int type = read32(data + 4);
     const int level = read32(data + 8);
     const int index = read32(data + 12);
@@ -269,7 +264,7 @@ bool BuildInfoCtrl::do_MSG_RESP_CREATEBUILD(const unsigned char* data, int lengt
 }
 
 bool BuildInfoCtrl::do_MSG_RESP_BUILDCOMPLETE(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_BUILDCOMPLETE", data, length, 16)) return false;
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_BUILDCOMPLETE", data, length, 16) < 0) return false;
     if (readU64(data + 4) != static_cast<uint64_t>(hub()->getPlayerRoleInfo()->homeId)) return true;
     const int index = read32(data + 12);
     const int found = findIndex(index);
@@ -291,7 +286,7 @@ bool BuildInfoCtrl::do_MSG_RESP_BUILDCOMPLETE(const unsigned char* data, int len
 }
 
 bool BuildInfoCtrl::do_MSG_RESP_CANCELBUILD(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_CANCELBUILD", data, length, 21)) return false;
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_CANCELBUILD", data, length, 21) < 0) return false;
     engine::Log::print("-------->resp cancel build<------------");
     if (read8(data + 20) != 1) return true;
     const int index = read32(data + 4);
@@ -302,7 +297,7 @@ bool BuildInfoCtrl::do_MSG_RESP_CANCELBUILD(const unsigned char* data, int lengt
 }
 
 bool BuildInfoCtrl::do_MSG_RESP_DELETEBUILD(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_DELETEBUILD", data, length, 8)) return false;
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_DELETEBUILD", data, length, 8) < 0) return false;
     const int found = findIndex(read32(data + 4));
     if (found < 0) return true;
     const int count = listCount();
@@ -312,19 +307,20 @@ bool BuildInfoCtrl::do_MSG_RESP_DELETEBUILD(const unsigned char* data, int lengt
 }
 
 bool BuildInfoCtrl::do_MSG_RESP_SPEEDBUILDING(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_SPEEDBUILDING", data, length, 16)) return false;
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_SPEEDBUILDING", data, length, 16) < 0) return false;
     engine::Log::print("-------->resp speed building<------------");
     const int found = findIndex(read32(data + 4));
     const int seconds = read32(data + 12);
     if (found >= 0 && seconds > 0) {
         MSG_RESP_BUILDINFO_TEMP& b = m_buildInfo.entries[found];
-        b.secondsLeft = clampToInt(static_cast<double>(b.secondsLeft) - seconds);
+        b.secondsLeft =
+            RecordCount::add("BuildInfoCtrl::do_MSG_RESP_SPEEDBUILDING", b.secondsLeft, -int64_t{seconds});
     }
     return true;
 }
 
 bool BuildInfoCtrl::do_MSG_RESP_CONSORTIABUILDING(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_CONSORTIABUILDING", data, length, 16)) return false;
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_CONSORTIABUILDING", data, length, 16) < 0) return false;
     const int found = findIndex(read32(data + 12));
     if (found >= 0) {
         MSG_RESP_BUILDINFO_TEMP& b = m_buildInfo.entries[found];
@@ -334,7 +330,7 @@ bool BuildInfoCtrl::do_MSG_RESP_CONSORTIABUILDING(const unsigned char* data, int
 }
 
 bool BuildInfoCtrl::do_MSG_RESP_SPEEDFRIENDBUILDING(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_SPEEDFRIENDBUILDING", data, length, 20)) return false;
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_SPEEDFRIENDBUILDING", data, length, 20) < 0) return false;
     if (read32(data + 4) != 0 || read32(data + 12) != 1) return true;
     const int index = read32(data + 8);
     const int seconds = read32(data + 16);
@@ -342,7 +338,8 @@ bool BuildInfoCtrl::do_MSG_RESP_SPEEDFRIENDBUILDING(const unsigned char* data, i
     if (found >= 0) {
         MSG_RESP_BUILDINFO_TEMP& b = m_buildInfo.entries[found];
         if (seconds > 0)
-            b.secondsLeft = clampToInt(static_cast<double>(b.secondsLeft) - seconds);
+            b.secondsLeft = RecordCount::add("BuildInfoCtrl::do_MSG_RESP_SPEEDFRIENDBUILDING", b.secondsLeft,
+                                             -int64_t{seconds});
         else if (seconds == 0)
             b.secondsLeft = 0;
     }
@@ -351,7 +348,7 @@ bool BuildInfoCtrl::do_MSG_RESP_SPEEDFRIENDBUILDING(const unsigned char* data, i
 }
 
 bool BuildInfoCtrl::do_MSG_RESP_MOVEBUILD(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_MOVEBUILD", data, length, 12)) return false;
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_MOVEBUILD", data, length, 12) < 0) return false;
     engine::Log::print("-------->resp move build<------------");
     const int found = findIndex(read32(data + 4));
     if (found >= 0) {
@@ -362,14 +359,15 @@ bool BuildInfoCtrl::do_MSG_RESP_MOVEBUILD(const unsigned char* data, int length)
 }
 
 bool BuildInfoCtrl::do_MSG_RESP_STORAGERESOURCE(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_STORAGERESOURCE", data, length, static_cast<int>(sizeof(m_storage))))
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_STORAGERESOURCE", data, length,
+                     static_cast<int>(sizeof(m_storage))) < 0)
         return false;
     std::memcpy(&m_storage, data, sizeof(m_storage));
     return true;
 }
 
 bool BuildInfoCtrl::do_MSG_RESP_BUILDINGDEATHCOMPLETE(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_BUILDINGDEATHCOMPLETE", data, length, 16)) return false;
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_BUILDINGDEATHCOMPLETE", data, length, 16) < 0) return false;
     engine::Log::print("-------->resp death build complete<------------");
     const int found = findIndex(read32(data + 12));
     if (found >= 0) m_buildInfo.entries[found].secondsLeft = 0;
@@ -385,7 +383,8 @@ bool BuildInfoCtrl::do_MSG_RESP_BUILDINFOFRIEND(const unsigned char* data, int l
 
 bool BuildInfoCtrl::do_MSG_RESP_OPPONENT_BUILDINFO(const unsigned char* data, int length) {
     const int fixedPart = static_cast<int>(offsetof(MSG_RESP_OPPONENT_BUILDINFO, entries));
-    if (!hasLength("do_MSG_RESP_OPPONENT_BUILDINFO", data, length, fixedPart)) return false;
+    if (RecordLength("BuildInfoCtrl::do_MSG_RESP_OPPONENT_BUILDINFO", data, length, fixedPart) < 0)
+        return false;
     if (!m_opponent) {
         m_opponent.reset(new MSG_RESP_OPPONENT_BUILDINFO());
         std::memset(m_opponent.get(), 0, sizeof(MSG_RESP_OPPONENT_BUILDINFO));

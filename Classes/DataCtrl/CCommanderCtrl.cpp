@@ -33,16 +33,6 @@ std::string key(long long id) {
     return ZurEvadi::i64toa(id);
 }
 
-// The bytes of a record that may be read: its length, never more than its
-// head claims. Logs and gives -1 when that is less than `need`.
-int usableLength(const char* method, const unsigned char* data, int length, int need) {
-    int usable = -1;
-    if (data != nullptr && length >= msgfield::kHeadSize) usable = std::min(length, msgfield::headSize(data));
-    if (usable >= need) return usable;
-    engine::Log::print("CCommanderCtrl::%s() short record, length %d, need %d", method, length, need);
-    return -1;
-}
-
 // Entries that the count asks for and the usable length holds whole.
 int clampedCount(const char* method, int count, int usable, int offset, int entrySize, int capacity) {
     int room = usable > offset ? (usable - offset) / entrySize : 0;
@@ -263,7 +253,7 @@ int CCommanderCtrl::getCurPlayerComanderCapcity() {
 
 void CCommanderCtrl::do_MSG_RESP_CREATECOMMANDER(const unsigned char* data, int length) {
     engine::Log::print("-------->resp create commander<------------");
-    if (usableLength("do_MSG_RESP_CREATECOMMANDER", data, length, 4 + 73) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_CREATECOMMANDER", data, length, 4 + 73) < 0) return;
     const MSG_RESP_COMMANDERBASEINFO_TEMP s = summaryAt(data + 4);
     if (s.commanderId == -1) return;
     m_baseInfos[key(s.commanderId)] = s;
@@ -271,7 +261,7 @@ void CCommanderCtrl::do_MSG_RESP_CREATECOMMANDER(const unsigned char* data, int 
 
 void CCommanderCtrl::do_MSG_RESP_DELETECOMMANDER(const unsigned char* data, int length) {
     engine::Log::print("-------->resp delete commander<------------");
-    if (usableLength("do_MSG_RESP_DELETECOMMANDER", data, length, 12) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_DELETECOMMANDER", data, length, 12) < 0) return;
     if (!m_baseInfos.empty()) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ARRANGESHIPTEAM(0);
     DeleteCommander(read64(data + 4));
 }
@@ -279,7 +269,7 @@ void CCommanderCtrl::do_MSG_RESP_DELETECOMMANDER(const unsigned char* data, int 
 void CCommanderCtrl::do_MSG_RESP_COMMANDERINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp commander info<------------");
     // Through the state byte at least; the rest keeps the constructor's values.
-    const int usable = usableLength("do_MSG_RESP_COMMANDERINFO", data, length, 51);
+    const int usable = RecordLength("CCommanderCtrl::do_MSG_RESP_COMMANDERINFO", data, length, 51);
     if (usable < 0) return;
     MSG_RESP_COMMANDERINFOEX ex;
     std::memcpy(static_cast<void*>(&ex.info), data,
@@ -328,7 +318,7 @@ void CCommanderCtrl::do_MSG_RESP_COMMANDERINFO(const unsigned char* data, int le
 
 void CCommanderCtrl::do_MSG_RESP_RELIVECOMMANDER(const unsigned char* data, int length, const char* name) {
     engine::Log::print("-------->resp %s<------------", name);
-    if (usableLength(name, data, length, 16) < 0) return;
+    if (RecordLength((std::string("CCommanderCtrl::") + name).c_str(), data, length, 16) < 0) return;
     const long long id = read32(data + 4);
     const int32_t flag = read32(data + 12);
     if (flag != -1) bag()->DelPropsCount(read32(data + 8), 1, flag);
@@ -340,7 +330,7 @@ void CCommanderCtrl::do_MSG_RESP_RELIVECOMMANDER(const unsigned char* data, int 
 
 void CCommanderCtrl::do_MSG_RESP_CLEARCOMMANDERPERCENT(const unsigned char* data, int length) {
     engine::Log::print("-------->resp clear commander percent<------------");
-    if (usableLength("do_MSG_RESP_CLEARCOMMANDERPERCENT", data, length, 56) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_CLEARCOMMANDERPERCENT", data, length, 56) < 0) return;
     const long long id = read64(data + 4);
     if (MSG_RESP_COMMANDERBASEINFO_TEMP* s = GetBaseInfoById(id)) s->level = static_cast<int8_t>(data[12]);
     else engine::Log::print("CCommanderCtrl::do_MSG_RESP_CLEARCOMMANDERPERCENT() %s", kMissing);
@@ -359,7 +349,7 @@ void CCommanderCtrl::do_MSG_RESP_CLEARCOMMANDERPERCENT(const unsigned char* data
 
 void CCommanderCtrl::do_MSG_RESP_COMMANDERBASEINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp commander base info<------------");
-    const int usable = usableLength("do_MSG_RESP_COMMANDERBASEINFO", data, length, 16);
+    const int usable = RecordLength("CCommanderCtrl::do_MSG_RESP_COMMANDERBASEINFO", data, length, 16);
     if (usable < 0) return;
     const int count = clampedCount("do_MSG_RESP_COMMANDERBASEINFO", read32(data + 4), usable, 16, 73, 1 << 20);
     for (int i = 0; i < count; ++i) {
@@ -373,7 +363,7 @@ void CCommanderCtrl::do_MSG_RESP_COMMANDERBASEINFO(const unsigned char* data, in
 
 void CCommanderCtrl::do_MSG_RESP_REFRESHCOMMANDERBASEINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp refresh commander base info<------------");
-    const int usable = usableLength("do_MSG_RESP_REFRESHCOMMANDERBASEINFO", data, length, 8);
+    const int usable = RecordLength("CCommanderCtrl::do_MSG_RESP_REFRESHCOMMANDERBASEINFO", data, length, 8);
     if (usable < 0) return;
     const int count =
         clampedCount("do_MSG_RESP_REFRESHCOMMANDERBASEINFO", read32(data + 4), usable, 8, 24, 1 << 20);
@@ -393,7 +383,7 @@ void CCommanderCtrl::do_MSG_RESP_REFRESHCOMMANDERBASEINFO(const unsigned char* d
 
 void CCommanderCtrl::do_MSG_RESP_COMMANDERUPGRADE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp commander upgrade<------------");
-    const int usable = usableLength("do_MSG_RESP_COMMANDERUPGRADE", data, length, 21);
+    const int usable = RecordLength("CCommanderCtrl::do_MSG_RESP_COMMANDERUPGRADE", data, length, 21);
     if (usable < 0 || read32(data + 4) != 0) return;
     requestUpdateCommmanderInfo(read64(data + 8), true);
     const int count = clampedCount("do_MSG_RESP_COMMANDERUPGRADE", data[20], usable, 21, 4, 255);
@@ -402,7 +392,7 @@ void CCommanderCtrl::do_MSG_RESP_COMMANDERUPGRADE(const unsigned char* data, int
 
 void CCommanderCtrl::do_MSG_RESP_RECYCLE_COMMANDERCARD(const unsigned char* data, int length) {
     engine::Log::print("-------->resp recycle commander card<------------");
-    if (usableLength("do_MSG_RESP_RECYCLE_COMMANDERCARD", data, length, 48) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_RECYCLE_COMMANDERCARD", data, length, 48) < 0) return;
     if (read32(data + 4) != 0) return;
     for (int i = 0; i < 5; ++i) {
         const int64_t id = read64(data + 8 + 8 * i);
@@ -452,12 +442,12 @@ void CCommanderCtrl::setCommandersShipteamFlagWithSkillId(int cardId, long long 
 }
 
 void CCommanderCtrl::do_MSG_RESP_CREATESHIPTEAM(const unsigned char* data, int length) {
-    if (usableLength("do_MSG_RESP_CREATESHIPTEAM", data, length, 70) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_CREATESHIPTEAM", data, length, 70) < 0) return;
     shipTeamCommanderChanged(read64(data + 62), read64(data + 12));
 }
 
 void CCommanderCtrl::do_MSG_RESP_DELSHIPTEAMBROADCAST(const unsigned char* data, int length) {
-    if (usableLength("do_MSG_RESP_DELSHIPTEAMBROADCAST", data, length, 28) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_DELSHIPTEAMBROADCAST", data, length, 28) < 0) return;
     const int64_t fleetId = read64(data + 12);
     if (m_disbanding.erase(fleetId) == 0) return;
     const int64_t commanderId = read64(data + 20);
@@ -474,7 +464,7 @@ void CCommanderCtrl::do_MSG_RESP_DELSHIPTEAMBROADCAST(const unsigned char* data,
 
 void CCommanderCtrl::do_MSG_RESP_COMMANDERCARD(const unsigned char* data, int length) {
     engine::Log::print("-------->resp commander card<------------");
-    if (usableLength("do_MSG_RESP_COMMANDERCARD", data, length, 43) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_COMMANDERCARD", data, length, 43) < 0) return;
     if (!isOwnGuid(data + 4)) return;
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     for (int i = 0; i < 3; ++i) {
@@ -493,7 +483,7 @@ void CCommanderCtrl::do_MSG_RESP_COMMANDERCARD(const unsigned char* data, int le
 
 void CCommanderCtrl::do_MSG_RESP_UNIONCOMMANDERCARD(const unsigned char* data, int length) {
     engine::Log::print("-------->resp union commander card<------------");
-    if (usableLength("do_MSG_RESP_UNIONCOMMANDERCARD", data, length, 51) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_UNIONCOMMANDERCARD", data, length, 51) < 0) return;
     const int64_t id = read64(data + 4);
     if (id != -1) {
         const uint8_t level = data[48];
@@ -516,7 +506,7 @@ void CCommanderCtrl::do_MSG_RESP_UNIONCOMMANDERCARD(const unsigned char* data, i
 
 void CCommanderCtrl::do_MSG_RESP_COMMANDERCHANGECARD(const unsigned char* data, int length) {
     engine::Log::print("-------->resp commander change card<------------");
-    if (usableLength("do_MSG_RESP_COMMANDERCHANGECARD", data, length, 52) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_COMMANDERCHANGECARD", data, length, 52) < 0) return;
     DeleteCommander(read64(data + 4));
     const int32_t flag = read32(data + 24);
     if (flag != -1) bag()->DelPropsCount(read32(data + 20), 1, flag);
@@ -529,7 +519,7 @@ void CCommanderCtrl::do_MSG_RESP_COMMANDERCHANGECARD(const unsigned char* data, 
 
 void CCommanderCtrl::do_MSG_RESP_COMMANDERINSERTSTONE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp commander insert stone<------------");
-    if (usableLength("do_MSG_RESP_COMMANDERINSERTSTONE", data, length, 28) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_COMMANDERINSERTSTONE", data, length, 28) < 0) return;
     const int op = read32(data + 4);
     const int gem = read32(data + 20);
     const int flag = read32(data + 24);
@@ -553,7 +543,7 @@ int CCommanderCtrl::lowerGemId(int gemId) {
 
 void CCommanderCtrl::do_MSG_RESP_COMMANDERUNIONSTONE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp commander union stone<------------");
-    if (usableLength("do_MSG_RESP_COMMANDERUNIONSTONE", data, length, 60) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_COMMANDERUNIONSTONE", data, length, 60) < 0) return;
     if (!isOwnGuid(data + 16)) return;
     const int gem = read32(data + 4);
     const int flag = read32(data + 8);
@@ -564,13 +554,13 @@ void CCommanderCtrl::do_MSG_RESP_COMMANDERUNIONSTONE(const unsigned char* data, 
 
 void CCommanderCtrl::do_MSG_RESP_COMMANDEREXTRACTSTONE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp commander extract stone<------------");
-    if (usableLength("do_MSG_RESP_COMMANDEREXTRACTSTONE", data, length, 20) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_COMMANDEREXTRACTSTONE", data, length, 20) < 0) return;
     bag()->DelPropsCount(lowerGemId(read32(data + 16)), 4, 0);
 }
 
 void CCommanderCtrl::do_MSG_RESP_UNIONDOUBLESKILLCARD(const unsigned char* data, int length) {
     engine::Log::print("-------->resp union double skill card<------------");
-    if (usableLength("do_MSG_RESP_UNIONDOUBLESKILLCARD", data, length, 32) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_UNIONDOUBLESKILLCARD", data, length, 32) < 0) return;
     const int card = read32(data + 4);
     if (card != -1) {
         bag()->AddPropsCount(card, 1, 0);
@@ -583,7 +573,7 @@ void CCommanderCtrl::do_MSG_RESP_UNIONDOUBLESKILLCARD(const unsigned char* data,
 
 void CCommanderCtrl::do_MSG_RESP_UNBINDCOMMANDERCARD(const unsigned char* data, int length) {
     engine::Log::print("-------->resp unbind commander card<------------");
-    if (usableLength("do_MSG_RESP_UNBINDCOMMANDERCARD", data, length, 8) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_UNBINDCOMMANDERCARD", data, length, 8) < 0) return;
     const int card = read32(data + 4);
     if (bag()->GetBagPropsById(card) == nullptr) {
         engine::Log::print("Waring: Can't Find CommanderCard");
@@ -595,7 +585,7 @@ void CCommanderCtrl::do_MSG_RESP_UNBINDCOMMANDERCARD(const unsigned char* data, 
 
 void CCommanderCtrl::do_MSG_RESP_COMMANDERPROPERTYSTONE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp commander property stone<------------");
-    if (usableLength("do_MSG_RESP_COMMANDERPROPERTYSTONE", data, length, 40) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_COMMANDERPROPERTYSTONE", data, length, 40) < 0) return;
     if (!isOwnGuid(data + 32)) return;
     const int flag = read32(data + 8);
     bag()->AddPropsCount(read32(data + 12), 1, flag);
@@ -616,7 +606,7 @@ void CCommanderCtrl::dropOldOwnLoot(int adding) {
 void CCommanderCtrl::do_MSG_RESP_LOOTINFO_BROADCAST(const unsigned char* data, int length, bool fromList) {
     engine::Log::print(fromList ? "-------->resp loot message<------------"
                                 : "-------->resp loot info broadcast<------------");
-    const int usable = usableLength("do_MSG_RESP_LOOTINFO_BROADCAST", data, length, 7);
+    const int usable = RecordLength("CCommanderCtrl::do_MSG_RESP_LOOTINFO_BROADCAST", data, length, 7);
     if (usable < 0 || data[4] != 1) return;
     const int n = clampedCount("do_MSG_RESP_LOOTINFO_BROADCAST", read16(data + 5), usable, 7,
                                static_cast<int>(sizeof(LOOTDEBRIS_BRO_TEMP)),
@@ -652,7 +642,7 @@ void CCommanderCtrl::do_MSG_RESP_LOOTINFO_BROADCAST(const unsigned char* data, i
 
 void CCommanderCtrl::do_MSG_RESP_EXCHANGE_COMMANDERCARD(const unsigned char* data, int length) {
     engine::Log::print("-------->resp exchange commander card<------------");
-    if (usableLength("do_MSG_RESP_EXCHANGE_COMMANDERCARD", data, length, 20) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_RESP_EXCHANGE_COMMANDERCARD", data, length, 20) < 0) return;
     if (read32(data + 4) != 0) return;
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     const MSG_RESP_LOOTDEBRIS* slots = hub->getMSG_RESP_LOOTDEBRIS();
@@ -679,7 +669,7 @@ void CCommanderCtrl::do_MSG_RESP_EXCHANGE_COMMANDERCARD(const unsigned char* dat
 
 void CCommanderCtrl::do_MSG_RESP_ADD_LIMIT_DATA(const unsigned char* data, int length) {
     engine::Log::print("-------->resp add limit data<------------");
-    const int usable = usableLength("do_MSG_RESP_ADD_LIMIT_DATA", data, length, 8);
+    const int usable = RecordLength("CCommanderCtrl::do_MSG_RESP_ADD_LIMIT_DATA", data, length, 8);
     if (usable < 0) return;
     const int count = clampedCount("do_MSG_RESP_ADD_LIMIT_DATA", read32(data + 4), usable, 8, 20, 1 << 20);
     for (int i = 0; i < count; ++i) {
@@ -693,7 +683,7 @@ void CCommanderCtrl::do_MSG_RESP_ADD_LIMIT_DATA(const unsigned char* data, int l
 
 void CCommanderCtrl::do_MSG_OPEN_COMMANDER_DISCOUNT(const unsigned char* data, int length) {
     engine::Log::print("-------->resp open commander discount<------------");
-    if (usableLength("do_MSG_OPEN_COMMANDER_DISCOUNT", data, length, 28) < 0) return;
+    if (RecordLength("CCommanderCtrl::do_MSG_OPEN_COMMANDER_DISCOUNT", data, length, 28) < 0) return;
     const int previous = m_recruitDiscountMax;
     m_recruitDiscountMax = read32(data + 4);
     m_recruitDiscount = read32(data + 8);

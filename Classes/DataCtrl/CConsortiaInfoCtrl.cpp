@@ -6,6 +6,7 @@
 
 #include "Common/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/RecordCount.h"
 #include "NetCenter/MsgHead.h"
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
@@ -24,16 +25,6 @@ const int kConsortiaMsgIds[] = {1555, 1557, 1559, 1551, 1586, 1553, 1571, 1568, 
 
 PlayerInfoCtrl* hub() {
     return PlayerInfoCtrl::sharePlayerInfoCtrl();
-}
-
-// The bytes of a record that may be read: its length, never more than its
-// head claims. Logs and gives -1 when that is less than `need`.
-int usableLength(const char* method, const unsigned char* data, int length, int need) {
-    int usable = -1;
-    if (data != nullptr && length >= msgfield::kHeadSize) usable = std::min(length, msgfield::headSize(data));
-    if (usable >= need) return usable;
-    engine::Log::print("CConsortiaInfoCtrl::%s() short record, length %d, need %d", method, length, need);
-    return -1;
 }
 
 // Entries of `entrySize` from `offset` that the count asks for and the
@@ -56,10 +47,6 @@ uint8_t toByte(int v) {
     return static_cast<uint8_t>(std::max(0, std::min(255, v)));
 }
 
-int32_t toInt32(int64_t v) {
-    return static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, v)));
-}
-
 // Zero-fills a field and copies at most width-1 characters of the text.
 void copyField(char* field, size_t width, const char* text) {
     msgfield::putText(field, width, text);
@@ -67,7 +54,7 @@ void copyField(char* field, size_t width, const char* text) {
 
 template <typename R>
 bool keepWhole(const char* method, R& kept, const unsigned char* data, int length) {
-    if (usableLength(method, data, length, static_cast<int>(sizeof(R))) < 0) return false;
+    if (CModuleBase::RecordLength(method, data, length, static_cast<int>(sizeof(R))) < 0) return false;
     std::memcpy(&kept, data, sizeof(R));
     return true;
 }
@@ -189,7 +176,7 @@ void CConsortiaInfoCtrl::DealMsg(engine::Object* object) {
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CREATECONSORTIA(const unsigned char* data, int length) {
     engine::Log::print("-------->resp create consortia<------------");
-    if (usableLength("do_MSG_RESP_CREATECONSORTIA", data, length, 17) < 0) return false;
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CREATECONSORTIA", data, length, 17) < 0) return false;
     if (data[16] != 0) return true;
     m_consortiaId = read64(data + 4);
     PlayerInfoCtrl* player = hub();
@@ -203,7 +190,8 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CREATECONSORTIA(const unsigned char* data, 
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAMYSELF(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia myself<------------");
-    if (usableLength("do_MSG_RESP_CONSORTIAMYSELF", data, length, static_cast<int>(sizeof(m_myself))) < 0)
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAMYSELF", data, length,
+                     static_cast<int>(sizeof(m_myself))) < 0)
         return false;
     std::memcpy(&m_myself, data, sizeof(m_myself));
     // Received texts are kept terminated inside their fields.
@@ -237,7 +225,7 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAMYSELF(const unsigned char* data, 
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAMEMBER(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia member<------------");
-    const int usable = usableLength("do_MSG_RESP_CONSORTIAMEMBER", data, length, 8);
+    const int usable = RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAMEMBER", data, length, 8);
     if (usable < 0) return false;
     const size_t entrySize = sizeof(MSG_RESP_CONSORTIAMEMBER_TEMP);
     const int count = clampedCount("do_MSG_RESP_CONSORTIAMEMBER", read32(data + 4), usable, 8, entrySize);
@@ -256,7 +244,7 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAMEMBER(const unsigned char* data, 
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia info<------------");
-    const int usable = usableLength("do_MSG_RESP_CONSORTIAINFO", data, length, 12);
+    const int usable = RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAINFO", data, length, 12);
     if (usable < 0) return false;
     const size_t entrySize = sizeof(MSG_RESP_CONSORTIAINFO_TEMP);
     const int count = clampedCount("do_MSG_RESP_CONSORTIAINFO", read32(data + 8), usable, 12, entrySize);
@@ -272,7 +260,7 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAINFO(const unsigned char* data, in
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIARANK(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia rank<------------");
-    const int usable = usableLength("do_MSG_RESP_CONSORTIARANK", data, length, 12);
+    const int usable = RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIARANK", data, length, 12);
     if (usable < 0) return false;
     const size_t entrySize = sizeof(MSG_RESP_CONSORTIARANK_TEMP);
     const int count = clampedCount("do_MSG_RESP_CONSORTIARANK", read32(data + 8), usable, 12, entrySize);
@@ -289,7 +277,7 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIARANK(const unsigned char* data, in
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAAUTHUSER(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia auth user<------------");
-    const int usable = usableLength("do_MSG_RESP_CONSORTIAAUTHUSER", data, length, 8);
+    const int usable = RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAAUTHUSER", data, length, 8);
     if (usable < 0) return false;
     const size_t entrySize = sizeof(MSG_RESP_CONSORTIAAUTHUSER_TEMP);
     const int count = clampedCount("do_MSG_RESP_CONSORTIAAUTHUSER", read32(data + 4), usable, 12, entrySize);
@@ -306,7 +294,8 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAAUTHUSER(const unsigned char* data
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIASETOFFICIAL(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia set official<------------");
-    if (usableLength("do_MSG_RESP_CONSORTIASETOFFICIAL", data, length, 13) < 0) return false;
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIASETOFFICIAL", data, length, 13) < 0)
+        return false;
     const int64_t guid = read64(data + 4);
     const int8_t job = read8(data + 12);
     if (guid == static_cast<int64_t>(hub()->getGuid())) m_myJob = job;
@@ -322,7 +311,8 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIASETOFFICIAL(const unsigned char* d
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_OPERATECONSORTIABRO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp operate consortia bro<------------");
-    if (usableLength("do_MSG_RESP_OPERATECONSORTIABRO", data, length, 21) < 0) return false;
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_OPERATECONSORTIABRO", data, length, 21) < 0)
+        return false;
     const int32_t operation = read32(data + 12);
     const uint8_t job = data[20];
     PlayerInfoCtrl* player = hub();
@@ -343,7 +333,7 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_OPERATECONSORTIABRO(const unsigned char* da
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAGIVEN(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia given<------------");
-    if (usableLength("do_MSG_RESP_CONSORTIAGIVEN", data, length, 5) < 0) return false;
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAGIVEN", data, length, 5) < 0) return false;
     if (data[4] != 0) return true;
     m_myJob = 2;
     PlayerInfoCtrl* player = hub();
@@ -355,24 +345,27 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAGIVEN(const unsigned char* data, i
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAWEALTH(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia wealth<------------");
-    if (usableLength("do_MSG_RESP_CONSORTIAWEALTH", data, length, 8) < 0) return false;
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAWEALTH", data, length, 8) < 0) return false;
     m_myself.wealth = read32(data + 4);
     return true;
 }
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPGRADE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia upgrade<------------");
-    if (usableLength("do_MSG_RESP_CONSORTIAUPGRADE", data, length, 16) < 0) return false;
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPGRADE", data, length, 16) < 0) return false;
     m_upgradeStart = engine::Clock::timeOfDay();
     m_myself.upgradeTimeLeft = read32(data + 12);
     const int cost = corpsInt(m_myself.level + 1, "wealth");
-    m_myself.wealth = toInt32(std::max<int64_t>(0, static_cast<int64_t>(m_myself.wealth) - cost));
+    m_myself.wealth =
+        std::max<int32_t>(0, RecordCount::add("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPGRADE",
+                                              m_myself.wealth, -int64_t{cost}));
     return true;
 }
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPGRADECANCEL(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia upgrade cancel<------------");
-    if (usableLength("do_MSG_RESP_CONSORTIAUPGRADECANCEL", data, length, 8) < 0) return false;
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPGRADECANCEL", data, length, 8) < 0)
+        return false;
     m_myself.upgradeTimeLeft = 0;
     m_myself.wealth = read32(data + 4);
     return true;
@@ -380,7 +373,8 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPGRADECANCEL(const unsigned char*
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPGRADECOMPLETE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia upgrade complete<------------");
-    if (usableLength("do_MSG_RESP_CONSORTIAUPGRADECOMPLETE", data, length, 17) < 0) return false;
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPGRADECOMPLETE", data, length, 17) < 0)
+        return false;
     const int levelBefore = data[16];
     m_myself.upgradeTimeLeft = 0;
     m_myself.level = toByte(levelBefore + 1);
@@ -395,7 +389,8 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPGRADECOMPLETE(const unsigned cha
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPDATAVALUE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia updata value<------------");
-    if (!keepWhole("do_MSG_RESP_CONSORTIAUPDATAVALUE", m_valueUpdate, data, length)) return false;
+    if (!keepWhole("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPDATAVALUE", m_valueUpdate, data, length))
+        return false;
     PlayerInfoCtrl* player = hub();
     player->setPlayerRoleInfo(player->getPlayerRoleInfo());
     return true;
@@ -403,44 +398,46 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAUPDATAVALUE(const unsigned char* d
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIABUYGOODS(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia buy goods<------------");
-    if (usableLength("do_MSG_RESP_CONSORTIABUYGOODS", data, length, 16) < 0) return false;
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIABUYGOODS", data, length, 16) < 0) return false;
     if (read32(data + 4) != 0) return true;
-    m_myself.points = toInt32(static_cast<int64_t>(m_myself.points) - read32(data + 12));
+    m_myself.points = RecordCount::add("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIABUYGOODS", m_myself.points,
+                                       -int64_t{read32(data + 12)});
     return true;
 }
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIABUILDING(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia building<------------");
-    if (usableLength("do_MSG_RESP_CONSORTIABUILDING", data, length, 20) < 0) return false;
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIABUILDING", data, length, 20) < 0) return false;
     m_myself.wealth = read32(data + 16);
     return true;
 }
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIATHROWRANK(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia throw rank<------------");
-    return keepWhole("do_MSG_RESP_CONSORTIATHROWRANK", m_throwRank, data, length);
+    return keepWhole("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIATHROWRANK", m_throwRank, data, length);
 }
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIASTAR(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia star<------------");
-    return keepWhole("do_MSG_RESP_CONSORTIASTAR", m_stars, data, length);
+    return keepWhole("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIASTAR", m_stars, data, length);
 }
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAFIELD(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia field<------------");
-    return keepWhole("do_MSG_RESP_CONSORTIAFIELD", m_fields, data, length);
+    return keepWhole("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAFIELD", m_fields, data, length);
 }
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAEVENT(const unsigned char* data, int length) {
     engine::Log::print("-------->resp consortia event<------------");
-    return keepWhole("do_MSG_RESP_CONSORTIAEVENT", m_events, data, length);
+    return keepWhole("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIAEVENT", m_events, data, length);
 }
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO(const unsigned char* data,
                                                                        int length) {
     engine::Log::print("-------->resp consortia attacking res star info<------------");
     MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO star;
-    if (!keepWhole("do_MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO", star, data, length)) return false;
+    if (!keepWhole("CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO", star, data, length))
+        return false;
     const int32_t key = star.starKey;
     m_attackedStars[key] = star;
     return true;
@@ -448,7 +445,7 @@ bool CConsortiaInfoCtrl::do_MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO(const uns
 
 bool CConsortiaInfoCtrl::do_MSG_RESP_PIRATEFIGHTBRO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp pirate fight bro<------------");
-    if (usableLength("do_MSG_RESP_PIRATEFIGHTBRO", data, length,
+    if (RecordLength("CConsortiaInfoCtrl::do_MSG_RESP_PIRATEFIGHTBRO", data, length,
                      static_cast<int>(sizeof(MSG_RESP_PIRATEFIGHTBRO))) < 0)
         return false;
     m_myself.pirateMemberGuid = read64(data + 12);

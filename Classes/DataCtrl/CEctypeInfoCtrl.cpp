@@ -7,6 +7,7 @@
 
 #include "Common/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/RecordCount.h"
 #include "NetCenter/MsgHead.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Clock.h"
@@ -22,16 +23,6 @@ const int kEctypeMsgIds[] = {1135, 1136, 1436, 1447, 1449, 1457, 1940, 1939, 194
 constexpr int kActivityStart = 601;
 constexpr int kActivityEnd = 804;
 constexpr int kLeagueState = 1000;
-
-// The bytes of a record that may be read: its length, never more than its
-// head claims. Logs and gives -1 when that is less than `need`.
-int usableLength(const char* method, const unsigned char* data, int length, int need) {
-    int usable = -1;
-    if (data != nullptr && length >= msgfield::kHeadSize) usable = std::min(length, msgfield::headSize(data));
-    if (usable >= need) return usable;
-    engine::Log::print("CEctypeInfoCtrl::%s() short record, length %d, need %d", method, length, need);
-    return -1;
-}
 
 // Entries the count asks for, as far as the usable length holds them whole.
 int clampedCount(const char* method, int count, int usable, int offset, int entrySize, int capacity) {
@@ -139,7 +130,8 @@ MSG_RESP_ECTYPESTATE CEctypeInfoCtrl::getEctypeInfo() const {
 }
 
 void CEctypeInfoCtrl::do_MSG_RESP_ECTYPESTATE(const unsigned char* data, int length) {
-    if (usableLength("do_MSG_RESP_ECTYPESTATE", data, length, sizeof(MSG_RESP_ECTYPESTATE)) < 0) return;
+    const int need = static_cast<int>(sizeof(MSG_RESP_ECTYPESTATE));
+    if (RecordLength("CEctypeInfoCtrl::do_MSG_RESP_ECTYPESTATE", data, length, need) < 0) return;
     std::memcpy(&m_info.state, data, sizeof(m_info.state));
     if (m_info.state.ectypeId != kLeagueState) {
         m_inLeague = false;
@@ -161,12 +153,15 @@ void CEctypeInfoCtrl::do_MSG_RESP_ECTYPESTATE(const unsigned char* data, int len
 }
 
 void CEctypeInfoCtrl::do_MSG_RESP_PASS_TOLLGATE(const unsigned char* data, int length) {
-    if (usableLength("do_MSG_RESP_PASS_TOLLGATE", data, length, sizeof(MSG_RESP_PASS_TOLLGATE)) < 0) return;
+    if (RecordLength("CEctypeInfoCtrl::do_MSG_RESP_PASS_TOLLGATE", data, length,
+                     sizeof(MSG_RESP_PASS_TOLLGATE)) < 0)
+        return;
     PlayerInfoCtrl::sharePlayerInfoCtrl()->setTollgateId(read32(data + 4));
 }
 
 void CEctypeInfoCtrl::do_MSG_RESP_ECTYPEPASS(const unsigned char* data, int length) {
-    const int usable = usableLength("do_MSG_RESP_ECTYPEPASS", data, length, sizeof(MSG_RESP_ECTYPEPASS));
+    const int usable =
+        RecordLength("CEctypeInfoCtrl::do_MSG_RESP_ECTYPEPASS", data, length, sizeof(MSG_RESP_ECTYPEPASS));
     if (usable < 0) return;
     const bool lastPart = data[4] != 0;
     if (m_firstPartExpected) {
@@ -198,7 +193,9 @@ void CEctypeInfoCtrl::do_MSG_RESP_ECTYPEPASS(const unsigned char* data, int leng
 }
 
 void CEctypeInfoCtrl::do_MSG_RESP_ECTYPEUPDATE(const unsigned char* data, int length) {
-    if (usableLength("do_MSG_RESP_ECTYPEUPDATE", data, length, sizeof(MSG_RESP_ECTYPEUPDATE)) < 0) return;
+    if (RecordLength("CEctypeInfoCtrl::do_MSG_RESP_ECTYPEUPDATE", data, length,
+                     sizeof(MSG_RESP_ECTYPEUPDATE)) < 0)
+        return;
     PassEctypeInfo rec;
     std::memcpy(&rec, data + 4, sizeof(rec));
     if (rec.kind > 0) {
@@ -227,23 +224,26 @@ void CEctypeInfoCtrl::do_MSG_RESP_ECTYPEUPDATE(const unsigned char* data, int le
 }
 
 void CEctypeInfoCtrl::do_MSG_RESP_MATCHINFO(const unsigned char* data, int length) {
-    if (usableLength("do_MSG_RESP_MATCHINFO", data, length, sizeof(MSG_RESP_MATCHINFO)) < 0) return;
+    if (RecordLength("CEctypeInfoCtrl::do_MSG_RESP_MATCHINFO", data, length, sizeof(MSG_RESP_MATCHINFO)) < 0)
+        return;
     std::memcpy(&m_matchInfo, data, sizeof(m_matchInfo));
 }
 
 void CEctypeInfoCtrl::do_MSG_RESP_MATCHPAGE(const unsigned char* data, int length) {
-    if (usableLength("do_MSG_RESP_MATCHPAGE", data, length, sizeof(MSG_RESP_MATCHPAGE)) < 0) return;
+    if (RecordLength("CEctypeInfoCtrl::do_MSG_RESP_MATCHPAGE", data, length, sizeof(MSG_RESP_MATCHPAGE)) < 0)
+        return;
     std::memcpy(&m_matchPage, data, sizeof(m_matchPage));
 }
 
 void CEctypeInfoCtrl::do_MSG_RESP_MATCHSHIPTEAM_FLAG(const unsigned char* data, int length) {
-    if (usableLength("do_MSG_RESP_MATCHSHIPTEAM_FLAG", data, length, sizeof(MSG_RESP_MATCHSHIPTEAM_FLAG)) < 0)
+    if (RecordLength("CEctypeInfoCtrl::do_MSG_RESP_MATCHSHIPTEAM_FLAG", data, length,
+                     sizeof(MSG_RESP_MATCHSHIPTEAM_FLAG)) < 0)
         return;
     m_fleetSetStatus = read32(data + 4);
 }
 
 void CEctypeInfoCtrl::do_MSG_RESP_MOPUP_ECTYPE(const unsigned char* data, int length) {
-    const int usable = usableLength("do_MSG_RESP_MOPUP_ECTYPE", data, length, 21);
+    const int usable = RecordLength("CEctypeInfoCtrl::do_MSG_RESP_MOPUP_ECTYPE", data, length, 21);
     if (usable < 0) return;
     if (read32(data + 4) > 0) return;
     const int entrySize = static_cast<int>(sizeof(MopUpPrize));
@@ -319,7 +319,8 @@ void CEctypeInfoCtrl::resetEctypeRestTime() {
 
 void CEctypeInfoCtrl::addEliteEctypeChallengeTimes(int id, int n) {
     for (PassEctypeInfo& e : m_info.passList)
-        if (e.kind == kServerKindElite && e.ectypeId == id) e.used += n;
+        if (e.kind == kServerKindElite && e.ectypeId == id)
+            e.used = RecordCount::add("CEctypeInfoCtrl::addEliteEctypeChallengeTimes", e.used, n);
 }
 
 // --- entry rules

@@ -5,6 +5,7 @@
 
 #include "Common/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/RecordCount.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 
@@ -68,7 +69,10 @@ void CLotteryCtrl::initLotteryTimeRecord() {
         if (hub->getPlayerInfo() != nullptr) {
             MSG_ROLE_INFO* role = hub->getPlayerRoleInfo();
             const int e = hub->getElapseTime();
-            role->lotteryFreeSecs = role->lotteryFreeSecs < e ? 0 : role->lotteryFreeSecs - e;
+            role->lotteryFreeSecs = role->lotteryFreeSecs < e
+                                        ? 0
+                                        : RecordCount::add("CLotteryCtrl::initLotteryTimeRecord",
+                                                           role->lotteryFreeSecs, -int64_t{e});
         }
     }
     saveLastLotteryTime();
@@ -100,15 +104,9 @@ int CLotteryCtrl::getLotteryCDTime() const {
 }
 
 void CLotteryCtrl::do_MSG_RESP_LOOTINFO_LOTTERY(const unsigned char* data, int length) {
-    if (data == nullptr || length < 4) {
-        engine::Log::print("CLotteryCtrl::do_MSG_RESP_LOOTINFO_LOTTERY() short record, length %d", length);
-        return;
-    }
-    uint16_t size = 0;
-    std::memcpy(&size, data, sizeof(size));
-    int n = std::min<int>(size, length);
-    n = std::min<int>(n, static_cast<int>(sizeof(m_board)));
-    if (n < 4) return;
+    const int usable = RecordLength("CLotteryCtrl::do_MSG_RESP_LOOTINFO_LOTTERY", data, length, 4);
+    if (usable < 0) return;
+    const int n = std::min<int>(usable, static_cast<int>(sizeof(m_board)));
     std::memcpy(static_cast<void*>(&m_board), data, static_cast<size_t>(n));
     const int present = n < 6 ? 0 : (n - 6) / static_cast<int>(sizeof(LOOTINFO_TEMP));
     if (m_board.count < 0 || m_board.count > present) {
@@ -119,10 +117,8 @@ void CLotteryCtrl::do_MSG_RESP_LOOTINFO_LOTTERY(const unsigned char* data, int l
 }
 
 void CLotteryCtrl::do_MSG_RESP_GAINLOTTERY(const unsigned char* data, int length) {
-    if (data == nullptr || length < 20) {
-        engine::Log::print("CLotteryCtrl::do_MSG_RESP_GAINLOTTERY() short record, length %d, need 20", length);
-        return;
-    }
+    length = RecordLength("CLotteryCtrl::do_MSG_RESP_GAINLOTTERY", data, length, 20);
+    if (length < 0) return;
     MSG_RESP_GAINLOTTERY rec;
     std::memset(static_cast<void*>(&rec), 0, sizeof(rec));
     std::memcpy(static_cast<void*>(&rec), data, std::min<size_t>(static_cast<size_t>(length), sizeof(rec)));
@@ -180,17 +176,15 @@ void CLotteryCtrl::appendOwnWin(const LOOTDEBRIS_BRO_TEMP& entry) {
 }
 
 void CLotteryCtrl::takeBroadcast(const unsigned char* data, int length, bool whole, const char* method) {
-    if (data == nullptr || length < kBroadcastHead) {
-        engine::Log::print("CLotteryCtrl::%s() short record, length %d, need %d", method, length, kBroadcastHead);
-        return;
-    }
+    length = RecordLength(method, data, length, kBroadcastHead);
+    if (length < 0) return;
     if (data[4] != kLotteryKind) return;
     int16_t count = 0;
     std::memcpy(&count, data + 5, sizeof(count));
     const int present = (length - kBroadcastHead) / kEntrySize;
     int n = count;
     if (n < 0 || n > present) {
-        engine::Log::print("CLotteryCtrl::%s() entry count %d cut to %d", method, static_cast<int>(count), present);
+        engine::Log::print("%s() entry count %d cut to %d", method, static_cast<int>(count), present);
         n = n < 0 ? 0 : present;
     }
     // More than the list holds: the last ones, in order.
@@ -229,16 +223,13 @@ void CLotteryCtrl::takeBroadcast(const unsigned char* data, int length, bool who
 }
 
 void CLotteryCtrl::do_MSG_RESP_LOOTINFO_BROADCAST(const unsigned char* data, int length) {
-    if (data == nullptr || length < kBroadcastHead) {
-        engine::Log::print("CLotteryCtrl::do_MSG_RESP_LOOTINFO_BROADCAST() short record, length %d, need %d",
-                           length, kBroadcastHead);
+    if (RecordLength("CLotteryCtrl::do_MSG_RESP_LOOTINFO_BROADCAST", data, length, kBroadcastHead) < 0)
         return;
-    }
     if (data[4] != kLotteryKind) return;
-    takeBroadcast(data, length, true, "do_MSG_RESP_LOOTINFO_BROADCAST");
+    takeBroadcast(data, length, true, "CLotteryCtrl::do_MSG_RESP_LOOTINFO_BROADCAST");
     PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2658);
 }
 
 void CLotteryCtrl::do_MSG_RESP_LOOTMESSAGE(const unsigned char* data, int length) {
-    takeBroadcast(data, length, false, "do_MSG_RESP_LOOTMESSAGE");
+    takeBroadcast(data, length, false, "CLotteryCtrl::do_MSG_RESP_LOOTMESSAGE");
 }

@@ -41,11 +41,9 @@ void CMallInfoCtrl::DealMsg(engine::Object* object) {
 }
 
 void CMallInfoCtrl::do_MSG_RESP_SHOPLIST(const unsigned char* data, int length) {
-    const int need = static_cast<int>(sizeof(MSG_RESP_SHOPLIST));
-    if (data == nullptr || length < need) {
-        engine::Log::print("CMallInfoCtrl::do_MSG_RESP_SHOPLIST() short record, length %d, need %d", length, need);
+    if (RecordLength("CMallInfoCtrl::do_MSG_RESP_SHOPLIST", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_SHOPLIST))) < 0)
         return;
-    }
     std::memcpy(&m_shopList, data, sizeof(m_shopList));
     if (m_shopList.count > MSG_RESP_SHOPLIST::kMaxGoods) {
         engine::Log::print("CMallInfoCtrl::do_MSG_RESP_SHOPLIST() goods count %d cut to %d", m_shopList.count,
@@ -57,10 +55,7 @@ void CMallInfoCtrl::do_MSG_RESP_SHOPLIST(const unsigned char* data, int length) 
 }
 
 void CMallInfoCtrl::do_MSG_RESP_SHOPPING(const unsigned char* data, int length) {
-    if (data == nullptr || length < 8) {
-        engine::Log::print("CMallInfoCtrl::do_MSG_RESP_SHOPPING() short record, length %d, need 8", length);
-        return;
-    }
+    if (RecordLength("CMallInfoCtrl::do_MSG_RESP_SHOPPING", data, length, 8) < 0) return;
     int32_t goodsId = 0;
     std::memcpy(&goodsId, data + 4, sizeof(goodsId));
     const int count = std::min<int>(m_shopList.count, MSG_RESP_SHOPLIST::kMaxGoods);

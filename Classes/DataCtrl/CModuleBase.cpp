@@ -1,8 +1,10 @@
 #include "DataCtrl/CModuleBase.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "NetCenter/MsgHead.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
 
@@ -37,6 +39,14 @@ void CModuleBase::ClearMsg() {
         engine::Notifier::get().removeObserver(this, name);
     }
     m_msgIds.clear();
+}
+
+int CModuleBase::RecordLength(const char* where, const unsigned char* data, int length, int need) {
+    int usable = -1;
+    if (data != nullptr && length >= msgfield::kHeadSize) usable = std::min(length, msgfield::headSize(data));
+    if (usable >= need) return usable;
+    engine::Log::print("%s() short record, length %d, need %d", where, length, need);
+    return -1;
 }
 
 // ---- checks ----

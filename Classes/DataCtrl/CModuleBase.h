@@ -31,6 +31,12 @@ public:
 
     const std::vector<int>& getMsgIds() const { return m_msgIds; }
 
+    // The bytes of a record that its handler may read: its length, never
+    // more than its head's size field claims. When that is less than `need`
+    // (or there is no data) logs "<where>() short record, length %d, need %d"
+    // and gives -1. `where` is "Class::method".
+    static int RecordLength(const char* where, const unsigned char* data, int length, int need);
+
     // Checks on the records the hub keeps, for dialogs before a request;
     // nothing is sent or changed.
     // Whether the player holds at least `amount` of a resource (signed):

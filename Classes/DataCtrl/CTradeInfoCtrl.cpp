@@ -19,15 +19,13 @@ int32_t readI32(const unsigned char* data, int at) {
 // `countAt` cut to the entries present.
 void takeEntries(std::vector<MSG_RESP_TRADEINFO_TEMP>& list, const unsigned char* data, int length, int countAt,
                  int first, const char* method) {
-    if (data == nullptr || length < first) {
-        engine::Log::print("CTradeInfoCtrl::%s() short record, length %d, need %d", method, length, first);
-        return;
-    }
+    length = CModuleBase::RecordLength(method, data, length, first);
+    if (length < 0) return;
     const int entry = static_cast<int>(sizeof(MSG_RESP_TRADEINFO_TEMP));
     const int present = (length - first) / entry;
     int count = readI32(data, countAt);
     if (count < 0 || count > present) {
-        engine::Log::print("CTradeInfoCtrl::%s() entry count %d cut to %d", method, count, present);
+        engine::Log::print("%s() entry count %d cut to %d", method, count, present);
         count = count < 0 ? 0 : present;
     }
     list.clear();
@@ -80,10 +78,7 @@ void CTradeInfoCtrl::DealMsg(engine::Object* object) {
 }
 
 void CTradeInfoCtrl::do_MSG_RESP_TRADEGOODS(const unsigned char* data, int length) {
-    if (data == nullptr || length < 17) {
-        engine::Log::print("CTradeInfoCtrl::do_MSG_RESP_TRADEGOODS() short record, length %d, need 17", length);
-        return;
-    }
+    if (RecordLength("CTradeInfoCtrl::do_MSG_RESP_TRADEGOODS", data, length, 17) < 0) return;
     if (readI32(data, 4) != 0) return;
     const int id = readI32(data, 8);
     const int count = readI32(data, 12);
@@ -99,18 +94,15 @@ void CTradeInfoCtrl::do_MSG_RESP_TRADEGOODS(const unsigned char* data, int lengt
 }
 
 void CTradeInfoCtrl::do_MSG_RESP_MYTRADEINFO(const unsigned char* data, int length) {
-    takeEntries(m_tradeInfo.myTrades, data, length, 4, 8, "do_MSG_RESP_MYTRADEINFO");
+    takeEntries(m_tradeInfo.myTrades, data, length, 4, 8, "CTradeInfoCtrl::do_MSG_RESP_MYTRADEINFO");
 }
 
 void CTradeInfoCtrl::do_MSG_RESP_TRADEINFO(const unsigned char* data, int length) {
-    takeEntries(m_tradeInfo.saleTrades, data, length, 8, 16, "do_MSG_RESP_TRADEINFO");
+    takeEntries(m_tradeInfo.saleTrades, data, length, 8, 16, "CTradeInfoCtrl::do_MSG_RESP_TRADEINFO");
 }
 
 void CTradeInfoCtrl::do_MSG_RESP_BUYTRADEGOODS(const unsigned char* data, int length) {
-    if (data == nullptr || length < 20) {
-        engine::Log::print("CTradeInfoCtrl::do_MSG_RESP_BUYTRADEGOODS() short record, length %d, need 20", length);
-        return;
-    }
+    if (RecordLength("CTradeInfoCtrl::do_MSG_RESP_BUYTRADEGOODS", data, length, 20) < 0) return;
     if (readI32(data, 4) != 0) return;
     const int tradeId = readI32(data, 16);
     std::vector<MSG_RESP_TRADEINFO_TEMP>& list = m_tradeInfo.saleTrades;

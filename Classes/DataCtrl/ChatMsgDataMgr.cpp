@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Common/SMessage.h"
+#include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/MsgHead.h"
 #include "SourceCtrl/BaseXMLReader.h"
@@ -37,13 +38,6 @@ Received received(engine::Object* object) {
     r.data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
     r.usable = std::min(msg->GetMsgLength(), msgfield::headSize(r.data));
     return r;
-}
-
-// The record when it holds `need` bytes; else a log line and false.
-bool holds(const char* method, const Received& r, int need) {
-    if (r.data != nullptr && r.usable >= need) return true;
-    engine::Log::print("ChatMsgDataMgr::%s() short record, length %d, need %d", method, r.usable, need);
-    return false;
 }
 
 // The text at `offset`: up to its terminator, at most `width` bytes and never
@@ -249,7 +243,9 @@ void ChatMsgDataMgr::onRecvChatMsg(engine::Object* object) {
     if (r.data == nullptr) return;
     // Read as far as the record goes; a record that does not reach the
     // names cannot be a chat line.
-    if (!holds("onRecvChatMsg", r, static_cast<int>(offsetof(MSG_CHAT_MESSAGE, senderName)))) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onRecvChatMsg", r.data, r.usable,
+                                  static_cast<int>(offsetof(MSG_CHAT_MESSAGE, senderName))) < 0)
+        return;
     const int64_t me = playerGuid();
     MSG_CHAT_MESSAGE wire;
     std::memcpy(&wire, r.data, std::min<size_t>(static_cast<size_t>(r.usable), sizeof(wire)));
@@ -267,7 +263,7 @@ void ChatMsgDataMgr::onRecvChatMsg(engine::Object* object) {
 
 void ChatMsgDataMgr::onCommanderCardMsg(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onCommanderCardMsg", r, 39)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onCommanderCardMsg", r.data, r.usable, 39) < 0) return;
     const int64_t guid = read64(r.data + 4);
     const std::string name = textAt(r, 43);
     for (int i = 0; i < 3; ++i) {
@@ -290,7 +286,8 @@ void ChatMsgDataMgr::onCommanderCardMsg(engine::Object* object) {
 
 void ChatMsgDataMgr::onUnionCommanderCardBROMsg(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onUnionCommanderCardBROMsg", r, 64)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onUnionCommanderCardBROMsg", r.data, r.usable, 64) < 0)
+        return;
     if (read32(r.data + 60) != 1) return;
     MSG_CHAT_MESSAGE line = notice(1013, 5);
     line.linkId = read32(r.data + 52);
@@ -313,7 +310,8 @@ void ChatMsgDataMgr::onRecvMatchnoticeMsg(engine::Object* object) {
 
 void ChatMsgDataMgr::onRespCommanderUnionStone(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onRespCommanderUnionStone", r, 60)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onRespCommanderUnionStone", r.data, r.usable, 60) < 0)
+        return;
     if (read32(r.data + 12) != 1) return;
     MSG_CHAT_MESSAGE line = notice(1003, 5);
     line.linkId = read32(r.data + 4);
@@ -325,7 +323,8 @@ void ChatMsgDataMgr::onRespCommanderUnionStone(engine::Object* object) {
 
 void ChatMsgDataMgr::onRespCreateConsortiaNotice(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onRespCreateConsortiaNotice", r, 12)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onRespCreateConsortiaNotice", r.data, r.usable, 12) < 0)
+        return;
     const int64_t consortiaId = read64(r.data + 4);
     if (consortiaId < 0) return;
     MSG_CHAT_MESSAGE line = notice(1004, 5);
@@ -337,7 +336,8 @@ void ChatMsgDataMgr::onRespCreateConsortiaNotice(engine::Object* object) {
 
 void ChatMsgDataMgr::onRespConsortiaUpgradeComplete(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onRespConsortiaUpgradeComplete", r, 17)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onRespConsortiaUpgradeComplete", r.data, r.usable, 17) < 0)
+        return;
     MSG_CHAT_MESSAGE line = notice(1007, 2);
     line.linkId = 0;
     line.senderGuid = r.data[16];
@@ -346,7 +346,8 @@ void ChatMsgDataMgr::onRespConsortiaUpgradeComplete(engine::Object* object) {
 
 void ChatMsgDataMgr::onRespOperateConsortiaBro(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onRespOperateConsortiaBro", r, 21)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onRespOperateConsortiaBro", r.data, r.usable, 21) < 0)
+        return;
     const int32_t operation = read32(r.data + 12);
     if (operation == 3) return;
     MSG_CHAT_MESSAGE line = notice(1005, operation == 1 ? 0 : 2);
@@ -358,7 +359,8 @@ void ChatMsgDataMgr::onRespOperateConsortiaBro(engine::Object* object) {
 
 void ChatMsgDataMgr::onRespConsortiaEventBroadcast(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onRespConsortiaEventBroadcast", r, 60)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onRespConsortiaEventBroadcast", r.data, r.usable, 60) < 0)
+        return;
     MSG_CHAT_MESSAGE line = notice(1006, 2);
     line.linkId = read32(r.data + 4);
     line.senderGuid = read64(r.data + 8);
@@ -370,7 +372,8 @@ void ChatMsgDataMgr::onRespConsortiaEventBroadcast(engine::Object* object) {
 
 void ChatMsgDataMgr::onRespJumpShipTeamNotice(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onRespJumpShipTeamNotice", r, 16)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onRespJumpShipTeamNotice", r.data, r.usable, 16) < 0)
+        return;
     int32_t type = read32(r.data + 4);
     if (type > 2) return;
     const int64_t guid = read64(r.data + 8);
@@ -385,7 +388,8 @@ void ChatMsgDataMgr::onRespJumpShipTeamNotice(engine::Object* object) {
 
 void ChatMsgDataMgr::onMSG_RESP_PIRATEFIGHTBRO(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onMSG_RESP_PIRATEFIGHTBRO", r, 52)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onMSG_RESP_PIRATEFIGHTBRO", r.data, r.usable, 52) < 0)
+        return;
     MSG_CHAT_MESSAGE line = notice(1014, 2);
     line.linkId = -1;
     line.senderQelId = read64(r.data + 4);
@@ -396,7 +400,7 @@ void ChatMsgDataMgr::onMSG_RESP_PIRATEFIGHTBRO(engine::Object* object) {
 
 void ChatMsgDataMgr::onFightBeginMsg(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onFightBeginMsg", r, 12)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onFightBeginMsg", r.data, r.usable, 12) < 0) return;
     MSG_CHAT_MESSAGE line = notice(1001, 5);
     line.linkId = -1;
     char text[32];
@@ -407,7 +411,7 @@ void ChatMsgDataMgr::onFightBeginMsg(engine::Object* object) {
 
 void ChatMsgDataMgr::onEctypeAwardMsg(engine::Object* object) {
     const Received r = received(object);
-    if (!holds("onEctypeAwardMsg", r, 8)) return;
+    if (CModuleBase::RecordLength("ChatMsgDataMgr::onEctypeAwardMsg", r.data, r.usable, 8) < 0) return;
     const int32_t award = read32(r.data + 4);
     MSG_CHAT_MESSAGE line = notice(award == 1000 ? 1010 : 1009, 0);
     if (award != 1000) line.linkId = award;

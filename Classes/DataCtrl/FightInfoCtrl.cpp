@@ -10,6 +10,7 @@
 #include "DataCtrl/EctypeRecords.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/RecordCount.h"
 #include "DataCtrl/ReportRecords.h"
 #include "DataCtrl/ShipRecords.h"
 #include "NetCenter/MsgHead.h"
@@ -43,16 +44,6 @@ constexpr int kFightResultReportAt = 3291;
 constexpr int kMopUpCommandersAt = 1245;
 constexpr int kMaxMopUpCommanders = 64;
 
-// The bytes of a record that may be read: its length, never more than its
-// head claims. Logs and gives -1 when that is less than `need`.
-int usableLength(const char* method, const unsigned char* data, int length, int need) {
-    int usable = -1;
-    if (data != nullptr && length >= msgfield::kHeadSize) usable = std::min(length, msgfield::headSize(data));
-    if (usable >= need) return usable;
-    engine::Log::print("FightInfoCtrl::%s() short record, length %d, need %d", method, length, need);
-    return -1;
-}
-
 // Entries that the count asks for, clamped to what the usable length holds
 // and to the capacity.
 int clampedCount(const char* method, int count, int usable, int offset, int entrySize, int capacity) {
@@ -64,7 +55,6 @@ int clampedCount(const char* method, int count, int usable, int offset, int entr
     return count;
 }
 
-// The built-in commander side: no details kept here, requests go out.
 // The default link: the hub's commander controller.
 class NetCommanderLink : public FightCommanderLink {
 public:
@@ -86,31 +76,37 @@ NetCommanderLink s_netCommanders;
 // Damage on one slot: the shield takes it first (compared unsigned), the
 // structure the rest. The record is packed, so the fields are copied.
 void takeDamage(MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* team, int slot, int32_t damage) {
-    const uint32_t s = static_cast<uint32_t>(team->shields[slot]);
-    const uint32_t d = static_cast<uint32_t>(damage);
-    if (s < d) {
-        team->structures[slot] =
-            static_cast<int32_t>(static_cast<uint32_t>(team->structures[slot]) - (d - s));
+    const int32_t shield = team->shields[slot];
+    if (static_cast<uint32_t>(shield) < static_cast<uint32_t>(damage)) {
+        team->structures[slot] = RecordCount::add("FightInfoCtrl::QuickUpdateHpData", team->structures[slot],
+                                                  int64_t{shield} - damage);
         team->shields[slot] = 0;
     } else {
-        team->shields[slot] = static_cast<int32_t>(s - d);
+        team->shields[slot] = RecordCount::add("FightInfoCtrl::QuickUpdateHpData", shield, -int64_t{damage});
     }
 }
 
 // The loss sums of one slot, from its shield now.
 void addLoss(int32_t shield, int32_t damage, int& endure, int& shieldLoss) {
-    const uint32_t s = static_cast<uint32_t>(shield);
-    const uint32_t d = static_cast<uint32_t>(damage);
-    if (s < d) {
-        endure += static_cast<int>(d - s);
-        shieldLoss += static_cast<int>(s);
+    const char* where = "FightInfoCtrl::QuickUpdateReduceEndureNShield";
+    if (static_cast<uint32_t>(shield) < static_cast<uint32_t>(damage)) {
+        endure = RecordCount::add(where, endure, int64_t{damage} - shield);
+        shieldLoss = RecordCount::add(where, shieldLoss, shield);
     } else {
-        shieldLoss += static_cast<int>(d);
+        shieldLoss = RecordCount::add(where, shieldLoss, damage);
     }
 }
 
 bool validSlot(int a) {
     return a >= 0 && a < FightInfoCtrl::kSlotCount;
+}
+
+// A float truncated toward zero, held within the int32 range (NaN reads 0).
+int64_t wholeFloat(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.f) return INT32_MAX;
+    if (v <= -2147483648.f) return INT32_MIN;
+    return static_cast<int64_t>(v);
 }
 
 }  // namespace
@@ -235,7 +231,7 @@ void FightInfoCtrl::DealMsg(engine::Object* object) {
 
 void FightInfoCtrl::do_MSG_RESP_BRUISESHIPINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp  bruise ship info<------------");
-    const int usable = usableLength("do_MSG_RESP_BRUISESHIPINFO", data, length, 8);
+    const int usable = RecordLength("FightInfoCtrl::do_MSG_RESP_BRUISESHIPINFO", data, length, 8);
     if (usable < 0) return;
     const int count = clampedCount("do_MSG_RESP_BRUISESHIPINFO", read32(data + 4), usable, 8,
                                    static_cast<int>(sizeof(BruiseShipEntry)), kMaxBruiseEntries);
@@ -250,7 +246,8 @@ void FightInfoCtrl::do_MSG_RESP_BRUISESHIPINFO(const unsigned char* data, int le
 
 void FightInfoCtrl::do_MSG_RESP_BRUISESHIPRELIVE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp  bruise live ship info<------------");
-    if (usableLength("do_MSG_RESP_BRUISESHIPRELIVE", data, length, sizeof(MSG_RESP_BRUISESHIPRELIVE)) < 0)
+    if (RecordLength("FightInfoCtrl::do_MSG_RESP_BRUISESHIPRELIVE", data, length,
+                     sizeof(MSG_RESP_BRUISESHIPRELIVE)) < 0)
         return;
     MSG_RESP_BRUISESHIPRELIVE rec;
     std::memcpy(&rec, data, sizeof(rec));
@@ -260,7 +257,8 @@ void FightInfoCtrl::do_MSG_RESP_BRUISESHIPRELIVE(const unsigned char* data, int 
         engine::Log::print("Error: Can't Find Bruise Ship");
         return;
     }
-    it->second -= rec.shipCount;
+    it->second =
+        RecordCount::add("FightInfoCtrl::do_MSG_RESP_BRUISESHIPRELIVE", it->second, -int64_t{rec.shipCount});
     if (it->second <= 0) m_bruiseShips.erase(it);
     m_repair.referenceTime = static_cast<int32_t>(engine::Clock::seconds());
     m_repair.shipModelId = rec.shipModelId;
@@ -269,26 +267,33 @@ void FightInfoCtrl::do_MSG_RESP_BRUISESHIPRELIVE(const unsigned char* data, int 
 
 void FightInfoCtrl::do_MSG_RESP_BRUISESHIPDELETE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp  bruise ship delete<------------");
-    if (usableLength("do_MSG_RESP_BRUISESHIPDELETE", data, length, sizeof(MSG_RESP_BRUISESHIPDELETE)) < 0)
+    if (RecordLength("FightInfoCtrl::do_MSG_RESP_BRUISESHIPDELETE", data, length,
+                     sizeof(MSG_RESP_BRUISESHIPDELETE)) < 0)
         return;
     if (m_bruiseShips.erase(read64(data + 4)) == 0) engine::Log::print("Error: Can't Find Bruise Ship");
 }
 
 void FightInfoCtrl::do_MSG_RESP_SPEEDBRUISESHIP(const unsigned char* data, int length) {
     engine::Log::print("-------->resp  speed bruise ship<------------");
-    if (usableLength("do_MSG_RESP_SPEEDBRUISESHIP", data, length, sizeof(MSG_RESP_SPEEDBRUISESHIP)) < 0)
+    if (RecordLength("FightInfoCtrl::do_MSG_RESP_SPEEDBRUISESHIP", data, length,
+                     sizeof(MSG_RESP_SPEEDBRUISESHIP)) < 0)
         return;
     MSG_RESP_SPEEDBRUISESHIP rec;
     std::memcpy(&rec, data, sizeof(rec));
     if (rec.result != 0) return;
-    PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo()->sp -= 8;
+    const char* where = "FightInfoCtrl::do_MSG_RESP_SPEEDBRUISESHIP";
+    MSG_RESP_PLAYERRESOURCE* res = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo();
+    res->sp = RecordCount::add(where, res->sp, -8);
     if (m_repair.shipCount == 0) return;
     const int32_t now = static_cast<int32_t>(engine::Clock::seconds());
-    int done = 0;
+    // Taken wide: a float beyond the int range has no int value.
+    int64_t done = 0;
     if (m_repair.secondsPerShip != 0.f)
-        done = static_cast<int>(static_cast<float>(now - m_repair.referenceTime) / m_repair.secondsPerShip);
-    m_repair.shipCount -= done;
-    m_repair.referenceTime += static_cast<int32_t>(static_cast<float>(done) * m_repair.secondsPerShip);
+        done =
+            wholeFloat(static_cast<float>(int64_t{now} - m_repair.referenceTime) / m_repair.secondsPerShip);
+    m_repair.shipCount = RecordCount::add(where, m_repair.shipCount, -done);
+    m_repair.referenceTime = RecordCount::add(where, m_repair.referenceTime,
+                                              wholeFloat(static_cast<float>(done) * m_repair.secondsPerShip));
     m_repair.timeLeft = rec.timeLeft;
     if (m_repair.shipCount <= 0)
         m_repair.secondsPerShip = 0.f;
@@ -298,7 +303,8 @@ void FightInfoCtrl::do_MSG_RESP_SPEEDBRUISESHIP(const unsigned char* data, int l
 }
 
 void FightInfoCtrl::do_MSG_RESP_CANCELJUMPSHIPTEAM(const unsigned char* data, int length) {
-    if (usableLength("do_MSG_RESP_CANCELJUMPSHIPTEAM", data, length, sizeof(MSG_RESP_CANCELJUMPSHIPTEAM)) < 0)
+    if (RecordLength("FightInfoCtrl::do_MSG_RESP_CANCELJUMPSHIPTEAM", data, length,
+                     sizeof(MSG_RESP_CANCELJUMPSHIPTEAM)) < 0)
         return;
     CANCEJUMPSHIPTEAM kept;
     std::memcpy(&kept.record, data, sizeof(kept.record));
@@ -347,7 +353,7 @@ int64_t FightInfoCtrl::galaxyOnView() {
 }
 
 void FightInfoCtrl::do_MSG_RESP_FIGHTRESULT(const unsigned char* data, int length) {
-    const int usable = usableLength("do_MSG_RESP_FIGHTRESULT", data, length, 14);
+    const int usable = RecordLength("FightInfoCtrl::do_MSG_RESP_FIGHTRESULT", data, length, 14);
     if (usable < 0) return;
     countFightForAppraise();
 
@@ -367,7 +373,8 @@ void FightInfoCtrl::do_MSG_RESP_FIGHTRESULT(const unsigned char* data, int lengt
         if (detail != nullptr) {
             const int need =
                 entry.commanderLevel <= kMaxCommanderLevel ? nextLevelExp(entry.commanderLevel) : 0;
-            const int32_t exp = read32(detail + kCommanderExpAt) + entry.exp;
+            const int32_t exp = RecordCount::add("FightInfoCtrl::do_MSG_RESP_FIGHTRESULT",
+                                                 read32(detail + kCommanderExpAt), entry.exp);
             if (reportId == 0) msgfield::write32(detail + kCommanderExpAt, exp);
             if (exp < need) continue;
         }
@@ -380,7 +387,8 @@ void FightInfoCtrl::do_MSG_RESP_FIGHTRESULT(const unsigned char* data, int lengt
 }
 
 void FightInfoCtrl::do_MSG_RESP_ECTYPEMOPUP(const unsigned char* data, int length) {
-    const int usable = usableLength("do_MSG_RESP_ECTYPEMOPUP", data, length, kMopUpCommandersAt + 4);
+    const int usable =
+        RecordLength("FightInfoCtrl::do_MSG_RESP_ECTYPEMOPUP", data, length, kMopUpCommandersAt + 4);
     if (usable < 0) return;
     const int entrySize = static_cast<int>(sizeof(MopUpCommanderExp));
     const int count = clampedCount("do_MSG_RESP_ECTYPEMOPUP", read32(data + kMopUpCommandersAt), usable,
@@ -392,7 +400,8 @@ void FightInfoCtrl::do_MSG_RESP_ECTYPEMOPUP(const unsigned char* data, int lengt
         if (entry.exp < 0) continue;
         unsigned char* detail = commanders()->GetInfoById(entry.commanderId);
         if (detail != nullptr) {
-            const int32_t exp = read32(detail + kCommanderExpAt) + entry.exp;
+            const int32_t exp = RecordCount::add("FightInfoCtrl::do_MSG_RESP_ECTYPEMOPUP",
+                                                 read32(detail + kCommanderExpAt), entry.exp);
             msgfield::write32(detail + kCommanderExpAt, exp);
             if (exp < nextLevelExp(msgfield::read8(detail + kCommanderLevelAt))) continue;
         }
@@ -404,7 +413,7 @@ void FightInfoCtrl::do_MSG_RESP_ECTYPEMOPUP(const unsigned char* data, int lengt
 
 void FightInfoCtrl::do_MSG_RESP_FIGHTINIT_SHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp FIGHTINIT ship team<------------");
-    const int usable = usableLength("do_MSG_RESP_FIGHTINIT_SHIPTEAM", data, length, 16);
+    const int usable = RecordLength("FightInfoCtrl::do_MSG_RESP_FIGHTINIT_SHIPTEAM", data, length, 16);
     if (usable < 0) return;
     const int entrySize = static_cast<int>(sizeof(MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP));
     const int count = clampedCount("do_MSG_RESP_FIGHTINIT_SHIPTEAM", read32(data + 12), usable, 16, entrySize,
@@ -418,7 +427,7 @@ void FightInfoCtrl::do_MSG_RESP_FIGHTINIT_SHIPTEAM(const unsigned char* data, in
 
 void FightInfoCtrl::do_MSG_RESP_FIGHTINIT_BUILD(const unsigned char* data, int length) {
     engine::Log::print("-------->resp  FIGHTINIT build<------------");
-    const int usable = usableLength("do_MSG_RESP_FIGHTINIT_BUILD", data, length, 16);
+    const int usable = RecordLength("FightInfoCtrl::do_MSG_RESP_FIGHTINIT_BUILD", data, length, 16);
     if (usable < 0) return;
     const int entrySize = static_cast<int>(sizeof(FightInitBuild));
     const int count = clampedCount("do_MSG_RESP_FIGHTINIT_BUILD", readU16(data + 12), usable, 16, entrySize,
@@ -468,15 +477,16 @@ void FightInfoCtrl::setSectionData(MSG_RESP_FIGHTSECTION* section, ShipTeam* src
 
 void FightInfoCtrl::QuickUpdateHe3Data() {
     if (m_section == nullptr || m_srcTeam == nullptr) return;
+    const char* where = "FightInfoCtrl::QuickUpdateHe3Data";
     MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* src = m_srcTeam->getFightInitInfo();
     for (const MSG_RESP_SHIPFIGHT& f : m_section->fights) {
-        src->cargo -= f.srcHe3;
-        src->cargoCapacity -= f.srcHe3Max;
+        src->cargo = RecordCount::add(where, src->cargo, -int64_t{f.srcHe3});
+        src->cargoCapacity = RecordCount::add(where, src->cargoCapacity, -int64_t{f.srcHe3Max});
         m_srcTeam->updateHe3Warning();
         if (m_objTeam != nullptr) {
             MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* obj = m_objTeam->getFightInitInfo();
-            obj->cargo -= f.objHe3;
-            obj->cargoCapacity -= f.objHe3Max;
+            obj->cargo = RecordCount::add(where, obj->cargo, -int64_t{f.objHe3});
+            obj->cargoCapacity = RecordCount::add(where, obj->cargoCapacity, -int64_t{f.objHe3Max});
             m_objTeam->updateHe3Warning();
         }
     }
@@ -503,17 +513,21 @@ void FightInfoCtrl::QuickUpdateHpData() {
 void FightInfoCtrl::QuickUpdateTeamNumData() {
     m_srcLost = 0;
     m_objLost = 0;
-    if (m_section == nullptr || m_srcTeam == nullptr || m_objTeam == nullptr) return;
-    MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* obj = m_objTeam->getFightInitInfo();
+    if (m_section == nullptr || m_srcTeam == nullptr) return;
+    const char* where = "FightInfoCtrl::QuickUpdateTeamNumData";
+    // The attacker's numbers follow the section whether or not there is a target.
     for (int i = 0; i < kSlotCount; ++i) {
         if (m_section->grid[i] < 0) continue;
         const MSG_RESP_SHIPFIGHT& f = m_section->fights[i];
-        m_srcTeam->setShipNum(m_srcTeam->getShipNum() - f.srcLost);
-        m_srcLost += f.srcLost;
+        m_srcTeam->setShipNum(RecordCount::add(where, m_srcTeam->getShipNum(), -int64_t{f.srcLost}));
+        m_srcLost = RecordCount::add(where, m_srcLost, f.srcLost);
+        if (m_objTeam == nullptr) continue;
+        MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* obj = m_objTeam->getFightInitInfo();
         for (int j = 0; j < kSlotCount; ++j) {
-            m_objTeam->setShipNum(m_objTeam->getShipNum() - f.objLost[j]);
-            obj->slots[j].shipCount -= f.objLost[j];
-            m_objLost += f.objLost[j];
+            m_objTeam->setShipNum(RecordCount::add(where, m_objTeam->getShipNum(), -int64_t{f.objLost[j]}));
+            obj->slots[j].shipCount =
+                RecordCount::add(where, obj->slots[j].shipCount, -int64_t{f.objLost[j]});
+            m_objLost = RecordCount::add(where, m_objLost, f.objLost[j]);
         }
     }
 }

@@ -17,20 +17,6 @@
 
 namespace {
 
-// Bytes of the record that may be read: what arrived, and no more than its
-// head claims.
-int usableLength(const unsigned char* data, int length) {
-    if (data == nullptr || length < 4) return 0;
-    const int claimed = data[0] | (data[1] << 8);
-    return std::min(length, claimed);
-}
-
-bool hasLength(const char* handler, int length, int need) {
-    if (length >= need) return true;
-    engine::Log::print("FriendInfoCtrl::%s() short record, %d bytes of %d", handler, length, need);
-    return false;
-}
-
 template <typename T>
 T readAt(const unsigned char* data, int offset) {
     T v;
@@ -239,10 +225,10 @@ void FriendInfoCtrl::DeleteFriendIntroduceByGuid(int64_t guid) {
 // ---- friend handlers ----
 
 void FriendInfoCtrl::do_MSG_RESP_FRIENDLIST(const unsigned char* data, int length) {
-    length = usableLength(data, length);
-    const int claimed = length >= 5 ? static_cast<int8_t>(data[4]) : 0;
+    const int claimed = data != nullptr && length >= 5 ? static_cast<int8_t>(data[4]) : 0;
     engine::Log::print("-------->resp friend list<------------friend Num:%d", claimed);
-    if (!hasLength("do_MSG_RESP_FRIENDLIST", length, 12)) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_FRIENDLIST", data, length, 12);
+    if (length < 0) return;
     m_requestFriendList = false;
     const int room = (length - 12) / static_cast<int>(sizeof(FriendChatUserInfo));
     const int n = clampCount(std::min(claimed, room), 9);
@@ -278,8 +264,8 @@ void FriendInfoCtrl::do_MSG_RESP_FRIENDLIST(const unsigned char* data, int lengt
 
 void FriendInfoCtrl::do_MSG_RESP_ADDFRIEND(const unsigned char* data, int length) {
     engine::Log::print("-------->resp add friend failure<------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_ADDFRIEND", length, 8)) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_ADDFRIEND", data, length, 8);
+    if (length < 0) return;
     static const char* const kTexts[] = {"FriendText18", "FriendText20", "FriendText29",
                                          "FriendText19", "FriendText17", "FriendText30",
                                          "FriendText34", "FriendText35", "FriendText36"};
@@ -293,15 +279,16 @@ void FriendInfoCtrl::do_MSG_RESP_ADDFRIEND(const unsigned char* data, int length
 
 void FriendInfoCtrl::do_MSG_RESP_DELFRIEND(const unsigned char* data, int length) {
     engine::Log::print("-------->resp del friend<------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_DELFRIEND", length, 12)) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_DELFRIEND", data, length, 12);
+    if (length < 0) return;
     m_friends.erase(readAt<int64_t>(data, 4));
 }
 
 void FriendInfoCtrl::do_MSG_RESP_FRIENDINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp friend info<------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_FRIENDINFO", length, static_cast<int>(sizeof(MSG_RESP_FRIENDINFO)))) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_FRIENDINFO", data, length,
+                          static_cast<int>(sizeof(MSG_RESP_FRIENDINFO)));
+    if (length < 0) return;
     MSG_RESP_FRIENDINFO info;
     std::memcpy(&info, data, sizeof(info));
     const int64_t guid = info.guid;
@@ -310,8 +297,9 @@ void FriendInfoCtrl::do_MSG_RESP_FRIENDINFO(const unsigned char* data, int lengt
 
 void FriendInfoCtrl::do_MSG_RESP_FRIENDLEVEL(const unsigned char* data, int length) {
     engine::Log::print("-------->resp friend level<------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_FRIENDLEVEL", length, static_cast<int>(sizeof(MSG_RESP_FRIENDLEVEL)))) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_FRIENDLEVEL", data, length,
+                          static_cast<int>(sizeof(MSG_RESP_FRIENDLEVEL)));
+    if (length < 0) return;
     MSG_RESP_FRIENDLEVEL level;
     std::memcpy(&level, data, sizeof(level));
     setFriendLevelInfo(&level);
@@ -319,9 +307,9 @@ void FriendInfoCtrl::do_MSG_RESP_FRIENDLEVEL(const unsigned char* data, int leng
 
 void FriendInfoCtrl::do_MSG_RESP_ADDFRIENDAUTH(const unsigned char* data, int length) {
     engine::Log::print("-------->resp add friend auth<------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_ADDFRIENDAUTH", length, static_cast<int>(sizeof(MSG_RESP_ADDFRIENDAUTH))))
-        return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_ADDFRIENDAUTH", data, length,
+                          static_cast<int>(sizeof(MSG_RESP_ADDFRIENDAUTH)));
+    if (length < 0) return;
     MSG_RESP_ADDFRIENDAUTH request;
     std::memcpy(&request, data, sizeof(request));
     deleteAuthInfoByGuid(request.guid);
@@ -335,8 +323,8 @@ void FriendInfoCtrl::do_MSG_RESP_ADDFRIENDAUTH(const unsigned char* data, int le
 
 void FriendInfoCtrl::do_MSG_RESP_FRIENDPASSAUTH(const unsigned char* data, int length) {
     engine::Log::print("-------->resp add friend pass auth<------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_FRIENDPASSAUTH", length, 21)) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_FRIENDPASSAUTH", data, length, 21);
+    if (length < 0) return;
     // The name runs to its terminator, never past the record.
     const std::string name =
         fieldText(reinterpret_cast<const char*>(data) + 20, static_cast<size_t>(length - 20));
@@ -345,8 +333,9 @@ void FriendInfoCtrl::do_MSG_RESP_FRIENDPASSAUTH(const unsigned char* data, int l
 
 void FriendInfoCtrl::do_MSG_RESP_USERINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp user info<------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_USERINFO", length, static_cast<int>(sizeof(MSG_RESP_USERINFO)))) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_USERINFO", data, length,
+                          static_cast<int>(sizeof(MSG_RESP_USERINFO)));
+    if (length < 0) return;
     MSG_RESP_USERINFO info;
     std::memcpy(&info, data, sizeof(info));
     const int64_t guid = info.guid;
@@ -355,8 +344,8 @@ void FriendInfoCtrl::do_MSG_RESP_USERINFO(const unsigned char* data, int length)
 
 void FriendInfoCtrl::do_MSG_RESP_SOCIAL_SERACH_PLAYER(const unsigned char* data, int length) {
     engine::Log::print("-------->resp social search player<------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_SOCIAL_SERACH_PLAYER", length, 8)) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_SOCIAL_SERACH_PLAYER", data, length, 8);
+    if (length < 0) return;
     if (m_searchKind != 1) return;
     const int claimed = readAt<int32_t>(data, 4);
     const int room = (length - 8) / static_cast<int>(sizeof(SearchPlayerInfo));
@@ -573,8 +562,9 @@ void FriendInfoCtrl::DeleteReadEmail(bool report) {
 
 void FriendInfoCtrl::do_MSG_RESP_EMAILINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp email info<------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_EMAILINFO", length, static_cast<int>(sizeof(MSG_RESP_EMAILINFO)))) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_EMAILINFO", data, length,
+                          static_cast<int>(sizeof(MSG_RESP_EMAILINFO)));
+    if (length < 0) return;
     const int claimed = readAt<int16_t>(data, 4);
     int total = readAt<int16_t>(data, 6);
     const int32_t filter = readAt<int32_t>(data, 8);
@@ -619,9 +609,9 @@ void FriendInfoCtrl::do_MSG_RESP_EMAILINFO(const unsigned char* data, int length
 
 void FriendInfoCtrl::do_MSG_RESP_READEMAIL(const unsigned char* data, int length) {
     engine::Log::print("-------->resp read email<------------");
-    length = usableLength(data, length);
     constexpr int kSlotsAt = 272;
-    if (!hasLength("do_MSG_RESP_READEMAIL", length, kSlotsAt)) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_READEMAIL", data, length, kSlotsAt);
+    if (length < 0) return;
     const int64_t id = readAt<int64_t>(data, 4);
     const int claimed = readAt<int32_t>(data, 12);
     const int room = (length - kSlotsAt) / static_cast<int>(sizeof(MSG_RESP_READEMAIL_TEMP));
@@ -640,8 +630,9 @@ void FriendInfoCtrl::do_MSG_RESP_READEMAIL(const unsigned char* data, int length
 
 void FriendInfoCtrl::do_MSG_RESP_EMAILGOODS(const unsigned char* data, int length) {
     engine::Log::print("-------->resp email goods<------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_EMAILGOODS", length, static_cast<int>(sizeof(MSG_RESP_EMAILGOODS)))) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_EMAILGOODS", data, length,
+                          static_cast<int>(sizeof(MSG_RESP_EMAILGOODS)));
+    if (length < 0) return;
     MSG_RESP_EMAILGOODS taken;
     std::memcpy(&taken, data, sizeof(taken));
     const int64_t id = taken.mailId;
@@ -694,8 +685,9 @@ MSG_RESP_SHIPTEAMDIE* FriendInfoCtrl::getShipTeamDieContentById(int64_t id) {
 
 void FriendInfoCtrl::do_MSG_RESP_FIGHTRESULT(const unsigned char* data, int length) {
     engine::Log::print("-------->resp do_MSG_RESP_FIGHTRESULT email <------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_FIGHTRESULT", length, static_cast<int>(sizeof(MSG_RESP_FIGHTRESULT)))) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_FIGHTRESULT", data, length,
+                          static_cast<int>(sizeof(MSG_RESP_FIGHTRESULT)));
+    if (length < 0) return;
     const int64_t id = readAt<int64_t>(data, 3291);
     if (id == 0) return;
     MSG_RESP_FIGHTRESULT result;
@@ -706,8 +698,8 @@ void FriendInfoCtrl::do_MSG_RESP_FIGHTRESULT(const unsigned char* data, int leng
 
 void FriendInfoCtrl::do_MSG_RESP_SHIPTEAMDIE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp do_MSG_RESP_SHIPTEAMDIE email <------------");
-    length = usableLength(data, length);
-    if (!hasLength("do_MSG_RESP_SHIPTEAMDIE", length, 16)) return;
+    length = RecordLength("FriendInfoCtrl::do_MSG_RESP_SHIPTEAMDIE", data, length, 16);
+    if (length < 0) return;
     const int64_t id = readAt<int64_t>(data, 4);
     if (id == 0) return;
     const int claimed = readAt<int32_t>(data, 12);

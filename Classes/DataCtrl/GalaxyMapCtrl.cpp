@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Common/SMessage.h"
+#include "DataCtrl/CModuleBase.h"
 #include "NetCenter/MsgHead.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
@@ -30,11 +31,10 @@ const SMessage* asMessage(engine::Object* object, const char* method) {
 // and zeroes the rest; false (store unchanged) when even the head is missing.
 template <typename R>
 bool copyWhole(R& store, const SMessage* msg, const char* method) {
-    const int length = recordLength(msg);
-    if (length < msgfield::kHeadSize) {
-        engine::Log::print("GalaxyMapCtrl::%s() short record, length %d", method, length);
-        return false;
-    }
+    const int length =
+        CModuleBase::RecordLength(method, reinterpret_cast<const unsigned char*>(msg->getMsgData()),
+                                  msg->GetMsgLength(), msgfield::kHeadSize);
+    if (length < 0) return false;
     const size_t n = std::min(static_cast<size_t>(length), sizeof(R));
     unsigned char* bytes = reinterpret_cast<unsigned char*>(&store);
     std::memcpy(bytes, msg->getMsgData(), n);
@@ -126,11 +126,10 @@ MSG_RESP_MAPAREA* GalaxyMapCtrl::getFrontMapData() {
 void GalaxyMapCtrl::onBlockCount(engine::Object* object) {
     const SMessage* msg = asMessage(object, "onBlockCount");
     if (msg == nullptr) return;
-    const int length = recordLength(msg);
-    if (length < 8) {
-        engine::Log::print("GalaxyMapCtrl::onBlockCount() short record, length %d", length);
+    if (CModuleBase::RecordLength("GalaxyMapCtrl::onBlockCount",
+                                  reinterpret_cast<const unsigned char*>(msg->getMsgData()),
+                                  msg->GetMsgLength(), 8) < 0)
         return;
-    }
     blockCount = msgfield::read32(msg->getMsgData() + 4);
 }
 
@@ -142,10 +141,10 @@ void GalaxyMapCtrl::onMapArea(engine::Object* object) {
 
 void GalaxyMapCtrl::onBlockFight(engine::Object* object) {
     const SMessage* msg = asMessage(object, "onBlockFight");
-    if (msg != nullptr) copyWhole(m_blockFight, msg, "onBlockFight");
+    if (msg != nullptr) copyWhole(m_blockFight, msg, "GalaxyMapCtrl::onBlockFight");
 }
 
 void GalaxyMapCtrl::onBlockUser(engine::Object* object) {
     const SMessage* msg = asMessage(object, "onBlockUser");
-    if (msg != nullptr) copyWhole(m_blockUser, msg, "onBlockUser");
+    if (msg != nullptr) copyWhole(m_blockUser, msg, "GalaxyMapCtrl::onBlockUser");
 }

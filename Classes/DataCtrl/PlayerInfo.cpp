@@ -4,6 +4,7 @@
 
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"
+#include "DataCtrl/RecordCount.h"
 #include "NetCenter/MsgHead.h"
 #include "engine/Log.h"
 
@@ -67,7 +68,8 @@ void PlayerInfo::changeCommonResource(int kind, int amount, int mode) {
     const uint32_t value = msgfield::readU32(field);
     const uint32_t n = static_cast<uint32_t>(amount);
     if (mode == 0)
-        msgfield::write32(field, static_cast<int32_t>(value + n));
+        msgfield::write32(
+            field, RecordCount::add("PlayerInfo::changeCommonResource", msgfield::read32(field), amount));
     else if (mode == 1)
         msgfield::write32(field, value > n ? static_cast<int32_t>(value - n) : 0);
 }

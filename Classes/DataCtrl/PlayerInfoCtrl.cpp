@@ -43,13 +43,6 @@ const int kHubMsgIds[] = {1925, 1061, 1303, 1304, 1212, 1216, 1007, 1026, 1054, 
                           1065, 1214, 1314, 1201, 1203, 1111, 1225, 1025, 2639, 1930, 1928, 1934,
                           1084, 1920, 1945, 1955, 2062, 1640, 1963, 1965, 1977, 2052};
 
-// A record shorter than what its handler reads is logged and ignored.
-bool hasLength(const char* method, const unsigned char* data, int length, int need) {
-    if (data != nullptr && length >= need) return true;
-    engine::Log::print("PlayerInfoCtrl::%s() short record, length %d, need %d", method, length, need);
-    return false;
-}
-
 // User-attribute codes of the resource record: code -> byte offset.
 int resourceOffsetForCode(int code) {
     switch (code) {
@@ -356,7 +349,7 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
     switch (msg->GetMsgIDInt()) {
         case 1007: do_MSG_ROLE_INFO(data, length); break;
         case 1025:
-            if (!hasLength("recvPlayerDataAfterLogin", data, length, 37)) break;
+            if (RecordLength("PlayerInfoCtrl::recvPlayerDataAfterLogin", data, length, 37) < 0) break;
             if (data[4] == 0) {
                 std::memcpy(m_playerInfo->roleInfo.name, data + 5, 32);
                 m_playerInfo->roleInfo.name[31] = '\0';
@@ -365,7 +358,7 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
             break;
         case 1026: do_MSG_RESP_MODIFY_NAME_FLAG(data, length); break;
         case 1061:
-            if (!hasLength("recvPlayerDataAfterLogin", data, length, 8)) break;
+            if (RecordLength("PlayerInfoCtrl::recvPlayerDataAfterLogin", data, length, 8) < 0) break;
             GalaxyMapCtrl::shareGalaxyMapCtrl()->blockCount = read32(data + 4);
             break;
         case 1084: do_MSG_RESP_LOTTERYSTATUS(data, length); break;
@@ -375,7 +368,8 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
             SendClientMessage(2604);
             break;
         case 1203: {
-            if (!hasLength("recvPlayerDataAfterLogin", data, length, static_cast<int>(sizeof(MSG_RESP_BUILDINFO))))
+            if (RecordLength("PlayerInfoCtrl::recvPlayerDataAfterLogin", data, length,
+                             static_cast<int>(sizeof(MSG_RESP_BUILDINFO))) < 0)
                 break;
             MSG_RESP_BUILDINFO record;
             std::memcpy(&record, data, sizeof(record));
@@ -386,7 +380,7 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
         case 1214: do_MSG_RESP_PLAYERRESOURCE(data, length); break;
         case 1225: do_MSG_RESP_TIMEQUEUE(data, length); break;
         case 1640: {
-            if (!hasLength("recvPlayerDataAfterLogin", data, length, 6)) break;
+            if (RecordLength("PlayerInfoCtrl::recvPlayerDataAfterLogin", data, length, 6) < 0) break;
             int size = msgfield::headSize(data);
             if (size > length) size = length;
             if (size > static_cast<int>(sizeof(m_lootDebris))) size = static_cast<int>(sizeof(m_lootDebris));
@@ -423,7 +417,9 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
 // ---- record handlers ----
 
 void PlayerInfoCtrl::do_MSG_ROLE_INFO(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_ROLE_INFO", data, length, static_cast<int>(sizeof(MSG_ROLE_INFO)))) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_ROLE_INFO", data, length,
+                     static_cast<int>(sizeof(MSG_ROLE_INFO))) < 0)
+        return;
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
     m_roleInfoSec = now.sec;
     m_roleInfoUsec = now.usec;
@@ -435,7 +431,8 @@ void PlayerInfoCtrl::do_MSG_ROLE_INFO(const unsigned char* data, int length) {
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_PLAYERRESOURCE(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_PLAYERRESOURCE", data, length, static_cast<int>(sizeof(MSG_RESP_PLAYERRESOURCE))))
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_PLAYERRESOURCE", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_PLAYERRESOURCE))) < 0)
         return;
     MSG_RESP_PLAYERRESOURCE record;
     std::memcpy(&record, data, sizeof(record));
@@ -445,7 +442,7 @@ void PlayerInfoCtrl::do_MSG_RESP_PLAYERRESOURCE(const unsigned char* data, int l
 }
 
 void PlayerInfoCtrl::do_MSG_USER_ATTRIBUTE(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_USER_ATTRIBUTE", data, length, 5)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_USER_ATTRIBUTE", data, length, 5) < 0) return;
     int count = data[4];
     const int holds = (length - 5) / 41;
     if (count > holds) {
@@ -484,7 +481,7 @@ void PlayerInfoCtrl::do_MSG_USER_ATTRIBUTE(const unsigned char* data, int length
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_MODIFY_NAME_FLAG(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_MODIFY_NAME_FLAG", data, length, 8)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_MODIFY_NAME_FLAG", data, length, 8) < 0) return;
     m_playerInfo->nameState = read32(data + 4);
     m_playerInfo->pendingName[31] = '\0';
     if (m_playerInfo->nameState == 0 && m_playerInfo->pendingName[0] != '\0') {
@@ -494,13 +491,13 @@ void PlayerInfoCtrl::do_MSG_RESP_MODIFY_NAME_FLAG(const unsigned char* data, int
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_SET_HEADPORTRAIT(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_SET_HEADPORTRAIT", data, length, 9)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_SET_HEADPORTRAIT", data, length, 9) < 0) return;
     m_playerInfo->roleInfo.headId = static_cast<int8_t>(data[8]);
     setPlayerRoleInfo(&m_playerInfo->roleInfo);
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_MOVEHOME(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_MOVEHOME", data, length, 56)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_MOVEHOME", data, length, 56) < 0) return;
     if (read32(data + 44) != 0) return;
     const int propsId = read32(data + 48);
     const int selector = read32(data + 52);
@@ -510,12 +507,12 @@ void PlayerInfoCtrl::do_MSG_RESP_MOVEHOME(const unsigned char* data, int length)
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_LOTTERYSTATUS(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_LOTTERYSTATUS", data, length, 8)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_LOTTERYSTATUS", data, length, 8) < 0) return;
     m_playerInfo->roleInfo.luckyDrawUsed = read32(data + 4);
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_START_RATING(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_START_RATING", data, length, 8)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_START_RATING", data, length, 8) < 0) return;
     m_playerInfo->ratingState = read32(data + 4);
 }
 
@@ -526,7 +523,7 @@ void PlayerInfoCtrl::do_MSG_RESP_VIPDAILYGAIN(const unsigned char* data, int len
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_SP_TIME(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_SP_TIME", data, length, 10)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_SP_TIME", data, length, 10) < 0) return;
     m_playerInfo->spTimerValue = read32(data + 4);
     m_playerInfo->spSeconds = static_cast<uint16_t>(read16(data + 8));
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
@@ -535,7 +532,7 @@ void PlayerInfoCtrl::do_MSG_RESP_SP_TIME(const unsigned char* data, int length) 
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_SIGNIN_INFO(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_SIGNIN_INFO", data, length, 9)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_SIGNIN_INFO", data, length, 9) < 0) return;
     int size = msgfield::headSize(data);
     if (size > length) size = length;
     if (size > static_cast<int>(sizeof(MSG_RESP_SIGNIN_INFO))) size = static_cast<int>(sizeof(MSG_RESP_SIGNIN_INFO));
@@ -552,7 +549,7 @@ void PlayerInfoCtrl::do_MSG_RESP_SIGNIN_INFO(const unsigned char* data, int leng
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_SIGNIN(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_SIGNIN", data, length, 10)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_SIGNIN", data, length, 10) < 0) return;
     if (read32(data + 4) != 0) return;
     const int8_t day = static_cast<int8_t>(data[8]);
     MSG_RESP_SIGNIN_INFO& s = m_playerInfo->signInInfo;
@@ -568,12 +565,12 @@ void PlayerInfoCtrl::do_MSG_RESP_SIGNIN(const unsigned char* data, int length) {
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_BUY_RESOURCE(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_BUY_RESOURCE", data, length, 8)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_BUY_RESOURCE", data, length, 8) < 0) return;
     if (read32(data + 4) != 0) Alert::getInstance()->show(CCLocalizedString("QuickPayText17"), 3.5f);
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_BUYEXPLORENUM(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_BUYEXPLORENUM", data, length, 12)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_BUYEXPLORENUM", data, length, 12) < 0) return;
     if (read32(data + 4) != 0) return;
     restartExploreClock();
     const int counter = read32(data + 8);
@@ -584,7 +581,7 @@ void PlayerInfoCtrl::do_MSG_RESP_BUYEXPLORENUM(const unsigned char* data, int le
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_EXPLORE(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_EXPLORE", data, length, 16)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_EXPLORE", data, length, 16) < 0) return;
     if (read32(data + 4) != 0) return;
     int count = read32(data + 12);
     const int holds = (length - 16) / static_cast<int>(sizeof(BoxInfo));
@@ -606,7 +603,7 @@ void PlayerInfoCtrl::do_MSG_RESP_EXPLORE(const unsigned char* data, int length) 
 
 void PlayerInfoCtrl::onRecvAccountBindResult(const unsigned char* data, int length) {
     if (data == nullptr) return;
-    if (!hasLength("onRecvAccountBindResult", data, length, 260)) return;
+    if (RecordLength("PlayerInfoCtrl::onRecvAccountBindResult", data, length, 260) < 0) return;
     if (read32(data + 256) == 1) m_playerInfo->accountBound = 1;
 }
 
@@ -733,7 +730,7 @@ const char* const kMetalBonus = "IncreaseMetalOut";
 
 void PlayerInfoCtrl::do_MSG_RESP_TIMEQUEUE(const unsigned char* data, int length) {
     const int head = static_cast<int>(sizeof(MSG_RESP_TIMEQUEUE));
-    if (!hasLength("do_MSG_RESP_TIMEQUEUE", data, length, head)) return;
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_TIMEQUEUE", data, length, head) < 0) return;
     engine::Log::print("-------->resp time queue<------------");
     const int holds = (length - head) / static_cast<int>(sizeof(MSG_RESP_TIMEQUEUE_TEMP));
     int count = read32(data + 4);
@@ -777,7 +774,8 @@ void PlayerInfoCtrl::do_MSG_RESP_TIMEQUEUE(const unsigned char* data, int length
 }
 
 void PlayerInfoCtrl::do_MSG_RESP_SERVER_TIME(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_SERVER_TIME", data, length, static_cast<int>(sizeof(MSG_RESP_SERVER_TIME))))
+    if (RecordLength("PlayerInfoCtrl::do_MSG_RESP_SERVER_TIME", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_SERVER_TIME))) < 0)
         return;
     engine::Log::print("-------->resp server time<------------");
     m_serverTimeAtLogin = msgfield::readU64(data + 4);

@@ -7,6 +7,7 @@
 #include "Common/SMessage.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/RecordCount.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "engine/Log.h"
@@ -14,12 +15,6 @@
 namespace {
 
 const int kPropsMsgIds[] = {1054, 1056, 1060, 1053, 1058, 1063, 1161, 1099};
-
-bool hasLength(const char* method, const unsigned char* data, int length, int need) {
-    if (data != nullptr && length >= need) return true;
-    engine::Log::print("PropsInfoCtrl::%s() short record, length %d, need %d", method, length, need);
-    return false;
-}
 
 // A fixed-size record from the first bytes of the data (the caller checked the length).
 template <typename T>
@@ -48,8 +43,8 @@ void setCount(Props& entry, int selector, int64_t value) {
 }
 
 // The selected count += n, held within the 32-bit range.
-void addTo(Props& entry, int selector, int64_t n) {
-    setCount(entry, selector, countOf(entry, selector) + n);
+void addTo(const char* where, Props& entry, int selector, int64_t n) {
+    setCount(entry, selector, RecordCount::add(where, countOf(entry, selector), n));
 }
 
 bool isExcluded(int propsId) {
@@ -167,7 +162,7 @@ void PropsInfoCtrl::AddPropsCount(int propsId, int n, int selector) {
         SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Props, propsId);
     if (*BaseXMLReader::GetProps(row, "SkillID", "") != '\0') return;
     if (Props* entry = GetBagPropsById(propsId)) {
-        addTo(*entry, selector, n);
+        addTo("PropsInfoCtrl::AddPropsCount", *entry, selector, n);
         return;
     }
     m_bag[propsId] = newEntry(propsId, selector, n, 0);
@@ -184,7 +179,7 @@ bool PropsInfoCtrl::DelPropsCount(int propsId, int n, int selector) {
     }
     Props& entry = it->second;
     if (entry.count1 <= 0 && entry.count2 <= 0) return false;
-    addTo(entry, selector, -static_cast<int64_t>(n));
+    addTo("PropsInfoCtrl::DelPropsCount", entry, selector, -static_cast<int64_t>(n));
     if (countOf(entry, selector) < 0) setCount(entry, selector, 0);
     if (entry.count1 < 0 || entry.count2 < 0)
         engine::Log::print("PropsInfoCtrl::DelPropsCount() Waring: Props Num is Error! %d", propsId);
@@ -248,7 +243,8 @@ int PropsInfoCtrl::getBagRemainingSpace() const {
 // ---- record handlers ----
 
 void PropsInfoCtrl::do_MSG_RESP_PROPSINFO(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_PROPSINFO", data, length, static_cast<int>(sizeof(MSG_RESP_PROPSINFO))))
+    if (RecordLength("PropsInfoCtrl::do_MSG_RESP_PROPSINFO", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_PROPSINFO))) < 0)
         return;
     engine::Log::print("-------->resp props info<------------");
     const MSG_RESP_PROPSINFO head = recordOf<MSG_RESP_PROPSINFO>(data);
@@ -268,7 +264,9 @@ void PropsInfoCtrl::do_MSG_RESP_PROPSINFO(const unsigned char* data, int length)
 }
 
 void PropsInfoCtrl::do_MSG_RESP_USEPROPS(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_USEPROPS", data, length, static_cast<int>(sizeof(MSG_RESP_USEPROPS)))) return;
+    if (RecordLength("PropsInfoCtrl::do_MSG_RESP_USEPROPS", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_USEPROPS))) < 0)
+        return;
     engine::Log::print("-------->resp use props<------------");
     const MSG_RESP_USEPROPS r = recordOf<MSG_RESP_USEPROPS>(data);
     if (r.result != 0) return;
@@ -286,7 +284,8 @@ void PropsInfoCtrl::do_MSG_RESP_USEPROPS(const unsigned char* data, int length) 
     // The role record's listeners may have changed the bag.
     it = m_bag.find(r.propsId);
     if (it != m_bag.end()) {
-        addTo(it->second, r.selector, -static_cast<int64_t>(r.usedNum));
+        addTo("PropsInfoCtrl::do_MSG_RESP_USEPROPS", it->second, r.selector,
+              -static_cast<int64_t>(r.usedNum));
         if (it->second.count1 == 0 && it->second.count2 == 0) m_bag.erase(it);
     }
     int gained = r.gainedNum;
@@ -301,7 +300,8 @@ void PropsInfoCtrl::do_MSG_RESP_USEPROPS(const unsigned char* data, int length) 
                 m_bag[id] = newEntry(id, 0, 0, 0);
                 entry = &m_bag[id];
             }
-            if (r.gainedCount == 0 || r.gainedCount == 1) addTo(*entry, r.gainedCount, n);
+            if (r.gainedCount == 0 || r.gainedCount == 1)
+                addTo("PropsInfoCtrl::do_MSG_RESP_USEPROPS", *entry, r.gainedCount, n);
         }
     } else if (r.outcome == 2) {
         hub->GetShipInfoCtrl()->AddShipBodyId(r.gainedIds[0]);
@@ -311,7 +311,8 @@ void PropsInfoCtrl::do_MSG_RESP_USEPROPS(const unsigned char* data, int length) 
 }
 
 void PropsInfoCtrl::do_MSG_RESP_DELETEPROPS(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_DELETEPROPS", data, length, static_cast<int>(sizeof(MSG_RESP_DELETEPROPS))))
+    if (RecordLength("PropsInfoCtrl::do_MSG_RESP_DELETEPROPS", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_DELETEPROPS))) < 0)
         return;
     engine::Log::print("-------->resp delete props<------------");
     const MSG_RESP_DELETEPROPS r = recordOf<MSG_RESP_DELETEPROPS>(data);
@@ -320,12 +321,13 @@ void PropsInfoCtrl::do_MSG_RESP_DELETEPROPS(const unsigned char* data, int lengt
         engine::Log::print("PropsInfoCtrl::do_MSG_RESP_DELETEPROPS() Waring:Can't Find Props! %d", r.propsId);
         return;
     }
-    addTo(it->second, r.selector, -static_cast<int64_t>(r.num));
+    addTo("PropsInfoCtrl::do_MSG_RESP_DELETEPROPS", it->second, r.selector, -static_cast<int64_t>(r.num));
     if (it->second.count1 == 0 && it->second.count2 == 0) m_bag.erase(it);
 }
 
 void PropsInfoCtrl::do_MSG_RESP_PROPSMOVE(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_PROPSMOVE", data, length, static_cast<int>(sizeof(MSG_RESP_PROPSMOVE))))
+    if (RecordLength("PropsInfoCtrl::do_MSG_RESP_PROPSMOVE", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_PROPSMOVE))) < 0)
         return;
     engine::Log::print("-------->resp props move<------------");
     const MSG_RESP_PROPSMOVE r = recordOf<MSG_RESP_PROPSMOVE>(data);
@@ -337,17 +339,19 @@ void PropsInfoCtrl::do_MSG_RESP_PROPSMOVE(const unsigned char* data, int length)
         engine::Log::print("PropsInfoCtrl::do_MSG_RESP_PROPSMOVE() Waring:Can't Find Props! %d", r.propsId);
         return;
     }
-    addTo(it->second, r.selector, -static_cast<int64_t>(r.num));
+    addTo("PropsInfoCtrl::do_MSG_RESP_PROPSMOVE", it->second, r.selector, -static_cast<int64_t>(r.num));
     if (it->second.count1 == 0 && it->second.count2 == 0) source.erase(it);
     auto at = target.find(r.propsId);
     if (at != target.end())
-        addTo(at->second, r.selector, r.num);
+        addTo("PropsInfoCtrl::do_MSG_RESP_PROPSMOVE", at->second, r.selector, r.num);
     else
         target[r.propsId] = newEntry(r.propsId, r.selector, r.num, toStore ? 1 : 0);
 }
 
 void PropsInfoCtrl::do_MSG_RESP_ADDPACK(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_ADDPACK", data, length, static_cast<int>(sizeof(MSG_RESP_ADDPACK)))) return;
+    if (RecordLength("PropsInfoCtrl::do_MSG_RESP_ADDPACK", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_ADDPACK))) < 0)
+        return;
     engine::Log::print("-------->resp add pack<------------");
     const MSG_RESP_ADDPACK r = recordOf<MSG_RESP_ADDPACK>(data);
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
@@ -357,7 +361,9 @@ void PropsInfoCtrl::do_MSG_RESP_ADDPACK(const unsigned char* data, int length) {
 }
 
 void PropsInfoCtrl::do_MSG_RESP_BUYGOODS(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_BUYGOODS", data, length, static_cast<int>(sizeof(MSG_RESP_BUYGOODS)))) return;
+    if (RecordLength("PropsInfoCtrl::do_MSG_RESP_BUYGOODS", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_BUYGOODS))) < 0)
+        return;
     engine::Log::print("-------->resp buy goods<------------");
     const MSG_RESP_BUYGOODS r = recordOf<MSG_RESP_BUYGOODS>(data);
     Props* entry = GetBagPropsById(r.propsId);
@@ -365,13 +371,14 @@ void PropsInfoCtrl::do_MSG_RESP_BUYGOODS(const unsigned char* data, int length) 
         m_bag[r.propsId] = newEntry(r.propsId, 0, 0, 0);
         entry = &m_bag[r.propsId];
     }
-    if (r.countByte == 0 || r.countByte == 1) addTo(*entry, r.countByte, r.num);
+    if (r.countByte == 0 || r.countByte == 1)
+        addTo("PropsInfoCtrl::do_MSG_RESP_BUYGOODS", *entry, r.countByte, r.num);
     AddNewPropsCount(r.propsId, r.countByte);
 }
 
 void PropsInfoCtrl::do_MSG_RESP_PASSECTYPE_AWARD(const unsigned char* data, int length) {
     const int first = static_cast<int>(offsetof(MSG_RESP_PASSECTYPE_AWARD, awards));
-    if (!hasLength("do_MSG_RESP_PASSECTYPE_AWARD", data, length, first)) return;
+    if (RecordLength("PropsInfoCtrl::do_MSG_RESP_PASSECTYPE_AWARD", data, length, first) < 0) return;
     engine::Log::print("-------->resp pass ectype award<------------");
     int count = (length - first) / static_cast<int>(sizeof(PASSECTYPE_AWARD_TEMP));
     if (count > MSG_RESP_PASSECTYPE_AWARD::kMaxAwards) count = MSG_RESP_PASSECTYPE_AWARD::kMaxAwards;
@@ -383,8 +390,8 @@ void PropsInfoCtrl::do_MSG_RESP_PASSECTYPE_AWARD(const unsigned char* data, int 
 }
 
 void PropsInfoCtrl::do_MSG_RESP_UNIONBLUEPRINT(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_UNIONBLUEPRINT", data, length,
-                   static_cast<int>(sizeof(MSG_RESP_UNIONBLUEPRINT))))
+    if (RecordLength("PropsInfoCtrl::do_MSG_RESP_UNIONBLUEPRINT", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_UNIONBLUEPRINT))) < 0)
         return;
     engine::Log::print("-------->resp union blueprint<------------");
     const MSG_RESP_UNIONBLUEPRINT r = recordOf<MSG_RESP_UNIONBLUEPRINT>(data);

@@ -19,16 +19,6 @@ RadarInfoCtrl* s_radar = nullptr;
 
 const int kRadarMsgIds[] = {1260, 1403, 1133, 1112, 1445, 1061, 1439, 1347};
 
-// The bytes of a record that may be read: its length, never more than its
-// head claims. Logs and gives -1 when that is less than `need`.
-int usableLength(const char* method, const unsigned char* data, int length, int need) {
-    int usable = -1;
-    if (data != nullptr && length >= msgfield::kHeadSize) usable = std::min(length, msgfield::headSize(data));
-    if (usable >= need) return usable;
-    engine::Log::print("RadarInfoCtrl::%s() short record, length %d, need %d", method, length, need);
-    return -1;
-}
-
 // Entries that the count asks for and the usable length holds whole.
 int clampedCount(const char* method, int count, int usable, int offset, size_t entrySize) {
     const int room = usable > offset ? (usable - offset) / static_cast<int>(entrySize) : 0;
@@ -111,7 +101,7 @@ void RadarInfoCtrl::postIndex(int id, int32_t index) {
 }
 
 bool RadarInfoCtrl::do_BlockCount(const unsigned char* data, int length) {
-    if (usableLength("do_BlockCount", data, length, 8) < 0) return false;
+    if (RecordLength("RadarInfoCtrl::do_BlockCount", data, length, 8) < 0) return false;
     m_blockCount = read32(data + 4);
     return true;
 }
@@ -119,7 +109,7 @@ bool RadarInfoCtrl::do_BlockCount(const unsigned char* data, int length) {
 bool RadarInfoCtrl::do_MSG_RESP_JUMPSHIPTEAMINFO(const unsigned char* data, int length) {
     if (!m_enabled) return false;
     engine::Log::print("-------->resp jump ship team info<------------");
-    const int usable = usableLength("do_MSG_RESP_JUMPSHIPTEAMINFO", data, length, 8);
+    const int usable = RecordLength("RadarInfoCtrl::do_MSG_RESP_JUMPSHIPTEAMINFO", data, length, 8);
     if (usable < 0) return false;
     const size_t entrySize = sizeof(MSG_RESP_JUMPSHIPTEAMINFO_TEMP);
     const int count = clampedCount("do_MSG_RESP_JUMPSHIPTEAMINFO", read32(data + 4), usable, 8, entrySize);
@@ -138,7 +128,7 @@ bool RadarInfoCtrl::do_MSG_RESP_JUMPSHIPTEAMINFO(const unsigned char* data, int 
 bool RadarInfoCtrl::do_MSG_RESP_MAPZONE_BY_RADAR(const unsigned char* data, int length) {
     if (!m_enabled) return false;
     engine::Log::print("-------->resp map zone by radar<------------");
-    const int usable = usableLength("do_MSG_RESP_MAPZONE_BY_RADAR", data, length, 13);
+    const int usable = RecordLength("RadarInfoCtrl::do_MSG_RESP_MAPZONE_BY_RADAR", data, length, 13);
     if (usable < 0) return false;
     if (read32(data + 8) == 1) m_zones.clear();
     const int32_t before = static_cast<int32_t>(m_zones.size());
@@ -155,7 +145,7 @@ bool RadarInfoCtrl::do_MSG_RESP_MAPZONE_BY_RADAR(const unsigned char* data, int 
 
 bool RadarInfoCtrl::do_MSG_RESP_CANCELJUMPSHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp cancel jump ship team<------------");
-    if (usableLength("do_MSG_RESP_CANCELJUMPSHIPTEAM", data, length, 16) < 0) return false;
+    if (RecordLength("RadarInfoCtrl::do_MSG_RESP_CANCELJUMPSHIPTEAM", data, length, 16) < 0) return false;
     const int64_t fleetId = read64(data + 4);
     auto it = std::find_if(
         m_jumps.begin(), m_jumps.end(),
@@ -173,7 +163,7 @@ bool RadarInfoCtrl::do_MSG_RESP_CANCELJUMPSHIPTEAM(const unsigned char* data, in
 }
 
 bool RadarInfoCtrl::do_MSG_RESP_FROMRESOURCESTARTOHOME(const unsigned char* data, int length) {
-    if (usableLength("do_MSG_RESP_FROMRESOURCESTARTOHOME", data, length, 12) < 0) return false;
+    if (RecordLength("RadarInfoCtrl::do_MSG_RESP_FROMRESOURCESTARTOHOME", data, length, 12) < 0) return false;
     removeJumpShipTeamInfo(read64(data + 4));
     return true;
 }

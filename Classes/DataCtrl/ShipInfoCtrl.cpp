@@ -18,6 +18,7 @@
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"
+#include "DataCtrl/RecordCount.h"
 #include "DataCtrl/TechInfoCtrl.h"
 #include "NetCenter/MsgHead.h"
 #include "NetCenter/NetCtrl.h"
@@ -40,13 +41,6 @@ const int kShipMsgIds[] = {1310, 1314, 1312, 1367, 1315, 1374, 1301, 1303, 1304,
 static_assert(sizeof(kShipMsgIds) / sizeof(kShipMsgIds[0]) == 44, "ship message table");
 
 constexpr int kFleetEntrySize = static_cast<int>(sizeof(MSG_RESP_GALAXYSHIP_TEMP));
-
-// A record shorter than the fixed fields its handler reads is logged and ignored.
-bool hasLength(const char* method, const unsigned char* data, int length, int need) {
-    if (data != nullptr && length >= need) return true;
-    engine::Log::print("ShipInfoCtrl::%s() short record, length %d, need %d", method, length, need);
-    return false;
-}
 
 // The entries of a counted list that the record's length holds.
 int entriesHeld(const char* method, int count, int length, int first, int entrySize) {
@@ -299,9 +293,9 @@ void ShipInfoCtrl::DealMsg(engine::Object* object) {
 bool ShipInfoCtrl::DelShipNum(long long designId, int count) {
     auto it = m_homeStock.find(ZurEvadi::i64toa(designId));
     if (it == m_homeStock.end()) return false;
-    const int32_t left = it->second.shipCount;
-    it->second.shipCount = left - count;
-    if (left - count < 1) m_homeStock.erase(it);
+    const int32_t left = RecordCount::add("ShipInfoCtrl::DelShipNum", it->second.shipCount, -int64_t{count});
+    it->second.shipCount = left;
+    if (left < 1) m_homeStock.erase(it);
     return true;
 }
 
@@ -406,9 +400,10 @@ void ShipInfoCtrl::CheckShipModelInfoEx(int techId, int level, bool isNew) {
 void ShipInfoCtrl::CheckBulidValue(int percent) {
     for (auto& entry : m_ownModels) {
         ShipModelInfoEx& m = entry.second;
-        m.Money = (100 - percent) * m.Money / 100;
-        m.He3 = (100 - percent) * m.He3 / 100;
-        m.Metal = (100 - percent) * m.Metal / 100;
+        const int64_t kept = 100 - int64_t{percent};
+        m.Money = RecordCount::held<int32_t>("ShipInfoCtrl::CheckBulidValue", kept * m.Money / 100);
+        m.He3 = RecordCount::held<int32_t>("ShipInfoCtrl::CheckBulidValue", kept * m.He3 / 100);
+        m.Metal = RecordCount::held<int32_t>("ShipInfoCtrl::CheckBulidValue", kept * m.Metal / 100);
     }
 }
 
@@ -656,7 +651,7 @@ void ShipInfoCtrl::RemoveShipTeamInfo(long long fleetId) {
 }
 
 void ShipInfoCtrl::do_MSG_RESP_ALLGALAXYSHIP(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_ALLGALAXYSHIP", data, length, 10)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_ALLGALAXYSHIP", data, length, 10) < 0) return;
     const int64_t home = homeGalaxyId();
     const int count = entriesHeld("do_MSG_RESP_ALLGALAXYSHIP", read16(data + 4), length, 10, kFleetEntrySize);
     CCommanderCtrl* commanders = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl();
@@ -677,7 +672,7 @@ void ShipInfoCtrl::do_MSG_RESP_ALLGALAXYSHIP(const unsigned char* data, int leng
 
 void ShipInfoCtrl::do_MSG_RESP_GALAXYSHIP(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship in galaxy<------------");
-    if (!hasLength("do_MSG_RESP_GALAXYSHIP", data, length, 18)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_GALAXYSHIP", data, length, 18) < 0) return;
     const int count = entriesHeld("do_MSG_RESP_GALAXYSHIP", read16(data + 4), length, 18, kFleetEntrySize);
     if (read32(data + 14) < 1) m_galaxyFleets.clear();
     for (int i = 0; i < count; ++i) {
@@ -691,7 +686,7 @@ void ShipInfoCtrl::do_MSG_RESP_GALAXYSHIP(const unsigned char* data, int length)
 }
 
 void ShipInfoCtrl::do_MSG_RESP_OPPONENT_GALAXYSHIP(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_OPPONENT_GALAXYSHIP", data, length, 18)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_OPPONENT_GALAXYSHIP", data, length, 18) < 0) return;
     const int count =
         entriesHeld("do_MSG_RESP_OPPONENT_GALAXYSHIP", read16(data + 16), length, 18, kFleetEntrySize);
     if (read32(data + 12) == 0) {
@@ -703,7 +698,8 @@ void ShipInfoCtrl::do_MSG_RESP_OPPONENT_GALAXYSHIP(const unsigned char* data, in
 
 void ShipInfoCtrl::do_MSG_RESP_CREATESHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp create ship team<------------");
-    if (!hasLength("do_MSG_RESP_CREATESHIPTEAM", data, length, 12 + kFleetEntrySize)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_CREATESHIPTEAM", data, length, 12 + kFleetEntrySize) < 0)
+        return;
     const int64_t galaxy = read64(data + 4);
     const MSG_RESP_GALAXYSHIP_TEMP entry = fleetAt(data + 12);
     const std::string k = key(entry.fleetId);
@@ -718,7 +714,8 @@ void ShipInfoCtrl::do_MSG_RESP_CREATESHIPTEAM(const unsigned char* data, int len
 
 void ShipInfoCtrl::do_MSG_RESP_EDITSHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp edit ship<------------");
-    if (!hasLength("do_MSG_RESP_EDITSHIPTEAM", data, length, 12 + kFleetEntrySize)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_EDITSHIPTEAM", data, length, 12 + kFleetEntrySize) < 0)
+        return;
     const MSG_RESP_GALAXYSHIP_TEMP entry = fleetAt(data + 12);
     const std::string k = key(entry.fleetId);
     m_galaxyFleets[k] = entry;
@@ -731,7 +728,7 @@ void ShipInfoCtrl::do_MSG_RESP_EDITSHIPTEAM(const unsigned char* data, int lengt
 
 void ShipInfoCtrl::do_MSG_RESP_MOVESHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp move ship team<------------");
-    if (!hasLength("do_MSG_RESP_MOVESHIPTEAM", data, length, 28)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_MOVESHIPTEAM", data, length, 28) < 0) return;
     const std::string k = key(read64(data + 12));
     const int8_t x = static_cast<int8_t>(data[20]);  // the low bytes
     const int8_t y = static_cast<int8_t>(data[24]);
@@ -745,7 +742,7 @@ void ShipInfoCtrl::do_MSG_RESP_MOVESHIPTEAM(const unsigned char* data, int lengt
 
 void ShipInfoCtrl::do_MSG_RESP_DIRECTIONSHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp change ship direction<------------");
-    if (!hasLength("do_MSG_RESP_DIRECTIONSHIPTEAM", data, length, 21)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_DIRECTIONSHIPTEAM", data, length, 21) < 0) return;
     const std::string k = key(read64(data + 12));
     for (FleetMap* fleets : {&m_galaxyFleets, &m_homeFleets, &m_ownFleets}) {
         auto it = fleets->find(k);
@@ -754,7 +751,7 @@ void ShipInfoCtrl::do_MSG_RESP_DIRECTIONSHIPTEAM(const unsigned char* data, int 
 }
 
 void ShipInfoCtrl::do_MSG_RESP_FROMRESOURCESTARTOHOME(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_FROMRESOURCESTARTOHOME", data, length, 12)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_FROMRESOURCESTARTOHOME", data, length, 12) < 0) return;
     const std::string k = key(read64(data + 4));
     auto own = m_ownFleets.find(k);
     if (own == m_ownFleets.end()) return;
@@ -769,13 +766,13 @@ void ShipInfoCtrl::do_MSG_RESP_FROMRESOURCESTARTOHOME(const unsigned char* data,
 
 void ShipInfoCtrl::do_MSG_RESP_DELSHIPTEAMBROADCAST(const unsigned char* data, int length) {
     engine::Log::print("-------->resp DELSHIPTEAMBROADCAST<------------");
-    if (!hasLength("do_MSG_RESP_DELSHIPTEAMBROADCAST", data, length, 20)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_DELSHIPTEAMBROADCAST", data, length, 20) < 0) return;
     RemoveTeamInfo(read64(data + 12));
 }
 
 void ShipInfoCtrl::do_MSG_SHIPTEAMHOLDGALAXY(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship team hold in galaxy<------------");
-    if (!hasLength("do_MSG_SHIPTEAMHOLDGALAXY", data, length, 8)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_SHIPTEAMHOLDGALAXY", data, length, 8) < 0) return;
     const int count = entriesHeld("do_MSG_SHIPTEAMHOLDGALAXY", read32(data + 4), length, 8,
                                   static_cast<int>(sizeof(MSG_HOLDGALAXY_TEMP)));
     m_holdGalaxies.clear();
@@ -788,7 +785,8 @@ void ShipInfoCtrl::do_MSG_SHIPTEAMHOLDGALAXY(const unsigned char* data, int leng
 
 void ShipInfoCtrl::do_MSG_RESP_JUMPGALAXYSHIP(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship  jump  galaxy<------------");
-    if (!hasLength("do_MSG_RESP_JUMPGALAXYSHIP", data, length, msgfield::kHeadSize)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_JUMPGALAXYSHIP", data, length, msgfield::kHeadSize) < 0)
+        return;
     MSG_RESP_JUMPGALAXYSHIP record;
     copyRecord(record, data, length);
     m_jumpRecords.push_back(record);
@@ -834,16 +832,15 @@ int ShipInfoCtrl::getMaxStorage(const MSG_RESP_SHIPTEAMINFO& info) {
         if (slot.modelId == -1 || slot.shipCount <= 0) continue;
         const ShipModelInfoEx* model = GetShipModelInfo(slot.modelId, false);
         if (model == nullptr) continue;
-        // Wraps like the int32 sum it is, without overflowing signed arithmetic.
-        total =
-            static_cast<int32_t>(static_cast<uint32_t>(total) + static_cast<uint32_t>(model->Storage) *
-                                                                    static_cast<uint32_t>(slot.shipCount));
+        total = RecordCount::add("ShipInfoCtrl::getMaxStorage", total,
+                                 int64_t{model->Storage} * int64_t{slot.shipCount});
     }
     return total;
 }
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPTEAMINFO(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_SHIPTEAMINFO", data, length, offsetof(MSG_RESP_SHIPTEAMINFO, value304)))
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SHIPTEAMINFO", data, length,
+                     offsetof(MSG_RESP_SHIPTEAMINFO, value304)) < 0)
         return;
     MSG_RESP_SHIPTEAMINFO info;
     copyRecord(info, data, length);
@@ -865,7 +862,7 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPTEAMINFO(const unsigned char* data, int lengt
 
     int32_t ships = 0;
     for (const MSG_SHIPTEAM_BODY& slot : info.slots)
-        ships = static_cast<int32_t>(static_cast<uint32_t>(ships) + static_cast<uint32_t>(slot.shipCount));
+        ships = RecordCount::add("ShipInfoCtrl::do_MSG_RESP_SHIPTEAMINFO", ships, slot.shipCount);
     for (FleetMap* fleets : {&m_homeFleets, &m_ownFleets}) {
         auto it = fleets->find(k);
         if (it != fleets->end()) it->second.shipTotal = ships;
@@ -893,8 +890,8 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPTEAMINFO(const unsigned char* data, int lengt
 
 void ShipInfoCtrl::do_MSG_RESP_VIEWJUMPSHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp view jump ship team info<------------");
-    if (!hasLength("do_MSG_RESP_VIEWJUMPSHIPTEAM", data, length,
-                   offsetof(MSG_RESP_VIEWJUMPSHIPTEAM, unknown236)))
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_VIEWJUMPSHIPTEAM", data, length,
+                     offsetof(MSG_RESP_VIEWJUMPSHIPTEAM, unknown236)) < 0)
         return;
     MSG_RESP_VIEWJUMPSHIPTEAM view;
     copyRecord(view, data, length);
@@ -903,27 +900,25 @@ void ShipInfoCtrl::do_MSG_RESP_VIEWJUMPSHIPTEAM(const unsigned char* data, int l
 
 void ShipInfoCtrl::do_MSG_RESP_LOADSHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship team load goods<------------");
-    if (!hasLength("do_MSG_RESP_LOADSHIPTEAM", data, length, 24)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_LOADSHIPTEAM", data, length, 24) < 0) return;
     const long long fleet = read64(data + 12);
     const int32_t amount = read32(data + 20);
     if (MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* view = GetTeamDetailDataByID(fleet))
-        view->cargo =
-            static_cast<int32_t>(static_cast<uint32_t>(view->cargo) + static_cast<uint32_t>(amount));
+        view->cargo = RecordCount::add("ShipInfoCtrl::do_MSG_RESP_LOADSHIPTEAM", view->cargo, amount);
     if (MSG_RESP_SHIPTEAMINFO* info = GetShipTeamInfo(fleet))
-        info->cargo =
-            static_cast<int32_t>(static_cast<uint32_t>(info->cargo) + static_cast<uint32_t>(amount));
+        info->cargo = RecordCount::add("ShipInfoCtrl::do_MSG_RESP_LOADSHIPTEAM", info->cargo, amount);
 }
 
 void ShipInfoCtrl::do_MSG_RESP_UNLOADSHIPTEAM(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_UNLOADSHIPTEAM", data, length, 24)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_UNLOADSHIPTEAM", data, length, 24) < 0) return;
     const long long fleet = read64(data + 12);
     if (!IsOwnShipInHome(fleet)) {
         engine::Log::print("do_MSG_RESP_LOADSHIPTEAM can't find TeamInfo");
         return;
     }
     if (MSG_RESP_SHIPTEAMINFO* info = GetShipTeamInfo(fleet))
-        info->cargo = static_cast<int32_t>(static_cast<uint32_t>(info->cargo) -
-                                           static_cast<uint32_t>(read32(data + 20)));
+        info->cargo = RecordCount::add("ShipInfoCtrl::do_MSG_RESP_UNLOADSHIPTEAM", info->cargo,
+                                       -int64_t{static_cast<int32_t>(read32(data + 20))});
 }
 
 // Production queue and home stock.
@@ -932,7 +927,7 @@ bool ShipInfoCtrl::AddShipNum(long long designId, int count) {
     if (designId == -1 || count < 1) return false;
     MSG_SHIPTEAM_NUM& entry = m_homeStock[key(designId)];
     entry.designId = designId;
-    entry.shipCount += count;
+    entry.shipCount = RecordCount::add("ShipInfoCtrl::AddShipNum", entry.shipCount, count);
     return true;
 }
 
@@ -983,7 +978,7 @@ int ShipInfoCtrl::GetSpeedBuildUseMoney(int seconds) {
 }
 
 void ShipInfoCtrl::do_MSG_RESP_CREATESHIPINFO(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_CREATESHIPINFO", data, length, 12)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_CREATESHIPINFO", data, length, 12) < 0) return;
     const int count = entriesHeld("do_MSG_RESP_CREATESHIPINFO", static_cast<int16_t>(read16(data + 10)),
                                   length, 12, static_cast<int>(sizeof(MSG_RESP_CREATESHIPINFO_TEMP)));
     engine::Log::print("-------->resp create shipe info<------------, DataLen=%d", count);
@@ -1003,7 +998,7 @@ void ShipInfoCtrl::do_MSG_RESP_CREATESHIPINFO(const unsigned char* data, int len
 }
 
 void ShipInfoCtrl::do_MSG_RESP_CREATESHIP(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_CREATESHIP", data, length, 20)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_CREATESHIP", data, length, 20) < 0) return;
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
     BuildShipInfoTempEx entry;
     entry.sec = static_cast<int32_t>(now.sec);
@@ -1013,13 +1008,14 @@ void ShipInfoCtrl::do_MSG_RESP_CREATESHIP(const unsigned char* data, int length)
     entry.order.shipCount = static_cast<int32_t>(read32(data + 16));
     entry.order.unused16 = 0;
     m_buildQueue.push_back(entry);
-    m_orderCapacity -= entry.order.shipCount;
+    m_orderCapacity = RecordCount::add("ShipInfoCtrl::do_MSG_RESP_CREATESHIP", m_orderCapacity,
+                                       -int64_t{entry.order.shipCount});
     if (m_orderCapacity < 0) m_orderCapacity = 0;
 }
 
 void ShipInfoCtrl::do_MSG_RESP_CANCELSHIP(const unsigned char* data, int length) {
     engine::Log::print("-------->resp cancel create shipe<------------");
-    if (!hasLength("do_MSG_RESP_CANCELSHIP", data, length, 16)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_CANCELSHIP", data, length, 16) < 0) return;
     if (static_cast<int32_t>(read32(data + 12)) != 1) return;
     const int32_t index = static_cast<int32_t>(read32(data + 4));
     if (index >= 0 && index < static_cast<int32_t>(m_buildQueue.size()))
@@ -1027,12 +1023,13 @@ void ShipInfoCtrl::do_MSG_RESP_CANCELSHIP(const unsigned char* data, int length)
     else
         engine::Log::print("ShipInfoCtrl::do_MSG_RESP_CANCELSHIP() index %d outside the queue of %d", index,
                            static_cast<int>(m_buildQueue.size()));
-    m_orderCapacity += static_cast<int32_t>(read32(data + 8));
+    m_orderCapacity = RecordCount::add("ShipInfoCtrl::do_MSG_RESP_CANCELSHIP", m_orderCapacity,
+                                       static_cast<int32_t>(read32(data + 8)));
 }
 
 void ShipInfoCtrl::do_MSG_RESP_SPEEDSHIP(const unsigned char* data, int length) {
     engine::Log::print("-------->resp speed ship<------------");
-    if (!hasLength("do_MSG_RESP_SPEEDSHIP", data, length, 12)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SPEEDSHIP", data, length, 12) < 0) return;
     if (static_cast<int32_t>(read32(data + 4)) != 0) return;
     const int32_t index = static_cast<int32_t>(read32(data + 8));
     if (index < 0 || index >= static_cast<int32_t>(m_buildQueue.size())) {
@@ -1046,7 +1043,7 @@ void ShipInfoCtrl::do_MSG_RESP_SPEEDSHIP(const unsigned char* data, int length) 
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPCREATINGCOMPLETE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship complete one by one<------------");
-    if (!hasLength("do_MSG_RESP_SHIPCREATINGCOMPLETE", data, length, 20)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SHIPCREATINGCOMPLETE", data, length, 20) < 0) return;
     const int32_t index = static_cast<int32_t>(read32(data + 4));
     const int32_t count = static_cast<int32_t>(read32(data + 8));
     const int64_t model = static_cast<int64_t>(read64(data + 12));
@@ -1060,14 +1057,15 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPCREATINGCOMPLETE(const unsigned char* data, i
     }
     MSG_RESP_CREATESHIPINFO_TEMP& order = m_buildQueue[index].order;
     AddShipNum(order.modelId, count);
-    order.shipCount -= count;
+    order.shipCount =
+        RecordCount::add("ShipInfoCtrl::do_MSG_RESP_SHIPCREATINGCOMPLETE", order.shipCount, -int64_t{count});
     // An order with nothing left to build is done, whatever the server overshot.
     if (order.shipCount <= 0) m_buildQueue.erase(m_buildQueue.begin() + index);
 }
 
 void ShipInfoCtrl::do_MSG_RESP_ARRANGESHIPTEAM(const unsigned char* data, int length) {
     engine::Log::print("-------->resp arrang ship team<------------");
-    if (!hasLength("do_MSG_RESP_ARRANGESHIPTEAM", data, length, 8)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_ARRANGESHIPTEAM", data, length, 8) < 0) return;
     const int count = entriesHeld("do_MSG_RESP_ARRANGESHIPTEAM", static_cast<int16_t>(read16(data + 4)),
                                   length, 8, static_cast<int>(sizeof(MSG_SHIPTEAM_NUM)));
     m_homeStock.clear();
@@ -1082,7 +1080,8 @@ void ShipInfoCtrl::do_MSG_RESP_ARRANGESHIPTEAM(const unsigned char* data, int le
 
 void ShipInfoCtrl::do_MSG_RESP_TEAMMODELINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp team model info<------------");
-    if (!hasLength("do_MSG_RESP_TEAMMODELINFO", data, length, msgfield::kHeadSize)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_TEAMMODELINFO", data, length, msgfield::kHeadSize) < 0)
+        return;
     if (!m_teamModels) m_teamModels = std::make_unique<MSG_RESP_TEAMMODELINFO>();
     const size_t n = std::min(static_cast<size_t>(length), sizeof(MSG_RESP_TEAMMODELINFO));
     std::memcpy(static_cast<void*>(m_teamModels.get()), data, n);
@@ -1097,7 +1096,7 @@ void ShipInfoCtrl::do_MSG_RESP_TEAMMODELINFO(const unsigned char* data, int leng
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADEINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship body upgrade info<------------");
-    if (!hasLength("do_MSG_RESP_SHIPBODYUPGRADEINFO", data, length, 12)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADEINFO", data, length, 12) < 0) return;
     m_bodyUpgrades.clear();
     m_partUpgrades.clear();
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
@@ -1119,7 +1118,7 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADEINFO(const unsigned char* data, in
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship body upgrade<------------");
-    if (!hasLength("do_MSG_RESP_SHIPBODYUPGRADE", data, length, 14)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADE", data, length, 14) < 0) return;
     std::map<int, ShipBodyUpgradeInfo>& upgrades = data[12] == 0 ? m_bodyUpgrades : m_partUpgrades;
     if (static_cast<int8_t>(data[13]) != 0) {
         upgrades.clear();
@@ -1136,7 +1135,7 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADE(const unsigned char* data, int le
 
 void ShipInfoCtrl::do_MSG_RESP_SPEEDSHIPBODYUPGRADE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp speed ship body upgrade<------------");
-    if (!hasLength("do_MSG_RESP_SPEEDSHIPBODYUPGRADE", data, length, 21)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SPEEDSHIPBODYUPGRADE", data, length, 21) < 0) return;
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
     const int kind = static_cast<int8_t>(data[20]);
     if (kind != 0 && kind != 1) return;
@@ -1153,7 +1152,7 @@ void ShipInfoCtrl::do_MSG_RESP_SPEEDSHIPBODYUPGRADE(const unsigned char* data, i
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADECOMPLETE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp complete ship body upgrade<------------");
-    if (!hasLength("do_MSG_RESP_SHIPBODYUPGRADECOMPLETE", data, length, 9)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADECOMPLETE", data, length, 9) < 0) return;
     const int32_t id = static_cast<int32_t>(read32(data + 4));
     const int kind = static_cast<int8_t>(data[8]);
     if (kind == 0 || kind == 1) {
@@ -1173,7 +1172,7 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPBODYUPGRADECOMPLETE(const unsigned char* data
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPMODELS(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship models<------------");
-    if (!hasLength("do_MSG_RESP_SHIPMODELS", data, length, 8)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SHIPMODELS", data, length, 8) < 0) return;
     const int count =
         entriesHeld("do_MSG_RESP_SHIPMODELS", static_cast<int16_t>(read16(data + 4)), length, 8, 2);
     if (static_cast<int16_t>(read16(data + 6)) == 0) m_activeBlueprints.clear();
@@ -1184,7 +1183,7 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPMODELS(const unsigned char* data, int length)
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPMODELCREATE(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship model create<------------");
-    if (!hasLength("do_MSG_RESP_SHIPMODELCREATE", data, length, 18)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SHIPMODELCREATE", data, length, 18) < 0) return;
     if (static_cast<int16_t>(read16(data + 16)) != 0) return;
     const int id = static_cast<int32_t>(read32(data + 4));
     pushActiveBlueprint(id);
@@ -1195,7 +1194,7 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPMODELCREATE(const unsigned char* data, int le
 }
 
 void ShipInfoCtrl::do_MSG_RESP_BUILDCOMPLETE(const unsigned char* data, int length, bool checkOwner) {
-    if (!hasLength("do_MSG_RESP_BUILDCOMPLETE", data, length, 16)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_BUILDCOMPLETE", data, length, 16) < 0) return;
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     if (checkOwner && static_cast<int64_t>(read64(data + 4)) != hub->getPlayerRoleInfo()->homeId) return;
     const MSG_RESP_BUILDINFO_TEMP* building =
@@ -1224,7 +1223,7 @@ void ShipInfoCtrl::storeDesign(std::map<std::string, ShipModelInfoEx>& into, lon
 
 void ShipInfoCtrl::do_MSG_RESP_CREATESHIPMODEL(const unsigned char* data, int length) {
     engine::Log::print("-------->resp create ship model<------------");
-    if (!hasLength("do_MSG_RESP_CREATESHIPMODEL", data, length, 48)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_CREATESHIPMODEL", data, length, 48) < 0) return;
     ShipModelInfo design;
     std::memcpy(design.name, data + 12, sizeof(design.name));
     design.bodyId = read16(data + 44);
@@ -1238,7 +1237,7 @@ void ShipInfoCtrl::do_MSG_RESP_CREATESHIPMODEL(const unsigned char* data, int le
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPMODELINFO(const unsigned char* data, int length, bool deleted) {
     engine::Log::print("-------->resp ship model info<------------");
-    if (!hasLength("do_MSG_RESP_SHIPMODELINFO", data, length, 6)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SHIPMODELINFO", data, length, 6) < 0) return;
     const int count = entriesHeld("do_MSG_RESP_SHIPMODELINFO", read16(data + 4) & 0xFFFF, length, 6, 144);
     for (int i = 0; i < count; ++i) {
         const unsigned char* entry = data + 6 + 144 * i;
@@ -1251,7 +1250,7 @@ void ShipInfoCtrl::do_MSG_RESP_SHIPMODELINFO(const unsigned char* data, int leng
 
 void ShipInfoCtrl::do_MSG_RESP_TRADESHIPMODELINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp trade ship model info<------------");
-    if (!hasLength("do_MSG_RESP_TRADESHIPMODELINFO", data, length, 16 + 136)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_TRADESHIPMODELINFO", data, length, 16 + 136) < 0) return;
     ShipModelInfo design;
     std::memcpy(static_cast<void*>(&design), data + 16, sizeof(design));
     storeDesign(m_tradeModels, static_cast<int64_t>(read64(data + 8)), design);
@@ -1259,7 +1258,7 @@ void ShipInfoCtrl::do_MSG_RESP_TRADESHIPMODELINFO(const unsigned char* data, int
 
 void ShipInfoCtrl::do_MSG_RESP_SHIPBODYINFO(const unsigned char* data, int length) {
     engine::Log::print("-------->resp ship body info<------------");
-    if (!hasLength("do_MSG_RESP_SHIPBODYINFO", data, length, 8)) return;
+    if (RecordLength("ShipInfoCtrl::do_MSG_RESP_SHIPBODYINFO", data, length, 8) < 0) return;
     int bodies = read16(data + 4);
     if (bodies > 200) bodies = 200;
     bodies = entriesHeld("do_MSG_RESP_SHIPBODYINFO", bodies, length, 8, 2);

@@ -15,12 +15,6 @@ const int kTaskMsgIds[] = {1067, 1069, 1096, 1065};
 constexpr int kListHead = static_cast<int>(offsetof(MSG_RESP_TASKINFO, tasks));
 constexpr int kTaskSize = static_cast<int>(sizeof(MSG_RESP_TASKINFO_TEMP));
 
-bool hasLength(const char* method, const unsigned char* data, int length, int need) {
-    if (data != nullptr && length >= need) return true;
-    engine::Log::print("TaskInfoCtrl::%s() short record, length %d, need %d", method, length, need);
-    return false;
-}
-
 }  // namespace
 
 TaskInfoCtrl::TaskInfoCtrl() {
@@ -86,7 +80,7 @@ void TaskInfoCtrl::setTaskInfo(const MSG_RESP_TASKINFO* record) {
 }
 
 void TaskInfoCtrl::do_MSG_RESP_TASKINFO(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_TASKINFO", data, length, kListHead)) return;
+    if (RecordLength("TaskInfoCtrl::do_MSG_RESP_TASKINFO", data, length, kListHead) < 0) return;
     engine::Log::print("-------->resp task info<-----------");
     MSG_RESP_TASKINFO record;
     std::memset(&record, 0, sizeof(record));
@@ -103,7 +97,7 @@ void TaskInfoCtrl::do_MSG_RESP_TASKINFO(const unsigned char* data, int length) {
 
 void TaskInfoCtrl::do_MSG_RESP_TASKGAIN(const unsigned char* data, int length) {
     const int head = static_cast<int>(sizeof(MSG_RESP_TASKGAIN));
-    if (!hasLength("do_MSG_RESP_TASKGAIN", data, length, head)) return;
+    if (RecordLength("TaskInfoCtrl::do_MSG_RESP_TASKGAIN", data, length, head) < 0) return;
     engine::Log::print("-------->resp task gain<------------");
     MSG_RESP_TASKGAIN record;
     std::memcpy(&record, data, sizeof(record));
@@ -123,8 +117,8 @@ void TaskInfoCtrl::do_MSG_RESP_TASKGAIN(const unsigned char* data, int length) {
 }
 
 void TaskInfoCtrl::do_MSG_RESP_GAINDAILYAWARD(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_GAINDAILYAWARD", data, length,
-                   static_cast<int>(sizeof(MSG_RESP_GAINDAILYAWARD))))
+    if (RecordLength("TaskInfoCtrl::do_MSG_RESP_GAINDAILYAWARD", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_GAINDAILYAWARD))) < 0)
         return;
     engine::Log::print("-------->resp gain daily award<------------");
     MSG_RESP_GAINDAILYAWARD record;
@@ -141,7 +135,8 @@ void TaskInfoCtrl::do_MSG_RESP_GAINDAILYAWARD(const unsigned char* data, int len
 }
 
 void TaskInfoCtrl::do_MSG_RESP_ACCEPTTASK(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_ACCEPTTASK", data, length, static_cast<int>(sizeof(MSG_RESP_ACCEPTTASK))))
+    if (RecordLength("TaskInfoCtrl::do_MSG_RESP_ACCEPTTASK", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_ACCEPTTASK))) < 0)
         return;
     engine::Log::print("-------->resp accept task<------------");
     MSG_RESP_ACCEPTTASK record;

@@ -23,12 +23,6 @@ namespace {
 
 const int kTechMsgIds[] = {1210, 1218, 1219, 1212, 1216, 1229, 1932};
 
-bool hasLength(const char* method, const unsigned char* data, int length, int need) {
-    if (data != nullptr && length >= need) return true;
-    engine::Log::print("TechInfoCtrl::%s() short record, length %d, need %d", method, length, need);
-    return false;
-}
-
 SourceCtrl* source() {
     return SourceCtrl::shareSourceCtrl();
 }
@@ -186,7 +180,7 @@ void TechInfoCtrl::setTechInfo(const CLIENT_TECHINFO* record) {
 // ---- handlers ----
 
 bool TechInfoCtrl::do_MSG_RESP_TECHINFO(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_TECHINFO", data, length, 8)) return false;
+    if (RecordLength("TechInfoCtrl::do_MSG_RESP_TECHINFO", data, length, 8) < 0) return false;
     engine::Log::print("-------->resp tech info<------------");
     const int sent = read32(data + 4);
     int count = clampCount(sent, CLIENT_TECHINFO::kMaxTechs);
@@ -206,7 +200,7 @@ bool TechInfoCtrl::do_MSG_RESP_TECHINFO(const unsigned char* data, int length) {
 }
 
 bool TechInfoCtrl::do_MSG_RESP_TECHUPGRADEINFO(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_TECHUPGRADEINFO", data, length, 8)) return false;
+    if (RecordLength("TechInfoCtrl::do_MSG_RESP_TECHUPGRADEINFO", data, length, 8) < 0) return false;
     engine::Log::print("-------->resp tech upgrade  info<------------");
     const int sent = read16(data + 6);
     int count = clampCount(sent, CLIENT_TECHINFO::kMaxQueue);
@@ -231,7 +225,7 @@ bool TechInfoCtrl::do_MSG_RESP_TECHUPGRADEINFO(const unsigned char* data, int le
 }
 
 bool TechInfoCtrl::do_MSG_RESP_CREATETECH(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_CREATETECH", data, length, 12)) return false;
+    if (RecordLength("TechInfoCtrl::do_MSG_RESP_CREATETECH", data, length, 12) < 0) return false;
     engine::Log::print("-------->resp create tech  info<------------");
     const int id = read32(data + 4);
     const int16_t techId = static_cast<int16_t>(id);
@@ -270,7 +264,7 @@ void TechInfoCtrl::removeFromQueue(int id) {
 }
 
 bool TechInfoCtrl::do_MSG_RESP_CANCELTECH(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_CANCELTECH", data, length, 8)) return false;
+    if (RecordLength("TechInfoCtrl::do_MSG_RESP_CANCELTECH", data, length, 8) < 0) return false;
     engine::Log::print("-------->resp CANCEL TECH(<------------");
     removeFromQueue(read32(data + 4));
     passToHub();
@@ -278,7 +272,7 @@ bool TechInfoCtrl::do_MSG_RESP_CANCELTECH(const unsigned char* data, int length)
 }
 
 bool TechInfoCtrl::do_MSG_RESP_CREATETECHCOMPLETE(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_CREATETECHCOMPLETE", data, length, 8)) return false;
+    if (RecordLength("TechInfoCtrl::do_MSG_RESP_CREATETECHCOMPLETE", data, length, 8) < 0) return false;
     engine::Log::print("-------->resp CREATE TECH COMPLETE<------------");
     const int id = read32(data + 4);
     const int16_t techId = static_cast<int16_t>(id);
@@ -312,7 +306,7 @@ bool TechInfoCtrl::do_MSG_RESP_SPEEDTECH(const unsigned char* data, int length) 
 }
 
 bool TechInfoCtrl::do_MSG_RESP_BUYBUILDQUEUE(const unsigned char* data, int length) {
-    if (!hasLength("do_MSG_RESP_BUYBUILDQUEUE", data, length, 16)) return false;
+    if (RecordLength("TechInfoCtrl::do_MSG_RESP_BUYBUILDQUEUE", data, length, 16) < 0) return false;
     if (read32(data + 4) == 1) {
         Alert::getInstance()->show(CCLocalizedString("BuildingText29"), 3.5f);
         return true;

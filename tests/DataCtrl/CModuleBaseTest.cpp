@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Common/SMessage.h"
 #include "DataCtrl/CModuleBase.h"
+#include "engine/Log.h"
 #include "engine/Notifier.h"
 #include "engine/ReleasePool.h"
 #include "support/EngineReset.h"
@@ -97,4 +100,30 @@ TEST_F(CModuleBaseTest, EmptyListRegistersNothingAndClearMsgUnregisters) {
     post(2601);
     EXPECT_EQ(ctrl->do_2601, 0);
     ctrl->release();
+}
+
+TEST(CModuleBaseRecordLength, UsableBytesAreTheLengthCutToTheHeadsClaim) {
+    // A head claiming 12 bytes, followed by 4 bytes it does not claim.
+    const unsigned char record[16] = {12, 0, 0x10, 0x05, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    struct Case {
+        const unsigned char* data;
+        int length, need, usable;
+    };
+    const Case cases[] = {
+        {record, 16, 8, 12},   // more arrived than the head claims
+        {record, 10, 8, 10},   // less arrived than the head claims
+        {record, 16, 12, 12},  // exactly what the head claims
+        {record, 16, 13, -1},  // needs more than the head claims
+        {record, 10, 11, -1},  // needs more than arrived
+        {record, 3, 2, -1},    // not even a head
+        {nullptr, 16, 4, -1},  // no data
+    };
+    for (const Case& c : cases) {
+        engine::Log::clear();
+        EXPECT_EQ(CModuleBase::RecordLength("TestCtrl::do_1296", c.data, c.length, c.need), c.usable)
+            << c.length << " " << c.need;
+        const std::string line = "TestCtrl::do_1296() short record, length " + std::to_string(c.length) +
+                                 ", need " + std::to_string(c.need);
+        EXPECT_EQ(engine::Log::has(line), c.usable < 0) << line;
+    }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DataCtrl/BuildRecords.h"
+#include "DataCtrl/CCommanderCtrl.h"
 #include "FightTestSupport.h"
 #include "engine/Stage.h"
 
@@ -221,6 +222,41 @@ TEST_F(FightTest, FightExperienceRaisesStoredCommandersAndRefreshesLevelUps) {
     EXPECT_EQ(commanders.exp(1), 100);
     EXPECT_EQ(fight->getPendingRefreshCount(), 2u);
     EXPECT_EQ(commanders.allAsks, 1);
+}
+
+// The built-in link: the details and requests of the hub's own commander controller.
+TEST_F(FightTest, ExperienceAndRefreshesGoThroughTheCommanderController) {
+    fight->setCommanderLink(nullptr);
+    CCommanderCtrl* real = hub->GetCommanderInfoCtrl();
+    auto detail = [](int64_t id, int exp, int level) {
+        return Rec(1507, 1000).i64(4, id).i64(12, -1).i32(24, exp).u8(48, level);
+    };
+    post(detail(11, 50, 0));   // needs 100 at level 0
+    post(detail(12, 150, 1));  // needs 200 at level 1
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    net->clearSendPool();
+    auto sentIds = [net] {
+        std::vector<int> ids;
+        for (size_t i = 0; i < net->getSendPoolSize(); ++i)
+            ids.push_back(msgfield::headId(net->peekSendData(i).data()));
+        return ids;
+    };
+
+    // Nobody levels up: the commander list and the home stock are asked for.
+    const int64_t account = static_cast<int64_t>(kAccount);
+    post(fightResult(1, {{account, 11, 30, 0}}));
+    EXPECT_EQ(int{real->GetInfoById(11)->exp}, 80);
+    EXPECT_EQ(sentIds(), (std::vector<int>{1318}));
+
+    // Commander 12 reaches its need: its detail is asked for again one second later.
+    net->clearSendPool();
+    post(fightResult(1, {{account, 11, 5, 0}, {account, 12, 60, 1}}));
+    EXPECT_EQ(int{real->GetInfoById(11)->exp}, 85);
+    EXPECT_EQ(int{real->GetInfoById(12)->exp}, 210);
+    EXPECT_TRUE(sentIds().empty());
+    engine::Stage::get().step(1.0);
+    ASSERT_EQ(sentIds(), (std::vector<int>{1506}));
+    EXPECT_EQ(msgfield::read64(net->peekSendData(0).data() + 4), 12);
 }
 
 TEST_F(FightTest, FightExperienceListEndsAtTheFirstNegativeOwner) {

@@ -149,8 +149,10 @@ TEST_F(QuickFightTest, NullTargetUpdatesTheAttackerHalfOnly) {
     EXPECT_TRUE(src->isHe3WarningShown());
     EXPECT_EQ(int{src->getFightInitInfo()->shields[1]}, 0);
     EXPECT_EQ(int{src->getFightInitInfo()->structures[1]}, 470);
-    EXPECT_EQ(src->getShipNum(), 90);  // the ships-lost step needs both nodes
-    EXPECT_EQ(fight->getSrcReduceShipNum(), 0);
+    // The attacker's ships lost follow the section like its shield, structure and He3.
+    EXPECT_EQ(src->getShipNum(), 86);
+    EXPECT_EQ(fight->getSrcReduceShipNum(), 4);
+    EXPECT_EQ(fight->getObjReduceShipNum(), 0);
 }
 
 TEST_F(QuickFightTest, LossSumsSeeTheShieldsAtTheTimeOfTheCall) {

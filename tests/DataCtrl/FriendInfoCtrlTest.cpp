@@ -162,7 +162,8 @@ TEST_F(Friends, RepeatedRequestMovesToTheFrontAndPostsEachTime) {
 
     post(friendRequest(9, "x", 1, false).cut(60));  // short: dropped
     EXPECT_TRUE(friends->GetAllAuthInfo().empty());
-    EXPECT_TRUE(engine::Log::has("FriendInfoCtrl::do_MSG_RESP_ADDFRIENDAUTH() short record, 60 bytes of 73"));
+    EXPECT_TRUE(
+        engine::Log::has("FriendInfoCtrl::do_MSG_RESP_ADDFRIENDAUTH() short record, length 60, need 73"));
 }
 
 TEST_F(Friends, AnnouncedRequestToastsTheNameBoundedByItsField) {

@@ -112,7 +112,7 @@ TEST_F(MailStore, EntryCountIsBoundedByTheRecordAndThePage) {
     EXPECT_EQ(friends->GetAllEmailList().size(), 9u);
 
     post(Rec(1609, 12).cut(10));  // no room for the head fields
-    EXPECT_TRUE(engine::Log::has("FriendInfoCtrl::do_MSG_RESP_EMAILINFO() short record, 10 bytes of 12"));
+    EXPECT_TRUE(engine::Log::has("FriendInfoCtrl::do_MSG_RESP_EMAILINFO() short record, length 10, need 12"));
 }
 
 TEST_F(MailStore, UnreadCountsByKind) {

@@ -45,7 +45,7 @@ TEST_F(ReportStore, FightResultsAreKeptByReportIdNewestCopyWins) {
     post(fightResult(78, 1).cut(3300));
     EXPECT_EQ(friends->getEmailFightResultById(78), nullptr);
     EXPECT_TRUE(
-        engine::Log::has("FriendInfoCtrl::do_MSG_RESP_FIGHTRESULT() short record, 3300 bytes of 3399"));
+        engine::Log::has("FriendInfoCtrl::do_MSG_RESP_FIGHTRESULT() short record, length 3300, need 3399"));
 }
 
 TEST_F(ReportStore, ShipTeamDieKeepsAtMostItsCapacity) {

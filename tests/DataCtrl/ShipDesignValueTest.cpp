@@ -3,6 +3,7 @@
 // cost cut and the public designs of the learned-body record.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -247,6 +248,17 @@ TEST_F(DesignCosts, PercentCutTruncatesAndSparesTheOtherStores) {
     EXPECT_EQ(ships->GetAllShipModelInfo().at("8").Metal, 139);  // 139.5 truncated
     EXPECT_EQ(ships->GetShipModelInfo(9, false)->Metal, 155);
     EXPECT_EQ(ships->GetShipModelInfo(8, true)->Metal, 155);
+}
+
+TEST_F(DesignCosts, PercentFarOutsideItsRangeHoldsTheCostsAtTheirLimits) {
+    ownDesign(8, 1101, {});  // metal 155
+    const ShipModelInfoEx& own = ships->GetAllShipModelInfo().at("8");
+    ships->CheckBulidValue(INT_MIN);  // (100 + 2^31) x 155 / 100, beyond int32
+    EXPECT_EQ(own.Metal, INT_MAX);
+    EXPECT_TRUE(engine::Log::contains("ShipInfoCtrl::CheckBulidValue() count 3328599809 held at 2147483647"));
+    ships->GetShipModelInfo(8, true);
+    ships->CheckBulidValue(INT_MAX);
+    EXPECT_EQ(own.Metal, INT_MIN);
 }
 
 using PublicDesigns = DesignTest;
