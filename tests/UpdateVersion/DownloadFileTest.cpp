@@ -269,10 +269,16 @@ TEST_F(DownloadFileTest, ReportForADestroyedTargetIsSkipped) {
 class Releaser : public engine::Object {
 public:
     void onReport(DownloadTask* task) {
-        ++calls;
-        if (task->progress == task->total) DownloadFile::releaseInstance();
+        if (released) ++callsAfterRelease;
+        if (task->progress == task->total) {
+            ++finals;
+            released = true;
+            DownloadFile::releaseInstance();
+        }
     }
-    int calls = 0;
+    bool released = false;
+    int finals = 0;
+    int callsAfterRelease = 0;
 };
 
 TEST_F(DownloadFileTest, CallbackMayReleaseTheDownloader) {
@@ -280,9 +286,11 @@ TEST_F(DownloadFileTest, CallbackMayReleaseTheDownloader) {
     auto* r = new Releaser();
     DownloadFile::shareDownloadFile()->downloadFileAsync(served.url("r.bin"), dir + "r.bin", r,
                                                          DOWNLOAD_CALLBACK(Releaser::onReport), nullptr);
-    ASSERT_TRUE(updtest::stepUntil([&] { return r->calls > 0; }));
+    // Progress reports may come first on a busy machine; the final one releases.
+    ASSERT_TRUE(updtest::stepUntil([&] { return r->finals > 0; }));
     engine::Stage::get().stepFrames(2);
-    EXPECT_EQ(1, r->calls);
+    EXPECT_EQ(1, r->finals);
+    EXPECT_EQ(0, r->callsAfterRelease);
     r->release();
 }
 
