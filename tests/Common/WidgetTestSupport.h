@@ -63,7 +63,8 @@ public:
         v->autorelease();
         return v;
     }
-    RectScrollView(int width, int height, const engine::Rect2& content) : SScrollView(width, height), rect(content) {}
+    RectScrollView(int width, int height, const engine::Rect2& content)
+        : SScrollView(width, height), rect(content) {}
     engine::Rect2 getRect() override { return rect; }
 
     engine::Rect2 rect;
