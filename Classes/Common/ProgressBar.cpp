@@ -74,8 +74,8 @@ float ProgressBar::percentOf(int value) const {
 void ProgressBar::UpdateBar() {
     if (m_timer) {
         m_timer->stopAllActions();
-        m_timer->runAction(
-            engine::ActionProgressTo::createFromTo(m_duration, percentOf(m_previousValue), percentOf(m_value)));
+        m_timer->runAction(engine::ActionProgressTo::createFromTo(m_duration, percentOf(m_previousValue),
+                                                                  percentOf(m_value)));
     }
     if (m_tip) m_tip->setString(ZurEvadi::stringWithFormat("%d/%d", m_value, m_maxValue));
 }

@@ -56,7 +56,7 @@ private:
     int m_maxValue = 100;
     int m_value = 100;
     int m_previousValue = 100;
-    engine::Sprite* m_background = nullptr;  // child
+    engine::Sprite* m_background = nullptr;    // child
     engine::ProgressTimer* m_timer = nullptr;  // child
     engine::LabelTTF* m_tip = nullptr;         // child
     float m_duration = 0.f;

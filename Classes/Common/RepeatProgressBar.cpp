@@ -16,7 +16,8 @@ uint8_t toOpacity(int opacity) {
 
 }  // namespace
 
-RepeatProgressBar* RepeatProgressBar::createWithSpriteFrame(const std::string& frontName, const std::string& backName,
+RepeatProgressBar* RepeatProgressBar::createWithSpriteFrame(const std::string& frontName,
+                                                            const std::string& backName,
                                                             const engine::Vec2& point, int w, int h) {
     RepeatProgressBar* bar = new RepeatProgressBar();
     if (!bar->initWithSpriteFrame(frontName, backName, point, w, h)) {

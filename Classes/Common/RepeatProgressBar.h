@@ -18,8 +18,8 @@ public:
     static RepeatProgressBar* createWithSpriteFrame(const std::string& frontName, const std::string& backName,
                                                     const engine::Vec2& point, int w, int h);
 
-    bool initWithSpriteFrame(const std::string& frontName, const std::string& backName, const engine::Vec2& point,
-                             int w, int h);
+    bool initWithSpriteFrame(const std::string& frontName, const std::string& backName,
+                             const engine::Vec2& point, int w, int h);
 
     virtual int getMaxValue() const { return m_maxValue; }
     virtual void setMaxValue(int value) { m_maxValue = value; }

@@ -79,7 +79,8 @@ std::vector<engine::Vec2> RepeatSprite::copyOrigins() const {
     if (m_repeatCount <= 0) return origins;
     engine::Vec2 at;
     if (!m_drawOne || m_repeatCount == 1) origins.push_back(at);
-    const engine::Vec2 step(m_dir.x * (m_baseSize.width + m_margin), m_dir.y * (m_baseSize.height + m_margin));
+    const engine::Vec2 step(m_dir.x * (m_baseSize.width + m_margin),
+                            m_dir.y * (m_baseSize.height + m_margin));
     for (int i = 1; i < m_repeatCount; ++i) {
         at = at + step;
         if (!m_drawOne || i == m_repeatCount - 1) origins.push_back(at);

@@ -17,7 +17,8 @@ engine::Scale9Sprite* makeNineSlice(const std::string& name, const engine::Rect2
 
 }  // namespace
 
-SProgressBar* SProgressBar::createWithScale9SpriteFrame(const std::string& frontName, const std::string& backName,
+SProgressBar* SProgressBar::createWithScale9SpriteFrame(const std::string& frontName,
+                                                        const std::string& backName,
                                                         const engine::Rect2& insets) {
     SProgressBar* bar = new SProgressBar();
     if (!bar->initWithSpriteFrame(frontName, backName, insets)) {
@@ -149,7 +150,9 @@ void SProgressBar::fillTick(float) {
 
 void SProgressBar::setWidth(int width) {
     m_width = width;
-    if (m_front) m_front->setPreferredSize(engine::Size2(static_cast<float>(width), static_cast<float>(m_frontHeight)));
+    if (m_front)
+        m_front->setPreferredSize(
+            engine::Size2(static_cast<float>(width), static_cast<float>(m_frontHeight)));
     if (m_back) {
         m_back->setPreferredSize(engine::Size2(static_cast<float>(width), static_cast<float>(m_backHeight)));
         setContentSize(engine::Size2(static_cast<float>(width), static_cast<float>(m_backHeight)));
@@ -169,7 +172,8 @@ void SProgressBar::setDir(enProgressBarDir dir) {
         m_front->setAnchorPoint(engine::Vec2(0.f, 0.f));
     } else if (dir == kProgressBarDirIncrease) {
         m_front->setAnchorPoint(engine::Vec2(1.f, 0.f));
-        if (m_back) m_front->setPositionX(static_cast<float>(static_cast<int>(m_back->getContentSize().width)));
+        if (m_back)
+            m_front->setPositionX(static_cast<float>(static_cast<int>(m_back->getContentSize().width)));
     }
 }
 

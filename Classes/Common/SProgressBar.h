@@ -28,7 +28,8 @@ enum enProgressBarDir {
 class SProgressBar : public engine::Layer {
 public:
     // Autoreleased; null only when no sprite can be had for the front name.
-    static SProgressBar* createWithScale9SpriteFrame(const std::string& frontName, const std::string& backName,
+    static SProgressBar* createWithScale9SpriteFrame(const std::string& frontName,
+                                                     const std::string& backName,
                                                      const engine::Rect2& insets);
     SProgressBar();
     ~SProgressBar() override;

@@ -18,8 +18,9 @@ constexpr float kHiddenWidth = 0.0001f;
 
 }  // namespace
 
-Scale9ProgressBar* Scale9ProgressBar::create(int width, int height, const char* cornerName, const char* middleName,
-                                             const char* thumbName, const engine::Rect2& insets) {
+Scale9ProgressBar* Scale9ProgressBar::create(int width, int height, const char* cornerName,
+                                             const char* middleName, const char* thumbName,
+                                             const engine::Rect2& insets) {
     Scale9ProgressBar* bar = new Scale9ProgressBar(width, height);
     if (!bar->initWithSpriteFrame(cornerName, middleName, thumbName, insets)) {
         bar->release();
@@ -32,8 +33,8 @@ Scale9ProgressBar* Scale9ProgressBar::create(int width, int height, const char* 
 Scale9ProgressBar::Scale9ProgressBar(int width, int height)
     : m_barSize(static_cast<float>(width), static_cast<float>(height)) {}
 
-bool Scale9ProgressBar::initWithSpriteFrame(const char* cornerName, const char* middleName, const char* thumbName,
-                                            const engine::Rect2& insets) {
+bool Scale9ProgressBar::initWithSpriteFrame(const char* cornerName, const char* middleName,
+                                            const char* thumbName, const engine::Rect2& insets) {
     if (!cornerName || !middleName || !thumbName) {
         engine::Log::print("Scale9ProgressBar::initWithSpriteFrame() a frame name is null");
         return false;
@@ -49,8 +50,8 @@ bool Scale9ProgressBar::initWithSpriteFrame(const char* cornerName, const char* 
     engine::SpriteFrame* thumbFrame = ZurEvadi::createIconSprite(thumbName);
     if (thumbFrame) m_thumb = engine::Scale9Sprite::createWithSpriteFrame(thumbFrame, insets);
     if (!m_leftCap || !m_rightCap || !m_middle || !m_thumb) {
-        engine::Log::print("Scale9ProgressBar::initWithSpriteFrame() missing sprite for %s, %s or %s", cornerName,
-                           middleName, thumbName);
+        engine::Log::print("Scale9ProgressBar::initWithSpriteFrame() missing sprite for %s, %s or %s",
+                           cornerName, middleName, thumbName);
         m_leftCap = m_rightCap = nullptr;
         m_middle = nullptr;
         m_thumb = nullptr;
@@ -67,8 +68,9 @@ bool Scale9ProgressBar::initWithSpriteFrame(const char* cornerName, const char* 
     const int span = static_cast<int>(m_barSize.width - capWidth - capWidth);
     int frames = 0;
     if (frameWidth > 0 && span > 0) frames = span / frameWidth + (span % frameWidth != 0 ? 1 : 0);
-    if (frameWidth <= 0) engine::Log::print("Scale9ProgressBar::initWithSpriteFrame() middle frame %s has no width",
-                                            middleName);
+    if (frameWidth <= 0)
+        engine::Log::print("Scale9ProgressBar::initWithSpriteFrame() middle frame %s has no width",
+                           middleName);
     m_barSize.width = capWidth + m_rightCap->getContentSize().width + static_cast<float>(frameWidth * frames);
 
     const float capHeight = m_leftCap->getContentSize().height;
@@ -104,7 +106,8 @@ bool Scale9ProgressBar::initWithSpriteFrame(const char* cornerName, const char* 
     }
 
     const engine::Size2 untrimmed = thumbFrame->getOriginalSize();
-    m_thumbMinSize = engine::Size2(untrimmed.width - insets.size.width, untrimmed.height - insets.size.height);
+    m_thumbMinSize =
+        engine::Size2(untrimmed.width - insets.size.width, untrimmed.height - insets.size.height);
 
     setContentSize(m_barSize);
     return true;

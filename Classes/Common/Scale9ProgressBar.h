@@ -74,9 +74,9 @@ private:
     float m_shownRatio = 1.f;
     bool m_scheduled = false;
     int m_tipVerticalAlign = 1;
-    engine::Sprite* m_leftCap = nullptr;       // child
-    engine::Sprite* m_rightCap = nullptr;      // child
-    RepeatProgressBar* m_middle = nullptr;     // child
-    engine::Scale9Sprite* m_thumb = nullptr;   // child
-    engine::LabelTTF* m_tip = nullptr;         // child
+    engine::Sprite* m_leftCap = nullptr;      // child
+    engine::Sprite* m_rightCap = nullptr;     // child
+    RepeatProgressBar* m_middle = nullptr;    // child
+    engine::Scale9Sprite* m_thumb = nullptr;  // child
+    engine::LabelTTF* m_tip = nullptr;        // child
 };

@@ -27,8 +27,8 @@ class SProgressBarTest : public BarTest {
 protected:
     // A 200-point bar with a 40-point front sprite (and a 20-high track).
     SProgressBar* makeBar(bool withBack = true) {
-        SProgressBar* bar =
-            SProgressBar::createWithScale9SpriteFrame("bar_front.png", withBack ? "bar_back.png" : "", kInsets);
+        SProgressBar* bar = SProgressBar::createWithScale9SpriteFrame(
+            "bar_front.png", withBack ? "bar_back.png" : "", kInsets);
         EXPECT_NE(nullptr, bar);
         m_scene->addChild(bar);
         bar->setWidth(200);
@@ -61,14 +61,12 @@ TEST_F(SProgressBarTest, FillWidthScaleAndMinimumWidth) {
         float scale;
     };
     const Case cases[] = {
-        {0, 0, 40.f, 0.f},     // narrower than the caps: natural width shrunk to nothing
-        {0, 12, 40.f, 0.f},    // the minimum width does not show a zero value
-        {3, 12, 40.f, 0.3f},   // w = 6 < 12: drawn 12 points wide
-        {15, 12, 40.f, 0.75f}, // w = 30, above the minimum
-        {50, 12, 100.f, 1.f},
-        {100, 0, 200.f, 1.f},
-        {150, 0, 200.f, 1.f},  // above the range: full
-        {-20, 0, 40.f, 0.f},   // below the range: empty
+        {0, 0, 40.f, 0.f},      // narrower than the caps: natural width shrunk to nothing
+        {0, 12, 40.f, 0.f},     // the minimum width does not show a zero value
+        {3, 12, 40.f, 0.3f},    // w = 6 < 12: drawn 12 points wide
+        {15, 12, 40.f, 0.75f},  // w = 30, above the minimum
+        {50, 12, 100.f, 1.f},  {100, 0, 200.f, 1.f}, {150, 0, 200.f, 1.f},  // above the range: full
+        {-20, 0, 40.f, 0.f},                                                // below the range: empty
     };
     for (const Case& c : cases) {
         SProgressBar* bar = makeBar();
@@ -95,10 +93,8 @@ TEST_F(SProgressBarTest, ClampingAndTipText) {
         float width;
     };
     const Case cases[] = {
-        {false, 0, 150, 150, "150/100", 200.f},
-        {true, 0, 150, 100, "100/100", 200.f},
-        {true, 10, 5, 10, "10/100", 40.f},
-        {false, 10, 5, 5, "5/100", 40.f},
+        {false, 0, 150, 150, "150/100", 200.f}, {true, 0, 150, 100, "100/100", 200.f},
+        {true, 10, 5, 10, "10/100", 40.f},      {false, 10, 5, 5, "5/100", 40.f},
         {false, 10, 55, 55, "55/100", 100.f},
     };
     for (const Case& c : cases) {
@@ -271,11 +267,10 @@ TEST_F(Scale9ProgressBarTest, ThumbFollowsValueAcrossOrUp) {
         engine::Size2 thumb;
     };
     const Case cases[] = {
-        {true, 0, {20.f, 20.f}},    // the caps only
-        {true, 50, {116.f, 20.f}},  // 20 + 192 x 0.5
-        {true, 100, {212.f, 20.f}},
-        {true, 150, {308.f, 20.f}},  // nothing clamps
-        {false, 25, {212.f, 15.5f}}, // full width, 14 + 6 x 0.25 high
+        {true, 0, {20.f, 20.f}},                                  // the caps only
+        {true, 50, {116.f, 20.f}},                                // 20 + 192 x 0.5
+        {true, 100, {212.f, 20.f}},  {true, 150, {308.f, 20.f}},  // nothing clamps
+        {false, 25, {212.f, 15.5f}},                              // full width, 14 + 6 x 0.25 high
         {false, 0, {212.f, 14.f}},
     };
     for (const Case& c : cases) {
@@ -288,8 +283,8 @@ TEST_F(Scale9ProgressBarTest, ThumbFollowsValueAcrossOrUp) {
         EXPECT_EQ(std::to_string(c.value) + "/100", bar->TipLabel()->getString());
     }
     // A thumb frame that is all caps-free centre is hidden at value 0.
-    Scale9ProgressBar* bare =
-        Scale9ProgressBar::create(200, 20, "s9", "s9_mid.png", "s9_bare.png", engine::Rect2(0.f, 0.f, 10.f, 10.f));
+    Scale9ProgressBar* bare = Scale9ProgressBar::create(200, 20, "s9", "s9_mid.png", "s9_bare.png",
+                                                        engine::Rect2(0.f, 0.f, 10.f, 10.f));
     ASSERT_NE(nullptr, bare);
     bare->setValue(0);
     bare->UpdateBar(true);
@@ -490,8 +485,12 @@ TEST_F(RepeatTest, BarCountsFollowValueBetweenRepeats) {
         int stored, count;
     };
     const Case cases[] = {
-        {0, 10, 100, 45, 45, 4},   {0, 10, 100, 100, 100, 10}, {0, 10, 100, 130, 100, 10},
-        {0, 10, 100, -5, 0, 0},    {2, 10, 100, 0, 0, 2},      {2, 10, 100, 50, 50, 6},
+        {0, 10, 100, 45, 45, 4},
+        {0, 10, 100, 100, 100, 10},
+        {0, 10, 100, 130, 100, 10},
+        {0, 10, 100, -5, 0, 0},
+        {2, 10, 100, 0, 0, 2},
+        {2, 10, 100, 50, 50, 6},
         {0, 10, 2000000000, 1999999999, 1999999999, 9},  // no overflow in the product
     };
     for (const Case& c : cases) {
@@ -554,7 +553,8 @@ TEST_F(BarTest, DegenerateRangesDrawEmptyAndKeepTheTip) {
     const std::vector<Case> cases = {
         {"SProgressBar min == max",
          [](engine::Scene* scene) {
-             SProgressBar* bar = SProgressBar::createWithScale9SpriteFrame("bar_front.png", "bar_back.png", kInsets);
+             SProgressBar* bar =
+                 SProgressBar::createWithScale9SpriteFrame("bar_front.png", "bar_back.png", kInsets);
              scene->addChild(bar);
              bar->setWidth(200);
              bar->setMinValue(50);
@@ -571,7 +571,8 @@ TEST_F(BarTest, DegenerateRangesDrawEmptyAndKeepTheTip) {
          }},
         {"Scale9ProgressBar max 0",
          [](engine::Scene* scene) {
-             Scale9ProgressBar* bar = Scale9ProgressBar::create(200, 20, "s9", "s9_mid.png", "s9_thumb.png", kInsets);
+             Scale9ProgressBar* bar =
+                 Scale9ProgressBar::create(200, 20, "s9", "s9_mid.png", "s9_thumb.png", kInsets);
              scene->addChild(bar);
              bar->setMaxValue(0);
              bar->setValue(5);
@@ -581,7 +582,8 @@ TEST_F(BarTest, DegenerateRangesDrawEmptyAndKeepTheTip) {
          }},
         {"Scale9ProgressBar max -10",
          [](engine::Scene* scene) {
-             Scale9ProgressBar* bar = Scale9ProgressBar::create(200, 20, "s9", "s9_mid.png", "s9_thumb.png", kInsets);
+             Scale9ProgressBar* bar =
+                 Scale9ProgressBar::create(200, 20, "s9", "s9_mid.png", "s9_thumb.png", kInsets);
              scene->addChild(bar);
              bar->setMaxValue(-10);
              bar->setValue(5);
@@ -605,8 +607,8 @@ TEST_F(BarTest, DegenerateRangesDrawEmptyAndKeepTheTip) {
          }},
         {"RepeatProgressBar max 0",
          [](engine::Scene* scene) {
-             RepeatProgressBar* bar =
-                 RepeatProgressBar::createWithSpriteFrame("pip.png", "pip_off.png", engine::Vec2(1.f, 1.f), 0, 0);
+             RepeatProgressBar* bar = RepeatProgressBar::createWithSpriteFrame("pip.png", "pip_off.png",
+                                                                               engine::Vec2(1.f, 1.f), 0, 0);
              scene->addChild(bar);
              bar->setMaxValue(0);
              bar->setMinRepeat(1);
@@ -653,7 +655,8 @@ TEST_F(BarTest, IconNumberSizesFromIconAndLabel) {
         const engine::Size2 label = view->NumberLabel()->getContentSize();
         EXPECT_EQ(c.text, view->NumberLabel()->getString());
         // 30 + 32 + label width, the icon's height or the label's.
-        EXPECT_EQ(engine::Size2(62.f + label.width, std::max(30.f, label.height)), view->getContentSize()) << c.text;
+        EXPECT_EQ(engine::Size2(62.f + label.width, std::max(30.f, label.height)), view->getContentSize())
+            << c.text;
     }
     view->setNumber(1200);  // 4 digits x 10 at size 20
     EXPECT_EQ(engine::Size2(102.f, 30.f), view->getContentSize());
