@@ -64,14 +64,16 @@ bool Scale9ProgressBar::initWithSpriteFrame(const char* cornerName, const char* 
 
     // The track covers a whole number of middle frames.
     const float capWidth = m_leftCap->getContentSize().width;
-    const int frameWidth = static_cast<int>(m_middle->getFrontFrameSize().width);
+    const float frameSize = m_middle->getFrontFrameSize().width;
+    const int frameWidth = static_cast<int>(frameSize);
     const int span = static_cast<int>(m_barSize.width - capWidth - capWidth);
     int frames = 0;
-    if (frameWidth > 0 && span > 0) frames = span / frameWidth + (span % frameWidth != 0 ? 1 : 0);
+    if (frameWidth > 0) frames = span / frameWidth + (span % frameWidth != 0 ? 1 : 0);
+    if (frames < 0) frames = 0;
     if (frameWidth <= 0)
         engine::Log::print("Scale9ProgressBar::initWithSpriteFrame() middle frame %s has no width",
                            middleName);
-    m_barSize.width = capWidth + m_rightCap->getContentSize().width + static_cast<float>(frameWidth * frames);
+    m_barSize.width = capWidth + m_rightCap->getContentSize().width + frameSize * static_cast<float>(frames);
 
     const float capHeight = m_leftCap->getContentSize().height;
     const float sy = capHeight > 0.f ? m_barSize.height / capHeight : 1.f;

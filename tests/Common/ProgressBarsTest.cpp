@@ -256,6 +256,20 @@ TEST_F(Scale9ProgressBarTest, TrackTilesWholeMiddleFrames) {
     EXPECT_EQ(bar->Thumb(), children[3]);
     EXPECT_EQ(bar->TipLabel(), children[4]);
 
+    // Narrow requests: the remainder adds a frame; below the two caps none.
+    const struct {
+        int requested;
+        float width;
+        int frames;
+    } narrow[] = {{25, 36.f, 1}, {15, 36.f, 1}, {4, 20.f, 0}, {36, 36.f, 1}, {37, 52.f, 2}};
+    for (const auto& c : narrow) {
+        Scale9ProgressBar* b =
+            Scale9ProgressBar::create(c.requested, 20, "s9", "s9_mid.png", "s9_thumb.png", kInsets);
+        ASSERT_NE(nullptr, b);
+        EXPECT_FLOAT_EQ(c.width, b->getBarSize().width) << c.requested;
+        EXPECT_EQ(c.frames, b->Middle()->getMaxRepeat()) << c.requested;
+    }
+
     EXPECT_EQ(nullptr, Scale9ProgressBar::create(200, 20, nullptr, "s9_mid.png", "s9_thumb.png", kInsets));
     EXPECT_EQ(nullptr, Scale9ProgressBar::create(200, 20, "s9", "s9_mid.png", nullptr, kInsets));
 }
