@@ -29,9 +29,9 @@ bool AnimateWrapLabel::initWidthString(const char* text, const char* fontName, f
 }
 
 engine::LabelTTF* AnimateWrapLabel::addCopy() {
-    engine::LabelTTF* copy = engine::LabelTTF::create("", m_fontName, m_fontSize, engine::Size2(),
-                                                      engine::LabelTTF::kAlignCenter,
-                                                      engine::LabelTTF::kAlignMiddle);
+    engine::LabelTTF* copy =
+        engine::LabelTTF::create("", m_fontName, m_fontSize, engine::Size2(), engine::LabelTTF::kAlignCenter,
+                                 engine::LabelTTF::kAlignMiddle);
     copy->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     copy->setPosition(engine::Vec2(m_box.width / 2.f, m_box.height / 2.f));
     addChild(copy);

@@ -33,7 +33,8 @@ public:
     ~CursorTextField() override;
 
     // Builds the edit box when there is none; the text is not used.
-    virtual bool initWithString(const char* text, const char* fontName, float fontSize, int hAlign, int vAlign);
+    virtual bool initWithString(const char* text, const char* fontName, float fontSize, int hAlign,
+                                int vAlign);
 
     virtual void setPlaceHolder(const char* text);
     virtual void setString(const char* text);

@@ -72,9 +72,8 @@ EditBoxImpl::~EditBoxImpl() {
 engine::LabelTTF* EditBoxImpl::makeLabel(const std::string& text, const engine::Color3B& color) const {
     const float fontSize =
         m_singleLine ? m_editSize.height - kSingleLineFontInset : static_cast<float>(kMultiLineFontSize);
-    engine::LabelTTF* label = engine::LabelTTF::create(text, "", fontSize,
-                                                       m_singleLine ? engine::Size2() : m_editSize, m_hAlign,
-                                                       m_vAlign);
+    engine::LabelTTF* label = engine::LabelTTF::create(
+        text, "", fontSize, m_singleLine ? engine::Size2() : m_editSize, m_hAlign, m_vAlign);
     if (!label) return nullptr;
     label->setAnchorPoint(engine::Vec2(0.f, 0.5f));
     label->setPosition(engine::Vec2(kLeftInset, m_editSize.height / 2.f));

@@ -22,15 +22,15 @@ EditBoxImplAndorid* EditBoxImplAndorid::create(EditBox* editBox, const engine::S
 
 void EditBoxImplAndorid::openKeyboard() {
     if (engine::EditDialog::isOpen()) {
-        engine::Log::print("EditBoxImplAndorid::openKeyboard() a text dialog is already open, request refused");
+        engine::Log::print(
+            "EditBoxImplAndorid::openKeyboard() a text dialog is already open, request refused");
         return;
     }
     if (m_delegate) m_delegate->editBoxEditingDidBegin(m_editBox);
     engine::WeakRef<engine::Object> context(m_editBox);
-    bool shown = engine::EditDialog::show(getPlaceHolder(), getText(), getInputMode(), getInputFlag(),
-                                          getReturnType(), getMaxLength(), [context](const std::string& text) {
-                                              EditBoxImplAndorid::editBoxCallbackFunc(text, context);
-                                          });
+    bool shown = engine::EditDialog::show(
+        getPlaceHolder(), getText(), getInputMode(), getInputFlag(), getReturnType(), getMaxLength(),
+        [context](const std::string& text) { EditBoxImplAndorid::editBoxCallbackFunc(text, context); });
     if (!shown) {
         engine::Log::print("EditBoxImplAndorid::openKeyboard() the text dialog was refused");
         return;
@@ -40,7 +40,8 @@ void EditBoxImplAndorid::openKeyboard() {
     setIMEDefaultInputTypeJNI(type);
 }
 
-void EditBoxImplAndorid::editBoxCallbackFunc(const std::string& text, const engine::WeakRef<engine::Object>& context) {
+void EditBoxImplAndorid::editBoxCallbackFunc(const std::string& text,
+                                             const engine::WeakRef<engine::Object>& context) {
     EditBox* box = static_cast<EditBox*>(context.get());
     if (!box) {
         engine::Log::print("EditBoxImplAndorid::editBoxCallbackFunc() edit box gone, answer dropped");

@@ -51,7 +51,8 @@ void LinePanel::updateLayout() {
     }
     const float step = m_lineFrame->getOriginalSizeInPixels().height + static_cast<float>(m_margin);
     if (!(step >= 1.f)) {
-        engine::Log::print("LinePanel::updateLayout() line step %g below 1, no lines", static_cast<double>(step));
+        engine::Log::print("LinePanel::updateLayout() line step %g below 1, no lines",
+                           static_cast<double>(step));
         return;
     }
     const double lines = std::trunc(static_cast<double>(size.height) / static_cast<double>(step));

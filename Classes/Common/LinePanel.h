@@ -23,7 +23,8 @@ public:
                              const engine::Size2& size);
     ~LinePanel() override;
 
-    bool initWithSprite(engine::SpriteFrame* frame, const engine::Rect2& insetRect, const engine::Size2& size);
+    bool initWithSprite(engine::SpriteFrame* frame, const engine::Rect2& insetRect,
+                        const engine::Size2& size);
 
     // Takes effect at the next updateLayout.
     void setMargin(int margin) { m_margin = margin; }

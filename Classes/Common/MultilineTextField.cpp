@@ -4,7 +4,8 @@ MultilineTextField::MultilineTextField(int width, int height) : CursorTextField(
     m_returnAsCloseIME = false;
 }
 
-MultilineTextField* MultilineTextField::textFieldWithPlaceHolder(int width, int height, const char* placeholder,
+MultilineTextField* MultilineTextField::textFieldWithPlaceHolder(int width, int height,
+                                                                 const char* placeholder,
                                                                  const char* fontName, float fontSize) {
     MultilineTextField* field = new MultilineTextField(width, height);
     if (!field->init() || !field->initWithString(placeholder, fontName, fontSize, 0)) {

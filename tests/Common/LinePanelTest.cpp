@@ -62,10 +62,10 @@ TEST_F(LinePanelTest, NoLinesWhenTheyDoNotFit) {
         bool logged;
     };
     const Case cases[] = {
-        {20, 4, false},     // the frame is taller than the panel
-        {-50, 4, false},    // a negative height
-        {300, -26, true},   // a step of 0
-        {300, -40, true},   // a negative step
+        {20, 4, false},    // the frame is taller than the panel
+        {-50, 4, false},   // a negative height
+        {300, -26, true},  // a step of 0
+        {300, -40, true},  // a negative step
     };
     for (const Case& c : cases) {
         engine::Log::clear();
@@ -82,7 +82,8 @@ TEST_F(LinePanelTest, FrameIsHeldAndNullFrameGivesNoPanel) {
     EXPECT_EQ(nullptr, LinePanel::create(static_cast<engine::SpriteFrame*>(nullptr), engine::Rect2(),
                                          engine::Size2(10, 10)));
     // An autoreleased frame nobody else keeps: the panel's reference holds it.
-    engine::SpriteFrame* frame = engine::SpriteFrame::create(engine::TextureStore::get().addImage("line.png"));
+    engine::SpriteFrame* frame =
+        engine::SpriteFrame::create(engine::TextureStore::get().addImage("line.png"));
     LinePanel* p = LinePanel::create(frame, engine::Rect2(), engine::Size2(100, 60));
     p->retain();
     engine::Stage::get().step(0.f);  // drains the pool

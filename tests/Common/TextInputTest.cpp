@@ -65,7 +65,8 @@ protected:
 
     // A 200 x 40 field with its lower left corner at (100, 100).
     CursorTextField* addField(const char* placeholder = "Name") {
-        CursorTextField* f = CursorTextField::textFieldWithPlaceHolder(200, 40, placeholder, "Droid Sans", 20);
+        CursorTextField* f =
+            CursorTextField::textFieldWithPlaceHolder(200, 40, placeholder, "Droid Sans", 20);
         f->setAnchorPoint(Vec2(0, 0));
         f->setPosition(Vec2(100, 100));
         scene->addChild(f);
@@ -145,7 +146,8 @@ TEST_F(TextInputTest, TapOpensTheDialogWithTheFieldsSettings) {
         tap();
         std::vector<HostDouble::Call> calls = HostDouble::get().calls();
         ASSERT_EQ(2u, calls.size()) << c.mask;
-        EXPECT_EQ((HostDouble::Call{"showEditTextDialog", {"Name", "Ann", c.mode, c.flag, "1", "-1"}}), calls[0]);
+        EXPECT_EQ((HostDouble::Call{"showEditTextDialog", {"Name", "Ann", c.mode, c.flag, "1", "-1"}}),
+                  calls[0]);
         EXPECT_EQ((HostDouble::Call{"setIMEDefaultInputType", {c.keyboard}}), calls[1]);
         EXPECT_TRUE(engine::Log::has("****** setIMEDefaultInputTypeJNI: type=" + c.keyboard));
         EXPECT_FALSE(f->isIMEOn()) << "a tap leaves the IME flag alone";
@@ -469,7 +471,8 @@ TEST_F(TextInputTest, KeyboardFullScreenQueryIsRecordedAndFalse) {
     EXPECT_FALSE(isIMEKeyboardFullScreenModeJNI());
     EXPECT_EQ(1u, HostDouble::get().callCount("isIMEKeyboardFullScreenMode"));
     setIMEDefaultInputTypeJNI(2);
-    EXPECT_EQ((HostDouble::Call{"setIMEDefaultInputType", {"2"}}), HostDouble::get().lastCall("setIMEDefaultInputType"));
+    EXPECT_EQ((HostDouble::Call{"setIMEDefaultInputType", {"2"}}),
+              HostDouble::get().lastCall("setIMEDefaultInputType"));
 }
 
 }  // namespace
