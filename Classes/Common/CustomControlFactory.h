@@ -22,6 +22,7 @@
 // linked whole into every program, so the registrar is never dropped.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -31,7 +32,8 @@ namespace engine {
 class Node;
 }
 
-typedef std::map<std::string, std::string> AttributeMap;
+// Attribute name -> text, as written; looked up by plain C texts without copies.
+typedef std::map<std::string, std::string, std::less<>> AttributeMap;
 
 class CustomControlFactory : public engine::Object {
 public:

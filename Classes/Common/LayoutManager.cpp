@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <unordered_map>
 
 #include "Common/LocalizedString.h"
 #include "Common/ZurEvadi.h"
@@ -18,6 +19,17 @@
 #include "engine/Stage.h"
 
 namespace {
+
+// GetValue by a C text key, without a key copy.
+bool lookUp(const AttributeMap& attributes, const char* key, std::string& out, const char* def) {
+    auto it = attributes.find(key);
+    if (it == attributes.end()) {
+        out = def;
+        return false;
+    }
+    out = it->second;
+    return true;
+}
 
 LayoutManager* s_layoutManager = nullptr;  // constant-initialised: static registrars may run first
 
@@ -216,9 +228,14 @@ engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority,
 
 const LayoutManager::BuiltinElement* LayoutManager::findBuiltin(const std::string& name) {
     static_assert(sizeof(kBuiltinElements) / sizeof(kBuiltinElements[0]) == 53, "53 built-in element names");
-    for (const BuiltinElement& e : kBuiltinElements)
-        if (name == e.name) return &e;
-    return nullptr;
+    // The names are distinct, so a hash lookup matches the first equal name of the list.
+    static const std::unordered_map<std::string, const BuiltinElement*> index = [] {
+        std::unordered_map<std::string, const BuiltinElement*> m;
+        for (const BuiltinElement& e : kBuiltinElements) m.emplace(e.name, &e);
+        return m;
+    }();
+    auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second;
 }
 
 engine::Node* LayoutManager::InitControl(const std::string& name, AttributeMap& attributes, int& priority,
@@ -226,9 +243,9 @@ engine::Node* LayoutManager::InitControl(const std::string& name, AttributeMap& 
     std::string v;
     // Prologue: the reference size and the priority.
     engine::Size2 reference = engine::Stage::get().winSize();
-    if (parent && GetValue("UseParentRel", v, attributes, "false") && IsTrue(v))
+    if (parent && lookUp(attributes, "UseParentRel", v, "false") && IsTrue(v))
         reference = parent->getContentSize();
-    if (GetValue("AddPriority", v, attributes, "")) priority += GetInt(v);
+    if (lookUp(attributes, "AddPriority", v, "")) priority += GetInt(v);
 
     bool sizeStep = true;
     engine::Node* node = nullptr;
@@ -250,34 +267,34 @@ void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap
     std::string v;
     std::string w;
     // 1, 2: anchor.
-    if (GetValue("IgnoreAnchorPoint", v, attributes, "")) node->ignoreAnchorPointForPosition(IsTrue(v));
-    GetValue("AnchorPointX", v, attributes, "0");
-    GetValue("AnchorPointY", w, attributes, "0");
+    if (lookUp(attributes, "IgnoreAnchorPoint", v, "")) node->ignoreAnchorPointForPosition(IsTrue(v));
+    lookUp(attributes, "AnchorPointX", v, "0");
+    lookUp(attributes, "AnchorPointY", w, "0");
     node->setAnchorPoint(engine::Vec2(GetFloat(v), GetFloat(w)));
 
     // 3: absolute position.
-    if (GetValue("Position", v, attributes, "")) {
+    if (lookUp(attributes, "Position", v, "")) {
         node->setPosition(engine::parseVec2(v));
     } else {
-        if (GetValue("PositionX", v, attributes, "")) node->setPositionX(GetFloat(v));
-        if (GetValue("PositionY", v, attributes, "")) node->setPositionY(GetFloat(v));
+        if (lookUp(attributes, "PositionX", v, "")) node->setPositionX(GetFloat(v));
+        if (lookUp(attributes, "PositionY", v, "")) node->setPositionY(GetFloat(v));
     }
     // 4: relative offsets on top.
-    if (GetValue("RelPos", v, attributes, "")) {
+    if (lookUp(attributes, "RelPos", v, "")) {
         node->setPosition(ZurEvadi::getPosByRel(node->getPosition(), engine::parseVec2(v), reference));
     } else {
-        if (GetValue("RelPosX", v, attributes, ""))
+        if (lookUp(attributes, "RelPosX", v, ""))
             node->setPositionX(ZurEvadi::getPosXByRel(node->getPositionX(), GetFloat(v), reference.width));
-        if (GetValue("RelPosY", v, attributes, ""))
+        if (lookUp(attributes, "RelPosY", v, ""))
             node->setPositionY(ZurEvadi::getPosYByRel(node->getPositionY(), GetFloat(v), reference.height));
     }
 
     // 5: size.
     if (sizeStep) {
-        const bool hasX = GetValue("SizeX", v, attributes, "");
-        const bool hasY = GetValue("SizeY", w, attributes, "");
+        const bool hasX = lookUp(attributes, "SizeX", v, "");
+        const bool hasY = lookUp(attributes, "SizeY", w, "");
         std::string rel;
-        const bool hasRel = GetValue("RelSize", rel, attributes, "");
+        const bool hasRel = lookUp(attributes, "RelSize", rel, "");
         const engine::Size2 r = hasRel ? engine::parseSize2(rel) : engine::Size2();
         if (hasX && hasY) {
             engine::Size2 size(GetFloat(v), GetFloat(w));
@@ -291,40 +308,40 @@ void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap
 
     // 6: scale. Full screen covers (or, with "UseSmall", fits) the window;
     // a node without a width or height cannot be scaled to it.
-    if (GetValue("ScaleFullScreen", v, attributes, "false") && IsTrue(v)) {
+    if (lookUp(attributes, "ScaleFullScreen", v, "false") && IsTrue(v)) {
         const engine::Size2 size = node->getContentSize();
         if (size.width != 0.f && size.height != 0.f) {
             const engine::Size2 win = engine::Stage::get().winSize();
             const float sx = win.width / size.width;
             const float sy = win.height / size.height;
-            GetValue("UseSmall", w, attributes, "false");
+            lookUp(attributes, "UseSmall", w, "false");
             const float s = w == "false" ? std::max(sx, sy) : std::min(sx, sy);
             node->setScaleX(s);
             node->setScaleY(s);
         }
-    } else if (GetValue("Scale", v, attributes, "")) {
+    } else if (lookUp(attributes, "Scale", v, "")) {
         node->setScale(GetFloat(v));
     } else {
-        if (GetValue("ScaleX", v, attributes, "")) node->setScaleX(GetFloat(v));
-        if (GetValue("ScaleY", v, attributes, "")) node->setScaleY(GetFloat(v));
+        if (lookUp(attributes, "ScaleX", v, "")) node->setScaleX(GetFloat(v));
+        if (lookUp(attributes, "ScaleY", v, "")) node->setScaleY(GetFloat(v));
     }
 
     // 7 to 9.
-    if (GetValue("Rotation", v, attributes, "")) node->setRotation(GetFloat(v));
-    if (GetValue("Visible", v, attributes, "")) node->setVisible(IsNotFalse(v));
-    if (GetValue("ZOrder", v, attributes, "")) node->setZOrder(GetInt(v));
+    if (lookUp(attributes, "Rotation", v, "")) node->setRotation(GetFloat(v));
+    if (lookUp(attributes, "Visible", v, "")) node->setVisible(IsNotFalse(v));
+    if (lookUp(attributes, "ZOrder", v, "")) node->setZOrder(GetInt(v));
 
     // 10 to 12: by the node's protocols.
-    if (GetValue("Color", v, attributes, "")) {
+    if (lookUp(attributes, "Color", v, "")) {
         if (engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(node)) {
             if (v.size() != 7) engine::Log::assertFailed("Color Format Error", __FILE__, "InitControl", __LINE__);
             rgba->setColor(GetTextColor(v));
         }
     }
-    if (GetValue("TouchEnabled", v, attributes, "")) {
+    if (lookUp(attributes, "TouchEnabled", v, "")) {
         if (engine::Layer* layer = dynamic_cast<engine::Layer*>(node)) layer->setTouchEnabled(IsNotFalse(v));
     }
-    if (GetValue("BlendFunc", v, attributes, "")) {
+    if (lookUp(attributes, "BlendFunc", v, "")) {
         if (engine::Blending* blending = dynamic_cast<engine::Blending*>(node)) {
             bool valid = false;
             const engine::BlendPair blend = GetBlendFunc(v, &valid);
@@ -338,7 +355,7 @@ void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap
     }
 
     // 13: the tag.
-    GetValue("ID", v, attributes, "-999");
+    lookUp(attributes, "ID", v, "-999");
     node->setTag(GetInt(v));
 }
 
