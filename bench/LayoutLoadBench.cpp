@@ -39,7 +39,8 @@ std::string layoutText() {
                "}\" SizeX=\"120\" SizeY=\"40\" AnchorPointX=\"0.5\" AnchorPointY=\"0.5\" Scale=\"1\"/>\n";
     };
     for (int p = 0; p < 49; ++p) {
-        text += "\t<BenchNode ID=\"" + std::to_string(id++) + "\" RelPos=\"{0.1,0.2}\" UseParentRel=\"true\">\n";
+        text +=
+            "\t<BenchNode ID=\"" + std::to_string(id++) + "\" RelPos=\"{0.1,0.2}\" UseParentRel=\"true\">\n";
         for (int c = 0; c < 9; ++c) text += control("\t\t");
         text += "\t</BenchNode>\n";
     }

@@ -43,13 +43,13 @@ public:
     virtual engine::Node* createControl(int priority, AttributeMap& attributes) = 0;
 };
 
-#define CUSTOM_CONTROL_REGISTRAR(ElementName, FactoryClass)                                          \
-    namespace {                                                                                       \
-    class class##ElementName {                                                                        \
-    public:                                                                                           \
-        class##ElementName() {                                                                        \
+#define CUSTOM_CONTROL_REGISTRAR(ElementName, FactoryClass)                                                \
+    namespace {                                                                                            \
+    class class##ElementName {                                                                             \
+    public:                                                                                                \
+        class##ElementName() {                                                                             \
             LayoutManager::shareLayoutManager()->RegisterControlFactory(#ElementName, new FactoryClass()); \
-        }                                                                                             \
-    };                                                                                                \
-    class##ElementName s_register##ElementName;                                                       \
+        }                                                                                                  \
+    };                                                                                                     \
+    class##ElementName s_register##ElementName;                                                            \
     }

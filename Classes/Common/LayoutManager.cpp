@@ -158,11 +158,12 @@ TiXmlDocument* LayoutManager::GetDocument(const char* path) {
     document->Parse(text, nullptr, TIXML_ENCODING_UNKNOWN);
     delete[] text;
     if (document->Error()) {
-        engine::Log::print("LayoutManager::LoadFromFile() failed: %s, %s, %d", key.c_str(), document->ErrorDesc(),
-                           document->ErrorId());
+        engine::Log::print("LayoutManager::LoadFromFile() failed: %s, %s, %d", key.c_str(),
+                           document->ErrorDesc(), document->ErrorId());
         length = 0;
         text = SourceCtrl::shareSourceCtrl()->getCachePackFile(key.c_str(), &length);
-        engine::Log::print("Length:%d,%d, %s", static_cast<int>(std::strlen(text)), static_cast<int>(length), text);
+        engine::Log::print("Length:%d,%d, %s", static_cast<int>(std::strlen(text)), static_cast<int>(length),
+                           text);
         delete[] text;
         delete document;
         return nullptr;
@@ -218,7 +219,8 @@ engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority,
     }
 
     std::string zText;
-    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         engine::Node* childNode = LoadNode(child, p - 1, node, list, info, &zText);
         if (!childNode) continue;
         node->addChild(childNode, zText.empty() ? childNode->getZOrder() : GetInt(zText));
@@ -250,7 +252,8 @@ engine::Node* LayoutManager::InitControl(const std::string& name, AttributeMap& 
     bool sizeStep = true;
     engine::Node* node = nullptr;
     if (const BuiltinElement* builtin = findBuiltin(name)) {
-        if (builtin->branch) node = (this->*(builtin->branch))(name, attributes, priority, parent, reference, sizeStep);
+        if (builtin->branch)
+            node = (this->*(builtin->branch))(name, attributes, priority, parent, reference, sizeStep);
     }
     if (!node) {
         CustomControlFactory* factory = GetControlFactory(name);
@@ -298,8 +301,9 @@ void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap
         const engine::Size2 r = hasRel ? engine::parseSize2(rel) : engine::Size2();
         if (hasX && hasY) {
             engine::Size2 size(GetFloat(v), GetFloat(w));
-            if (hasRel) size = engine::Size2(ZurEvadi::getSizeXByRel(size.width, r.width, reference.width),
-                                             ZurEvadi::getSizeYByRel(size.height, r.height, reference.height));
+            if (hasRel)
+                size = engine::Size2(ZurEvadi::getSizeXByRel(size.width, r.width, reference.width),
+                                     ZurEvadi::getSizeYByRel(size.height, r.height, reference.height));
             node->setContentSize(size);
         } else if (hasRel) {
             node->setContentSize(engine::Size2(r.width * reference.width, r.height * reference.height));
@@ -334,7 +338,8 @@ void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap
     // 10 to 12: by the node's protocols.
     if (lookUp(attributes, "Color", v, "")) {
         if (engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(node)) {
-            if (v.size() != 7) engine::Log::assertFailed("Color Format Error", __FILE__, "InitControl", __LINE__);
+            if (v.size() != 7)
+                engine::Log::assertFailed("Color Format Error", __FILE__, "InitControl", __LINE__);
             rgba->setColor(GetTextColor(v));
         }
     }
@@ -428,16 +433,11 @@ unsigned LayoutManager::GetGLFlag(const std::string& name) {
         const char* name;
         unsigned value;
     } kFlags[] = {
-        {"GL_ZERO", 0},
-        {"GL_ONE", 1},
-        {"GL_SRC_COLOR", 0x300},
-        {"GL_ONE_MINUS_SRC_COLOR", 0x301},
-        {"GL_SRC_ALPHA", 0x302},
-        {"GL_ONE_MINUS_SRC_ALPHA", 0x303},
-        {"GL_DST_ALPHA", 0x304},
-        {"GL_ONE_MINUS_DST_ALPHA", 0x305},
-        {"GL_DST_COLOR", 0x306},
-        {"GL_ONE_MINUS_DST_COLOR", 0x307},
+        {"GL_ZERO", 0},          {"GL_ONE", 1},
+        {"GL_SRC_COLOR", 0x300}, {"GL_ONE_MINUS_SRC_COLOR", 0x301},
+        {"GL_SRC_ALPHA", 0x302}, {"GL_ONE_MINUS_SRC_ALPHA", 0x303},
+        {"GL_DST_ALPHA", 0x304}, {"GL_ONE_MINUS_DST_ALPHA", 0x305},
+        {"GL_DST_COLOR", 0x306}, {"GL_ONE_MINUS_DST_COLOR", 0x307},
     };
     for (const auto& f : kFlags)
         if (name == f.name) return f.value;

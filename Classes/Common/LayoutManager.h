@@ -60,8 +60,8 @@ public:
                                NodeInfoList* list = nullptr);
     engine::Node* LoadFromFile(TiXmlDocument* document, int priority, engine::Node* parent = nullptr,
                                NodeInfoList* list = nullptr);
-    engine::Node* LoadNode(const TiXmlElement* element, int priority, engine::Node* parent, NodeInfoList* list,
-                           NodeInfo* parentInfo, std::string* zOrderOut);
+    engine::Node* LoadNode(const TiXmlElement* element, int priority, engine::Node* parent,
+                           NodeInfoList* list, NodeInfo* parentInfo, std::string* zOrderOut);
     // One element into one node (autoreleased, unattached), or null.
     engine::Node* InitControl(const std::string& name, AttributeMap& attributes, int& priority,
                               engine::Node* parent);
@@ -115,8 +115,8 @@ private:
     // A branch builds its element's node; it clears `sizeStep` when it sizes
     // the node itself.
     typedef engine::Node* (LayoutManager::*ElementBranch)(const std::string& name, AttributeMap& attributes,
-                                                           int& priority, engine::Node* parent,
-                                                           const engine::Size2& reference, bool& sizeStep);
+                                                          int& priority, engine::Node* parent,
+                                                          const engine::Size2& reference, bool& sizeStep);
     struct BuiltinElement {
         const char* name;
         ElementBranch branch;  // null: not built in yet, the factories answer
@@ -124,9 +124,9 @@ private:
     static const BuiltinElement kBuiltinElements[];
     static const BuiltinElement* findBuiltin(const std::string& name);
 
-    void applyCommonAttributes(engine::Node* node, const AttributeMap& attributes, const engine::Size2& reference,
-                               bool sizeStep);
+    void applyCommonAttributes(engine::Node* node, const AttributeMap& attributes,
+                               const engine::Size2& reference, bool sizeStep);
 
-    engine::ObjectDict* m_factories;                     // element name -> factory, one reference each
+    engine::ObjectDict* m_factories;                    // element name -> factory, one reference each
     std::map<std::string, TiXmlDocument*> m_documents;  // owned
 };

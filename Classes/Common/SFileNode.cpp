@@ -31,7 +31,8 @@ void SFileNode::setXmlFileName(const char* fileName) {
 bool SFileNode::initLayout() {
     m_loaded = true;
     const std::string full = engine::Files::get().fullPath(m_path);
-    m_root = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), getPriority() - 1, this, nullptr);
+    m_root =
+        LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), getPriority() - 1, this, nullptr);
     if (!m_root) return false;
     addChild(m_root, 0, m_root->getTag());
     return true;

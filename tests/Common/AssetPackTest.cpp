@@ -1,10 +1,9 @@
 // The build packs assets/ into the two language packs; SourceCtrl reads them
 // from the folder the build puts them in, and every layout in them parses.
+#include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "DataCtrl/PackFixture.h"
 #include "SourceCtrl/FileInfo.h"

@@ -43,9 +43,10 @@ TEST_F(LayoutTest, FirstFactoryUnderANameStaysAndTheSecondIsDestroyed) {
     EXPECT_EQ(g_destroyed, 1);
     EXPECT_EQ(lm->GetControlFactory("Counted"), first);
 
-    layouttest::installPack({{"xml/UI/Dialog/Test/Counted.xml",
-                              "<TestNode><Counted ID=\"1\"/><Counted ID=\"2\" Null=\"yes\"><TestNode ID=\"3\"/>"
-                              "</Counted><TestNode ID=\"4\"/></TestNode>"}});
+    layouttest::installPack(
+        {{"xml/UI/Dialog/Test/Counted.xml",
+          "<TestNode><Counted ID=\"1\"/><Counted ID=\"2\" Null=\"yes\"><TestNode ID=\"3\"/>"
+          "</Counted><TestNode ID=\"4\"/></TestNode>"}});
     engine::Node* root = lm->LoadFromFile("xml/UI/Dialog/Test/Counted.xml", -75);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(firstCalls, 2);
@@ -73,9 +74,11 @@ TEST_F(LayoutTest, FirstFactoryUnderANameStaysAndTheSecondIsDestroyed) {
 TEST_F(LayoutTest, RegistrarInItsOwnFileRegisteredDuringStaticInitialisation) {
     EXPECT_TRUE(g_registrarRan);
     ASSERT_NE(LayoutManager::shareLayoutManager()->GetControlFactory("RegistrarNode"), nullptr);
-    layouttest::installPack({{"xml/UI/Dialog/Test/Registrar.xml", "<TestNode><RegistrarNode ID=\"5\"/></TestNode>"}});
+    layouttest::installPack(
+        {{"xml/UI/Dialog/Test/Registrar.xml", "<TestNode><RegistrarNode ID=\"5\"/></TestNode>"}});
     const int before = g_registrarFactoryCalls;
-    engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/Registrar.xml", -75);
+    engine::Node* root =
+        LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/Registrar.xml", -75);
     ASSERT_NE(root, nullptr);
     EXPECT_NE(LayoutManager::GetChildByID("5", root), nullptr);
     EXPECT_EQ(g_registrarFactoryCalls, before + 1);
@@ -85,7 +88,8 @@ TEST(LayoutManagerLife, ReleaseDestroysTheRegisteredFactories) {
     engine::testing::EngineGuard guard;
     g_destroyed = 0;
     int calls = 0;
-    LayoutManager::shareLayoutManager()->RegisterControlFactory("CountedRelease", new CountingFactory(&calls));
+    LayoutManager::shareLayoutManager()->RegisterControlFactory("CountedRelease",
+                                                                new CountingFactory(&calls));
     LayoutManager::releaseLayoutManager();
     EXPECT_EQ(g_destroyed, 1);
     LayoutManager* fresh = LayoutManager::shareLayoutManager();

@@ -27,8 +27,9 @@ int priorityOf(const std::string& id) {
 // Structure of a tree as text: tag, position, size, z order, children.
 std::string shape(const engine::Node* n) {
     std::string s = std::to_string(n->getTag()) + "@" + std::to_string(n->getPositionX()) + "," +
-                    std::to_string(n->getPositionY()) + ":" + std::to_string(n->getContentSize().width) + "x" +
-                    std::to_string(n->getContentSize().height) + "z" + std::to_string(n->getZOrder()) + "(";
+                    std::to_string(n->getPositionY()) + ":" + std::to_string(n->getContentSize().width) +
+                    "x" + std::to_string(n->getContentSize().height) + "z" + std::to_string(n->getZOrder()) +
+                    "(";
     for (const engine::Node* c : n->getChildren()) s += shape(c) + ";";
     return s + ")";
 }
@@ -99,8 +100,10 @@ TEST_F(LayoutTest, ChildrenInDocumentOrderSkippingWhatNoFactoryBuilds) {
 TEST_F(LayoutTest, BrokenOrMissingFileLogsBothLinesAndLoadsOnceFixed) {
     LayoutManager* lm = LayoutManager::shareLayoutManager();
     EXPECT_EQ(lm->LoadFromFile(kBroken, -75), nullptr);
-    EXPECT_TRUE(engine::Log::contains(std::string("LayoutManager::LoadFromFile() failed: ") + kBroken + ", "));
-    const std::string broken = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/layouts/pack/" + kBroken);
+    EXPECT_TRUE(
+        engine::Log::contains(std::string("LayoutManager::LoadFromFile() failed: ") + kBroken + ", "));
+    const std::string broken =
+        packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/layouts/pack/" + kBroken);
     EXPECT_TRUE(engine::Log::contains("Length:" + std::to_string(broken.size()) + "," +
                                       std::to_string(broken.size()) + ", <TestNode"));
     EXPECT_EQ(lm->cachedDocumentCount(), 0u);
@@ -113,7 +116,8 @@ TEST_F(LayoutTest, BrokenOrMissingFileLogsBothLinesAndLoadsOnceFixed) {
     // Not in the pack: both lengths 0 and an empty text.
     engine::Log::clear();
     EXPECT_EQ(lm->LoadFromFile("xml/UI/Dialog/Test/Missing.xml", -75), nullptr);
-    EXPECT_TRUE(engine::Log::contains("LayoutManager::LoadFromFile() failed: xml/UI/Dialog/Test/Missing.xml"));
+    EXPECT_TRUE(
+        engine::Log::contains("LayoutManager::LoadFromFile() failed: xml/UI/Dialog/Test/Missing.xml"));
     EXPECT_TRUE(engine::Log::has("Length:0,0, "));
 }
 
@@ -164,6 +168,7 @@ struct AttributeCase {
 TEST_F(LayoutTest, CommonAttributes) {
     using engine::Size2;
     using engine::Vec2;
+    // clang-format off
     const std::vector<AttributeCase> cases = {
         {"defaults", "TestNode", {}, {}, {},
          [](engine::Node* n) {
@@ -258,6 +263,7 @@ TEST_F(LayoutTest, CommonAttributes) {
              EXPECT_EQ(dynamic_cast<engine::Sprite*>(n)->getBlendFunc(), engine::kBlendDefault);
          }},
     };
+    // clang-format on
     for (const AttributeCase& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Stage::get().setFrameSize(c.window.width > 0 ? c.window.width : 960,
@@ -270,7 +276,8 @@ TEST_F(LayoutTest, CommonAttributes) {
         engine::Log::clear();
         AttributeMap attributes = c.attributes;
         int priority = -75;
-        engine::Node* node = LayoutManager::shareLayoutManager()->InitControl(c.element, attributes, priority, parent);
+        engine::Node* node =
+            LayoutManager::shareLayoutManager()->InitControl(c.element, attributes, priority, parent);
         ASSERT_NE(node, nullptr);
         c.check(node);
         EXPECT_EQ(engine::Log::count("Color Format Error"), static_cast<size_t>(c.asserts));
@@ -284,9 +291,15 @@ TEST(LayoutValues, TextColourReadsOnlyWhatTheTextHolds) {
         const char* text;
         engine::Color3B colour;
     } cases[] = {
-        {"#FF8000", {255, 128, 0}}, {"#FF80", {255, 128, 0}}, {"#0F", {15, 0, 0}}, {"#F", {15, 0, 0}},
-        {"#", {0, 0, 0}},           {"", {0, 0, 0}},         {"#GG1234", {0, 0x12, 0x34}},
-        {"#1G2345", {1, 0x23, 0x45}}, {"FF8000", {0xF8, 0x00, 0x0}},
+        {"#FF8000", {255, 128, 0}},
+        {"#FF80", {255, 128, 0}},
+        {"#0F", {15, 0, 0}},
+        {"#F", {15, 0, 0}},
+        {"#", {0, 0, 0}},
+        {"", {0, 0, 0}},
+        {"#GG1234", {0, 0x12, 0x34}},
+        {"#1G2345", {1, 0x23, 0x45}},
+        {"FF8000", {0xF8, 0x00, 0x0}},
     };
     for (const auto& c : cases) EXPECT_EQ(LayoutManager::GetTextColor(c.text), c.colour) << c.text;
 }
@@ -341,9 +354,9 @@ TEST(LayoutValues, ChildByIdPath) {
         const char* path;
         engine::Node* found;
     } cases[] = {
-        {"2/1", twoOne}, {"4/-2", fourMinus2}, {"1", nullptr},  {"", zero},        {"abc", zero},
-        {"2a", two},     {"2/", twoZero},      {"/1", zeroOne}, {"2/1/5", nullptr}, {"9/1", nullptr},
-        {" +4/ -2", fourMinus2},
+        {"2/1", twoOne},    {"4/-2", fourMinus2}, {"1", nullptr},          {"", zero},
+        {"abc", zero},      {"2a", two},          {"2/", twoZero},         {"/1", zeroOne},
+        {"2/1/5", nullptr}, {"9/1", nullptr},     {" +4/ -2", fourMinus2},
     };
     for (const auto& c : cases) EXPECT_EQ(LayoutManager::GetChildByID(c.path, root), c.found) << c.path;
     EXPECT_EQ(LayoutManager::GetChildByID("2", nullptr), nullptr);

@@ -7,11 +7,11 @@
 // Every factory call is recorded (element "ID" and priority).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Common/LayoutManager.h"
 #include "DataCtrl/PackFixture.h"

@@ -23,7 +23,9 @@ CUSTOM_CONTROL_REGISTRAR(RegistrarNode, RegistrarNodeFactory)
 
 namespace {
 struct Mark {
-    Mark() { g_registrarRan = LayoutManager::shareLayoutManager()->GetControlFactory("RegistrarNode") != nullptr; }
+    Mark() {
+        g_registrarRan = LayoutManager::shareLayoutManager()->GetControlFactory("RegistrarNode") != nullptr;
+    }
 } s_mark;
 }  // namespace
 

@@ -55,7 +55,8 @@ int build(const std::string& folder, const std::string& outPath, const std::vect
     std::vector<std::pair<std::string, std::string>> entries;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        if (std::find(skipped.begin(), skipped.end(), it->path().filename().string()) != skipped.end()) continue;
+        if (std::find(skipped.begin(), skipped.end(), it->path().filename().string()) != skipped.end())
+            continue;
         const std::string name = fs::relative(it->path(), folder, ec).generic_string();
         std::string bytes;
         if (ec || !readFile(it->path().string(), bytes)) {
