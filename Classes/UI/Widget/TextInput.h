@@ -1,6 +1,10 @@
-// The soft-keyboard switch of the text inputs.
+// The text inputs: the single-line and multi-line fields, and the
+// soft-keyboard switch the boxes and the connection layer call.
 #pragma once
 
-// Closes the platform's soft keyboard if it is open. The headless host has
-// no keyboard: nothing to do.
+#include "Common/CursorTextField.h"
+#include "Common/MultilineTextField.h"
+
+// Closes the platform's soft keyboard if it is open. The keyboard here is the
+// host's modal text-entry dialog, which closes itself: nothing to do.
 void TextInput_CloseIME();
