@@ -5,7 +5,7 @@
 // ("of_memcpy", "of_alloc_memcpy"; 1 = as fast).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -15,10 +15,18 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's CPU time: the ratios hold on a machine busy with other work.
+struct Clock {
+    using time_point = double;  // seconds
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+};
 
 double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Clock::now() - start;
 }
 
 // Nanoseconds per memcpy of `bytes` from a 16-byte aligned source, as the

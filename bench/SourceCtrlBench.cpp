@@ -1,12 +1,12 @@
 // Loading a language pack of data tables (55 tables of 200 or 2,000 rows, or
 // one table of 100,000 rows) against a bare TinyXML parse of the same XML, and
-// attribute lookups against a std::unordered_map lookup of the same row ids.
+// attribute lookups against std::unordered_map lookups of the same keys.
 // Each benchmark times its reference in the same run and reports "ref" (the
 // reference's time per iteration, in the benchmark's unit) and "ratio".
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -82,10 +82,18 @@ const char* const kKeys[] = {"ID",        "BuildingID", "Type", "GroupID",     "
                              "TaskClass", "TaskID",     "Id",   "SatelliteID", "EctypeID", "ConstellationsID",
                              "OrderID",   "KindID",     "Kind", "HeadId",      "PropsId"};
 
-using Clock = std::chrono::steady_clock;
+// The thread's CPU time: the ratios hold on a machine busy with other work.
+struct Clock {
+    using time_point = double;  // seconds
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+};
 
 double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Clock::now() - start;
 }
 
 // Runs `body` for at least 0.3 s; seconds per run.
@@ -142,34 +150,41 @@ const std::vector<std::string>& installPack(int tables, int rows) {
 }
 
 // The whole load: the pack read into the cache, every table parsed and indexed.
+// After each load (untimed) the tables are freed and the reference, TinyXML
+// parsing the same XML texts and freeing the documents, is timed on its own,
+// so both run from the same state of the heap.
 void BM_LoadPack(benchmark::State& state) {
     const std::vector<std::string>& xml =
         installPack(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     double seconds = 0;
+    double reference = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         SourceCtrl* ctrl = SourceCtrl::shareSourceCtrl();
         benchmark::DoNotOptimize(ctrl);
         seconds += secondsSince(start);
-        state.PauseTiming();  // freeing the tables is not part of the load
+        state.PauseTiming();
         SourceCtrl::releaseSourceCtrl();
         engine::Log::clear();
-        state.ResumeTiming();
-    }
-    // Reference: TinyXML parsing the same XML texts (and freeing the documents).
-    const double reference = timeReference([&xml] {
+        const Clock::time_point parseStart = Clock::now();
         for (const std::string& text : xml) {
             TiXmlDocument doc;
             doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
             benchmark::DoNotOptimize(doc.RootElement());
         }
-    });
-    const double load = seconds / static_cast<double>(state.iterations());
-    state.counters["ref"] = reference * 1e3;  // ms, the benchmark's unit
-    state.counters["ratio"] = load / reference;
+        reference += secondsSince(parseStart);
+        state.ResumeTiming();
+    }
+    state.counters["ref"] = reference / static_cast<double>(state.iterations()) * 1e3;  // ms
+    state.counters["ratio"] = seconds / reference;
     state.SetLabel(std::to_string(state.range(0)) + " tables x " + std::to_string(state.range(1)) + " rows");
 }
-BENCHMARK(BM_LoadPack)->Args({55, 200})->Args({55, 2000})->Args({1, 100000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPack)
+    ->Args({55, 200})
+    ->Args({55, 2000})
+    ->Args({1, 100000})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 const int kLookups = 1000000;
 const int kLookupRows = 2000;
@@ -179,21 +194,46 @@ int lookupId(int i) {
     return 513 + i % 1400;
 }
 
-// The reference: one std::unordered_map lookup of the same row id, the value
-// of "Name" stored under it.
-double unorderedMapReference(SourceCtrl* ctrl) {
-    std::unordered_map<int, const char*> names;
-    for (int i = 0; i < kLookupRows; ++i) names[i] = ctrl->FindAttribute(StaticTableSlot::Props, i, "Name");
-    return timeReference([&names] {
+// The references, over the same ids: a two-level std::unordered_map (row id,
+// then attribute name, the name a std::string as the map takes it) holding
+// the rows' texts ("ref"), and a single std::unordered_map from the row id to
+// the one value looked up ("ref_id"). `value` reads the value a lookup finds.
+struct References {
+    double twoLevel;
+    double idOnly;
+};
+
+template <class Value>
+References unorderedMapReferences(Value value) {
+    std::unordered_map<int, std::unordered_map<std::string, std::string>> rows;
+    std::unordered_map<int, const char*> values;
+    std::string key;
+    for (int i = 0; i < kLookupRows; ++i) {
+        const auto [name, text] = value(lookupId(i));
+        rows[lookupId(i)][name] = text;
+        values[lookupId(i)] = text;
+        key = name;
+    }
+    References r;
+    r.twoLevel = timeReference([&rows, &key] {
         for (int i = 0; i < kLookups; ++i) {
-            auto it = names.find(lookupId(i));
-            benchmark::DoNotOptimize(it == names.end() ? nullptr : it->second);
+            auto row = rows.find(lookupId(i));
+            if (row == rows.end()) continue;
+            auto it = row->second.find(std::string(key.c_str()));
+            benchmark::DoNotOptimize(it == row->second.end() ? nullptr : it->second.c_str());
         }
     });
+    r.idOnly = timeReference([&values] {
+        for (int i = 0; i < kLookups; ++i) {
+            auto it = values.find(lookupId(i));
+            benchmark::DoNotOptimize(it == values.end() ? nullptr : it->second);
+        }
+    });
+    return r;
 }
 
 template <class F>
-void lookupBench(benchmark::State& state, F lookup) {
+void lookupBench(benchmark::State& state, const char* name, F lookup) {
     installPack(55, kLookupRows);
     SourceCtrl* ctrl = SourceCtrl::shareSourceCtrl();
     engine::Log::clear();
@@ -202,30 +242,34 @@ void lookupBench(benchmark::State& state, F lookup) {
         for (int i = 0; i < kLookups; ++i) benchmark::DoNotOptimize(lookup(ctrl, lookupId(i)));
     }
     const double seconds = secondsSince(start) / static_cast<double>(state.iterations());
-    const double reference = unorderedMapReference(ctrl);
-    state.SetItemsProcessed(state.iterations() * kLookups);
     state.counters["misses"] = static_cast<double>(engine::Log::count("Not Found"));
-    state.counters["ref"] = reference * 1e3;
-    state.counters["ratio"] = seconds / reference;
+    const References r = unorderedMapReferences([&](int id) {
+        return std::pair<std::string, const char*>(name, lookup(ctrl, id));
+    });
+    state.SetItemsProcessed(state.iterations() * kLookups);
+    state.counters["ref"] = r.twoLevel * 1e3;  // ms
+    state.counters["ratio"] = seconds / r.twoLevel;
+    state.counters["ref_id"] = r.idOnly * 1e3;
+    state.counters["ratio_id"] = seconds / r.idOnly;
     SourceCtrl::releaseSourceCtrl();
 }
 
 void BM_FindAttribute1M(benchmark::State& state) {
-    lookupBench(state, [](SourceCtrl* ctrl, int id) {
+    lookupBench(state, "Name", [](SourceCtrl* ctrl, int id) {
         return ctrl->FindAttribute(StaticTableSlot::Props, id, "Name");
     });
 }
 BENCHMARK(BM_FindAttribute1M)->Unit(benchmark::kMillisecond);
 
 void BM_FindChildAttribute1M(benchmark::State& state) {
-    lookupBench(state, [](SourceCtrl* ctrl, int id) {
+    lookupBench(state, "Value", [](SourceCtrl* ctrl, int id) {
         return ctrl->FindAttribute(StaticTableSlot::Props, id, id, "Value");
     });
 }
 BENCHMARK(BM_FindChildAttribute1M)->Unit(benchmark::kMillisecond);
 
 void BM_FindAttributeBySecond1M(benchmark::State& state) {
-    lookupBench(state, [](SourceCtrl* ctrl, int id) {
+    lookupBench(state, "Value", [](SourceCtrl* ctrl, int id) {
         return ctrl->FindAttributeBySecond(StaticTableSlot::Props, id, "Value");
     });
 }

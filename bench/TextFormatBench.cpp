@@ -3,7 +3,7 @@
 // formats that run for every visible timer.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 
@@ -15,10 +15,18 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's CPU time: the ratios hold on a machine busy with other work.
+struct Clock {
+    using time_point = double;  // seconds
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+};
 
 double nsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    return (Clock::now() - start) * 1e9;
 }
 
 const int kEntries = 5000;

@@ -42,6 +42,17 @@ int recordSize(const R&) {
     return static_cast<int>(sizeof(R));
 }
 
+// Copies a large block in pieces of at most 2 KiB. One large copy goes by the
+// processor's string move, which runs many times slower when the destination
+// lies a few bytes past the source modulo 4 KiB, as the hand-over buffer of a
+// list allocated right after its source does.
+void copyInPieces(char* dst, const void* src, size_t bytes) {
+    const char* from = static_cast<const char*>(src);
+    const size_t kPiece = 2048;
+    for (size_t at = 0; at < bytes; at += kPiece)
+        std::memcpy(dst + at, from + at, std::min(kPiece, bytes - at));
+}
+
 // Copies the first `count` elements of `src` (clamped to 0..capacity) into
 // `dst`; returns the number copied, which is what the count field carries.
 // A null source copies nothing.
@@ -52,22 +63,8 @@ int copyCounted(void* dst, size_t elementSize, int capacity, const void* src, in
             engine::Log::print("SendMsg::copyCounted() null array with count %d, nothing copied", count);
         return 0;
     }
-    std::memcpy(dst, src, static_cast<size_t>(n) * elementSize);
+    copyInPieces(static_cast<char*>(dst), src, static_cast<size_t>(n) * elementSize);
     return n;
-}
-
-// Copies a large block with the destination aligned to 64 bytes: the block
-// copy of this processor is many times slower into a misaligned destination.
-void copyAligned(char* dst, const void* src, size_t bytes) {
-    const char* from = static_cast<const char*>(src);
-    if (bytes > 2048) {
-        const size_t head = (64 - reinterpret_cast<uintptr_t>(dst) % 64) % 64;
-        std::memcpy(dst, from, head);
-        dst += head;
-        from += head;
-        bytes -= head;
-    }
-    std::memcpy(dst, from, bytes);
 }
 
 // Copies a whole fixed-size array or block; a null source leaves the field as
@@ -77,7 +74,7 @@ void copyWhole(void* dst, const void* src, size_t bytes) {
         engine::Log::print("SendMsg::copyWhole() null source, field left as constructed");
         return;
     }
-    std::memcpy(dst, src, bytes);
+    copyInPieces(static_cast<char*>(dst), src, bytes);
 }
 
 // The session key goes whole when set, as 128 zero bytes otherwise.
@@ -1191,7 +1188,7 @@ int SendMsg::get_MSG_REQUEST_FABCEBOOKFRIENDLIST(char*& out, const std::vector<F
     const int32_t n = count;
     std::memcpy(buffer + 4, &n, sizeof(n));
     if (count > 0)
-        copyAligned(buffer + 8, friends.data(), sizeof(FacebookFriend) * static_cast<size_t>(count));
+        copyInPieces(buffer + 8, friends.data(), sizeof(FacebookFriend) * static_cast<size_t>(count));
     out = buffer;
     return static_cast<int>(size);
 }

@@ -134,8 +134,11 @@ bool BaseXMLReader::initXmlParse(const char* path, bool childNameAsId) {
     m_document = new TiXmlDocument();
     m_root = nullptr;
 
-    // Parsed straight from the cache's terminated bytes, without a copy.
-    const char* bytes = SourceCtrl::shareSourceCtrl()->cachedPackText(path ? path : "");
+    // A fresh copy from the cache: the parser reads it faster than the cache's
+    // own long-lived block.
+    unsigned long length = 0;
+    std::unique_ptr<char[]> copy(SourceCtrl::shareSourceCtrl()->getCachePackFile(path ? path : "", &length));
+    const char* bytes = copy.get();
     m_document->Parse(bytes, nullptr, TIXML_DEFAULT_ENCODING);
     // The parser refuses an element with a repeated attribute; the first one
     // wins, so a refused document is parsed again without the repeats.
@@ -151,12 +154,29 @@ bool BaseXMLReader::initXmlParse(const char* path, bool childNameAsId) {
     m_root = m_document->RootElement();
     if (!m_root) return true;
 
+    // Room for every row up front: growing these while the rows are read
+    // costs a heap consolidation each time.
+    size_t rowCount = 0;
+    size_t childCount = 0;
+    for (TiXmlElement* e = m_root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        ++rowCount;
+        for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) ++childCount;
+    }
+    m_rows.reserve(m_rows.size() + rowCount);
+    m_rowRefs.reserve(m_rowRefs.size() + rowCount);
+    m_childRefs.reserve(m_childRefs.size() + childCount);
+    if (const TiXmlElement* first = m_root->FirstChildElement()) {
+        size_t attributes = 0;
+        for (const TiXmlAttribute* a = first->FirstAttribute(); a; a = a->Next()) ++attributes;
+        m_cells.reserve(m_cells.size() + rowCount * (attributes + 1) + childCount * 8);
+    }
+
     for (TiXmlElement* e = m_root->FirstChildElement(); e; e = e->NextSiblingElement()) {
         std::unique_ptr<XMLData> row(new XMLData());
         row->ref = addRow(e, row->props, m_rowNames, m_rowRefs, nullptr);
-        size_t childCount = 0;
-        for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) ++childCount;
-        row->children.reserve(childCount);  // the flat values refer to the maps in place
+        size_t children = 0;
+        for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) ++children;
+        row->children.reserve(children);  // the flat values refer to the maps in place
         row->firstChild = static_cast<uint32_t>(m_childRefs.size());
         for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
             row->children.emplace_back();
@@ -303,6 +323,7 @@ void BaseXMLReader::indexChildren(int firstKey, XMLData& row, SecondPropertyMap&
 }
 
 void BaseXMLReader::initMap(const std::string& firstKey) {
+    m_firstIndex.reserve(m_rows.size());
     int position = 0;
     for (auto& row : m_rows) {
         const int key1 = keyOf(row->props, firstKey, position);
@@ -313,6 +334,8 @@ void BaseXMLReader::initMap(const std::string& firstKey) {
 }
 
 void BaseXMLReader::initMapWithLevl(const std::string& firstKey, const std::string& secondKey) {
+    m_firstIndex.reserve(m_rows.size());
+    m_secondIndex.reserve(m_childRefs.size());
     int position = 0;
     for (auto& row : m_rows) {
         const int key1 = keyOf(row->props, firstKey, position);
@@ -326,6 +349,8 @@ void BaseXMLReader::initMapWithLevl(const std::string& firstKey, const std::stri
 }
 
 void BaseXMLReader::initMapWithLevl(const std::string& firstKey, int prefixLength) {
+    m_firstIndex.reserve(m_rows.size());
+    m_secondIndex.reserve(m_childRefs.size());
     const size_t prefix = prefixLength > 0 ? static_cast<size_t>(prefixLength) : 0;
     int position = 0;
     for (auto& row : m_rows) {

@@ -182,6 +182,10 @@ private:
                 }
             }
         }
+        // Room for `count` keys without growing.
+        void reserve(size_t count) {
+            while (m_entries.size() < count * 2) grow();
+        }
         void assign(K key, V value) {
             bool added = false;
             at(key, value, added) = value;

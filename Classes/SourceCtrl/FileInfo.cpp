@@ -23,9 +23,8 @@ void appendInt32(std::string& out, int32_t value) {
 }  // namespace
 
 FileInfo::FileInfo(const char* bytes, int32_t size) : m_length(size > 0 ? size : 0) {
-    m_data.reset(new char[static_cast<size_t>(m_length) + 1]);
+    m_data.reset(new char[m_length > 0 ? m_length : 1]);
     if (m_length > 0) std::memcpy(m_data.get(), bytes, static_cast<size_t>(m_length));
-    m_data[static_cast<size_t>(m_length)] = 0;
 }
 
 int FileInfo::readPack(const unsigned char* bytes, size_t size, const char* what,

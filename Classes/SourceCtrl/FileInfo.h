@@ -1,5 +1,4 @@
-// One file of the language pack: its `length` bytes, followed by a zero byte
-// that is not part of them (so a parser can read the bytes in place).
+// One file of the language pack: its bytes (exactly `length`, not terminated).
 //
 // Pack format (all integers 32-bit signed little-endian, no padding):
 //   count, then `count` entries back to back, each
@@ -22,7 +21,7 @@ public:
     FileInfo(FileInfo&&) = default;
     FileInfo& operator=(FileInfo&&) = default;
 
-    const char* data() const { return m_data ? m_data.get() : ""; }
+    const char* data() const { return m_data.get(); }
     int32_t length() const { return m_length; }
 
     // Calls `sink(name, file)` for every complete entry in order. Reading stops

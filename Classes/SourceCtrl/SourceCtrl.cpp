@@ -233,11 +233,6 @@ char* SourceCtrl::getCachePackFile(const char* path, unsigned long* length) {
     return out;
 }
 
-const char* SourceCtrl::cachedPackText(const char* path) const {
-    auto it = m_cache.find(engine::Files::get().fullPath(path ? path : ""));
-    return it == m_cache.end() ? kEmpty : it->second.data();
-}
-
 BaseXMLReader* SourceCtrl::reader(unsigned slot, const char* function, int line) {
     if (slot < m_slots.size() && m_slots[slot]) return m_slots[slot];
     engine::Log::assertFailed("Out Range Or NULL", __FILE__, function, line);

@@ -46,9 +46,6 @@ public:
     // delete[]s it.
     void CachePackFile(const char* packName);
     char* getCachePackFile(const char* path, unsigned long* length);
-    // The cached bytes of a path in place, zero-terminated ("" when the path is
-    // not cached); valid until the cache is emptied.
-    const char* cachedPackText(const char* path) const;
 
     // Lookups passed on to the slot's reader. The Props slot folds card ids
     // (0..512, 2007..2330) onto the first id of their group of nine where marked.

@@ -56,20 +56,6 @@ TEST_F(PackCacheTest, MissingPathGivesLengthZeroAndOneZeroByte) {
     EXPECT_TRUE(engine::Log::texts().empty());  // not an error
 }
 
-// The readers parse the cached bytes in place: terminated, and the same
-// bytes a copy gives.
-TEST_F(PackCacheTest, CachedTextInPlaceIsTerminated) {
-    const std::string binary("a\0b", 3);
-    SourceCtrl* ctrl = load(pack(2, {entry("xml/base/A.xml", "<A/>"), entry("data/bin", binary)}));
-    const char* text = ctrl->cachedPackText("xml/base/A.xml");
-    EXPECT_EQ(std::string(text, 5), std::string("<A/>\0", 5));
-    EXPECT_EQ(std::string(ctrl->cachedPackText("data/bin"), 4), std::string("a\0b\0", 4));
-    EXPECT_EQ(ctrl->cachedPackText("xml/base/A.xml"), text);  // no copy
-    EXPECT_STREQ(ctrl->cachedPackText("not/there.xml"), "");
-    EXPECT_STREQ(ctrl->cachedPackText(nullptr), "");
-    EXPECT_EQ(read(ctrl, "xml/base/A.xml"), "<A/>");
-}
-
 TEST_F(PackCacheTest, LaterDuplicateWins) {
     SourceCtrl* ctrl = load(pack(2, {entry("same.xml", "old"), entry("same.xml", "new")}));
     EXPECT_EQ(ctrl->cachedFileCount(), 1u);
