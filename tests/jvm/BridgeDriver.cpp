@@ -20,7 +20,6 @@
 #include "engine/Log.h"
 #include "engine/Notifier.h"
 #include "engine/Prefs.h"
-#include "engine/Scene.h"
 #include "engine/Stage.h"
 
 namespace {
@@ -86,15 +85,17 @@ std::string run(const std::string& op) {
 
 extern "C" {
 
+// Its own load hook: without it the JVM would find and run the shared
+// library's one a second time through this library's dependencies.
+JNIEXPORT jint JNI_OnLoad(JavaVM*, void*) {
+    return JNI_VERSION_1_6;
+}
+
 JNIEXPORT void JNICALL Java_com_qel_vostrel2_BridgeDriver_setUp(JNIEnv* env, jclass, jstring dir) {
     engine::Files::get().setWritablePath(text(env, dir));
     engine::Prefs::get().wipe();
-    engine::Scene* scene = engine::Scene::create();
-    engine::Stage::get().runScene(scene);
-    scene->addChild(MainViewCtrl::shareMainViewCtrl());
-    scene->addChild(NetCtrl::shareNetCtrl());
+    MainViewCtrl::shareMainViewCtrl();
     PlayerInfoCtrl::sharePlayerInfoCtrl();
-    engine::Stage::get().step(0.f);
     s_posts = new Posts();
     for (int id : {2639, 2642, 2648, 2649})
         engine::Notifier::get().addObserver(s_posts, ENGINE_NOTIFY(Posts::onMsg), std::to_string(id));
