@@ -38,6 +38,7 @@ struct Busy {
 const Object* key(const Node* n) {
     return static_cast<const Object*>(n);
 }
+
 }  // namespace
 
 ActionRunner::ActionRunner() = default;
@@ -224,11 +225,11 @@ void ActionRunner::update(double dt) {
     // Targets that first get an action during the walk wait for the next phase;
     // no slot is unlinked before the walk ends.
     const size_t count = m_targets.size();
-    for (size_t t = 0; t < count; ++t) {
+    for (size_t t = 0; t < count && t < m_targets.size(); ++t) {
         TargetEntry* te = m_targets[t].get();
         if (te->removed || te->paused) continue;
         Node* node = te->target;
-        node->retain();
+        Object::holdForStep(node);
         for (size_t i = 0; i < te->actions.size() && !te->removed; ++i) {
             Entry& e = te->actions[i];
             if (e.removed || e.activeFrom > m_phase) continue;
@@ -247,10 +248,8 @@ void ActionRunner::update(double dt) {
             }
         }
         // A target whose last owner let go during its step lives until the drain.
-        if (node->getReferenceCount() == 1)
-            node->autorelease();
-        else
-            node->release();
+        Object::holdForStep(nullptr);
+        if (Object::heldDiedDuringStep()) node->autorelease();
     }
     m_inUpdate = false;
     compact();

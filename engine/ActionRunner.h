@@ -2,9 +2,9 @@
 // Main thread only.
 //
 // Targets are stepped in the order they first received an action, each
-// target's actions in run order. A target holds one extra reference while
-// its actions are stepped; when that is the last one, the target is handed
-// to the release pool, so it lives until the step ends. A stop from inside an
+// target's actions in run order. A target is held while its actions are
+// stepped: a release that would destroy it then leaves it one reference and
+// hands it to the release pool, so it lives until the step ends. A stop from inside an
 // action's own step lets that step finish before the action is dropped; a
 // stop from outside stops it at once (its pending callbacks never fire).
 #pragma once

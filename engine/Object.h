@@ -45,6 +45,13 @@ public:
     void markEngineTarget() { m_engineTarget.store(true, std::memory_order_release); }
 
 private:
+    friend class ActionRunner;
+    // The action runner holds the target whose actions it steps without a
+    // retain: a release that would destroy the held object leaves it one
+    // reference and reports it, and the runner hands it to the release pool.
+    static void holdForStep(Object* obj);  // null ends the hold
+    static bool heldDiedDuringStep();      // also clears the report
+
     std::atomic<int> m_refs{1};
     std::atomic<bool> m_engineTarget{false};
     mutable std::shared_ptr<LifeToken> m_life;  // guarded by a global spin of Object.cpp

@@ -473,3 +473,26 @@ TEST_F(ActionTest, TargetOrderSurvivesStopsRestartsAndMassRemoval) {
     Stage::get().step(0.1);
     EXPECT_EQ(g_trace, want);
 }
+
+// A target let go by its last owner during its own step and taken in again
+// in the same step lives on with its new owner.
+TEST_F(ActionTest, ATargetReparentedDuringItsOwnStepSurvivesTheDrain) {
+    Recorder* r = addRecorder();
+    Node* other = Node::create();
+    scene->addChild(other);
+    r->runAction(ActionCall::create([this, r, other] {
+        scene->removeChild(r, false);
+        g_trace.push_back("removed");
+        other->addChild(r);
+    }));
+    ReleasePool::drain();
+    WeakRef<Recorder> weak(r);
+    Stage::get().step(0.1);
+    Stage::get().step(0.1);
+    ASSERT_NE(weak.get(), nullptr);
+    EXPECT_EQ(r->getParent(), other);
+    EXPECT_EQ(r->getReferenceCount(), 1);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "destroyed"), 0);
+    other->removeChild(r, true);
+    EXPECT_EQ(weak.get(), nullptr);
+}
