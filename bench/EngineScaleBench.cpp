@@ -144,16 +144,28 @@ void run(benchmark::State& state, const std::function<double(int)>& work) {
 void BM_TeardownAnimatedNodes(benchmark::State& state) {
     run(state, teardown);
 }
-BENCHMARK(BM_TeardownAnimatedNodes)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeardownAnimatedNodes)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BuildAndTeardownBusyNodes(benchmark::State& state) {
     run(state, buildAndTeardown);
 }
-BENCHMARK(BM_BuildAndTeardownBusyNodes)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndTeardownBusyNodes)
+    ->Arg(10000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RemoveObserverTargets(benchmark::State& state) {
     run(state, removeObservers);
 }
-BENCHMARK(BM_RemoveObserverTargets)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveObserverTargets)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

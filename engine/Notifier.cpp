@@ -30,8 +30,9 @@ struct NameList {
     int posting = 0;  // posts walking this list
 
     void sweep() {
-        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const EntryPtr& e) { return !e->live; }),
-                      entries.end());
+        entries.erase(
+            std::remove_if(entries.begin(), entries.end(), [](const EntryPtr& e) { return !e->live; }),
+            entries.end());
         dead = 0;
     }
 };

@@ -25,20 +25,7 @@ HookTable& hooks() {
     static HookTable t;
     return t;
 }
-
-std::atomic<Object*> g_held{nullptr};
-std::atomic<bool> g_heldDied{false};
 }  // namespace
-
-void Object::holdForStep(Object* obj) {
-    g_held.store(obj, std::memory_order_relaxed);
-}
-
-bool Object::heldDiedDuringStep() {
-    if (!g_heldDied.load(std::memory_order_relaxed)) return false;
-    g_heldDied.store(false, std::memory_order_relaxed);
-    return true;
-}
 
 void addTargetGoneHook(TargetGoneHook hook) {
     if (!hook) return;
@@ -84,10 +71,10 @@ void Object::release() {
         if (m_refs.compare_exchange_weak(before, before - 1, std::memory_order_acq_rel)) break;
     }
     if (before != 1) return;
-    if (this == g_held.load(std::memory_order_relaxed)) {
+    if (this == s_held.load(std::memory_order_relaxed)) {
         // Held by the action step: it lives on with the step's reference.
         m_refs.store(1, std::memory_order_release);
-        g_heldDied.store(true, std::memory_order_relaxed);
+        s_heldDied.store(true, std::memory_order_relaxed);
         return;
     }
     delete this;

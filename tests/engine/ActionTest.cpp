@@ -439,14 +439,16 @@ TEST_F(ActionTest, TargetOrderSurvivesStopsRestartsAndMassRemoval) {
         c->runAction(StepMark::make("c2"));
     }));
     for (int i = 1; i < 6; ++i) {
-        Action* a = nodes[static_cast<size_t>(i)]->runAction(StepMark::make(std::string(1, static_cast<char>('a' + i))));
+        Action* a = nodes[static_cast<size_t>(i)]->runAction(
+            StepMark::make(std::string(1, static_cast<char>('a' + i))));
         if (i == 2) a->setTag(7);
     }
     nodes[1]->stopAllActions();
     nodes[1]->runAction(StepMark::make("b"));
     nodes[3]->stopAllActions();
     Stage::get().step(0.1);
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "e", "f", "b"})) << "c's own step was stopped, c2 waits";
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "e", "f", "b"}))
+        << "c's own step was stopped, c2 waits";
     g_trace.clear();
     Stage::get().step(0.1);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "c2", "e", "f", "b"}));

@@ -212,8 +212,7 @@ TEST_F(NotifierTest, ManyTargetsLeavingKeepTheOthersInRegistrationOrder) {
     Notifier::get().post("1557");
     std::vector<std::string> want;
     for (size_t i = 0; i < probes.size(); ++i)
-        if (i % 3 == 0 && i > 0)
-            want.push_back(std::to_string(i) + ":gone");
+        if (i % 3 == 0 && i > 0) want.push_back(std::to_string(i) + ":gone");
     want.insert(want.begin(), "0:A");
     for (size_t i = 2; i < probes.size(); i += 3) want.push_back(std::to_string(i) + ":A");
     EXPECT_EQ(g_trace, want);

@@ -130,8 +130,8 @@ TEST_F(TileMapTest, CsvGidsOutsideTheUnsignedRangeFailTheLayer) {
         bool loads;
     };
     const CsvCase cases[] = {
-        {"1,2", true},       {"1,4294967295", true}, {"1,1e30", false},
-        {"1,-1", false},     {"1,4294967296", false}, {"1,-1e300", false},
+        {"1,2", true},   {"1,4294967295", true},  {"1,1e30", false},
+        {"1,-1", false}, {"1,4294967296", false}, {"1,-1e300", false},
     };
     for (const CsvCase& c : cases) {
         SCOPED_TRACE(c.data);
