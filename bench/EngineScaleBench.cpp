@@ -89,7 +89,8 @@ public:
     long hits = 0;
 };
 
-// Seconds spent destroying n observer targets, each on a shared name and its own.
+// Seconds spent destroying n observer targets, each on a shared name and one
+// of sixteen others (a screen's many controls on a few records).
 double removeObservers(int n) {
     engine::Notifier& nc = engine::Notifier::get();
     nc.resetForTest();
@@ -98,7 +99,7 @@ double removeObservers(int n) {
     for (int i = 0; i < n; ++i) {
         sinks.push_back(new Sink());
         nc.addObserver(sinks.back(), ENGINE_NOTIFY(Sink::on), "1557");
-        nc.addObserver(sinks.back(), ENGINE_NOTIFY(Sink::on), std::to_string(100000 + i));
+        nc.addObserver(sinks.back(), ENGINE_NOTIFY(Sink::on), std::to_string(2000 + i % 16));
     }
     nc.post("1557");
     auto t0 = Clock::now();
