@@ -39,6 +39,18 @@ struct CancelArg {
     int generation;
 };
 
+// How long the hand-off spins before it sleeps: a main thread that is
+// already waiting posts within it, and the sleep and wake-up are saved.
+constexpr auto kHandOffSpin = std::chrono::microseconds(50);
+
+inline void cpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    asm volatile("yield");
+#endif
+}
+
 }  // namespace
 
 NetCtrl* NetCtrl::s_instance = nullptr;
@@ -86,8 +98,7 @@ NetCtrl::~NetCtrl() {
     m_socket.CloseSocket();
     clearRecMsgs();
     for (SMessage* msg : m_cutMsgs) msg->release();
-    for (SMessage* msg : m_postMsgs)
-        if (msg) msg->release();
+    for (SMessage* msg : m_postMsgs) msg->release();
     m_cutMsgs.clear();
     m_postMsgs.clear();
     clearSendPool();
@@ -552,13 +563,16 @@ void NetCtrl::handOverCut() {
 
 void NetCtrl::clearRecMsgs() {
     std::vector<SMessage*> old;
+    std::vector<SMessage*> done;
     {
         std::lock_guard<std::mutex> lk(m_recLock);
         old.swap(m_recMsgs);
+        done.swap(m_doneMsgs);
         m_posting.store(false);
     }
     m_postedCv.notify_all();
     for (SMessage* msg : old) msg->release();
+    for (SMessage* msg : done) msg->release();
 }
 
 bool NetCtrl::feedReceived(const char* bytes, int count) {
@@ -584,8 +598,20 @@ void NetCtrl::excuteDisposeMsg() {
     std::unique_lock<std::mutex> lk(m_recLock);
     if (m_recMsgs.empty()) return;
     m_posting.store(true);
+    lk.unlock();
+    const auto spinEnd = std::chrono::steady_clock::now() + kHandOffSpin;
+    for (int i = 1; m_posting.load(std::memory_order_acquire); ++i) {
+        cpuRelax();
+        if (i % 64 == 0 && std::chrono::steady_clock::now() >= spinEnd) break;
+    }
+    lk.lock();
     while (m_posting.load() && !stale(generation) && !m_closeFlag.load())
         m_postedCv.wait_for(lk, std::chrono::milliseconds(100));
+    if (m_posting.load()) return;  // left unposted: a new connection clears them
+    // The posted messages are freed here, on the thread that made them
+    // (under the lock: the main thread takes it again only after the next cut).
+    for (SMessage* msg : m_doneMsgs) msg->release();
+    m_doneMsgs.clear();
 }
 
 void NetCtrl::disposeMessage(float delta) {
@@ -595,23 +621,38 @@ void NetCtrl::disposeMessage(float delta) {
         std::lock_guard<std::mutex> lk(m_recLock);
         m_postMsgs.swap(m_recMsgs);
     }
-    // Handlers run outside the receive lock; each posted message is released
-    // once its notification returned.
+    // Handlers run outside the receive lock. The notification name is made
+    // once for a run of records with the same id.
     engine::Notifier& notifier = engine::Notifier::get();
-    for (size_t i = 0; i < m_postMsgs.size(); ++i) {
+    std::string name;
+    int nameId = 0;
+    const size_t count = m_postMsgs.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The messages were written on the connection thread's core: fetch
+        // a few ahead while this one is posted.
+        if (i + 4 < count) __builtin_prefetch(m_postMsgs[i + 4]);
         SMessage* msg = m_postMsgs[i];
-        notifier.post(msg->GetMsgID(), msg);
+        if (i == 0 || msg->GetMsgIDInt() != nameId) {
+            nameId = msg->GetMsgIDInt();
+            name.assign(msg->GetMsgID());
+        }
+        notifier.post(name, msg);
         // The login-time data is complete when this was its last record.
         if (PlayerInfoCtrl::hasInstance()) {
             PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
             if (hub->CheckInitMsg(msg->GetMsgIDInt())) hub->SetLoadingFinish();
         }
-        m_postMsgs[i] = nullptr;
-        msg->release();
     }
-    m_postMsgs.clear();
     {
         std::lock_guard<std::mutex> lk(m_recLock);
+        // Their references go back with the hand-off: the waiting thread
+        // drops them (frees them on the thread whose heap they came from).
+        if (m_doneMsgs.empty()) {
+            m_doneMsgs.swap(m_postMsgs);
+        } else {
+            m_doneMsgs.insert(m_doneMsgs.end(), m_postMsgs.begin(), m_postMsgs.end());
+            m_postMsgs.clear();
+        }
         // A new connection thread started by a handler may have handed over
         // records meanwhile: they go in the next frame.
         if (m_recMsgs.empty()) m_posting.store(false);
