@@ -7,13 +7,16 @@
 // References, over the same bytes:
 //   BareLoop  allocates, copies and calls one function per record (16 bytes)
 //   Memcpy    copies the receive in one memcpy (2 KiB records)
-// At the end the ratios pool/reference are printed.
+// At the end the ratios pool/reference are printed (of the medians when run
+// with --benchmark_repetitions).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,20 +32,38 @@ namespace {
 constexpr int kReceiveSize = 64 * 1024;
 constexpr int kRecordId = 1206;
 
-// One receive's worth of whole records of `recordSize` bytes.
-std::vector<char> makeReceive(int recordSize) {
-    const int perReceive = kReceiveSize / recordSize;
-    std::vector<char> chunk(static_cast<size_t>(perReceive) * recordSize, 0);
-    for (int i = 0; i < perReceive; ++i) {
-        char* r = chunk.data() + static_cast<size_t>(i) * recordSize;
-        r[0] = static_cast<char>(recordSize & 0xFF);
-        r[1] = static_cast<char>(recordSize >> 8);
-        r[2] = static_cast<char>(kRecordId & 0xFF);
-        r[3] = static_cast<char>(kRecordId >> 8);
-        for (int b = 4; b < recordSize; ++b) r[b] = static_cast<char>(i + b);
+// One receive's worth of whole records of `recordSize` bytes, in the middle
+// of a page: a copy whose target lies just above its source modulo 4096 is
+// many times slower on some processors, and every copy here should be the
+// fast kind.
+class Receive {
+public:
+    explicit Receive(int recordSize) {
+        const int perReceive = kReceiveSize / recordSize;
+        m_size = static_cast<size_t>(perReceive) * recordSize;
+        m_block = static_cast<char*>(std::aligned_alloc(4096, m_size + 8192));
+        m_bytes = m_block + 2048;
+        std::memset(m_bytes, 0, m_size);
+        for (int i = 0; i < perReceive; ++i) {
+            char* r = m_bytes + static_cast<size_t>(i) * recordSize;
+            r[0] = static_cast<char>(recordSize & 0xFF);
+            r[1] = static_cast<char>(recordSize >> 8);
+            r[2] = static_cast<char>(kRecordId & 0xFF);
+            r[3] = static_cast<char>(kRecordId >> 8);
+            for (int b = 4; b < recordSize; ++b) r[b] = static_cast<char>(i + b);
+        }
     }
-    return chunk;
-}
+    ~Receive() { std::free(m_block); }
+    Receive(const Receive&) = delete;
+    Receive& operator=(const Receive&) = delete;
+    const char* data() const { return m_bytes; }
+    size_t size() const { return m_size; }
+
+private:
+    char* m_block = nullptr;
+    char* m_bytes = nullptr;
+    size_t m_size = 0;
+};
 
 class Sink : public engine::Object {
 public:
@@ -52,7 +73,7 @@ public:
 
 void runPool(benchmark::State& state) {
     const int recordSize = static_cast<int>(state.range(0));
-    const std::vector<char> chunk = makeReceive(recordSize);
+    const Receive chunk(recordSize);
     const int perReceive = static_cast<int>(chunk.size()) / recordSize;
 
     engine::Stage::get();
@@ -109,7 +130,7 @@ void (*volatile g_sinkRecord)(char*, int) = &sinkRecord;
 
 void runBareLoop(benchmark::State& state) {
     const int recordSize = static_cast<int>(state.range(0));
-    const std::vector<char> chunk = makeReceive(recordSize);
+    const Receive chunk(recordSize);
     const int perReceive = static_cast<int>(chunk.size()) / recordSize;
     for (auto _ : state) {
         for (int i = 0; i < perReceive; ++i) {
@@ -126,14 +147,15 @@ void runBareLoop(benchmark::State& state) {
 
 void runMemcpy(benchmark::State& state) {
     const int recordSize = static_cast<int>(state.range(0));
-    const std::vector<char> chunk = makeReceive(recordSize);
+    const Receive chunk(recordSize);
     const int perReceive = static_cast<int>(chunk.size()) / recordSize;
-    std::vector<char> target(chunk.size());
+    char* target = static_cast<char*>(std::aligned_alloc(4096, chunk.size() + 4096));
     for (auto _ : state) {
-        std::memcpy(target.data(), chunk.data(), chunk.size());
-        benchmark::DoNotOptimize(target.data());
+        std::memcpy(target, chunk.data(), chunk.size());
+        benchmark::DoNotOptimize(target);
         benchmark::ClobberMemory();
     }
+    std::free(target);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * perReceive);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * perReceive * recordSize);
 }
@@ -143,13 +165,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median is used, otherwise the one run.
         for (const Run& r : runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median)) continue;
+            const std::string key = r.run_name.str();
+            if (!median && medians.count(key)) continue;
             auto it = r.counters.find("items_per_second");
-            if (it != r.counters.end()) rates[r.benchmark_name()] = it->second.value;
+            if (it == r.counters.end()) continue;
+            rates[key] = it->second.value;
+            if (median) medians.insert(key);
         }
     }
     std::map<std::string, double> rates;
+    std::set<std::string> medians;
 };
 
 void printRatio(const RatioReporter& rep, const char* pool, const char* reference, const char* what) {

@@ -563,16 +563,13 @@ void NetCtrl::handOverCut() {
 
 void NetCtrl::clearRecMsgs() {
     std::vector<SMessage*> old;
-    std::vector<SMessage*> done;
     {
         std::lock_guard<std::mutex> lk(m_recLock);
         old.swap(m_recMsgs);
-        done.swap(m_doneMsgs);
         m_posting.store(false);
     }
     m_postedCv.notify_all();
     for (SMessage* msg : old) msg->release();
-    for (SMessage* msg : done) msg->release();
 }
 
 bool NetCtrl::feedReceived(const char* bytes, int count) {
@@ -607,11 +604,6 @@ void NetCtrl::excuteDisposeMsg() {
     lk.lock();
     while (m_posting.load() && !stale(generation) && !m_closeFlag.load())
         m_postedCv.wait_for(lk, std::chrono::milliseconds(100));
-    if (m_posting.load()) return;  // left unposted: a new connection clears them
-    // The posted messages are freed here, on the thread that made them
-    // (under the lock: the main thread takes it again only after the next cut).
-    for (SMessage* msg : m_doneMsgs) msg->release();
-    m_doneMsgs.clear();
 }
 
 void NetCtrl::disposeMessage(float delta) {
@@ -621,8 +613,9 @@ void NetCtrl::disposeMessage(float delta) {
         std::lock_guard<std::mutex> lk(m_recLock);
         m_postMsgs.swap(m_recMsgs);
     }
-    // Handlers run outside the receive lock. The notification name is made
-    // once for a run of records with the same id.
+    // Handlers run outside the receive lock; each message is released once
+    // its notification returned. The notification name is made once for a
+    // run of records with the same id.
     engine::Notifier& notifier = engine::Notifier::get();
     std::string name;
     int nameId = 0;
@@ -642,17 +635,11 @@ void NetCtrl::disposeMessage(float delta) {
             PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
             if (hub->CheckInitMsg(msg->GetMsgIDInt())) hub->SetLoadingFinish();
         }
+        msg->release();
     }
+    m_postMsgs.clear();
     {
         std::lock_guard<std::mutex> lk(m_recLock);
-        // Their references go back with the hand-off: the waiting thread
-        // drops them (frees them on the thread whose heap they came from).
-        if (m_doneMsgs.empty()) {
-            m_doneMsgs.swap(m_postMsgs);
-        } else {
-            m_doneMsgs.insert(m_doneMsgs.end(), m_postMsgs.begin(), m_postMsgs.end());
-            m_postMsgs.clear();
-        }
         // A new connection thread started by a handler may have handed over
         // records meanwhile: they go in the next frame.
         if (m_recMsgs.empty()) m_posting.store(false);

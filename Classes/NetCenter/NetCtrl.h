@@ -428,13 +428,11 @@ public:
 private:
     // Received messages, each holding one reference: cut on the connection
     // thread (m_cutMsgs, its own), handed over (m_recMsgs, m_recLock), taken
-    // over and posted by the main thread (m_postMsgs, its own), handed back
-    // (m_doneMsgs, m_recLock) and dropped by the thread that waited for the
-    // posting. The vectors are swapped, not copied, so their room is reused.
+    // over, posted and released by the main thread (m_postMsgs, its own).
+    // The vectors are swapped, not copied, so their room is reused.
     std::vector<SMessage*> m_cutMsgs;
     std::vector<SMessage*> m_recMsgs;  // m_recLock
     std::vector<SMessage*> m_postMsgs;
-    std::vector<SMessage*> m_doneMsgs;  // m_recLock
     std::deque<char*> m_sendPool;              // m_sendLock
     int m_frontSent = 0;                       // m_sendLock: bytes of the front record already sent
     char* m_recBuff = nullptr;                 // connection thread (or feedReceived)
