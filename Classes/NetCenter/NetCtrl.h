@@ -13,10 +13,10 @@
 //    except that disConnect and the retry paths close or shut it down.
 //  - send lock (m_sendLock) guards the send queue and the front record's
 //    progress; receive lock (m_recLock) guards the received messages and the
-//    hand-off. The connection thread takes it once per receive to hand over
-//    what it cut; the main thread once to take them over and once to say they
-//    were posted (handlers run outside it). Flags and the state are atomics,
-//    readable by both threads.
+//    hand-off. Per receive (never per record) the connection thread takes it
+//    to hand over what it cut and to wait in the hand-off; the main thread to
+//    take them over and to say they were posted (handlers run outside it).
+//    Flags and the state are atomics, readable by both threads.
 //  - a connection (to the login or the game server) starts with an empty
 //    receive buffer and no received messages: nothing of an old connection is
 //    posted on a new one.
