@@ -4,6 +4,7 @@
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
+#include "NetCenter/UpdateVersion/CurlSetup.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/Log.h"
@@ -27,7 +28,12 @@ void MainViewCtrl::releaseMainViewCtrl() {
     view->release();
 }
 
-bool MainViewCtrl::init() { return engine::Layer::init(); }
+bool MainViewCtrl::init() {
+    // Start-up, on the main thread: libcurl's global set-up before any
+    // transfer thread can start.
+    CurlSetup::ensure();
+    return engine::Layer::init();
+}
 
 void MainViewCtrl::scheduleAlert(const char* text) {
     if (text == nullptr) {
