@@ -14,8 +14,6 @@ MainUICtrl* MainUICtrl::shareMainUICtrl() {
     return s_hud;
 }
 
-bool MainUICtrl::s_bIsChangeAccount = false;
-
 bool MainUICtrl::hasInstance() {
     return s_hud != nullptr;
 }
