@@ -254,6 +254,12 @@ TEST_F(CMScale9ButtonTest, FramesOutliveAFrameStorePurge) {
     b->Enabled(true);
     stage.frame();
     EXPECT_TRUE(drawn9(b->getNormalSprite()));
+    // The face was the store's last other holder of its frame.
+    ASSERT_TRUE(b->setNormalFrame(b->getNormalFrame(), Rect2(10, 10, 80, 40)));
+    ASSERT_TRUE(b->setDisableFrame("btn_gray.png", Rect2(10, 10, 80, 40)));
+    stage.frame();
+    EXPECT_TRUE(drawn9(b->getNormalSprite()));
+    EXPECT_EQ("s9_up.png", scale9test::shownFrame(b->getPressedSprite()));
 }
 
 }  // namespace
