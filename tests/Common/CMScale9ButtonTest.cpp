@@ -125,6 +125,7 @@ TEST_F(CMScale9ButtonTest, DisabledWithoutDisabledFrameIsGreyClaimsAndPlaysZero)
 
 TEST_F(CMScale9ButtonTest, DisabledWithDisabledFrameKeepsWorking) {
     CMScale9Button* b = CMScale9Button::createWithFrameName("s9_up.png", Rect2(10, 10, 80, 40));
+    ASSERT_TRUE(b->setDisableFrame("btn_gray.png", Rect2(10, 10, 80, 40)));
     b->setContentSize(Size2(100, 60));
     b->setPosition(200, 200);
     EnabledProbe* seen = new EnabledProbe();
