@@ -285,8 +285,8 @@ engine::LabelTTF* SimpleHtmlParser::makeLabel(const std::string& text) {
     const float size = static_cast<float>(style.size);
     engine::LabelTTF* label = nullptr;
     if (!m_href.empty()) {
-        LinkLabel* link = LinkLabel::create(text, m_fontName, size, engine::Size2(), engine::LabelTTF::kAlignLeft,
-                                            engine::LabelTTF::kAlignTop);
+        LinkLabel* link = LinkLabel::create(text, m_fontName, size, engine::Size2(),
+                                            engine::LabelTTF::kAlignLeft, engine::LabelTTF::kAlignTop);
         link->setShowSubline(m_underline);
         // The view hit-tests its links itself; a registered label would take
         // the touch from it.
@@ -370,8 +370,8 @@ engine::Rect2 SimpleHtmlParser::getRect() {
     const int x = toInt(last->getPositionX());
     const int y = toInt(last->getPositionY());
     const int height = toInt(first->getPositionY() + m_lineHeight - y);
-    return engine::Rect2(static_cast<float>(x), static_cast<float>(y), static_cast<float>(getDimensionWidth() + 10),
-                         static_cast<float>(height));
+    return engine::Rect2(static_cast<float>(x), static_cast<float>(y),
+                         static_cast<float>(getDimensionWidth() + 10), static_cast<float>(height));
 }
 
 void SimpleHtmlParser::onClickHref(const std::string& href, const engine::Vec2&) {

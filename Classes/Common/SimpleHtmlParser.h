@@ -105,9 +105,9 @@ private:
     int m_y = 0;
     std::string m_fontName = "Droid Sans";
     std::vector<std::string> m_entries;
-    std::vector<engine::Node*> m_groups;     // children of the content node
-    std::vector<engine::LabelTTF*> m_labels; // children of the groups
-    engine::Node* m_contentNode = nullptr;   // retained
+    std::vector<engine::Node*> m_groups;      // children of the content node
+    std::vector<engine::LabelTTF*> m_labels;  // children of the groups
+    engine::Node* m_contentNode = nullptr;    // retained
     engine::Node* m_group = nullptr;
     std::vector<SFontMeta> m_fonts;
     std::map<int, std::string> m_links;

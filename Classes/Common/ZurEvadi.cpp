@@ -570,12 +570,24 @@ std::string ZurEvadi::escapeMarkup(const std::string& text) {
     out.reserve(text.size());
     for (char ch : text) {
         switch (ch) {
-        case '<': out += "&#60;"; break;
-        case '>': out += "&#62;"; break;
-        case '&': out += "&#38;"; break;
-        case '"': out += "&#34;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += ch; break;
+            case '<':
+                out += "&#60;";
+                break;
+            case '>':
+                out += "&#62;";
+                break;
+            case '&':
+                out += "&#38;";
+                break;
+            case '"':
+                out += "&#34;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += ch;
+                break;
         }
     }
     return out;

@@ -92,8 +92,9 @@ TEST_F(RichTextLabelTest, LineBreaksMakeLineNodes) {
         const char* text;
         int lines;
     };
-    const Case cases[] = {{"one\ntwo", 2}, {"one\r\ntwo", 2}, {"one\rtwo", 2}, {"one<br>two", 2},
-                          {"one<br/>two<br/>three", 3}, {"one two", 1}};
+    const Case cases[] = {
+        {"one\ntwo", 2}, {"one\r\ntwo", 2}, {"one\rtwo", 2}, {"one<br>two", 2}, {"one<br/>two<br/>three", 3},
+        {"one two", 1}};
     for (const Case& c : cases) {
         RichTextLabel* label = make(300, 100, c.text);
         EXPECT_EQ(c.lines, label->getLineAmount()) << c.text;
@@ -215,7 +216,8 @@ TEST_F(RichTextLabelTest, DegenerateBoxesAndSizesFinish) {
 }
 
 TEST_F(RichTextLabelTest, TextInsideAnImageStartsBesideItOnEveryLine) {
-    RichTextLabel* label = make(160, 200, "<img src='pic.png' id='7'>text inside that wraps around</img> after");
+    RichTextLabel* label =
+        make(160, 200, "<img src='pic.png' id='7'>text inside that wraps around</img> after");
     engine::Node* image = label->getElementByTag(7);
     ASSERT_NE(nullptr, image);
     EXPECT_EQ(image, label->getElements()[0]);
@@ -231,13 +233,15 @@ TEST_F(RichTextLabelTest, TextInsideAnImageStartsBesideItOnEveryLine) {
     // The first chunk ends at 2 x 160 / 20 bytes: "text inside that".
     EXPECT_EQ(std::vector<std::string>({"text ", "inside ", "that", " wraps ", "around", " after"}),
               runs(label));
-    for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(48.f, label->getLines()[i]->getChildren()[0]->getPositionX()) << i;
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(48.f, label->getLines()[i]->getChildren()[0]->getPositionX()) << i;
     // After the element the indent is gone.
     engine::Node* after = label->getElements().back();
     EXPECT_FLOAT_EQ(60.f, after->getPositionX());
 
     // Sized by its attributes; another id finds nothing, a tag id is no element.
-    RichTextLabel* sized = make(200, 200, "<img src='pic.png' width='80' height='10' align='2'/>x<tag id='9'/>");
+    RichTextLabel* sized =
+        make(200, 200, "<img src='pic.png' width='80' height='10' align='2'/>x<tag id='9'/>");
     engine::Node* img = sized->getElements()[0];
     EXPECT_FLOAT_EQ(2.f, img->getScaleX());
     EXPECT_FLOAT_EQ(0.5f, img->getScaleY());
@@ -252,7 +256,8 @@ TEST_F(RichTextLabelTest, ImageNamesWithAPathAreRefused) {
         engine::Log::clear();
         RichTextLabel* label = make(200, 100, std::string("<img src='") + name + "'/>");
         ASSERT_EQ(1u, label->getElements().size()) << name;
-        EXPECT_EQ(frame("NullFrame.png"), static_cast<engine::Sprite*>(label->getElements()[0])->displayFrame())
+        EXPECT_EQ(frame("NullFrame.png"),
+                  static_cast<engine::Sprite*>(label->getElements()[0])->displayFrame())
             << name;
         EXPECT_TRUE(engine::Log::contains("RichTextLabel::_ParserImage() refused image name")) << name;
     }
@@ -263,7 +268,8 @@ TEST_F(RichTextLabelTest, ImageNamesWithAPathAreRefused) {
 
 TEST_F(RichTextLabelTest, EscapedOutsideTextShowsLiterally) {
     const std::string name = "<img src='x'/>&lt;b&gt;\"q\"&amp;";
-    const std::string markup = ZurEvadi::addColorTag(ZurEvadi::escapeMarkup(name), engine::Color3B(255, 0, 0));
+    const std::string markup =
+        ZurEvadi::addColorTag(ZurEvadi::escapeMarkup(name), engine::Color3B(255, 0, 0));
     RichTextLabel* label = make(1000, 100, "From " + markup + "<br/>end");
     std::string shown;
     for (engine::Node* e : label->getElements()) {
@@ -274,7 +280,8 @@ TEST_F(RichTextLabelTest, EscapedOutsideTextShowsLiterally) {
     EXPECT_EQ(2, label->getLineAmount());
 
     // Unescaped, the same name builds an image: the reason for the helper.
-    RichTextLabel* raw = make(1000, 100, ZurEvadi::addColorTag("<img src='pic.png'/>", engine::Color3B(255, 0, 0)));
+    RichTextLabel* raw =
+        make(1000, 100, ZurEvadi::addColorTag("<img src='pic.png'/>", engine::Color3B(255, 0, 0)));
     bool image = false;
     for (engine::Node* e : raw->getElements()) image |= dynamic_cast<engine::LabelTTF*>(e) == nullptr;
     EXPECT_TRUE(image);
@@ -425,7 +432,8 @@ TEST_F(RichTextLabelTest, TalkTextRevealsOneElementPerDrawingUnderAHiddenLabel) 
 }
 
 TEST_F(RichTextLabelTest, ScrollToTagNeedsTheContainer) {
-    RichTextLabel* label = RichTextLabel::create("1<tag id='3'/>", widgettest::font(), 20, Size2(200, 50), 0, 0);
+    RichTextLabel* label =
+        RichTextLabel::create("1<tag id='3'/>", widgettest::font(), 20, Size2(200, 50), 0, 0);
     stage.scene()->addChild(label);
     label->scrollToTag(3);
     EXPECT_EQ(nullptr, label->getScrollView());
