@@ -55,7 +55,8 @@ std::string refuse(const char* format, const char* why) {
 
 const char* const ZurEvadi::kWhitespace = " \f\n\t\r\v";
 
-std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, size_t count) {
+std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, size_t count, bool* formatted) {
+    if (formatted) *formatted = false;
     if (!format) {
         engine::Log::print("ZurEvadi::stringWithFormat() null format");
         return std::string();
@@ -192,6 +193,7 @@ std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, s
         if (!ok) return refuse(format, "the formatter failed");
         p = c;
     }
+    if (formatted) *formatted = true;
     return out;
 }
 

@@ -65,7 +65,9 @@ public:
         const FormatArg list[sizeof...(Args) + 1] = {makeFormatArg(args)..., FormatArg()};
         return formatChecked(format, list, sizeof...(Args));
     }
-    static std::string formatChecked(const char* format, const FormatArg* args, size_t count);
+    // `formatted`, when given, tells a formatted result from a refused one.
+    static std::string formatChecked(const char* format, const FormatArg* args, size_t count,
+                                     bool* formatted = nullptr);
     template <typename T>
     static FormatArg makeFormatArg(const T& value) {
         using D = std::decay_t<T>;

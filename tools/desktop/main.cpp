@@ -19,6 +19,7 @@
 #include "NetCenter/NetCtrl.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "engine/Clock.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
 #include "engine/Scene.h"
@@ -153,6 +154,10 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::setEcho(verbose);
+#ifdef VOSTREL_ASSET_PACKS
+    // The language packs the build made from assets/, found as the phone finds its own.
+    engine::Files::get().addSearchPath(VOSTREL_ASSET_PACKS);
+#endif
     engine::Clock::useReal();
     engine::Clock::setAdvancedBySteps(false);
     engine::Stage& stage = engine::Stage::get();

@@ -1,8 +1,10 @@
 // packtool: the language pack from the command line.
 //
-//   packtool build <folder> <out.pak>   every file under the folder, named by its
+//   packtool build <folder> <out.pak> [--skip NAME]...
+//                                       every file under the folder, named by its
 //                                       path relative to the folder ("xml/base/Props.xml"),
-//                                       in byte order of the names
+//                                       in byte order of the names; files whose own
+//                                       name is a NAME given (a README) are left out
 //   packtool list <pack>                one line per entry: length, tab, name
 //   packtool extract <pack> <name> [<out>]  the entry's bytes to <out> or standard output
 //
@@ -24,7 +26,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: packtool build <folder> <out.pak>\n"
+                 "usage: packtool build <folder> <out.pak> [--skip NAME]...\n"
                  "       packtool list <pack>\n"
                  "       packtool extract <pack> <name> [<out>]\n");
     return 1;
@@ -44,7 +46,7 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-int build(const std::string& folder, const std::string& outPath) {
+int build(const std::string& folder, const std::string& outPath, const std::vector<std::string>& skipped) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         std::fprintf(stderr, "packtool: %s is not a folder\n", folder.c_str());
@@ -53,6 +55,8 @@ int build(const std::string& folder, const std::string& outPath) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
+        if (std::find(skipped.begin(), skipped.end(), it->path().filename().string()) != skipped.end())
+            continue;
         const std::string name = fs::relative(it->path(), folder, ec).generic_string();
         std::string bytes;
         if (ec || !readFile(it->path().string(), bytes)) {
@@ -119,7 +123,14 @@ int extract(const std::string& packPath, const std::string& name, const char* ou
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string command = argv[1];
-    if (command == "build" && argc == 4) return build(argv[2], argv[3]);
+    if (command == "build" && argc >= 4) {
+        std::vector<std::string> skipped;
+        for (int i = 4; i < argc; i += 2) {
+            if (std::string(argv[i]) != "--skip" || i + 1 >= argc) return usage();
+            skipped.push_back(argv[i + 1]);
+        }
+        return build(argv[2], argv[3], skipped);
+    }
     if (command == "list" && argc == 3) return list(argv[2]);
     if (command == "extract" && (argc == 4 || argc == 5))
         return extract(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);

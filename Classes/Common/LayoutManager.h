@@ -1,0 +1,132 @@
+// The layout loader: XML layout files of the language pack into node trees.
+//
+// LoadFromFile(path, ...) reads the file through SourceCtrl::getCachePackFile,
+// parses it once and keeps the document under the path until Removecache();
+// every load walks the document again and builds a fresh tree: one node per
+// element (InitControl), children one touch priority lower, added in
+// document order. The root comes back autoreleased and unattached.
+//
+// InitControl: reference size (window, or the parent's content size with
+// "UseParentRel" "true"), "AddPriority", the built-in element branches, then
+// the control factory registered under the element name, then the common
+// attributes in order: IgnoreAnchorPoint, AnchorPointX/Y, Position or
+// PositionX/Y, RelPos or RelPosX/Y, SizeX/SizeY/RelSize, ScaleFullScreen or
+// Scale or ScaleX/Y, Rotation, Visible, ZOrder, Color, TouchEnabled,
+// BlendFunc, ID (tag, default -999). docs/layouts.md describes the format.
+//
+// Factories: the first registered under a name stays; RegisterControlFactory
+// always takes over the caller's reference, so a refused factory is destroyed
+// at once. The singleton is made on first use, also from static registrars.
+//
+// Main thread only; re-entrant on that thread (values are read right after
+// their lookup).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/CustomControlFactory.h"
+#include "engine/Geometry.h"
+
+class TiXmlDocument;
+class TiXmlElement;
+
+namespace engine {
+class Node;
+class ObjectDict;
+}  // namespace engine
+
+// One record per built node, when the caller asks for a list.
+struct NodeInfo {
+    int priority = 0;                       // after InitControl adjusted it
+    const TiXmlElement* element = nullptr;  // borrowed from the cached document
+    engine::Node* node = nullptr;           // not retained
+    int index = 0;                          // list length before this record
+    NodeInfo* parent = nullptr;             // the enclosing element's record; null for the root
+};
+typedef std::vector<std::unique_ptr<NodeInfo>> NodeInfoList;
+
+class LayoutManager {
+public:
+    static LayoutManager* shareLayoutManager();
+    static void releaseLayoutManager();
+
+    // --- loading --------------------------------------------------------------
+    // The list of the path form is never filled (no caller passes one).
+    engine::Node* LoadFromFile(const char* path, int priority, engine::Node* parent = nullptr,
+                               NodeInfoList* list = nullptr);
+    engine::Node* LoadFromFile(TiXmlDocument* document, int priority, engine::Node* parent = nullptr,
+                               NodeInfoList* list = nullptr);
+    engine::Node* LoadNode(const TiXmlElement* element, int priority, engine::Node* parent,
+                           NodeInfoList* list, NodeInfo* parentInfo, std::string* zOrderOut);
+    // One element into one node (autoreleased, unattached), or null.
+    engine::Node* InitControl(const std::string& name, AttributeMap& attributes, int& priority,
+                              engine::Node* parent);
+    // The cached document of the path, parsed on first use; null when the
+    // pack has no well-formed file under it (logged). Action files use it too.
+    TiXmlDocument* GetDocument(const char* path);
+    // Destroys every cached document.
+    void Removecache();
+    size_t cachedDocumentCount() const { return m_documents.size(); }
+
+    // --- lookups ----------------------------------------------------------------
+    // The attribute's text, or `def` (false) when the element has none.
+    static bool GetValue(const std::string& key, std::string& out, const AttributeMap& attributes,
+                         const std::string& def);
+    // A descendant by tags through direct children ("2/1/3"); null when a step
+    // is missing or `from` is null.
+    static engine::Node* GetChildByID(const std::string& path, engine::Node* from);
+
+    // --- factories ----------------------------------------------------------------
+    void RegisterControlFactory(const char* name, CustomControlFactory* factory);
+    void UnRegisterControlFactory(const char* name);
+    CustomControlFactory* GetControlFactory(const std::string& name) const;  // null when none
+
+    // --- value syntaxes -------------------------------------------------------------
+    // "#RRGGBB": the pairs at 1, 3 and 5 as hexadecimal; a missing pair reads 0.
+    static engine::Color3B GetTextColor(const std::string& text);
+    static int GetTextHAlign(const std::string& name);  // Left 0, Center 1, Right 2
+    static int GetTextVAlign(const std::string& name);  // Top 0, Center 1, Bottom 2
+    static unsigned GetGLFlag(const std::string& name);
+    // "{GL_SRC_ALPHA,GL_ONE}"; `valid` (when given) is false for a text
+    // without braces or with fewer than two names, which gives the default pair.
+    static engine::BlendPair GetBlendFunc(const std::string& text, bool* valid = nullptr);
+    // "\n" (backslash, n) into line feeds, in place.
+    static void FilterBR(std::string& text);
+    // The localised text of a value (the value itself without an entry), line breaks filtered.
+    static std::string GetLocalizedText(const std::string& value);
+    // Alpha 0..1 into an opacity byte: value x 255, clamped to 0..255.
+    static uint8_t GetAlpha(const std::string& text);
+    // Flag forms: "true" form (only "true" is true), "false" form (only "false" is false).
+    static bool IsTrue(const std::string& text) { return text == "true"; }
+    static bool IsNotFalse(const std::string& text) { return text != "false"; }
+    static int GetInt(const std::string& text);
+    static float GetFloat(const std::string& text);
+
+private:
+    LayoutManager();
+    ~LayoutManager();
+    LayoutManager(const LayoutManager&) = delete;
+    LayoutManager& operator=(const LayoutManager&) = delete;
+
+    // A branch builds its element's node; it clears `sizeStep` when it sizes
+    // the node itself.
+    typedef engine::Node* (LayoutManager::*ElementBranch)(const std::string& name, AttributeMap& attributes,
+                                                          int& priority, engine::Node* parent,
+                                                          const engine::Size2& reference, bool& sizeStep);
+    struct BuiltinElement {
+        const char* name;
+        ElementBranch branch;  // null: not built in yet, the factories answer
+    };
+    static const BuiltinElement kBuiltinElements[];
+    static const BuiltinElement* findBuiltin(const std::string& name);
+
+    void applyCommonAttributes(engine::Node* node, const AttributeMap& attributes,
+                               const engine::Size2& reference, bool sizeStep);
+
+    engine::ObjectDict* m_factories;                    // element name -> factory, one reference each
+    std::map<std::string, TiXmlDocument*> m_documents;  // owned
+};

@@ -1,0 +1,117 @@
+#include "Common/SFileNode.h"
+
+#include "Common/LayoutManager.h"
+#include "engine/Files.h"
+#include "engine/LabelTTF.h"
+
+namespace {
+
+// The longest prefix of at most `limit` bytes that ends on a UTF-8 character boundary.
+size_t utf8Cut(const std::string& text, size_t limit) {
+    if (text.size() <= limit) return text.size();
+    size_t cut = limit;
+    // Step back over continuation bytes to the lead byte of the cut character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return cut;
+}
+
+}  // namespace
+
+SFileNode::SFileNode(const char* fileName, int priority) : m_priority(priority) {
+    setXmlFileName(fileName);
+}
+
+SFileNode::~SFileNode() = default;
+
+void SFileNode::setXmlFileName(const char* fileName) {
+    if (!fileName) return;
+    m_path = std::string("xml/UI/Dialog/") + fileName;
+}
+
+bool SFileNode::initLayout() {
+    m_loaded = true;
+    const std::string full = engine::Files::get().fullPath(m_path);
+    m_root =
+        LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), getPriority() - 1, this, nullptr);
+    if (!m_root) return false;
+    addChild(m_root, 0, m_root->getTag());
+    return true;
+}
+
+void SFileNode::visit() {
+    if (!isVisible()) return;
+    if (!m_loaded) {
+        initLayout();
+    } else if (m_dataDirty) {
+        if (m_root && m_root->isVisible()) onShow();
+        m_dataDirty = false;
+        updateData();
+    }
+    engine::Node::visit();
+}
+
+void SFileNode::onEnter() {
+    engine::Node::onEnter();
+    if (m_dirtyOnEnter) {
+        setDataDirty(true);
+    } else if (m_root && m_root->isVisible() && isVisible()) {
+        onShow();
+    }
+}
+
+void SFileNode::onExit() {
+    onHide();
+    engine::Node::onExit();
+}
+
+void SFileNode::setVisible(bool visible) {
+    engine::Node::setVisible(visible);
+    if (visible && m_loaded) {
+        if (m_root) m_root->setVisible(true);
+        onShow();
+    } else {
+        if (m_root) m_root->setVisible(false);
+        onHide();
+    }
+}
+
+bool SFileNode::isParentVisible() const {
+    for (const engine::Node* p = getParent(); p; p = p->getParent())
+        if (!p->isVisible()) return false;
+    return true;
+}
+
+engine::Node* SFileNode::FindControl(const char* path, engine::Node* from) {
+    engine::Node* start = from ? from : m_root;
+    if (!start || !path) return nullptr;
+    return LayoutManager::GetChildByID(path, start);
+}
+
+void SFileNode::CacheLabelFormat(engine::LabelTTF* label) {
+    if (label) m_labelFormats[label] = label->getString();
+}
+
+bool SFileNode::applyLabelFormat(engine::LabelTTF* label, const ZurEvadi::FormatArg* args, size_t count) {
+    if (!label) return false;
+    auto it = m_labelFormats.find(label);
+    if (it == m_labelFormats.end()) return false;
+    bool formatted = false;
+    std::string text = ZurEvadi::formatChecked(it->second.c_str(), args, count, &formatted);
+    if (!formatted) {
+        engine::Log::print("SFileNode::UpdateLabelFormat() format \"%s\" of %s does not fit its arguments",
+                           it->second.c_str(), m_path.c_str());
+        return false;
+    }
+    text.resize(utf8Cut(text, kMaxLabelText));
+    label->setString(text);
+    return true;
+}
+
+std::string SFileNode::Attribute(const char* name) {
+    if (!name) return std::string();
+    return m_attributes[name];
+}
+
+void SFileNode::Attribute(const char* name, const char* value) {
+    if (name) m_attributes[name] = value ? value : "";
+}
