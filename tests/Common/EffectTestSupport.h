@@ -2,7 +2,7 @@
 // effect fixtures (audio list, shaders) on the search path, the effect
 // table packed as the English language pack, and the process-wide effect
 // state (audio player, shared dialog light, static data) dropped around
-// each test.
+// each test. The effect table and the test layouts are in effects/pack.
 #pragma once
 
 #include <cstdio>
@@ -13,8 +13,8 @@
 
 #include "Common/ActionDialogLight.h"
 #include "Common/LocalizedString.h"
+#include "DataCtrl/PackFixture.h"
 #include "Platform/AudioPlayer.h"
-#include "SourceCtrl/FileInfo.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -41,13 +41,7 @@ public:
         dropProcessState();
         engine::Files& files = engine::Files::get();
         files.setSearchPaths({files.writablePath(), fixtureDir()});
-        const std::string pack =
-            FileInfo::writePack({{"xml/base/FightAnimation.xml", readFixture("FightAnimation.xml")}});
-        std::FILE* f = std::fopen((files.writablePath() + "PackFile_en.pak").c_str(), "wb");
-        if (f) {
-            std::fwrite(pack.data(), 1, pack.size(), f);
-            std::fclose(f);
-        }
+        packfixture::install("effects");
         CCGetCurrentLanguage();
         CCSetCurrentLanguage(0);
         m_scene = engine::Scene::create();
