@@ -32,6 +32,7 @@ public:
     using engine::Node::setPosition;
     void setPosition(const engine::Vec2& position) override;
     // The node is never scaled.
+    using engine::Node::setScale;
     void setScale(float scale) override;
     void setScaleX(float scale) override;
     void setScaleY(float scale) override;

@@ -60,6 +60,7 @@ TEST_F(SShaderNodeTest, DrawsTwoTrianglesWithTimeCentreAndTouch) {
     EXPECT_EQ(engine::Vec2(20, 40), n->getCenter());
     n->setScale(3.f);
     n->setScaleY(0.5f);
+    n->setScale(2.f, 4.f);
     EXPECT_EQ(1.f, n->getScaleX());
     EXPECT_EQ(1.f, n->getScaleY());
     n->setPosition(0, 0);
