@@ -1,14 +1,13 @@
-// Plays the game's sounds by sound id on the engine's audio engine: the id
-// names a sound of the built-in table, the audio list "Audio/audio_info.plist"
-// gives its file, group, kind (1 effect, else music), loop and replace
-// flags. Starting a sound stops the tracked sounds of its group first;
-// effects play while "EnableEffect" is on, music while "EnableMusic" is on.
-// A singleton; main thread only.
+// Plays the game's sounds by sound id on the engine's audio engine. Starting
+// a sound stops every tracked sound of its group; music and effect switches
+// and volumes live in the user defaults ("EnableMusic", "EnableEffect",
+// "MusicVolume", "EffectVolume"). A singleton; main thread only.
 #pragma once
 
 #include <map>
-#include <string>
+#include <memory>
 
+#include "Platform/AudioPlistSet.h"
 #include "engine/Object.h"
 
 class AudioPlayer : public engine::Object {
@@ -16,45 +15,64 @@ public:
     static constexpr const char* kAudioListFile = "Audio/audio_info.plist";
     static constexpr int kMusicHandle = -1;
 
-    // Created on first use; it then reads the audio list and the settings.
+    // Created on first use, then reads the sound list and the settings.
     static AudioPlayer* getInstance();
-    // Releases the singleton; the next getInstance makes a fresh one.
     static void destory();
 
-    // -1 and ids without a listed file do nothing.
+    void initData();
+    void loadAudioSetting();
+
+    // -1 and ids without a valid entry do nothing.
     void play(int id);
     void stop(int id);
+    void stopMusic();
+    void stopAllEffect();
+    void stopAll();
+    void stopSameGroupAudio(int id);
+
+    void pauseAll();
+    void resumeAll();
+    void pauseMusic();
+    void resumeMusic();
+    void pauseAllEffect();
+    void resumeAllEffect();
+    void pause(int id);
+    void resume(int id);
 
     bool isMusicEnabled() const { return m_musicEnabled; }
     bool isEffectEnabled() const { return m_effectEnabled; }
+    void setMusicEnabled(bool on);
+    void setEffectEnabled(bool on);
+    bool isMusicPlaying() const;
+    float getMusicVolume() const;
+    float getEffectVolume() const;
+    void setMusicVolume(float v);
+    void setEffectVolume(float v);
+    bool isAudioPlaying(int id) const;
 
-    // Sound id -> effect handle (-1 music).
+    // Sound id -> effect handle (-1 music); the paused ones.
     const std::map<int, int>& trackedSounds() const { return m_tracked; }
-
-    // The sound id of a table name, or -1 (exact, case-sensitive).
-    static int idOfName(const std::string& name);
+    const std::map<int, int>& pausedSounds() const { return m_paused; }
+    const AudioPlistSet* soundList() const { return m_list.get(); }
 
 private:
-    struct Entry {
-        std::string file;
-        int group = -1;
-        int behavior = 0;
-        bool loop = false;
-        bool replaceMusic = true;
-    };
-
     AudioPlayer() = default;
     ~AudioPlayer() override = default;
 
-    void initData();
-    void readList(const std::string& file);
-    const Entry* entryOf(int id) const;
-    bool sameGroup(int a, int b) const;
+    enum class Filter { All, Music, Effects };
+    void pauseWhere(Filter filter);
+    void resumeWhere(Filter filter);
+    static bool matches(Filter filter, int handle);
+    static void pauseHandle(int handle);
+    static void resumeHandle(int handle);
 
-    std::map<int, std::map<int, Entry>> m_groups;  // group -> id -> entry
     std::map<int, int> m_tracked;
-    bool m_musicEnabled = true;
+    std::map<int, int> m_paused;
+    std::unique_ptr<AudioPlistSet> m_list;
+    bool m_musicEnabled = false;
     bool m_effectEnabled = true;
+    float m_musicVolume = 1.f;
+    float m_effectVolume = 1.f;
 
     static AudioPlayer* s_instance;
 };

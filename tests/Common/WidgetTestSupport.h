@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Common/SScrollView.h"
 #include "engine/DrawRecorder.h"
 #include "engine/FrameStore.h"
 #include "engine/Scene.h"
@@ -52,5 +53,21 @@ inline void addFrame(const std::string& name, int width, int height) {
 inline engine::Vec2 drawnAt(const engine::DrawRecord* r) {
     return engine::Vec2(r->transform[12], r->transform[13]);
 }
+
+// A scroll view whose content rectangle is set by the test (content node
+// space; vertical content hangs below the origin). Autoreleased by create.
+class RectScrollView : public SScrollView {
+public:
+    static RectScrollView* create(int width, int height, const engine::Rect2& content) {
+        RectScrollView* v = new RectScrollView(width, height, content);
+        v->autorelease();
+        return v;
+    }
+    RectScrollView(int width, int height, const engine::Rect2& content)
+        : SScrollView(width, height), rect(content) {}
+    engine::Rect2 getRect() override { return rect; }
+
+    engine::Rect2 rect;
+};
 
 }  // namespace widgettest
