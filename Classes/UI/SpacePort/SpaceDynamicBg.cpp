@@ -47,8 +47,6 @@ bool SpaceDynamicBg::initBackground(int width, int height) {
             }
         }
     }
-    m_topStartY = m_tiles[static_cast<size_t>(m_rows - 1)][0]->getPositionY();
-    m_rightStartX = m_tiles[0][static_cast<size_t>(m_columns - 1)]->getPositionX();
     return true;
 }
 
@@ -76,11 +74,14 @@ void SpaceDynamicBg::update(float) {
     if (m_rows == 0 || m_columns == 0) return;
     for (auto& row : m_tiles)
         for (engine::Sprite* tile : row) tile->setPosition(tile->getPosition() + engine::Vec2(kStep, kStep));
+    m_driftX += kStep;
+    m_driftY += kStep;
 
     const size_t rows = static_cast<size_t>(m_rows);
     const size_t columns = static_cast<size_t>(m_columns);
     // The top row becomes the bottom row.
-    if (m_tiles[rows - 1][0]->getPositionY() - m_topStartY >= m_tileSize.height) {
+    if (m_driftY >= m_tileSize.height) {
+        m_driftY -= m_tileSize.height;
         std::vector<engine::Sprite*> top = m_tiles[rows - 1];
         for (size_t r = rows - 1; r > 0; --r) m_tiles[r] = m_tiles[r - 1];
         m_tiles[0] = top;
@@ -88,7 +89,8 @@ void SpaceDynamicBg::update(float) {
             m_tiles[0][c]->setPosition(m_tiles[1][c]->getPosition() - engine::Vec2(0.f, m_tileSize.height));
     }
     // The right column becomes the left column.
-    if (m_tiles[0][columns - 1]->getPositionX() - m_rightStartX >= m_tileSize.width) {
+    if (m_driftX >= m_tileSize.width) {
+        m_driftX -= m_tileSize.width;
         for (size_t r = 0; r < rows; ++r) {
             engine::Sprite* right = m_tiles[r][columns - 1];
             for (size_t c = columns - 1; c > 0; --c) m_tiles[r][c] = m_tiles[r][c - 1];

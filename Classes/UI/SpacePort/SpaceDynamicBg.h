@@ -43,6 +43,8 @@ private:
     engine::Size2 m_cover;
     int m_columns = 0;
     int m_rows = 0;
-    float m_topStartY = 0.f;
-    float m_rightStartX = 0.f;
+    // The drift since the last wrap per axis, counted apart from the float
+    // positions so that a wrap comes at the frame a whole tile has drifted.
+    double m_driftX = 0;
+    double m_driftY = 0;
 };
