@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 JOBS=$(nproc 2>/dev/null || echo 4)
 
 PACKAGES="g++ cmake ninja-build pkg-config libtinyxml-dev libcjson-dev libcurl4-openssl-dev \
-zlib1g-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev"
+zlib1g-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless"
 
 install_missing() {
   local missing=""
@@ -41,6 +41,13 @@ case "${1:-}" in
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build-asan && ctest -j "$JOBS" --output-on-failure --timeout 300)
+    # The platform bridge in a JVM, without sanitizers (a JVM does not load
+    # their runtimes cleanly).
+    if [ -d tests/jvm ]; then
+      configure build-jvm -DVOSTREL_TESTS=ON
+      cmake --build build-jvm -j "$JOBS" --target jvm_tests
+      (cd build-jvm && ctest -j "$JOBS" --output-on-failure --timeout 300 -R '^jvm[.]')
+    fi
     # The connection tests again under ThreadSanitizer.
     if [ -d tests/NetCenter ]; then
       configure build-tsan -DVOSTREL_TSAN=ON

@@ -57,6 +57,16 @@ void MainViewCtrl::setLoadingStep(int step) {
     PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2644);
 }
 
+void MainViewCtrl::ScheduleShowLoginUI() {
+    unschedule(ENGINE_TIMER(MainViewCtrl::showLoginUI));
+    scheduleOnce(ENGINE_TIMER(MainViewCtrl::showLoginUI), 0.f);
+}
+
+void MainViewCtrl::showLoginUI(float dt) {
+    (void)dt;
+    setLoadingStep(3);
+}
+
 void MainViewCtrl::connectLoginServer() {
     if (m_loginServers.empty()) {
         engine::Log::print("MainViewCtrl::connectLoginServer() no login server");

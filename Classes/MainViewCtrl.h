@@ -53,6 +53,10 @@ public:
     void initBeforeLoadingStep5();
     // The loading preparation: re-arms the login-time set.
     void initBeforeLoading();
+    // On the next frame the sign-in choice (step 3) runs again: after a
+    // cancelled platform sign-in.
+    void ScheduleShowLoginUI();
+    void showLoginUI(float dt);
 
 private:
     void loginWatchdog(float dt);

@@ -1,6 +1,12 @@
-// Building request records and handing them to the send queue.
+// Building request records and handing them to the send queue. The record
+// benchmarks time, in the same run, memcpy of the same number of bytes into a
+// buffer kept between copies ("memcpy_ns") and into a new buffer freed again
+// ("alloc_memcpy_ns"), and report the builder's speed as a fraction of each
+// ("of_memcpy", "of_alloc_memcpy"; 1 = as fast).
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -9,47 +15,99 @@
 
 namespace {
 
+// The thread's CPU time: the ratios hold on a machine busy with other work.
+struct Clock {
+    using time_point = double;  // seconds
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+};
+
+double secondsSince(Clock::time_point start) {
+    return Clock::now() - start;
+}
+
+// Nanoseconds per memcpy of `bytes` from a 16-byte aligned source, as the
+// builders' arguments are, to an aligned destination.
+double memcpyNs(size_t bytes, bool allocate) {
+    std::vector<char> source(bytes, 'x');
+    std::unique_ptr<char[]> kept(new char[bytes]);
+    long long runs = 0;
+    const Clock::time_point start = Clock::now();
+    do {
+        for (int i = 0; i < 1000; ++i) {
+            char* to = allocate ? new char[bytes] : kept.get();
+            benchmark::DoNotOptimize(to);
+            std::memcpy(to, source.data(), bytes);
+            benchmark::ClobberMemory();
+            if (allocate) delete[] to;
+        }
+        runs += 1000;
+    } while (secondsSince(start) < 0.2);
+    return secondsSince(start) * 1e9 / static_cast<double>(runs);
+}
+
+// Times the loop, then the references, and reports the fractions.
+template <class F>
+void recordBench(benchmark::State& state, size_t bytes, F build) {
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) build();
+    const double ns = secondsSince(start) * 1e9 / static_cast<double>(state.iterations());
+    const double copy = memcpyNs(bytes, false);
+    const double allocCopy = memcpyNs(bytes, true);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+    state.counters["memcpy_ns"] = copy;
+    state.counters["alloc_memcpy_ns"] = allocCopy;
+    state.counters["of_memcpy"] = copy / ns;
+    state.counters["of_alloc_memcpy"] = allocCopy / ns;
+}
+
 void BM_BuildSmallRecord(benchmark::State& state) {
     SendMsg sendMsg;
-    for (auto _ : state) {
+    recordBench(state, 16, [&sendMsg] {
         char* out = nullptr;
         benchmark::DoNotOptimize(sendMsg.get_MSG_REQUEST_USEPROPS(out, 1001, 0, 5));
         delete[] out;
-    }
+    });
 }
 BENCHMARK(BM_BuildSmallRecord);
 
 void BM_BuildChatMessage(benchmark::State& state) {
     SendMsg sendMsg;
     const std::string text(300, 'x');
-    for (auto _ : state) {
+    recordBench(state, 436, [&sendMsg, &text] {
         char* out = nullptr;
         benchmark::DoNotOptimize(
             sendMsg.get_MSG_CHAT_MESSAGE(out, 1, 0, 0, 0, 0, -1, "sender", "", text.c_str()));
         delete[] out;
-    }
+    });
 }
 BENCHMARK(BM_BuildChatMessage);
 
 void BM_BuildCountedFleetList(benchmark::State& state) {
     SendMsg sendMsg;
     std::vector<long long> ids(100, 42);
-    for (auto _ : state) {
+    char* probe = nullptr;
+    const int size = sendMsg.get_MSG_REQUEST_GOTORESOURCESTAR(probe, 7, 100, ids.data());
+    delete[] probe;
+    recordBench(state, static_cast<size_t>(size), [&sendMsg, &ids] {
         char* out = nullptr;
         benchmark::DoNotOptimize(sendMsg.get_MSG_REQUEST_GOTORESOURCESTAR(out, 7, 100, ids.data()));
         delete[] out;
-    }
+    });
 }
 BENCHMARK(BM_BuildCountedFleetList);
 
 void BM_BuildFacebookFriendList(benchmark::State& state) {
     SendMsg sendMsg;
     std::vector<FacebookFriend> friends(static_cast<size_t>(state.range(0)));
-    for (auto _ : state) {
+    recordBench(state, 8 + sizeof(FacebookFriend) * friends.size(), [&sendMsg, &friends] {
         char* out = nullptr;
         benchmark::DoNotOptimize(sendMsg.get_MSG_REQUEST_FABCEBOOKFRIENDLIST(out, friends));
         delete[] out;
-    }
+    });
 }
 BENCHMARK(BM_BuildFacebookFriendList)->Arg(1)->Arg(SendMsg::kFacebookFriendMax);
 

@@ -1,16 +1,33 @@
-// Localised-string lookups over a 5,000-entry table, parsing that file, the checked formatter
-// and the countdown and count formats that run for every visible timer.
+// Localised-string lookups over a 5,000-entry table, parsing that file, the checked
+// formatter (against snprintf), a width it refuses, and the countdown and count
+// formats that run for every visible timer.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <cstdio>
 #include <string>
 
 #include "Common/LocalizedString.h"
 #include "Common/ZurEvadi.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 
 namespace {
+
+// The thread's CPU time: the ratios hold on a machine busy with other work.
+struct Clock {
+    using time_point = double;  // seconds
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+};
+
+double nsSince(Clock::time_point start) {
+    return (Clock::now() - start) * 1e9;
+}
 
 const int kEntries = 5000;
 
@@ -53,12 +70,41 @@ void BM_StringTableLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_StringTableLoad);
 
+// The checked formatter against snprintf into a stack buffer and a string
+// of the result, timed in the same run ("ref_ns", "ratio").
 void BM_StringWithFormat(benchmark::State& state) {
     int n = 0;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state)
         benchmark::DoNotOptimize(ZurEvadi::stringWithFormat("%s has %d ships at %.1f%%", "Vega", ++n, 12.5));
+    const double ns = nsSince(start) / static_cast<double>(state.iterations());
+    long long runs = 0;
+    const Clock::time_point refStart = Clock::now();
+    char buf[512];
+    do {
+        for (int i = 0; i < 1000; ++i) {
+            int len = std::snprintf(buf, sizeof buf, "%s has %d ships at %.1f%%", "Vega", ++n, 12.5);
+            benchmark::DoNotOptimize(std::string(buf, static_cast<size_t>(len)));
+        }
+        runs += 1000;
+    } while (nsSince(refStart) < 2e8);
+    const double ref = nsSince(refStart) / static_cast<double>(runs);
+    state.counters["ref_ns"] = ref;
+    state.counters["ratio"] = ns / ref;
 }
 BENCHMARK(BM_StringWithFormat);
+
+// A string-file format with a width of 1.5 billion: refused with its log line
+// (the log is emptied now and then), nothing built.
+void BM_RefusedHugeWidth(benchmark::State& state) {
+    int n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ZurEvadi::stringWithFormat("%1500000000d", ++n));
+        if ((n & 1023) == 0) engine::Log::clear();
+    }
+    engine::Log::clear();
+}
+BENCHMARK(BM_RefusedHugeWidth);
 
 void BM_SnprintfReference(benchmark::State& state) {
     int n = 0;

@@ -16,22 +16,45 @@
 
 namespace {
 
+// Bounds of the checked formatter: a width or precision above kFieldMax is
+// refused, and so is a result that would grow past kResultMax bytes.
+const long long kFieldMax = ZurEvadi::kFormatFieldMax;
+const size_t kResultMax = ZurEvadi::kFormatResultMax;
+
+enum class Append { kOk, kFailed, kTooLong };
+
 // snprintf of one conversion, the 512-byte first try grown to the reported
-// length; false when the formatter fails.
+// length while the result stays within kResultMax.
 template <typename T>
-bool appendOne(std::string& out, const char* pattern, T value) {
+Append appendOne(std::string& out, const char* pattern, T value) {
     char buf[512];
     int n = std::snprintf(buf, sizeof buf, pattern, value);
-    if (n < 0) return false;
+    if (n < 0) return Append::kFailed;
+    if (static_cast<size_t>(n) > kResultMax - out.size()) return Append::kTooLong;
     if (static_cast<size_t>(n) < sizeof buf) {
         out.append(buf, static_cast<size_t>(n));
-        return true;
+        return Append::kOk;
     }
-    std::string big(static_cast<size_t>(n) + 1, '\0');
-    int m = std::snprintf(&big[0], big.size(), pattern, value);
-    if (m < 0) return false;
-    out.append(big.data(), static_cast<size_t>(m));
-    return true;
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(n) + 1);
+    int m = std::snprintf(&out[at], static_cast<size_t>(n) + 1, pattern, value);
+    if (m < 0 || m > n) {
+        out.resize(at);
+        return Append::kFailed;
+    }
+    out.resize(at + static_cast<size_t>(m));
+    return Append::kOk;
+}
+
+// Reads the digits of a width or precision; false when the value is above
+// kFieldMax (the digits are skipped either way).
+bool readField(const char*& c, std::string& into) {
+    long long value = 0;
+    while (std::isdigit(static_cast<unsigned char>(*c))) {
+        if (value <= kFieldMax) value = value * 10 + (*c - '0');
+        into.push_back(*c++);
+    }
+    return value <= kFieldMax;
 }
 
 bool isIntegerKind(const ZurEvadi::FormatArg& a) {
@@ -68,11 +91,13 @@ std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, s
         if (*p != '%') {
             const char* q = std::strchr(p, '%');
             size_t n = q ? static_cast<size_t>(q - p) : std::strlen(p);
+            if (n > kResultMax - out.size()) return refuse(format, "result above the size cap");
             out.append(p, n);
             p += n;
             continue;
         }
         if (p[1] == '%') {
+            if (out.size() >= kResultMax) return refuse(format, "result above the size cap");
             out.push_back('%');
             p += 2;
             continue;
@@ -96,11 +121,11 @@ std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, s
                 flags.push_back('-');
                 w = w < -INT_MAX ? INT_MAX : -w;
             }
-            if (w > INT_MAX) w = INT_MAX;
+            if (w > kFieldMax) return refuse(format, "width above 1024");
             width = std::to_string(w);
             ++c;
-        } else {
-            while (std::isdigit(static_cast<unsigned char>(*c))) width.push_back(*c++);
+        } else if (!readField(c, width)) {
+            return refuse(format, "width above 1024");
         }
         std::string precision;
         if (*c == '.') {
@@ -109,11 +134,12 @@ std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, s
                 if (next >= count) return refuse(format, "too few arguments");
                 if (!isIntegerKind(args[next])) return refuse(format, "precision is not an integer");
                 long long pr = asSigned(args[next++]);
-                if (pr >= 0) precision = "." + std::to_string(pr > INT_MAX ? INT_MAX : pr);
+                if (pr > kFieldMax) return refuse(format, "precision above 1024");
+                if (pr >= 0) precision = "." + std::to_string(pr);
                 ++c;
             } else {
                 precision = ".";
-                while (std::isdigit(static_cast<unsigned char>(*c))) precision.push_back(*c++);
+                if (!readField(c, precision)) return refuse(format, "precision above 1024");
             }
         }
         std::string length;
@@ -128,7 +154,7 @@ std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, s
         if (!conv) return refuse(format, "unfinished conversion");
         ++c;
         pattern += flags + width + precision + length;
-        bool ok = true;
+        Append ok = Append::kOk;
         if (std::strchr("diouxX", conv)) {
             if (next >= count) return refuse(format, "too few arguments");
             const FormatArg& a = args[next++];
@@ -190,7 +216,8 @@ std::string ZurEvadi::formatChecked(const char* format, const FormatArg* args, s
         } else {
             return refuse(format, "unknown conversion");
         }
-        if (!ok) return refuse(format, "the formatter failed");
+        if (ok == Append::kTooLong) return refuse(format, "result above the size cap");
+        if (ok != Append::kOk) return refuse(format, "the formatter failed");
         p = c;
     }
     if (formatted) *formatted = true;

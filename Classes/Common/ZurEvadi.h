@@ -59,7 +59,11 @@ public:
     // refused): on a mismatch the result is the format itself, unformatted,
     // and a log line. Integer arguments follow the format's length modifier.
     // Arguments beyond the last conversion are ignored, as printf does.
+    // A width or precision above kFormatFieldMax, or a result that would be
+    // longer than kFormatResultMax bytes, is refused the same way.
     // Takes integers, enums, floats, const char*, std::string and pointers.
+    static constexpr int kFormatFieldMax = 1024;
+    static constexpr size_t kFormatResultMax = 1 << 20;
     template <typename... Args>
     static std::string stringWithFormat(const char* format, const Args&... args) {
         const FormatArg list[sizeof...(Args) + 1] = {makeFormatArg(args)..., FormatArg()};

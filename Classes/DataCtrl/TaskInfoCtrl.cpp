@@ -64,8 +64,7 @@ void TaskInfoCtrl::setTaskInfo(const MSG_RESP_TASKINFO* record) {
     if (record == nullptr) return;
     engine::Log::print("%s", "setTaskInfo");
     engine::Log::print("%s, data len=%d", "setTaskInfo", record->taskCount);
-    engine::Log::print("%s, before assignment, taskInfo=0x%X", "setTaskInfo",
-                       static_cast<unsigned>(reinterpret_cast<uintptr_t>(record)));
+    engine::Log::print("%s, before assignment, taskInfo=%p", "setTaskInfo", static_cast<const void*>(record));
     if (record != &m_taskInfo) {
         int count = record->taskCount;
         if (count < 0) count = 0;

@@ -33,12 +33,12 @@ enum class TextKind { Terminated, FullWidth };
 // Zeroes the field and copies the text into it by the field's rule; a null
 // text leaves the field empty. The bytes are copied as they are.
 inline void putText(char* field, size_t width, const char* text, TextKind kind) {
-    std::memset(field, 0, width);
-    if (text == nullptr || width == 0) return;
-    const size_t limit = kind == TextKind::Terminated ? width - 1 : width;
     size_t n = 0;
-    while (n < limit && text[n] != '\0') ++n;
-    std::memcpy(field, text, n);
+    if (text != nullptr && width != 0) {
+        n = strnlen(text, kind == TextKind::Terminated ? width - 1 : width);
+        std::memcpy(field, text, n);
+    }
+    std::memset(field + n, 0, width - n);
 }
 
 #pragma pack(push, 1)

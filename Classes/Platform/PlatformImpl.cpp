@@ -1,27 +1,45 @@
 #include "Platform/PlatformImpl.h"
 
-#include <climits>
-
-#include "engine/HostDouble.h"
+#include "Platform/JniBridge.h"
+#include "Platform/PlatformImplAndroid.h"
+#include "engine/Log.h"
 
 PlatformImpl* PlatformImpl::getInstance() {
-    static PlatformImpl instance;
-    return &instance;
+    return PlatformImplAndroid::getInstance();
 }
 
-int PlatformImpl::getLanguage() {
-    return engine::HostDouble::get().getLanguage();
+PlatformImpl::~PlatformImpl() {
+    engine::Log::print("PlatformImpl::~PlatformImpl(void)");
 }
 
-std::string PlatformImpl::getExternalWritePath() {
-    std::string path = engine::HostDouble::get().getExternalWritePath();
-    if (path.empty() || path.back() != '/') path += '/';
-    return path;
+int PlatformImpl::getDebugType() {
+    return JniBridge::androidGetDebugType();
 }
 
-int PlatformImpl::requestRemainSpace() {
-    long long space = engine::HostDouble::get().requestRemainSpace();
-    if (space > INT_MAX) return INT_MAX;
-    if (space < INT_MIN) return INT_MIN;
-    return static_cast<int>(space);
+bool PlatformImpl::getHasBind() {
+    return JniBridge::androidGetHasBind();
+}
+
+bool PlatformImpl::isIgnoreMaintain() {
+    return JniBridge::androidIsIgnoreMaintain();
+}
+
+std::string PlatformImpl::getPackageName() {
+    return JniBridge::androidGetPackageName();
+}
+
+int PlatformImpl::getCurrentAccountType() {
+    return JniBridge::androidGetAccountType();
+}
+
+std::string PlatformImpl::getCurrentAccountName() {
+    return JniBridge::androidGetAccountName();
+}
+
+int PlatformImpl::getGcmStatus() {
+    return JniBridge::androidGetGcmStatus();
+}
+
+void PlatformImpl::setGcmStatus(int status) {
+    JniBridge::androidSetGcmStatus(status);
 }

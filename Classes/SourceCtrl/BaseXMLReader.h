@@ -8,12 +8,18 @@
 // only lookups. Lookups never fail for the caller: a miss gives the empty text,
 // NULL_MAP or 0 and logs "Assert failed: :id1(..), id2(..), key(..) Not Found".
 // Everything returned refers into the reader and dies with it. Main thread only.
+//
+// Besides the ordered indexes the builders fill hashed ones, and every row
+// keeps its values in a flat array by attribute name, the names interned once
+// per table: an attribute lookup by `const char*` allocates nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TiXmlDocument;
@@ -36,6 +42,8 @@ extern SecondPropertyMap NULL_FIRST_PROPERTY;
 struct XMLData {
     PropertyMap props;
     std::vector<PropertyMap> children;  // document order
+    uint32_t ref = 0;         // the row's flat values (reader's own numbering)
+    uint32_t firstChild = 0;  // those of children[0]; the others follow
 };
 
 class BaseXMLReader {
@@ -66,6 +74,9 @@ public:
                       const std::string& childKeyB);
 
     // Lookups (see the class comment for misses).
+    // Silent: the row, the child row, or null.
+    PropertyMap* findRow(int id) const;
+    PropertyMap* findRow(int id1, int id2) const;
     PropertyMap& FindPropertyMap(int id);
     PropertyMap& FindPropertyMap(int id1, int id2);
     PropertyMap& FindPropertyMapBySecond(int id2);
@@ -110,7 +121,137 @@ protected:
     std::string m_name;  // starts the not-found messages; nothing sets it
 
 private:
+    // A row's property map and where its values lie in m_cells: one pointer
+    // per interned name (null when the row lacks it).
+    struct RowRef {
+        PropertyMap* map;
+        uint32_t cells;
+        uint32_t count;
+    };
+
+    // Attribute names of one kind of row (rows, child rows), numbered from 0.
+    class Names {
+    public:
+        // The number of the name at the given attribute position, added when
+        // new; rows that list their attributes in the same order as the row
+        // before skip the hash.
+        uint32_t intern(const char* name, size_t position);
+        // The number of the name, or -1; allocates nothing.
+        int find(const char* name) const;
+        uint32_t size() const { return static_cast<uint32_t>(m_names.size()); }
+
+    private:
+        static uint64_t hashOf(const char* name, size_t& length);
+        int lookup(const char* name, size_t length, uint64_t hash) const;
+        void grow();
+
+        std::vector<std::string> m_names;
+        std::vector<uint64_t> m_hashes;
+        std::vector<uint32_t> m_slots;  // number + 1; 0 = free
+        std::vector<uint32_t> m_order;  // name number by position in the last row
+    };
+
+    // Open-addressed hash from an integer key to a value.
+    template <class K, class V>
+    class KeyIndex {
+    public:
+        const V* find(K key) const {
+            if (m_count == 0) return nullptr;
+            for (size_t i = slotOf(key);; i = (i + 1) & m_mask) {
+                const Entry& e = m_entries[i];
+                if (!e.used) return nullptr;
+                if (e.key == key) return &e.value;
+            }
+        }
+        // The value of the key; a new key starts with `initial`. `added` says which.
+        V& at(K key, V initial, bool& added) {
+            if ((m_count + 1) * 2 > m_entries.size()) grow();
+            for (size_t i = slotOf(key);; i = (i + 1) & m_mask) {
+                Entry& e = m_entries[i];
+                if (e.used && e.key == key) {
+                    added = false;
+                    return e.value;
+                }
+                if (!e.used) {
+                    e.used = true;
+                    e.key = key;
+                    e.value = initial;
+                    ++m_count;
+                    added = true;
+                    return e.value;
+                }
+            }
+        }
+        // Room for `count` keys without growing.
+        void reserve(size_t count) {
+            while (m_entries.size() < count * 2) grow();
+        }
+        void assign(K key, V value) {
+            bool added = false;
+            at(key, value, added) = value;
+        }
+
+    private:
+        struct Entry {
+            K key{};
+            V value{};
+            bool used = false;
+        };
+        size_t slotOf(K key) const {
+            return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> m_shift);
+        }
+        void grow() {
+            std::vector<Entry> old;
+            old.swap(m_entries);
+            const size_t capacity = old.empty() ? 16 : old.size() * 2;
+            m_entries.assign(capacity, Entry());
+            m_mask = capacity - 1;
+            m_shift = 64;
+            for (size_t c = capacity; c > 1; c >>= 1) --m_shift;
+            m_count = 0;
+            for (const Entry& e : old) {
+                if (e.used) assign(e.key, e.value);
+            }
+        }
+
+        std::vector<Entry> m_entries;
+        size_t m_mask = 0;
+        unsigned m_shift = 64;
+        size_t m_count = 0;
+    };
+
+    static int64_t pairKey(int id1, int id2) {
+        return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(id1)) << 32 |
+                                    static_cast<uint32_t>(id2));
+    }
+    // Reads an element's attributes into the map and its flat values.
+    uint32_t addRow(const TiXmlElement* element, PropertyMap& into, Names& names, std::vector<RowRef>& refs,
+                    const char* idValue);
+    static const std::string* valueOf(const RowRef& ref, const Names& names,
+                                      const std::vector<const std::string*>& cells, const char* key);
+    const std::string* rowValue(const uint32_t* ref, const char* key) const;
+    const std::string* childValue(const uint32_t* ref, const char* key) const;
+    // Records (id1, id2) -> child row in the hashed indexes.
+    void indexChild(int id1, int id2, uint32_t childRef);
+
     static int keyOf(const PropertyMap& map, const std::string& key, int position);
-    void indexChildren(XMLData& row, SecondPropertyMap& into,
+    void indexChildren(int firstKey, XMLData& row, SecondPropertyMap& into,
                        const std::function<int(const PropertyMap&, int)>& childKey);
+
+    // The lookups as the ordered indexes answer them (hashed misses end here).
+    const char* findAttributeSlow(int id, const char* key);
+    const char* findAttributeSlow(int id1, int id2, const char* key);
+    const char* findAttributeBySecondSlow(int id2, const char* key);
+    const char* findFirstAttributeBySecondSlow(int id2, const char* key);
+
+    Names m_rowNames;
+    Names m_childNames;
+    std::vector<RowRef> m_rowRefs;
+    std::vector<RowRef> m_childRefs;
+    std::vector<const std::string*> m_cells;
+    KeyIndex<int32_t, uint32_t> m_firstIndex;    // first key -> m_rowRefs
+    KeyIndex<int64_t, uint32_t> m_secondIndex;   // (first, second) -> m_childRefs
+    KeyIndex<int32_t, int32_t> m_lowestFirst;    // second key -> lowest first key holding it
+    std::vector<const std::string*> m_scratch;   // one element's values while it is read
+    std::vector<uint32_t> m_scratchIds;
 };

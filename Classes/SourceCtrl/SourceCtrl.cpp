@@ -246,25 +246,25 @@ PropertyMap& SourceCtrl::emptyMap() {
 
 // ---- lookups ----
 
-const char* SourceCtrl::FindAttribute(unsigned slot, int id, const std::string& key) {
+const char* SourceCtrl::FindAttribute(unsigned slot, int id, const char* key) {
     BaseXMLReader* r = READER(slot);
-    return r ? r->FindAttribute(id, key.c_str()) : kEmpty;
+    return r ? r->FindAttribute(id, key) : kEmpty;
 }
 
-const char* SourceCtrl::FindAttribute(unsigned slot, int id1, int id2, const std::string& key) {
+const char* SourceCtrl::FindAttribute(unsigned slot, int id1, int id2, const char* key) {
     BaseXMLReader* r = READER(slot);
     if (!r) return kEmpty;
-    return r->FindAttribute(id1, id1 == 1 ? foldCard(slot, id2) : id2, key.c_str());
+    return r->FindAttribute(id1, id1 == 1 ? foldCard(slot, id2) : id2, key);
 }
 
-const char* SourceCtrl::FindAttributeBySecond(unsigned slot, int id2, const std::string& key) {
+const char* SourceCtrl::FindAttributeBySecond(unsigned slot, int id2, const char* key) {
     BaseXMLReader* r = READER(slot);
-    return r ? r->FindAttributeBySecond(foldCard(slot, id2), key.c_str()) : kEmpty;
+    return r ? r->FindAttributeBySecond(foldCard(slot, id2), key) : kEmpty;
 }
 
-const char* SourceCtrl::FindFirstAttributeBySecond(unsigned slot, int id2, const std::string& key) {
+const char* SourceCtrl::FindFirstAttributeBySecond(unsigned slot, int id2, const char* key) {
     BaseXMLReader* r = READER(slot);
-    return r ? r->FindFirstAttributeBySecond(foldCard(slot, id2), key.c_str()) : kEmpty;
+    return r ? r->FindFirstAttributeBySecond(foldCard(slot, id2), key) : kEmpty;
 }
 
 PropertyMap& SourceCtrl::FindPropertyMap(unsigned slot, int id) {
@@ -315,35 +315,27 @@ SecondPropertyMap& SourceCtrl::GetAllSecondProperty(unsigned slot, int id1) {
 PropertyMap& SourceCtrl::findTechAttributeMap(unsigned slot, int id) {
     BaseXMLReader* r = READER(slot);
     if (!r) return emptyMap();
-    FirstPropertyMap& first = r->GetAllFirstProperty();
-    auto it = first.find(id);
-    return it == first.end() ? emptyMap() : *it->second;
+    PropertyMap* row = r->findRow(id);
+    return row ? *row : emptyMap();
 }
 
 PropertyMap& SourceCtrl::findTechAttributeMap(unsigned slot, int id1, int id2) {
     BaseXMLReader* r = READER(slot);
     if (!r) return emptyMap();
-    AllSecondPropertyMap& second = r->GetAllSecondProperty();
-    auto first = second.find(id1);
-    if (first == second.end()) return emptyMap();
-    auto it = first->second.find(id2);
-    return it == first->second.end() ? emptyMap() : *it->second;
+    PropertyMap* row = r->findRow(id1, id2);
+    return row ? *row : emptyMap();
 }
 
 bool SourceCtrl::hasPropertyMap(unsigned slot, int id) {
     if (slot >= m_slots.size() || !m_slots[slot]) return false;
-    FirstPropertyMap& first = m_slots[slot]->GetAllFirstProperty();
-    auto it = first.find(id);
-    return it != first.end() && anyValue(*it->second);
+    const PropertyMap* row = m_slots[slot]->findRow(id);
+    return row && anyValue(*row);
 }
 
 bool SourceCtrl::hasPropertyMap(unsigned slot, int id1, int id2) {
     if (slot >= m_slots.size() || !m_slots[slot]) return false;
-    AllSecondPropertyMap& second = m_slots[slot]->GetAllSecondProperty();
-    auto first = second.find(id1);
-    if (first == second.end()) return false;
-    auto it = first->second.find(id2);
-    return it != first->second.end() && anyValue(*it->second);
+    const PropertyMap* row = m_slots[slot]->findRow(id1, id2);
+    return row && anyValue(*row);
 }
 
 PropertyMap& SourceCtrl::getInstancePropertyMap(int ectypeId) {

@@ -49,11 +49,23 @@ public:
 
     // Lookups passed on to the slot's reader. The Props slot folds card ids
     // (0..512, 2007..2330) onto the first id of their group of nine where marked.
-    const char* FindAttribute(unsigned slot, int id, const std::string& key);
-    const char* FindAttribute(unsigned slot, int id1, int id2,
-                              const std::string& key);  // card rule when id1 is 1
-    const char* FindAttributeBySecond(unsigned slot, int id2, const std::string& key);       // card rule
-    const char* FindFirstAttributeBySecond(unsigned slot, int id2, const std::string& key);  // card rule
+    // The `const char*` forms allocate nothing.
+    const char* FindAttribute(unsigned slot, int id, const char* key);
+    const char* FindAttribute(unsigned slot, int id1, int id2, const char* key);  // card rule when id1 is 1
+    const char* FindAttributeBySecond(unsigned slot, int id2, const char* key);       // card rule
+    const char* FindFirstAttributeBySecond(unsigned slot, int id2, const char* key);  // card rule
+    const char* FindAttribute(unsigned slot, int id, const std::string& key) {
+        return FindAttribute(slot, id, key.c_str());
+    }
+    const char* FindAttribute(unsigned slot, int id1, int id2, const std::string& key) {
+        return FindAttribute(slot, id1, id2, key.c_str());
+    }
+    const char* FindAttributeBySecond(unsigned slot, int id2, const std::string& key) {
+        return FindAttributeBySecond(slot, id2, key.c_str());
+    }
+    const char* FindFirstAttributeBySecond(unsigned slot, int id2, const std::string& key) {
+        return FindFirstAttributeBySecond(slot, id2, key.c_str());
+    }
     PropertyMap& FindPropertyMap(unsigned slot, int id);
     PropertyMap& FindPropertyMap(unsigned slot, int id1, int id2);
     PropertyMap& FindPropertyMapBySecond(unsigned slot, int id2);       // card rule

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -87,11 +89,72 @@ TEST_F(ZurEvadiFormatTest, MismatchedFormatsGiveTheTextUnformatted) {
 TEST_F(ZurEvadiFormatTest, LongResultsAreComplete) {
     std::string big(2000, 'x');
     EXPECT_EQ(big, ZurEvadi::stringWithFormat("%s", big));
-    EXPECT_EQ(2000u, ZurEvadi::stringWithFormat("%2000d", 1).size());
+    EXPECT_EQ(2000u, ZurEvadi::stringWithFormat("%1000d%1000d", 1, 2).size());
     std::string longFormat(3000, 'y');
     EXPECT_EQ(longFormat + "7", ZurEvadi::stringWithFormat((longFormat + "%d").c_str(), 7));
     // A NUL from %c is part of the result.
     EXPECT_EQ(std::string("a\0b", 3), ZurEvadi::stringWithFormat("a%cb", 0));
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A width or precision above 1024 (a string file may hold any) is refused
+// like a mismatch: the format unformatted and a log line, nothing allocated.
+TEST_F(ZurEvadiFormatTest, WidthsAndPrecisionsAreBounded) {
+    struct Case {
+        std::string format;
+        size_t length;  // of the formatted result; 0 = refused
+    };
+    const Case cases[] = {
+        {"%5d", 5},          {"%1024d", 1024},      {"%1025d", 0},         {"%1500000000d", 0},
+        {"%.5d", 5},         {"%.1024d", 1024},     {"%.1025d", 0},        {"%.1500000000d", 0},
+        {"%-1024d", 1024},   {"%01025d", 0},        {"%99999999999999999999d", 0},
+        {"%1024.1024d", 1024}, {"%5.1025d", 0},     {"%1025.5d", 0},
+    };
+    const long before = peakKilobytes();
+    for (const Case& c : cases) {
+        engine::Log::clear();
+        const std::string got = ZurEvadi::stringWithFormat(c.format.c_str(), 7);
+        if (c.length == 0) {
+            EXPECT_EQ(c.format, got);
+            EXPECT_TRUE(engine::Log::contains("ZurEvadi::stringWithFormat() format \"" + c.format + "\" refused"))
+                << c.format;
+        } else {
+            EXPECT_EQ(c.length, got.size()) << c.format;
+            EXPECT_EQ(0u, engine::Log::count("ZurEvadi::stringWithFormat()")) << c.format;
+        }
+    }
+    // Text and floating precisions, and widths from the arguments.
+    EXPECT_EQ("abc", ZurEvadi::stringWithFormat("%.1024s", "abc"));
+    EXPECT_EQ("%.1025s", ZurEvadi::stringWithFormat("%.1025s", "abc"));
+    EXPECT_EQ(1026u, ZurEvadi::stringWithFormat("%.1024f", 1.0).size());
+    EXPECT_EQ("%.2000000000f", ZurEvadi::stringWithFormat("%.2000000000f", 1.0));
+    EXPECT_EQ(1024u, ZurEvadi::stringWithFormat("%*d", 1024, 1).size());
+    EXPECT_EQ(1024u, ZurEvadi::stringWithFormat("%*d", -1024, 1).size());
+    EXPECT_EQ("%*d", ZurEvadi::stringWithFormat("%*d", 1025, 1));
+    EXPECT_EQ("%*d", ZurEvadi::stringWithFormat("%*d", -1500000000, 1));
+    EXPECT_EQ("%.*f", ZurEvadi::stringWithFormat("%.*f", 1500000000, 1.0));
+    EXPECT_EQ("1", ZurEvadi::stringWithFormat("%.*d", -5, 1));  // a negative precision is none
+    EXPECT_TRUE(engine::Log::contains("width above 1024"));
+    EXPECT_TRUE(engine::Log::contains("precision above 1024"));
+    // The refused widths above would have been gigabytes.
+    EXPECT_LT(peakKilobytes() - before, 64 * 1024);
+}
+
+TEST_F(ZurEvadiFormatTest, ResultsHaveASizeCap) {
+    const size_t cap = ZurEvadi::kFormatResultMax;
+    const std::string full(cap, 'x');
+    EXPECT_EQ(cap, ZurEvadi::stringWithFormat("%s", full).size());
+    EXPECT_EQ("%s!", ZurEvadi::stringWithFormat("%s!", full));
+    EXPECT_EQ("%s%s", ZurEvadi::stringWithFormat("%s%s", full, "y"));
+    EXPECT_EQ("%s%%", ZurEvadi::stringWithFormat("%s%%", full));
+    const std::string half(cap / 2, 'h');
+    EXPECT_EQ("%s%s%d", ZurEvadi::stringWithFormat("%s%s%d", half, half, 1));
+    EXPECT_EQ(4u, engine::Log::count("refused: result above the size cap"));
 }
 
 TEST_F(ZurEvadiFormatTest, PointersFormat) {

@@ -1,5 +1,8 @@
 // The task controller: the list copied by its count, accepted tasks, daily
 // chests within their array, and task rewards into the bag.
+#include <cstdio>
+#include <string>
+
 #include "PropsTestSupport.h"
 
 namespace itemstest {
@@ -95,7 +98,12 @@ TEST_F(TaskTest, CountsAreKeptWithinTheArraysAndTheRecord) {
     std::memset(&big, 0, sizeof(big));
     big.taskCount = 300;
     big.tasks[79].taskId = 42;
+    engine::Log::clear();
     tasks->setTaskInfo(&big);
+    // The whole address is logged, not its low 32 bits.
+    char address[64];
+    std::snprintf(address, sizeof address, "taskInfo=%p", static_cast<const void*>(&big));
+    EXPECT_TRUE(engine::Log::contains(std::string("setTaskInfo, before assignment, ") + address));
     EXPECT_EQ(+list().taskCount, 80);
     EXPECT_EQ(+list().tasks[79].taskId, 42);
     tasks->setTaskInfo(nullptr);

@@ -283,6 +283,21 @@ TEST(RequestTexts, EachFieldCutsByItsRuleAndIsZeroPadded) {
     }
 }
 
+// A text is read no further than its field takes: a source of exactly that
+// many bytes without a terminator (the sanitizer build catches a longer read).
+TEST(RequestTexts, TextsAreReadNoFurtherThanTheirField) {
+    for (const TextCase& c : textCases()) {
+        SCOPED_TRACE(c.name);
+        const size_t keep = static_cast<size_t>(c.terminated ? c.width - 1 : c.width);
+        std::unique_ptr<char[]> exact(new char[keep]);
+        std::memset(exact.get(), 'y', keep);
+        Built b = build([&](SendMsg& s, char*& o) { return c.build(s, o, exact.get()); });
+        ASSERT_NE(b.bytes, nullptr);
+        EXPECT_EQ(b.text(c.offset, c.width),
+                  std::string(keep, 'y') + std::string(static_cast<size_t>(c.width) - keep, '\0'));
+    }
+}
+
 TEST(RequestTexts, EditedAllianceTextNeverLandsInTheFirstBlock) {
     Built b =
         build([](SendMsg& s, char*& o) { return s.get_MSG_REQUEST_EDITCONSORTIA(o, "hello", 3, 258, 1500); });

@@ -105,6 +105,16 @@ TEST_F(SourceTextsTest, ResourceStarNameWithABadFormatIsNotFilled) {
     engine::ReleasePool::drain();
 }
 
+// A width of 1.5 billion in the string file would have built a 1.5 GB name.
+TEST_F(SourceTextsTest, ResourceStarNameWithAHugeWidthIsNotFilled) {
+    installPack("Localized_en", "\"SCorpsStarUIItem0\" = \"%1500000000d\";\n");
+    CCLocalizedString("##########", "##########", true);
+    engine::Log::clear();
+    EXPECT_STREQ(ctrl->getResStarName(25), "%1500000000d");
+    EXPECT_TRUE(engine::Log::contains("ZurEvadi::stringWithFormat() format \"%1500000000d\" refused"));
+    engine::ReleasePool::drain();
+}
+
 TEST_F(SourceTextsTest, WormholeSourcesListEveryBoxRowThatHoldsTheItem) {
     // Loot 2 lists boxes 10 and 11, loot 4 box 11; box 10 holds 600 twice.
     const std::vector<std::pair<int, int>> want = {{2, 10}, {2, 10}, {2, 11}, {4, 11}};

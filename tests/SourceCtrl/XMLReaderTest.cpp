@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "PackFixture.h"
 #include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/CommanderXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Log.h"
 
@@ -279,6 +281,126 @@ TEST_F(XMLReaderTest, BrokenOrMissingFilesAreLoggedAndLeaveATableThatMisses) {
     r.endXmlParse();
     EXPECT_TRUE(engine::Log::contains("LoadXml Failure xml/test/Broken.xml \n"));
     EXPECT_LE(r.GetChildCount(), 2);
+}
+
+// Rows in different attribute orders, with names only some rows have, a
+// repeated first key and a name added by a caller afterwards.
+TEST_F(XMLReaderTest, AttributeLookupsFollowEachRowsOwnAttributes) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Order.xml", false);
+    r.initMapWithLevl("ID", "K");
+    r.endXmlParse();
+    struct {
+        const char* got;
+        const char* want;
+    } hits[] = {
+        {r.FindAttribute(2, "A"), "a2"},         {r.FindAttribute(2, "B"), "b2"},
+        {r.FindAttribute(3, "C"), "c3"},         {r.FindAttribute(3, "A"), ""},
+        {r.FindAttribute(1, "A"), "a1 later"},   {r.FindAttribute(1, "ID"), "1"},
+        {r.FindAttribute(1, 4, "V"), "four"},    {r.FindAttribute(1, 5, "W"), "w5"},
+        {r.FindAttribute(2, 4, "V"), "four again"}, {r.FindAttribute(3, 6, "W"), "w6"},
+        {r.FindAttributeBySecond(4, "V"), "four"}, {r.FindAttributeBySecond(6, "K"), "6"},
+        {r.FindFirstAttributeBySecond(6, "C"), "c3"},
+    };
+    for (const auto& h : hits) EXPECT_STREQ(h.got, h.want);
+    EXPECT_EQ(engine::Log::assertCount(), 0);
+    engine::Log::clear();
+
+    // Names the row lacks, names no row has, and near names.
+    const struct {
+        const char* got;
+        std::string line;
+    } misses[] = {
+        {r.FindAttribute(2, "C"), notFound(2, 0, "C")},      {r.FindAttribute(1, "B"), notFound(1, 0, "B")},
+        {r.FindAttribute(3, "Z"), notFound(3, 0, "Z")},      {r.FindAttribute(3, "CC"), notFound(3, 0, "CC")},
+        {r.FindAttribute(3, ""), notFound(3, 0, "")},        {r.FindAttribute(1, 4, "W"), notFound(1, 4, "W")},
+        {r.FindAttribute(3, 6, "V"), notFound(3, 6, "V")},   {r.FindAttribute(9, "A"), notFound(9, 0, "A")},
+        {r.FindAttributeBySecond(5, "A"), notFound(0, 5, "A")},
+        {r.FindFirstAttributeBySecond(6, "A"), notFound(0, 6, "A")},  // there but empty
+        // Second key 4 lies first under first key 1, the later row of that key, without B.
+        {r.FindFirstAttributeBySecond(4, "B"), notFound(0, 4, "B")},
+    };
+    for (const auto& m : misses) {
+        EXPECT_STREQ(m.got, "") << m.line;
+        EXPECT_TRUE(engine::Log::has(m.line)) << m.line;
+    }
+    EXPECT_STREQ(r.FindAttribute(1, nullptr), "");
+    EXPECT_TRUE(engine::Log::has(notFound(1, 0, "")));
+
+    // A caller that adds to a row it received finds what it added.
+    engine::Log::clear();
+    r.FindPropertyMap(2)["New"] = "added";
+    r.FindPropertyMap(1, 4)["New"] = "child";
+    EXPECT_STREQ(r.FindAttribute(2, "New"), "added");
+    EXPECT_STREQ(r.FindAttribute(1, 4, "New"), "child");
+    EXPECT_STREQ(r.FindAttributeBySecond(4, "New"), "child");
+    EXPECT_EQ(engine::Log::assertCount(), 0);
+}
+
+// Every value the ordered indexes hold is what the lookups return, the very
+// text, without a log line; in every fixture table and index kind.
+TEST_F(XMLReaderTest, LookupsAgreeWithTheOrderedIndexes) {
+    struct Table {
+        const char* path;
+        bool childNameAsId;
+        std::function<void(BaseXMLReader&)> index;
+    };
+    const Table tables[] = {
+        {"xml/base/Props.xml", false, [](BaseXMLReader& r) { r.initMapWithLevl("ID", "PropsId"); }},
+        {"xml/base/ShipBody.xml", true, [](BaseXMLReader& r) { r.initMapWithLevl("KindID", 4); }},
+        {"xml/base/Box.xml", false, [](BaseXMLReader& r) { r.initMapWithLevl("ID", ""); }},
+        {"xml/base/Instance.xml", false, [](BaseXMLReader& r) { r.initMap("EctypeID"); }},
+        {"xml/test/Keys.xml", false, [](BaseXMLReader& r) { r.initMap("Key"); }},
+        {"xml/test/Order.xml", false, [](BaseXMLReader& r) { r.initMapWithLevl("ID", "K"); }},
+        {"xml/test/Composite.xml", false,
+         [](BaseXMLReader& r) {
+             r.initMapLevel("ID", 5, "A", "B");
+             r.initMapLevel("ID", 1, "");
+         }},
+        {"xml/base/Commander.xml", false, [](BaseXMLReader&) {}},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.path);
+        std::unique_ptr<BaseXMLReader> r(std::strcmp(t.path, "xml/base/Commander.xml") == 0
+                                             ? new CommanderXMLReader()
+                                             : new BaseXMLReader());
+        r->initXmlParse(t.path, t.childNameAsId);
+        t.index(*r);
+        r->endXmlParse();
+        engine::Log::clear();
+        size_t checked = 0;
+        for (auto& row : r->GetAllFirstProperty()) {
+            EXPECT_EQ(&r->FindPropertyMap(row.first), row.second);
+            for (auto& kv : *row.second) {
+                EXPECT_EQ(r->FindAttribute(row.first, kv.first.c_str()), kv.second.c_str()) << kv.first;
+                ++checked;
+            }
+        }
+        std::map<int, int> lowestFirst;  // second key -> the first key the scans find
+        for (auto& first : r->GetAllSecondProperty()) {
+            for (auto& child : first.second) {
+                lowestFirst.emplace(child.first, first.first);
+                EXPECT_EQ(&r->FindPropertyMap(first.first, child.first), child.second);
+                for (auto& kv : *child.second) {
+                    EXPECT_EQ(r->FindAttribute(first.first, child.first, kv.first.c_str()), kv.second.c_str());
+                    ++checked;
+                }
+            }
+        }
+        for (const auto& [second, first] : lowestFirst) {
+            PropertyMap* child = r->GetAllSecondProperty()[first][second];
+            EXPECT_EQ(&r->FindPropertyMapBySecond(second), child);
+            for (auto& kv : *child) EXPECT_EQ(r->FindAttributeBySecond(second, kv.first.c_str()), kv.second.c_str());
+            PropertyMap* row = r->GetAllFirstProperty()[first];
+            EXPECT_EQ(&r->FindFirstPropertyMapBySecond(second), row);
+            for (auto& kv : *row) {
+                if (kv.second.empty()) continue;
+                EXPECT_EQ(r->FindFirstAttributeBySecond(second, kv.first.c_str()), kv.second.c_str());
+            }
+        }
+        EXPECT_GT(checked, 0u);
+        EXPECT_EQ(engine::Log::assertCount(), 0);
+    }
 }
 
 TEST_F(XMLReaderTest, HasPropsAndGetProps) {

@@ -1,5 +1,7 @@
 #include "UI/Main/MainUICtrl.h"
 
+bool MainUICtrl::s_bIsChangeAccount = false;
+
 namespace {
 MainUICtrl* s_hud = nullptr;
 }

@@ -15,6 +15,10 @@ public:
     static bool hasInstance();
     static void releaseMainUICtrl();
 
+    // Set while the player switches account from inside the game: sign-in
+    // results then arrive as client message 2642.
+    static bool s_bIsChangeAccount;
+
     // Dialogs opened over the HUD, newest last.
     void pushDialog(engine::Node* dialog);
     size_t dialogCount() const { return m_dialogs.size(); }

@@ -1,0 +1,75 @@
+#include "Platform/SAudioIDMapping.h"
+
+namespace {
+
+// Ids 0 to 43 are sorted by name ignoring case; 44 to 60 were added later.
+// Names are matched as written.
+const SAudioIDMapping kTable[SAudioIDMapping::kCount] = {
+    {0, "audio_close"},
+    {1, "audio_error"},
+    {2, "battle"},
+    {3, "EAlert"},
+    {4, "EAttackBtn"},
+    {5, "EBattleDefeat"},
+    {6, "EBattleVictory"},
+    {7, "EBatttleDraw"},
+    {8, "EBomb"},
+    {9, "EBuildCompled"},
+    {10, "ECloseWin"},
+    {11, "ECommander"},
+    {12, "EConnon"},
+    {13, "ECreateBuild"},
+    {14, "ECreatingBuilding"},
+    {15, "EDelItem"},
+    {16, "EErrorBulid"},
+    {17, "EExpandChat"},
+    {18, "EFlack"},
+    {19, "EInfo"},
+    {20, "EInstnClick"},
+    {21, "EInstnSwichSceen"},
+    {22, "ELaser"},
+    {23, "ELuckDraw"},
+    {24, "EMissile"},
+    {25, "EMove"},
+    {26, "EMoveBuild"},
+    {27, "EOpenWin"},
+    {28, "EParticle"},
+    {29, "EPopBuildMenu"},
+    {30, "EPopup"},
+    {31, "EProduceShipCompleted"},
+    {32, "EProduceShipStart"},
+    {33, "ESelectBuildingCard"},
+    {34, "EShield"},
+    {35, "EShipBase"},
+    {36, "EShipBlast"},
+    {37, "EShrinkChat"},
+    {38, "ETechUpgradeCompled"},
+    {39, "ETechUpgradeStart"},
+    {40, "EThor"},
+    {41, "galaxy"},
+    {42, "instn_bg"},
+    {43, "spell_accelerate"},
+    {44, "EDrawCardPrepare"},
+    {45, "EDrawCardPrepare2"},
+    {46, "EDrawCardClick"},
+    {47, "ECardExchangeClick"},
+    {48, "EDoMergeGem"},
+    {49, "EMergePutGem"},
+    {50, "EMergePutCard"},
+    {51, "ECardMergeSucc"},
+    {52, "ECardMergeFaile"},
+    {53, "EGuideShowPirates"},
+    {54, "EGuideRadar"},
+    {55, "EGuideWarring"},
+    {56, "EGuideLastFight"},
+    {57, "EGuideTrans"},
+    {58, "ESwitchToBattle"},
+    {59, "EByStrikeConnonShipBase"},
+    {60, "EAward"},
+};
+
+}  // namespace
+
+const SAudioIDMapping* SAudioIDMapping::table() {
+    return kTable;
+}

@@ -1,0 +1,5 @@
+#include "Platform/SAudioMeta.h"
+
+void SAudioMeta::reest() {
+    *this = SAudioMeta();
+}
