@@ -3,11 +3,15 @@
 #include "Common/Alert.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "NetCenter/ApplicationHelper.h"
 #include "NetCenter/NetCtrl.h"
+#include "NetCenter/UpdateVersion/CurlSetup.h"
+#include "Platform/ApplicationInfo.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
+#include "engine/Prefs.h"
 #include "engine/Stage.h"
 
 MainViewCtrl* MainViewCtrl::s_instance = nullptr;
@@ -27,7 +31,12 @@ void MainViewCtrl::releaseMainViewCtrl() {
     view->release();
 }
 
-bool MainViewCtrl::init() { return engine::Layer::init(); }
+bool MainViewCtrl::init() {
+    // Start-up, on the main thread: libcurl's global set-up before any
+    // transfer thread can start.
+    CurlSetup::ensure();
+    return engine::Layer::init();
+}
 
 void MainViewCtrl::scheduleAlert(const char* text) {
     if (text == nullptr) {
@@ -53,28 +62,92 @@ bool MainViewCtrl::isAlertVisible() const {
 void MainViewCtrl::setLoadingStep(int step) {
     m_loadingStep = step;
     engine::Log::print("MainViewCtrl::setLoadingStep() %d", step);
-    if (step == 2 || step == 4) connectLoginServer();
+    if (step == 2 && m_loginServers.empty()) {
+        m_serverCheckPending = true;
+        engine::MainQueue::post(this, [this] { loadLoginConfig(0.f); });
+        ApplicationHelper::getInstance()->retrieveServerInfos(0);
+    } else if (step == 2 || step == 4) {
+        connectLoginServer();
+    }
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2644);
+    if (step == 22) {
+        ApplicationHelper::getInstance()->retrieveAnnouncement();
+        setLoadingStep(3);
+    }
+}
+
+void MainViewCtrl::checkServerStatus() {
+    ApplicationInfo* info = ApplicationInfo::getInstance();
+    int stop = 0;
+    if (info->isMaintain() && info->getIgnoreMaintain() == 0) {
+        stop = 1;
+    } else if (m_updateCheck) {
+        const int type = ApplicationHelper::getInstance()->getUpdateType();
+        if (type == 1 || type == 2) stop = type + 1;
+    }
+    if (stop == 0) {
+        m_serverCheckPending = false;
+        return;
+    }
+    engine::Log::print("MainViewCtrl::checkServerStatus() %s", stop == 1   ? "maintenance"
+                                                                : stop == 2 ? "optional update"
+                                                                            : "required update");
+    NetCtrl::shareNetCtrl()->closeNetworkThread();
     PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2644);
 }
 
 void MainViewCtrl::ScheduleShowLoginUI() {
-    unschedule(ENGINE_TIMER(MainViewCtrl::showLoginUI));
-    scheduleOnce(ENGINE_TIMER(MainViewCtrl::showLoginUI), 0.f);
+    if (m_showLoginPending) return;
+    m_showLoginPending = true;
+    engine::MainQueue::post(this, [this] { showLoginUI(0.f); });
 }
 
 void MainViewCtrl::showLoginUI(float dt) {
+    m_showLoginPending = false;
+    selectLoginType(dt);
+}
+
+void MainViewCtrl::selectLoginType(float dt) {
     (void)dt;
-    setLoadingStep(3);
+    m_loginType = engine::Prefs::get().getInt("LoginType", 4);
+    engine::Log::print("%s, KEY_LOGIN_TYPE = %d", "selectLoginType", m_loginType);
+}
+
+void MainViewCtrl::setLoginType(int type) {
+    m_loginType = type;
+    engine::MainQueue::post(this, [type] { engine::Prefs::get().setInt("LoginType", type); });
+}
+
+void MainViewCtrl::loadLoginConfig(float dt) {
+    (void)dt;
+    engine::Log::print("%s", "loadLoginConfig");
+    ApplicationHelper::getInstance()->setLoginConfig(engine::Prefs::get().getString("LoginConfig"));
+}
+
+void MainViewCtrl::saveLoginConfig(float dt) {
+    (void)dt;
+    engine::Log::print("%s", "saveLoginConfig");
+    engine::Prefs::get().setString("LoginConfig", ApplicationHelper::getInstance()->getLoginConfig());
+    engine::Prefs::get().flush();
+}
+
+void MainViewCtrl::scheduleSaveLoginConfig() {
+    engine::MainQueue::post(this, [this] { saveLoginConfig(0.f); });
 }
 
 void MainViewCtrl::connectLoginServer() {
-    if (m_loginServers.empty()) {
+    std::vector<LoginServer> servers = m_loginServers;
+    if (servers.empty()) {
+        for (const ApplicationInfo::LoginServer& s : ApplicationInfo::getInstance()->getLoginServers())
+            servers.push_back({s.address, static_cast<unsigned short>(s.port)});
+    }
+    if (servers.empty()) {
         engine::Log::print("MainViewCtrl::connectLoginServer() no login server");
         NetCtrl::shareNetCtrl()->showRetryDialog(0.f);
         return;
     }
-    const size_t pick = static_cast<size_t>(static_cast<unsigned>(ZurEvadi::getRand())) % m_loginServers.size();
-    const LoginServer server = m_loginServers[pick];
+    const size_t pick = static_cast<size_t>(static_cast<unsigned>(ZurEvadi::getRand())) % servers.size();
+    const LoginServer server = servers[pick];
     unschedule(ENGINE_TIMER(MainViewCtrl::loginWatchdog));
     scheduleOnce(ENGINE_TIMER(MainViewCtrl::loginWatchdog), kLoginWatchdogSeconds);
     NetCtrl::shareNetCtrl()->excuteConnect(server.address.c_str(), server.port);

@@ -1,11 +1,23 @@
-// Records cut and posted per second through the receive pool: a helper
-// thread plays the connection thread (puts one receive's bytes into the pool
-// and waits in the hand-off), the benchmark thread posts them as the frame
-// would. Each posted record reaches one observer.
+// The receive pool's whole hand-off, judged against reference loops in the
+// same run. Per iteration one 64 KiB receive is cut into records on a helper
+// thread playing the connection thread, handed to the benchmark thread (the
+// main thread), posted there to one observer, and the helper waits until it
+// was posted. Debug log lines are off, as a build that wants speed has them.
+//
+// References, over the same bytes:
+//   BareLoop  allocates, copies and calls one function per record (16 bytes)
+//   Memcpy    copies the receive in one memcpy (2 KiB records)
+// At the end the ratios pool/reference are printed (of the medians when run
+// with --benchmark_repetitions).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,6 +29,42 @@
 
 namespace {
 
+constexpr int kReceiveSize = 64 * 1024;
+constexpr int kRecordId = 1206;
+
+// One receive's worth of whole records of `recordSize` bytes, in the middle
+// of a page: a copy whose target lies just above its source modulo 4096 is
+// many times slower on some processors, and every copy here should be the
+// fast kind.
+class Receive {
+public:
+    explicit Receive(int recordSize) {
+        const int perReceive = kReceiveSize / recordSize;
+        m_size = static_cast<size_t>(perReceive) * recordSize;
+        m_block = static_cast<char*>(std::aligned_alloc(4096, m_size + 8192));
+        m_bytes = m_block + 2048;
+        std::memset(m_bytes, 0, m_size);
+        for (int i = 0; i < perReceive; ++i) {
+            char* r = m_bytes + static_cast<size_t>(i) * recordSize;
+            r[0] = static_cast<char>(recordSize & 0xFF);
+            r[1] = static_cast<char>(recordSize >> 8);
+            r[2] = static_cast<char>(kRecordId & 0xFF);
+            r[3] = static_cast<char>(kRecordId >> 8);
+            for (int b = 4; b < recordSize; ++b) r[b] = static_cast<char>(i + b);
+        }
+    }
+    ~Receive() { std::free(m_block); }
+    Receive(const Receive&) = delete;
+    Receive& operator=(const Receive&) = delete;
+    const char* data() const { return m_bytes; }
+    size_t size() const { return m_size; }
+
+private:
+    char* m_block = nullptr;
+    char* m_bytes = nullptr;
+    size_t m_size = 0;
+};
+
 class Sink : public engine::Object {
 public:
     void onMsg(engine::Object* object) { bytes += static_cast<SMessage*>(object)->GetMsgLength(); }
@@ -25,16 +73,8 @@ public:
 
 void runPool(benchmark::State& state) {
     const int recordSize = static_cast<int>(state.range(0));
-    const int receiveSize = 64 * 1024;
-    const int perReceive = receiveSize / recordSize;
-    std::vector<char> chunk(static_cast<size_t>(perReceive) * recordSize, 0);
-    for (int i = 0; i < perReceive; ++i) {
-        char* r = chunk.data() + static_cast<size_t>(i) * recordSize;
-        r[0] = static_cast<char>(recordSize & 0xFF);
-        r[1] = static_cast<char>(recordSize >> 8);
-        r[2] = static_cast<char>(1206 & 0xFF);
-        r[3] = static_cast<char>(1206 >> 8);
-    }
+    const Receive chunk(recordSize);
+    const int perReceive = static_cast<int>(chunk.size()) / recordSize;
 
     engine::Stage::get();
     NetCtrl* net = new NetCtrl();
@@ -43,40 +83,129 @@ void runPool(benchmark::State& state) {
     Sink* sink = new Sink();
     engine::Notifier::get().addObserver(sink, ENGINE_NOTIFY(Sink::onMsg), "1206");
 
-    std::atomic<int> requested{0};
-    std::atomic<int> done{0};
+    // The helper cuts one receive after the other, as a connection thread
+    // fed by a fast peer; each waits in the hand-off until it was posted.
     std::atomic<bool> stop{false};
+    std::atomic<bool> finished{false};
     std::thread conn([&] {
-        int served = 0;
         while (!stop.load()) {
-            if (requested.load() == served) {
-                std::this_thread::yield();
-                continue;
-            }
             net->feedReceived(chunk.data(), static_cast<int>(chunk.size()));
-            net->excuteDisposeMsg();
-            ++served;
-            done.store(served);
+            net->excuteDisposeMsg();  // returns once the main thread posted them
         }
+        finished.store(true);
     });
 
-    int round = 0;
+    // One iteration: wait for a receive's records, post them.
+    long round = 0;
     for (auto _ : state) {
-        requested.store(++round);
-        while (done.load() != round) net->disposeMessage(0.f);
-        engine::Log::clear();  // the captured "Rec:" lines
+        while (!net->isPosting()) {
+        }
+        net->disposeMessage(0.f);
+        ++round;
     }
     stop.store(true);
+    while (!finished.load()) {  // the last receive may still wait to be posted
+        net->disposeMessage(0.f);
+        std::this_thread::yield();
+    }
     conn.join();
+    const long posted = sink->bytes / recordSize;
     state.SetItemsProcessed(static_cast<int64_t>(round) * perReceive);
     state.SetBytesProcessed(static_cast<int64_t>(round) * perReceive * recordSize);
-    benchmark::DoNotOptimize(sink->bytes);
+    if (posted < round * perReceive) state.SkipWithError("not every record was posted");
 
     engine::Notifier::get().removeAllObservers(sink);
     sink->release();
     net->release();
 }
 
+// The function the bare loop calls per record; through a pointer, so that it
+// stays a call.
+long g_sunk = 0;
+void sinkRecord(char* record, int length) {
+    g_sunk += length + record[length - 1];
+    delete[] record;
+}
+void (*volatile g_sinkRecord)(char*, int) = &sinkRecord;
+
+void runBareLoop(benchmark::State& state) {
+    const int recordSize = static_cast<int>(state.range(0));
+    const Receive chunk(recordSize);
+    const int perReceive = static_cast<int>(chunk.size()) / recordSize;
+    for (auto _ : state) {
+        for (int i = 0; i < perReceive; ++i) {
+            const char* rec = chunk.data() + static_cast<size_t>(i) * recordSize;
+            char* copy = new char[recordSize];
+            std::memcpy(copy, rec, static_cast<size_t>(recordSize));
+            g_sinkRecord(copy, recordSize);
+        }
+    }
+    benchmark::DoNotOptimize(g_sunk);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * perReceive);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * perReceive * recordSize);
+}
+
+void runMemcpy(benchmark::State& state) {
+    const int recordSize = static_cast<int>(state.range(0));
+    const Receive chunk(recordSize);
+    const int perReceive = static_cast<int>(chunk.size()) / recordSize;
+    char* target = static_cast<char*>(std::aligned_alloc(4096, chunk.size() + 4096));
+    for (auto _ : state) {
+        std::memcpy(target, chunk.data(), chunk.size());
+        benchmark::DoNotOptimize(target);
+        benchmark::ClobberMemory();
+    }
+    std::free(target);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * perReceive);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * perReceive * recordSize);
+}
+
+// Prints as the console does and keeps each run's records per second.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With repetitions the median is used, otherwise the one run.
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median)) continue;
+            const std::string key = r.run_name.str();
+            if (!median && medians.count(key)) continue;
+            auto it = r.counters.find("items_per_second");
+            if (it == r.counters.end()) continue;
+            rates[key] = it->second.value;
+            if (median) medians.insert(key);
+        }
+    }
+    std::map<std::string, double> rates;
+    std::set<std::string> medians;
+};
+
+void printRatio(const RatioReporter& rep, const char* pool, const char* reference, const char* what) {
+    auto p = rep.rates.find(pool);
+    auto r = rep.rates.find(reference);
+    if (p == rep.rates.end() || r == rep.rates.end() || r->second <= 0) return;
+    std::printf("%-34s %10.0f records/s vs %-28s %12.0f records/s: ratio %.3f (goal 0.5)\n", what, p->second,
+                reference, r->second, p->second / r->second);
+}
+
 }  // namespace
 
 BENCHMARK(runPool)->Name("NetReceivePool/record_bytes")->Arg(16)->Arg(2048)->UseRealTime();
+BENCHMARK(runBareLoop)->Name("BareLoop/record_bytes")->Arg(16);
+BENCHMARK(runMemcpy)->Name("Memcpy/record_bytes")->Arg(2048);
+
+int main(int argc, char** argv) {
+    engine::Log::setDebugEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    printRatio(reporter, "NetReceivePool/record_bytes/16/real_time", "BareLoop/record_bytes/16",
+               "receive pool, 16-byte records:");
+    printRatio(reporter, "NetReceivePool/record_bytes/2048/real_time", "Memcpy/record_bytes/2048",
+               "receive pool, 2 KiB records:");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -13,11 +13,17 @@ ActionFadeTo* ActionFadeTo::create(float duration, uint8_t opacity) {
 
 void ActionFadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (auto* co = dynamic_cast<ColorOpacity*>(target)) m_start = co->getOpacity();
+    m_opacityTarget = dynamic_cast<ColorOpacity*>(target);
+    if (m_opacityTarget) m_start = m_opacityTarget->getOpacity();
+}
+
+void ActionFadeTo::stop() {
+    m_opacityTarget = nullptr;
+    ActionInterval::stop();
 }
 
 void ActionFadeTo::update(float t) {
-    auto* co = dynamic_cast<ColorOpacity*>(m_target);
+    ColorOpacity* co = m_target ? m_opacityTarget : nullptr;
     if (!co) return;
     co->setOpacity(clampToByte(m_start + (static_cast<float>(m_end) - m_start) * t));
 }

@@ -9,18 +9,22 @@
 
 namespace engine {
 
+class ColorOpacity;
+
 class ActionFadeTo : public ActionInterval {
 public:
     static ActionFadeTo* create(float duration, uint8_t opacity);  // autoreleased
     ActionFadeTo(double duration, uint8_t opacity) : ActionInterval(duration), m_end(opacity) {}
 
     void startWithTarget(Node* target) override;
+    void stop() override;
     void update(float t) override;
     Object* copy() const override;
 
 protected:
     uint8_t m_end;
     float m_start = 255.f;
+    ColorOpacity* m_opacityTarget = nullptr;  // the target's protocol part, read at start
 };
 
 }  // namespace engine

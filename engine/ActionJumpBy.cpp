@@ -20,7 +20,7 @@ void ActionJumpBy::startWithTarget(Node* target) {
 void ActionJumpBy::update(float t) {
     if (!m_target) return;
     float f = std::fmod(t * static_cast<float>(m_jumps), 1.f);
-    if (t >= 1.f) f = 0.f;
+    if (t == 1.f) f = 0.f;
     Vec2 now = m_offset * t + Vec2(0.f, 4.f * m_height * f * (1.f - f));
     m_target->setPosition(m_target->getPosition() + now - m_applied);
     m_applied = now;

@@ -17,7 +17,7 @@ void ActionMoveBy::startWithTarget(Node* target) {
 
 void ActionMoveBy::update(float t) {
     if (!m_target) return;
-    Vec2 now = t >= 1.f ? m_offset : m_offset * t;
+    Vec2 now = t == 1.f ? m_offset : m_offset * t;
     Vec2 change = now - m_applied;
     m_applied = now;
     m_target->setPosition(m_target->getPosition() + change);

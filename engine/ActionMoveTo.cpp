@@ -17,7 +17,7 @@ void ActionMoveTo::startWithTarget(Node* target) {
 
 void ActionMoveTo::update(float t) {
     if (!m_target) return;
-    m_target->setPosition(t >= 1.f ? m_end : m_start + (m_end - m_start) * t);
+    m_target->setPosition(t == 1.f ? m_end : m_start + (m_end - m_start) * t);
 }
 
 Object* ActionMoveTo::copy() const {

@@ -20,6 +20,9 @@ struct ActionRunner::TargetEntry {
     Node* target = nullptr;
     const Object* key = nullptr;  // the target's object part
     std::vector<Entry> actions;
+    size_t live = 0;      // actions not removed
+    bool paused = false;  // mirrors m_paused
+    bool dirty = false;   // listed in m_dirty
     bool removed = false;
 };
 
@@ -35,6 +38,7 @@ struct Busy {
 const Object* key(const Node* n) {
     return static_cast<const Object*>(n);
 }
+
 }  // namespace
 
 ActionRunner::ActionRunner() = default;
@@ -43,7 +47,7 @@ ActionRunner::~ActionRunner() = default;
 
 ActionRunner::TargetEntry* ActionRunner::entryOf(Node* target) const {
     auto it = m_byTarget.find(key(target));
-    return it == m_byTarget.end() ? nullptr : it->second.get();
+    return it == m_byTarget.end() ? nullptr : it->second;
 }
 
 void ActionRunner::addAction(Action* action, Node* target, bool paused) {
@@ -68,23 +72,36 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
     }
     TargetEntry* te = entryOf(target);
     if (!te) {
-        auto fresh = std::make_shared<TargetEntry>();
+        auto fresh = std::make_unique<TargetEntry>();
         fresh->target = target;
         fresh->key = key(target);
+        fresh->paused = m_paused.count(key(target)) != 0;
         te = fresh.get();
-        m_targets.push_back(fresh);
-        m_byTarget.emplace(key(target), std::move(fresh));
+        m_targets.push_back(std::move(fresh));
+        m_byTarget.emplace(key(target), te);
         target->markEngineTarget();
     }
-    if (paused) m_paused.insert(key(target));
+    if (paused) {
+        m_paused.insert(key(target));
+        te->paused = true;
+    }
     action->retain();
     te->actions.push_back(Entry{action, m_phase + 1, false});
+    ++te->live;
     action->startWithTarget(target);
 }
 
-void ActionRunner::dropEntry(Entry& e, bool callStop) {
+void ActionRunner::markDirty(TargetEntry& te) {
+    if (te.dirty) return;
+    te.dirty = true;
+    m_dirty.push_back(&te);
+}
+
+void ActionRunner::dropEntry(TargetEntry& te, Entry& e, bool callStop) {
     if (e.removed) return;
     e.removed = true;
+    --te.live;
+    markDirty(te);
     if (e.action == m_stepping) {
         // Inside its own step: the step finishes, then the action is dropped.
         m_steppingStopped = true;
@@ -97,61 +114,70 @@ void ActionRunner::dropEntry(Entry& e, bool callStop) {
 
 void ActionRunner::compact() {
     if (m_inUpdate || m_busy > 0) return;
-    for (auto it = m_targets.begin(); it != m_targets.end();) {
-        TargetEntry& te = **it;
-        te.actions.erase(
-            std::remove_if(te.actions.begin(), te.actions.end(), [](const Entry& e) { return e.removed; }),
-            te.actions.end());
-        if (te.removed || te.actions.empty()) {
-            te.removed = true;
-            auto found = m_byTarget.find(te.key);
-            if (found != m_byTarget.end() && found->second.get() == &te) m_byTarget.erase(found);
-            it = m_targets.erase(it);
+    // Entries are only unlinked here and in sweepTargets, never during a walk.
+    std::vector<TargetEntry*> dirty;
+    dirty.swap(m_dirty);
+    for (TargetEntry* te : dirty) {
+        te->dirty = false;
+        if (te->removed) continue;
+        if (te->live == 0) {
+            te->removed = true;
+            ++m_deadTargets;
+            auto found = m_byTarget.find(te->key);
+            if (found != m_byTarget.end() && found->second == te) m_byTarget.erase(found);
+            std::vector<Entry>().swap(te->actions);
         } else {
-            ++it;
+            te->actions.erase(std::remove_if(te->actions.begin(), te->actions.end(),
+                                             [](const Entry& e) { return e.removed; }),
+                              te->actions.end());
         }
     }
+    if (m_deadTargets > 0 && m_deadTargets * 2 >= m_targets.size()) sweepTargets();
+}
+
+void ActionRunner::sweepTargets() {
+    m_targets.erase(std::remove_if(m_targets.begin(), m_targets.end(),
+                                   [](const std::unique_ptr<TargetEntry>& te) { return te->removed; }),
+                    m_targets.end());
+    m_deadTargets = 0;
 }
 
 void ActionRunner::removeAction(Action* action) {
     if (!action) return;
+    // A running action is held only under the target it was started on.
+    Node* target = action->getOriginalTarget();
+    TargetEntry* te = target ? entryOf(target) : nullptr;
+    if (!te) return;
     {
         Busy busy(m_busy);
-        bool found = false;
-        for (size_t t = 0; t < m_targets.size() && !found; ++t) {
-            std::shared_ptr<TargetEntry> te = m_targets[t];
-            if (te->removed) continue;
-            for (size_t i = 0; i < te->actions.size() && !found; ++i)
-                if (!te->actions[i].removed && te->actions[i].action == action) {
-                    found = true;
-                    dropEntry(te->actions[i], true);
-                }
-        }
+        for (size_t i = 0; i < te->actions.size(); ++i)
+            if (!te->actions[i].removed && te->actions[i].action == action) {
+                dropEntry(*te, te->actions[i], true);
+                break;
+            }
     }
     compact();
 }
 
 void ActionRunner::removeAllActionsFromTarget(Node* target) {
-    auto it = m_byTarget.find(key(target));
-    if (it == m_byTarget.end()) return;
+    TargetEntry* te = entryOf(target);
+    if (!te) return;
     {
         Busy busy(m_busy);
-        std::shared_ptr<TargetEntry> te = it->second;
-        for (size_t i = 0; i < te->actions.size(); ++i) dropEntry(te->actions[i], true);
+        for (size_t i = 0; i < te->actions.size() && !te->removed; ++i) dropEntry(*te, te->actions[i], true);
     }
     compact();
 }
 
 void ActionRunner::removeActionByTag(int tag, Node* target) {
-    auto it = m_byTarget.find(key(target));
-    if (it == m_byTarget.end()) return;
+    TargetEntry* te = entryOf(target);
+    if (!te) return;
     {
         Busy busy(m_busy);
-        std::shared_ptr<TargetEntry> te = it->second;
         for (size_t i = 0; i < te->actions.size(); ++i) {
             Entry& e = te->actions[i];
             if (!e.removed && e.action->getTag() == tag) {
-                dropEntry(e, true);
+                dropEntry(*te, e, true);
                 break;
             }
         }
@@ -169,21 +195,19 @@ Action* ActionRunner::getActionByTag(int tag, Node* target) const {
 
 size_t ActionRunner::numberOfRunningActionsInTarget(Node* target) const {
     TargetEntry* te = entryOf(target);
-    if (!te) return 0;
-    size_t n = 0;
-    for (const Entry& e : te->actions)
-        if (!e.removed) ++n;
-    return n;
+    return te ? te->live : 0;
 }
 
 void ActionRunner::pauseTarget(Node* target) {
     if (!target) return;
     target->markEngineTarget();
     m_paused.insert(key(target));
+    if (TargetEntry* te = entryOf(target)) te->paused = true;
 }
 
 void ActionRunner::resumeTarget(Node* target) {
     m_paused.erase(key(target));
+    if (TargetEntry* te = entryOf(target)) te->paused = false;
 }
 
 bool ActionRunner::isTargetPaused(Node* target) const {
@@ -198,15 +222,19 @@ void ActionRunner::update(double dt) {
     }
     ++m_phase;
     m_inUpdate = true;
-    std::vector<std::shared_ptr<TargetEntry>> targets = m_targets;
-    for (const auto& te : targets) {
-        if (te->removed || m_paused.count(te->key)) continue;
+    // Targets that first get an action during the walk wait for the next phase;
+    // no slot is unlinked before the walk ends.
+    const size_t count = m_targets.size();
+    for (size_t t = 0; t < count && t < m_targets.size(); ++t) {
+        TargetEntry* te = m_targets[t].get();
+        if (te->removed || te->paused) continue;
         Node* node = te->target;
-        node->retain();
+        Object::holdForStep(node);
         for (size_t i = 0; i < te->actions.size() && !te->removed; ++i) {
-            if (te->actions[i].removed || te->actions[i].activeFrom > m_phase) continue;
-            if (m_paused.count(te->key)) break;
-            Action* a = te->actions[i].action;
+            Entry& e = te->actions[i];
+            if (e.removed || e.activeFrom > m_phase) continue;
+            if (te->paused) break;
+            Action* a = e.action;
             m_stepping = a;
             m_steppingStopped = false;
             a->step(dt);
@@ -216,24 +244,26 @@ void ActionRunner::update(double dt) {
                 a->stop();
                 a->release();
             } else if (!te->removed && a->isDone()) {
-                dropEntry(te->actions[i], true);
+                dropEntry(*te, te->actions[i], true);
             }
         }
         // A target whose last owner let go during its step lives until the drain.
-        if (node->getReferenceCount() == 1)
-            node->autorelease();
-        else
-            node->release();
+        Object::holdForStep(nullptr);
+        if (Object::heldDiedDuringStep()) node->autorelease();
     }
     m_inUpdate = false;
     compact();
+    // One sweep a phase for the slots of targets that went during it.
+    if (m_deadTargets > 0 && m_busy == 0) sweepTargets();
 }
 
 void ActionRunner::reset() {
-    std::vector<std::shared_ptr<TargetEntry>> targets;
+    std::vector<std::unique_ptr<TargetEntry>> targets;
     targets.swap(m_targets);
     m_byTarget.clear();
     m_paused.clear();
+    m_dirty.clear();
+    m_deadTargets = 0;
     for (auto& te : targets) {
         te->removed = true;
         for (Entry& e : te->actions)
@@ -248,9 +278,11 @@ void ActionRunner::targetGone(Object* target) {
     m_paused.erase(target);
     auto it = m_byTarget.find(target);
     if (it == m_byTarget.end()) return;
-    std::shared_ptr<TargetEntry> te = it->second;
+    TargetEntry* te = it->second;
     m_byTarget.erase(it);
     te->removed = true;
+    te->live = 0;
+    ++m_deadTargets;
     {
         Busy busy(m_busy);
         // The target is gone: its actions are released without a stop.

@@ -2,9 +2,9 @@
 // Main thread only.
 //
 // Targets are stepped in the order they first received an action, each
-// target's actions in run order. A target holds one extra reference while
-// its actions are stepped; when that is the last one, the target is handed
-// to the release pool, so it lives until the step ends. A stop from inside an
+// target's actions in run order. A target is held while its actions are
+// stepped: a release that would destroy it then leaves it one reference and
+// hands it to the release pool, so it lives until the step ends. A stop from inside an
 // action's own step lets that step finish before the action is dropped; a
 // stop from outside stops it at once (its pending callbacks never fire).
 #pragma once
@@ -46,7 +46,8 @@ public:
     // Phase 4 of a step (the stage calls it with the scaled dt).
     void update(double dt);
 
-    size_t targetCount() const { return m_targets.size(); }
+    // Targets with at least one action.
+    size_t targetCount() const { return m_byTarget.size(); }
     // Releases every action and forgets every pause (tests).
     void reset();
     // Called when an engine target is destroyed.
@@ -56,14 +57,21 @@ private:
     struct Entry;
     struct TargetEntry;
     TargetEntry* entryOf(Node* target) const;
-    void dropEntry(Entry& e, bool callStop);
+    void dropEntry(TargetEntry& te, Entry& e, bool callStop);
+    void markDirty(TargetEntry& te);
+    // Settles the targets touched since the last call; each costs its own
+    // actions. Dead target slots are swept once they are half the list.
     void compact();
+    void sweepTargets();
 
-    std::vector<std::shared_ptr<TargetEntry>> m_targets;  // in order of first action
+    // In order of first action; dead slots stay until a sweep.
+    std::vector<std::unique_ptr<TargetEntry>> m_targets;
     // Keyed by the object part, which stays valid to compare after destruction.
-    std::unordered_map<const Object*, std::shared_ptr<TargetEntry>> m_byTarget;
+    std::unordered_map<const Object*, TargetEntry*> m_byTarget;
     std::unordered_set<const Object*> m_paused;
-    Action* m_stepping = nullptr;  // the action inside its own step
+    std::vector<TargetEntry*> m_dirty;  // targets that lost an action
+    size_t m_deadTargets = 0;           // removed slots still in m_targets
+    Action* m_stepping = nullptr;       // the action inside its own step
     bool m_steppingStopped = false;
     uint64_t m_phase = 0;
     bool m_inUpdate = false;

@@ -11,11 +11,12 @@ uint8_t mul(uint8_t a, uint8_t b) {
 }  // namespace
 
 Node* ColorOpacity::self() {
-    return dynamic_cast<Node*>(this);
+    return const_cast<Node*>(static_cast<const ColorOpacity*>(this)->self());
 }
 
 const Node* ColorOpacity::self() const {
-    return dynamic_cast<const Node*>(this);
+    if (!m_self) m_self = dynamic_cast<const Node*>(this);
+    return m_self;
 }
 
 void ColorOpacity::setColor(const Color3B& color) {
@@ -56,7 +57,7 @@ void ColorOpacity::updateDisplayedColor(const Color3B& parent) {
 // opaque otherwise (so switching it off restores them).
 void ColorOpacity::cascadeOpacity() {
     Node* n = self();
-    if (!n) return;
+    if (!n || n->getChildren().empty()) return;
     uint8_t v = m_cascadeOpacity ? m_displayedOpacity : 255;
     for (Node* c : n->getChildren())
         if (auto* co = dynamic_cast<ColorOpacity*>(c)) co->updateDisplayedOpacity(v);
@@ -64,7 +65,7 @@ void ColorOpacity::cascadeOpacity() {
 
 void ColorOpacity::cascadeColor() {
     Node* n = self();
-    if (!n) return;
+    if (!n || n->getChildren().empty()) return;
     Color3B v = m_cascadeColor ? m_displayedColor : kColorWhite;
     for (Node* c : n->getChildren())
         if (auto* co = dynamic_cast<ColorOpacity*>(c)) co->updateDisplayedColor(v);

@@ -68,6 +68,9 @@ private:
     bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
     bool m_opacityModifiesColor = false;
+    // The node this protocol is mixed into, found on first use (a cast per
+    // colour change was the cost of every fade and tint step).
+    mutable const Node* m_self = nullptr;
 };
 
 }  // namespace engine

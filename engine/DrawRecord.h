@@ -10,6 +10,7 @@
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
+#include "engine/TextMetrics.h"
 
 namespace engine {
 
@@ -42,6 +43,16 @@ struct DrawRecord {
     Rect2 part;                       // visible part (progress bars), node space
     float sweep = 0.f;                // radial progress: degrees clockwise (negative: counter-clockwise)
     std::vector<Vec2> points;         // world-space geometry (draw nodes, quads)
+    int tag = -1;                     // the node's tag
+    // Sprites: the texture sub-rectangle (texture pixels), flips, rotated flag.
+    Rect2 textureRect;
+    bool flipX = false;
+    bool flipY = false;
+    bool rotated = false;
+    // Labels: font name (TTF) or font file (bitmap font), size and laid-out lines.
+    std::string font;
+    float fontSize = 0.f;
+    std::vector<TextMetrics::Line> lines;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ DrawRecord DrawRecorder::make(Node* node, const std::string& kind) const {
     r.stencil = m_stencilDepth > 0;
     r.batched = m_batchDepth > 0;
     if (node) {
+        r.tag = node->getTag();
         AffineTransform t = AffineTransform::fromMatrix(r.transform.data());
         r.worldBox = t.apply(Rect2(Vec2(), node->getContentSize()));
         if (auto* co = dynamic_cast<ColorOpacity*>(node)) r.color = co->drawColor();

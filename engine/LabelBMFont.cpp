@@ -130,6 +130,7 @@ void LabelBMFont::draw() {
     DrawRecorder& rec = DrawRecorder::get();
     DrawRecord r = rec.make(this, "bmfont");
     r.name = m_text;
+    r.font = m_fontFile;
     r.texture = m_page;
     rec.add(r);
 }

@@ -106,6 +106,9 @@ void LabelTTF::draw() {
     DrawRecorder& rec = DrawRecorder::get();
     DrawRecord r = rec.make(this, "label");
     r.name = m_text;
+    r.font = m_font;
+    r.fontSize = m_size;
+    r.lines = m_layout.lines;
     rec.add(r);
 }
 

@@ -6,44 +6,112 @@
 #include <cstring>
 #include <mutex>
 
+#ifndef VOSTREL_LOG_DEBUG_DEFAULT
+#define VOSTREL_LOG_DEBUG_DEFAULT 1
+#endif
+
 namespace engine {
 
+std::atomic<bool> Log::s_debug{VOSTREL_LOG_DEBUG_DEFAULT != 0};
+
 namespace {
+
+size_t capacityFromEnv() {
+    const char* v = std::getenv("VOSTREL_LOG_LINES");
+    if (v == nullptr || *v == '\0') return Log::kDefaultCapacity;
+    char* end = nullptr;
+    const unsigned long long n = std::strtoull(v, &end, 10);
+    if (end == v || *end != '\0' || n == 0) return Log::kDefaultCapacity;
+    return static_cast<size_t>(n);
+}
+
+// The ring: `count` lines, the oldest at `head`. Slots are reused, so a full
+// ring formats into strings that already hold room.
 struct LogState {
     std::mutex mutex;
-    std::vector<Log::Line> lines;
+    std::vector<Log::Line> ring;
+    size_t head = 0;
+    size_t count = 0;
+    size_t capacity = capacityFromEnv();
     bool echo = std::getenv("VOSTREL_LOG_ECHO") != nullptr;
     int asserts = 0;
     std::string lastAssert;
+
+    template <class F>
+    void forEach(F f) const {
+        for (size_t i = 0; i < count; ++i) f(ring[(head + i) % ring.size()]);
+    }
+    // The oldest lines first, as a plain vector of `capacity` slots at most.
+    void linearize() {
+        std::vector<Log::Line> out;
+        out.reserve(count);
+        for (size_t i = 0; i < count; ++i) out.push_back(std::move(ring[(head + i) % ring.size()]));
+        ring = std::move(out);
+        head = 0;
+    }
+    // The slot for a new line (the oldest one once the ring is full).
+    Log::Line& next() {
+        if (count < capacity) {
+            if (ring.size() < capacity && head == 0 && count == ring.size()) {
+                ring.emplace_back();
+                return ring[count++];
+            }
+            return ring[(head + count++) % ring.size()];
+        }
+        Log::Line& slot = ring[head];
+        head = (head + 1) % ring.size();
+        return slot;
+    }
 };
+
 LogState& state() {
     static LogState s;
     return s;
 }
 
-std::string vformat(const char* fmt, va_list ap) {
+// The debug switch from the environment, before main.
+const bool g_debugFromEnv = [] {
+    const char* v = std::getenv("VOSTREL_LOG_DEBUG");
+    if (v != nullptr && *v != '\0') Log::setDebugEnabled(std::strcmp(v, "0") != 0);
+    return true;
+}();
+
+// s.mutex held. `text` is `length` bytes, not terminated.
+void pushLocked(LogState& s, const char* text, size_t length, int priority, const char* tag) {
+    while (length > 0 && text[length - 1] == '\n') --length;
+    if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(length), text);
+    Log::Line& line = s.next();
+    line.text.assign(text, length);
+    line.priority = priority;
+    line.tag.assign(tag ? tag : "");
+}
+
+void pushLocked(LogState& s, const std::string& text, int priority, const char* tag) {
+    pushLocked(s, text.data(), text.size(), priority, tag);
+}
+
+void vappend(int priority, const char* tag, const char* fmt, va_list ap) {
+    // Short lines are formatted on the stack; longer ones into a string.
+    char small[512];
     va_list copy;
     va_copy(copy, ap);
-    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    const int n = std::vsnprintf(small, sizeof(small), fmt, copy);
     va_end(copy);
-    if (n <= 0) return std::string();
-    std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(&out[0], out.size(), fmt, ap);
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
-
-// s.mutex held.
-void pushLocked(LogState& s, std::string text, int priority, const char* tag) {
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    if (s.echo) std::fprintf(stderr, "%s\n", text.c_str());
-    s.lines.push_back(Log::Line{std::move(text), priority, tag ? tag : ""});
-}
-
-void append(std::string text, int priority, const char* tag) {
     LogState& s = state();
+    if (n <= 0) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        pushLocked(s, "", 0, priority, tag);
+        return;
+    }
+    if (static_cast<size_t>(n) < sizeof(small)) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        pushLocked(s, small, static_cast<size_t>(n), priority, tag);
+        return;
+    }
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(&big[0], big.size(), fmt, ap);
     std::lock_guard<std::mutex> lock(s.mutex);
-    pushLocked(s, std::move(text), priority, tag);
+    pushLocked(s, big.data(), static_cast<size_t>(n), priority, tag);
 }
 
 const char* baseName(const char* path) {
@@ -55,17 +123,43 @@ const char* baseName(const char* path) {
 void Log::print(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    std::string text = vformat(fmt, ap);
+    vappend(-1, nullptr, fmt, ap);
     va_end(ap);
-    append(std::move(text), -1, nullptr);
 }
 
 void Log::printSystem(int priority, const char* tag, const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    std::string text = vformat(fmt, ap);
+    vappend(priority, tag, fmt, ap);
     va_end(ap);
-    append(std::move(text), priority, tag);
+}
+
+void Log::debug(const char* fmt, ...) {
+    if (!debugEnabled()) return;
+    va_list ap;
+    va_start(ap, fmt);
+    vappend(-1, nullptr, fmt, ap);
+    va_end(ap);
+}
+
+void Log::setDebugEnabled(bool on) { s_debug.store(on, std::memory_order_relaxed); }
+
+void Log::setCapacity(size_t lines) {
+    if (lines == 0) lines = 1;
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.linearize();
+    if (s.count > lines) {
+        s.ring.erase(s.ring.begin(), s.ring.begin() + static_cast<std::ptrdiff_t>(s.count - lines));
+        s.count = lines;
+    }
+    s.capacity = lines;
+}
+
+size_t Log::capacity() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.capacity;
 }
 
 namespace {
@@ -103,15 +197,18 @@ void Log::reportLocation(const char* file, const char* function, int line) {
 std::vector<Log::Line> Log::lines() {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    return s.lines;
+    std::vector<Line> out;
+    out.reserve(s.count);
+    s.forEach([&out](const Line& l) { out.push_back(l); });
+    return out;
 }
 
 std::vector<std::string> Log::texts() {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     std::vector<std::string> out;
-    out.reserve(s.lines.size());
-    for (const Line& l : s.lines) out.push_back(l.text);
+    out.reserve(s.count);
+    s.forEach([&out](const Line& l) { out.push_back(l.text); });
     return out;
 }
 
@@ -120,24 +217,25 @@ bool Log::contains(const std::string& needle) { return count(needle) > 0; }
 bool Log::has(const std::string& exact) {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    for (const Line& l : s.lines)
-        if (l.text == exact) return true;
-    return false;
+    bool found = false;
+    s.forEach([&](const Line& l) { found = found || l.text == exact; });
+    return found;
 }
 
 size_t Log::count(const std::string& needle) {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     size_t n = 0;
-    for (const Line& l : s.lines)
-        if (l.text.find(needle) != std::string::npos) ++n;
+    s.forEach([&](const Line& l) { n += l.text.find(needle) != std::string::npos; });
     return n;
 }
 
 void Log::clear() {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.lines.clear();
+    // The slots keep their strings' room for the lines to come.
+    s.head = 0;
+    s.count = 0;
     s.asserts = 0;
     s.lastAssert.clear();
 }

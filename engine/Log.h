@@ -1,7 +1,16 @@
-// The engine's log: captured in memory, optionally echoed to standard error,
-// and assertions that log instead of aborting. Thread-safe.
+// The engine's log: a bounded ring of the most recent lines in memory,
+// optionally echoed to standard error, and assertions that log instead of
+// aborting. Thread-safe.
+//
+// Settings (read once, at the first use; the setters change them later):
+//   VOSTREL_LOG_LINES  the ring's size in lines (default 10000, at least 1)
+//   VOSTREL_LOG_DEBUG  "0" turns the debug lines off (default on; a build
+//                      can turn them off with -DVOSTREL_LOG_DEBUG=OFF)
+//   VOSTREL_LOG_ECHO   set: every line is echoed to standard error
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +23,17 @@ public:
     // A line for the system log: a priority and a tag are recorded with it.
     static void printSystem(int priority, const char* tag, const char* fmt, ...)
         __attribute__((format(printf, 3, 4)));
+    // A debug line (one per record and the like): with the debug lines off it
+    // is dropped before its text is formatted.
+    static void debug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+    static bool debugEnabled() { return s_debug.load(std::memory_order_relaxed); }
+    static void setDebugEnabled(bool on);
+
+    // The ring's size: the oldest lines go first once it is full. A smaller
+    // size drops the oldest lines at once; 0 counts as 1.
+    static void setCapacity(size_t lines);
+    static size_t capacity();
+    static constexpr size_t kDefaultCapacity = 10000;
 
     // "Assert failed: <message>" then the location line.
     // The two lines are logged together (no other line between them).
@@ -22,7 +42,7 @@ public:
     // The location line alone: "<file base name> function:<function> line:<n>".
     static void reportLocation(const char* file, const char* function, int line);
 
-    // For tests.
+    // The ring, oldest line first (tests read it).
     struct Line {
         std::string text;
         int priority = -1;  // -1 for ordinary lines
@@ -37,6 +57,9 @@ public:
     static void setEcho(bool echo);  // default: echo when VOSTREL_LOG_ECHO is set
     static int assertCount();        // assertions and location reports since the last clear
     static std::string lastAssert(); // the last location line
+
+private:
+    static std::atomic<bool> s_debug;
 };
 
 }  // namespace engine

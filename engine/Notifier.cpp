@@ -20,43 +20,81 @@ struct Entry {
     bool live = true;        // guarded by Impl::mutex
 };
 using EntryPtr = std::shared_ptr<Entry>;
+
+// One name's observers in registration order. Removed entries stay in place
+// while a post walks the list and are swept out afterwards.
+struct NameList {
+    std::vector<EntryPtr> entries;
+    size_t live = 0;
+    size_t dead = 0;
+    int posting = 0;  // posts walking this list
+
+    void sweep() {
+        entries.erase(
+            std::remove_if(entries.begin(), entries.end(), [](const EntryPtr& e) { return !e->live; }),
+            entries.end());
+        dead = 0;
+    }
+};
+using ListPtr = std::shared_ptr<NameList>;
 }  // namespace
 
 struct Notifier::Impl {
     mutable std::mutex mutex;
-    // Per name, in registration order.
-    std::unordered_map<std::string, std::vector<EntryPtr>> byName;
-    // Per target, how many entries it has (skips the scan for other targets).
-    std::unordered_map<Object*, int> targets;
+    std::unordered_map<std::string, ListPtr> byName;
+    // Each target's own entries, so its removal costs only those.
+    std::unordered_map<Object*, std::vector<EntryPtr>> byTarget;
 
-    // Unlinks the entry; mutex held.
-    void unlink(const EntryPtr& e) {
+    // Marks the entry dead in its name's list; mutex held.
+    void unlinkFromName(const EntryPtr& e) {
         e->live = false;
         auto it = byName.find(e->name);
-        if (it != byName.end()) {
-            auto& v = it->second;
-            v.erase(std::remove(v.begin(), v.end(), e), v.end());
-            if (v.empty()) byName.erase(it);
+        if (it == byName.end()) return;
+        NameList& list = *it->second;
+        --list.live;
+        ++list.dead;
+        settle(it);
+    }
+
+    // Sweeps a list no post is walking once half of it is dead; drops it when empty.
+    void settle(std::unordered_map<std::string, ListPtr>::iterator it) {
+        NameList& list = *it->second;
+        if (list.posting > 0) return;
+        if (list.live == 0) {
+            byName.erase(it);
+            return;
         }
-        auto t = targets.find(e->target);
-        if (t != targets.end() && --t->second <= 0) targets.erase(t);
+        if (list.dead * 2 >= list.entries.size()) list.sweep();
+    }
+
+    void unlink(const EntryPtr& e) {
+        unlinkFromName(e);
+        auto t = byTarget.find(e->target);
+        if (t == byTarget.end()) return;
+        std::vector<EntryPtr>& own = t->second;
+        auto at = std::find(own.begin(), own.end(), e);
+        if (at != own.end()) {
+            *at = std::move(own.back());
+            own.pop_back();
+        }
+        if (own.empty()) byTarget.erase(t);
     }
 
     EntryPtr find(Object* target, const std::string& name) const {
-        auto it = byName.find(name);
-        if (it == byName.end()) return nullptr;
+        auto it = byTarget.find(target);
+        if (it == byTarget.end()) return nullptr;
         for (const EntryPtr& e : it->second)
-            if (e->target == target) return e;
+            if (e->name == name) return e;
         return nullptr;
     }
 
     int removeTarget(Object* target) {
-        if (targets.find(target) == targets.end()) return 0;
+        auto it = byTarget.find(target);
+        if (it == byTarget.end()) return 0;
         std::vector<EntryPtr> doomed;
-        for (auto& kv : byName)
-            for (const EntryPtr& e : kv.second)
-                if (e->target == target) doomed.push_back(e);
-        for (const EntryPtr& e : doomed) unlink(e);
+        doomed.swap(it->second);
+        byTarget.erase(it);
+        for (const EntryPtr& e : doomed) unlinkFromName(e);
         return static_cast<int>(doomed.size());
     }
 };
@@ -101,8 +139,11 @@ void Notifier::addObserver(Object* target, NotifyFn callback, const std::string&
     e->callback = callback;
     e->name = name;
     if (sender) e->sender.reset(sender);
-    m_impl->byName[name].push_back(e);
-    ++m_impl->targets[target];
+    ListPtr& list = m_impl->byName[name];
+    if (!list) list = std::make_shared<NameList>();
+    list->entries.push_back(e);
+    ++list->live;
+    m_impl->byTarget[target].push_back(std::move(e));
 }
 
 void Notifier::removeObserver(Object* target, const std::string& name) {
@@ -131,35 +172,50 @@ void Notifier::post(const std::string& name, Object* object) {
         });
         return;
     }
-    std::vector<EntryPtr> snapshot;
+    // Walks the list in place: entries added meanwhile lie past `count` and
+    // wait for the next post; removed ones stay until the walk ends.
+    ListPtr list;
+    size_t count = 0;
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         auto it = m_impl->byName.find(name);
         if (it == m_impl->byName.end()) return;
-        snapshot = it->second;
+        list = it->second;
+        ++list->posting;
+        count = list->entries.size();
     }
-    for (const EntryPtr& e : snapshot) {
+    for (size_t i = 0; i < count; ++i) {
         Object* target = nullptr;
         NotifyFn fn = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_impl->mutex);
-            if (!e->live) continue;
+            const Entry& e = *list->entries[i];
+            if (!e.live) continue;
             // A target already being destroyed gets nothing.
-            if (e->target->getReferenceCount() <= 0) continue;
-            if (e->sender.raw() && (!e->sender.get() || e->sender.raw() != object)) continue;
-            target = e->target;
-            fn = e->callback;
+            if (e.target->getReferenceCount() <= 0) continue;
+            if (e.sender.raw() && (!e.sender.get() || e.sender.raw() != object)) continue;
+            target = e.target;
+            fn = e.callback;
             target->retain();
         }
         (target->*fn)(object);
         target->release();
+    }
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    if (--list->posting > 0) return;
+    auto it = m_impl->byName.find(name);
+    if (it != m_impl->byName.end() && it->second == list) {
+        if (list->dead > 0) list->sweep();
+        m_impl->settle(it);
+    } else if (list->dead > 0) {
+        list->sweep();  // dropped by a reset during the walk
     }
 }
 
 int Notifier::observerCount(const std::string& name) const {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     auto it = m_impl->byName.find(name);
-    return it == m_impl->byName.end() ? 0 : static_cast<int>(it->second.size());
+    return it == m_impl->byName.end() ? 0 : static_cast<int>(it->second->live);
 }
 
 bool Notifier::isObserving(Object* target, const std::string& name) const {
@@ -170,9 +226,9 @@ bool Notifier::isObserving(Object* target, const std::string& name) const {
 void Notifier::reset() {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     for (auto& kv : m_impl->byName)
-        for (const EntryPtr& e : kv.second) e->live = false;
+        for (const EntryPtr& e : kv.second->entries) e->live = false;
     m_impl->byName.clear();
-    m_impl->targets.clear();
+    m_impl->byTarget.clear();
 }
 
 }  // namespace engine

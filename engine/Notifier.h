@@ -1,10 +1,12 @@
 // The notification centre: named, synchronous, main-thread posts.
 // At most one observer per (target, name); observers run in registration
 // order; removal during a post is safe (see the engine README).
-// A post works on a snapshot: an observer removed during it is skipped, one
-// added during it waits for the next post, nested posts run in full. The
-// current observer's target holds one extra reference during its callback.
-// Destroying a target removes its observers (any thread may destroy).
+// A post walks the name's list in place, without a copy: an observer
+// removed during it is skipped (its slot is swept after the walk), one added
+// during it waits for the next post, nested posts run in full. The current
+// observer's target holds one extra reference during its callback.
+// Destroying a target removes its observers (any thread may destroy); that
+// costs the target's own observers, not every name's list.
 // Calls from another thread log an assertion and go through the main queue.
 #pragma once
 

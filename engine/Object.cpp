@@ -70,7 +70,14 @@ void Object::release() {
         }
         if (m_refs.compare_exchange_weak(before, before - 1, std::memory_order_acq_rel)) break;
     }
-    if (before == 1) delete this;
+    if (before != 1) return;
+    if (this == s_held.load(std::memory_order_relaxed)) {
+        // Held by the action step: it lives on with the step's reference.
+        m_refs.store(1, std::memory_order_release);
+        s_heldDied.store(true, std::memory_order_relaxed);
+        return;
+    }
+    delete this;
 }
 
 Object* Object::autorelease() {

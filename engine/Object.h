@@ -45,6 +45,20 @@ public:
     void markEngineTarget() { m_engineTarget.store(true, std::memory_order_release); }
 
 private:
+    friend class ActionRunner;
+    // The action runner holds the target whose actions it steps without a
+    // retain: a release that would destroy the held object leaves it one
+    // reference and reports it, and the runner hands it to the release pool.
+    static void holdForStep(Object* obj) { s_held.store(obj, std::memory_order_relaxed); }  // null ends it
+    // Also clears the report.
+    static bool heldDiedDuringStep() {
+        if (!s_heldDied.load(std::memory_order_relaxed)) return false;
+        s_heldDied.store(false, std::memory_order_relaxed);
+        return true;
+    }
+    static inline std::atomic<Object*> s_held{nullptr};
+    static inline std::atomic<bool> s_heldDied{false};
+
     std::atomic<int> m_refs{1};
     std::atomic<bool> m_engineTarget{false};
     mutable std::shared_ptr<LifeToken> m_life;  // guarded by a global spin of Object.cpp

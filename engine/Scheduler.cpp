@@ -29,45 +29,47 @@ bool handedToMain(const char* what, Object* target, std::function<void()> replay
 }
 }  // namespace
 
-struct Scheduler::Timer {
-    Object* target = nullptr;
-    TimerFn fn = nullptr;
-    bool hasKey = false;
-    std::string key;
-    Callback cb;
-    double interval = 0;
-    double delay = 0;
-    unsigned repeat = kRepeatForever;
-    unsigned fired = 0;
-    double total = 0;
-    uint64_t activeFrom = 0;
-    bool cancelled = false;
-};
+// Holds the burial of callbacks until the outermost call returns.
+class Scheduler::Burial {
+public:
+    explicit Burial(Scheduler& s) : m_s(s) { ++m_s.m_depth; }
+    ~Burial() {
+        if (--m_s.m_depth > 0 || m_s.m_inUpdate || m_s.m_graveyard.empty()) return;
+        std::vector<Callback> dead;
+        dead.swap(m_s.m_graveyard);
+    }
+    Burial(const Burial&) = delete;
+    Burial& operator=(const Burial&) = delete;
 
-struct Scheduler::Hook {
-    Object* target = nullptr;
-    TimerFn fn = nullptr;
-    Callback cb;
-    int priority = 0;
-    uint64_t seq = 0;
-    uint64_t activeFrom = 0;
-    bool cancelled = false;
+private:
+    Scheduler& m_s;
 };
 
 Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() = default;
 
-Scheduler::Timer* Scheduler::findTimer(Object* target, TimerFn fn, const std::string* key,
-                                       size_t* index) const {
-    for (size_t i = 0; i < m_timers.size(); ++i) {
-        const Timer& t = *m_timers[i];
-        if (t.target != target) continue;
-        if (key ? (t.hasKey && t.key == *key) : (!t.hasKey && t.fn == fn)) {
-            if (index) *index = i;
-            return m_timers[i].get();
-        }
-    }
+void Scheduler::bury(Callback& cb) {
+    if (cb) m_graveyard.push_back(std::move(cb));
+    cb = nullptr;
+}
+
+Scheduler::TargetInfo& Scheduler::infoFor(Object* target) {
+    auto found = m_infos.try_emplace(target);
+    if (found.second) found.first->second.paused = m_paused.count(target) != 0;
+    return found.first->second;
+}
+
+void Scheduler::forgetInfoIfEmpty(Object* target) {
+    auto it = m_infos.find(target);
+    if (it != m_infos.end() && it->second.timers.empty() && !it->second.hook) m_infos.erase(it);
+}
+
+Scheduler::Timer* Scheduler::findTimer(Object* target, TimerFn fn, const std::string* key) const {
+    auto it = m_infos.find(target);
+    if (it == m_infos.end()) return nullptr;
+    for (Timer* t : it->second.timers)
+        if (key ? (t->hasKey && t->key == *key) : (!t->hasKey && t->fn == fn)) return t;
     return nullptr;
 }
 
@@ -77,20 +79,24 @@ void Scheduler::addTimer(Object* target, TimerFn fn, const std::string* key, Cal
         ENGINE_ASSERT(false, "Scheduler::schedule() null target or callback");
         return;
     }
-    Timer* t = findTimer(target, fn, key, nullptr);
+    Burial burial(*this);
+    Timer* t = findTimer(target, fn, key);
     if (!t) {
-        auto fresh = std::make_shared<Timer>();
+        auto fresh = std::make_unique<Timer>();
         fresh->target = target;
         fresh->fn = fn;
         if (key) {
             fresh->hasKey = true;
             fresh->key = *key;
         }
+        TargetInfo& info = infoFor(target);
+        fresh->info = &info;
         t = fresh.get();
+        info.timers.push_back(t);
         m_timers.push_back(std::move(fresh));
-        ++m_entriesOf[target];
         target->markEngineTarget();
     }
+    bury(t->cb);
     t->cb = std::move(cb);
     t->interval = sane(interval);
     t->delay = sane(delay);
@@ -123,29 +129,36 @@ void Scheduler::scheduleOnce(Object* target, const std::string& key, Callback fn
     schedule(target, key, std::move(fn), 0.f, 0, delay);
 }
 
-std::shared_ptr<Scheduler::Timer> Scheduler::removeTimer(size_t index) {
-    std::shared_ptr<Timer> t = m_timers[index];
+void Scheduler::cancelTimer(Timer* t) {
+    if (t->cancelled) return;
     t->cancelled = true;
-    m_timers.erase(m_timers.begin() + static_cast<std::ptrdiff_t>(index));
-    auto it = m_entriesOf.find(t->target);
-    if (it != m_entriesOf.end() && --it->second <= 0) m_entriesOf.erase(it);
-    return t;
+    ++m_deadTimers;
+    bury(t->cb);
+    std::vector<Timer*>& list = t->info->timers;
+    auto it = std::find(list.begin(), list.end(), t);
+    if (it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+    t->info = nullptr;
+    forgetInfoIfEmpty(t->target);
+    compact(false);
 }
 
 void Scheduler::unschedule(Object* target, TimerFn fn) {
     if (handedToMain("Scheduler::unschedule() called off the main thread", target,
                      [=] { unschedule(target, fn); }))
         return;
-    size_t i = 0;
-    if (findTimer(target, fn, nullptr, &i)) removeTimer(i);
+    Burial burial(*this);
+    if (Timer* t = findTimer(target, fn, nullptr)) cancelTimer(t);
 }
 
 void Scheduler::unschedule(Object* target, const std::string& key) {
     if (handedToMain("Scheduler::unschedule() called off the main thread", target,
                      [=] { unschedule(target, key); }))
         return;
-    size_t i = 0;
-    if (findTimer(target, nullptr, &key, &i)) removeTimer(i);
+    Burial burial(*this);
+    if (Timer* t = findTimer(target, nullptr, &key)) cancelTimer(t);
 }
 
 void Scheduler::unscheduleAllForTarget(Object* target) {
@@ -153,36 +166,105 @@ void Scheduler::unscheduleAllForTarget(Object* target) {
     if (handedToMain("Scheduler::unscheduleAllForTarget() called off the main thread", target,
                      [=] { unscheduleAllForTarget(target); }))
         return;
-    if (m_entriesOf.find(target) == m_entriesOf.end()) return;
-    // Callbacks die after the walk: their captures may release other targets.
-    std::vector<std::shared_ptr<Timer>> dead;
-    for (size_t i = m_timers.size(); i-- > 0;)
-        if (m_timers[i]->target == target) dead.push_back(removeTimer(i));
-    unscheduleUpdate(target);
+    auto it = m_infos.find(target);
+    if (it == m_infos.end()) return;
+    Burial burial(*this);
+    std::vector<Timer*> timers = it->second.timers;
+    Hook* hook = it->second.hook;
+    // The last cancel forgets the target's entry.
+    for (Timer* t : timers) cancelTimer(t);
+    if (hook) cancelHook(hook);
 }
 
 void Scheduler::unscheduleAll() {
-    std::vector<std::shared_ptr<Timer>> timers;
-    std::vector<std::shared_ptr<Hook>> hooks;
-    timers.swap(m_timers);
-    hooks.swap(m_hooks);
-    m_entriesOf.clear();
-    for (auto& t : timers) t->cancelled = true;
-    for (auto& h : hooks) h->cancelled = true;
+    Burial burial(*this);
+    for (auto& t : m_timers)
+        if (!t->cancelled) {
+            t->cancelled = true;
+            t->info = nullptr;
+            bury(t->cb);
+        }
+    for (auto& kv : m_buckets)
+        for (auto& h : kv.second.hooks)
+            if (!h->cancelled) {
+                h->cancelled = true;
+                h->info = nullptr;
+                bury(h->cb);
+            }
+    m_infos.clear();
+    m_deadTimers = m_timers.size();
+    for (auto& kv : m_buckets) kv.second.dead = kv.second.hooks.size();
+    compact(true);
 }
 
 bool Scheduler::isScheduled(Object* target, TimerFn fn) const {
-    return findTimer(target, fn, nullptr, nullptr) != nullptr;
+    return findTimer(target, fn, nullptr) != nullptr;
 }
 
 bool Scheduler::isScheduled(Object* target, const std::string& key) const {
-    return findTimer(target, nullptr, &key, nullptr) != nullptr;
+    return findTimer(target, nullptr, &key) != nullptr;
 }
 
-void Scheduler::sortHooks() {
-    std::stable_sort(m_hooks.begin(), m_hooks.end(), [](const auto& a, const auto& b) {
-        return a->priority != b->priority ? a->priority < b->priority : a->seq < b->seq;
-    });
+void Scheduler::insertHook(std::unique_ptr<Hook> h) {
+    std::vector<std::unique_ptr<Hook>>& list = m_buckets[h->priority].hooks;
+    if (list.empty() || list.back()->seq < h->seq) {
+        list.push_back(std::move(h));
+        return;
+    }
+    auto at = std::upper_bound(list.begin(), list.end(), h->seq,
+                               [](uint64_t seq, const std::unique_ptr<Hook>& o) { return seq < o->seq; });
+    list.insert(at, std::move(h));
+}
+
+void Scheduler::moveHook(Hook* h, int priority) {
+    auto fresh = std::make_unique<Hook>();
+    fresh->target = h->target;
+    fresh->info = h->info;
+    fresh->fn = h->fn;
+    fresh->cb = std::move(h->cb);
+    fresh->priority = priority;
+    fresh->wantPriority = priority;
+    fresh->seq = h->seq;
+    fresh->activeFrom = h->activeFrom;
+    fresh->info->hook = fresh.get();
+    insertHook(std::move(fresh));
+    h->cancelled = true;
+    h->info = nullptr;
+    ++m_buckets[h->priority].dead;
+    compact(false);
+}
+
+void Scheduler::setHook(Object* target, TimerFn fn, Callback cb, int priority) {
+    Burial burial(*this);
+    TargetInfo& info = infoFor(target);
+    if (Hook* h = info.hook) {
+        h->fn = fn;
+        bury(h->cb);
+        h->cb = std::move(cb);
+        h->wantPriority = priority;
+        if (m_inUpdate) {
+            // The walk keeps its place this phase; the move waits for its end.
+            if (priority != h->priority && !h->moving) {
+                h->moving = true;
+                m_moves.push_back(h);
+            }
+        } else if (priority != h->priority) {
+            moveHook(h, priority);
+        }
+        return;
+    }
+    auto h = std::make_unique<Hook>();
+    h->target = target;
+    h->info = &info;
+    h->fn = fn;
+    h->cb = std::move(cb);
+    h->priority = priority;
+    h->wantPriority = priority;
+    h->seq = m_nextSeq++;
+    h->activeFrom = m_phase + 1;
+    info.hook = h.get();
+    insertHook(std::move(h));
+    target->markEngineTarget();
 }
 
 void Scheduler::scheduleUpdate(Object* target, TimerFn fn, int priority) {
@@ -193,24 +275,7 @@ void Scheduler::scheduleUpdate(Object* target, TimerFn fn, int priority) {
         ENGINE_ASSERT(false, "Scheduler::scheduleUpdate() null target or callback");
         return;
     }
-    for (auto& h : m_hooks)
-        if (h->target == target) {
-            h->fn = fn;
-            h->cb = nullptr;
-            h->priority = priority;
-            sortHooks();
-            return;
-        }
-    auto h = std::make_shared<Hook>();
-    h->target = target;
-    h->fn = fn;
-    h->priority = priority;
-    h->seq = m_nextSeq++;
-    h->activeFrom = m_phase + 1;
-    m_hooks.push_back(std::move(h));
-    sortHooks();
-    ++m_entriesOf[target];
-    target->markEngineTarget();
+    setHook(target, fn, nullptr, priority);
 }
 
 void Scheduler::scheduleUpdate(Object* target, Callback fn, int priority) {
@@ -221,45 +286,33 @@ void Scheduler::scheduleUpdate(Object* target, Callback fn, int priority) {
         ENGINE_ASSERT(false, "Scheduler::scheduleUpdate() null target or callback");
         return;
     }
-    for (auto& h : m_hooks)
-        if (h->target == target) {
-            h->fn = nullptr;
-            h->cb = std::move(fn);
-            h->priority = priority;
-            sortHooks();
-            return;
-        }
-    auto h = std::make_shared<Hook>();
-    h->target = target;
-    h->cb = std::move(fn);
-    h->priority = priority;
-    h->seq = m_nextSeq++;
-    h->activeFrom = m_phase + 1;
-    m_hooks.push_back(std::move(h));
-    sortHooks();
-    ++m_entriesOf[target];
-    target->markEngineTarget();
+    setHook(target, nullptr, std::move(fn), priority);
+}
+
+void Scheduler::cancelHook(Hook* h) {
+    if (h->cancelled) return;
+    h->cancelled = true;
+    bury(h->cb);
+    h->info->hook = nullptr;
+    h->info = nullptr;
+    ++m_buckets[h->priority].dead;
+    forgetInfoIfEmpty(h->target);
+    compact(false);
 }
 
 void Scheduler::unscheduleUpdate(Object* target) {
     if (handedToMain("Scheduler::unscheduleUpdate() called off the main thread", target,
                      [=] { unscheduleUpdate(target); }))
         return;
-    for (size_t i = 0; i < m_hooks.size(); ++i)
-        if (m_hooks[i]->target == target) {
-            std::shared_ptr<Hook> dead = m_hooks[i];  // dies once the list is consistent
-            dead->cancelled = true;
-            m_hooks.erase(m_hooks.begin() + static_cast<std::ptrdiff_t>(i));
-            auto it = m_entriesOf.find(target);
-            if (it != m_entriesOf.end() && --it->second <= 0) m_entriesOf.erase(it);
-            return;
-        }
+    auto it = m_infos.find(target);
+    if (it == m_infos.end() || !it->second.hook) return;
+    Burial burial(*this);
+    cancelHook(it->second.hook);
 }
 
 bool Scheduler::hasUpdate(Object* target) const {
-    for (const auto& h : m_hooks)
-        if (h->target == target) return true;
-    return false;
+    auto it = m_infos.find(target);
+    return it != m_infos.end() && it->second.hook;
 }
 
 void Scheduler::pauseTarget(Object* target) {
@@ -269,6 +322,8 @@ void Scheduler::pauseTarget(Object* target) {
         return;
     target->markEngineTarget();
     m_paused.insert(target);
+    auto it = m_infos.find(target);
+    if (it != m_infos.end()) it->second.paused = true;
 }
 
 void Scheduler::resumeTarget(Object* target) {
@@ -276,34 +331,64 @@ void Scheduler::resumeTarget(Object* target) {
                      [=] { resumeTarget(target); }))
         return;
     m_paused.erase(target);
+    auto it = m_infos.find(target);
+    if (it != m_infos.end()) it->second.paused = false;
 }
 
 bool Scheduler::isTargetPaused(Object* target) const {
     return m_paused.count(target) != 0;
 }
 
+void Scheduler::compact(bool all) {
+    // Slots are never unlinked during the phase's walk.
+    if (m_inUpdate) return;
+    if (m_deadTimers > 0 && (all || m_deadTimers * 2 >= m_timers.size())) {
+        m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
+                                      [](const std::unique_ptr<Timer>& t) { return t->cancelled; }),
+                       m_timers.end());
+        m_deadTimers = 0;
+    }
+    for (auto it = m_buckets.begin(); it != m_buckets.end();) {
+        Bucket& b = it->second;
+        if (b.dead > 0 && (all || b.dead * 2 >= b.hooks.size())) {
+            b.hooks.erase(std::remove_if(b.hooks.begin(), b.hooks.end(),
+                                         [](const std::unique_ptr<Hook>& h) { return h->cancelled; }),
+                          b.hooks.end());
+            b.dead = 0;
+        }
+        it = b.hooks.empty() ? m_buckets.erase(it) : std::next(it);
+    }
+}
+
 void Scheduler::update(double dt) {
     if (std::isnan(dt) || dt < 0) dt = 0;
+    Burial burial(*this);
     ++m_phase;
     m_inUpdate = true;
+    const float fdt = static_cast<float>(dt);
 
-    std::vector<std::shared_ptr<Hook>> hooks = m_hooks;
-    for (const auto& h : hooks) {
-        if (h->cancelled || h->activeFrom > m_phase || m_paused.count(h->target)) continue;
-        Object* target = h->target;
-        TimerFn fn = h->fn;
-        Callback cb = h->cb;
-        target->retain();
-        if (fn)
-            (target->*fn)(static_cast<float>(dt));
-        else if (cb)
-            cb(static_cast<float>(dt));
-        target->release();
+    // Entries made during the walk start next phase; no slot moves before it ends.
+    for (auto& kv : m_buckets) {
+        Bucket& b = kv.second;
+        for (size_t i = 0; i < b.hooks.size(); ++i) {
+            Hook* h = b.hooks[i].get();
+            if (h->cancelled || h->activeFrom > m_phase || h->info->paused) continue;
+            Object* target = h->target;
+            target->retain();
+            if (h->fn) {
+                (target->*(h->fn))(fdt);
+            } else if (h->cb) {
+                Callback cb = h->cb;
+                cb(fdt);
+            }
+            target->release();
+        }
     }
 
-    std::vector<std::shared_ptr<Timer>> timers = m_timers;
-    for (const auto& t : timers) {
-        if (t->cancelled || t->activeFrom > m_phase || m_paused.count(t->target)) continue;
+    const size_t count = m_timers.size();
+    for (size_t i = 0; i < count; ++i) {
+        Timer* t = m_timers[i].get();
+        if (t->cancelled || t->activeFrom > m_phase || t->info->paused) continue;
         t->total += dt;
         double goal = (t->fired == 0 && t->delay > 0) ? t->delay : t->interval;
         if (t->total + kEpsilon < goal) continue;
@@ -314,13 +399,7 @@ void Scheduler::update(double dt) {
         Object* target = t->target;
         TimerFn fn = t->fn;
         Callback cb = t->cb;
-        if (last) {
-            for (size_t i = 0; i < m_timers.size(); ++i)
-                if (m_timers[i] == t) {
-                    removeTimer(i);
-                    break;
-                }
-        }
+        if (last) cancelTimer(t);
         target->retain();
         if (fn)
             (target->*fn)(static_cast<float>(elapsed));
@@ -328,11 +407,19 @@ void Scheduler::update(double dt) {
             cb(static_cast<float>(elapsed));
         target->release();
     }
+    // Priority changes made during the walk, with compaction still held off.
+    std::vector<Hook*> moves;
+    moves.swap(m_moves);
+    for (Hook* h : moves) {
+        h->moving = false;
+        if (!h->cancelled && h->wantPriority != h->priority) moveHook(h, h->wantPriority);
+    }
     m_inUpdate = false;
+    compact(true);
 }
 
 size_t Scheduler::timerCount() const {
-    return m_timers.size();
+    return m_timers.size() - m_deadTimers;
 }
 
 void Scheduler::reset() {
@@ -342,18 +429,13 @@ void Scheduler::reset() {
 
 void Scheduler::targetGone(Object* target) {
     m_paused.erase(target);
-    if (m_entriesOf.find(target) == m_entriesOf.end()) return;
-    std::vector<std::shared_ptr<Timer>> deadTimers;
-    std::vector<std::shared_ptr<Hook>> deadHooks;
-    for (size_t i = m_timers.size(); i-- > 0;)
-        if (m_timers[i]->target == target) deadTimers.push_back(removeTimer(i));
-    for (size_t i = m_hooks.size(); i-- > 0;)
-        if (m_hooks[i]->target == target) {
-            m_hooks[i]->cancelled = true;
-            deadHooks.push_back(m_hooks[i]);
-            m_hooks.erase(m_hooks.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    m_entriesOf.erase(target);
+    auto it = m_infos.find(target);
+    if (it == m_infos.end()) return;
+    Burial burial(*this);
+    std::vector<Timer*> timers = it->second.timers;
+    Hook* hook = it->second.hook;
+    for (Timer* t : timers) cancelTimer(t);
+    if (hook) cancelHook(hook);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -81,20 +82,68 @@ public:
     void targetGone(Object* target);
 
 private:
-    struct Timer;
-    struct Hook;
+    struct TargetInfo;
+    struct Timer {
+        Object* target = nullptr;
+        TargetInfo* info = nullptr;  // valid while not cancelled
+        TimerFn fn = nullptr;
+        bool hasKey = false;
+        std::string key;
+        Callback cb;
+        double interval = 0;
+        double delay = 0;
+        unsigned repeat = kRepeatForever;
+        unsigned fired = 0;
+        double total = 0;
+        uint64_t activeFrom = 0;
+        bool cancelled = false;
+    };
+    struct Hook {
+        Object* target = nullptr;
+        TargetInfo* info = nullptr;  // valid while not cancelled
+        TimerFn fn = nullptr;
+        Callback cb;
+        int priority = 0;
+        int wantPriority = 0;  // a change made during the phase
+        bool moving = false;
+        uint64_t seq = 0;
+        uint64_t activeFrom = 0;
+        bool cancelled = false;
+    };
+    struct TargetInfo {
+        std::vector<Timer*> timers;
+        Hook* hook = nullptr;
+        bool paused = false;  // mirrors m_paused
+    };
+    struct Bucket {
+        std::vector<std::unique_ptr<Hook>> hooks;  // by seq
+        size_t dead = 0;
+    };
+    class Burial;
     void addTimer(Object* target, TimerFn fn, const std::string* key, Callback cb, float interval,
                   unsigned repeat, float delay);
-    // Unlinks the timer; the caller decides when it dies.
-    std::shared_ptr<Timer> removeTimer(size_t index);
-    Timer* findTimer(Object* target, TimerFn fn, const std::string* key, size_t* index) const;
-    void sortHooks();
+    void setHook(Object* target, TimerFn fn, Callback cb, int priority);
+    Timer* findTimer(Object* target, TimerFn fn, const std::string* key) const;
+    TargetInfo& infoFor(Object* target);
+    void forgetInfoIfEmpty(Object* target);
+    // Unlinking marks the entry; the list slot goes in a later compaction.
+    void cancelTimer(Timer* t);
+    void cancelHook(Hook* h);
+    void insertHook(std::unique_ptr<Hook> h);
+    void moveHook(Hook* h, int priority);
+    void compact(bool all);
+    // Callbacks die after the walk: their captures may release other targets.
+    void bury(Callback& cb);
 
-    std::vector<std::shared_ptr<Timer>> m_timers;  // in first-scheduled order
-    std::vector<std::shared_ptr<Hook>> m_hooks;    // by priority, then scheduling order
+    std::vector<std::unique_ptr<Timer>> m_timers;  // in first-scheduled order, cancelled ones lazily
+    size_t m_deadTimers = 0;
+    std::map<int, Bucket> m_buckets;                  // hooks by priority, each in scheduling order
+    std::unordered_map<Object*, TargetInfo> m_infos;  // timers and hook of each target
     std::unordered_set<Object*> m_paused;
-    std::unordered_map<Object*, int> m_entriesOf;  // timers + hook per target
-    uint64_t m_phase = 0;                          // phases started
+    std::vector<Hook*> m_moves;       // priority changes made during the phase
+    std::vector<Callback> m_graveyard;
+    int m_depth = 0;                  // calls under way that bury callbacks
+    uint64_t m_phase = 0;             // phases started
     uint64_t m_nextSeq = 1;
     bool m_inUpdate = false;
 };

@@ -165,6 +165,10 @@ void Sprite::draw() {
     DrawRecord r = rec.make(this, "sprite");
     if (m_texture) r.texture = m_texture->getKey();
     r.name = m_frameName;
+    r.textureRect = m_rect;
+    r.rotated = m_rectRotated;
+    r.flipX = m_flipX;
+    r.flipY = m_flipY;
     rec.add(r);
 }
 

@@ -1,6 +1,10 @@
 // The director: window and view, the running scene, and the frame step.
 //
 // API changes (newest first):
+//   2026-12-27  DrawRecord gained tag; textureRect, flipX, flipY and rotated for
+//               sprites; font, fontSize and lines for labels. Interval moves and
+//               jumps follow an eased value past 1 (only t == 1 lands on the end).
+//               ActionRunner::targetCount counts targets holding an action.
 //   2026-12-27  grids: Node::setGrid/getGrid/hasActiveGrid, Grid, TiledGrid, Grid3D,
 //               ActionGrid, ActionTiledGrid, ActionGrid3D and the engine grid actions;
 //               Node::CameraState with ActionOrbitCamera.

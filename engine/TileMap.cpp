@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/Files.h"
@@ -205,11 +206,12 @@ private:
                 if (!*p) break;
                 size_t used = 0;
                 double v = leadingNumber(p, &used);
-                if (used == 0) {
+                // A gid is an unsigned 32-bit number; anything else fails the layer.
+                if (used == 0 || !std::isfinite(v) || v < 0.0 || v > 4294967295.0) {
                     fail("TileMap::create() bad CSV data in layer " + m_layerName);
                     return;
                 }
-                m_gids.push_back(static_cast<uint32_t>(static_cast<long long>(v)) & kGidMask);
+                m_gids.push_back(static_cast<uint32_t>(v) & kGidMask);
                 p += used;
             }
             return;

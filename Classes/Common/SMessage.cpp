@@ -1,7 +1,7 @@
 #include "Common/SMessage.h"
 
-#include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "engine/Log.h"
 
@@ -15,33 +15,66 @@ SMessage* SMessage::createWithData(int id, const void* data, int length) {
     return msg;
 }
 
+bool SMessage::checkInit(int id, const void* data, int length) {
+    if (id != kHeartBeatId) engine::Log::debug("Rec: %d length %d", id, length);
+    if (length < 0 || (length > 0 && data == nullptr)) {
+        engine::Log::print("SMessage::initWithData() Error! id %d length %d data %s", id, length,
+                           data ? "set" : "null");
+        return false;
+    }
+    return true;
+}
+
 SMessage* SMessage::createWithData_ThreadSafe(int id, const void* data, int length) {
-    SMessage* msg = new SMessage();
-    if (!msg->initWithData(id, data, length)) {
-        msg->release();
-        return nullptr;
+    if (!checkInit(id, data, length)) return nullptr;
+    // The payload lies right behind the object, in the same block.
+    void* block = ::operator new(sizeof(SMessage) + static_cast<size_t>(length));
+    SMessage* msg = new (block) SMessage();
+    msg->m_id = id;
+    if (length > 0) {
+        msg->m_data = reinterpret_cast<char*>(block) + sizeof(SMessage);
+        std::memcpy(msg->m_data, data, static_cast<size_t>(length));
+        msg->m_length = length;
     }
     return msg;
 }
 
 SMessage::~SMessage() {
-    delete[] m_data;
+    if (m_ownsData) delete[] m_data;
 }
 
 bool SMessage::initWithData(int id, const void* data, int length) {
-    if (id != kHeartBeatId) engine::Log::print("Rec: %d length %d", id, length);
-    std::snprintf(m_idText, sizeof(m_idText), "%d", id);
+    if (!checkInit(id, data, length)) return false;
+    if (m_ownsData) delete[] m_data;
+    m_ownsData = false;
+    m_data = nullptr;
+    m_length = 0;
+    m_idText[0] = '\0';
     m_id = id;
     if (length == 0) return true;
-    if (length < 0 || data == nullptr) {
-        engine::Log::print("SMessage::initWithData() Error! id %d length %d data %s", id, length,
-                           data ? "set" : "null");
-        return false;
-    }
     m_data = new char[length];
+    m_ownsData = true;
     std::memcpy(m_data, data, static_cast<size_t>(length));
     m_length = length;
     return true;
+}
+
+const char* SMessage::GetMsgID() const {
+    if (m_idText[0] != '\0') return m_idText;
+    // "%d" into 7 characters at most, as the ids in use are.
+    char digits[12];
+    int n = 0;
+    const bool negative = m_id < 0;
+    unsigned int v = negative ? 0u - static_cast<unsigned int>(m_id) : static_cast<unsigned int>(m_id);
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (negative) digits[n++] = '-';
+    const int keep = n < static_cast<int>(sizeof(m_idText)) - 1 ? n : static_cast<int>(sizeof(m_idText)) - 1;
+    for (int i = 0; i < keep; ++i) m_idText[i] = digits[n - 1 - i];
+    m_idText[keep] = '\0';
+    return m_idText;
 }
 
 SMessage* SMessage::copyWithZone() const {

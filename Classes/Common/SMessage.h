@@ -2,8 +2,12 @@
 // name) and an owned copy of the payload. For a server record the payload is
 // the whole record, head included, so fields sit at their wire offsets.
 //
+// The create functions make the object and its payload in one allocation;
+// the id's text is written the first time somebody asks for it.
+//
 // Threads: createWithData_ThreadSafe may be called from any thread; every
-// other use (createWithData, posting, observing) is on the main thread.
+// other use (createWithData, posting, observing, GetMsgID) is on the main
+// thread.
 #pragma once
 
 #include "engine/Object.h"
@@ -17,12 +21,16 @@ public:
 
     SMessage() = default;
     ~SMessage() override;
+    // Frees what the create functions allocated in one block.
+    static void operator delete(void* p) noexcept { ::operator delete(p); }
 
-    // Logs "Rec: %d length %d" (not for the heartbeat 6205); fails when a
-    // positive length comes with null data, or the length is negative.
+    // Logs the debug line "Rec: %d length %d" (not for the heartbeat 6205);
+    // fails when a positive length comes with null data, or the length is
+    // negative. On a message made by the default constructor only.
     bool initWithData(int id, const void* data, int length);
 
-    const char* GetMsgID() const { return m_idText; }
+    // The id in decimal (at most 7 characters): the notification name.
+    const char* GetMsgID() const;
     int GetMsgIDInt() const { return m_id; }
     int GetMsgLength() const { return m_length; }
     const char* getMsgData() const { return m_data; }
@@ -35,8 +43,11 @@ public:
     engine::Object* copy() const override;
 
 private:
-    char m_idText[8] = {};
+    static bool checkInit(int id, const void* data, int length);
+
+    mutable char m_idText[8] = {};  // empty until GetMsgID
     int m_id = 0;
     char* m_data = nullptr;
     int m_length = 0;
+    bool m_ownsData = false;  // m_data was allocated apart (initWithData)
 };

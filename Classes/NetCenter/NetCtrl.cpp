@@ -39,6 +39,18 @@ struct CancelArg {
     int generation;
 };
 
+// How long the hand-off spins before it sleeps: a main thread that is
+// already waiting posts within it, and the sleep and wake-up are saved.
+constexpr auto kHandOffSpin = std::chrono::microseconds(50);
+
+inline void cpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    asm volatile("yield");
+#endif
+}
+
 }  // namespace
 
 NetCtrl* NetCtrl::s_instance = nullptr;
@@ -84,11 +96,11 @@ NetCtrl::~NetCtrl() {
         }
     }
     m_socket.CloseSocket();
-    {
-        std::lock_guard<std::mutex> lk(m_recLock);
-        if (m_recMsgs) m_recMsgs->release();
-        m_recMsgs = nullptr;
-    }
+    clearRecMsgs();
+    for (SMessage* msg : m_cutMsgs) msg->release();
+    for (SMessage* msg : m_postMsgs) msg->release();
+    m_cutMsgs.clear();
+    m_postMsgs.clear();
     clearSendPool();
     delete[] m_recBuff;
     m_recBuff = nullptr;
@@ -105,10 +117,6 @@ bool NetCtrl::init() {
     m_closeFlag.store(false);
     mIsAnotherDeviceLogin.store(false);
     m_serverClosed.store(false);
-    {
-        std::lock_guard<std::mutex> lk(m_recLock);
-        if (m_recMsgs == nullptr) m_recMsgs = new engine::ObjectArray();
-    }
     // The login reply handler.
     for (const char* name : {"1915", "1918", "504", "505", "1233", "1021", "1015", "1023", "5012"})
         engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(NetCtrl::msgProcessorFunc), name);
@@ -204,9 +212,11 @@ void NetCtrl::connectLoginStart(int generation) {
             initSocketData();
             m_closeFlag.store(false);
         }
-        // A new connection starts on a fresh socket and an empty buffer.
+        // A new connection starts on a fresh socket, an empty buffer and no
+        // received messages (an old thread may have left some unposted).
         m_socket.CloseSocket();
         clearRecBuff();
+        clearRecMsgs();
         CancelArg arg{this, generation};
         auto cancel = [](void* p) {
             CancelArg* a = static_cast<CancelArg*>(p);
@@ -260,6 +270,7 @@ void NetCtrl::failedReceive(int generation) {
 bool NetCtrl::moveToGameServer(int generation) {
     disConnect();
     initSocketData();
+    clearRecMsgs();
     m_gamePhase.store(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     excuteLoginToG();
@@ -330,6 +341,11 @@ void NetCtrl::doUpdate(int generation) {
             excutePreLogin();
 
         if (!excuteRec()) {
+            if (stale(generation)) return;
+            if (m_closeFlag.load()) continue;
+            // Records cut whole before a corrupt head are posted, once, before
+            // the retry box.
+            excuteDisposeMsg();
             if (stale(generation)) return;
             if (m_closeFlag.load()) continue;
             failedReceive(generation);
@@ -412,7 +428,7 @@ void NetCtrl::excuteSend() {
         return;
     }
     if (m_frontSent == 0 && id != kHeartBeatId) {
-        engine::Log::print("==== %s ==== usSize = %d,\tusType = %d", "excuteSend", size, id);
+        engine::Log::debug("==== %s ==== usSize = %d,\tusType = %d", "excuteSend", size, id);
     }
     if (id != kHeartBeatId) m_awaitingReply.store(true);
     int sent = 0;
@@ -506,23 +522,25 @@ bool NetCtrl::pushRecDataToPool(const char* buffer, int count) {
     } else {
         m_recFill += count;
     }
+    bool ok = true;
+    const size_t cutBefore = m_cutMsgs.size();
     while (m_recFill - m_recRead >= msgfield::kHeadSize) {
         const char* rec = m_recBuff + m_recRead;
         const int size = msgfield::headSize(rec);
         if (size < msgfield::kHeadSize) {
             engine::Log::print("NetCtrl::pushRecDataToPool() bad record size %d", size);
-            return false;
+            ok = false;
+            break;
         }
         if (m_recFill - m_recRead < size) break;
         SMessage* msg = SMessage::createWithData_ThreadSafe(msgfield::headId(rec), rec, size);
-        if (msg != nullptr) {
-            std::lock_guard<std::mutex> lk(m_recLock);
-            if (m_recMsgs) m_recMsgs->add(msg);
-        }
-        if (msg != nullptr) msg->release();
+        if (msg != nullptr) m_cutMsgs.push_back(msg);
         m_recRead += size;
-        m_awaitingReply.store(false);
     }
+    if (m_cutMsgs.size() != cutBefore) m_awaitingReply.store(false);
+    // What was cut whole is handed over, also in front of a corrupt head.
+    handOverCut();
+    if (!ok) return false;
     if (m_recRead > m_recFill) {
         engine::Log::print("NetCtrl::pushRecDataToPool() Error!");
         return false;
@@ -532,8 +550,31 @@ bool NetCtrl::pushRecDataToPool(const char* buffer, int count) {
     return true;
 }
 
+void NetCtrl::handOverCut() {
+    if (m_cutMsgs.empty()) return;
+    std::lock_guard<std::mutex> lk(m_recLock);
+    if (m_recMsgs.empty()) {
+        m_recMsgs.swap(m_cutMsgs);
+    } else {
+        m_recMsgs.insert(m_recMsgs.end(), m_cutMsgs.begin(), m_cutMsgs.end());
+        m_cutMsgs.clear();
+    }
+}
+
+void NetCtrl::clearRecMsgs() {
+    std::vector<SMessage*> old;
+    {
+        std::lock_guard<std::mutex> lk(m_recLock);
+        old.swap(m_recMsgs);
+        m_posting.store(false);
+    }
+    m_postedCv.notify_all();
+    for (SMessage* msg : old) msg->release();
+}
+
 bool NetCtrl::feedReceived(const char* bytes, int count) {
     if (bytes == nullptr || count <= 0) return true;
+    if (count > kRecBuffSize - m_recFill) compactRecBuff();  // what was read makes room
     const int room = kRecBuffSize - m_recFill;
     if (count > room) {
         engine::Log::print("NetCtrl::feedReceived() %d bytes do not fit the room %d", count, room);
@@ -545,14 +586,22 @@ bool NetCtrl::feedReceived(const char* bytes, int count) {
 
 size_t NetCtrl::getRecMsgCount() const {
     std::lock_guard<std::mutex> lk(m_recLock);
-    return m_recMsgs ? m_recMsgs->count() : 0;
+    return m_recMsgs.size();
 }
 
 void NetCtrl::excuteDisposeMsg() {
-    const int generation = t_generation;
+    // Off a connection thread (tests, the benchmark) the current generation.
+    const int generation = t_generation != -1 ? t_generation : m_generation.load();
     std::unique_lock<std::mutex> lk(m_recLock);
-    if (m_recMsgs == nullptr || m_recMsgs->count() == 0) return;
+    if (m_recMsgs.empty()) return;
     m_posting.store(true);
+    lk.unlock();
+    const auto spinEnd = std::chrono::steady_clock::now() + kHandOffSpin;
+    for (int i = 1; m_posting.load(std::memory_order_acquire); ++i) {
+        cpuRelax();
+        if (i % 64 == 0 && std::chrono::steady_clock::now() >= spinEnd) break;
+    }
+    lk.lock();
     while (m_posting.load() && !stale(generation) && !m_closeFlag.load())
         m_postedCv.wait_for(lk, std::chrono::milliseconds(100));
 }
@@ -560,26 +609,41 @@ void NetCtrl::excuteDisposeMsg() {
 void NetCtrl::disposeMessage(float delta) {
     (void)delta;
     if (!m_posting.load()) return;
-    std::lock_guard<std::mutex> lk(m_recLock);
-    if (m_recMsgs != nullptr) {
-        const size_t count = m_recMsgs->count();
-        for (size_t i = 0; i < count; ++i) {
-            SMessage* msg = static_cast<SMessage*>(m_recMsgs->at(i));
-            engine::Notifier::get().post(msg->GetMsgID(), msg);
-            // The login-time data is complete when this was its last record.
-            if (PlayerInfoCtrl::hasInstance()) {
-                PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
-                if (hub->CheckInitMsg(msg->GetMsgIDInt())) hub->SetLoadingFinish();
-            }
-        }
-        // Each posted message is released with the array's reference.
-        if (count == m_recMsgs->count()) {
-            m_recMsgs->removeAll();
-        } else {
-            for (size_t i = 0; i < count; ++i) m_recMsgs->removeAt(0);
-        }
+    {
+        std::lock_guard<std::mutex> lk(m_recLock);
+        m_postMsgs.swap(m_recMsgs);
     }
-    m_posting.store(false);
+    // Handlers run outside the receive lock; each message is released once
+    // its notification returned. The notification name is made once for a
+    // run of records with the same id.
+    engine::Notifier& notifier = engine::Notifier::get();
+    std::string name;
+    int nameId = 0;
+    const size_t count = m_postMsgs.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The messages were written on the connection thread's core: fetch
+        // a few ahead while this one is posted.
+        if (i + 4 < count) __builtin_prefetch(m_postMsgs[i + 4]);
+        SMessage* msg = m_postMsgs[i];
+        if (i == 0 || msg->GetMsgIDInt() != nameId) {
+            nameId = msg->GetMsgIDInt();
+            name.assign(msg->GetMsgID());
+        }
+        notifier.post(name, msg);
+        // The login-time data is complete when this was its last record.
+        if (PlayerInfoCtrl::hasInstance()) {
+            PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+            if (hub->CheckInitMsg(msg->GetMsgIDInt())) hub->SetLoadingFinish();
+        }
+        msg->release();
+    }
+    m_postMsgs.clear();
+    {
+        std::lock_guard<std::mutex> lk(m_recLock);
+        // A new connection thread started by a handler may have handed over
+        // records meanwhile: they go in the next frame.
+        if (m_recMsgs.empty()) m_posting.store(false);
+    }
     m_postedCv.notify_all();
 }
 

@@ -13,7 +13,13 @@
 //    except that disConnect and the retry paths close or shut it down.
 //  - send lock (m_sendLock) guards the send queue and the front record's
 //    progress; receive lock (m_recLock) guards the received messages and the
-//    hand-off. Flags and the state are atomics, readable by both threads.
+//    hand-off. Per receive (never per record) the connection thread takes it
+//    to hand over what it cut and to wait in the hand-off; the main thread to
+//    take them over and to say they were posted (handlers run outside it).
+//    Flags and the state are atomics, readable by both threads.
+//  - a connection (to the login or the game server) starts with an empty
+//    receive buffer and no received messages: nothing of an old connection is
+//    posted on a new one.
 //  - each connection thread carries a generation number; starting a new
 //    thread or destroying the controller bumps it, and a thread whose number
 //    is old leaves at its next check without touching anything. A new thread
@@ -26,11 +32,14 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "NetCenter/GoSocket.h"
 #include "NetCenter/SendMsg.h"
 #include "engine/Node.h"
 #include "engine/ObjectArray.h"
+
+class SMessage;
 
 class NetCtrl : public engine::Node {
 public:
@@ -97,9 +106,11 @@ public:
     bool excuteRec();
     bool hasError(int err) const;
     // Connection thread: appends the `count` new bytes lying at the fill
-    // position and cuts complete records. False on a corrupt stream.
+    // position and cuts complete records. False on a corrupt stream (a size
+    // below the head); the records cut before it are handed over all the same.
     bool pushRecDataToPool(const char* buffer, int count);
-    // Connection thread: waits until the main thread posted what was cut.
+    // Connection thread: waits until the main thread posted what was cut
+    // (another thread, as the tests and the benchmark use it, waits the same).
     void excuteDisposeMsg();
 
     // Main thread, every frame: posts the received records in arrival order.
@@ -153,6 +164,8 @@ public:
     bool isPosting() const { return m_posting.load(); }
     // Copies bytes into the receive buffer at the fill position, as a receive
     // would, and cuts them; for the benchmark and pool tests (no thread running).
+    // When the room at the end is too small the unread bytes move to the start
+    // first; only a feed larger than the buffer's free room is refused.
     bool feedReceived(const char* bytes, int count);
 
     // ---- request functions (SendMsg builders + queue) ----
@@ -402,6 +415,8 @@ private:
     void wakeThread();
     bool moveToGameServer(int generation);
     void compactRecBuff();
+    void handOverCut();
+    void clearRecMsgs();
     void askMainThread(void (NetCtrl::*fn)(float));
     void failedReceive(int generation);
 
@@ -411,7 +426,13 @@ public:
     SendMsg m_sendMsg;
 
 private:
-    engine::ObjectArray* m_recMsgs = nullptr;  // m_recLock
+    // Received messages, each holding one reference: cut on the connection
+    // thread (m_cutMsgs, its own), handed over (m_recMsgs, m_recLock), taken
+    // over, posted and released by the main thread (m_postMsgs, its own).
+    // The vectors are swapped, not copied, so their room is reused.
+    std::vector<SMessage*> m_cutMsgs;
+    std::vector<SMessage*> m_recMsgs;  // m_recLock
+    std::vector<SMessage*> m_postMsgs;
     std::deque<char*> m_sendPool;              // m_sendLock
     int m_frontSent = 0;                       // m_sendLock: bytes of the front record already sent
     char* m_recBuff = nullptr;                 // connection thread (or feedReceived)

@@ -10,7 +10,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
-#include "Platform/ClientAccountRecords.h"
+#include "NetCenter/MsgClient.h"
 #include "Platform/JniBridge.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/Log.h"
@@ -30,11 +30,10 @@ void copyText(char* dst, size_t capacity, const std::string& text) {
 
 void postAccountChange(int result, unsigned long long accountId, const std::string& name, const std::string& token) {
     CLIENT_ACCOUNT_CHANGE_RESULT record;
-    std::memset(&record, 0, sizeof(record));
     record.result = result;
     record.accountId = accountId;
     copyText(record.name, sizeof(record.name), name);
-    copyText(record.token, sizeof(record.token), token);
+    copyText(record.accessKey, sizeof(record.accessKey), token);
     PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2642, &record, sizeof(record));
 }
 
@@ -163,10 +162,9 @@ const char* InvokeHelper::bindErrorText(int code) {
 
 void InvokeHelper::postAccountBindResult(int code) {
     CLIENT_ACCOUNT_BIND_RESULT record;
-    std::memset(&record, 0, sizeof(record));
-    copyText(record.errorString, sizeof(record.errorString), bindErrorText(code));
+    copyText(record.failure, sizeof(record.failure), bindErrorText(code));
     record.success = code == 0 ? 1 : 0;
-    engine::Log::print("+++ m_errorString=(%d, %s)", code, record.errorString);
+    engine::Log::print("+++ m_errorString=(%d, %s)", code, record.failure);
     if (code == -2) return;
     std::vector<char> buffer(sizeof(record));
     std::memcpy(buffer.data(), &record, sizeof(record));

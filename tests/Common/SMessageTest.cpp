@@ -115,3 +115,47 @@ TEST_F(SMessageTest, SingletonRegistryHoldsWhatIsPushed) {
     EXPECT_EQ(SingletonManager::getInstance()->count(), 0u);  // a new, empty registry
     SingletonManager::releaseInstance();
 }
+
+TEST_F(SMessageTest, IdTextIsWrittenWhenAskedFor) {
+    const struct {
+        int id;
+        const char* text;
+    } cases[] = {{0, "0"},     {7, "7"},           {1206, "1206"},       {65535, "65535"},
+                 {-12, "-12"}, {1234567, "1234567"}, {123456789, "1234567"}};  // 7 characters at most
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        SMessage* msg = SMessage::createWithData_ThreadSafe(c.id, "abcd", 4);
+        ASSERT_NE(msg, nullptr);
+        EXPECT_STREQ(msg->GetMsgID(), c.text);
+        EXPECT_STREQ(msg->GetMsgID(), c.text);  // asked again: the same text
+        EXPECT_EQ(msg->GetMsgIDInt(), c.id);
+        EXPECT_EQ(std::string(msg->getMsgData(), 4), "abcd");
+        msg->release();
+    }
+    // A message made by its constructor and initialised twice.
+    SMessage* plain = new SMessage();
+    ASSERT_TRUE(plain->initWithData(1017, "xy", 2));
+    EXPECT_STREQ(plain->GetMsgID(), "1017");
+    ASSERT_TRUE(plain->initWithData(2601, nullptr, 0));
+    EXPECT_STREQ(plain->GetMsgID(), "2601");
+    EXPECT_EQ(plain->getMsgData(), nullptr);
+    EXPECT_FALSE(plain->initWithData(2601, nullptr, 3));
+    plain->release();
+}
+
+TEST_F(SMessageTest, RecLineFollowsTheDebugSwitch) {
+    engine::Log::setDebugEnabled(false);
+    SMessage* quiet = SMessage::createWithData_ThreadSafe(1206, "abcd", 4);
+    engine::Log::setDebugEnabled(true);
+    ASSERT_NE(quiet, nullptr);
+    EXPECT_FALSE(engine::Log::contains("Rec:"));
+    quiet->release();
+    // A refused message is logged either way.
+    engine::Log::setDebugEnabled(false);
+    EXPECT_EQ(SMessage::createWithData_ThreadSafe(1206, nullptr, 4), nullptr);
+    engine::Log::setDebugEnabled(true);
+    EXPECT_TRUE(engine::Log::has("SMessage::initWithData() Error! id 1206 length 4 data null"));
+    SMessage* loud = SMessage::createWithData_ThreadSafe(1206, "abcd", 4);
+    EXPECT_TRUE(engine::Log::has("Rec: 1206 length 4"));
+    loud->release();
+}

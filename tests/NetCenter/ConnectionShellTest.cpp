@@ -5,8 +5,10 @@
 
 #include "Common/Alert.h"
 #include "MainViewCtrl.h"
+#include "NetCenter/UpdateVersion/CurlSetup.h"
 #include "NetTestSupport.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Stage.h"
 #include "support/EngineReset.h"
@@ -90,4 +92,14 @@ TEST_F(ConnectionShell, RetryBoxIsKeptOnTheRootViewAndCallsBackOnce) {
     target->release();
     box->press();
     second->release();
+}
+
+TEST_F(ConnectionShell, StartUpSetsLibcurlUpOnceOnTheMainThread) {
+    // The root view made at start-up (SetUp) did it; more calls change nothing.
+    EXPECT_TRUE(CurlSetup::isDone());
+    CurlSetup::ensure();
+    std::thread other([] { CurlSetup::ensure(); });
+    other.join();
+    EXPECT_TRUE(CurlSetup::isDone());
+    EXPECT_FALSE(engine::Log::contains("curl_global_init failed"));
 }

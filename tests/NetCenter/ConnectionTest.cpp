@@ -356,3 +356,73 @@ TEST_F(Connection, BurstLargerThanTheBufferArrivesWhole) {
     EXPECT_EQ(SConnectRetryBox::getShowCount(), 0);
     EXPECT_TRUE(net->isConnected());
 }
+
+TEST_F(Connection, RecordsBeforeABadHeadArePostedOnceAndNeverReplayed) {
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    recorder->got.clear();
+    std::vector<uint8_t> write;
+    for (uint32_t i = 0; i < 3; ++i) {
+        const auto r = numbered(2000, 8, i);
+        write.insert(write.end(), r.begin(), r.end());
+    }
+    write.insert(write.end(), {3, 0, 1, 0, 0, 0, 0, 0});  // a size below the head
+    // Posted before the retry box, which says when each arrived.
+    std::vector<int> boxesAtPost;
+    recorder->onGot = [&boxesAtPost](SMessage*) { boxesAtPost.push_back(SConnectRetryBox::getShowCount()); };
+    ASSERT_TRUE(game.sendBytes(write));
+    ASSERT_TRUE(stepUntil([] { return SConnectRetryBox::getShowCount() == 1; }, frame));
+    EXPECT_TRUE(stepUntil([this] { return net->getConnectThreadCount() == 0; }, frame));
+    EXPECT_TRUE(engine::Log::contains("NetCtrl::pushRecDataToPool() bad record size 3"));
+    ASSERT_EQ(gotCount(2000), 3u);
+    for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(recorder->got[i].bytes, numbered(2000, 8, i)) << i;
+    EXPECT_EQ(boxesAtPost, (std::vector<int>{0, 0, 0}));
+
+    // The reconnect (the retry box's way back) and one new record.
+    net->disConnect();
+    net->initSocketData();
+    net->excuteConnect("127.0.0.1", login.port());
+    ASSERT_TRUE(stepUntil([this] { return login.clientCount() == 2 && net->isConnected(); }, frame));
+    ASSERT_TRUE(login.sendBytes(numbered(2000, 8, 77)));
+    ASSERT_TRUE(stepUntil([this] { return gotCount(2000) == 4; }, frame));
+    stepFor(150, frame);
+    ASSERT_EQ(gotCount(2000), 4u);
+    EXPECT_EQ(recorder->got.back().bytes, numbered(2000, 8, 77));
+    EXPECT_EQ(SConnectRetryBox::getShowCount(), 1);
+    recorder->onGot = nullptr;
+}
+
+TEST_F(Connection, NewConnectionPostsNothingLeftFromBefore) {
+    // Records cut and never handed over before the connection started.
+    ASSERT_TRUE(net->feedReceived(reinterpret_cast<const char*>(numbered(2000, 8, 1).data()), 12));
+    ASSERT_EQ(net->getRecMsgCount(), 1u);
+    ASSERT_NO_FATAL_FAILURE(connectLogin());
+    ASSERT_TRUE(login.sendBytes(numbered(2000, 8, 2)));
+    ASSERT_TRUE(stepUntil([this] { return gotCount(2000) == 1; }, frame));
+    stepFor(150, frame);
+    ASSERT_EQ(gotCount(2000), 1u);
+    EXPECT_EQ(recorder->got[0].bytes, numbered(2000, 8, 2));
+}
+
+TEST_F(Connection, TwoHundredThousandRecordsLeaveAtMostTheRingInTheLog) {
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    ASSERT_TRUE(engine::Log::debugEnabled());  // every record logs its "Rec:" line
+    const uint32_t kCount = 200000;
+    std::vector<uint8_t> burst;
+    burst.reserve(kCount * 8u);
+    for (uint32_t i = 0; i < kCount; ++i) {
+        const auto r = numbered(2000, 4, i);
+        burst.insert(burst.end(), r.begin(), r.end());
+    }
+    std::thread writer([this, &burst] { game.sendBytes(burst); });
+    const bool all = stepUntil([this, kCount] { return gotCount(2000) == kCount; }, frame, 120000, 0);
+    writer.join();
+    ASSERT_TRUE(all);
+    EXPECT_LE(engine::Log::texts().size(), engine::Log::capacity());
+    EXPECT_TRUE(engine::Log::has("Rec: 2000 length 8"));  // the newest lines are kept
+    uint32_t n = 0;
+    for (auto& g : recorder->got) {
+        if (g.id != 2000) continue;
+        ASSERT_EQ(g.bytes, numbered(2000, 4, n)) << n;
+        ++n;
+    }
+}

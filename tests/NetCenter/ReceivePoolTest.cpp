@@ -284,3 +284,38 @@ TEST_F(NetCtrlPool, AddressesAreCutToFifteenCharacters) {
     EXPECT_TRUE(engine::Log::has("NetCtrl::setServiceIpAndPort() Error!"));
     EXPECT_EQ(net->getServicePort(), 5000);
 }
+
+TEST_F(NetCtrlPool, FeedMovesWhatIsUnreadToTheStartBeforeRefusing) {
+    // Whole records up to about 40 KiB short of the buffer's end, all cut and
+    // posted: the room at the end is too small for a 40 KiB feed, the buffer
+    // as a whole is not.
+    for (int i = 0; i < 16; ++i) ASSERT_TRUE(feed(pattern(3, 63000 - 4, i)));
+    postAll();
+    ASSERT_EQ(recorder->got.size(), 16u);
+    ASSERT_EQ(net->getRecReadPos(), net->getRecFillPos());
+    ASSERT_LT(NetCtrl::kRecBuffSize - net->getRecFillPos(), 40 * 1024);
+
+    // 40 KiB: eight whole records of 4600 bytes and the start of a ninth.
+    std::vector<std::vector<uint8_t>> sent;
+    std::vector<uint8_t> stream;
+    for (int i = 0; i < 10; ++i) {
+        sent.push_back(pattern(1, 4600 - 4, 100 + i));
+        stream.insert(stream.end(), sent.back().begin(), sent.back().end());
+    }
+    engine::Log::clear();
+    ASSERT_TRUE(feed(std::vector<uint8_t>(stream.begin(), stream.begin() + 40 * 1024)));
+    EXPECT_FALSE(engine::Log::contains("do not fit"));
+    EXPECT_EQ(net->getRecMsgCount(), 8u);
+    ASSERT_TRUE(feed(std::vector<uint8_t>(stream.begin() + 40 * 1024, stream.end())));
+    postAll();
+    ASSERT_EQ(recorder->got.size(), 26u);
+    for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(recorder->got[16 + i].bytes, sent[i]) << i;
+
+    // Only what exceeds the free room of the whole buffer is refused.
+    net->clearRecBuff();
+    ASSERT_TRUE(feed(std::vector<uint8_t>{200, 0, 1, 0}));  // 4 bytes of a record stay unread
+    std::vector<uint8_t> tooBig(NetCtrl::kRecBuffSize - 3, 0);
+    EXPECT_FALSE(feed(tooBig));
+    EXPECT_TRUE(engine::Log::contains("NetCtrl::feedReceived() 1048573 bytes do not fit the room 1048572"));
+    EXPECT_EQ(net->getRecFillPos(), 4);
+}

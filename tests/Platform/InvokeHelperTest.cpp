@@ -5,7 +5,7 @@
 
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/HubTestSupport.h"
-#include "Platform/ClientAccountRecords.h"
+#include "NetCenter/MsgClient.h"
 #include "Platform/InvokeHelper.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/Log.h"
@@ -43,10 +43,10 @@ protected:
     static void step() { engine::Stage::get().step(1.f / 60); }
     CLIENT_ACCOUNT_CHANGE_RESULT lastChange() {
         CLIENT_ACCOUNT_CHANGE_RESULT r;
-        std::memset(&r, 0xAB, sizeof(r));
+        std::memset(static_cast<void*>(&r), 0xAB, sizeof(r));
         const std::vector<char>& b = posts->last[2642];
         EXPECT_EQ(sizeof(r), b.size());
-        if (b.size() == sizeof(r)) std::memcpy(&r, b.data(), sizeof(r));
+        if (b.size() == sizeof(r)) std::memcpy(static_cast<void*>(&r), b.data(), sizeof(r));
         return r;
     }
     MainViewCtrl* view = nullptr;
@@ -96,10 +96,10 @@ TEST_F(InvokeHelperTest, AccountChangePostsTheResultRecordCut) {
     ASSERT_EQ(1, posts->count(2642));
     CLIENT_ACCOUNT_CHANGE_RESULT r = lastChange();
     EXPECT_EQ(1, r.result);
-    EXPECT_EQ(0, r.reserved);
+    EXPECT_EQ(0, r.zero);
     EXPECT_EQ(77u, r.accountId);
     EXPECT_EQ(std::string(30, 'n'), std::string(r.name));
-    EXPECT_EQ(std::string(126, 't'), std::string(r.token));
+    EXPECT_EQ(std::string(126, 't'), std::string(r.accessKey));
     EXPECT_TRUE(MainUICtrl::s_bIsChangeAccount);  // left to the HUD
     EXPECT_EQ(0u, hub->getQelId());
     EXPECT_EQ(2, engine::Prefs::get().getInt("LoginType"));
@@ -170,8 +170,8 @@ TEST_F(InvokeHelperTest, BindResults) {
         const std::vector<char>& b = posts->last[2639];
         ASSERT_EQ(260u, b.size());
         CLIENT_ACCOUNT_BIND_RESULT r;
-        std::memcpy(&r, b.data(), sizeof(r));
-        EXPECT_STREQ(c.text, r.errorString);
+        std::memcpy(static_cast<void*>(&r), b.data(), sizeof(r));
+        EXPECT_STREQ(c.text, r.failure);
         EXPECT_EQ(c.code == 0 ? 1 : 0, r.success);
         EXPECT_TRUE(engine::Log::contains("invokeBindGoogleAccountError code=" + std::to_string(c.code)));
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ActionBezierBy.h"
@@ -14,6 +16,7 @@
 #include "engine/ActionFadeTo.h"
 #include "engine/ActionFlipX.h"
 #include "engine/ActionJumpBy.h"
+#include "engine/ActionJumpTo.h"
 #include "engine/ActionMoveBy.h"
 #include "engine/ActionMoveTo.h"
 #include "engine/ActionPlace.h"
@@ -85,6 +88,55 @@ TEST_F(ActionCatalogueTest, EasingValues) {
     }
     EXPECT_FLOAT_EQ(ActionEase::defaultParameter(K::ElasticOut), 0.3f);
     EXPECT_FLOAT_EQ(ActionEase::defaultParameter(K::ElasticInOut), 0.45f);
+}
+
+// Eased moves follow the eased value past the end, as the same ease on a
+// scale does; only the final step lands exactly on the end. An elastic-out
+// at t = 0.5 gives 1 + sin(5 pi / 6) / 32 = 1.015625.
+TEST_F(ActionCatalogueTest, EasedMovesOvershootAndEndExactly) {
+    using K = ActionEase::Kind;
+    struct MoveCase {
+        const char* name;
+        std::function<Action*()> make;
+        K kind;
+        float atHalf;  // x at 0.5 s
+        float atEnd;
+    };
+    const MoveCase cases[] = {
+        {"move-to", [] { return ActionMoveTo::create(1, Vec2(100, 0)); }, K::ElasticOut, 101.5625f, 100},
+        {"move-by", [] { return ActionMoveBy::create(1, Vec2(100, 0)); }, K::ElasticOut, 101.5625f, 100},
+        {"move back", [] { return ActionMoveTo::create(1, Vec2(-100, 0)); }, K::ElasticOut, -101.5625f, -100},
+        {"reversed move-by",
+         [] { return static_cast<Action*>(ActionMoveBy(1, Vec2(100, 0)).reverse()->autorelease()); },
+         K::ElasticOut, -101.5625f, -100},
+        {"jump-by", [] { return ActionJumpBy::create(1, Vec2(100, 0), 0, 1); }, K::ElasticOut, 101.5625f,
+         100},
+        {"jump-to", [] { return ActionJumpTo::create(1, Vec2(100, 0), 0, 1); }, K::ElasticOut, 101.5625f,
+         100},
+        // Elastic-in dips below the start before it reaches the end.
+        {"elastic-in move-to", [] { return ActionMoveTo::create(1, Vec2(100, 0)); }, K::ElasticIn,
+         100.f * ActionEase::apply(K::ElasticIn, 0.3f, 0.5f), 100},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* s = sprite();
+        s->runAction(ActionEase::create(c.make(), c.kind));
+        Stage::get().step(0.5);
+        EXPECT_NEAR(s->getPosition().x, c.atHalf, 1e-3f);
+        EXPECT_EQ(s->getPosition().y, 0.f);
+        Stage::get().step(0.5);
+        EXPECT_EQ(s->getPosition().x, c.atEnd) << "the final step lands on the end";
+        EXPECT_EQ(s->numberOfRunningActions(), 0);
+    }
+    // The same ease on a scale from 0 to 100 reads the same value at 0.5 s.
+    Sprite* moved = sprite();
+    Sprite* scaled = sprite();
+    scaled->setScale(0);
+    moved->runAction(ActionEase::create(ActionMoveTo::create(1, Vec2(100, 0)), K::ElasticOut));
+    scaled->runAction(ActionEase::create(ActionScaleTo::create(1, 100), K::ElasticOut));
+    Stage::get().step(0.5);
+    EXPECT_EQ(moved->getPosition().x, scaled->getScaleX());
+    EXPECT_GT(moved->getPosition().x, 100.f);
 }
 
 // Steps until the predicate holds; returns the step count (0: never within the cap).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -398,4 +399,102 @@ TEST_F(ActionTest, ActionsDyingWithTheirTargetMayDestroyOtherTargets) {
     EXPECT_EQ(weakD.get(), nullptr);
     EXPECT_EQ(c->numberOfRunningActions(), 0);
     Stage::get().step(0.1);
+}
+
+namespace {
+
+// An endless action that writes its target's name into the trace each step.
+class StepMark : public ActionInterval {
+public:
+    StepMark(std::string name, std::function<void()> hook = nullptr)
+        : ActionInterval(1e9), m_name(std::move(name)), m_hook(std::move(hook)) {}
+    static StepMark* make(std::string name, std::function<void()> hook = nullptr) {
+        StepMark* a = new StepMark(std::move(name), std::move(hook));
+        a->autorelease();
+        return a;
+    }
+    void update(float) override {
+        g_trace.push_back(m_name);
+        if (m_hook) m_hook();
+    }
+    Object* copy() const override { return new StepMark(m_name, m_hook); }
+
+private:
+    std::string m_name;
+    std::function<void()> m_hook;
+};
+
+}  // namespace
+
+// Targets step in the order of their first action. A target whose actions all
+// stop between steps goes to the back when it runs again; one stopped and
+// restarted inside the phase keeps its place. Mass removal keeps the order.
+TEST_F(ActionTest, TargetOrderSurvivesStopsRestartsAndMassRemoval) {
+    std::vector<Recorder*> nodes;
+    for (int i = 0; i < 6; ++i) nodes.push_back(addRecorder());
+    Recorder* c = nodes[2];
+    nodes[0]->runAction(StepMark::make("a", [c] {
+        if (!c->getActionByTag(7)) return;
+        c->stopAllActions();
+        c->runAction(StepMark::make("c2"));
+    }));
+    for (int i = 1; i < 6; ++i) {
+        Action* a = nodes[static_cast<size_t>(i)]->runAction(
+            StepMark::make(std::string(1, static_cast<char>('a' + i))));
+        if (i == 2) a->setTag(7);
+    }
+    nodes[1]->stopAllActions();
+    nodes[1]->runAction(StepMark::make("b"));
+    nodes[3]->stopAllActions();
+    Stage::get().step(0.1);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "e", "f", "b"}))
+        << "c's own step was stopped, c2 waits";
+    g_trace.clear();
+    Stage::get().step(0.1);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "c2", "e", "f", "b"}));
+    EXPECT_EQ(Stage::get().actions().targetCount(), 5u);
+
+    // Many targets, most leaving one by one: the rest keep their order.
+    g_trace.clear();
+    for (Recorder* n : nodes) n->stopAllActions();
+    std::vector<Recorder*> many;
+    for (int i = 0; i < 200; ++i) {
+        many.push_back(addRecorder());
+        many.back()->runAction(StepMark::make(std::to_string(i)));
+    }
+    std::vector<std::string> want;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 10 == 3)
+            want.push_back(std::to_string(i));
+        else
+            many[static_cast<size_t>(i)]->removeFromParent();
+    }
+    ReleasePool::drain();
+    EXPECT_EQ(Stage::get().actions().targetCount(), want.size());
+    g_trace.clear();  // the exits and destructions
+    Stage::get().step(0.1);
+    EXPECT_EQ(g_trace, want);
+}
+
+// A target let go by its last owner during its own step and taken in again
+// in the same step lives on with its new owner.
+TEST_F(ActionTest, ATargetReparentedDuringItsOwnStepSurvivesTheDrain) {
+    Recorder* r = addRecorder();
+    Node* other = Node::create();
+    scene->addChild(other);
+    r->runAction(ActionCall::create([this, r, other] {
+        scene->removeChild(r, false);
+        g_trace.push_back("removed");
+        other->addChild(r);
+    }));
+    ReleasePool::drain();
+    WeakRef<Recorder> weak(r);
+    Stage::get().step(0.1);
+    Stage::get().step(0.1);
+    ASSERT_NE(weak.get(), nullptr);
+    EXPECT_EQ(r->getParent(), other);
+    EXPECT_EQ(r->getReferenceCount(), 1);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "destroyed"), 0);
+    other->removeChild(r, true);
+    EXPECT_EQ(weak.get(), nullptr);
 }

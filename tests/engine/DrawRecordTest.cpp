@@ -1,5 +1,6 @@
 // The recorded visit pass: hidden subtrees, drawing order, the scissor and
-// matrix each draw captures, visits outside the scene, lazy-load probes.
+// matrix each draw captures, visits outside the scene, lazy-load probes,
+// what sprite and label records hold.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,9 +8,11 @@
 
 #include "engine/DrawRecorder.h"
 #include "engine/GLState.h"
+#include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
+#include "engine/TextMetrics.h"
 #include "support/EngineReset.h"
 
 using namespace engine;
@@ -162,6 +165,54 @@ TEST_F(DrawRecordTest, LazyProbeLoadsOnItsFirstVisibleVisitOnly) {
     Stage::get().stepFrames(3);
     EXPECT_EQ(probe->loads, 1);
     EXPECT_TRUE(rec.wasDrawn(probe));
+}
+
+}  // namespace
+
+namespace {
+
+// What a screen test reads off the records: tags everywhere, the sprite's
+// cut and flips, the label's font and laid-out lines.
+TEST_F(DrawRecordTest, RecordsCarryTagSpriteCutAndLabelLines) {
+    Scene* scene = Scene::create();
+    Stage::get().runScene(scene);
+    Sprite* s = sprite();
+    s->setTag(41);
+    s->setTextureRect(Rect2(10, 20, 30, 40), true, Size2(30, 40));
+    s->setFlipX(true);
+    scene->addChild(s);
+    LabelTTF* label = LabelTTF::create("ab cd", "Arial", 10, Size2(15, 0), LabelTTF::kAlignLeft);
+    label->setTag(42);
+    scene->addChild(label);
+    Node* plain = Node::create();
+    scene->addChild(plain);
+    Stage::get().step(1.0 / 60);
+
+    const DrawRecord* rs = rec.recordOf(s);
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->tag, 41);
+    EXPECT_EQ(rs->textureRect, Rect2(10, 20, 30, 40));
+    EXPECT_TRUE(rs->rotated);
+    EXPECT_TRUE(rs->flipX);
+    EXPECT_FALSE(rs->flipY);
+
+    const DrawRecord* rl = rec.recordOf(label);
+    ASSERT_NE(rl, nullptr);
+    EXPECT_EQ(rl->tag, 42);
+    EXPECT_EQ(rl->font, "Arial");
+    EXPECT_EQ(rl->fontSize, 10.f);
+    ASSERT_EQ(rl->lines.size(), 2u);
+    EXPECT_EQ(rl->lines[0].text, "ab");
+    EXPECT_EQ(rl->lines[1].text, "cd");
+    EXPECT_EQ(rl->lines[1].width, 10.f);
+    EXPECT_FALSE(rec.wasDrawn(plain)) << "a plain node draws nothing";
+}
+
+TEST_F(DrawRecordTest, ResetClearsFontRulesOfAnEarlierTest) {
+    TextMetrics::setFontRule("Mono", {{'i', 0.25f}}, 1.5f);
+    ASSERT_EQ(TextMetrics::measure("ii", "Mono", 20), Size2(10, 30));
+    engine::testing::resetEngine();
+    EXPECT_EQ(TextMetrics::measure("ii", "Mono", 20), Size2(20, 20)) << "the default rule again";
 }
 
 }  // namespace

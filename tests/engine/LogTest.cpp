@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,7 +15,11 @@ namespace {
 class LogTest : public ::testing::Test {
 protected:
     void SetUp() override { Log::clear(); }
-    void TearDown() override { Log::clear(); }
+    void TearDown() override {
+        Log::setCapacity(Log::kDefaultCapacity);
+        Log::setDebugEnabled(true);
+        Log::clear();
+    }
 };
 
 int g_assertLine = 0;
@@ -95,6 +101,85 @@ TEST_F(LogTest, LinesFromTwoThreadsStayWholeAndAssertionPairsAdjacent) {
         }
     }
     EXPECT_EQ(Log::assertCount(), 2 * n / 10);
+}
+
+TEST_F(LogTest, RingKeepsTheNewestLinesInOrder) {
+    EXPECT_EQ(Log::capacity(), Log::kDefaultCapacity);
+    Log::setCapacity(5);
+    for (int i = 0; i < 12; ++i) Log::print("line %d", i);
+    EXPECT_EQ(Log::texts(), (std::vector<std::string>{"line 7", "line 8", "line 9", "line 10", "line 11"}));
+    EXPECT_FALSE(Log::contains("line 6"));
+    EXPECT_EQ(Log::count("line 1"), 2u);  // "line 10", "line 11"
+    // An assertion's two lines stay together at the end of a full ring.
+    Log::assertFailed("boom", "a/B.cpp", "f", 3);
+    EXPECT_EQ(Log::texts(),
+              (std::vector<std::string>{"line 9", "line 10", "line 11", "Assert failed: boom", "B.cpp function:f line:3"}));
+
+    // Shrinking drops the oldest at once; growing keeps what is there.
+    Log::setCapacity(2);
+    EXPECT_EQ(Log::texts(), (std::vector<std::string>{"Assert failed: boom", "B.cpp function:f line:3"}));
+    Log::setCapacity(4);
+    Log::print("a");
+    Log::print("b");
+    Log::print("c");
+    EXPECT_EQ(Log::texts(), (std::vector<std::string>{"B.cpp function:f line:3", "a", "b", "c"}));
+    Log::setCapacity(0);  // counts as 1
+    EXPECT_EQ(Log::capacity(), 1u);
+    EXPECT_EQ(Log::texts(), (std::vector<std::string>{"c"}));
+
+    // A cleared ring starts over, its slots reused.
+    Log::setCapacity(3);
+    for (int i = 0; i < 3; ++i) Log::print("%s", std::string(300 + i, 'a' + i).c_str());
+    Log::clear();
+    Log::printSystem(4, "t", "x%d", 1);
+    auto lines = Log::lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "x1");
+    EXPECT_EQ(lines[0].priority, 4);
+    EXPECT_EQ(lines[0].tag, "t");
+    Log::print("y");
+    lines = Log::lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].priority, -1);  // a reused slot takes the new line's priority and tag
+    EXPECT_EQ(lines[1].tag, "");
+}
+
+TEST_F(LogTest, ManyLinesFromManyThreadsStayWithinTheRing) {
+    Log::setCapacity(1000);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 50000; ++i) Log::print("t%d %d", t, i);
+        });
+    for (auto& th : threads) th.join();
+    const auto texts = Log::texts();
+    ASSERT_EQ(texts.size(), 1000u);
+    // Each thread's lines keep their order.
+    int last[4] = {-1, -1, -1, -1};
+    for (const std::string& t : texts) {
+        int who = -1, n = -1;
+        ASSERT_EQ(std::sscanf(t.c_str(), "t%d %d", &who, &n), 2) << t;
+        ASSERT_GT(n, last[who]);
+        last[who] = n;
+    }
+}
+
+TEST_F(LogTest, DebugLinesAreDroppedWhenSwitchedOff) {
+    ASSERT_TRUE(Log::debugEnabled());
+    Log::debug("Rec: %d length %d", 1206, 8);
+    EXPECT_EQ(Log::texts(), (std::vector<std::string>{"Rec: 1206 length 8"}));
+    Log::setDebugEnabled(false);
+    EXPECT_FALSE(Log::debugEnabled());
+    Log::debug("Rec: %d length %d", 1207, 8);
+    // The argument is never read: with the lines off nothing is formatted
+    // (formatting this text would read past its end).
+    const char unterminated[4] = {'a', 'b', 'c', 'd'};
+    Log::debug("%s", unterminated);
+    Log::print("kept %d", 1);  // ordinary lines stay
+    EXPECT_EQ(Log::texts(), (std::vector<std::string>{"Rec: 1206 length 8", "kept 1"}));
+    Log::setDebugEnabled(true);
+    Log::debug("back %d", 2);
+    EXPECT_TRUE(Log::has("back 2"));
 }
 
 }  // namespace

@@ -187,3 +187,54 @@ TEST_F(NotifierTest, PostFromAnotherThreadIsHandedToTheMainQueue) {
 }
 
 }  // namespace
+
+namespace {
+
+// Many targets leave, in any order and also during a post of their name: the
+// rest keep registration order, counts stay right, and a re-added observer
+// joins at the end. A reset inside a post ends the delivery safely.
+TEST_F(NotifierTest, ManyTargetsLeavingKeepTheOthersInRegistrationOrder) {
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 60; ++i) {
+        probes.push_back(new Probe(std::to_string(i)));
+        Notifier::get().addObserver(probes.back(), ENGINE_NOTIFY(Probe::onA), "1557");
+        Notifier::get().addObserver(probes.back(), ENGINE_NOTIFY(Probe::onOther), std::to_string(i));
+    }
+    // The first observer destroys every third target after it, mid-post.
+    probes[0]->action = [&](Probe*) {
+        for (size_t i = 3; i < probes.size(); i += 3) {
+            probes[i]->release();
+            probes[i] = nullptr;
+        }
+    };
+    for (size_t i = 1; i < probes.size(); i += 3) Notifier::get().removeObserver(probes[i], "1557");
+    g_trace.clear();
+    Notifier::get().post("1557");
+    std::vector<std::string> want;
+    for (size_t i = 0; i < probes.size(); ++i)
+        if (i % 3 == 0 && i > 0) want.push_back(std::to_string(i) + ":gone");
+    want.insert(want.begin(), "0:A");
+    for (size_t i = 2; i < probes.size(); i += 3) want.push_back(std::to_string(i) + ":A");
+    EXPECT_EQ(g_trace, want);
+    EXPECT_EQ(Notifier::get().observerCount("1557"), 21);
+    EXPECT_EQ(Notifier::get().observerCount("3"), 0) << "a destroyed target's other names go too";
+    EXPECT_TRUE(Notifier::get().isObserving(probes[1], "1"));
+
+    probes[0]->action = nullptr;
+    Notifier::get().addObserver(probes[1], ENGINE_NOTIFY(Probe::onA), "1557");
+    g_trace.clear();
+    Notifier::get().post("1557");
+    ASSERT_EQ(g_trace.size(), 22u);
+    EXPECT_EQ(g_trace.front(), "0:A");
+    EXPECT_EQ(g_trace.back(), "1:A") << "re-added: the end of the list";
+
+    probes[0]->action = [](Probe*) { Notifier::get().reset(); };
+    g_trace.clear();
+    Notifier::get().post("1557");
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"0:A"}));
+    EXPECT_EQ(Notifier::get().observerCount("1557"), 0);
+    for (Probe* p : probes)
+        if (p) p->release();
+}
+
+}  // namespace

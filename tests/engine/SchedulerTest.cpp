@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -340,4 +341,73 @@ TEST_F(SchedulerTest, CallbacksDyingWithTheirTargetMayDestroyOtherTargets) {
     EXPECT_EQ(Stage::get().scheduler().timerCount(), 0u);
     EXPECT_FALSE(Stage::get().scheduler().hasUpdate(b));
     Stage::get().step(0.1);
+}
+
+// Hooks run by priority, then first-scheduling order. A priority change keeps
+// the hook's scheduling place in its new priority; one made during the phase
+// takes effect the next step. Many hooks leaving keep the others' order.
+TEST_F(SchedulerTest, HookOrderThroughPriorityChangesAndRemovals) {
+    std::vector<std::string> order;
+    Scheduler& s = Stage::get().scheduler();
+    std::vector<std::unique_ptr<Plain>> targets;
+    for (int i = 0; i < 4; ++i) targets.push_back(std::make_unique<Plain>());
+    Plain* a = targets[0].get();
+    Plain* b = targets[1].get();
+    Plain* c = targets[2].get();
+    Plain* d = targets[3].get();
+    auto hook = [&](const char* name) { return [&order, name](float) { order.push_back(name); }; };
+    bool moveD = false;
+    s.scheduleUpdate(
+        a,
+        [&](float) {
+            order.push_back("a");
+            if (moveD) s.scheduleUpdate(d, hook("d"), -1);
+        },
+        0);
+    s.scheduleUpdate(b, hook("b"), 1);
+    s.scheduleUpdate(c, hook("c"), 0);
+    s.scheduleUpdate(d, hook("d"), 1);
+    s.scheduleUpdate(b, hook("b"), 0);  // scheduled before c: runs before it
+    Stage::get().step(0.1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
+    order.clear();
+    moveD = true;
+    Stage::get().step(0.1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"})) << "the move waits for the phase end";
+    order.clear();
+    moveD = false;
+    Stage::get().step(0.1);
+    EXPECT_EQ(order, (std::vector<std::string>{"d", "a", "b", "c"}));
+    s.unscheduleUpdate(a);
+    s.unscheduleUpdate(b);
+    s.unscheduleUpdate(c);
+    s.unscheduleUpdate(d);
+
+    // 300 hooks and timers over three priorities; two in three leave.
+    order.clear();
+    std::vector<std::unique_ptr<Plain>> many;
+    std::vector<std::string> want[3];
+    std::vector<std::string> timers;
+    for (int i = 0; i < 300; ++i) {
+        many.push_back(std::make_unique<Plain>());
+        std::string name = std::to_string(i);
+        s.scheduleUpdate(
+            many.back().get(), [&order, name](float) { order.push_back(name); }, i % 3);
+        s.schedule(many.back().get(), "t", [&order, name](float) { order.push_back("t" + name); });
+        if (i % 3 == 0 || i % 2 == 0) continue;
+        want[i % 3].push_back(name);
+        timers.push_back("t" + name);
+    }
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 == 0 || i % 2 == 0) many[static_cast<size_t>(i)].reset();  // destruction unschedules
+    EXPECT_EQ(s.timerCount(), timers.size());
+    Stage::get().step(0.1);
+    std::vector<std::string> all = want[0];
+    all.insert(all.end(), want[1].begin(), want[1].end());
+    all.insert(all.end(), want[2].begin(), want[2].end());
+    all.insert(all.end(), timers.begin(), timers.end());
+    EXPECT_EQ(order, all);
+    for (auto& p : many)
+        if (p) s.unscheduleAllForTarget(p.get());
+    EXPECT_EQ(s.timerCount(), 0u);
 }

@@ -123,4 +123,30 @@ TEST_F(TileMapTest, MalformedMapsGiveNull) {
     EXPECT_EQ(TileMap::create("missing.tmx"), nullptr);
 }
 
+// Gids are unsigned 32-bit numbers; anything out of that range fails the layer.
+TEST_F(TileMapTest, CsvGidsOutsideTheUnsignedRangeFailTheLayer) {
+    struct CsvCase {
+        const char* data;
+        bool loads;
+    };
+    const CsvCase cases[] = {
+        {"1,2", true},   {"1,4294967295", true},  {"1,1e30", false},
+        {"1,-1", false}, {"1,4294967296", false}, {"1,-1e300", false},
+    };
+    for (const CsvCase& c : cases) {
+        SCOPED_TRACE(c.data);
+        Log::clear();
+        std::string xml =
+            "<map version=\"1.0\" orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"10\" "
+            "tileheight=\"10\"><layer name=\"Big\" width=\"2\" height=\"1\"><data encoding=\"csv\">" +
+            std::string(c.data) + "</data></layer></map>";
+        TileMap* map = TileMap::createWithXML(xml, "");
+        EXPECT_EQ(map != nullptr, c.loads);
+        EXPECT_EQ(Log::contains("TileMap::create() bad CSV data in layer Big"), !c.loads);
+        if (map) {
+            EXPECT_EQ(map->layerNamed("Big")->tileGIDAt(0, 0), 1u);
+        }
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ProgramStore.h"
 #include "engine/ReleasePool.h"
 #include "engine/Stage.h"
+#include "engine/TextMetrics.h"
 #include "engine/TextureStore.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ void resetEngine() {
     Prefs::get().resetForTest();
     HostDouble::get().resetForTest();
     AudioRecorder::get().resetForTest();
+    TextMetrics::clearFontRules();
     ReleasePool::drain();
     Clock::reset();
     Log::clear();

@@ -1,7 +1,7 @@
 // Puts the platform layer back to its start state, so every test begins
 // clean: stage, scheduler, actions, main-thread queue, release pool, log,
 // clock and every service (notification centre, user defaults, files,
-// stores, GL and audio records, host double).
+// stores, GL and audio records, host double, text-metric font rules).
 #pragma once
 
 namespace engine {

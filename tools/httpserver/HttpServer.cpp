@@ -43,6 +43,10 @@ const char* reasonOf(int status) {
             return "Internal Server Error";
         case 403:
             return "Forbidden";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
         default:
             return "Status";
     }
@@ -99,8 +103,33 @@ std::string HttpServer::url(const std::string& path) const {
 }
 
 void HttpServer::setFault(const std::string& path, const Fault& fault) {
+    setSequence(path, {fault});
+}
+
+void HttpServer::setSequence(const std::string& path, const std::vector<Fault>& answers) {
     std::lock_guard<std::mutex> g(m_lock);
-    m_faults[path] = fault;
+    if (answers.empty()) {
+        m_faults.erase(path);
+        return;
+    }
+    Script& script = m_faults[path];
+    script.answers = answers;
+    script.served = 0;
+}
+
+HttpServer::Fault HttpServer::answer(const std::string& body, int status) {
+    Fault f;
+    f.status = status;
+    f.body = body;
+    return f;
+}
+
+HttpServer::Fault HttpServer::redirect(const std::string& location, int status) {
+    Fault f;
+    f.status = status;
+    f.location = location;
+    f.body = "moved";
+    return f;
 }
 
 void HttpServer::clearFaults() {
@@ -179,9 +208,14 @@ void HttpServer::serve(int fd) {
         std::lock_guard<std::mutex> g(m_lock);
         m_log.push_back(req);
         auto it = m_faults.find(req.path);
-        if (it != m_faults.end() && (it->second.method.empty() || it->second.method == req.method)) {
-            fault = it->second;
-            haveFault = true;
+        if (it != m_faults.end()) {
+            Script& script = it->second;
+            const Fault& next = script.answers[std::min(script.served, script.answers.size() - 1)];
+            if (next.method.empty() || next.method == req.method) {
+                fault = next;
+                haveFault = true;
+                ++script.served;
+            }
         }
     }
     if (complete && !(haveFault && fault.drop) && pause(fault.headDelayMs)) {
@@ -211,6 +245,7 @@ void HttpServer::serve(int fd) {
         bool isHead = req.method == "HEAD";
         std::string out = "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) + "\r\n";
         out += "Connection: close\r\n";
+        if (haveFault && !fault.location.empty()) out += "Location: " + fault.location + "\r\n";
         bool withLength = isHead ? !fault.headNoLength : !fault.noLength;
         if (withLength) out += "Content-Length: " + std::to_string(body.size()) + "\r\n";
         out += "\r\n";

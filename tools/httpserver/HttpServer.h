@@ -1,6 +1,7 @@
 // A small HTTP/1.1 file server for tests: loopback only (127.0.0.1, port 0),
 // serves one directory with GET and HEAD, one request per connection
-// ("Connection: close"). Faults are scripted per path.
+// ("Connection: close"). Faults, redirects and changing answers are
+// scripted per path.
 //
 // Threads: start/stop/setFault/clearFaults/requests are called by the test
 // thread; one accept thread and one thread per connection serve. m_lock
@@ -30,6 +31,7 @@ public:
         bool drop = false;          // close without answering
         int headDelayMs = 0;        // pause before the status line
         std::string method;         // the fault applies to this method only (empty: all)
+        std::string location;       // a Location header (with a 3xx status: a redirect)
     };
 
     struct Request {
@@ -53,6 +55,13 @@ public:
     const std::string& root() const { return m_root; }
 
     void setFault(const std::string& path, const Fault& fault);
+    // Answers that change between requests: the n-th request of the path gets
+    // the n-th answer, the last one repeats. Replaces a fault of that path.
+    void setSequence(const std::string& path, const std::vector<Fault>& answers);
+    // A scripted answer with a body (status 200 unless given).
+    static Fault answer(const std::string& body, int status = 200);
+    // A redirect to `location` (status 302 unless given).
+    static Fault redirect(const std::string& location, int status = 302);
     void clearFaults();
 
     std::vector<Request> requests();
@@ -73,7 +82,11 @@ private:
     std::thread m_acceptThread;
 
     std::mutex m_lock;
-    std::map<std::string, Fault> m_faults;  // m_lock
+    struct Script {
+        std::vector<Fault> answers;
+        size_t served = 0;
+    };
+    std::map<std::string, Script> m_faults;  // m_lock
     std::vector<Request> m_log;             // m_lock
     std::vector<std::thread> m_workers;     // m_lock
     std::vector<int> m_open;                // m_lock: open connection sockets

@@ -15,8 +15,8 @@ public:
     static bool hasInstance();
     static void releaseMainUICtrl();
 
-    // Set while the player switches account from inside the game: sign-in
-    // results then arrive as client message 2642.
+    // Set while the player switches account from inside the game: login
+    // answers are then reported as client message 2642.
     static bool s_bIsChangeAccount;
 
     // Dialogs opened over the HUD, newest last.
