@@ -148,14 +148,23 @@ TEST_F(SScrollViewTest, DragMovesFromTheTenthPointAndPullsPastTheTopAtHalfDistan
 
 TEST_F(SScrollViewTest, ReleaseAtRestStaysInsideOrSpringsBackToTheEdge) {
     struct Case {
+        float length;
         float drag;
+        float shown;  // the content's y while held
         float settled;
     };
-    for (const Case& c : {Case{50, 50}, Case{-40, 0}, Case{700, 600}}) {
-        HookView* v = vertical(900);
+    const Case cases[] = {
+        {900, 50, 50, 50},
+        {900, -40, -20, 0},
+        {900, 700, 650, 600},
+        {200, 40, 20, 0},  // shorter than the view: both bounds 0
+    };
+    for (const Case& c : cases) {
+        HookView* v = vertical(c.length);
         touches.began(1, at(150, -150));
         touches.moved(1, at(150, -150 + c.drag));
         frames(4);  // the finger rests: three equal samples, speed 0
+        EXPECT_EQ(c.shown, content->getPositionY());
         touches.ended(1, at(150, -150 + c.drag));
         for (int i = 0; i < 200; ++i) {
             stage.frame();
@@ -442,6 +451,14 @@ TEST_F(SScrollViewTest, BarRuleShrinksTheThumbPastTheEnds) {
     stage.frame();
     EXPECT_FALSE(thumb->isVisible());
     EXPECT_FALSE(back->isVisible());
+    // With scrolling off no refresh runs: a hidden bar stays hidden.
+    v->rect = Rect2(0, -900, 300, 900);
+    stage.frame();
+    EXPECT_TRUE(thumb->isVisible());
+    v->setScrollEnabled(false);
+    v->setScrollBarVisible(false);
+    stage.frame();
+    EXPECT_FALSE(thumb->isVisible());
 }
 
 TEST_F(SScrollViewTest, HorizontalThumbStaysInsideTheView) {
