@@ -1,0 +1,27 @@
+#include "UI/Dialog/DialogAction.h"
+
+#include "engine/ActionCall.h"
+#include "engine/ActionSequence.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+engine::Action* DialogAction::load(const char* path, engine::Node* node) {
+    if (path == nullptr || node == nullptr) return nullptr;
+    // The layout loader builds no action files in this build.
+    engine::Log::print("DialogAction::load() no action from %s", path);
+    return nullptr;
+}
+
+void DialogAction::run(engine::Node* node, const char* path, const std::function<void()>& endState,
+                       engine::Object* guard, const std::function<void()>& end) {
+    if (node == nullptr) return;
+    engine::Action* action = load(path, node);
+    if (action == nullptr) {
+        if (endState) endState();
+        if (end) end();
+        return;
+    }
+    engine::Action* call = nullptr;
+    if (end) call = guard ? engine::ActionCall::create(guard, end) : engine::ActionCall::create(end);
+    node->runAction(call ? engine::ActionSequence::create({action, call}) : action);
+}
