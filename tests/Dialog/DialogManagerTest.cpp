@@ -115,8 +115,10 @@ TEST_F(DialogTest, ChangeBackBringsTheFirstDialogBackWithoutActionAndWithItsOpen
     EXPECT_EQ(hud->getCurrentDialogID(), unsigned(kA));
     EXPECT_EQ(a->getParent(), hud);
     EXPECT_EQ(a->getZOrder(), MainUICtrl::kDialogZOrder);
-    // No opening action here: shown at once and its end hook has run.
+    // No opening action here: shown at once, its end hook on the next frame.
     EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->shows, 0);
+    frame();
     EXPECT_EQ(a->shows, 1);
     EXPECT_EQ(a->clears, 1);
     const engine::Size2 win = engine::Stage::get().winSize();
@@ -161,6 +163,8 @@ TEST_F(DialogTest, CloseOverThreeStackedDialogsRemovesAllAndResetsBothIds) {
     engine::AudioRecorder::get().clearCalls();
     hud->closeDialog();
     EXPECT_EQ(sounds(), std::vector<std::string>{"ECloseWin"});  // closing sound of type 7
+    EXPECT_EQ(hud->getCurrentDialogID(), unsigned(kC));          // until the closing ends
+    frame();
     EXPECT_EQ(hud->getCurrentDialogID(), 0u);
     EXPECT_EQ(hud->getLastDialog(), 0);
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
@@ -214,6 +218,7 @@ TEST_F(DialogTest, ShowingTheCurrentTypeAgainAndTakingOneOffTheStack) {
     hud->showDialog(kA, false);
     EXPECT_EQ(hud->getCurrentDialog(), a);
     EXPECT_EQ(hud->getLastDialog(), kA);
+    frame();
     EXPECT_EQ(a->shows, 2);
     hud->changeDialog(kB, true, false);
     ProbeDialog* b = built.back();
@@ -269,6 +274,7 @@ TEST_F(DialogTest, TitleBarReturnButtonFollowsTheBackStackAndReturnsOneLevel) {
 
     // The close control closes through the manager.
     ASSERT_TRUE(layouttouch::tap(barA->GetContent(), "1"));
+    frame();
     EXPECT_EQ(hud->getCurrentDialogID(), 0u);
 }
 

@@ -43,13 +43,15 @@ TEST_F(PopupFrameTest, Popup2OpensWithoutActionFilesAndClosesOnATouchOutside) {
     SPopupDialog2* popup = dynamic_cast<SPopupDialog2*>(box->getChildByTag(1));
     ASSERT_NE(popup, nullptr);
     popup->setDestroyFun(probe, ENGINE_CALLND(DestroyProbe::onDestroy), 0.5f);
+    box->removeChildByTag(2);  // the other pop-up would take the outside touch
     engine::Node* content = popup->getChildByTag(7);
     ASSERT_NE(content, nullptr);
     frame();  // loads the frame's layout, content hidden
     EXPECT_TRUE(popup->isInited());
-    frame();  // shown: opening actions (none in the pack) end at once
+    frame();  // shown: the opening actions (none in the pack) take their end state
+    frame();  // and their end hooks run
     EXPECT_TRUE(popup->isOpen());
-    EXPECT_EQ(hud->popupCount(), 2u);
+    EXPECT_EQ(hud->popupCount(), 1u);
     EXPECT_TRUE(content->isVisible());
     ASSERT_NE(popup->getCloseButton(), nullptr);
     EXPECT_FALSE(popup->getCloseButton()->isVisible());  // "ShowCloseBtn" "false"
@@ -62,9 +64,10 @@ TEST_F(PopupFrameTest, Popup2OpensWithoutActionFilesAndClosesOnATouchOutside) {
     engine::TouchInjector::get().tap(content->convertToWorldSpace(engine::Vec2(1, 1)));
     EXPECT_TRUE(popup->isOpen());
     engine::TouchInjector::get().tap(engine::Vec2(5, 5));
+    EXPECT_EQ(hud->popupCount(), 0u);
+    frame();
     EXPECT_FALSE(popup->isOpen());
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(hud->popupCount(), 1u);
     EXPECT_TRUE(probe->senders.empty());
     engine::Stage::get().stepFor(0.3f);
     EXPECT_TRUE(probe->senders.empty());
@@ -81,6 +84,7 @@ TEST_F(PopupFrameTest, ClosePopupDialogClosesTheNewestOnlyAndHidingAnOpenOneClos
     ASSERT_TRUE(older && newer);
     frame();
     frame();
+    frame();
     ASSERT_TRUE(older->isOpen() && newer->isOpen());
     EXPECT_TRUE(newer->getCloseButton()->isVisible());  // "ShowCloseBtn" "true"
     EXPECT_FALSE(newer->getTitleBar()->isVisible());   // empty title
@@ -89,11 +93,14 @@ TEST_F(PopupFrameTest, ClosePopupDialogClosesTheNewestOnlyAndHidingAnOpenOneClos
 
     hud->ClosePopupDialog();
     EXPECT_TRUE(engine::Log::contains("MainUICtrl::ClosePopupDialog2"));
+    frame();
     EXPECT_FALSE(newer->isOpen());
     EXPECT_TRUE(older->isOpen());
     EXPECT_EQ(hud->popupCount(), 1u);
 
     older->setVisible(false);  // hiding an open pop-up plays its closing first
+    EXPECT_TRUE(older->isVisible());
+    frame();
     EXPECT_FALSE(older->isOpen());
     EXPECT_FALSE(older->isVisible());
     EXPECT_FALSE(hud->HasPopupDialog());

@@ -16,12 +16,13 @@ void DialogAction::run(engine::Node* node, const char* path, const std::function
                        engine::Object* guard, const std::function<void()>& end) {
     if (node == nullptr) return;
     engine::Action* action = load(path, node);
-    if (action == nullptr) {
-        if (endState) endState();
-        if (end) end();
-        return;
-    }
     engine::Action* call = nullptr;
     if (end) call = guard ? engine::ActionCall::create(guard, end) : engine::ActionCall::create(end);
+    if (action == nullptr) {
+        // The end state now; the end hook as the end of an action would run it.
+        if (endState) endState();
+        if (call) node->runAction(call);
+        return;
+    }
     node->runAction(call ? engine::ActionSequence::create({action, call}) : action);
 }

@@ -20,7 +20,8 @@ public:
     // The action of the file for `node`, not yet run; null when none.
     static engine::Action* load(const char* path, engine::Node* node);
     // `end` runs after the action; it is skipped once `guard` (when given)
-    // was destroyed. Without an action: `endState`, then `end`, at once.
+    // was destroyed. Without an action: `endState` at once, `end` on the
+    // next frame step (the node must be running).
     static void run(engine::Node* node, const char* path, const std::function<void()>& endState,
                     engine::Object* guard, const std::function<void()>& end);
 };

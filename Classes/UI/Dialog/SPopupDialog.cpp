@@ -88,7 +88,8 @@ void SPopupDialog::reset() {
 }
 
 void SPopupDialog::adapterSize() {
-    const engine::Size2 size = getContentSize();
+    m_frameSize = getContentSize();
+    const engine::Size2 size = m_frameSize;
     const float W = size.width;
     const float H = size.height;
     const float e = H - 487;
@@ -115,7 +116,7 @@ void SPopupDialog::centerWindow() {
 
 void SPopupDialog::addBackLines() {
     if (!m_window) return;
-    const engine::Size2 size = getContentSize();
+    const engine::Size2 size = m_frameSize;  // before the window was fitted to the lines
     const float ew = size.width - 658;
     const float eh = size.height - 487;
     const int count = static_cast<int>((eh + 21 - 3) / 12);
@@ -154,7 +155,7 @@ void SPopupDialog::buildAction() {
 void SPopupDialog::onShow() {
     reset();
     if (!m_sizeAdapted) {
-        adapterSize();
+        adapterSize();  // keeps the frame's size for the lines
         m_sizeAdapted = true;
     }
     centerWindow();

@@ -74,6 +74,7 @@ private:
     engine::CallNDFn m_destroyFn = nullptr;
     engine::Vec2 m_titleBase;
     engine::Vec2 m_windowBase;
+    engine::Size2 m_frameSize;  // the frame's size from its box's layout
     bool m_linesAdded = false;
     bool m_sizeAdapted = false;
     int m_lineCount = 0;
