@@ -17,8 +17,11 @@ public:
     // the end-of-animation call. Safe as the call of one of its own actions.
     void removeFromParent();
 
+    // The animate type: a row id of the effect table (0 when created).
     int getType() const { return m_type; }
     void setType(int type) { m_type = type; }
+    int getAnimateType() const { return m_type; }
+    void setAnimateType(int type) { m_type = type; }
     int getIndex() const { return m_index; }
     void setIndex(int index) { m_index = index; }
     int getAttackType() const { return m_attackType; }

@@ -7,16 +7,79 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "Common/AnimateWrapLabel.h"
+#include "Common/CCSizeTo.h"
+#include "Common/CursorTextField.h"
+#include "Common/CustomLabelTTF.h"
+#include "Common/LinePanel.h"
+#include "Common/LinkLabel.h"
 #include "Common/LocalizedString.h"
+#include "Common/MultilineTextField.h"
+#include "Common/ProgressBar.h"
+#include "Common/RepeatProgressBar.h"
+#include "Common/RepeatSprite.h"
+#include "Common/SFileNode.h"
+#include "Common/SIconNumber.h"
+#include "Common/SProgressBar.h"
+#include "Common/Scale9ProgressBar.h"
 #include "Common/ZurEvadi.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "UI/Main/FaceUI.h"
+#include "UI/SpacePort/SpaceDynamicBg.h"
+#include "UI/SpacePort/SpaceGridBack.h"
+#include "engine/ActionAnimate.h"
+#include "engine/ActionDelay.h"
+#include "engine/ActionEase.h"
+#include "engine/ActionFadeOutUpTiles.h"
+#include "engine/ActionFadeTo.h"
+#include "engine/ActionFlipX.h"
+#include "engine/ActionFlipY.h"
+#include "engine/ActionHide.h"
+#include "engine/ActionJumpBy.h"
+#include "engine/ActionMoveBy.h"
+#include "engine/ActionMoveTo.h"
+#include "engine/ActionOrbitCamera.h"
+#include "engine/ActionPlace.h"
+#include "engine/ActionProgressTo.h"
+#include "engine/ActionRepeatForever.h"
+#include "engine/ActionRotateBy.h"
+#include "engine/ActionRotateTo.h"
+#include "engine/ActionScaleTo.h"
+#include "engine/ActionSequence.h"
+#include "engine/ActionShaky3D.h"
+#include "engine/ActionShow.h"
+#include "engine/ActionSpawn.h"
+#include "engine/ActionSplitRows.h"
+#include "engine/ActionTintBy.h"
+#include "engine/ActionTintTo.h"
+#include "engine/ActionTurnOffTiles.h"
+#include "engine/ActionWaves.h"
 #include "engine/Blending.h"
+#include "engine/ClippingNode.h"
+#include "engine/ColorNode.h"
 #include "engine/ColorOpacity.h"
+#include "engine/DrawNode.h"
+#include "engine/Files.h"
+#include "engine/GLState.h"
+#include "engine/LabelAtlas.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ObjectDict.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgramStore.h"
+#include "engine/ProgressTimer.h"
+#include "engine/RenderTexture.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/ShaderProgram.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "engine/TileMap.h"
 
 namespace {
 
@@ -68,64 +131,144 @@ uint8_t hexPair(const std::string& text, size_t pos) {
     return static_cast<uint8_t>(v);
 }
 
+// A file name a layout may name: relative and without "..".
+bool isSafeFileName(const std::string& name, const char* key) {
+    const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\' ||
+                                            (name.size() > 1 && name[1] == ':'));
+    if (absolute || name.find("..") != std::string::npos) {
+        engine::Log::print("LayoutManager::InitControl() %s \"%s\" refused: absolute or holding \"..\"", key,
+                           name.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The colour text's length check (reported, then read all the same).
+engine::Color3B checkedColor(const std::string& text) {
+    if (text.size() != 7) engine::Log::assertFailed("Color Format Error", __FILE__, "InitControl", __LINE__);
+    return LayoutManager::GetTextColor(text);
+}
+
+void checkGLError(const char* operation, int line) {
+    const unsigned error = engine::GLState::get().getError();
+    if (error != engine::GLState::kNoError)
+        engine::Log::print("OpenGL error 0x%04X in %s %s %d\n", error, __FILE__, operation, line);
+}
+
+// The label text keys: localised "Text" with line breaks, normalised font,
+// size, alignments (vertical default given).
+struct TextKeys {
+    std::string text;
+    std::string font;
+    int size = 20;
+    int hAlign = 0;
+    int vAlign = 0;
+};
+
+TextKeys readTextKeys(const AttributeMap& attributes, const char* vAlignDefault) {
+    TextKeys keys;
+    std::string v;
+    lookUp(attributes, "Text", v, "");
+    keys.text = LayoutManager::GetLocalizedText(v);
+    lookUp(attributes, "FontName", keys.font, "Droid Sans");
+    ZurEvadi::NormalFontName(keys.font);
+    lookUp(attributes, "FontSize", v, "20");
+    keys.size = LayoutManager::GetInt(v);
+    lookUp(attributes, "VAlign", v, vAlignDefault);
+    keys.vAlign = LayoutManager::GetTextVAlign(v);
+    lookUp(attributes, "HAlign", v, "Left");
+    keys.hAlign = LayoutManager::GetTextHAlign(v);
+    return keys;
+}
+
+// Both "SizeX" and "SizeY" as integers, else (0, 0); plus "RelSize" x R when asked.
+engine::Size2 readDimensions(const AttributeMap& attributes, const engine::Size2& reference, bool withRel,
+                             bool* both = nullptr) {
+    std::string x;
+    std::string y;
+    const bool hasBoth = lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, "");
+    if (both) *both = hasBoth;
+    engine::Size2 size;
+    if (hasBoth)
+        size = engine::Size2(static_cast<float>(LayoutManager::GetInt(x)), static_cast<float>(LayoutManager::GetInt(y)));
+    std::string rel;
+    if (withRel && lookUp(attributes, "RelSize", rel, "")) {
+        const engine::Size2 r = engine::parseSize2(rel);
+        size = engine::Size2(size.width + r.width * reference.width, size.height + r.height * reference.height);
+    }
+    return size;
+}
+
+// Truncated toward zero.
+int toInt(float v) {
+    return static_cast<int>(v);
+}
+
+// One draw of the process-wide 48-bit generator in [0, 1), single precision.
+float randomUnit() {
+    return static_cast<float>(lrand48()) / 2147483648.0f;
+}
+
+float s_actionDuration = 1.0f;  // the current duration of action files
+
 }  // namespace
 
 // The 53 built-in element names, in the order they are tested. Names without
 // a branch here fall to the control factories.
 const LayoutManager::BuiltinElement LayoutManager::kBuiltinElements[] = {
-    {"CCLayer", nullptr},
+    {"CCLayer", &LayoutManager::initLayer},
     {"SPageScroller", nullptr},
     {"PopupLayer", nullptr},
-    {"CCNode", nullptr},
-    {"CCNodeRGBA", nullptr},
-    {"CCLayerColor", nullptr},
-    {"CCSprite", nullptr},
-    {"RepeatSprite", nullptr},
-    {"RepeatProgressBar", nullptr},
-    {"CCScale9Sprite", nullptr},
-    {"SProgressBar", nullptr},
-    {"CCLabelTTF", nullptr},
-    {"CCLabelBMFont", nullptr},
-    {"CCLabelAtlas", nullptr},
-    {"LinkLabel", nullptr},
-    {"CustomLabelTTF", nullptr},
-    {"AnimateWrapLabel", nullptr},
+    {"CCNode", &LayoutManager::initNode},
+    {"CCNodeRGBA", &LayoutManager::initNodeRGBA},
+    {"CCLayerColor", &LayoutManager::initLayerColor},
+    {"CCSprite", &LayoutManager::initSprite},
+    {"RepeatSprite", &LayoutManager::initRepeatSprite},
+    {"RepeatProgressBar", &LayoutManager::initRepeatProgressBar},
+    {"CCScale9Sprite", &LayoutManager::initScale9Sprite},
+    {"SProgressBar", &LayoutManager::initSProgressBar},
+    {"CCLabelTTF", &LayoutManager::initLabelTTF},
+    {"CCLabelBMFont", &LayoutManager::initLabelBMFont},
+    {"CCLabelAtlas", &LayoutManager::initLabelAtlas},
+    {"LinkLabel", &LayoutManager::initLinkLabel},
+    {"CustomLabelTTF", &LayoutManager::initCustomLabelTTF},
+    {"AnimateWrapLabel", &LayoutManager::initAnimateWrapLabel},
     {"SimpleHtmlParser", nullptr},
     {"RichTextLabel", nullptr},
-    {"TextInput", nullptr},
-    {"MultiTextInput", nullptr},
+    {"TextInput", &LayoutManager::initTextInput},
+    {"MultiTextInput", &LayoutManager::initMultiTextInput},
     {"LabelButton", nullptr},
     {"SScale9Button", nullptr},
     {"SScale9ToggleButton", nullptr},
     {"Button", nullptr},
-    {"FaceUI", nullptr},
+    {"FaceUI", &LayoutManager::initFaceUI},
     {"UIButton", nullptr},
     {"ToggleButton", nullptr},
     {"SScale9ButtonList", nullptr},
     {"SScale9RadioButtonList", nullptr},
     {"SButtonList", nullptr},
     {"SRadioButtonList", nullptr},
-    {"ProgressBar", nullptr},
-    {"Scale9ProgressBar", nullptr},
-    {"IconNumber", nullptr},
+    {"ProgressBar", &LayoutManager::initProgressBar},
+    {"Scale9ProgressBar", &LayoutManager::initScale9ProgressBar},
+    {"IconNumber", &LayoutManager::initIconNumber},
     {"CCControlSlider", nullptr},
     {"Scale9ControlSlider", nullptr},
     {"SSPopMenu", nullptr},
     {"DragView", nullptr},
     {"ScrollBar", nullptr},
-    {"SFileNode", nullptr},
+    {"SFileNode", &LayoutManager::initFileNode},
     {"ActionNode", nullptr},
-    {"CCParticleSystemQuad", nullptr},
+    {"CCParticleSystemQuad", &LayoutManager::initParticleSystem},
     {"ComboBox", nullptr},
-    {"CCProgressTimer", nullptr},
-    {"CCRenderTexture", nullptr},
-    {"LinePanel", nullptr},
-    {"SpaceGridBack", nullptr},
-    {"CCTMXTiledMap", nullptr},
-    {"SpaceDynamicBg", nullptr},
+    {"CCProgressTimer", &LayoutManager::initProgressTimer},
+    {"CCRenderTexture", &LayoutManager::initRenderTexture},
+    {"LinePanel", &LayoutManager::initLinePanel},
+    {"SpaceGridBack", &LayoutManager::initSpaceGridBack},
+    {"CCTMXTiledMap", &LayoutManager::initTiledMap},
+    {"SpaceDynamicBg", &LayoutManager::initSpaceDynamicBg},
     {"CMButton", nullptr},
     {"CMScale9Button", nullptr},
-    {"CCClippingNode", nullptr},
+    {"CCClippingNode", &LayoutManager::initClippingNode},
 };
 
 LayoutManager* LayoutManager::shareLayoutManager() {
@@ -485,4 +628,905 @@ int LayoutManager::GetInt(const std::string& text) {
 
 float LayoutManager::GetFloat(const std::string& text) {
     return static_cast<float>(engine::leadingNumber(text));
+}
+
+// --- elements: nodes, layers and special nodes --------------------------------------
+
+engine::Node* LayoutManager::initNode(const std::string&, AttributeMap&, int&, engine::Node*, const engine::Size2&,
+                                      bool&) {
+    return engine::Node::create();
+}
+
+engine::Node* LayoutManager::initNodeRGBA(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                          const engine::Size2&, bool&) {
+    engine::ColorNode* node = engine::ColorNode::create();
+    if (!node) return nullptr;
+    node->setCascadeColorEnabled(true);
+    node->setCascadeOpacityEnabled(true);
+    std::string v;
+    if (lookUp(attributes, "Alpha", v, "")) node->setOpacity(GetAlpha(v));
+    return node;
+}
+
+engine::Node* LayoutManager::initLayer(const std::string&, AttributeMap&, int& priority, engine::Node*,
+                                       const engine::Size2&, bool&) {
+    engine::Layer* layer = engine::Layer::create();
+    if (layer) layer->setTouchPriority(priority);
+    return layer;
+}
+
+engine::Node* LayoutManager::initLayerColor(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                            const engine::Size2& reference, bool& sizeStep) {
+    engine::Size2 size = engine::Stage::get().winSize();
+    std::string x;
+    std::string y;
+    if (lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))
+        size = engine::Size2(static_cast<float>(GetInt(x)), static_cast<float>(GetInt(y)));
+    std::string v;
+    if (lookUp(attributes, "RelSize", v, "")) {
+        const engine::Size2 r = engine::parseSize2(v);
+        size = engine::Size2(size.width + r.width * reference.width, size.height + r.height * reference.height);
+    }
+    engine::Color4B color(255, 255, 255, 255);
+    if (lookUp(attributes, "BgColor", v, "")) {
+        const engine::Color3B c = checkedColor(v);
+        color = engine::Color4B(c.r, c.g, c.b, 255);
+    }
+    if (lookUp(attributes, "Alpha", v, "")) color.a = GetAlpha(v);
+    sizeStep = false;
+    return engine::LayerColor::create(color, size.width, size.height);
+}
+
+engine::Node* LayoutManager::initFileNode(const std::string&, AttributeMap& attributes, int& priority,
+                                          engine::Node*, const engine::Size2&, bool&) {
+    std::string file;
+    if (!lookUp(attributes, "FileName", file, "") || !isSafeFileName(file, "FileName")) return nullptr;
+    std::string v;
+    if (lookUp(attributes, "UseClass", v, "")) {
+        SFileNode* node = new SFileNode(file.c_str(), priority);
+        node->autorelease();
+        return node;
+    }
+    // Eager: the included root is this element's node.
+    if (!m_includesBuilding.insert(file).second) {
+        engine::Log::print("LayoutManager::InitControl() SFileNode \"%s\" includes itself, not built", file.c_str());
+        return nullptr;
+    }
+    engine::Node* root = LoadFromFile(("xml/UI/Dialog/" + file).c_str(), priority, nullptr, nullptr);
+    if (!root) root = LoadFromFile(("xml/Effect/" + file).c_str(), priority, nullptr, nullptr);
+    m_includesBuilding.erase(file);
+    return root;
+}
+
+engine::Node* LayoutManager::initParticleSystem(const std::string&, AttributeMap& attributes, int&,
+                                                engine::Node*, const engine::Size2&, bool&) {
+    std::string file;
+    if (!lookUp(attributes, "FileName", file, "") || !isSafeFileName(file, "FileName")) return nullptr;
+    engine::ParticleSystem* particles = engine::ParticleSystem::create(file);
+    if (!particles) return nullptr;
+    std::string v;
+    if (lookUp(attributes, "PositionType", v, "")) {
+        int type = GetInt(v);
+        if (type < 0 || type > 2) type = 0;
+        particles->setPositionType(static_cast<engine::ParticleSystem::PositionType>(type));
+    }
+    return particles;
+}
+
+engine::Node* LayoutManager::initRenderTexture(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                               const engine::Size2&, bool&) {
+    const engine::Size2 win = engine::Stage::get().winSize();
+    engine::RenderTexture* texture = engine::RenderTexture::create(toInt(win.width), toInt(win.height));
+    if (!texture) return nullptr;
+    std::string v;
+    if (lookUp(attributes, "ShaderFile", v, "") && isSafeFileName(v, "ShaderFile")) {
+        engine::Files& files = engine::Files::get();
+        std::string fragment;
+        if (!files.read(files.fullPath("shaders/" + v), fragment))
+            engine::Log::print("LayoutManager::InitControl() cannot read shaders/%s", v.c_str());
+        engine::ShaderProgram* program =
+            engine::ShaderProgram::createWithSources(engine::ProgramStore::standardVertexSource(), fragment);
+        program->addAttribute(engine::ShaderProgram::kAttribNamePosition, engine::ShaderProgram::kAttribPosition);
+        program->addAttribute(engine::ShaderProgram::kAttribNameColor, engine::ShaderProgram::kAttribColor);
+        program->addAttribute(engine::ShaderProgram::kAttribNameTexCoord, engine::ShaderProgram::kAttribTexCoord);
+        program->link();
+        checkGLError("InitControl", __LINE__);
+        program->updateUniforms();
+        checkGLError("InitControl", __LINE__);
+        if (!program->isLinked()) {
+            engine::Log::print("LayoutManager::InitControl() shaders/%s did not link, the standard program is used",
+                               v.c_str());
+            program = engine::ProgramStore::get().programForKey(engine::ProgramStore::kPositionTextureColor);
+        }
+        if (program) texture->getSprite()->setShaderProgram(program);
+    }
+    lookUp(attributes, "AutoDraw", v, "true");
+    texture->setAutoDraw(IsTrue(v));
+    texture->getSprite()->setAnchorPoint(engine::Vec2(0.f, 1.f));
+    texture->setClearFlags(engine::RenderTexture::kClearColor);
+    return texture;
+}
+
+engine::Node* LayoutManager::initLinePanel(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                           const engine::Size2& reference, bool& sizeStep) {
+    std::string x;
+    std::string y;
+    std::string rel;
+    const bool both = lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, "");
+    const bool hasRel = lookUp(attributes, "RelSize", rel, "");
+    const engine::Size2 r = hasRel ? engine::parseSize2(rel) : engine::Size2();
+    engine::Size2 size;
+    if (both) size = engine::Size2(GetFloat(x), GetFloat(y));
+    if (hasRel) size = engine::Size2(size.width + r.width * reference.width, size.height + r.height * reference.height);
+    if (size.width == 0.f && size.height == 0.f) return nullptr;
+    std::string frame;
+    if (!lookUp(attributes, "FrameName", frame, "")) return nullptr;
+    std::string v;
+    const engine::Rect2 inset = lookUp(attributes, "InsetRect", v, "") ? engine::parseRect2(v) : engine::Rect2();
+    LinePanel* panel = LinePanel::create(frame, inset, size);
+    if (!panel) return nullptr;
+    if (lookUp(attributes, "Margin", v, "")) panel->setMargin(GetInt(v));
+    panel->updateLayout();
+    sizeStep = false;
+    return panel;
+}
+
+engine::Node* LayoutManager::initSpaceGridBack(const std::string&, AttributeMap&, int&, engine::Node*,
+                                               const engine::Size2&, bool&) {
+    return SpaceGridBack::create();
+}
+
+engine::Node* LayoutManager::initTiledMap(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                          const engine::Size2&, bool&) {
+    std::string file;
+    if (!lookUp(attributes, "FileName", file, "") || !isSafeFileName(file, "FileName")) return nullptr;
+    engine::TileMap* map = engine::TileMap::create(file);
+    if (!map) return nullptr;
+    std::string v;
+    if (lookUp(attributes, "CenterScreen", v, "") && IsTrue(v)) {
+        const engine::Size2 w = engine::Stage::get().winSize();
+        const engine::Size2 s = map->getContentSize();
+        if (s.width > 0.f && s.height > 0.f) {
+            float scale = w.width / s.width;
+            if (s.height * scale < w.height) scale = w.height / s.height;
+            map->setScale(scale);
+            map->setPosition(engine::Vec2(w.width / 2 - s.width * scale / 2,
+                                          w.height / 2 - s.height * scale / 2 - 100 * scale));
+        } else {
+            engine::Log::print("LayoutManager::InitControl() CCTMXTiledMap %s is empty, not centred", file.c_str());
+        }
+    }
+    return map;
+}
+
+engine::Node* LayoutManager::initSpaceDynamicBg(const std::string&, AttributeMap& attributes, int&,
+                                                engine::Node*, const engine::Size2& reference, bool& sizeStep) {
+    engine::Size2 size;
+    bool any = false;
+    std::string v;
+    if (lookUp(attributes, "RelSize", v, "")) {
+        const engine::Size2 r = engine::parseSize2(v);
+        size = engine::Size2(r.width * reference.width, r.height * reference.height);
+        any = true;
+    }
+    if (lookUp(attributes, "SizeX", v, "")) {
+        size.width += static_cast<float>(GetInt(v));
+        any = true;
+    }
+    if (lookUp(attributes, "SizeY", v, "")) {
+        size.height += static_cast<float>(GetInt(v));
+        any = true;
+    }
+    if (!any) return nullptr;
+    SpaceDynamicBg* background = SpaceDynamicBg::create(toInt(size.width), toInt(size.height));
+    if (!background) return nullptr;
+    sizeStep = false;
+    if (lookUp(attributes, "MaskColor", v, "")) background->setMaskColor(checkedColor(v));
+    return background;
+}
+
+engine::Node* LayoutManager::initClippingNode(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                              const engine::Size2&, bool&) {
+    engine::ClippingNode* clipper = engine::ClippingNode::create();
+    if (!clipper) return nullptr;
+    std::string corners[4];
+    const char* keys[4] = {"BottomLeft", "BottomRight", "TopRight", "TopLeft"};
+    bool all = true;
+    for (int i = 0; i < 4; ++i) all = lookUp(attributes, keys[i], corners[i], "") && all;
+    if (all) {
+        engine::Vec2 points[4];
+        for (int i = 0; i < 4; ++i) points[i] = engine::parseVec2(corners[i]);
+        engine::DrawNode* stencil = engine::DrawNode::create();
+        stencil->clear();
+        const engine::Color4F white(1.f, 1.f, 1.f, 1.f);
+        stencil->drawPolygon(points, 4, white, 1.f, white);
+        clipper->setStencil(stencil);
+    }
+    std::string v;
+    if (lookUp(attributes, "AlphaThreshold", v, "")) clipper->setAlphaThreshold(GetFloat(v));
+    if (lookUp(attributes, "Inverted", v, "")) clipper->setInverted(IsTrue(v));
+    return clipper;
+}
+
+// --- elements: sprites, bars and icons ------------------------------------------------
+
+engine::Node* LayoutManager::initSprite(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                        const engine::Size2& reference, bool& sizeStep) {
+    std::string v;
+    if (!lookUp(attributes, "FrameName", v, "")) return nullptr;
+    engine::Sprite* sprite = ZurEvadi::createSprite(v);
+    if (!sprite) return nullptr;
+    if (lookUp(attributes, "Alpha", v, "")) sprite->setOpacity(GetAlpha(v));
+    if (lookUp(attributes, "FlipX", v, "")) sprite->setFlipX(IsTrue(v));
+    if (lookUp(attributes, "FlipY", v, "")) sprite->setFlipY(IsTrue(v));
+    if (lookUp(attributes, "Rotation", v, "")) sprite->setRotation(GetFloat(v));
+    if (lookUp(attributes, "Color", v, "")) sprite->setColor(GetTextColor(v));
+    if (lookUp(attributes, "AntiTexture", v, "") && IsTrue(v) && sprite->getTexture())
+        sprite->getTexture()->setAntiAliasTexParameters();
+    engine::Size2 base;
+    if (lookUp(attributes, "RelSize", v, "")) {
+        const engine::Size2 r = engine::parseSize2(v);
+        base = engine::Size2(r.width * reference.width, r.height * reference.height);
+    }
+    // Sized by scaling; a side without content cannot be scaled to a target.
+    const engine::Size2 content = sprite->getContentSize();
+    if (lookUp(attributes, "SizeX", v, "")) {
+        sizeStep = false;
+        const float target = base.width + static_cast<float>(GetInt(v));
+        if (target > 0.f && content.width != 0.f)
+            sprite->setScaleX(target / content.width * (sprite->isFlipX() ? -1.f : 1.f));
+    }
+    if (lookUp(attributes, "SizeY", v, "")) {
+        sizeStep = false;
+        const float target = base.height + static_cast<float>(GetInt(v));
+        if (target > 0.f && content.height != 0.f)
+            sprite->setScaleY(target / content.height * (sprite->isFlipY() ? -1.f : 1.f));
+    }
+    return sprite;
+}
+
+engine::Node* LayoutManager::initRepeatSprite(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                              const engine::Size2&, bool&) {
+    std::string v;
+    if (!lookUp(attributes, "FrameName", v, "")) return nullptr;
+    RepeatSprite* sprite = RepeatSprite::createWithSpriteFrameName(v, engine::Vec2(1.f, 1.f));
+    if (!sprite) return nullptr;
+    if (lookUp(attributes, "Alpha", v, "")) sprite->setOpacity(GetAlpha(v));
+    if (lookUp(attributes, "Margin", v, "")) sprite->setMargin(GetFloat(v));
+    if (lookUp(attributes, "RepeatCount", v, "")) sprite->setRepeatCount(GetInt(v));
+    if (lookUp(attributes, "Dir", v, "")) sprite->setDir(engine::parseVec2(v));
+    return sprite;
+}
+
+engine::Node* LayoutManager::initRepeatProgressBar(const std::string&, AttributeMap& attributes, int&,
+                                                   engine::Node*, const engine::Size2&, bool&) {
+    std::string v;
+    lookUp(attributes, "Width", v, "-1");
+    const int width = GetInt(v);
+    lookUp(attributes, "Height", v, "-1");
+    const int height = GetInt(v);
+    std::string front;
+    if (!lookUp(attributes, "FrontFrameName", front, "")) return nullptr;
+    std::string back;
+    lookUp(attributes, "BackFrameName", back, "");
+    RepeatProgressBar* bar =
+        RepeatProgressBar::createWithSpriteFrame(front, back, engine::Vec2(1.f, 1.f), width, height);
+    if (!bar) return nullptr;
+    if (lookUp(attributes, "Dir", v, "")) bar->setDir(engine::parseVec2(v));
+    if (lookUp(attributes, "FontFrameAlpha", v, "")) bar->setFrontFrameOpacity(GetAlpha(v));
+    if (lookUp(attributes, "BkgFrameAlpha", v, "")) bar->setBackgroundFrameOpacity(GetAlpha(v));
+    if (lookUp(attributes, "BkgFrameGray", v, "")) bar->setBackgroundFrameGray(IsTrue(v));
+    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "Value", v, "")) bar->setValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "MinRepeat", v, "")) bar->setMinRepeat(GetInt(v));
+    if (lookUp(attributes, "MaxRepeat", v, "")) bar->setMaxRepeat(GetInt(v));
+    if (lookUp(attributes, "Margin", v, "")) bar->setMargin(GetFloat(v));
+    if (lookUp(attributes, "DrawOne", v, "")) bar->setDrawOne(IsTrue(v));
+    bar->UpdateBar();
+    return bar;
+}
+
+engine::Node* LayoutManager::initScale9Sprite(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                              const engine::Size2&, bool&) {
+    std::string name;
+    if (!lookUp(attributes, "FrameName", name, "")) return nullptr;
+    engine::SpriteFrame* frame = ZurEvadi::createIconSprite(name);
+    if (!frame) return nullptr;
+    std::string ox;
+    std::string oy;
+    std::string w;
+    std::string h;
+    std::string v;
+    engine::Rect2 centre;
+    if (lookUp(attributes, "insetOriginX", ox, "") & lookUp(attributes, "insetOriginY", oy, "") &
+        lookUp(attributes, "insetWidth", w, "") & lookUp(attributes, "insetHeight", h, "")) {
+        centre = engine::Rect2(GetFloat(ox), GetFloat(oy), GetFloat(w), GetFloat(h));
+    } else if (lookUp(attributes, "InsetRect", v, "")) {
+        centre = engine::parseRect2(v);
+    } else {
+        const engine::Size2 size = frame->getRect().size;
+        centre = engine::Rect2((size.width - 2) / 2, (size.height - 2) / 2, 2, 2);
+    }
+    engine::Scale9Sprite* sprite = engine::Scale9Sprite::createWithSpriteFrame(frame, centre);
+    if (!sprite) return nullptr;
+    if (lookUp(attributes, "FlipX", v, "")) sprite->setScaleX(IsTrue(v) ? -1.f : 1.f);
+    if (lookUp(attributes, "FlipY", v, "")) sprite->setScaleY(IsTrue(v) ? -1.f : 1.f);
+    if (lookUp(attributes, "Alpha", v, "")) sprite->setOpacity(GetAlpha(v));
+    return sprite;
+}
+
+engine::Node* LayoutManager::initSProgressBar(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                              const engine::Size2& reference, bool& sizeStep) {
+    std::string front;
+    std::string back;
+    std::string v;
+    lookUp(attributes, "ForegroundName", front, "");
+    lookUp(attributes, "BackgroundName", back, "");
+    const engine::Rect2 inset = lookUp(attributes, "InsetRect", v, "") ? engine::parseRect2(v) : engine::Rect2();
+    SProgressBar* bar = SProgressBar::createWithScale9SpriteFrame(front, back, inset);
+    if (!bar) return nullptr;
+    sizeStep = false;
+    if (lookUp(attributes, "SizeX", v, "")) {
+        float width = static_cast<float>(GetInt(v));
+        if (lookUp(attributes, "RelSize", v, "")) width += engine::parseSize2(v).width * reference.width;
+        bar->setWidth(toInt(width));
+    }
+    if (lookUp(attributes, "ClamVlaue", v, "")) bar->setClamVlaue(IsTrue(v));
+    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "Value", v, "")) {
+        bar->setValue(toInt(GetFloat(v)));
+        bar->UpdateBar(true);
+    }
+    if (lookUp(attributes, "TextColor", v, "")) bar->setTipTextColor(checkedColor(v));
+    lookUp(attributes, "ShowText", v, "false");
+    bar->setShowTipText(IsTrue(v));
+    if (lookUp(attributes, "FontSize", v, "")) bar->setTextFontSize(GetInt(v));
+    if (lookUp(attributes, "TextVAlign", v, "")) bar->setTextVerticalAlign(GetTextVAlign(v));
+    if (lookUp(attributes, "TextHAlign", v, "")) bar->setTextHorizontalAlign(GetTextHAlign(v));
+    return bar;
+}
+
+engine::Node* LayoutManager::initProgressBar(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                             const engine::Size2&, bool&) {
+    std::string front;
+    std::string back;
+    std::string v;
+    std::string w;
+    if (!lookUp(attributes, "FrontFrameName", front, "")) return nullptr;
+    lookUp(attributes, "BackFrameName", back, "");
+    ProgressBar* bar = ProgressBar::createWithSpriteFrame(front, back);
+    if (!bar) return nullptr;
+    if (lookUp(attributes, "DirX", v, "") & lookUp(attributes, "DirY", w, ""))
+        bar->setBarChangeRate(engine::Vec2(GetFloat(v), GetFloat(w)));
+    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "Value", v, "")) bar->setValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "TextColor", v, "")) bar->setTipTextColor(checkedColor(v));
+    lookUp(attributes, "ShowText", v, "false");
+    bar->setShowTipText(IsTrue(v));
+    if (lookUp(attributes, "FontSize", v, "")) bar->setTextFontSize(GetInt(v));
+    if (lookUp(attributes, "AntiTexture", v, "") && IsTrue(v)) bar->setAntiAliasTexParameters();
+    bar->UpdateBar();
+    return bar;
+}
+
+engine::Node* LayoutManager::initScale9ProgressBar(const std::string&, AttributeMap& attributes, int&,
+                                                   engine::Node*, const engine::Size2&, bool&) {
+    std::string x;
+    std::string y;
+    std::string corner;
+    std::string middle;
+    std::string thumb;
+    if (!lookUp(attributes, "SizeX", x, "") || !lookUp(attributes, "SizeY", y, "") ||
+        !lookUp(attributes, "CornerFrameName", corner, "") || !lookUp(attributes, "MiddleFrameName", middle, "") ||
+        !lookUp(attributes, "ThumbFrameName", thumb, ""))
+        return nullptr;
+    std::string v;
+    const engine::Rect2 inset = lookUp(attributes, "InsetRect", v, "") ? engine::parseRect2(v) : engine::Rect2();
+    const int width = GetInt(x);
+    const int height = GetInt(y);
+    Scale9ProgressBar* bar =
+        Scale9ProgressBar::create(width, height, corner.c_str(), middle.c_str(), thumb.c_str(), inset);
+    if (!bar) return nullptr;
+    bar->setContentSize(engine::Size2(static_cast<float>(width), static_cast<float>(height)));
+    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "Value", v, "")) bar->setValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "Type", v, "")) {
+        if (v == "Vertical") bar->setHor(false);
+        if (v == "Horizontal") bar->setHor(true);
+    }
+    if (lookUp(attributes, "TextColor", v, "")) bar->setTipTextColor(checkedColor(v));
+    lookUp(attributes, "ShowText", v, "false");
+    bar->setShowTipText(IsTrue(v));
+    if (lookUp(attributes, "FontSize", v, "")) bar->setTextFontSize(GetInt(v));
+    if (lookUp(attributes, "TextVAlign", v, "")) bar->setTextVerticalAlign(GetTextVAlign(v));
+    return bar;
+}
+
+engine::Node* LayoutManager::initIconNumber(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                            const engine::Size2&, bool&) {
+    std::string v;
+    if (!lookUp(attributes, "FrameName", v, "")) return nullptr;
+    SIconNumber* icon = SIconNumber::createWithFrameName(v);
+    if (!icon) return nullptr;
+    if (lookUp(attributes, "EditorText", v, "") || lookUp(attributes, "Text", v, "") ||
+        lookUp(attributes, "Number", v, ""))
+        icon->setNumber(GetInt(v));
+    if (lookUp(attributes, "TextColor", v, "")) icon->setNumberColor(checkedColor(v));
+    if (lookUp(attributes, "FontSize", v, "")) icon->setFontSize(GetInt(v));
+    return icon;
+}
+
+engine::Node* LayoutManager::initProgressTimer(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                               const engine::Size2&, bool&) {
+    std::string v;
+    if (!lookUp(attributes, "FrameName", v, "")) return nullptr;
+    engine::ProgressTimer* timer = engine::ProgressTimer::create(ZurEvadi::createSprite(v));
+    if (!timer) return nullptr;
+    if (lookUp(attributes, "Type", v, ""))
+        timer->setType(GetInt(v) == 0 ? engine::ProgressTimer::Type::Radial : engine::ProgressTimer::Type::Bar);
+    if (lookUp(attributes, "Midpoint", v, "")) timer->setMidpoint(engine::parseVec2(v));
+    if (lookUp(attributes, "BarChangeRate", v, "")) timer->setBarChangeRate(engine::parseVec2(v));
+    // The engine's timer has one reverse switch for both keys.
+    if (lookUp(attributes, "ReverseProgress", v, "")) timer->setReverseDirection(IsTrue(v));
+    if (lookUp(attributes, "ReverseDirection", v, "")) timer->setReverseDirection(IsTrue(v));
+    if (lookUp(attributes, "Value", v, "")) timer->setPercentage(static_cast<float>(GetInt(v)));
+    return timer;
+}
+
+engine::Node* LayoutManager::initFaceUI(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                        const engine::Size2&, bool&) {
+    std::string v;
+    if (!lookUp(attributes, "FrameName", v, "")) return nullptr;
+    return FaceUI::create(v);
+}
+
+// --- elements: labels and text input ----------------------------------------------------
+
+engine::Node* LayoutManager::initLabelTTF(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                          const engine::Size2& reference, bool& sizeStep) {
+    const engine::Size2 dimensions = readDimensions(attributes, reference, true);
+    const TextKeys keys = readTextKeys(attributes, "Top");
+    engine::LabelTTF* label = engine::LabelTTF::create(keys.text, keys.font, static_cast<float>(keys.size),
+                                                       dimensions, keys.hAlign, keys.vAlign);
+    if (!label) return nullptr;
+    sizeStep = false;
+    std::string v;
+    if (lookUp(attributes, "TextColor", v, "")) label->setColor(checkedColor(v));
+    return label;
+}
+
+engine::Node* LayoutManager::initLabelBMFont(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                             const engine::Size2&, bool& sizeStep) {
+    std::string text;
+    std::string font;
+    lookUp(attributes, "Text", text, "");
+    lookUp(attributes, "FontName", font, "");
+    engine::LabelBMFont* label = engine::LabelBMFont::create(GetLocalizedText(text), font);
+    if (label) sizeStep = false;
+    return label;
+}
+
+engine::Node* LayoutManager::initLabelAtlas(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                            const engine::Size2&, bool& sizeStep) {
+    std::string w;
+    std::string h;
+    int width = 0;
+    int height = 0;
+    if (lookUp(attributes, "ItemWidth", w, "") & lookUp(attributes, "ItemHeight", h, "")) {
+        width = GetInt(w);
+        height = GetInt(h);
+    }
+    std::string v;
+    lookUp(attributes, "StartCharMap", v, "");
+    const unsigned first = v.empty() ? 0u : static_cast<unsigned char>(v[0]);
+    std::string text;
+    std::string map;
+    lookUp(attributes, "Text", text, "");
+    lookUp(attributes, "FontName", map, "");
+    engine::LabelAtlas* label = engine::LabelAtlas::create(GetLocalizedText(text), map, width, height, first);
+    if (label) sizeStep = false;
+    return label;
+}
+
+engine::Node* LayoutManager::initLinkLabel(const std::string&, AttributeMap& attributes, int& priority,
+                                           engine::Node*, const engine::Size2& reference, bool& sizeStep) {
+    const engine::Size2 dimensions = readDimensions(attributes, reference, false);
+    const TextKeys keys = readTextKeys(attributes, "Top");
+    LinkLabel* label =
+        LinkLabel::create(keys.text, keys.font, static_cast<float>(keys.size), dimensions, keys.hAlign, keys.vAlign);
+    if (!label) return nullptr;
+    sizeStep = false;
+    std::string v;
+    if (lookUp(attributes, "TextColor", v, "")) label->setColor(checkedColor(v));
+    if (lookUp(attributes, "SublineColor", v, "")) label->setSublineColor(checkedColor(v));
+    if (lookUp(attributes, "ShowSubline", v, "")) label->setShowSubline(IsTrue(v));
+    // The target goes on as written; whoever opens it checks it.
+    if (lookUp(attributes, "Href", v, "")) label->setHref(v);
+    if (lookUp(attributes, "CustomTouchSize", v, "")) label->setCustomTouchSize(engine::parseSize2(v));
+    if (lookUp(attributes, "CustomTouchRect", v, "")) label->setCustomTouchRect(engine::parseRect2(v));
+    label->setPriority(priority);
+    if (lookUp(attributes, "Touchable", v, "")) label->setTouchable(IsTrue(v));
+    return label;
+}
+
+engine::Node* LayoutManager::initCustomLabelTTF(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                                const engine::Size2& reference, bool& sizeStep) {
+    const engine::Size2 dimensions = readDimensions(attributes, reference, false);
+    const TextKeys keys = readTextKeys(attributes, "Top");
+    CustomLabelTTF* label = CustomLabelTTF::create(keys.text, keys.font, static_cast<float>(keys.size), dimensions,
+                                                   keys.hAlign, keys.vAlign);
+    if (!label) return nullptr;
+    sizeStep = false;
+    std::string v;
+    if (lookUp(attributes, "TextColor", v, "")) label->setColor(checkedColor(v));
+    if (lookUp(attributes, "BorderColor", v, "")) label->setBorderColor(checkedColor(v));
+    return label;
+}
+
+engine::Node* LayoutManager::initAnimateWrapLabel(const std::string&, AttributeMap& attributes, int&,
+                                                  engine::Node*, const engine::Size2& reference, bool& sizeStep) {
+    bool both = false;
+    const engine::Size2 box = readDimensions(attributes, reference, false, &both);
+    if (!both) return nullptr;
+    const TextKeys keys = readTextKeys(attributes, "Bottom");
+    AnimateWrapLabel* label =
+        AnimateWrapLabel::create(toInt(box.width), toInt(box.height), keys.text.c_str(), keys.font.c_str(),
+                                 static_cast<float>(keys.size), keys.hAlign, keys.vAlign);
+    if (!label) return nullptr;
+    sizeStep = false;
+    std::string v;
+    if (lookUp(attributes, "TextColor", v, "")) label->setFontColor(checkedColor(v));
+    return label;
+}
+
+namespace {
+
+// What "TextInput" and "MultiTextInput" read before creating the field.
+struct InputKeys {
+    engine::Size2 size;
+    std::string placeholder;
+    std::string font;
+    int fontSize = 20;
+};
+
+bool readInputKeys(const AttributeMap& attributes, const engine::Size2& reference, InputKeys& keys) {
+    bool both = false;
+    const engine::Size2 size = readDimensions(attributes, reference, true, &both);
+    if (!both) return false;
+    keys.size = engine::Size2(static_cast<float>(toInt(size.width)), static_cast<float>(toInt(size.height)));
+    std::string v;
+    lookUp(attributes, "PlaceHolder", v, "");
+    keys.placeholder = CCLocalizedString(v.c_str(), v.c_str(), false);
+    lookUp(attributes, "FontName", keys.font, "Droid Sans");
+    ZurEvadi::NormalFontName(keys.font);
+    lookUp(attributes, "FontSize", v, "20");
+    keys.fontSize = LayoutManager::GetInt(v);
+    return true;
+}
+
+// "CustomTouchSize", else "CustomTouchRect".
+void applyInputTouchArea(CursorTextField* field, const AttributeMap& attributes) {
+    std::string v;
+    if (lookUp(attributes, "CustomTouchSize", v, ""))
+        field->setCustomTouchSize(engine::parseSize2(v));
+    else if (lookUp(attributes, "CustomTouchRect", v, ""))
+        field->setCustomTouchRect(engine::parseRect2(v));
+}
+
+}  // namespace
+
+engine::Node* LayoutManager::initTextInput(const std::string&, AttributeMap& attributes, int& priority,
+                                           engine::Node*, const engine::Size2& reference, bool& sizeStep) {
+    InputKeys keys;
+    if (!readInputKeys(attributes, reference, keys)) return nullptr;
+    CursorTextField* field =
+        CursorTextField::textFieldWithPlaceHolder(toInt(keys.size.width), toInt(keys.size.height),
+                                                  keys.placeholder.c_str(), keys.font.c_str(),
+                                                  static_cast<float>(keys.fontSize));
+    if (!field) return nullptr;
+    sizeStep = false;
+    std::string v;
+    if (lookUp(attributes, "MaxCharCount", v, "")) field->setMaxCharCount(GetInt(v));
+    if (lookUp(attributes, "TextColor", v, "")) field->setColor(checkedColor(v));
+    if (lookUp(attributes, "PlaceHolderColor", v, "")) field->setPlaceHolderColor(checkedColor(v));
+    if (lookUp(attributes, "FontSize", v, "")) field->setFontSize(static_cast<float>(GetInt(v)));
+    if (lookUp(attributes, "FontName", v, "")) {
+        ZurEvadi::NormalFontName(v);
+        field->setFontName(v.c_str());
+    }
+    if (lookUp(attributes, "VAlign", v, "")) field->setVerticalAlignment(GetTextVAlign(v));
+    if (lookUp(attributes, "HAlign", v, "")) field->setHorizontalAlignment(GetTextHAlign(v));
+    applyInputTouchArea(field, attributes);
+    field->setTouchPriority(priority);
+    field->closeIME();
+    return field;
+}
+
+engine::Node* LayoutManager::initMultiTextInput(const std::string&, AttributeMap& attributes, int& priority,
+                                                engine::Node*, const engine::Size2& reference, bool& sizeStep) {
+    InputKeys keys;
+    if (!readInputKeys(attributes, reference, keys)) return nullptr;
+    MultilineTextField* field =
+        MultilineTextField::textFieldWithPlaceHolder(toInt(keys.size.width), toInt(keys.size.height),
+                                                     keys.placeholder.c_str(), keys.font.c_str(),
+                                                     static_cast<float>(keys.fontSize));
+    if (!field) return nullptr;
+    sizeStep = false;
+    std::string v;
+    if (lookUp(attributes, "MaxCharCount", v, "")) field->setMaxCharCount(GetInt(v));
+    if (lookUp(attributes, "TextColor", v, "")) field->setColor(checkedColor(v));
+    if (lookUp(attributes, "VAlign", v, "")) field->setVerticalAlignment(GetTextVAlign(v));
+    applyInputTouchArea(field, attributes);
+    if (lookUp(attributes, "Text", v, "")) field->setString(GetLocalizedText(v).c_str());
+    field->setTouchPriority(priority);
+    field->closeIME();
+    return field;
+}
+
+// --- action files ------------------------------------------------------------------------
+
+float LayoutManager::GetActionDuration() {
+    return s_actionDuration;
+}
+
+void LayoutManager::SetActionDuration(float seconds) {
+    s_actionDuration = seconds;
+}
+
+engine::Action* LayoutManager::LoadActionFromFile(const char* path, engine::Node* node) {
+    const std::string key = path ? path : "";
+    if (m_actionFilesBuilding.count(key)) {
+        engine::Log::print("LayoutManager::LoadActionFromFile() %s refers back to itself, nothing built",
+                           key.c_str());
+        m_actionCycle = true;
+        return nullptr;
+    }
+    TiXmlDocument* document = GetDocument(key.c_str());
+    if (!document) return nullptr;
+    const TiXmlElement* root = document->RootElement();
+    if (!root) {
+        engine::Log::print("LayoutManager::LoadActionFromFile() %s holds no element", key.c_str());
+        return nullptr;
+    }
+    m_actionFilesBuilding.insert(key);
+    engine::Action* action = LoadAction(root, node);
+    m_actionFilesBuilding.erase(key);
+    // A chain that came back builds nothing in any of its files (the actions
+    // already made are autoreleased).
+    if (m_actionCycle) {
+        if (m_actionFilesBuilding.empty()) m_actionCycle = false;
+        return nullptr;
+    }
+    return action;
+}
+
+engine::Action* LayoutManager::LoadAction(const TiXmlElement* element, engine::Node* node) {
+    if (!element) return nullptr;
+    AttributeMap attributes;
+    for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) attributes[a->Name()] = a->Value();
+    std::string type;
+    lookUp(attributes, "Type", type, "");
+    engine::Action* single = InitAction(type, attributes, node);
+    const TiXmlElement* child = element->FirstChildElement();
+    if (!child) return single;
+    std::vector<engine::Action*> actions;
+    for (; child; child = child->NextSiblingElement()) {
+        if (engine::Action* a = LoadAction(child, node)) actions.push_back(a);
+    }
+    lookUp(attributes, "Type", type, "");
+    return InitArrayAction(type, actions, attributes, node);
+}
+
+engine::Action* LayoutManager::InitAction(const std::string& type, AttributeMap& attributes, engine::Node* node) {
+    std::string v;
+    // Reference size.
+    engine::Size2 reference = engine::Stage::get().winSize();
+    if (lookUp(attributes, "UseParentRel", v, "") && node) {
+        if (IsTrue(v)) reference = node->getContentSize();
+    } else if (lookUp(attributes, "UseGrandpaRel", v, "") && node && node->getParent()) {
+        if (IsTrue(v)) reference = node->getParent()->getContentSize();
+    }
+    // Duration.
+    if (lookUp(attributes, "Time", v, "")) {
+        s_actionDuration = GetFloat(v);
+    } else if (lookUp(attributes, "RandomTime", v, "")) {
+        const engine::Vec2 range = engine::parseVec2(v);
+        s_actionDuration = range.x + randomUnit() * (range.y - range.x);
+    }
+    // Action position.
+    engine::Vec2 position;
+    if (lookUp(attributes, "Position", v, "")) position = engine::parseVec2(v);
+    if (lookUp(attributes, "RelPos", v, "")) {
+        const engine::Vec2 r = engine::parseVec2(v);
+        position = engine::Vec2(position.x + r.x * reference.width, position.y + r.y * reference.height);
+    }
+    if (lookUp(attributes, "RandomRelPosX", v, "")) {
+        const engine::Vec2 range = engine::parseVec2(v);
+        position.x += (range.x + randomUnit() * (range.y - range.x)) * reference.width;
+    }
+    if (lookUp(attributes, "RandomRelPosY", v, "")) {
+        const engine::Vec2 range = engine::parseVec2(v);
+        position.y += (range.x + randomUnit() * (range.y - range.x)) * reference.height;
+    }
+    engine::Action* action = createSingleAction(type, attributes, node, reference, position);
+    return action ? wrapAction(action, attributes, node) : nullptr;
+}
+
+engine::Action* LayoutManager::createSingleAction(const std::string& type, AttributeMap& attributes,
+                                                  engine::Node* node, const engine::Size2& reference,
+                                                  const engine::Vec2& position) {
+    const float duration = s_actionDuration;
+    std::string v;
+    std::string w;
+    if (type == "CCActionFile") {
+        if (!lookUp(attributes, "FileName", v, "")) return nullptr;
+        return LoadActionFromFile(("xml/UI/Action/" + v).c_str(), node);
+    }
+    if (type == "CCAnimate") {
+        std::string prefix;
+        if (!lookUp(attributes, "FrameName", prefix, "")) return nullptr;
+        lookUp(attributes, "FrameCount", v, "1");
+        const int count = GetInt(v);
+        lookUp(attributes, "IsTotal", v, "false");
+        const bool total = IsTrue(v);
+        lookUp(attributes, "Loop", v, "1");
+        const int loops = GetInt(v);
+        lookUp(attributes, "FrameBeginIdx", v, "1");
+        return ZurEvadi::animateWithPrefixAndDelay(prefix, count, duration, total,
+                                                   static_cast<unsigned>(std::max(loops, 0)), GetInt(v));
+    }
+    if (type == "CCRotateBy") {
+        lookUp(attributes, "Angle", v, "1");
+        return engine::ActionRotateBy::create(duration, GetFloat(v));
+    }
+    if (type == "CCRotateTo") {
+        lookUp(attributes, "Angle", v, "1");
+        return engine::ActionRotateTo::create(duration, GetFloat(v));
+    }
+    if (type == "CCSizeTo") {
+        lookUp(attributes, "Size", v, "{0, 0}");
+        engine::Size2 size = engine::parseSize2(v);
+        if (lookUp(attributes, "RelSize", v, "")) {
+            const engine::Size2 r = engine::parseSize2(v);
+            size = engine::Size2(size.width + r.width * reference.width, size.height + r.height * reference.height);
+        }
+        return CCSizeTo::create(duration, size);
+    }
+    if (type == "CCScaleTo") {
+        if (lookUp(attributes, "Scale", v, "")) return engine::ActionScaleTo::create(duration, GetFloat(v));
+        lookUp(attributes, "ScaleX", v, "1.0");
+        lookUp(attributes, "ScaleY", w, "1.0");
+        return engine::ActionScaleTo::create(duration, GetFloat(v), GetFloat(w));
+    }
+    if (type == "CCFadeTo") {
+        lookUp(attributes, "Alpha", v, "1.0");
+        return engine::ActionFadeTo::create(duration, GetAlpha(v));
+    }
+    if (type == "CCDelayTime") return engine::ActionDelay::create(duration);
+    if (type == "CCTintTo" || type == "CCTintBy") {
+        engine::Color3B c(255, 255, 255);
+        if (lookUp(attributes, "TintColor", v, "")) {
+            if (v.size() != 7)
+                engine::Log::assertFailed("Color Format Error", __FILE__, "InitAction", __LINE__);
+            c = GetTextColor(v);
+        }
+        if (type == "CCTintTo") return engine::ActionTintTo::create(duration, c.r, c.g, c.b);
+        return engine::ActionTintBy::create(duration, c.r, c.g, c.b);
+    }
+    if (type == "CCMoveTo") return engine::ActionMoveTo::create(duration, position);
+    if (type == "CCMoveBy") return engine::ActionMoveBy::create(duration, position);
+    if (type == "CCFlipX" || type == "CCFlipY") {
+        lookUp(attributes, "Flip", v, "true");
+        if (type == "CCFlipX") return engine::ActionFlipX::create(IsTrue(v));
+        return engine::ActionFlipY::create(IsTrue(v));
+    }
+    if (type == "CCHide") return engine::ActionHide::create();
+    if (type == "CCShow") return engine::ActionShow::create();
+    if (type == "CCPlace") {
+        lookUp(attributes, "Position", v, "{0, 0}");
+        engine::Vec2 at = engine::parseVec2(v);
+        if (lookUp(attributes, "RelPos", v, ""))
+            at = ZurEvadi::getPosByRel(at, engine::parseVec2(v), engine::Stage::get().winSize());
+        return engine::ActionPlace::create(at);
+    }
+    if (type == "CCProgressTo") {
+        lookUp(attributes, "Value", v, "100");
+        return engine::ActionProgressTo::create(duration, GetFloat(v));
+    }
+    if (type == "CCJumpBy") {
+        lookUp(attributes, "Height", v, "10");
+        lookUp(attributes, "Count", w, "1");
+        return engine::ActionJumpBy::create(duration, position, GetFloat(v),
+                                            static_cast<unsigned>(std::max(GetInt(w), 0)));
+    }
+    if (type == "CCFadeOutUpTiles") {
+        lookUp(attributes, "Size", v, "{100, 100}");
+        const engine::Size2 grid = engine::parseSize2(v);
+        return engine::ActionFadeOutUpTiles::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)));
+    }
+    if (type == "CCSplitRows") {
+        lookUp(attributes, "RowCount", v, "100");
+        return engine::ActionSplitRows::create(duration, GetInt(v));
+    }
+    if (type == "CCTurnOffTiles") {
+        lookUp(attributes, "Size", v, "{100, 100}");
+        lookUp(attributes, "Seed", w, "0");
+        const engine::Size2 grid = engine::parseSize2(v);
+        return engine::ActionTurnOffTiles::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)),
+                                                  static_cast<uint32_t>(GetInt(w)));
+    }
+    if (type == "CCWaves") {
+        lookUp(attributes, "GridSize", v, "{10, 10}");
+        const engine::Size2 grid = engine::parseSize2(v);
+        lookUp(attributes, "Waves", v, "10");
+        const int waves = toInt(GetFloat(v));
+        lookUp(attributes, "Amplitude", v, "20");
+        const float amplitude = GetFloat(v);
+        lookUp(attributes, "Horizontal", v, "true");
+        lookUp(attributes, "Vertical", w, "true");
+        return engine::ActionWaves::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)), waves,
+                                           amplitude, IsTrue(v), IsTrue(w));
+    }
+    if (type == "CCShaky3D") {
+        lookUp(attributes, "GridSize", v, "{10, 10}");
+        const engine::Size2 grid = engine::parseSize2(v);
+        lookUp(attributes, "Range", v, "4");
+        lookUp(attributes, "ShakeZ", w, "true");
+        return engine::ActionShaky3D::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)),
+                                             GetInt(v), IsTrue(w));
+    }
+    if (type == "CCOrbitCamera") {
+        static const char* const kKeys[7] = {"Time",        "Radius", "DeltaRadius", "AngleZ",
+                                             "DeltaAngleZ", "AngleX", "DeltaAngleX"};
+        float values[7];
+        for (int i = 0; i < 7; ++i) {
+            if (!lookUp(attributes, kKeys[i], v, "")) return nullptr;
+            values[i] = GetFloat(v);
+        }
+        return engine::ActionOrbitCamera::create(values[0], values[1], values[2], values[3], values[4], values[5],
+                                                 values[6]);
+    }
+    return nullptr;
+}
+
+// "RepeatForver", then "EaseType", for actions that last. An instant (or
+// zero-length) action comes back as it is: repeating it would never end a
+// frame, easing it would change nothing.
+engine::Action* LayoutManager::wrapAction(engine::Action* action, AttributeMap& attributes, engine::Node* node) {
+    if (!(action->getDuration() > 0.0)) return action;
+    std::string v;
+    lookUp(attributes, "RepeatForver", v, "false");
+    const bool repeat = IsTrue(v);
+    std::string ease;
+    // The easing goes inside the endless repeat: an endless action cannot be eased.
+    if (lookUp(attributes, "EaseType", ease, "")) {
+        action = InitEaseAction(ease, action, attributes, node);
+        if (!action) return nullptr;
+    }
+    if (repeat) action = engine::ActionRepeatForever::create(action);
+    return action;
+}
+
+engine::Action* LayoutManager::InitArrayAction(const std::string& type, const std::vector<engine::Action*>& actions,
+                                               AttributeMap& attributes, engine::Node* node) {
+    if (actions.empty()) return nullptr;
+    engine::Action* action = nullptr;
+    if (type == "CCSequence")
+        action = engine::ActionSequence::create(actions);
+    else if (type == "CCSpawn")
+        action = engine::ActionSpawn::create(actions);
+    return action ? wrapAction(action, attributes, node) : nullptr;
+}
+
+engine::Action* LayoutManager::InitEaseAction(const std::string& ease, engine::Action* action,
+                                              AttributeMap& attributes, engine::Node*) {
+    if (!action) return nullptr;
+    std::string v;
+    lookUp(attributes, "EaseRate", v, "1.0");
+    const float rate = GetFloat(v);
+    if (ease == "CCEaseIn") return engine::ActionEase::easeIn(action, rate);
+    if (ease == "CCEaseOut") return engine::ActionEase::easeOut(action, rate);
+    if (ease == "CCEaseInOut") return engine::ActionEase::easeInOut(action, rate);
+    engine::Log::print("LayoutManager::InitEaseAction() unknown EaseType \"%s\"", ease.c_str());
+    return nullptr;
 }

@@ -18,6 +18,11 @@
 // always takes over the caller's reference, so a refused factory is destroyed
 // at once. The singleton is made on first use, also from static registrars.
 //
+// Action files (LoadActionFromFile): the root element's "Type" and its
+// children build one action, not started; the documents share the layout
+// cache. The current duration ("Time", "RandomTime") is process-wide and
+// carries over from element to element and file to file.
+//
 // Main thread only; re-entrant on that thread (values are read right after
 // their lookup).
 #pragma once
@@ -25,6 +30,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +41,7 @@ class TiXmlDocument;
 class TiXmlElement;
 
 namespace engine {
+class Action;
 class Node;
 class ObjectDict;
 }  // namespace engine
@@ -71,6 +78,21 @@ public:
     // Destroys every cached document.
     void Removecache();
     size_t cachedDocumentCount() const { return m_documents.size(); }
+
+    // --- action files ------------------------------------------------------------
+    // The top action of the file (autoreleased, not started), or null: a
+    // missing or broken file, nothing to build, or a "CCActionFile" chain
+    // that comes back to a file being built (logged once).
+    engine::Action* LoadActionFromFile(const char* path, engine::Node* node);
+    engine::Action* LoadAction(const TiXmlElement* element, engine::Node* node);
+    engine::Action* InitAction(const std::string& type, AttributeMap& attributes, engine::Node* node);
+    engine::Action* InitArrayAction(const std::string& type, const std::vector<engine::Action*>& actions,
+                                    AttributeMap& attributes, engine::Node* node);
+    engine::Action* InitEaseAction(const std::string& ease, engine::Action* action, AttributeMap& attributes,
+                                   engine::Node* node);
+    // The duration of the next action without "Time" (1 s until one is read).
+    static float GetActionDuration();
+    static void SetActionDuration(float seconds);
 
     // --- lookups ----------------------------------------------------------------
     // The attribute's text, or `def` (false) when the element has none.
@@ -127,6 +149,52 @@ private:
     void applyCommonAttributes(engine::Node* node, const AttributeMap& attributes,
                                const engine::Size2& reference, bool sizeStep);
 
+#define LAYOUT_BRANCH(fn)                                                                               \
+    engine::Node* fn(const std::string& name, AttributeMap& attributes, int& priority, engine::Node* parent, \
+                     const engine::Size2& reference, bool& sizeStep)
+    // Nodes, layers and special nodes.
+    LAYOUT_BRANCH(initNode);
+    LAYOUT_BRANCH(initNodeRGBA);
+    LAYOUT_BRANCH(initLayer);
+    LAYOUT_BRANCH(initLayerColor);
+    LAYOUT_BRANCH(initFileNode);
+    LAYOUT_BRANCH(initParticleSystem);
+    LAYOUT_BRANCH(initRenderTexture);
+    LAYOUT_BRANCH(initLinePanel);
+    LAYOUT_BRANCH(initSpaceGridBack);
+    LAYOUT_BRANCH(initTiledMap);
+    LAYOUT_BRANCH(initSpaceDynamicBg);
+    LAYOUT_BRANCH(initClippingNode);
+    // Sprites, bars and icons.
+    LAYOUT_BRANCH(initSprite);
+    LAYOUT_BRANCH(initRepeatSprite);
+    LAYOUT_BRANCH(initRepeatProgressBar);
+    LAYOUT_BRANCH(initScale9Sprite);
+    LAYOUT_BRANCH(initSProgressBar);
+    LAYOUT_BRANCH(initProgressBar);
+    LAYOUT_BRANCH(initScale9ProgressBar);
+    LAYOUT_BRANCH(initIconNumber);
+    LAYOUT_BRANCH(initProgressTimer);
+    LAYOUT_BRANCH(initFaceUI);
+    // Labels and text input.
+    LAYOUT_BRANCH(initLabelTTF);
+    LAYOUT_BRANCH(initLabelBMFont);
+    LAYOUT_BRANCH(initLabelAtlas);
+    LAYOUT_BRANCH(initLinkLabel);
+    LAYOUT_BRANCH(initCustomLabelTTF);
+    LAYOUT_BRANCH(initAnimateWrapLabel);
+    LAYOUT_BRANCH(initTextInput);
+    LAYOUT_BRANCH(initMultiTextInput);
+#undef LAYOUT_BRANCH
+
+    // Action files: the single action of a type (before wrapping).
+    engine::Action* createSingleAction(const std::string& type, AttributeMap& attributes, engine::Node* node,
+                                       const engine::Size2& reference, const engine::Vec2& position);
+    engine::Action* wrapAction(engine::Action* action, AttributeMap& attributes, engine::Node* node);
+
     engine::ObjectDict* m_factories;                    // element name -> factory, one reference each
     std::map<std::string, TiXmlDocument*> m_documents;  // owned
+    std::set<std::string> m_includesBuilding;           // eager "SFileNode" files being built
+    std::set<std::string> m_actionFilesBuilding;        // the "CCActionFile" chain being built
+    bool m_actionCycle = false;                         // that chain came back to one of its files
 };

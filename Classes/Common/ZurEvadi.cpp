@@ -565,6 +565,34 @@ std::string ZurEvadi::addColorTag(const std::string& text, const engine::Color3B
     return tag + text + "</font>";
 }
 
+std::string ZurEvadi::escapeMarkup(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        switch (ch) {
+            case '<':
+                out += "&#60;";
+                break;
+            case '>':
+                out += "&#62;";
+                break;
+            case '&':
+                out += "&#38;";
+                break;
+            case '"':
+                out += "&#34;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += ch;
+                break;
+        }
+    }
+    return out;
+}
+
 void ZurEvadi::NormalFontName(std::string& name) {
     if (name == "grammara") name = "MagistralC";
     if (name == "MagistralC" || name == "Bank Gothic Light BT") name += ".ttf";

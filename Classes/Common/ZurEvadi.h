@@ -165,6 +165,11 @@ public:
     static engine::Color3B GetTextColor(const char* text);
     static engine::Color3B GetTextColor(const std::string& text) { return GetTextColor(text.c_str()); }
     static std::string addColorTag(const std::string& text, const engine::Color3B& colour);
+    // The one way outside text (players' names, chat, mail, alliance notices,
+    // server text) enters mark-up: '<', '>', '&', '"' and '\'' become
+    // numeric character references, which the mark-up widgets show as the
+    // characters themselves. Trusted and localised mark-up is not passed.
+    static std::string escapeMarkup(const std::string& text);
     static void NormalFontName(std::string& name);
 
     // ---- numbers, durations, dates ----

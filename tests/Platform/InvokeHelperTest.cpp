@@ -106,12 +106,12 @@ TEST_F(InvokeHelperTest, AccountChangePostsTheResultRecordCut) {
 }
 
 TEST_F(InvokeHelperTest, SignInFailures) {
-    // Outside a change: -1 brings the sign-in choice back (step 3), others the retry box.
+    // Outside a change: -1 brings the sign-in choice back, others the retry box.
     InvokeHelper::invokeFacebookLoginFailed(-1);
     step();
     EXPECT_TRUE(engine::Log::has("FacebookLoginFailed!: user canceled"));
     step();
-    EXPECT_EQ(3, view->getLoadingStep());
+    EXPECT_TRUE(engine::Log::contains("selectLoginType, KEY_LOGIN_TYPE ="));
     EXPECT_EQ(0, SConnectRetryBox::getShowCount());
 
     InvokeHelper::invokeFacebookLoginFailed(3);

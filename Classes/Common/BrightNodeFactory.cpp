@@ -1,0 +1,11 @@
+#include "Common/BrightNodeFactory.h"
+
+#include "Common/BrightNode.h"
+#include "Common/LayoutManager.h"
+
+engine::Node* BrightNodeFactory::createControl(int priority, AttributeMap& attributes) {
+    return BrightNode::create(priority, attributes);
+}
+
+// classBrightNode: registers a BrightNodeFactory under "BrightNode".
+CUSTOM_CONTROL_REGISTRAR(BrightNode, BrightNodeFactory)

@@ -1,0 +1,11 @@
+// Builds the layout element "BrightNode" (see BrightNode.h for its
+// attributes); registered under that name during static initialisation.
+#pragma once
+
+#include "Common/CustomControlFactory.h"
+
+class BrightNodeFactory : public CustomControlFactory {
+public:
+    // BrightNode::create(priority, attributes): null without "FrameName".
+    engine::Node* createControl(int priority, AttributeMap& attributes) override;
+};
