@@ -314,3 +314,36 @@ TEST_F(DialogTest, MessageBoxCount) {
     hud->setHasMsgBox(false);
     EXPECT_FALSE(hud->hasMsgBox());
 }
+
+class DialogActionTest : public DialogTest {
+protected:
+    void SetUp() override {
+        withActions = true;
+        DialogTest::SetUp();
+    }
+};
+
+TEST_F(DialogActionTest, OpeningAndClosingActionsRunBeforeTheirEndHooks) {
+    probeType(kA);
+    probeType(kB);
+    hud->showDialog(kA, false);
+    ProbeDialog* a = built.back();
+    frame();
+    EXPECT_EQ(a->shows, 0);  // still opening
+    engine::Stage::get().stepFor(0.4f);
+    EXPECT_EQ(a->shows, 1);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_FLOAT_EQ(a->getScale(), 1.f);
+    hud->changeDialog(kB, true, false);
+    engine::WeakRef<ProbeDialog> first(a);
+    engine::WeakRef<ProbeDialog> second(built.back());
+    hud->closeDialog();
+    frame();
+    EXPECT_EQ(hud->getCurrentDialogID(), unsigned(kB));  // the closing action plays first
+    engine::Stage::get().stepFor(0.3f);
+    EXPECT_EQ(hud->getCurrentDialogID(), 0u);
+    EXPECT_FALSE(hud->hasBackDialog());
+    frame();
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_EQ(second.get(), nullptr);
+}

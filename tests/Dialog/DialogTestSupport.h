@@ -4,7 +4,9 @@
 // branches are not built in this tree ("CCNode", "CCSprite", "CCLabelTTF",
 // "CCScale9Sprite", "CCLayerColor", "Button", "PopupLayer"; a built-in
 // branch, once there, wins over them); the sound list of
-// tests/fixtures/dialog/Audio; a running scene with the HUD on it.
+// tests/fixtures/dialog/Audio; a running scene with the HUD on it. The
+// action files of assets/xml/UI/Action are left out of the pack unless a
+// test asks for them (withActions), so the missing-file path is the default.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -129,7 +131,10 @@ protected:
         const std::string assets = std::string(VOSTREL_FIXTURES) + "/../../assets";
         std::map<std::string, std::string> pack = packfixture::filesBelow(assets);
         for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
+            it = std::filesystem::path(it->first).filename() == "README.md" ||
+                         (!withActions && it->first.rfind("xml/UI/Action/", 0) == 0)
+                     ? pack.erase(it)
+                     : std::next(it);
         for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/dialog/pack"))
             pack[f.first] = f.second;
         packfixture::writePack(pack);
@@ -185,6 +190,7 @@ protected:
         return out;
     }
 
+    bool withActions = false;
     engine::testing::EngineGuard guard;
     engine::Scene* scene = nullptr;
     MainUICtrl* hud = nullptr;

@@ -1,5 +1,7 @@
 #include "UI/Dialog/DialogAction.h"
 
+#include "Common/LayoutManager.h"
+
 #include "engine/ActionCall.h"
 #include "engine/ActionSequence.h"
 #include "engine/Log.h"
@@ -7,9 +9,9 @@
 
 engine::Action* DialogAction::load(const char* path, engine::Node* node) {
     if (path == nullptr || node == nullptr) return nullptr;
-    // The layout loader builds no action files in this build.
-    engine::Log::print("DialogAction::load() no action from %s", path);
-    return nullptr;
+    engine::Action* action = LayoutManager::shareLayoutManager()->LoadActionFromFile(path, node);
+    if (action == nullptr) engine::Log::print("DialogAction::load() no action from %s", path);
+    return action;
 }
 
 void DialogAction::run(engine::Node* node, const char* path, const std::function<void()>& endState,

@@ -1,8 +1,7 @@
 // Runs the animations of action files ("xml/UI/Action/...") on dialogs and
 // frames, followed by an end hook.
 //
-// A file that gives no action (missing, unparsable, or no action loader in
-// the build) is logged; the node then takes the end state at once and the
+// A file that gives no action (missing or unparsable) is logged; the node then takes the end state at once and the
 // end hook runs at once, so the dialog still shows, closes and is destroyed
 // as it would after the animation. Main thread only.
 #pragma once
