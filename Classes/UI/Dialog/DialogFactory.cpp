@@ -1,0 +1,171 @@
+#include "UI/Dialog/DialogFactory.h"
+
+#include "UI/Dialog/SDialogBase.h"
+#include "engine/Log.h"
+
+namespace {
+
+DialogFactory* s_factory = nullptr;
+
+struct TableEntry {
+    int type;
+    const char* name;
+};
+
+// Every type that builds a dialog, with the class its owner supplies.
+const TableEntry kTable[] = {
+    {3, "SScienceDialog"},
+    {4, "BlueprintUI"},
+    {7, "EmailListDialog"},
+    {11, "SFriendDialog"},
+    {12, "ChatHistoryUI(window type 0)"},
+    {13, "ChatWhisperUI(window type 0)"},
+    {14, "SettingDialog"},
+    {15, "FleetMainUI"},
+    {16, "CommanderDetailFrame"},
+    {19, "CommanderListPage"},
+    {21, "CommanderIllustrationAttrib(-77)"},
+    {23, "CommanderReruitFrame"},
+    {25, "FleetModifyPage"},
+    {27, "MergeCenterMainUI"},
+    {30, "DoingsMainUI(page 1)"},
+    {33, "SCommonMsgBox"},
+    {37, "BattleReport"},
+    {38, "BattleReportDetail"},
+    {39, "RankDialog"},
+    {40, "SPlayerInfoUI"},
+    {41, "SEctypeMapUI"},
+    {42, "SBattleUI"},
+    {43, "SBattleSelectUI"},
+    {44, "SBattleUILeagueFleet"},
+    {45, "BattleScene"},
+    {46, "SDispatchFleetUI"},
+    {47, "SDispatchFleetPVPUI"},
+    {50, "SCorpsNoneUI"},
+    {51, "SCorpsUI"},
+    {52, "SCorpsRectuiyUI"},
+    {53, "SCorpsEventUI"},
+    {54, "SCorpsSettingUI"},
+    {55, "SCorpsPiratesUIDefendUI"},
+    {56, "SCorpsResourcesUI"},
+    {57, "SCorpsStarUI"},
+    {58, "SCorpsEnterResourcesUI"},
+    {59, "SCorpsResourceFleetUI"},
+    {63, "SItemUIInfoUI"},
+    {64, "SMallUI"},
+    {65, "SMallUIInfoUI"},
+    {66, "STradingUI"},
+    {68, "SMallResourceUI"},
+    {70, "SShipBuildUI"},
+    {71, "SShipRepairUI"},
+    {72, "SShipRecycleUI"},
+    {73, "SShipRecycleSelecUI"},
+    {74, "SShipInfoUI"},
+    {76, "DoingsMainUI(page 3)"},
+    {77, "PortraitChooseListPage"},
+    {79, "TaskMainUI"},
+    {80, "DoingsMainUI(page 2)"},
+    {81, "ShipRDCenterFrame"},
+    {82, "ShipBlueprintModelViewer"},
+    {83, "ShipProduceFrame"},
+    {84, "DoingsMainUI(page 1)"},
+    {85, "VIPUI"},
+    {86, "FleetInstructionPage"},
+    {87, "WormholeUI"},
+    {88, "SFirstPunchUI"},
+};
+static_assert(sizeof(kTable) / sizeof(kTable[0]) == 59, "59 types build a dialog");
+
+bool inRange(int type) {
+    return type >= 0 && type < DialogFactory::kTypeCount;
+}
+
+}  // namespace
+
+DialogFactory* DialogFactory::shareFactory() {
+    if (s_factory == nullptr) s_factory = new DialogFactory();
+    return s_factory;
+}
+
+void DialogFactory::releaseFactory() {
+    if (s_factory == nullptr) return;
+    DialogFactory* factory = s_factory;
+    s_factory = nullptr;
+    factory->release();
+}
+
+bool DialogFactory::hasFactory() {
+    return s_factory != nullptr;
+}
+
+DialogFactory::DialogFactory() {}
+
+DialogFactory::~DialogFactory() {
+    removeDiaLogCache();
+}
+
+const char* DialogFactory::className(int type) {
+    for (const TableEntry& e : kTable)
+        if (e.type == type) return e.name;
+    return nullptr;
+}
+
+bool DialogFactory::setCreator(int type, Creator creator) {
+    if (className(type) == nullptr) {
+        engine::Log::print("DialogFactory::setCreator() type %d builds no dialog", type);
+        return false;
+    }
+    m_creators[type] = std::move(creator);
+    return true;
+}
+
+bool DialogFactory::hasCreator(int type) const {
+    return inRange(type) && static_cast<bool>(m_creators[type]);
+}
+
+SDialogBase* DialogFactory::getCachedDialog(int type) const {
+    return inRange(type) ? m_cache[type] : nullptr;
+}
+
+SDialogBase* DialogFactory::getDialog(int type, bool reuse) {
+    if (!inRange(type)) return nullptr;
+    if (SDialogBase* cached = m_cache[type]) {
+        if (reuse) {
+            if (!cached->isInitialised()) cached->init();
+            return cached;
+        }
+        m_cache[type] = nullptr;
+        cached->release();
+    }
+    const char* name = className(type);
+    if (name == nullptr) return nullptr;
+    if (!m_creators[type]) {
+        engine::Log::print("DialogFactory::getDialog() no creator for type %d (%s)", type, name);
+        return nullptr;
+    }
+    SDialogBase* dialog = m_creators[type]();
+    if (dialog == nullptr) return nullptr;
+    dialog->init();
+    if (dialog->hasError()) {
+        engine::Log::print("DialogFactory::getDialog() type %d (%s): layout %s did not load", type, name,
+                           dialog->getLayoutPath().c_str());
+        dialog->release();
+        return nullptr;
+    }
+    dialog->setDialogID(type);
+    if (isCached(type)) {
+        dialog->retain();
+        m_cache[type] = dialog;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+void DialogFactory::removeDiaLogCache() {
+    for (SDialogBase*& slot : m_cache) {
+        if (slot == nullptr) continue;
+        SDialogBase* dialog = slot;
+        slot = nullptr;
+        dialog->release();
+    }
+}

@@ -1,0 +1,107 @@
+#include "UI/Dialog/SDialogBase.h"
+
+#include "Common/LayoutManager.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/TaskUI/STaskGuideUI.h"
+#include "engine/Files.h"
+#include "engine/LabelTTF.h"
+#include "engine/Stage.h"
+#include "engine/TouchDispatcher.h"
+
+namespace {
+
+size_t utf8Cut(const std::string& text, size_t limit) {
+    if (text.size() <= limit) return text.size();
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return cut;
+}
+
+}  // namespace
+
+SDialogBase::SDialogBase(const char* fileName, int priority, bool) : m_priority(priority) {
+    std::string path = std::string("xml/UI/Dialog/") + (fileName ? fileName : "");
+    if (path.size() > kMaxLayoutPath) {
+        engine::Log::print("SDialogBase::SDialogBase() layout path too long (%zu): %.40s...", path.size(),
+                           path.c_str());
+        return;
+    }
+    m_path = std::move(path);
+}
+
+SDialogBase::~SDialogBase() = default;
+
+bool SDialogBase::init() {
+    if (!SDialog::init()) return false;
+    preInit();
+    setTouchEnabled(true);
+    loadLayout();
+    afterInit();
+    return true;
+}
+
+bool SDialogBase::loadLayout() {
+    if (m_root) {
+        m_labelFormats.clear();
+        m_root->removeFromParentAndCleanup(true);
+        m_root = nullptr;
+    }
+    if (m_path.empty()) return false;
+    const std::string full = engine::Files::get().fullPath(m_path);
+    engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), m_priority, nullptr, nullptr);
+    if (!root) return false;
+    m_initialised = true;
+    const engine::Size2 win = engine::Stage::get().winSize();
+    root->setScale(1.f);
+    root->setPosition(-win.width / 2, -win.height / 2);
+    addChild(root, 0);
+    m_root = root;
+    return true;
+}
+
+void SDialogBase::registerWithTouchDispatcher() {
+    engine::TouchDispatcher::get().addTargetedDelegate(this, m_priority, true);
+}
+
+void SDialogBase::onDialogClose(engine::Node*, void*) {
+    MainUICtrl::shareMainUICtrl()->closeDialog();
+}
+
+void SDialogBase::onDialogReturn(engine::Node*, void*) {
+    MainUICtrl::shareMainUICtrl()->changeBackDialog();
+}
+
+void SDialogBase::onShowActionEnd() {
+    // Nothing to advance before the overlay exists.
+    if (STaskGuideUI::hasInstance()) STaskGuideUI::getInstance()->showNext(0);
+}
+
+float SDialogBase::getContentScale() const {
+    return m_root ? m_root->getScale() : 1.f;
+}
+
+engine::Node* SDialogBase::FindControl(const char* path, engine::Node* from) {
+    engine::Node* start = from ? from : m_root;
+    if (!start || !path) return nullptr;
+    return LayoutManager::GetChildByID(path, start);
+}
+
+void SDialogBase::CacheLabelFormat(engine::LabelTTF* label) {
+    if (label) m_labelFormats[label] = label->getString();
+}
+
+bool SDialogBase::applyLabelFormat(engine::LabelTTF* label, const ZurEvadi::FormatArg* args, size_t count) {
+    if (!label) return false;
+    auto it = m_labelFormats.find(label);
+    if (it == m_labelFormats.end()) return false;
+    bool formatted = false;
+    std::string text = ZurEvadi::formatChecked(it->second.c_str(), args, count, &formatted);
+    if (!formatted) {
+        engine::Log::print("SDialogBase::UpdateLabelFormat() format \"%s\" of %s does not fit its arguments",
+                           it->second.c_str(), m_path.c_str());
+        return false;
+    }
+    text.resize(utf8Cut(text, kMaxLabelText));
+    label->setString(text);
+    return true;
+}

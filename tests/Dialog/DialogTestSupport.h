@@ -1,0 +1,200 @@
+// Dialog framework tests: the project's own frame layouts (assets/) and the
+// test layouts of tests/fixtures/dialog/pack in one pack read through
+// SourceCtrl; stand-in factories for the layout elements whose loader
+// branches are not built in this tree ("CCNode", "CCSprite", "CCLabelTTF",
+// "CCScale9Sprite", "CCLayerColor", "Button", "PopupLayer"; a built-in
+// branch, once there, wins over them); the sound list of
+// tests/fixtures/dialog/Audio; a running scene with the HUD on it. The
+// action files of assets/xml/UI/Action are left out of the pack unless a
+// test asks for them (withActions), so the missing-file path is the default.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Common/LayoutManager.h"
+#include "Common/PopupLayer.h"
+#include "Common/SButton.h"
+#include "DataCtrl/PackFixture.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Dialog/DialogFactory.h"
+#include "UI/Dialog/SDialogBase.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/TaskUI/STaskGuideUI.h"
+#include "engine/AudioRecorder.h"
+#include "engine/Files.h"
+#include "engine/FrameStore.h"
+#include "engine/LabelTTF.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "support/EngineReset.h"
+
+namespace dialogtest {
+
+inline void addFrame(const std::string& name, int width, int height) {
+    engine::Texture* texture = engine::Texture::create(name, width, height);
+    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
+}
+
+class StandInFactory : public CustomControlFactory {
+public:
+    explicit StandInFactory(std::string element) : m_element(std::move(element)) {}
+    engine::Node* createControl(int priority, AttributeMap& a) override {
+        std::string v;
+        if (m_element == "CCNode") return engine::Node::create();
+        if (m_element == "CCSprite") {
+            LayoutManager::GetValue("FrameName", v, a, "");
+            return engine::Sprite::createWithSpriteFrameName(v);
+        }
+        if (m_element == "CCScale9Sprite") {
+            LayoutManager::GetValue("FrameName", v, a, "");
+            return engine::Scale9Sprite::createWithSpriteFrameName(v);
+        }
+        if (m_element == "CCLabelTTF") {
+            LayoutManager::GetValue("Text", v, a, "");
+            return engine::LabelTTF::create(LayoutManager::GetLocalizedText(v), "Droid Sans", 20);
+        }
+        if (m_element == "CCLayerColor") {
+            const engine::Size2 win = engine::Stage::get().winSize();
+            return engine::LayerColor::create(engine::Color4B{0, 0, 0, 153}, win.width, win.height);
+        }
+        if (m_element == "Button") {
+            std::string down;
+            LayoutManager::GetValue("FrameName", v, a, "");
+            LayoutManager::GetValue("DownFrameName", down, a, "");
+            SButton* b = SButton::createWithFrameNameAndDownFrameName(v, down);
+            if (b) b->setPriority(priority);
+            return b;
+        }
+        if (m_element == "PopupLayer") {
+            PopupLayer* layer = PopupLayer::create();
+            layer->setPriority(priority);
+            LayoutManager::GetValue("TouchFullMode", v, a, "");
+            layer->setTouchFullMode(v != "false");
+            return layer;
+        }
+        return nullptr;
+    }
+
+private:
+    std::string m_element;
+};
+
+// A dialog that records its hooks.
+class ProbeDialog : public SDialogBase {
+public:
+    ProbeDialog(const char* file, std::vector<std::string>* log = nullptr) : SDialogBase(file, -75), m_log(log) {}
+    void preInit() override { note("preInit"); }
+    bool loadLayout() override {
+        note("loadLayout");
+        return SDialogBase::loadLayout();
+    }
+    void afterInit() override {
+        note(FindControl("5") ? "afterInit" : "afterInit without controls");
+    }
+    void onShowActionEnd() override {
+        ++shows;
+        SDialogBase::onShowActionEnd();
+    }
+    void clearCacheData() override { ++clears; }
+    bool setContent(unsigned int c) override {
+        content = static_cast<int>(c);
+        return true;
+    }
+    int shows = 0;
+    int clears = 0;
+    int content = -1;
+
+private:
+    void note(const char* what) {
+        if (m_log) m_log->push_back(what);
+    }
+    std::vector<std::string>* m_log;
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files& files = engine::Files::get();
+        files.setResourceRoot(std::string(VOSTREL_FIXTURES) + "/dialog");
+        files.setSearchPaths({files.writablePath(), std::string(VOSTREL_FIXTURES) + "/dialog/"});
+        const std::string assets = std::string(VOSTREL_FIXTURES) + "/../../assets";
+        std::map<std::string, std::string> pack = packfixture::filesBelow(assets);
+        for (auto it = pack.begin(); it != pack.end();)
+            it = std::filesystem::path(it->first).filename() == "README.md" ||
+                         (!withActions && it->first.rfind("xml/UI/Action/", 0) == 0)
+                     ? pack.erase(it)
+                     : std::next(it);
+        for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/dialog/pack"))
+            pack[f.first] = f.second;
+        packfixture::writePack(pack);
+        SourceCtrl::releaseSourceCtrl();
+        SourceCtrl::shareSourceCtrl();
+        LayoutManager* lm = LayoutManager::shareLayoutManager();
+        lm->Removecache();
+        for (const char* name :
+             {"CCNode", "CCSprite", "CCScale9Sprite", "CCLabelTTF", "CCLayerColor", "Button", "PopupLayer"})
+            if (!lm->GetControlFactory(name)) lm->RegisterControlFactory(name, new StandInFactory(name));
+        for (const char* f : {"dialog_full_bg.png", "popup2_title_bg.png", "popup_dlg_title.png", "box_icon.png"})
+            addFrame(f, 480, 320);
+        for (const char* f : {"btn_dialog_close.png", "btn_dialog_close_down.png", "btn_dialog_return.png",
+                              "btn_dialog_return_down.png", "btn_popup_close.png", "btn_popup_close_down.png"})
+            addFrame(f, 80, 60);
+        addFrame("popup_dlg_bg.png", 100, 100);
+        addFrame("popup_dlg_header.png", 100, 40);
+        addFrame("popup_dlg_bg_line2.png", 300, 9);
+        scene = engine::Scene::create();
+        engine::Stage::get().runScene(scene);
+        hud = MainUICtrl::shareMainUICtrl();
+        scene->addChild(hud);
+        frame();
+        engine::AudioRecorder::get().clearCalls();
+        engine::Log::clear();
+    }
+    void TearDown() override {
+        MainUICtrl::releaseMainUICtrl();
+        DialogFactory::releaseFactory();
+        STaskGuideUI::releaseInstance();
+        AudioPlayer::destory();
+        LayoutManager::shareLayoutManager()->Removecache();
+        SourceCtrl::releaseSourceCtrl();
+    }
+
+    static void frame() { engine::Stage::get().step(1.f / 60.f); }
+
+    // Type `type` builds a ProbeDialog of that layout; the last one built is kept.
+    void probeType(int type, const char* file = "Test/ProbeDialog.xml") {
+        DialogFactory::shareFactory()->setCreator(type, [this, file] {
+            ProbeDialog* d = new ProbeDialog(file);
+            built.push_back(d);
+            return d;
+        });
+    }
+
+    // Sound files played since the last clear.
+    static std::vector<std::string> sounds() {
+        std::vector<std::string> out;
+        for (const auto& c : engine::AudioRecorder::get().calls())
+            if (c.name == "playEffect" && !c.args.empty())
+                out.push_back(std::filesystem::path(c.args[0]).stem().string());
+        return out;
+    }
+
+    bool withActions = false;
+    engine::testing::EngineGuard guard;
+    engine::Scene* scene = nullptr;
+    MainUICtrl* hud = nullptr;
+    std::vector<ProbeDialog*> built;  // not owned
+};
+
+}  // namespace dialogtest

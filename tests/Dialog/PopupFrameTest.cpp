@@ -1,0 +1,153 @@
+// The two pop-up frames in box layouts loaded through the real loader.
+#include "Dialog/DialogTestSupport.h"
+#include "UI/Dialog/SPopupDialog.h"
+#include "UI/Dialog/SPopupDialog2.h"
+#include "engine/TouchInjector.h"
+#include "support/LayoutTouch.h"
+
+using namespace dialogtest;
+
+namespace {
+
+struct DestroyProbe : engine::Object {
+    void onDestroy(engine::Node* sender, void* data) {
+        senders.push_back(sender);
+        datas.push_back(data);
+    }
+    void onPlain() { ++plain; }
+    std::vector<engine::Node*> senders;
+    std::vector<void*> datas;
+    int plain = 0;
+};
+
+}  // namespace
+
+class PopupFrameTest : public DialogTest {
+protected:
+    engine::Node* loadBox(const char* file) {
+        const std::string full = engine::Files::get().fullPath(std::string("xml/UI/Dialog/") + file);
+        engine::Node* box = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), -127);
+        if (box) scene->addChild(box, 10);
+        return box;
+    }
+    DestroyProbe* probe = new DestroyProbe();
+    void TearDown() override {
+        probe->release();
+        DialogTest::TearDown();
+    }
+};
+
+TEST_F(PopupFrameTest, Popup2OpensWithoutActionFilesAndClosesOnATouchOutside) {
+    engine::Node* box = loadBox("Test/Popup2Box.xml");
+    ASSERT_NE(box, nullptr);
+    SPopupDialog2* popup = dynamic_cast<SPopupDialog2*>(box->getChildByTag(1));
+    ASSERT_NE(popup, nullptr);
+    popup->setDestroyFun(probe, ENGINE_CALLND(DestroyProbe::onDestroy), 0.5f);
+    box->removeChildByTag(2);  // the other pop-up would take the outside touch
+    engine::Node* content = popup->getChildByTag(7);
+    ASSERT_NE(content, nullptr);
+    frame();  // loads the frame's layout, content hidden
+    EXPECT_TRUE(popup->isInited());
+    frame();  // shown: the opening actions (none in the pack) take their end state
+    frame();  // and their end hooks run
+    EXPECT_TRUE(popup->isOpen());
+    EXPECT_EQ(hud->popupCount(), 1u);
+    EXPECT_TRUE(content->isVisible());
+    ASSERT_NE(popup->getCloseButton(), nullptr);
+    EXPECT_FALSE(popup->getCloseButton()->isVisible());  // "ShowCloseBtn" "false"
+    ASSERT_NE(popup->getTitleBar(), nullptr);
+    EXPECT_TRUE(popup->getTitleBar()->isVisible());
+    EXPECT_TRUE(popup->getMask()->isVisible());
+    EXPECT_TRUE(engine::Log::contains("SPopupDialog2Action1.xml"));
+
+    // A touch inside the window does not close it; one outside does.
+    engine::TouchInjector::get().tap(content->convertToWorldSpace(engine::Vec2(1, 1)));
+    EXPECT_TRUE(popup->isOpen());
+    engine::TouchInjector::get().tap(engine::Vec2(5, 5));
+    EXPECT_EQ(hud->popupCount(), 0u);
+    frame();
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(probe->senders.empty());
+    engine::Stage::get().stepFor(0.3f);
+    EXPECT_TRUE(probe->senders.empty());
+    engine::Stage::get().stepFor(0.3f);
+    EXPECT_EQ(probe->senders, std::vector<engine::Node*>{popup});
+    EXPECT_EQ(probe->datas, std::vector<void*>{nullptr});
+}
+
+TEST_F(PopupFrameTest, ClosePopupDialogClosesTheNewestOnlyAndHidingAnOpenOneClosesIt) {
+    engine::Node* box = loadBox("Test/Popup2Box.xml");
+    ASSERT_NE(box, nullptr);
+    SPopupDialog2* older = dynamic_cast<SPopupDialog2*>(box->getChildByTag(1));
+    SPopupDialog2* newer = dynamic_cast<SPopupDialog2*>(box->getChildByTag(2));
+    ASSERT_TRUE(older && newer);
+    frame();
+    frame();
+    frame();
+    ASSERT_TRUE(older->isOpen() && newer->isOpen());
+    EXPECT_TRUE(newer->getCloseButton()->isVisible());  // "ShowCloseBtn" "true"
+    EXPECT_FALSE(newer->getTitleBar()->isVisible());   // empty title
+    hud->RetainPopuDialog(newer);                       // listed once
+    EXPECT_EQ(hud->popupCount(), 2u);
+
+    hud->ClosePopupDialog();
+    EXPECT_TRUE(engine::Log::contains("MainUICtrl::ClosePopupDialog2"));
+    frame();
+    EXPECT_FALSE(newer->isOpen());
+    EXPECT_TRUE(older->isOpen());
+    EXPECT_EQ(hud->popupCount(), 1u);
+
+    older->setVisible(false);  // hiding an open pop-up plays its closing first
+    EXPECT_TRUE(older->isVisible());
+    frame();
+    EXPECT_FALSE(older->isOpen());
+    EXPECT_FALSE(older->isVisible());
+    EXPECT_FALSE(hud->HasPopupDialog());
+    hud->ClosePopupDialog();  // empty list: nothing
+
+    // The title setter shows and hides the title bar.
+    older->setTitle("");
+    EXPECT_FALSE(older->getTitleBar()->isVisible());
+    older->setTitle("Again");
+    EXPECT_TRUE(older->getTitleBar()->isVisible());
+
+    // hideDialog empties the list without touching the pop-ups.
+    hud->RetainPopuDialog(older);
+    hud->hideDialog();
+    EXPECT_FALSE(hud->HasPopupDialog());
+}
+
+TEST_F(PopupFrameTest, PopupSizesItsWindowRulesItAndCallsTheDestroyCallbackAfterClosing) {
+    int dialogs = 0;
+    DialogFactory::shareFactory()->setCreator(14, [&dialogs] {
+        ++dialogs;
+        return new ProbeDialog("Test/ProbeDialog.xml");
+    });
+    hud->showDialog(14, false);
+    engine::Node* box = loadBox("Test/PopupBox.xml");
+    ASSERT_NE(box, nullptr);
+    SPopupDialog* popup = dynamic_cast<SPopupDialog*>(box->getChildByTag(1));
+    ASSERT_NE(popup, nullptr);
+    popup->setDestroyFun(probe, ENGINE_CALLND(DestroyProbe::onDestroy));
+    engine::Node* content = popup->getChildByTag(7);
+    frame();
+    frame();
+    ASSERT_NE(popup->getWindow(), nullptr);
+    EXPECT_EQ(popup->getWindow()->getContentSize(), engine::Size2(658, 493));
+    EXPECT_EQ(popup->lineCount(), 1);
+    EXPECT_EQ(hud->popupCount(), 1u);
+    EXPECT_FALSE(content->isVisible());  // hidden while it slides in
+    engine::Stage::get().stepFor(0.3f);
+    EXPECT_TRUE(content->isVisible());
+    // Title bar and window stand 10 above their layout positions after opening.
+    EXPECT_FLOAT_EQ(popup->getTitleBar()->getPositionY(), 497.f);
+
+    ASSERT_TRUE(layouttouch::tap(popup->getWindow(), "1"));  // the close button
+    EXPECT_FALSE(content->isVisible());
+    EXPECT_EQ(hud->popupCount(), 0u);
+    EXPECT_TRUE(probe->senders.empty());
+    engine::Stage::get().stepFor(0.3f);
+    EXPECT_EQ(probe->senders, std::vector<engine::Node*>{popup});
+    EXPECT_EQ(hud->getCurrentDialogID(), 14u);  // the owner's callback, not the manager's close
+}
