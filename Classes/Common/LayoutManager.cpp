@@ -11,15 +11,18 @@
 #include "Common/CCSizeTo.h"
 #include "Common/CursorTextField.h"
 #include "Common/CustomLabelTTF.h"
+#include "Common/DragView.h"
 #include "Common/LinePanel.h"
 #include "Common/LinkLabel.h"
 #include "Common/LocalizedString.h"
 #include "Common/MultilineTextField.h"
+#include "Common/PopupLayer.h"
 #include "Common/ProgressBar.h"
 #include "Common/RepeatProgressBar.h"
 #include "Common/RepeatSprite.h"
 #include "Common/SFileNode.h"
 #include "Common/SIconNumber.h"
+#include "Common/SPageScroller.h"
 #include "Common/SProgressBar.h"
 #include "Common/Scale9ProgressBar.h"
 #include "Common/ZurEvadi.h"
@@ -217,8 +220,8 @@ float s_actionDuration = 1.0f;  // the current duration of action files
 // a branch here fall to the control factories.
 const LayoutManager::BuiltinElement LayoutManager::kBuiltinElements[] = {
     {"CCLayer", &LayoutManager::initLayer},
-    {"SPageScroller", nullptr},
-    {"PopupLayer", nullptr},
+    {"SPageScroller", &LayoutManager::initPageScroller},
+    {"PopupLayer", &LayoutManager::initPopupLayer},
     {"CCNode", &LayoutManager::initNode},
     {"CCNodeRGBA", &LayoutManager::initNodeRGBA},
     {"CCLayerColor", &LayoutManager::initLayerColor},
@@ -254,7 +257,7 @@ const LayoutManager::BuiltinElement LayoutManager::kBuiltinElements[] = {
     {"CCControlSlider", nullptr},
     {"Scale9ControlSlider", nullptr},
     {"SSPopMenu", nullptr},
-    {"DragView", nullptr},
+    {"DragView", &LayoutManager::initDragView},
     {"ScrollBar", nullptr},
     {"SFileNode", &LayoutManager::initFileNode},
     {"ActionNode", nullptr},
@@ -769,6 +772,48 @@ engine::Node* LayoutManager::initLinePanel(const std::string&, AttributeMap& att
     panel->updateLayout();
     sizeStep = false;
     return panel;
+}
+
+// A topmost pop-up layer takes -127 for itself and its subtree.
+engine::Node* LayoutManager::initPopupLayer(const std::string&, AttributeMap& attributes, int& priority, engine::Node*,
+                                            const engine::Size2&, bool&) {
+    PopupLayer* layer = PopupLayer::create();
+    if (!layer) return nullptr;
+    std::string v;
+    lookUp(attributes, "Topmost", v, "true");
+    if (v == "true") priority = -127;
+    layer->setPriority(priority);
+    lookUp(attributes, "TouchFullMode", v, "true");
+    layer->setTouchFullMode(v == "true");
+    lookUp(attributes, "SwallowsTouches", v, "true");
+    layer->setSwallowsTouches(v == "true");
+    return layer;
+}
+
+engine::Node* LayoutManager::initPageScroller(const std::string&, AttributeMap& attributes, int& priority,
+                                              engine::Node*, const engine::Size2&, bool&) {
+    SPageScroller* pager = SPageScroller::create();
+    if (!pager) return nullptr;
+    pager->setTouchPriority(priority);
+    std::string v;
+    lookUp(attributes, "UpdatePos", v, "true");
+    pager->setUpdatePosition(v == "true");
+    return pager;
+}
+
+// The view sizes itself; its first child becomes the map.
+engine::Node* LayoutManager::initDragView(const std::string&, AttributeMap& attributes, int& priority, engine::Node*,
+                                          const engine::Size2&, bool& sizeStep) {
+    DragView* view = DragView::create();
+    if (!view) return nullptr;
+    view->setTouchPriority(priority);
+    std::string v;
+    if (lookUp(attributes, "TouchMode", v, "")) {
+        if (v == "AllAtOnce") view->setTouchMode(engine::Layer::TouchMode::AllAtOnce);
+        if (v == "OneByOne") view->setTouchMode(engine::Layer::TouchMode::OneByOne);
+    }
+    sizeStep = false;
+    return view;
 }
 
 engine::Node* LayoutManager::initSpaceGridBack(const std::string&, AttributeMap&, int&, engine::Node*,

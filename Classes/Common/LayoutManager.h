@@ -165,6 +165,9 @@ private:
     LAYOUT_BRANCH(initTiledMap);
     LAYOUT_BRANCH(initSpaceDynamicBg);
     LAYOUT_BRANCH(initClippingNode);
+    LAYOUT_BRANCH(initPopupLayer);
+    LAYOUT_BRANCH(initPageScroller);
+    LAYOUT_BRANCH(initDragView);
     // Sprites, bars and icons.
     LAYOUT_BRANCH(initSprite);
     LAYOUT_BRANCH(initRepeatSprite);
