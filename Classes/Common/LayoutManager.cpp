@@ -7,8 +7,16 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "Common/ActionFact.h"
+#include "Common/AlphaTo.h"
 #include "Common/AnimateWrapLabel.h"
+#include "Common/BrightnessAction.h"
+#include "Common/CCFightAnimation.h"
+#include "Common/CCPlaySound.h"
+#include "Common/CCRichTextTalk.h"
 #include "Common/CCSizeTo.h"
+#include "Common/CCTurnOnTiles.h"
+#include "Common/CCUseShader.h"
 #include "Common/CursorTextField.h"
 #include "Common/CustomLabelTTF.h"
 #include "Common/DragView.h"
@@ -20,10 +28,13 @@
 #include "Common/ProgressBar.h"
 #include "Common/RepeatProgressBar.h"
 #include "Common/RepeatSprite.h"
+#include "Common/RichTextLabel.h"
+#include "Common/SActionNode.h"
 #include "Common/SFileNode.h"
 #include "Common/SIconNumber.h"
 #include "Common/SPageScroller.h"
 #include "Common/SProgressBar.h"
+#include "Common/SimpleHtmlParser.h"
 #include "Common/Scale9ProgressBar.h"
 #include "Common/ZurEvadi.h"
 #include "SourceCtrl/SourceCtrl.h"
@@ -236,8 +247,8 @@ const LayoutManager::BuiltinElement LayoutManager::kBuiltinElements[] = {
     {"LinkLabel", &LayoutManager::initLinkLabel},
     {"CustomLabelTTF", &LayoutManager::initCustomLabelTTF},
     {"AnimateWrapLabel", &LayoutManager::initAnimateWrapLabel},
-    {"SimpleHtmlParser", nullptr},
-    {"RichTextLabel", nullptr},
+    {"SimpleHtmlParser", &LayoutManager::initSimpleHtmlParser},
+    {"RichTextLabel", &LayoutManager::initRichTextLabel},
     {"TextInput", &LayoutManager::initTextInput},
     {"MultiTextInput", &LayoutManager::initMultiTextInput},
     {"LabelButton", nullptr},
@@ -260,7 +271,7 @@ const LayoutManager::BuiltinElement LayoutManager::kBuiltinElements[] = {
     {"DragView", &LayoutManager::initDragView},
     {"ScrollBar", nullptr},
     {"SFileNode", &LayoutManager::initFileNode},
-    {"ActionNode", nullptr},
+    {"ActionNode", &LayoutManager::initActionNode},
     {"CCParticleSystemQuad", &LayoutManager::initParticleSystem},
     {"ComboBox", nullptr},
     {"CCProgressTimer", &LayoutManager::initProgressTimer},
@@ -699,6 +710,13 @@ engine::Node* LayoutManager::initFileNode(const std::string&, AttributeMap& attr
     if (!root) root = LoadFromFile(("xml/Effect/" + file).c_str(), priority, nullptr, nullptr);
     m_includesBuilding.erase(file);
     return root;
+}
+
+engine::Node* LayoutManager::initActionNode(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                            const engine::Size2&, bool&) {
+    std::string v;
+    if (!lookUp(attributes, "ActionType", v, "")) return nullptr;
+    return ActionFact::createAction(GetInt(v));
 }
 
 engine::Node* LayoutManager::initParticleSystem(const std::string&, AttributeMap& attributes, int&,
@@ -1224,6 +1242,53 @@ engine::Node* LayoutManager::initAnimateWrapLabel(const std::string&, AttributeM
     return label;
 }
 
+engine::Node* LayoutManager::initSimpleHtmlParser(const std::string&, AttributeMap& attributes, int& priority,
+                                                  engine::Node*, const engine::Size2&, bool& sizeStep) {
+    std::string x;
+    std::string y;
+    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return nullptr;
+    std::string v;
+    lookUp(attributes, "LineHeight", v, "25");
+    SimpleHtmlParser* view = SimpleHtmlParser::create(GetInt(x), GetInt(y), toInt(GetFloat(v)));
+    if (!view) return nullptr;
+    sizeStep = false;
+    view->setPriority(priority);
+    lookUp(attributes, "Text", v, "");
+    view->setString(CCLocalizedString(v.c_str(), v.c_str(), false));
+    return view;
+}
+
+engine::Node* LayoutManager::initRichTextLabel(const std::string&, AttributeMap& attributes, int& priority,
+                                               engine::Node*, const engine::Size2& reference, bool& sizeStep) {
+    std::string font;
+    std::string v;
+    lookUp(attributes, "FontName", font, "Droid Sans");
+    ZurEvadi::NormalFontName(font);
+    lookUp(attributes, "FontSize", v, "20");
+    const int fontSize = GetInt(v);
+    lookUp(attributes, "VAlign", v, "Top");
+    const int vAlign = GetTextVAlign(v);
+    lookUp(attributes, "HAlign", v, "Left");
+    const int hAlign = GetTextHAlign(v);
+    const engine::Size2 size = readDimensions(attributes, reference, true);
+    const engine::Size2 box(static_cast<float>(toInt(size.width)), static_cast<float>(toInt(size.height)));
+    RichTextLabel* label =
+        RichTextLabel::create("", font, static_cast<float>(fontSize), box, hAlign, vAlign);
+    if (!label) return nullptr;
+    sizeStep = false;
+    label->setPriority(priority);
+    if (lookUp(attributes, "LineMargin", v, "")) label->setLineMargin(GetFloat(v));
+    if (lookUp(attributes, "TextColor", v, "")) label->setColor(checkedColor(v));
+    if (lookUp(attributes, "AutoScrollEnabled", v, "")) label->setAutoScrollEnabled(IsTrue(v));
+    if (lookUp(attributes, "isHorizontalAlign", v, "")) label->setHorizontalAlign(IsTrue(v));
+    if (lookUp(attributes, "isVerticalAlign", v, "")) label->setVerticalAlign(IsTrue(v));
+    if (lookUp(attributes, "BorderVisible", v, "")) label->setBorderVisible(IsTrue(v));
+    lookUp(attributes, "Text", v, "");
+    const std::string text = GetLocalizedText(v);
+    label->setString(CCLocalizedString(text.c_str(), text.c_str(), false));
+    return label;
+}
+
 namespace {
 
 // What "TextInput" and "MultiTextInput" read before creating the field.
@@ -1500,6 +1565,14 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
         return engine::ActionTurnOffTiles::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)),
                                                   static_cast<uint32_t>(GetInt(w)));
     }
+    if (type == "CCTurnOnTiles") {
+        lookUp(attributes, "Size", v, "{100, 100}");
+        lookUp(attributes, "Seed", w, "0");
+        const engine::Size2 grid = engine::parseSize2(v);
+        return CCTurnOnTiles::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)),
+                                     static_cast<uint32_t>(GetInt(w)));
+    }
+    if (type == "CCRichTextTalk") return CCRichTextTalk::create();
     if (type == "CCWaves") {
         lookUp(attributes, "GridSize", v, "{10, 10}");
         const engine::Size2 grid = engine::parseSize2(v);
@@ -1520,6 +1593,29 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
         return engine::ActionShaky3D::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)),
                                              GetInt(v), IsTrue(w));
     }
+    if (type == "CCFightAnimation") {
+        // The duration is not used: the animation's own frames time it.
+        lookUp(attributes, "AnimType", v, "1");
+        const AnimateType animType = GetInt(v);
+        lookUp(attributes, "DelayTime", v, "0");
+        const float delay = GetFloat(v);
+        lookUp(attributes, "HitPos", v, "{0, 0}");
+        const engine::Vec2 hit = engine::parseVec2(v);
+        lookUp(attributes, "PlaySound", v, "true");
+        const bool sound = IsTrue(v);
+        lookUp(attributes, "Rotation", v, "0.0");
+        const float rotation = GetFloat(v);
+        lookUp(attributes, "Scale", w, "{1, 1}");
+        return CCFightAnimation::create(animType, delay, hit, sound, rotation, engine::parseVec2(w));
+    }
+    if (type == "CCPlaySound") {
+        lookUp(attributes, "SoundID", v, "1");
+        return CCPlaySound::create(GetInt(v));
+    }
+    if (type == "CCUseShader") {
+        lookUp(attributes, "ShaderName", v, "");
+        return CCUseShader::create(v);
+    }
     if (type == "CCOrbitCamera") {
         static const char* const kKeys[7] = {"Time",        "Radius", "DeltaRadius", "AngleZ",
                                              "DeltaAngleZ", "AngleX", "DeltaAngleX"};
@@ -1530,6 +1626,15 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
         }
         return engine::ActionOrbitCamera::create(values[0], values[1], values[2], values[3], values[4], values[5],
                                                  values[6]);
+    }
+    if (type == "BrightnessAction") {
+        lookUp(attributes, "StartAlpha", v, "0");
+        lookUp(attributes, "EndAlpha", w, "1");
+        return BrightnessAction::create(duration, GetFloat(v), GetFloat(w));
+    }
+    if (type == "AlphaTo") {
+        lookUp(attributes, "EndAlpha", v, "0");
+        return AlphaTo::create(duration, GetFloat(v));
     }
     return nullptr;
 }

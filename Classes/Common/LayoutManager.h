@@ -158,6 +158,7 @@ private:
     LAYOUT_BRANCH(initLayer);
     LAYOUT_BRANCH(initLayerColor);
     LAYOUT_BRANCH(initFileNode);
+    LAYOUT_BRANCH(initActionNode);
     LAYOUT_BRANCH(initParticleSystem);
     LAYOUT_BRANCH(initRenderTexture);
     LAYOUT_BRANCH(initLinePanel);
@@ -188,6 +189,8 @@ private:
     LAYOUT_BRANCH(initAnimateWrapLabel);
     LAYOUT_BRANCH(initTextInput);
     LAYOUT_BRANCH(initMultiTextInput);
+    LAYOUT_BRANCH(initSimpleHtmlParser);
+    LAYOUT_BRANCH(initRichTextLabel);
 #undef LAYOUT_BRANCH
 
     // Action files: the single action of a type (before wrapping).

@@ -197,7 +197,6 @@ TEST_F(LayoutActionsTest, SingleTypes) {
         {"animation without FrameName", "CCAnimate", {{"FrameCount", "3"}}, -1.f, nullptr},
         {"file without FileName", "CCActionFile", {}, -1.f, nullptr},
         {"sequence without children", "CCSequence", {}, -1.f, nullptr},
-        {"type of a class not built", "CCPlaySound", {{"SoundID", "3"}}, -1.f, nullptr},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -3,6 +3,8 @@
 // loader, from packed fixtures and from attribute tables.
 #include <functional>
 
+#include "Common/ActionDialogLight.h"
+#include "Common/ActionIconScan.h"
 #include "Common/AnimateWrapLabel.h"
 #include "Common/CursorTextField.h"
 #include "Common/CustomLabelTTF.h"
@@ -13,10 +15,12 @@
 #include "Common/ProgressBar.h"
 #include "Common/RepeatProgressBar.h"
 #include "Common/RepeatSprite.h"
+#include "Common/RichTextLabel.h"
 #include "Common/SFileNode.h"
 #include "Common/SIconNumber.h"
 #include "Common/SProgressBar.h"
 #include "Common/Scale9ProgressBar.h"
+#include "Common/SimpleHtmlParser.h"
 #include "Common/WidgetTestSupport.h"
 #include "UI/Main/FaceUI.h"
 #include "UI/SpacePort/SpaceDynamicBg.h"
@@ -298,7 +302,6 @@ TEST_F(LayoutElementsTest, NodesLayersAndSpecialNodes) {
          [](engine::Node* n) { EXPECT_EQ(as<engine::ClippingNode>(n)->getStencil(), nullptr); }},
         // Not built in yet: the factories answer (none here).
         {"PopupLayer", "PopupLayer", {{"Topmost", "false"}}, nullptr},
-        {"ActionNode", "ActionNode", {{"ActionType", "0"}}, nullptr},
     };
     // clang-format on
     runCases(cases, [this](const char* e, AttributeMap a) { return build(e, a); });
@@ -453,6 +456,45 @@ TEST_F(LayoutElementsTest, LabelLineBreaksAndTouchAreasFromAFile) {
     EXPECT_TRUE(link->isTouchable());
 }
 
+TEST_F(LayoutElementsTest, EffectNodesAndMarkupTextsFromAFile) {
+    engine::Node* root =
+        LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/Elements/Marked.xml", -75);
+    ASSERT_NE(root, nullptr);
+    m_scene->addChild(root);
+    // Effect nodes by number; an unknown number or none drops the element.
+    auto* scan = dynamic_cast<ActionIconScan*>(LayoutManager::GetChildByID("1", root));
+    ASSERT_NE(scan, nullptr);
+    EXPECT_EQ(scan->getPosition(), Vec2(10, 20));
+    EXPECT_NE(dynamic_cast<ActionDialogLight*>(LayoutManager::GetChildByID("2", root)), nullptr);
+    EXPECT_EQ(LayoutManager::GetChildByID("3", root), nullptr);
+    EXPECT_EQ(LayoutManager::GetChildByID("4", root), nullptr);
+
+    // The mark-up label: box with RelSize, settings, then the text with its line break.
+    auto* rich = dynamic_cast<RichTextLabel*>(LayoutManager::GetChildByID("5", root));
+    ASSERT_NE(rich, nullptr);
+    EXPECT_EQ(rich->getDimensions(), Size2(340, 30));
+    EXPECT_EQ(rich->getPriority(), -76);
+    EXPECT_FLOAT_EQ(rich->getLineMargin(), 2.f);
+    EXPECT_EQ(rich->getColor(), engine::Color3B(0, 255, 0));
+    EXPECT_FALSE(rich->isAutoScrollEnabled());
+    EXPECT_TRUE(rich->isBorderVisible());
+    EXPECT_EQ(rich->getString(), "<font color=\"#FF0000\">one</font> two\nthree");
+    EXPECT_EQ(rich->getLineAmount(), 2);
+    ASSERT_EQ(rich->getElements().size(), 3u);
+    EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(rich->getElements()[0])->getString(), "one");
+
+    // The scrolling mark-up view: size, truncated line height, priority, one entry.
+    auto* html = dynamic_cast<SimpleHtmlParser*>(LayoutManager::GetChildByID("6", root));
+    ASSERT_NE(html, nullptr);
+    EXPECT_EQ(html->getContentSize(), Size2(200, 80));
+    EXPECT_EQ(html->getLineHeight(), 30);
+    EXPECT_EQ(html->getPriority(), -76);
+    ASSERT_EQ(html->getEntries().size(), 1u);
+    ASSERT_FALSE(html->getLabels().empty());
+    EXPECT_EQ(html->getLabels()[0]->getString(), "hello");
+    EXPECT_EQ(LayoutManager::GetChildByID("7", root), nullptr);  // no "SizeY"
+}
+
 TEST_F(LayoutElementsTest, LabelsAndTextInputs) {
     // clang-format off
     const std::vector<ElementCase> cases = {
@@ -521,9 +563,6 @@ TEST_F(LayoutElementsTest, LabelsAndTextInputs) {
              EXPECT_EQ(f->getString(), "one\ntwo");
              EXPECT_EQ(f->getTouchPriority(), -75);
          }},
-        // Not built in yet: the factories answer (none here).
-        {"RichTextLabel", "RichTextLabel", {{"Text", "x"}}, nullptr},
-        {"SimpleHtmlParser", "SimpleHtmlParser", {{"SizeX", "10"}, {"SizeY", "10"}}, nullptr},
     };
     // clang-format on
     runCases(cases, [this](const char* e, AttributeMap a) { return build(e, a); });

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/CCRichTextTalk.h"
 #include "Common/RichTextLabel.h"
 #include "Common/SButtonList.h"
 #include "Common/WidgetTestSupport.h"
@@ -429,6 +430,47 @@ TEST_F(RichTextLabelTest, TalkTextRevealsOneElementPerDrawingUnderAHiddenLabel) 
     stage.frame();
     EXPECT_TRUE(label->isTalkEnd());
     EXPECT_EQ(3u, probe->senders.size());
+}
+
+TEST_F(RichTextLabelTest, RichTextTalkActionRestartsTypingWithTheCurrentText) {
+    RichTextLabel* label = make(300, 100, "old text");
+    label->setTalkEndCallback(probe, ENGINE_CALLND(CallProbe::onCall));
+    label->setString("<font color=\"#FF0000\">one</font> two three");
+    ASSERT_TRUE(label->isTalkEnd());
+    // Run from the action system as a layout's action would be, and copied.
+    engine::Action* talk = CCRichTextTalk::create();
+    engine::Action* copy = static_cast<engine::Action*>(talk->copy());
+    label->runAction(talk);
+    stage.frame();
+    const std::vector<engine::Node*>& e = label->getElements();
+    ASSERT_EQ(3u, e.size());
+    EXPECT_EQ("one", runText(e[0]));
+    EXPECT_EQ("<font color=\"#FF0000\">one</font> two three", label->getString());
+    EXPECT_FALSE(label->isTalkEnd());
+    EXPECT_TRUE(e[0]->isVisible());
+    EXPECT_FALSE(e[1]->isVisible());
+    EXPECT_FALSE(e[2]->isVisible());
+    for (int i = 0; i < 3; ++i) stage.frame();
+    EXPECT_TRUE(label->isTalkEnd());
+    EXPECT_EQ(1u, probe->senders.size());
+
+    // The copy restarts it once more, from the first element.
+    label->runAction(copy);
+    copy->release();
+    stage.frame();
+    EXPECT_FALSE(label->isTalkEnd());
+    EXPECT_TRUE(label->getElements()[0]->isVisible());
+    EXPECT_FALSE(label->getElements()[1]->isVisible());
+    for (int i = 0; i < 3; ++i) stage.frame();
+    EXPECT_EQ(2u, probe->senders.size());
+
+    // Any other target is left alone.
+    engine::LabelTTF* plain = engine::LabelTTF::create("plain", widgettest::font(), 20.f);
+    stage.scene()->addChild(plain);
+    plain->runAction(CCRichTextTalk::create());
+    stage.frame();
+    EXPECT_EQ("plain", plain->getString());
+    EXPECT_TRUE(plain->isVisible());
 }
 
 TEST_F(RichTextLabelTest, ScrollToTagNeedsTheContainer) {
