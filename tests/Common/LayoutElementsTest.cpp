@@ -12,6 +12,7 @@
 #include "Common/LinePanel.h"
 #include "Common/LinkLabel.h"
 #include "Common/MultilineTextField.h"
+#include "Common/PopupLayer.h"
 #include "Common/ProgressBar.h"
 #include "Common/RepeatProgressBar.h"
 #include "Common/RepeatSprite.h"
@@ -300,8 +301,8 @@ TEST_F(LayoutElementsTest, NodesLayersAndSpecialNodes) {
         {"CCClippingNode without a corner", "CCClippingNode",
          {{"BottomLeft", "{0,0}"}, {"BottomRight", "{10,0}"}, {"TopRight", "{10,5}"}},
          [](engine::Node* n) { EXPECT_EQ(as<engine::ClippingNode>(n)->getStencil(), nullptr); }},
-        // Not built in yet: the factories answer (none here).
-        {"PopupLayer", "PopupLayer", {{"Topmost", "false"}}, nullptr},
+        {"PopupLayer not topmost", "PopupLayer", {{"Topmost", "false"}, {"TouchFullMode", "no"}},
+         [](engine::Node* n) { EXPECT_FALSE(as<PopupLayer>(n)->isTouchFullMode()); }},
     };
     // clang-format on
     runCases(cases, [this](const char* e, AttributeMap a) { return build(e, a); });
