@@ -23,7 +23,7 @@ CMScale9ButtonList* CMScale9ButtonList::create(int width, int height) {
 }
 
 CMScale9ButtonList::CMScale9ButtonList(int width, int height)
-    : SScrollView(width, height), m_width(width), m_height(height) {
+    : Scale9RowList(width, height), m_width(width), m_height(height) {
     setTouchEnabled(true);
     engine::Node::setContentSize(engine::Size2(f(width), f(height)));
     m_listContent = engine::Node::create();
@@ -127,7 +127,7 @@ bool CMScale9ButtonList::removeButton(CMScale9Button* row, bool cleanup) {
     }
     const size_t at = static_cast<size_t>(it - m_rows.begin());
     m_rows.erase(it);
-    if (m_touchedRow == row) m_touchedRow = nullptr;
+    if (m_pressedRow == row) m_pressedRow = nullptr;
     if (row->getParent() == m_listContent) m_listContent->removeChild(row, cleanup);
     for (size_t i = at; i < m_rows.size(); ++i) m_rows[i]->setIndex(m_rows[i]->getIndex() - 1);
     row->release();
@@ -167,7 +167,7 @@ void CMScale9ButtonList::removeAllButton() {
     std::vector<CMScale9Button*> rows;
     rows.swap(m_rows);
     for (CMScale9Button* row : rows) row->release();
-    m_touchedRow = nullptr;
+    m_pressedRow = nullptr;
     m_cursor = 0;
     stopAction();
     m_firstRowPending = true;
@@ -351,60 +351,4 @@ engine::Rect2 CMScale9ButtonList::getRect() {
     }
     bottom = std::min(bottom, 0);
     return engine::Rect2(f(left), f(bottom), f(right), f(-bottom));
-}
-
-bool CMScale9ButtonList::ccTouchBegan(engine::Touch* touch) {
-    const bool accepted = SScrollView::ccTouchBegan(touch);
-    m_touchDown = convertTouchToNodeSpace(touch);
-    m_touchNotOwned = false;
-    m_touchedRow = nullptr;
-    const std::vector<CMScale9Button*> rows = m_rows;
-    for (CMScale9Button* row : rows) {
-        if (row->getParent() != m_listContent) continue;
-        if (!row->isTouchEnabled() || !row->isVisible() || !row->isParentVisible()) continue;
-        if (!row->touchInFrameRect(touch)) continue;
-        if (!accepted) {
-            // A row outside the shown window: nothing reacts to this touch.
-            m_touchNotOwned = true;
-            return false;
-        }
-        const bool claimed = row->ccTouchBegan(touch);
-        m_touchedRow = claimed ? row : nullptr;
-        return claimed;
-    }
-    return accepted;
-}
-
-void CMScale9ButtonList::ccTouchMoved(engine::Touch* touch) {
-    if (!isScrollEnabled() || m_touchNotOwned) return;
-    if (m_touchedRow != nullptr) {
-        const engine::Vec2 p = convertTouchToNodeSpace(touch);
-        if (std::fabs(p.x - m_touchDown.x) <= kPressSlop && std::fabs(p.y - m_touchDown.y) <= kPressSlop) return;
-        CMScale9Button* row = m_touchedRow;
-        m_touchedRow = nullptr;
-        row->buttonUp();
-    }
-    SScrollView::ccTouchMoved(touch);
-}
-
-void CMScale9ButtonList::ccTouchEnded(engine::Touch* touch) {
-    if (m_touchNotOwned) return;
-    SScrollView::ccTouchEnded(touch);
-    if (isDragStarted() || m_touchedRow == nullptr) return;
-    m_touchDown = engine::Vec2();
-    CMScale9Button* row = m_touchedRow;
-    m_touchedRow = nullptr;
-    // The click may remove the row from the list.
-    row->retain();
-    row->ccTouchEnded(touch);
-    row->release();
-}
-
-void CMScale9ButtonList::ccTouchCancelled(engine::Touch* touch) {
-    SScrollView::ccTouchCancelled(touch);
-    m_touchNotOwned = false;
-    if (m_touchedRow == nullptr) return;
-    CMScale9Button* row = m_touchedRow;
-    m_touchedRow = nullptr;
-    row->buttonUp();
 }

@@ -22,14 +22,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SScrollView.h"
+#include "Common/Scale9RowList.h"
 
 class CMScale9Button;
 
-class CMScale9ButtonList : public SScrollView {
+class CMScale9ButtonList : public Scale9RowList<CMScale9Button> {
 public:
     static constexpr int kDefaultMargin = 10;
-    static constexpr float kPressSlop = 20.f;
     static constexpr int kIgnoredMarginPrepend = 2;
 
     // Autoreleased.
@@ -88,7 +87,7 @@ public:
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     int getLayoutCursor() const { return m_cursor; }
-    CMScale9Button* getTouchedButton() const { return m_touchedRow; }
+    CMScale9Button* getTouchedButton() const { return m_pressedRow; }
 
     // --- callbacks -------------------------------------------------------------------
     void setCallback(engine::Object* target, engine::CallNDFn selector);
@@ -96,10 +95,6 @@ public:
 
     // --- scroll view -----------------------------------------------------------------
     engine::Rect2 getRect() override;
-    bool ccTouchBegan(engine::Touch* touch) override;
-    void ccTouchMoved(engine::Touch* touch) override;
-    void ccTouchEnded(engine::Touch* touch) override;
-    void ccTouchCancelled(engine::Touch* touch) override;
 
 protected:
     // The content child at index, or the row itself when there is none.
@@ -108,17 +103,12 @@ protected:
     bool holds(const CMScale9Button* row) const;
     void prepareRow(CMScale9Button* row);
 
-    std::vector<CMScale9Button*> m_rows;  // retained
     engine::WeakRef<engine::Object> m_callbackTarget;
     engine::CallNDFn m_callbackSelector = nullptr;
-    engine::Node* m_listContent = nullptr;   // the scroll view's content
-    CMScale9Button* m_touchedRow = nullptr;  // one of the rows
     int m_cursor = 0;
     int m_margin = kDefaultMargin;
     int m_width = 0;
     int m_height = 0;
-    engine::Vec2 m_touchDown;
-    bool m_touchNotOwned = false;
     bool m_ignoreFirstLineMargin = false;
     int m_independentFirstLineMargin = 0;
     bool m_independentMarginOn = false;

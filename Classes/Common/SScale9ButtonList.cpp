@@ -20,7 +20,7 @@ SScale9ButtonList* SScale9ButtonList::create(int width, int height) {
 }
 
 SScale9ButtonList::SScale9ButtonList(int width, int height)
-    : SScrollView(width, height), m_width(width), m_height(height) {
+    : Scale9RowList(width, height), m_width(width), m_height(height) {
     engine::Node::setContentSize(engine::Size2(static_cast<float>(width), static_cast<float>(height)));
     setTouchEnabled(true);
     m_listContent = engine::Node::create();
@@ -354,60 +354,4 @@ engine::Rect2 SScale9ButtonList::getRect() {
     if (minY > 0) minY = 0;
     return engine::Rect2(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX),
                          static_cast<float>(-minY));
-}
-
-bool SScale9ButtonList::ccTouchBegan(engine::Touch* touch) {
-    const bool accepted = SScrollView::ccTouchBegan(touch);
-    m_touchDown = convertTouchToNodeSpace(touch);
-    m_blocked = false;
-    m_pressedRow = nullptr;
-    const std::vector<SScale9Button*> rows = m_rows;
-    for (SScale9Button* row : rows) {
-        if (row->getParent() != m_listContent) continue;
-        if (!row->isTouchEnabled() || !row->isVisible() || !row->isParentVisible()) continue;
-        if (!row->touchInFrameRect(touch)) continue;
-        if (!accepted) {
-            // A row outside the visible window: nothing reacts to this touch.
-            m_blocked = true;
-            return false;
-        }
-        const bool claimed = row->ccTouchBegan(touch);
-        m_pressedRow = claimed ? row : nullptr;
-        return claimed;
-    }
-    return accepted;
-}
-
-void SScale9ButtonList::ccTouchMoved(engine::Touch* touch) {
-    if (!isScrollEnabled() || m_blocked) return;
-    if (m_pressedRow != nullptr) {
-        const engine::Vec2 p = convertTouchToNodeSpace(touch);
-        if (std::fabs(p.x - m_touchDown.x) <= kPressSlop && std::fabs(p.y - m_touchDown.y) <= kPressSlop) return;
-        SScale9Button* row = m_pressedRow;
-        m_pressedRow = nullptr;
-        row->buttonUp();
-    }
-    SScrollView::ccTouchMoved(touch);
-}
-
-void SScale9ButtonList::ccTouchEnded(engine::Touch* touch) {
-    if (m_blocked) return;
-    SScrollView::ccTouchEnded(touch);
-    if (isDragStarted() || m_pressedRow == nullptr) return;
-    m_touchDown = engine::Vec2();
-    SScale9Button* row = m_pressedRow;
-    m_pressedRow = nullptr;
-    // The click may remove the row from the list.
-    row->retain();
-    row->ccTouchEnded(touch);
-    row->release();
-}
-
-void SScale9ButtonList::ccTouchCancelled(engine::Touch* touch) {
-    SScrollView::ccTouchCancelled(touch);
-    m_blocked = false;
-    if (m_pressedRow == nullptr) return;
-    SScale9Button* row = m_pressedRow;
-    m_pressedRow = nullptr;
-    row->buttonUp();
 }

@@ -22,14 +22,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SScrollView.h"
+#include "Common/Scale9RowList.h"
 
 class SScale9Button;
 
-class SScale9ButtonList : public SScrollView {
+class SScale9ButtonList : public Scale9RowList<SScale9Button> {
 public:
     static constexpr int kDefaultMargin = 10;
-    static constexpr float kPressSlop = 20.f;
     static constexpr int kIgnoredMarginPrepend = 2;
 
     // Autoreleased.
@@ -102,10 +101,6 @@ public:
 
     // --- scroll view -----------------------------------------------------------------
     engine::Rect2 getRect() override;
-    bool ccTouchBegan(engine::Touch* touch) override;
-    void ccTouchMoved(engine::Touch* touch) override;
-    void ccTouchEnded(engine::Touch* touch) override;
-    void ccTouchCancelled(engine::Touch* touch) override;
 
 protected:
     // The size of the content child at index when it is a row, else the
@@ -115,17 +110,12 @@ protected:
     bool holds(const SScale9Button* row) const;
     void callListCallback(engine::Node* node, void* data);
 
-    std::vector<SScale9Button*> m_rows;  // retained
     engine::WeakRef<engine::Object> m_callbackTarget;
     engine::CallNDFn m_callbackSelector = nullptr;
-    engine::Node* m_listContent = nullptr;  // the scroll view's content
-    SScale9Button* m_pressedRow = nullptr;  // one of the rows
     int m_cursor = 0;
     int m_margin = kDefaultMargin;
     int m_width = 0;
     int m_height = 0;
-    engine::Vec2 m_touchDown;
-    bool m_blocked = false;
     bool m_ignoreFirstLineMargin = false;
     int m_independentFirstLineMargin = 0;
     bool m_independentMarginSet = false;
