@@ -36,10 +36,6 @@ CMScale9ButtonList::~CMScale9ButtonList() {
     for (CMScale9Button* row : m_rows) row->release();
 }
 
-bool CMScale9ButtonList::holds(const CMScale9Button* row) const {
-    return std::find(m_rows.begin(), m_rows.end(), row) != m_rows.end();
-}
-
 // ---- rows ------------------------------------------------------------------------------
 
 void CMScale9ButtonList::prepareRow(CMScale9Button* row) {
@@ -84,10 +80,6 @@ void CMScale9ButtonList::addButton(CMScale9Button* row, const engine::Vec2& poin
     if (withCallback) row->setTapFunc(this, ENGINE_CALLND(CMScale9ButtonList::buttonTapped), nullptr);
 }
 
-void CMScale9ButtonList::setBtnPoint(CMScale9Button* row, const engine::Vec2& point) {
-    if (row != nullptr && holds(row)) row->setPosition(point);
-}
-
 void CMScale9ButtonList::addNode(engine::Node* node) {
     if (node == nullptr) {
         engine::Log::print("CMScale9ButtonList::addNode() null node");
@@ -100,22 +92,10 @@ engine::Node* CMScale9ButtonList::GetButtonByTag(int tag) const {
     return m_listContent->getChildByTag(tag);
 }
 
-CMScale9Button* CMScale9ButtonList::GetButtonByID64(int64_t id) const {
-    for (engine::Node* child : m_listContent->getChildren()) {
-        auto* row = dynamic_cast<CMScale9Button*>(child);
-        if (row != nullptr && row->getID64() == id) return row;
-    }
-    return nullptr;
-}
-
 engine::Node* CMScale9ButtonList::GetButtonAtIndex(int index) const {
     const std::vector<engine::Node*>& children = m_listContent->getChildren();
     if (index < 0 || static_cast<size_t>(index) >= children.size()) return nullptr;
     return children[static_cast<size_t>(index)];
-}
-
-const std::vector<engine::Node*>& CMScale9ButtonList::getAllButtonNode() const {
-    return m_listContent->getChildren();
 }
 
 bool CMScale9ButtonList::removeButton(CMScale9Button* row, bool cleanup) {
@@ -292,14 +272,6 @@ void CMScale9ButtonList::setButtonShown(int tag, bool shown) {
     UpdateAllButtonShowItemPos();
 }
 
-bool CMScale9ButtonList::CheckItemShow(engine::Node* row) {
-    if (row == nullptr) return false;
-    const engine::Size2& size = row->getContentSize();
-    const engine::Vec2 at = m_listContent->getPosition() + row->getPosition();
-    const engine::Rect2 box(at.x - size.width / 2.f, at.y - size.height / 2.f, size.width, size.height);
-    return box.intersectsRect(getMaskRect());
-}
-
 void CMScale9ButtonList::adjustButtonPositionToShow(engine::Node* node) {
     stopAction();
     if (node == nullptr || m_direction != kVertical) return;
@@ -314,20 +286,8 @@ void CMScale9ButtonList::adjustButtonPositionToShow(engine::Node* node) {
 
 // ---- callbacks -------------------------------------------------------------------------
 
-void CMScale9ButtonList::setCallback(engine::Object* target, engine::CallNDFn selector) {
-    m_callbackTarget.reset(target);
-    m_callbackSelector = selector;
-}
-
 void CMScale9ButtonList::buttonTapped(engine::Node* node, void* data) {
-    engine::Object* target = m_callbackTarget.get();
-    if (target == nullptr || m_callbackSelector == nullptr) return;
-    const engine::CallNDFn selector = m_callbackSelector;
-    retain();
-    target->retain();
-    (target->*selector)(node, data);
-    target->release();
-    release();
+    callListCallback(node, data);
 }
 
 // ---- scroll view -----------------------------------------------------------------------

@@ -44,15 +44,12 @@ public:
                            engine::CallNDFn selector = nullptr, int index = -1);
     // At the point, without layout.
     virtual void addButton(SScale9Button* row, const engine::Vec2& point, bool withCallback);
-    void setBtnPoint(SScale9Button* row, const engine::Vec2& point);
     void addNode(engine::Node* node);
 
     // Content children that are rows (plain nodes are skipped).
     SScale9Button* GetButtonByTag(int tag) const;
-    SScale9Button* GetButtonByID64(int64_t id) const;
     // The i-th content child when it is a row.
     SScale9Button* GetButtonAtIndex(int index) const;
-    const std::vector<engine::Node*>& getAllButtonNode() const;
     const std::vector<SScale9Button*>& getButtons() const { return m_rows; }
     // Rows in the list.
     int count() const { return static_cast<int>(m_rows.size()); }
@@ -85,8 +82,6 @@ public:
     void updateAllButtonPos();
     void setButtonShown(int tag, bool shown);
 
-    // Partly inside the window.
-    bool CheckItemShow(engine::Node* row);
     // Scrolls a vertical list the least that shows the node whole.
     void adjustButtonPositionToShow(engine::Node* node);
 
@@ -96,7 +91,6 @@ public:
     bool isTouchBlocked() const { return m_blocked; }
 
     // --- callbacks -------------------------------------------------------------------
-    void setCallback(engine::Object* target, engine::CallNDFn selector);
     virtual void buttonTapped(engine::Node* node, void* data);
 
     // --- scroll view -----------------------------------------------------------------
@@ -107,11 +101,7 @@ protected:
     // row's own.
     engine::Size2 neighbourSize(SScale9Button* row, int index) const;
     int firstLineGap() const { return m_independentMarginSet ? m_independentFirstLineMargin : m_margin; }
-    bool holds(const SScale9Button* row) const;
-    void callListCallback(engine::Node* node, void* data);
 
-    engine::WeakRef<engine::Object> m_callbackTarget;
-    engine::CallNDFn m_callbackSelector = nullptr;
     int m_cursor = 0;
     int m_margin = kDefaultMargin;
     int m_width = 0;

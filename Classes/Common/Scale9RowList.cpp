@@ -1,10 +1,62 @@
 #include "Common/Scale9RowList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Common/CMScale9Button.h"
 #include "Common/SScale9Button.h"
 #include "engine/Touch.h"
+
+template <class Row>
+bool Scale9RowList<Row>::holds(const Row* row) const {
+    return std::find(m_rows.begin(), m_rows.end(), row) != m_rows.end();
+}
+
+template <class Row>
+void Scale9RowList<Row>::setBtnPoint(Row* row, const engine::Vec2& point) {
+    if (row != nullptr && holds(row)) row->setPosition(point);
+}
+
+template <class Row>
+Row* Scale9RowList<Row>::GetButtonByID64(int64_t id) const {
+    for (engine::Node* child : m_listContent->getChildren()) {
+        auto* row = dynamic_cast<Row*>(child);
+        if (row != nullptr && row->getID64() == id) return row;
+    }
+    return nullptr;
+}
+
+template <class Row>
+const std::vector<engine::Node*>& Scale9RowList<Row>::getAllButtonNode() const {
+    return m_listContent->getChildren();
+}
+
+template <class Row>
+bool Scale9RowList<Row>::CheckItemShow(engine::Node* row) {
+    if (row == nullptr) return false;
+    const engine::Size2& size = row->getContentSize();
+    const engine::Vec2 at = m_listContent->getPosition() + row->getPosition();
+    const engine::Rect2 box(at.x - size.width / 2.f, at.y - size.height / 2.f, size.width, size.height);
+    return box.intersectsRect(getMaskRect());
+}
+
+template <class Row>
+void Scale9RowList<Row>::setCallback(engine::Object* target, engine::CallNDFn selector) {
+    m_callbackTarget.reset(target);
+    m_callbackSelector = selector;
+}
+
+template <class Row>
+void Scale9RowList<Row>::callListCallback(engine::Node* node, void* data) {
+    engine::Object* target = m_callbackTarget.get();
+    if (target == nullptr || m_callbackSelector == nullptr) return;
+    const engine::CallNDFn selector = m_callbackSelector;
+    retain();
+    target->retain();
+    (target->*selector)(node, data);
+    target->release();
+    release();
+}
 
 template <class Row>
 bool Scale9RowList<Row>::ccTouchBegan(engine::Touch* touch) {
