@@ -23,7 +23,7 @@ CMScale9ButtonList* CMScale9ButtonList::create(int width, int height) {
 }
 
 CMScale9ButtonList::CMScale9ButtonList(int width, int height)
-    : SScrollView(width, height), m_width(width), m_height(height) {
+    : Scale9RowList(width, height), m_width(width), m_height(height) {
     setTouchEnabled(true);
     engine::Node::setContentSize(engine::Size2(f(width), f(height)));
     m_listContent = engine::Node::create();
@@ -34,10 +34,6 @@ CMScale9ButtonList::CMScale9ButtonList(int width, int height)
 
 CMScale9ButtonList::~CMScale9ButtonList() {
     for (CMScale9Button* row : m_rows) row->release();
-}
-
-bool CMScale9ButtonList::holds(const CMScale9Button* row) const {
-    return std::find(m_rows.begin(), m_rows.end(), row) != m_rows.end();
 }
 
 // ---- rows ------------------------------------------------------------------------------
@@ -84,10 +80,6 @@ void CMScale9ButtonList::addButton(CMScale9Button* row, const engine::Vec2& poin
     if (withCallback) row->setTapFunc(this, ENGINE_CALLND(CMScale9ButtonList::buttonTapped), nullptr);
 }
 
-void CMScale9ButtonList::setBtnPoint(CMScale9Button* row, const engine::Vec2& point) {
-    if (row != nullptr && holds(row)) row->setPosition(point);
-}
-
 void CMScale9ButtonList::addNode(engine::Node* node) {
     if (node == nullptr) {
         engine::Log::print("CMScale9ButtonList::addNode() null node");
@@ -100,22 +92,10 @@ engine::Node* CMScale9ButtonList::GetButtonByTag(int tag) const {
     return m_listContent->getChildByTag(tag);
 }
 
-CMScale9Button* CMScale9ButtonList::GetButtonByID64(int64_t id) const {
-    for (engine::Node* child : m_listContent->getChildren()) {
-        auto* row = dynamic_cast<CMScale9Button*>(child);
-        if (row != nullptr && row->getID64() == id) return row;
-    }
-    return nullptr;
-}
-
 engine::Node* CMScale9ButtonList::GetButtonAtIndex(int index) const {
     const std::vector<engine::Node*>& children = m_listContent->getChildren();
     if (index < 0 || static_cast<size_t>(index) >= children.size()) return nullptr;
     return children[static_cast<size_t>(index)];
-}
-
-const std::vector<engine::Node*>& CMScale9ButtonList::getAllButtonNode() const {
-    return m_listContent->getChildren();
 }
 
 bool CMScale9ButtonList::removeButton(CMScale9Button* row, bool cleanup) {
@@ -127,7 +107,7 @@ bool CMScale9ButtonList::removeButton(CMScale9Button* row, bool cleanup) {
     }
     const size_t at = static_cast<size_t>(it - m_rows.begin());
     m_rows.erase(it);
-    if (m_touchedRow == row) m_touchedRow = nullptr;
+    if (m_pressedRow == row) m_pressedRow = nullptr;
     if (row->getParent() == m_listContent) m_listContent->removeChild(row, cleanup);
     for (size_t i = at; i < m_rows.size(); ++i) m_rows[i]->setIndex(m_rows[i]->getIndex() - 1);
     row->release();
@@ -167,7 +147,7 @@ void CMScale9ButtonList::removeAllButton() {
     std::vector<CMScale9Button*> rows;
     rows.swap(m_rows);
     for (CMScale9Button* row : rows) row->release();
-    m_touchedRow = nullptr;
+    m_pressedRow = nullptr;
     m_cursor = 0;
     stopAction();
     m_firstRowPending = true;
@@ -292,14 +272,6 @@ void CMScale9ButtonList::setButtonShown(int tag, bool shown) {
     UpdateAllButtonShowItemPos();
 }
 
-bool CMScale9ButtonList::CheckItemShow(engine::Node* row) {
-    if (row == nullptr) return false;
-    const engine::Size2& size = row->getContentSize();
-    const engine::Vec2 at = m_listContent->getPosition() + row->getPosition();
-    const engine::Rect2 box(at.x - size.width / 2.f, at.y - size.height / 2.f, size.width, size.height);
-    return box.intersectsRect(getMaskRect());
-}
-
 void CMScale9ButtonList::adjustButtonPositionToShow(engine::Node* node) {
     stopAction();
     if (node == nullptr || m_direction != kVertical) return;
@@ -314,20 +286,8 @@ void CMScale9ButtonList::adjustButtonPositionToShow(engine::Node* node) {
 
 // ---- callbacks -------------------------------------------------------------------------
 
-void CMScale9ButtonList::setCallback(engine::Object* target, engine::CallNDFn selector) {
-    m_callbackTarget.reset(target);
-    m_callbackSelector = selector;
-}
-
 void CMScale9ButtonList::buttonTapped(engine::Node* node, void* data) {
-    engine::Object* target = m_callbackTarget.get();
-    if (target == nullptr || m_callbackSelector == nullptr) return;
-    const engine::CallNDFn selector = m_callbackSelector;
-    retain();
-    target->retain();
-    (target->*selector)(node, data);
-    target->release();
-    release();
+    callListCallback(node, data);
 }
 
 // ---- scroll view -----------------------------------------------------------------------
@@ -351,60 +311,4 @@ engine::Rect2 CMScale9ButtonList::getRect() {
     }
     bottom = std::min(bottom, 0);
     return engine::Rect2(f(left), f(bottom), f(right), f(-bottom));
-}
-
-bool CMScale9ButtonList::ccTouchBegan(engine::Touch* touch) {
-    const bool accepted = SScrollView::ccTouchBegan(touch);
-    m_touchDown = convertTouchToNodeSpace(touch);
-    m_touchNotOwned = false;
-    m_touchedRow = nullptr;
-    const std::vector<CMScale9Button*> rows = m_rows;
-    for (CMScale9Button* row : rows) {
-        if (row->getParent() != m_listContent) continue;
-        if (!row->isTouchEnabled() || !row->isVisible() || !row->isParentVisible()) continue;
-        if (!row->touchInFrameRect(touch)) continue;
-        if (!accepted) {
-            // A row outside the shown window: nothing reacts to this touch.
-            m_touchNotOwned = true;
-            return false;
-        }
-        const bool claimed = row->ccTouchBegan(touch);
-        m_touchedRow = claimed ? row : nullptr;
-        return claimed;
-    }
-    return accepted;
-}
-
-void CMScale9ButtonList::ccTouchMoved(engine::Touch* touch) {
-    if (!isScrollEnabled() || m_touchNotOwned) return;
-    if (m_touchedRow != nullptr) {
-        const engine::Vec2 p = convertTouchToNodeSpace(touch);
-        if (std::fabs(p.x - m_touchDown.x) <= kPressSlop && std::fabs(p.y - m_touchDown.y) <= kPressSlop) return;
-        CMScale9Button* row = m_touchedRow;
-        m_touchedRow = nullptr;
-        row->buttonUp();
-    }
-    SScrollView::ccTouchMoved(touch);
-}
-
-void CMScale9ButtonList::ccTouchEnded(engine::Touch* touch) {
-    if (m_touchNotOwned) return;
-    SScrollView::ccTouchEnded(touch);
-    if (isDragStarted() || m_touchedRow == nullptr) return;
-    m_touchDown = engine::Vec2();
-    CMScale9Button* row = m_touchedRow;
-    m_touchedRow = nullptr;
-    // The click may remove the row from the list.
-    row->retain();
-    row->ccTouchEnded(touch);
-    row->release();
-}
-
-void CMScale9ButtonList::ccTouchCancelled(engine::Touch* touch) {
-    SScrollView::ccTouchCancelled(touch);
-    m_touchNotOwned = false;
-    if (m_touchedRow == nullptr) return;
-    CMScale9Button* row = m_touchedRow;
-    m_touchedRow = nullptr;
-    row->buttonUp();
 }

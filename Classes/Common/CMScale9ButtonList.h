@@ -22,14 +22,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SScrollView.h"
+#include "Common/Scale9RowList.h"
 
 class CMScale9Button;
 
-class CMScale9ButtonList : public SScrollView {
+class CMScale9ButtonList : public Scale9RowList<CMScale9Button> {
 public:
     static constexpr int kDefaultMargin = 10;
-    static constexpr float kPressSlop = 20.f;
     static constexpr int kIgnoredMarginPrepend = 2;
 
     // Autoreleased.
@@ -44,17 +43,13 @@ public:
                            engine::CallNDFn selector = nullptr);
     // At the point, without layout.
     virtual void addButton(CMScale9Button* row, const engine::Vec2& point, bool withCallback);
-    void setBtnPoint(CMScale9Button* row, const engine::Vec2& point);
     // Into the content node only; not a row.
     void addNode(engine::Node* node);
 
     // Any content child with the tag.
     engine::Node* GetButtonByTag(int tag) const;
-    // The first content child that is a row with the id.
-    CMScale9Button* GetButtonByID64(int64_t id) const;
     // The content child at that position.
     engine::Node* GetButtonAtIndex(int index) const;
-    const std::vector<engine::Node*>& getAllButtonNode() const;
     const std::vector<CMScale9Button*>& getButtons() const { return m_rows; }
     int count() const { return static_cast<int>(m_rows.size()); }
 
@@ -80,45 +75,30 @@ public:
     void updateShowItemPos(CMScale9Button* row, bool atBack, bool addToList);
     // Every row, visible or not, one after another without first-line rules.
     void updateAllButtonPos();
-    // Partly inside the window.
-    bool CheckItemShow(engine::Node* row);
     // Scrolls a vertical list the least that shows the node whole.
     void adjustButtonPositionToShow(engine::Node* node);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
     int getLayoutCursor() const { return m_cursor; }
-    CMScale9Button* getTouchedButton() const { return m_touchedRow; }
+    CMScale9Button* getTouchedButton() const { return m_pressedRow; }
 
     // --- callbacks -------------------------------------------------------------------
-    void setCallback(engine::Object* target, engine::CallNDFn selector);
     virtual void buttonTapped(engine::Node* node, void* data);
 
     // --- scroll view -----------------------------------------------------------------
     engine::Rect2 getRect() override;
-    bool ccTouchBegan(engine::Touch* touch) override;
-    void ccTouchMoved(engine::Touch* touch) override;
-    void ccTouchEnded(engine::Touch* touch) override;
-    void ccTouchCancelled(engine::Touch* touch) override;
 
 protected:
     // The content child at index, or the row itself when there is none.
     engine::Size2 neighbourSize(CMScale9Button* row, int index) const;
     int firstGap() const { return m_independentMarginOn ? m_independentFirstLineMargin : m_margin; }
-    bool holds(const CMScale9Button* row) const;
     void prepareRow(CMScale9Button* row);
 
-    std::vector<CMScale9Button*> m_rows;  // retained
-    engine::WeakRef<engine::Object> m_callbackTarget;
-    engine::CallNDFn m_callbackSelector = nullptr;
-    engine::Node* m_listContent = nullptr;   // the scroll view's content
-    CMScale9Button* m_touchedRow = nullptr;  // one of the rows
     int m_cursor = 0;
     int m_margin = kDefaultMargin;
     int m_width = 0;
     int m_height = 0;
-    engine::Vec2 m_touchDown;
-    bool m_touchNotOwned = false;
     bool m_ignoreFirstLineMargin = false;
     int m_independentFirstLineMargin = 0;
     bool m_independentMarginOn = false;

@@ -20,7 +20,7 @@ SScale9ButtonList* SScale9ButtonList::create(int width, int height) {
 }
 
 SScale9ButtonList::SScale9ButtonList(int width, int height)
-    : SScrollView(width, height), m_width(width), m_height(height) {
+    : Scale9RowList(width, height), m_width(width), m_height(height) {
     engine::Node::setContentSize(engine::Size2(static_cast<float>(width), static_cast<float>(height)));
     setTouchEnabled(true);
     m_listContent = engine::Node::create();
@@ -31,10 +31,6 @@ SScale9ButtonList::SScale9ButtonList(int width, int height)
 
 SScale9ButtonList::~SScale9ButtonList() {
     for (SScale9Button* row : m_rows) row->release();
-}
-
-bool SScale9ButtonList::holds(const SScale9Button* row) const {
-    return std::find(m_rows.begin(), m_rows.end(), row) != m_rows.end();
 }
 
 // ---- rows ------------------------------------------------------------------------------
@@ -81,10 +77,6 @@ void SScale9ButtonList::addButton(SScale9Button* row, const engine::Vec2& point,
     if (withCallback) row->setTapFunc(this, ENGINE_CALLND(SScale9ButtonList::buttonTapped));
 }
 
-void SScale9ButtonList::setBtnPoint(SScale9Button* row, const engine::Vec2& point) {
-    if (row != nullptr && holds(row)) row->setPosition(point);
-}
-
 void SScale9ButtonList::addNode(engine::Node* node) {
     if (node == nullptr) {
         engine::Log::print("SScale9ButtonList::addNode() null node");
@@ -101,22 +93,10 @@ SScale9Button* SScale9ButtonList::GetButtonByTag(int tag) const {
     return nullptr;
 }
 
-SScale9Button* SScale9ButtonList::GetButtonByID64(int64_t id) const {
-    for (engine::Node* child : m_listContent->getChildren()) {
-        auto* row = dynamic_cast<SScale9Button*>(child);
-        if (row != nullptr && row->getID64() == id) return row;
-    }
-    return nullptr;
-}
-
 SScale9Button* SScale9ButtonList::GetButtonAtIndex(int index) const {
     const std::vector<engine::Node*>& children = m_listContent->getChildren();
     if (index < 0 || static_cast<size_t>(index) >= children.size()) return nullptr;
     return dynamic_cast<SScale9Button*>(children[static_cast<size_t>(index)]);
-}
-
-const std::vector<engine::Node*>& SScale9ButtonList::getAllButtonNode() const {
-    return m_listContent->getChildren();
 }
 
 bool SScale9ButtonList::removeButton(SScale9Button* row, bool cleanup) {
@@ -291,14 +271,6 @@ void SScale9ButtonList::setButtonShown(int tag, bool shown) {
     UpdateAllButtonShowItemPos();
 }
 
-bool SScale9ButtonList::CheckItemShow(engine::Node* row) {
-    if (row == nullptr) return false;
-    const engine::Size2& size = row->getContentSize();
-    const engine::Vec2 at = m_listContent->getPosition() + row->getPosition();
-    const engine::Rect2 box(at.x - size.width / 2.f, at.y - size.height / 2.f, size.width, size.height);
-    return box.intersectsRect(getMaskRect());
-}
-
 void SScale9ButtonList::adjustButtonPositionToShow(engine::Node* node) {
     if (node == nullptr || m_direction != kVertical) return;
     stopAction();
@@ -313,22 +285,6 @@ void SScale9ButtonList::adjustButtonPositionToShow(engine::Node* node) {
 }
 
 // ---- callbacks -------------------------------------------------------------------------
-
-void SScale9ButtonList::setCallback(engine::Object* target, engine::CallNDFn selector) {
-    m_callbackTarget.reset(target);
-    m_callbackSelector = selector;
-}
-
-void SScale9ButtonList::callListCallback(engine::Node* node, void* data) {
-    engine::Object* target = m_callbackTarget.get();
-    if (target == nullptr || m_callbackSelector == nullptr) return;
-    const engine::CallNDFn selector = m_callbackSelector;
-    retain();
-    target->retain();
-    (target->*selector)(node, data);
-    target->release();
-    release();
-}
 
 void SScale9ButtonList::buttonTapped(engine::Node* node, void* data) {
     callListCallback(node, data);
@@ -354,60 +310,4 @@ engine::Rect2 SScale9ButtonList::getRect() {
     if (minY > 0) minY = 0;
     return engine::Rect2(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX),
                          static_cast<float>(-minY));
-}
-
-bool SScale9ButtonList::ccTouchBegan(engine::Touch* touch) {
-    const bool accepted = SScrollView::ccTouchBegan(touch);
-    m_touchDown = convertTouchToNodeSpace(touch);
-    m_blocked = false;
-    m_pressedRow = nullptr;
-    const std::vector<SScale9Button*> rows = m_rows;
-    for (SScale9Button* row : rows) {
-        if (row->getParent() != m_listContent) continue;
-        if (!row->isTouchEnabled() || !row->isVisible() || !row->isParentVisible()) continue;
-        if (!row->touchInFrameRect(touch)) continue;
-        if (!accepted) {
-            // A row outside the visible window: nothing reacts to this touch.
-            m_blocked = true;
-            return false;
-        }
-        const bool claimed = row->ccTouchBegan(touch);
-        m_pressedRow = claimed ? row : nullptr;
-        return claimed;
-    }
-    return accepted;
-}
-
-void SScale9ButtonList::ccTouchMoved(engine::Touch* touch) {
-    if (!isScrollEnabled() || m_blocked) return;
-    if (m_pressedRow != nullptr) {
-        const engine::Vec2 p = convertTouchToNodeSpace(touch);
-        if (std::fabs(p.x - m_touchDown.x) <= kPressSlop && std::fabs(p.y - m_touchDown.y) <= kPressSlop) return;
-        SScale9Button* row = m_pressedRow;
-        m_pressedRow = nullptr;
-        row->buttonUp();
-    }
-    SScrollView::ccTouchMoved(touch);
-}
-
-void SScale9ButtonList::ccTouchEnded(engine::Touch* touch) {
-    if (m_blocked) return;
-    SScrollView::ccTouchEnded(touch);
-    if (isDragStarted() || m_pressedRow == nullptr) return;
-    m_touchDown = engine::Vec2();
-    SScale9Button* row = m_pressedRow;
-    m_pressedRow = nullptr;
-    // The click may remove the row from the list.
-    row->retain();
-    row->ccTouchEnded(touch);
-    row->release();
-}
-
-void SScale9ButtonList::ccTouchCancelled(engine::Touch* touch) {
-    SScrollView::ccTouchCancelled(touch);
-    m_blocked = false;
-    if (m_pressedRow == nullptr) return;
-    SScale9Button* row = m_pressedRow;
-    m_pressedRow = nullptr;
-    row->buttonUp();
 }

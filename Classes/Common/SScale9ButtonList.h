@@ -22,14 +22,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SScrollView.h"
+#include "Common/Scale9RowList.h"
 
 class SScale9Button;
 
-class SScale9ButtonList : public SScrollView {
+class SScale9ButtonList : public Scale9RowList<SScale9Button> {
 public:
     static constexpr int kDefaultMargin = 10;
-    static constexpr float kPressSlop = 20.f;
     static constexpr int kIgnoredMarginPrepend = 2;
 
     // Autoreleased.
@@ -45,15 +44,12 @@ public:
                            engine::CallNDFn selector = nullptr, int index = -1);
     // At the point, without layout.
     virtual void addButton(SScale9Button* row, const engine::Vec2& point, bool withCallback);
-    void setBtnPoint(SScale9Button* row, const engine::Vec2& point);
     void addNode(engine::Node* node);
 
     // Content children that are rows (plain nodes are skipped).
     SScale9Button* GetButtonByTag(int tag) const;
-    SScale9Button* GetButtonByID64(int64_t id) const;
     // The i-th content child when it is a row.
     SScale9Button* GetButtonAtIndex(int index) const;
-    const std::vector<engine::Node*>& getAllButtonNode() const;
     const std::vector<SScale9Button*>& getButtons() const { return m_rows; }
     // Rows in the list.
     int count() const { return static_cast<int>(m_rows.size()); }
@@ -86,8 +82,6 @@ public:
     void updateAllButtonPos();
     void setButtonShown(int tag, bool shown);
 
-    // Partly inside the window.
-    bool CheckItemShow(engine::Node* row);
     // Scrolls a vertical list the least that shows the node whole.
     void adjustButtonPositionToShow(engine::Node* node);
 
@@ -97,35 +91,21 @@ public:
     bool isTouchBlocked() const { return m_blocked; }
 
     // --- callbacks -------------------------------------------------------------------
-    void setCallback(engine::Object* target, engine::CallNDFn selector);
     virtual void buttonTapped(engine::Node* node, void* data);
 
     // --- scroll view -----------------------------------------------------------------
     engine::Rect2 getRect() override;
-    bool ccTouchBegan(engine::Touch* touch) override;
-    void ccTouchMoved(engine::Touch* touch) override;
-    void ccTouchEnded(engine::Touch* touch) override;
-    void ccTouchCancelled(engine::Touch* touch) override;
 
 protected:
     // The size of the content child at index when it is a row, else the
     // row's own.
     engine::Size2 neighbourSize(SScale9Button* row, int index) const;
     int firstLineGap() const { return m_independentMarginSet ? m_independentFirstLineMargin : m_margin; }
-    bool holds(const SScale9Button* row) const;
-    void callListCallback(engine::Node* node, void* data);
 
-    std::vector<SScale9Button*> m_rows;  // retained
-    engine::WeakRef<engine::Object> m_callbackTarget;
-    engine::CallNDFn m_callbackSelector = nullptr;
-    engine::Node* m_listContent = nullptr;  // the scroll view's content
-    SScale9Button* m_pressedRow = nullptr;  // one of the rows
     int m_cursor = 0;
     int m_margin = kDefaultMargin;
     int m_width = 0;
     int m_height = 0;
-    engine::Vec2 m_touchDown;
-    bool m_blocked = false;
     bool m_ignoreFirstLineMargin = false;
     int m_independentFirstLineMargin = 0;
     bool m_independentMarginSet = false;
