@@ -539,6 +539,26 @@ bool LayoutManager::GetValue(const std::string& key, std::string& out, const Att
     return true;
 }
 
+bool LayoutManager::ApplyLabelFormat(engine::LabelTTF* label, const std::string& format,
+                                     const ZurEvadi::FormatArg* args, size_t count, size_t maxBytes,
+                                     const char* where, const std::string& path) {
+    if (!label) return false;
+    bool formatted = false;
+    std::string text = ZurEvadi::formatChecked(format.c_str(), args, count, &formatted);
+    if (!formatted) {
+        engine::Log::print("%s() format \"%s\" of %s does not fit its arguments", where, format.c_str(), path.c_str());
+        return false;
+    }
+    if (text.size() > maxBytes) {
+        // Step back over continuation bytes to the lead byte of the cut character.
+        size_t cut = maxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text.resize(cut);
+    }
+    label->setString(text);
+    return true;
+}
+
 engine::Node* LayoutManager::GetChildByID(const std::string& path, engine::Node* from) {
     const char* p = path.c_str();
     const char* end = p + path.size();

@@ -35,12 +35,14 @@
 #include <vector>
 
 #include "Common/CustomControlFactory.h"
+#include "Common/ZurEvadi.h"
 #include "engine/Geometry.h"
 
 class TiXmlDocument;
 class TiXmlElement;
 
 namespace engine {
+class LabelTTF;
 class Action;
 class Node;
 class ObjectDict;
@@ -101,6 +103,12 @@ public:
     // A descendant by tags through direct children ("2/1/3"); null when a step
     // is missing or `from` is null.
     static engine::Node* GetChildByID(const std::string& path, engine::Node* from);
+    // Fills a label from its layout format through the checked formatter, cut
+    // to at most maxBytes on a UTF-8 boundary. A format that does not fit its
+    // arguments leaves the label as it is, logs "<where>() format ... of <path>"
+    // and gives false.
+    static bool ApplyLabelFormat(engine::LabelTTF* label, const std::string& format, const ZurEvadi::FormatArg* args,
+                                 size_t count, size_t maxBytes, const char* where, const std::string& path);
 
     // --- factories ----------------------------------------------------------------
     void RegisterControlFactory(const char* name, CustomControlFactory* factory);

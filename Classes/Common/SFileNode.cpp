@@ -4,19 +4,6 @@
 #include "engine/Files.h"
 #include "engine/LabelTTF.h"
 
-namespace {
-
-// The longest prefix of at most `limit` bytes that ends on a UTF-8 character boundary.
-size_t utf8Cut(const std::string& text, size_t limit) {
-    if (text.size() <= limit) return text.size();
-    size_t cut = limit;
-    // Step back over continuation bytes to the lead byte of the cut character.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return cut;
-}
-
-}  // namespace
-
 SFileNode::SFileNode(const char* fileName, int priority) : m_priority(priority) {
     setXmlFileName(fileName);
 }
@@ -95,16 +82,8 @@ bool SFileNode::applyLabelFormat(engine::LabelTTF* label, const ZurEvadi::Format
     if (!label) return false;
     auto it = m_labelFormats.find(label);
     if (it == m_labelFormats.end()) return false;
-    bool formatted = false;
-    std::string text = ZurEvadi::formatChecked(it->second.c_str(), args, count, &formatted);
-    if (!formatted) {
-        engine::Log::print("SFileNode::UpdateLabelFormat() format \"%s\" of %s does not fit its arguments",
-                           it->second.c_str(), m_path.c_str());
-        return false;
-    }
-    text.resize(utf8Cut(text, kMaxLabelText));
-    label->setString(text);
-    return true;
+    return LayoutManager::ApplyLabelFormat(label, it->second, args, count, kMaxLabelText,
+                                           "SFileNode::UpdateLabelFormat", m_path);
 }
 
 std::string SFileNode::Attribute(const char* name) {

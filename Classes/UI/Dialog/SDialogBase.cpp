@@ -8,17 +8,6 @@
 #include "engine/Stage.h"
 #include "engine/TouchDispatcher.h"
 
-namespace {
-
-size_t utf8Cut(const std::string& text, size_t limit) {
-    if (text.size() <= limit) return text.size();
-    size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return cut;
-}
-
-}  // namespace
-
 SDialogBase::SDialogBase(const char* fileName, int priority, bool) : m_priority(priority) {
     std::string path = std::string("xml/UI/Dialog/") + (fileName ? fileName : "");
     if (path.size() > kMaxLayoutPath) {
@@ -94,14 +83,6 @@ bool SDialogBase::applyLabelFormat(engine::LabelTTF* label, const ZurEvadi::Form
     if (!label) return false;
     auto it = m_labelFormats.find(label);
     if (it == m_labelFormats.end()) return false;
-    bool formatted = false;
-    std::string text = ZurEvadi::formatChecked(it->second.c_str(), args, count, &formatted);
-    if (!formatted) {
-        engine::Log::print("SDialogBase::UpdateLabelFormat() format \"%s\" of %s does not fit its arguments",
-                           it->second.c_str(), m_path.c_str());
-        return false;
-    }
-    text.resize(utf8Cut(text, kMaxLabelText));
-    label->setString(text);
-    return true;
+    return LayoutManager::ApplyLabelFormat(label, it->second, args, count, kMaxLabelText,
+                                           "SDialogBase::UpdateLabelFormat", m_path);
 }
