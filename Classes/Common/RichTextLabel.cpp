@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "Common/SButtonList.h"
+#include "Common/Utf8Sequence.h"
 #include "Common/ZurEvadi.h"
 #include "engine/ColorOpacity.h"
 #include "engine/Log.h"
@@ -31,23 +32,6 @@ int leadingInt(const char* text) {
     if (text == nullptr) return 0;
     const long v = std::strtol(text, nullptr, 10);
     return static_cast<int>(std::max<long>(INT_MIN, std::min<long>(INT_MAX, v)));
-}
-
-// Bytes of the UTF-8 sequence a lead byte starts, at most what is left.
-size_t sequenceLength(const std::string& text, size_t at) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    size_t n = 1;
-    if (lead >= 0xFC)
-        n = 6;
-    else if (lead >= 0xF8)
-        n = 5;
-    else if (lead >= 0xF0)
-        n = 4;
-    else if (lead >= 0xE0)
-        n = 3;
-    else if (lead >= 0xC0)
-        n = 2;
-    return std::min(n, text.size() - at);
 }
 
 // A frame or file name: no way up, no backslash, not absolute.
@@ -312,7 +296,7 @@ void RichTextLabel::_AddText(const std::string& text) {
         n -= static_cast<size_t>(ZurEvadi::NormalUtf8String(chunk));
         if (n < 1) {
             // A box narrower than one character: one character a chunk.
-            n = sequenceLength(rest, 0);
+            n = utf8SequenceLength(rest, 0);
             chunk = rest.substr(0, n);
         }
         if (n < rest.size() && ZurEvadi::IsAssicCharacter(rest[n])) {
@@ -399,7 +383,7 @@ void RichTextLabel::_AddTextImpl(const std::string& chunk) {
         }
         if (!placed && m_x == 0.f) {
             // Nothing fits on an empty line: one whole character goes anyway.
-            k = static_cast<int>(sequenceLength(word, 0));
+            k = static_cast<int>(utf8SequenceLength(word, 0));
             run->setString(word.substr(0, static_cast<size_t>(k)));
             placeRun(run);
         }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "Common/LinkLabel.h"
+#include "Common/Utf8Sequence.h"
 #include "Common/ZurEvadi.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -22,23 +23,6 @@ int toInt(double v) {
     if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
     if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(v);
-}
-
-// Bytes of the UTF-8 sequence a lead byte starts, at most what is left.
-size_t sequenceLength(const std::string& text, size_t at) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    size_t n = 1;
-    if (lead >= 0xFC)
-        n = 6;
-    else if (lead >= 0xF8)
-        n = 5;
-    else if (lead >= 0xF0)
-        n = 4;
-    else if (lead >= 0xE0)
-        n = 3;
-    else if (lead >= 0xC0)
-        n = 2;
-    return std::min(n, text.size() - at);
 }
 
 // The parser's white-space switch off for one parse, as it was afterwards.
@@ -265,7 +249,7 @@ void SimpleHtmlParser::layoutPiece(const std::string& piece) {
                     continue;
                 }
                 // Narrower than one character: one goes anyway.
-                c = static_cast<int>(sequenceLength(part, start));
+                c = static_cast<int>(utf8SequenceLength(part, start));
                 label->setString(part.substr(start, static_cast<size_t>(c)));
             }
             placeLabel(label);

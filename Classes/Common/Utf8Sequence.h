@@ -1,0 +1,23 @@
+// The byte length of one UTF-8 sequence, for the mark-up layouts.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+// Bytes of the UTF-8 sequence the lead byte at `at` starts, at most what is left.
+inline size_t utf8SequenceLength(const std::string& text, size_t at) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    size_t n = 1;
+    if (lead >= 0xFC)
+        n = 6;
+    else if (lead >= 0xF8)
+        n = 5;
+    else if (lead >= 0xF0)
+        n = 4;
+    else if (lead >= 0xE0)
+        n = 3;
+    else if (lead >= 0xC0)
+        n = 2;
+    return std::min(n, text.size() - at);
+}
