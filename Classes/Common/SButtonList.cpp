@@ -268,9 +268,11 @@ engine::Rect2 SButtonList::getRect() {
 
 void SButtonList::updateShowItem() {
     const engine::Size2 screen = engine::Stage::get().winSize();
+    // One transform for every row: they are all children of the content node.
+    const engine::AffineTransform toWorld = m_listContent->nodeToWorldTransform();
     for (SButton* row : m_rows) {
         if (row->getParent() != m_listContent) continue;
-        const engine::Vec2 at = m_listContent->convertToWorldSpace(row->getPosition());
+        const engine::Vec2 at = toWorld.apply(row->getPosition());
         const engine::Size2& size = row->getContentSize();
         row->setInView(at.x >= -size.width && at.x <= screen.width && at.y >= -size.height &&
                        at.y <= screen.height);
