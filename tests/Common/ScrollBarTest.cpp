@@ -130,7 +130,8 @@ TEST_F(ScrollBarTest, TrackDrawsOverTheThumbAndMissingFramesAreLogged) {
 }
 
 TEST_F(ScrollBarTest, FollowsALinkedScrollView) {
-    widgettest::RectScrollView* view = widgettest::RectScrollView::create(100, 400, Rect2(0, -1000, 100, 1000));
+    widgettest::RectScrollView* view =
+        widgettest::RectScrollView::create(100, 400, Rect2(0, -1000, 100, 1000));
     view->setContent(engine::Node::create());
     view->setPosition(0, 600);
     stage.scene()->addChild(view);
