@@ -10,6 +10,8 @@
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/MsgBox/SItemInfoBox.h"
 #include "UI/ShipRD/SShipInfoUI.h"
+#include "DataCtrl/CCommanderCtrl.h"
+#include "DataCtrl/PropsInfoCtrl.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -138,8 +140,31 @@ TEST_F(SIconItemTest, RefreshByTypePicksImageQualityCountAndMarks) {
         }
         EXPECT_FLOAT_EQ(icon->getIconSprite()->getScale(), c.type == 6 ? 0.3f : 0.5f);
         EXPECT_EQ(icon->pendingImageLoads(), 0);
+        EXPECT_EQ(icon->getQualityFrame()->getContentSize(), engine::Size2(92, 92));
         icon->removeFromParent();
     }
+}
+
+TEST_F(SIconItemTest, OwnedCommanderShowsItsCardAndCardLevel) {
+    MSG_RESP_COMMANDERBASEINFO_TEMP info;
+    info.commanderId = 900;
+    info.cardId = 30;
+    info.cardLevel = 4;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl()->GetCommanderAllBaseInfo()["900"] = info;
+    SIconItem* icon = place(SIconItem::create(-80));
+    icon->setForceShowStarLevel(false);  // owned commanders always show their stars
+    icon->setInfo(900, SIconItem::kTypeCommander, false, 0);
+    frame();
+    EXPECT_EQ(icon->getIconSprite()->getFrameName(), "Cmd30.png");
+    EXPECT_EQ(qualityTexture(icon), "mall_frame_4.png");
+    EXPECT_TRUE(drawn(icon->getStarLevelLabel()));
+    EXPECT_EQ(icon->getStarLevelLabel()->getString(), "5");
+    EXPECT_TRUE(drawn(icon->getInfoButton()));
+    // Not held: the image stays as it was.
+    icon->setInfo(901, SIconItem::kTypeCommander, false, 0);
+    frame();
+    EXPECT_EQ(icon->getIcon(), "Cmd30.png");
+    EXPECT_EQ(qualityTexture(icon), "icon_bg1_01.png");
 }
 
 TEST_F(SIconItemTest, SettersActAtOnceOrAtTheNextRefresh) {
@@ -258,6 +283,31 @@ TEST_F(SIconItemTest, InfoActionByTypeOrTheTapTarget) {
     EXPECT_EQ(box->getSelector(), 1);
     EXPECT_FALSE(box->isCountShown());
     box->close();
+
+    // The box itself: icon, name, description and the selected bag count.
+    Props bag;
+    bag.propsId = 1001;
+    bag.count1 = 2;
+    bag.count2 = 7;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->GetBagProps()[1001] = bag;
+    SItemInfoBox::show(1001, 1, true);
+    frame();
+    box = SItemInfoBox::getShown();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getParent(), MainViewCtrl::shareMainViewCtrl());
+    SIconItem* boxIcon = nullptr;
+    ASSERT_NE(box->FindControl(&boxIcon, "2/1"), nullptr);
+    EXPECT_EQ(boxIcon->getID(), 1001);
+    EXPECT_TRUE(boxIcon->getFlag());
+    engine::LabelTTF* label = nullptr;
+    ASSERT_NE(box->FindControl(&label, "2/2"), nullptr);
+    EXPECT_EQ(label->getString(), "Ore crate");
+    ASSERT_NE(box->FindControl(&label, "2/4"), nullptr);
+    EXPECT_EQ(label->getString(), "7");
+    EXPECT_TRUE(label->isVisible());
+    engine::TouchInjector::get().tap(engine::Vec2(10, 10));  // anywhere closes it
+    frame();
+    EXPECT_EQ(SItemInfoBox::getShown(), nullptr);
 
     icon->setInfo(30, SIconItem::kTypeCommanderCard, false, 0);
     frame();

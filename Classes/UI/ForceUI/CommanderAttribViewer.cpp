@@ -37,6 +37,11 @@ void CommanderAttribViewer::close() {
     removeFromParentAndCleanup(true);
 }
 
+void CommanderAttribViewer::visit() {
+    if (isVisible() && !isInited()) initLayout();
+    SFileNode::visit();
+}
+
 bool CommanderAttribViewer::initLayout() {
     if (!SFileNode::initLayout()) return false;
     PopupLayer* catcher = nullptr;

@@ -23,6 +23,8 @@ public:
 
     bool initLayout() override;
     void updateData() override;
+    // The first visible drawing loads the layout and fills it at once.
+    void visit() override;
 
 private:
     friend void CommanderAttribViewer_ShowWithSkillID(int, int, const char*);

@@ -43,6 +43,11 @@ void SItemInfoBox::close() {
     removeFromParentAndCleanup(true);
 }
 
+void SItemInfoBox::visit() {
+    if (isVisible() && !isInited()) initLayout();
+    SFileNode::visit();
+}
+
 bool SItemInfoBox::initLayout() {
     if (!SFileNode::initLayout()) return false;
     PopupLayer* catcher = nullptr;

@@ -29,6 +29,8 @@ public:
 
     bool initLayout() override;
     void updateData() override;
+    // The first visible drawing loads the layout and fills it at once.
+    void visit() override;
 
 private:
     SItemInfoBox();
