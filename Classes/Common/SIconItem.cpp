@@ -10,6 +10,7 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/MsgBox/SItemInfoBox.h"
+#include "UI/Portrait/Portrait.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "engine/FrameStore.h"
 #include "engine/LabelBMFont.h"
@@ -185,6 +186,9 @@ void SIconItem::refreshByType() {
             m_imageName = kResourceFrames[m_id];
             if (m_id >= 11 && m_id <= 13) m_quality = 5;
         }
+        break;
+    case kTypePortrait:
+        m_imageName = Portrait_GetPortrait(id, false);
         break;
     case kTypeShipDesign: {
         ShipModelInfoEx* design =

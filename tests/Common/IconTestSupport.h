@@ -9,12 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "Common/CMButton.h"
 #include "Common/LayoutManager.h"
 #include "Common/SIconItemBigFactory.h"
 #include "Common/SIconItemFactory.h"
 #include "Common/SIconItemMiddleFactory.h"
-#include "Common/SScale9Button.h"
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
@@ -37,33 +35,6 @@ inline void addFrame(const std::string& name, int width, int height) {
     engine::Texture* texture = engine::Texture::create(name, width, height);
     engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
 }
-
-// Until the loader builds the two buttons itself (a built-in branch wins).
-class ButtonStandIn : public CustomControlFactory {
-public:
-    explicit ButtonStandIn(bool scale9) : m_scale9(scale9) {}
-    engine::Node* createControl(int priority, AttributeMap& a) override {
-        std::string frame;
-        LayoutManager::GetValue("FrameName", frame, a, "");
-        if (!m_scale9) {
-            CMButton* b = CMButton::createWithFrameName(frame);
-            if (b) b->setPriority(priority);
-            return b;
-        }
-        SScale9Button* b = SScale9Button::createWithFrame(frame.c_str());
-        if (!b) return nullptr;
-        std::string w;
-        std::string h;
-        LayoutManager::GetValue("SizeX", w, a, "0");
-        LayoutManager::GetValue("SizeY", h, a, "0");
-        b->setContentSize(engine::Size2(std::stof(w), std::stof(h)));
-        b->setPriority(priority);
-        return b;
-    }
-
-private:
-    bool m_scale9;
-};
 
 class IconTest : public ::testing::Test {
 protected:
@@ -89,12 +60,6 @@ protected:
             lm->RegisterControlFactory("SIconItemMiddle", new SIconItemMiddleFactory());
         if (!lm->GetControlFactory("SIconItemBig"))
             lm->RegisterControlFactory("SIconItemBig", new SIconItemBigFactory());
-        for (const char* name : {"SScale9Button", "CMButton"}) {
-            if (!lm->GetControlFactory(name)) {
-                lm->RegisterControlFactory(name, new ButtonStandIn(std::string(name) == "SScale9Button"));
-                m_standIns.push_back(name);
-            }
-        }
         addFrame("icon_bg1_01.png", 93, 93);
         for (int q = 1; q <= 5; ++q) addFrame("mall_frame_" + std::to_string(q) + ".png", 92, 92);
         addFrame("NullFrame.png", 4, 4);
@@ -104,7 +69,7 @@ protected:
         addFrame("icon_selected.png", 92, 92);
         addFrame("popup_dlg_bg.png", 100, 100);
         for (const char* f : {"Props1001.png", "Props1002.png", "Props1505.png", "Props1124.png", "Card27.png",
-                              "Cmd30.png", "Body1101.png", "Part3001.png", "mall_vip2.png",
+                              "Cmd30.png", "Head3.png", "Body1101.png", "Part3001.png", "mall_vip2.png",
                               "instance_star2_05.png"})
             addFrame(f, 184, 184);
         scene = engine::Scene::create();
@@ -113,14 +78,12 @@ protected:
         frame();
     }
     void TearDown() override {
-        LayoutManager* lm = LayoutManager::shareLayoutManager();
-        for (const std::string& name : m_standIns) lm->UnRegisterControlFactory(name.c_str());
         MainUICtrl::releaseMainUICtrl();
         DialogFactory::releaseFactory();
         MainViewCtrl::releaseMainViewCtrl();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         AudioPlayer::destory();
-        lm->Removecache();
+        LayoutManager::shareLayoutManager()->Removecache();
         SourceCtrl::releaseSourceCtrl();
     }
 
@@ -135,7 +98,6 @@ protected:
 
     engine::testing::EngineGuard guard;
     engine::Scene* scene = nullptr;
-    std::vector<std::string> m_standIns;
 };
 
 }  // namespace icontest

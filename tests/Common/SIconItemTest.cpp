@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include "Common/CMButton.h"
 #include "Common/IconTestSupport.h"
 #include "Common/SIconItem.h"
 #include "Common/SIconItemBig.h"
 #include "Common/SIconItemMiddle.h"
+#include "Common/SScale9Button.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/MsgBox/SItemInfoBox.h"
 #include "UI/ShipRD/SShipInfoUI.h"
@@ -112,6 +114,7 @@ TEST_F(SIconItemTest, RefreshByTypePicksImageQualityCountAndMarks) {
         {1800, 0, 0, nullptr, "Props1002.png", "icon_bg1_01.png", nullptr, nullptr, nullptr},
         {1101, 1, 0, nullptr, "Body1101.png", "icon_bg1_01.png", nullptr, nullptr, nullptr},
         {12, 2, 0, nullptr, "mall_vip2.png", "mall_frame_5.png", nullptr, nullptr, nullptr},
+        {3, 3, 0, nullptr, "Head3.png", "icon_bg1_01.png", nullptr, nullptr, nullptr},
         {3001, 5, 0, nullptr, "Part3001.png", "icon_bg1_01.png", nullptr, nullptr, nullptr},
         {1, 6, 0, nullptr, "instance_star2_05.png", "icon_bg1_01.png", nullptr, nullptr, nullptr},
         {30, 7, 0, nullptr, "Cmd30.png", "mall_frame_4.png", nullptr, nullptr, "1"},
