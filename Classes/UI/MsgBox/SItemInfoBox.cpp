@@ -61,8 +61,8 @@ void SItemInfoBox::updateData() {
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     engine::LabelTTF* label = nullptr;
     if (FindControl(&label, "2/2"))
-        label->setString(BaseXMLReader::GetProps(source->FindPropertyMapBySecond(StaticTableSlot::Props, m_propsId),
-                                                 "Name", ""));
+        label->setString(BaseXMLReader::GetProps(
+            source->FindPropertyMapBySecond(StaticTableSlot::Props, m_propsId), "Name", ""));
     if (FindControl(&label, "2/3")) label->setString(source->getItemInfo(m_propsId));
     if (FindControl(&label, "2/4")) {
         label->setVisible(m_showCount);
