@@ -199,7 +199,26 @@ private:
     LAYOUT_BRANCH(initMultiTextInput);
     LAYOUT_BRANCH(initSimpleHtmlParser);
     LAYOUT_BRANCH(initRichTextLabel);
+    // Lists, menus and sliders.
+    LAYOUT_BRANCH(initScale9ButtonList);
+    LAYOUT_BRANCH(initControlSlider);
+    LAYOUT_BRANCH(initScale9ControlSlider);
 #undef LAYOUT_BRANCH
+
+    // Container children: the child elements of `element` attached to its
+    // node by the element's name (rows, items, map layers, stencils), else
+    // the generic way ("CCAction" children run on the node, scroll bars link
+    // to an earlier sibling).
+    void loadChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                      NodeInfo* info);
+    void loadGenericChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                             NodeInfo* info);
+    bool loadScale9ListChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                                NodeInfo* info);
+    bool loadDragViewChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                              NodeInfo* info);
+    bool loadClippingChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                              NodeInfo* info);
 
     // Action files: the single action of a type (before wrapping).
     engine::Action* createSingleAction(const std::string& type, AttributeMap& attributes, engine::Node* node,
