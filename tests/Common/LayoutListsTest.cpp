@@ -9,7 +9,6 @@
 #include "Common/SScale9Button.h"
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9RadioButtonList.h"
-#include "Common/SScale9ToggleButton.h"
 #include "Common/Scale9ControlSlider.h"
 #include "Common/WidgetTestSupport.h"
 #include "engine/Action.h"
@@ -29,22 +28,6 @@ using engine::Vec2;
 
 namespace {
 
-// Rows for the lists while the button elements are not built in (a
-// built-in branch, once there, wins over these).
-class StandInRow : public CustomControlFactory {
-public:
-    explicit StandInRow(bool toggle) : m_toggle(toggle) {}
-    engine::Node* createControl(int priority, AttributeMap&) override {
-        SScale9Button* b = m_toggle ? SScale9ToggleButton::createWithFrameNamePrefix("row")
-                                    : SScale9Button::createWithFrame("row_01.png");
-        if (b) b->setPriority(priority);
-        return b;
-    }
-
-private:
-    bool m_toggle;
-};
-
 class LayoutListsTest : public layouttest::LayoutTest {
 protected:
     void SetUp() override {
@@ -61,10 +44,6 @@ protected:
         widgettest::addFrame("s9_cap.png", 20, 40);
         widgettest::addFrame("s9_tile.png", 1, 40);
         widgettest::addFrame("s9_thumb.png", 20, 40);
-        LayoutManager* lm = LayoutManager::shareLayoutManager();
-        if (!lm->GetControlFactory("SScale9Button")) lm->RegisterControlFactory("SScale9Button", new StandInRow(false));
-        if (!lm->GetControlFactory("SScale9ToggleButton"))
-            lm->RegisterControlFactory("SScale9ToggleButton", new StandInRow(true));
         m_scene = engine::Scene::create();
         engine::Stage::get().runScene(m_scene);
         engine::Log::clear();

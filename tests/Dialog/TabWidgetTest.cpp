@@ -51,24 +51,12 @@ private:
     std::vector<std::string>* m_log;
 };
 
-class StandInToggle : public CustomControlFactory {
-public:
-    engine::Node* createControl(int priority, AttributeMap&) override {
-        SScale9ToggleButton* b = SScale9ToggleButton::createWithFrameNamePrefix("tab");
-        if (b) b->setPriority(priority);
-        return b;
-    }
-};
-
 class TabWidgetTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
         addFrame("tab_01.png", 120, 50);
         addFrame("tab_02.png", 120, 50);
-        LayoutManager* lm = LayoutManager::shareLayoutManager();
-        if (!lm->GetControlFactory("SScale9ToggleButton"))
-            lm->RegisterControlFactory("SScale9ToggleButton", new StandInToggle());
         s_messages = 0;
         tabs = new TestTabs(&log);
         ASSERT_TRUE(tabs->init());
