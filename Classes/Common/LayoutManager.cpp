@@ -19,6 +19,7 @@
 #include "Common/CCUseShader.h"
 #include "Common/CMButton.h"
 #include "Common/CMScale9Button.h"
+#include "Common/ComboBox.h"
 #include "Common/CursorTextField.h"
 #include "Common/CustomLabelTTF.h"
 #include "Common/DragView.h"
@@ -34,19 +35,23 @@
 #include "Common/RichTextLabel.h"
 #include "Common/SActionNode.h"
 #include "Common/SButton.h"
+#include "Common/SButtonList.h"
 #include "Common/SFileNode.h"
 #include "Common/SIconNumber.h"
 #include "Common/SPageScroller.h"
 #include "Common/SProgressBar.h"
+#include "Common/SRadioButtonList.h"
+#include "Common/SSPopMenu.h"
+#include "Common/SScale9Button.h"
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9RadioButtonList.h"
-#include "Common/SScale9Button.h"
 #include "Common/SScale9ToggleButton.h"
 #include "Common/SToggleButton.h"
 #include "Common/SUIButton.h"
 #include "Common/Scale9ControlSlider.h"
-#include "Common/SimpleHtmlParser.h"
 #include "Common/Scale9ProgressBar.h"
+#include "Common/ScrollBar.h"
+#include "Common/SimpleHtmlParser.h"
 #include "Common/ZurEvadi.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Main/FaceUI.h"
@@ -272,20 +277,20 @@ const LayoutManager::BuiltinElement LayoutManager::kBuiltinElements[] = {
     {"ToggleButton", &LayoutManager::initToggleButton},
     {"SScale9ButtonList", &LayoutManager::initScale9ButtonList},
     {"SScale9RadioButtonList", &LayoutManager::initScale9ButtonList},
-    {"SButtonList", nullptr},
-    {"SRadioButtonList", nullptr},
+    {"SButtonList", &LayoutManager::initButtonList},
+    {"SRadioButtonList", &LayoutManager::initButtonList},
     {"ProgressBar", &LayoutManager::initProgressBar},
     {"Scale9ProgressBar", &LayoutManager::initScale9ProgressBar},
     {"IconNumber", &LayoutManager::initIconNumber},
     {"CCControlSlider", &LayoutManager::initControlSlider},
     {"Scale9ControlSlider", &LayoutManager::initScale9ControlSlider},
-    {"SSPopMenu", nullptr},
+    {"SSPopMenu", &LayoutManager::initPopMenu},
     {"DragView", &LayoutManager::initDragView},
-    {"ScrollBar", nullptr},
+    {"ScrollBar", &LayoutManager::initScrollBar},
     {"SFileNode", &LayoutManager::initFileNode},
     {"ActionNode", &LayoutManager::initActionNode},
     {"CCParticleSystemQuad", &LayoutManager::initParticleSystem},
-    {"ComboBox", nullptr},
+    {"ComboBox", &LayoutManager::initComboBox},
     {"CCProgressTimer", &LayoutManager::initProgressTimer},
     {"CCRenderTexture", &LayoutManager::initRenderTexture},
     {"LinePanel", &LayoutManager::initLinePanel},
@@ -387,7 +392,7 @@ engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority,
         list->push_back(std::move(record));
     }
 
-    loadChildren(element, node, p, list, info);
+    loadChildren(element, node, parent, p, list, info);
     return node;
 }
 
@@ -1077,14 +1082,113 @@ engine::Node* LayoutManager::initScale9ControlSlider(const std::string&, Attribu
     return slider;
 }
 
+// "CustomRect" only on the plain list; the radio keys only on the radio one.
+engine::Node* LayoutManager::initButtonList(const std::string& name, AttributeMap& attributes, int& priority,
+                                            engine::Node*, const engine::Size2& reference, bool& sizeStep) {
+    int width = 0;
+    int height = 0;
+    if (!listSize(attributes, reference, width, height)) return nullptr;
+    const bool radio = name == "SRadioButtonList";
+    SRadioButtonList* radioList = radio ? SRadioButtonList::create(width, height) : nullptr;
+    SButtonList* list = radio ? radioList : SButtonList::create(width, height);
+    if (!list) return nullptr;
+    list->setPriority(priority);
+    sizeStep = false;
+    std::string v;
+    if (!radio && lookUp(attributes, "CustomRect", v, "")) {
+        const engine::Rect2 r = engine::parseRect2(v);
+        list->setCustomRect(r.origin.x, r.origin.y, r.size.width, r.size.height);
+    }
+    readListDirection(list, attributes);
+    if (lookUp(attributes, "Margin", v, "")) list->setMargin(static_cast<unsigned>(std::max(0, GetInt(v))));
+    if (radio && lookUp(attributes, "SelectedID", v, "")) radioList->setDefaultSelectedID(GetInt(v));
+    if (lookUp(attributes, "ScrollEnabled", v, "")) list->setScrollEnabled(IsTrue(v));
+    readListScrollBar(list, attributes, "scrollbar1_thumb.png", "scrollbar1_back.png");
+    if (radio) {
+        if (lookUp(attributes, "LinkNode", v, "")) radioList->setLinkNode(IsTrue(v));
+        if (lookUp(attributes, "LinkGroupID", v, "")) radioList->setLinkGroupID(GetInt(v));
+    }
+    if (lookUp(attributes, "EnableMask", v, "")) list->setEnableMask(IsTrue(v));
+    return list;
+}
+
+// A vertical bar over 0..100 at 100; the element's priority is not passed.
+engine::Node* LayoutManager::initScrollBar(const std::string&, AttributeMap& attributes, int&, engine::Node*,
+                                           const engine::Size2&, bool&) {
+    std::string x;
+    std::string y;
+    std::string frame;
+    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, "") &
+          lookUp(attributes, "FrameName", frame, "")))
+        return nullptr;
+    std::string back;
+    const bool hasBack = lookUp(attributes, "BackFrameName", back, "");
+    engine::Rect2 insets(8.f, 20.f, 1.f, 1.f);
+    std::string v;
+    if (lookUp(attributes, "InsetRect", v, "")) insets = engine::parseRect2(v);
+    ScrollBar* bar =
+        ScrollBar::create(GetInt(x), GetInt(y), frame.c_str(), false, hasBack ? back.c_str() : nullptr, insets);
+    if (!bar) return nullptr;
+    lookUp(attributes, "Step", v, "1");
+    bar->setValueStep(GetInt(v));
+    bar->setRang(0, 100);
+    bar->setValue(100);
+    if (lookUp(attributes, "LinkID", v, "")) bar->setLinkID(GetInt(v));
+    return bar;
+}
+
+// The menu and its subtree take -200 whatever the layout's priority; its
+// items are the "MenuItem" children, built by applyMenu after them.
+engine::Node* LayoutManager::initPopMenu(const std::string&, AttributeMap& attributes, int& priority, engine::Node*,
+                                         const engine::Size2&, bool& sizeStep) {
+    std::string x;
+    std::string y;
+    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return nullptr;
+    SSPopMenu* menu = SSPopMenu::create(GetInt(x), GetInt(y));
+    if (!menu) return nullptr;
+    sizeStep = false;
+    priority = kPopMenuPriority;
+    menu->setTouchPriority(kPopMenuPriority);
+    std::string v;
+    if (lookUp(attributes, "ScrollEnabled", v, "")) menu->setMenuScrollable(IsTrue(v));
+    if (lookUp(attributes, "Text", v, "")) menu->setTitle(v.c_str());
+    if (lookUp(attributes, "FontColor", v, "")) menu->setTitleColor(GetTextColor(v));
+    return menu;
+}
+
+// Fixed frames and insets; the items are the "Item" children.
+engine::Node* LayoutManager::initComboBox(const std::string&, AttributeMap& attributes, int& priority, engine::Node*,
+                                          const engine::Size2&, bool&) {
+    std::string x;
+    std::string y;
+    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return nullptr;
+    std::string v;
+    const bool above = lookUp(attributes, "ShowPopupOnTop", v, "") ? IsTrue(v) : true;
+    const int offset = lookUp(attributes, "TextLeftOffset", v, "") ? GetInt(v) : 0;
+    lookUp(attributes, "ArrowAlign", v, "Left");
+    const bool arrowAtRight = v == "Right";
+    ComboBox* box = ComboBox::create(GetInt(x), GetInt(y), "combox_arrow.png", "combox_textfield.png",
+                                     engine::Rect2(20.f, 20.f, 1.f, 1.f), "NullFrame.png",
+                                     engine::Rect2(0.f, 0.f, 1.f, 1.f), priority, above, arrowAtRight, offset);
+    if (!box) return nullptr;
+    if (lookUp(attributes, "TextFieldFontColor", v, "")) box->setTextFieldFontColor(GetTextColor(v));
+    return box;
+}
+
 // --- container children ----------------------------------------------------------------
 
-void LayoutManager::loadChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
-                                 NodeInfo* info) {
+void LayoutManager::loadChildren(const TiXmlElement* element, engine::Node* node, engine::Node* parent, int priority,
+                                 NodeInfoList* list, NodeInfo* info) {
     if (!element->FirstChildElement()) return;
     const std::string name = element->Value();
-    if (name == "SScale9ButtonList" || name == "SScale9RadioButtonList") {
+    if (name == "SButtonList" || name == "SRadioButtonList") {
+        if (loadButtonListChildren(element, node, priority, list, info)) return;
+    } else if (name == "SScale9ButtonList" || name == "SScale9RadioButtonList") {
         if (loadScale9ListChildren(element, node, priority, list, info)) return;
+    } else if (name == "SSPopMenu") {
+        if (loadPopMenuChildren(element, node, parent, priority, list, info)) return;
+    } else if (name == "ComboBox") {
+        if (loadComboBoxChildren(element, node, parent, priority, list, info)) return;
     } else if (name == "DragView") {
         if (loadDragViewChildren(element, node, priority, list, info)) return;
     } else if (name == "CCClippingNode") {
@@ -1109,7 +1213,134 @@ void LayoutManager::loadGenericChildren(const TiXmlElement* element, engine::Nod
         engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, &zText);
         if (!childNode) continue;
         node->addChild(childNode, zText.empty() ? childNode->getZOrder() : GetInt(zText));
+        if (std::strcmp(child->Value(), "ScrollBar") == 0) linkScrollBar(node, dynamic_cast<ScrollBar*>(childNode));
     }
+}
+
+// Sprite-button rows: at (0, 0) laid out by the list, elsewhere kept where
+// they are; other nodes scroll with the rows.
+bool LayoutManager::loadButtonListChildren(const TiXmlElement* element, engine::Node* node, int priority,
+                                           NodeInfoList* list, NodeInfo* info) {
+    const bool radio = std::strcmp(element->Value(), "SRadioButtonList") == 0;
+    SButtonList* rows = dynamic_cast<SButtonList*>(node);
+    SRadioButtonList* radioRows = radio ? dynamic_cast<SRadioButtonList*>(node) : nullptr;
+    if (!rows || (radio && !radioRows)) {
+        engine::Log::print("LayoutManager::LoadNode() %s is not built as its list, children added as nodes",
+                           element->Value());
+        return false;
+    }
+    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, nullptr);
+        if (!childNode) continue;
+        const engine::Vec2 at = childNode->getPosition();
+        const bool laidOut = at.x == 0.f && at.y == 0.f;
+        if (radio) {
+            if (SToggleButton* toggle = dynamic_cast<SToggleButton*>(childNode)) {
+                if (laidOut)
+                    radioRows->addRadioButton(toggle);
+                else
+                    radioRows->addRadioButton(toggle, at);
+                continue;
+            }
+        } else if (SButton* button = dynamic_cast<SButton*>(childNode)) {
+            if (laidOut)
+                rows->addButton(button, true, nullptr, nullptr);
+            else
+                rows->addButton(button, at, true);
+            continue;
+        }
+        rows->addNode(childNode);
+    }
+    return true;
+}
+
+namespace {
+// An item description: "ID" and "Text" both, else nothing (false).
+bool readItem(const TiXmlElement* child, AttributeMap& attributes, int& id, std::string& text) {
+    for (const TiXmlAttribute* a = child->FirstAttribute(); a; a = a->Next()) attributes[a->Name()] = a->Value();
+    std::string idText;
+    if (!(lookUp(attributes, "ID", idText, "") & lookUp(attributes, "Text", text, ""))) return false;
+    id = LayoutManager::GetInt(idText);
+    text = CCLocalizedString(text.c_str(), text.c_str(), false);
+    return true;
+}
+}  // namespace
+
+// "MenuItem" children are recorded items; other children are built beside
+// the menu (on its parent) and added to it. The panel is built only when
+// there are items: a menu without any shows nothing and builds nothing.
+bool LayoutManager::loadPopMenuChildren(const TiXmlElement* element, engine::Node* node, engine::Node* parent,
+                                        int priority, NodeInfoList* list, NodeInfo* info) {
+    SSPopMenu* menu = dynamic_cast<SSPopMenu*>(node);
+    if (!menu) return false;
+    int items = 0;
+    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (std::strcmp(child->Value(), "MenuItem") == 0) {
+            AttributeMap attributes;
+            int id = 0;
+            std::string text;
+            if (!readItem(child, attributes, id, text)) continue;
+            std::string frame;
+            std::string insets;
+            lookUp(attributes, "FrameName", frame, "");
+            lookUp(attributes, "InsetRect", insets, "{{0,0},{0,0}}");
+            menu->addMenuItem(id, text.c_str(), nullptr, nullptr, -1, frame.c_str(), engine::parseRect2(insets));
+            ++items;
+            continue;
+        }
+        engine::Node* childNode = LoadNode(child, priority - 1, parent, list, info, nullptr);
+        if (childNode) menu->addChild(childNode);
+    }
+    if (items > 0) menu->applyMenu();
+    return true;
+}
+
+// "Item" children are the box's entries; other children are built beside
+// it and added to it.
+bool LayoutManager::loadComboBoxChildren(const TiXmlElement* element, engine::Node* node, engine::Node* parent,
+                                         int priority, NodeInfoList* list, NodeInfo* info) {
+    ComboBox* box = dynamic_cast<ComboBox*>(node);
+    if (!box) return false;
+    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (std::strcmp(child->Value(), "Item") == 0) {
+            AttributeMap attributes;
+            int id = 0;
+            std::string text;
+            if (readItem(child, attributes, id, text)) box->addItem(id, text.c_str());
+            continue;
+        }
+        engine::Node* childNode = LoadNode(child, priority - 1, parent, list, info, nullptr);
+        if (childNode) box->addChild(childNode);
+    }
+    return true;
+}
+
+// The bar follows the earlier sibling tagged with its link id: a scroll view,
+// or a mark-up label's inner view. Anything else is reported and left alone.
+void LayoutManager::linkScrollBar(engine::Node* node, ScrollBar* bar) {
+    if (!bar || bar->getLinkID() == -1) return;
+    engine::Node* sibling = nullptr;
+    for (engine::Node* child : node->getChildren()) {
+        if (child == bar) break;
+        if (child->getTag() == bar->getLinkID()) {
+            sibling = child;
+            break;
+        }
+    }
+    SScrollView* view = dynamic_cast<SScrollView*>(sibling);
+    if (!view) {
+        if (RichTextLabel* label = dynamic_cast<RichTextLabel*>(sibling)) view = label->getScrollView();
+    }
+    if (!view) {
+        engine::Log::print("LayoutManager::LoadNode() ScrollBar %d: no scroll view or mark-up label %d before it, "
+                           "not linked",
+                           bar->getTag(), bar->getLinkID());
+        engine::Log::reportLocation(__FILE__, "LoadNode", __LINE__);
+        return;
+    }
+    view->setScrollValueChangedFunc(bar, ENGINE_CALLND(ScrollBar::setValueFunc));
+    bar->setRang(toInt(view->getMinPoint()), toInt(view->getMaxPoint()));
+    bar->setValue(toInt(view->getRealPoint()));
 }
 
 // Rows at (0, 0) are laid out by the list, others keep their position;

@@ -10,7 +10,8 @@
 // value before the change). A touch-down sets the value under the finger,
 // moves follow it and the release keeps it; a cancelled touch ends the drag
 // the same way without a change. The tip label, the thumb and the track are
-// missing when a frame name was null: such a slider ignores drags.
+// missing when a frame name was null: such a slider ignores drags. Created,
+// its content size is the window's until a layout (or the caller) sizes it.
 // Main thread only.
 #pragma once
 
@@ -101,7 +102,7 @@ private:
     engine::CallNDFn m_dragSelector = nullptr;
     float m_width;
     float m_height;
-    engine::LabelTTF* m_tip = nullptr;  // children from here on
+    engine::LabelTTF* m_tip = nullptr;  // a child, as are the sprites below
     int m_customTouchHeight = -1;
     RepeatProgressBar* m_fill = nullptr;
     engine::Sprite* m_thumb = nullptr;

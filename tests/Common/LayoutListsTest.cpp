@@ -4,7 +4,13 @@
 // and from attribute tables.
 #include <functional>
 
+#include "Common/ComboBox.h"
 #include "Common/DragView.h"
+#include "Common/SButton.h"
+#include "Common/SButtonList.h"
+#include "Common/SRadioButtonList.h"
+#include "Common/SSPopMenu.h"
+#include "Common/ScrollBar.h"
 #include "Common/LayoutTestSupport.h"
 #include "Common/SScale9Button.h"
 #include "Common/SScale9ButtonList.h"
@@ -33,8 +39,14 @@ protected:
     void SetUp() override {
         LayoutTest::SetUp();
         engine::Stage::get().setFrameSize(960, 640);
-        widgettest::addFrame("row_01.png", 200, 40);
-        widgettest::addFrame("row_02.png", 200, 40);
+        widgettest::addFrame("row_01.png", 200, 100);
+        widgettest::addFrame("row_02.png", 200, 100);
+        widgettest::addFrame("tog_01.png", 200, 40);
+        widgettest::addFrame("tog_02.png", 200, 40);
+        widgettest::addFrame("bar_thumb.png", 10, 20);
+        for (const char* f : {"combox_arrow.png", "combox_textfield.png", "NullFrame.png", "combox_item_01.png",
+                              "combox_item_02.png", "popup_dlg_smallbg.png", "btn_green.png", "btn_gray.png"})
+            widgettest::addFrame(f, 40, 40);
         widgettest::addFrame("test_icon.png", 100, 40);
         widgettest::addFrame("icon_close.png", 10, 10);
         widgettest::addFrame("slider_1.png", 11, 50);
@@ -284,6 +296,157 @@ TEST_F(LayoutListsTest, DragViewChildren) {
     engine::Node* plain = LayoutManager::GetChildByID("16", view);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getParent(), view);
+}
+
+
+TEST_F(LayoutListsTest, SpriteListScrollBarMenuAndComboElements) {
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"SButtonList: RelSize cut, bar frames", "SButtonList",
+         {{"SizeX", "400"}, {"SizeY", "300"}, {"RelSize", "{0.5009,0}"}, {"ShowArcScrollBar", "true"},
+          {"Margin", "6"}, {"Type", "Horizontal"}},
+         [](engine::Node* n) {
+             SButtonList* l = as<SButtonList>(n);
+             EXPECT_EQ(l->getDimension(), Size2(880, 300));
+             EXPECT_EQ(l->getMargin(), 6);
+             EXPECT_EQ(l->getDirectory(), SScrollView::kHorizontal);
+             ASSERT_NE(l->getScrollThumb(), nullptr);
+             EXPECT_EQ(l->getScrollThumb()->getOriginalSize(), Size2(7, 30));
+         }},
+        {"SButtonList without SizeY", "SButtonList", {{"SizeX", "400"}}, nullptr},
+        {"SRadioButtonList keys", "SRadioButtonList",
+         {{"SizeX", "300"}, {"SizeY", "200"}, {"SelectedID", "3"}, {"LinkNode", "true"}, {"LinkGroupID", "4"}},
+         [](engine::Node* n) {
+             SRadioButtonList* l = as<SRadioButtonList>(n);
+             EXPECT_EQ(l->getDefaultSelectedID(), 3);
+             EXPECT_EQ(l->getPriority(), -75);
+         }},
+        {"ScrollBar defaults", "ScrollBar", {{"SizeX", "10"}, {"SizeY", "200"}, {"FrameName", "bar_thumb.png"}},
+         [](engine::Node* n) {
+             ScrollBar* b = as<ScrollBar>(n);
+             EXPECT_EQ(b->getValueStep(), 1);
+             EXPECT_EQ(b->getMinimum(), 0);
+             EXPECT_EQ(b->getMaximum(), 100);
+             EXPECT_EQ(b->getValue(), 100);
+             EXPECT_EQ(b->getLinkID(), -1);
+             EXPECT_EQ(b->getBack(), nullptr);
+             ASSERT_NE(b->getThumb(), nullptr);
+             EXPECT_EQ(b->getThumb()->getCapInsets(), engine::Rect2(8, 20, 1, 1));
+             EXPECT_EQ(b->getContentSize(), Size2(10, 200));  // the common size step
+         }},
+        {"ScrollBar keys", "ScrollBar",
+         {{"SizeX", "10"}, {"SizeY", "200"}, {"FrameName", "bar_thumb.png"}, {"BackFrameName", "bar_thumb.png"},
+          {"InsetRect", "{{2,3},{4,5}}"}, {"Step", "5"}, {"LinkID", "7"}},
+         [](engine::Node* n) {
+             ScrollBar* b = as<ScrollBar>(n);
+             EXPECT_EQ(b->getValueStep(), 5);
+             EXPECT_EQ(b->getLinkID(), 7);
+             EXPECT_NE(b->getBack(), nullptr);
+             EXPECT_EQ(b->getThumb()->getCapInsets(), engine::Rect2(2, 3, 4, 5));
+         }},
+        {"ScrollBar without a frame", "ScrollBar", {{"SizeX", "10"}, {"SizeY", "200"}}, nullptr},
+        {"SSPopMenu without SizeX", "SSPopMenu", {{"SizeY", "200"}}, nullptr},
+        {"ComboBox without SizeY", "ComboBox", {{"SizeX", "200"}}, nullptr},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* n = build(c.element, c.attributes);
+        if (!c.check) {
+            EXPECT_EQ(n, nullptr);
+            continue;
+        }
+        ASSERT_NE(n, nullptr);
+        c.check(n);
+    }
+
+    // The menu takes -200 for itself and writes it back for its children.
+    int priority = -75;
+    AttributeMap menu = {{"SizeX", "200"}, {"SizeY", "300"}, {"AddPriority", "-3"}};
+    SSPopMenu* m = as<SSPopMenu>(LayoutManager::shareLayoutManager()->InitControl("SSPopMenu", menu, priority, nullptr));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(priority, -200);
+    EXPECT_EQ(m->getTouchPriority(), -200);
+
+    // Combo box: the pop-up on top unless "ShowPopupOnTop" says otherwise;
+    // the arrow on the right only for "Right".
+    auto arrowOf = [this](AttributeMap a) {
+        a["SizeX"] = "200";
+        a["SizeY"] = "49";
+        ComboBox* box = as<ComboBox>(build("ComboBox", a));
+        return box ? box->getArrownButton() : nullptr;
+    };
+    SButton* byDefault = arrowOf({});
+    SButton* onTop = arrowOf({{"ShowPopupOnTop", "true"}});
+    SButton* below = arrowOf({{"ShowPopupOnTop", "false"}});
+    ASSERT_TRUE(byDefault && onTop && below);
+    EXPECT_EQ(byDefault->isFlipY(), onTop->isFlipY());
+    EXPECT_NE(byDefault->isFlipY(), below->isFlipY());
+    SButton* left = arrowOf({{"ArrowAlign", "right"}});
+    SButton* right = arrowOf({{"ArrowAlign", "Right"}});
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->getPositionX(), byDefault->getPositionX());
+    EXPECT_GT(right->getPositionX(), left->getPositionX());
+}
+
+TEST_F(LayoutListsTest, ScrollBarFollowsTheListBeforeIt) {
+    engine::Node* root = load();
+    ASSERT_NE(root, nullptr);
+    frame();
+    SScale9ButtonList* list = as<SScale9ButtonList>(LayoutManager::GetChildByID("1/2", root));
+    ScrollBar* bar = as<ScrollBar>(LayoutManager::GetChildByID("1/5", root));
+    ASSERT_TRUE(list && bar);
+    ASSERT_GT(list->getMaxPoint(), 0.f);  // rows longer than the view
+    EXPECT_EQ(bar->getMinimum(), static_cast<int>(list->getMinPoint()));
+    EXPECT_EQ(bar->getMaximum(), static_cast<int>(list->getMaxPoint()));
+    EXPECT_EQ(bar->getValue(), 0);
+    list->setRealPoint(37.6f, true, false);
+    EXPECT_EQ(bar->getValue(), 37);
+    list->scrollToEnd(false, true);
+    EXPECT_EQ(bar->getValue(), bar->getMaximum());
+
+    // Before its list, and beside a sprite: reported, unlinked, as loaded.
+    EXPECT_EQ(engine::Log::count("LayoutManager::LoadNode() ScrollBar 22: no scroll view or mark-up label 21"), 1u);
+    EXPECT_EQ(engine::Log::count("LayoutManager::LoadNode() ScrollBar 24: no scroll view or mark-up label 23"), 1u);
+    EXPECT_GE(engine::Log::count("function:LoadNode line:"), 2u);
+    ScrollBar* early = as<ScrollBar>(LayoutManager::GetChildByID("20/22", root));
+    SScale9ButtonList* later = as<SScale9ButtonList>(LayoutManager::GetChildByID("20/21", root));
+    ASSERT_TRUE(early && later);
+    EXPECT_EQ(early->getValue(), 100);
+    later->setRealPoint(5.f, true, false);
+    EXPECT_EQ(early->getValue(), 100);
+}
+
+TEST_F(LayoutListsTest, SpriteListMenuAndComboChildren) {
+    engine::Node* root = load();
+    ASSERT_NE(root, nullptr);
+    SButtonList* list = as<SButtonList>(LayoutManager::GetChildByID("30", root));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->GetButtonByTag(2)->getPosition(), Vec2(100, 0));
+    EXPECT_NE(list->GetButtonByTag(1)->getPosition(), Vec2(0, 0));  // laid out by the list
+    EXPECT_NE(LayoutManager::GetChildByID("3", list->getContentNode()), nullptr);
+
+    SRadioButtonList* radio = as<SRadioButtonList>(LayoutManager::GetChildByID("31", root));
+    EXPECT_EQ(radio->getSelectedID(), 3);
+
+    // Items recorded, one without "Text" ignored; a plain child made beside
+    // the menu at -201 and added to it.
+    SSPopMenu* menu = as<SSPopMenu>(LayoutManager::GetChildByID("40", root));
+    ASSERT_TRUE(menu->isBuilt());
+    EXPECT_EQ(menu->count(), 2);
+    EXPECT_EQ(menu->getText(1), "Open");
+    engine::Layer* layer = as<engine::Layer>(LayoutManager::GetChildByID("40/9", root));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getTouchPriority(), -201);
+
+    // Without items the loader builds no panel; showing it is safe.
+    SSPopMenu* empty = as<SSPopMenu>(LayoutManager::GetChildByID("41", root));
+    EXPECT_FALSE(empty->isBuilt());
+    empty->show();
+    frame();
+
+    ComboBox* box = as<ComboBox>(LayoutManager::GetChildByID("50", root));
+    EXPECT_EQ(box->count(), 2);
 }
 
 }  // namespace
