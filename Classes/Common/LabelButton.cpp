@@ -28,7 +28,8 @@ LabelButton* LabelButton::createWithFrameNameAndLabel(const std::string& frame, 
 LabelButton* LabelButton::createWithFrameNameAndDownFrameNameAndLabel(const std::string& frame,
                                                                       const std::string& down,
                                                                       const std::string& text) {
-    return made([&](LabelButton* b) { return b->initWithFrameNameAndDownFrameNameAndLabel(frame, down, text); });
+    return made(
+        [&](LabelButton* b) { return b->initWithFrameNameAndDownFrameNameAndLabel(frame, down, text); });
 }
 
 LabelButton::~LabelButton() = default;
@@ -62,7 +63,7 @@ bool LabelButton::initWithFrameNameAndLabel(const std::string& frame, const std:
 }
 
 bool LabelButton::initWithFrameNameAndDownFrameNameAndLabel(const std::string& frame, const std::string& down,
-                                                             const std::string& text) {
+                                                            const std::string& text) {
     SButton::initWithFrameNameAndDownFrameName(frame, down);
     if (!initWithLabel(text)) return false;
     placeLabel();

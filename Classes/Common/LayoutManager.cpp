@@ -1988,7 +1988,8 @@ engine::Node* LayoutManager::initLabelButton(const std::string&, AttributeMap& a
 
 // Steps shared by the two scale-9 elements after their caption: priority to
 // the touch rect.
-void LayoutManager::applyScale9ButtonKeys(SScale9Button* button, const AttributeMap& attributes, int priority) {
+void LayoutManager::applyScale9ButtonKeys(SScale9Button* button, const AttributeMap& attributes,
+                                          int priority) {
     std::string v;
     button->setPriority(priority);
     if (lookUp(attributes, "DownScale", v, "")) button->setDownScale(GetFloat(v));
@@ -2033,8 +2034,9 @@ engine::Node* LayoutManager::initScale9Button(const std::string&, AttributeMap& 
     return button;
 }
 
-engine::Node* LayoutManager::initScale9ToggleButton(const std::string&, AttributeMap& attributes, int& priority,
-                                                    engine::Node*, const engine::Size2&, bool&) {
+engine::Node* LayoutManager::initScale9ToggleButton(const std::string&, AttributeMap& attributes,
+                                                    int& priority, engine::Node*, const engine::Size2&,
+                                                    bool&) {
     std::string prefix;
     if (!lookUp(attributes, "FrameName", prefix, "")) return nullptr;
     const engine::Rect2 insets = buttonInsets(attributes, prefix + "_01.png");
@@ -2059,8 +2061,8 @@ engine::Node* LayoutManager::initScale9ToggleButton(const std::string&, Attribut
     return button;
 }
 
-engine::Node* LayoutManager::initButton(const std::string&, AttributeMap& attributes, int& priority, engine::Node*,
-                                        const engine::Size2&, bool&) {
+engine::Node* LayoutManager::initButton(const std::string&, AttributeMap& attributes, int& priority,
+                                        engine::Node*, const engine::Size2&, bool&) {
     std::string v;
     if (!lookUp(attributes, "FrameName", v, "")) return nullptr;
     SButton* button = SButton::createWithFrameName(v);
@@ -2078,7 +2080,8 @@ engine::Node* LayoutManager::initButton(const std::string&, AttributeMap& attrib
         button->setExclusiveChecked(IsTrue(v));
     }
     engine::Rect2 rect;
-    if (buttonTouchRect(attributes, rect)) button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
+    if (buttonTouchRect(attributes, rect))
+        button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
     if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
     if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
     return button;
@@ -2102,7 +2105,8 @@ engine::Node* LayoutManager::initUIButton(const std::string&, AttributeMap& attr
     if (lookUp(attributes, "FlipX", v, "")) button->setFlipX(IsTrue(v));
     if (lookUp(attributes, "FlipY", v, "")) button->setFlipY(IsTrue(v));
     engine::Rect2 rect;
-    if (buttonTouchRect(attributes, rect)) button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
+    if (buttonTouchRect(attributes, rect))
+        button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
     if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
     // Localised only: no line breaks here.
     if (lookUp(attributes, "Text", v, "")) {
@@ -2123,7 +2127,8 @@ engine::Node* LayoutManager::initToggleButton(const std::string&, AttributeMap& 
                                 : SToggleButton::createWithFrameNamePrefix(prefix);
     if (!button) return nullptr;
     engine::Rect2 rect;
-    if (buttonTouchRect(attributes, rect)) button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
+    if (buttonTouchRect(attributes, rect))
+        button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
     button->setPriority(priority);
     lookUp(attributes, "Text", v, "");
     button->setLabel(buttonCaption(v).c_str());
@@ -2155,7 +2160,8 @@ engine::Node* LayoutManager::initCMButton(const std::string&, AttributeMap& attr
     if (lookUp(attributes, "FlipX", v, "")) button->setFlipX(IsTrue(v));
     if (lookUp(attributes, "FlipY", v, "")) button->setFlipY(IsTrue(v));
     engine::Rect2 rect;
-    if (buttonTouchRect(attributes, rect)) button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
+    if (buttonTouchRect(attributes, rect))
+        button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
     if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
     if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
     return button;

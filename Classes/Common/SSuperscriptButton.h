@@ -18,7 +18,8 @@ public:
     static constexpr int kCornerInset = 20;
 
     // Autoreleased; null when the sprite cannot be initialised.
-    static SSuperscriptButton* createWithFrameNameAndDownFrameName(const std::string& up, const std::string& down);
+    static SSuperscriptButton* createWithFrameNameAndDownFrameName(const std::string& up,
+                                                                   const std::string& down);
 
     bool initScriptLabel();
     // Null is ignored.

@@ -32,7 +32,8 @@ public:
     // count entries, all of the prefix's toggle buttons. names holds the
     // captions; a null names[0] (or names) captions them "SSwitchButton<k>".
     // Entries whose button cannot be made are skipped. Autoreleased.
-    static SSwitchButton* createWithFrameNamePrefix(const std::string& prefix, int count, const char* const* names);
+    static SSwitchButton* createWithFrameNamePrefix(const std::string& prefix, int count,
+                                                    const char* const* names);
 
     SSwitchButton() = default;
     ~SSwitchButton() override;

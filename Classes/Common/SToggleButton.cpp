@@ -17,7 +17,8 @@ SToggleButton* made(Init init, const char* where, const std::string& names) {
     if (!init(b)) {
         b->release();
         // The prefix is data, never a format.
-        engine::Log::assertFailed(std::string(where) + " no state frames: " + names, __FILE__, where, __LINE__);
+        engine::Log::assertFailed(std::string(where) + " no state frames: " + names, __FILE__, where,
+                                  __LINE__);
         return nullptr;
     }
     b->autorelease();
@@ -33,7 +34,9 @@ SToggleButton* SToggleButton::createWithFrameNamePrefix(const std::string& prefi
 SToggleButton* SToggleButton::createWithFrameNamePrefixAndDownFrameNamePrefix(const std::string& prefix,
                                                                               const std::string& downPrefix) {
     return made(
-        [&](SToggleButton* b) { return b->initWithFrameNamePrefixAndDownFrameNamePrefix(prefix, downPrefix); },
+        [&](SToggleButton* b) {
+            return b->initWithFrameNamePrefixAndDownFrameNamePrefix(prefix, downPrefix);
+        },
         "SToggleButton::createWithFrameNamePrefixAndDownFrameNamePrefix()", prefix + downPrefix);
 }
 
@@ -62,7 +65,7 @@ bool SToggleButton::initWithFrameNamePrefix(const std::string& prefix) {
 }
 
 bool SToggleButton::initWithFrameNamePrefixAndDownFrameNamePrefix(const std::string& prefix,
-                                                                   const std::string& downPrefix) {
+                                                                  const std::string& downPrefix) {
     if (!initWithFrameNamePrefix(prefix)) return false;
     m_downFramePrefix = downPrefix;
     hold(m_downFrame, ZurEvadi::createIconSprite(ZurEvadi::frameFileName(downPrefix, 1)));
@@ -73,7 +76,8 @@ void SToggleButton::setToggleIndex(int index) {
     m_toggleIndex = index;
     // Past the int range the name is that of no frame: the fallback picture.
     const int number = index < 0x7fffffff ? index + 1 : 0;
-    if (engine::SpriteFrame* up = ZurEvadi::createIconSprite(ZurEvadi::frameFileName(m_framePrefix, number))) {
+    if (engine::SpriteFrame* up =
+            ZurEvadi::createIconSprite(ZurEvadi::frameFileName(m_framePrefix, number))) {
         hold(m_upFrame, up);
         showFrame(up);
     }

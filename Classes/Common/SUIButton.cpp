@@ -59,8 +59,8 @@ bool SUIButton::init(const char* icon, const char* frame, const char* down) {
     m_badge->setPosition(size.width + 13.f, size.height - 13.f);
     m_badge->setVisible(false);
 
-    m_badgeLabel = engine::LabelTTF::create("", "Droid Sans", 18.f, engine::Size2(), engine::LabelTTF::kAlignCenter,
-                                            engine::LabelTTF::kAlignMiddle);
+    m_badgeLabel = engine::LabelTTF::create("", "Droid Sans", 18.f, engine::Size2(),
+                                            engine::LabelTTF::kAlignCenter, engine::LabelTTF::kAlignMiddle);
     if (m_badgeLabel == nullptr) return false;
     m_badge->addChild(m_badgeLabel);
     m_badgeLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -81,8 +81,8 @@ bool SUIButton::initStyle2(const char* icon, const char* frame, const char* down
             m_icon->setScale(0.38f);
         }
     }
-    m_badgeLabel = engine::LabelTTF::create("", "Droid Sans", 24.f, engine::Size2(), engine::LabelTTF::kAlignCenter,
-                                            engine::LabelTTF::kAlignMiddle);
+    m_badgeLabel = engine::LabelTTF::create("", "Droid Sans", 24.f, engine::Size2(),
+                                            engine::LabelTTF::kAlignCenter, engine::LabelTTF::kAlignMiddle);
     if (m_badgeLabel == nullptr) return false;
     addChild(m_badgeLabel);
     m_badgeLabel->setAnchorPoint(engine::Vec2(0.5f, 1.f));

@@ -59,7 +59,8 @@ TEST_F(CaptionedButtonTest, LabelButtonCentresItsCaptionOnTheFrame) {
     EXPECT_EQ(Vec2(60, 20), b->getLabelPosition());
 
     // A missing frame shows the fallback picture and keeps the caption.
-    LabelButton* fallback = LabelButton::createWithFrameNameAndDownFrameNameAndLabel("nope.png", "nope.png", "x");
+    LabelButton* fallback =
+        LabelButton::createWithFrameNameAndDownFrameNameAndLabel("nope.png", "nope.png", "x");
     ASSERT_NE(nullptr, fallback);
     EXPECT_EQ("x", fallback->getLabel());
     EXPECT_EQ(Vec2(5, 5), fallback->getLabelNode()->getPosition());

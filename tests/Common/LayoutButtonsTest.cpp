@@ -70,7 +70,9 @@ protected:
         EXPECT_NE(nullptr, control) << path;
         return control;
     }
-    static engine::SpriteFrame* frame(const char* name) { return engine::FrameStore::get().frameByName(name); }
+    static engine::SpriteFrame* frame(const char* name) {
+        return engine::FrameStore::get().frameByName(name);
+    }
 
     engine::Node* m_root = nullptr;
     engine::Scene* m_scene = nullptr;
@@ -92,11 +94,16 @@ TEST_F(LayoutButtonsTest, EachButtonTakesTheLayoutsPriority) {
         engine::Node* n = LayoutManager::GetChildByID(c.path, m_root);
         ASSERT_NE(nullptr, n);
         int priority = 0;
-        if (auto* b = dynamic_cast<SButton*>(n)) priority = b->getPriority();
-        else if (auto* s = dynamic_cast<SScale9Button*>(n)) priority = s->getPriority();
-        else if (auto* m = dynamic_cast<CMButton*>(n)) priority = m->getPriority();
-        else if (auto* m9 = dynamic_cast<CMScale9Button*>(n)) priority = m9->getPriority();
-        else ADD_FAILURE() << "not a button";
+        if (auto* b = dynamic_cast<SButton*>(n))
+            priority = b->getPriority();
+        else if (auto* s = dynamic_cast<SScale9Button*>(n))
+            priority = s->getPriority();
+        else if (auto* m = dynamic_cast<CMButton*>(n))
+            priority = m->getPriority();
+        else if (auto* m9 = dynamic_cast<CMScale9Button*>(n))
+            priority = m9->getPriority();
+        else
+            ADD_FAILURE() << "not a button";
         EXPECT_EQ(c.priority, priority);
         EXPECT_EQ(Vec2(0, 0), n->getAnchorPoint());
     }

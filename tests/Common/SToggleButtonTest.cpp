@@ -61,7 +61,9 @@ protected:
         stage.scene()->addChild(b);
         return b;
     }
-    static engine::SpriteFrame* frame(const char* name) { return engine::FrameStore::get().frameByName(name); }
+    static engine::SpriteFrame* frame(const char* name) {
+        return engine::FrameStore::get().frameByName(name);
+    }
 
     widgettest::WidgetStage stage;
     engine::TouchInjector& touches = engine::TouchInjector::get();
