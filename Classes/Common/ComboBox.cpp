@@ -126,8 +126,9 @@ void ComboBox::createTextFiled(int width, int height, const char* arrowFrame, co
         m_arrow = nullptr;
         m_fieldLabel = nullptr;
     }
-    m_field = fieldFrame != nullptr ? SScale9Button::createWithFrame(fieldFrame, fieldInsets)
-                                    : SScale9Button::createWithFrame(kNullFrame, engine::Rect2(0.f, 0.f, 1.f, 1.f));
+    m_field = fieldFrame != nullptr
+                  ? SScale9Button::createWithFrame(fieldFrame, fieldInsets)
+                  : SScale9Button::createWithFrame(kNullFrame, engine::Rect2(0.f, 0.f, 1.f, 1.f));
     if (m_field == nullptr) {
         engine::Log::print("ComboBox::createTextFiled() no field button");
         return;
@@ -199,10 +200,12 @@ void ComboBox::addItem(int tag, const char* text) {
 void ComboBox::addItem(SScale9ToggleButton* row) {
     if (m_list == nullptr || row == nullptr) return;
     row->setIndex(m_list->count());
-    row->setContentSize(engine::Size2(static_cast<float>(m_list->getDimensionWidth()), row->getContentSize().height));
+    row->setContentSize(
+        engine::Size2(static_cast<float>(m_list->getDimensionWidth()), row->getContentSize().height));
     m_list->addButton(row, true, nullptr, nullptr, -1);
     if (!m_list->isScrollEnabled() &&
-        std::fabs(row->getPositionY()) > static_cast<float>(m_list->getDimensionHeight()) - row->getContentSize().height)
+        std::fabs(row->getPositionY()) >
+            static_cast<float>(m_list->getDimensionHeight()) - row->getContentSize().height)
         m_list->setScrollEnabled(true);
 }
 

@@ -39,8 +39,8 @@ public:
     // frame may be null.
     static ComboBox* create(int width, int height, const char* arrowFrame, const char* fieldFrame,
                             const engine::Rect2& fieldInsets, const char* popupFrame,
-                            const engine::Rect2& popupInsets, int priority, bool popupAbove, bool arrowAtRight,
-                            int textOffset);
+                            const engine::Rect2& popupInsets, int priority, bool popupAbove,
+                            bool arrowAtRight, int textOffset);
     ComboBox(int width, int height, int priority, bool popupAbove, bool arrowAtRight);
     ~ComboBox() override;
 
@@ -106,12 +106,12 @@ private:
     bool m_popupShown = false;
     int m_basePriority = 0;
     bool m_arrowAtRight = true;
-    SScale9Button* m_field = nullptr;              // a child
-    engine::Scale9Sprite* m_popupBack = nullptr;   // a child
-    engine::LabelTTF* m_fieldLabel = nullptr;      // child of the field
-    PopupLayer* m_popupLayer = nullptr;            // child of the pop-up background
-    SScale9RadioButtonList* m_list = nullptr;      // a child
-    SButton* m_arrow = nullptr;                    // child of the field
+    SScale9Button* m_field = nullptr;             // a child
+    engine::Scale9Sprite* m_popupBack = nullptr;  // a child
+    engine::LabelTTF* m_fieldLabel = nullptr;     // child of the field
+    PopupLayer* m_popupLayer = nullptr;           // child of the pop-up background
+    SScale9RadioButtonList* m_list = nullptr;     // a child
+    SButton* m_arrow = nullptr;                   // child of the field
     engine::WeakRef<engine::Object> m_changeTarget;
     engine::CallNDFn m_changeSelector = nullptr;
 };

@@ -25,7 +25,8 @@ SButtonList* SButtonList::create(int width, int height) {
     return list;
 }
 
-SButtonList::SButtonList(int width, int height) : SScrollView(width, height), m_width(width), m_height(height) {
+SButtonList::SButtonList(int width, int height)
+    : SScrollView(width, height), m_width(width), m_height(height) {
     engine::Node::setContentSize(engine::Size2(static_cast<float>(width), static_cast<float>(height)));
     setTouchEnabled(true);
     const float w = static_cast<float>(width);
@@ -263,7 +264,8 @@ engine::Rect2 SButtonList::getRect() {
     }
     bottom = std::min(bottom, 0);
     return engine::Rect2(static_cast<float>(left), static_cast<float>(bottom),
-                         static_cast<float>(static_cast<long long>(right) - left), -static_cast<float>(bottom));
+                         static_cast<float>(static_cast<long long>(right) - left),
+                         -static_cast<float>(bottom));
 }
 
 void SButtonList::updateShowItem() {
@@ -301,7 +303,8 @@ void SButtonList::ccTouchMoved(engine::Touch* touch) {
     if (!isScrollEnabled()) return;
     if (m_pressedRow != nullptr) {
         const engine::Vec2 p = convertTouchToNodeSpace(touch);
-        if (std::fabs(p.x - m_touchDown.x) <= kPressSlop && std::fabs(p.y - m_touchDown.y) <= kPressSlop) return;
+        if (std::fabs(p.x - m_touchDown.x) <= kPressSlop && std::fabs(p.y - m_touchDown.y) <= kPressSlop)
+            return;
         SButton* row = m_pressedRow;
         m_pressedRow = nullptr;
         row->buttonUp();

@@ -41,8 +41,8 @@ SSPopMenu::~SSPopMenu() = default;
 
 // ---- items -----------------------------------------------------------------------------
 
-void SSPopMenu::addMenuItem(int tag, const char* text, engine::Object* target, engine::CallNDFn selector, int sound,
-                            const char* frame, const engine::Rect2& insets) {
+void SSPopMenu::addMenuItem(int tag, const char* text, engine::Object* target, engine::CallNDFn selector,
+                            int sound, const char* frame, const engine::Rect2& insets) {
     SItemMeta item;
     item.m_tag = tag;
     item.m_sound = sound;
@@ -107,8 +107,8 @@ void SSPopMenu::buildPanel() {
         engine::Log::print("SSPopMenu::applyMenu() no frame %s", kBackgroundFrame);
     }
 
-    m_title = engine::LabelTTF::create("", "Droid Sans", 22.f, engine::Size2(w, 32.f), engine::LabelTTF::kAlignCenter,
-                                       engine::LabelTTF::kAlignMiddle);
+    m_title = engine::LabelTTF::create("", "Droid Sans", 22.f, engine::Size2(w, 32.f),
+                                       engine::LabelTTF::kAlignCenter, engine::LabelTTF::kAlignMiddle);
     m_root->addChild(m_title, 0);
     m_title->setAnchorPoint(engine::Vec2(0.f, 0.5f));
     m_title->setPosition(0.f, -43.f);

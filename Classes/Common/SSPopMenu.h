@@ -48,7 +48,8 @@ public:
     // A control callback: target (not retained) and member function.
     struct SCallbackSlot {
         SCallbackSlot() = default;
-        SCallbackSlot(engine::Object* target, engine::CallNDFn selector) : m_target(target), m_selector(selector) {}
+        SCallbackSlot(engine::Object* target, engine::CallNDFn selector)
+            : m_target(target), m_selector(selector) {}
         bool isSet() const { return m_target.get() != nullptr && m_selector != nullptr; }
         engine::WeakRef<engine::Object> m_target;
         engine::CallNDFn m_selector = nullptr;
@@ -141,7 +142,8 @@ private:
     void buildPanel();
     void buildButtons();
     // Points the button's taps at the menu (or clears them) and stores the slot.
-    void applyItemCallback(CMScale9Button* button, int tag, engine::Object* target, engine::CallNDFn selector);
+    void applyItemCallback(CMScale9Button* button, int tag, engine::Object* target,
+                           engine::CallNDFn selector);
 
     engine::Scale9Sprite* m_background = nullptr;  // child of the root
     engine::LabelTTF* m_title = nullptr;           // child of the root

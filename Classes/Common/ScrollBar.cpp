@@ -10,8 +10,8 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 
-ScrollBar* ScrollBar::create(int width, int height, const char* thumbFrame, bool horizontal, const char* backFrame,
-                             const engine::Rect2& insets) {
+ScrollBar* ScrollBar::create(int width, int height, const char* thumbFrame, bool horizontal,
+                             const char* backFrame, const engine::Rect2& insets) {
     ScrollBar* bar = new ScrollBar();
     bar->initScrollBar(width, height, thumbFrame, horizontal, backFrame, insets);
     bar->autorelease();
@@ -22,8 +22,8 @@ ScrollBar::ScrollBar() = default;
 
 ScrollBar::~ScrollBar() = default;
 
-void ScrollBar::initScrollBar(int width, int height, const char* thumbFrame, bool horizontal, const char* backFrame,
-                              const engine::Rect2& insets) {
+void ScrollBar::initScrollBar(int width, int height, const char* thumbFrame, bool horizontal,
+                              const char* backFrame, const engine::Rect2& insets) {
     setAnchorPoint(engine::Vec2(0.f, 0.f));
     m_size = engine::Size2(static_cast<float>(width), static_cast<float>(height));
     m_horizontal = horizontal;
@@ -37,7 +37,8 @@ void ScrollBar::initScrollBar(int width, int height, const char* thumbFrame, boo
         m_thumbFrameSize = frame->getRect().size;
         engine::Rect2 caps = insets;
         if (caps == engine::Rect2())
-            caps = engine::Rect2(m_thumbFrameSize.width / 2.f - 1.f, m_thumbFrameSize.height / 2.f - 1.f, 2.f, 2.f);
+            caps = engine::Rect2(m_thumbFrameSize.width / 2.f - 1.f, m_thumbFrameSize.height / 2.f - 1.f, 2.f,
+                                 2.f);
         m_thumb = engine::Scale9Sprite::createWithSpriteFrame(frame, caps);
         if (m_thumb == nullptr) {
             engine::Log::assertFailed("Create scrollbar slider failed.", __FILE__, "initScrollBar", __LINE__);
@@ -55,7 +56,8 @@ void ScrollBar::initScrollBar(int width, int height, const char* thumbFrame, boo
                 frame, engine::Rect2(own.width / 2.f - 1.f, own.height / 2.f - 1.f, 2.f, 2.f));
         }
         if (m_back == nullptr) {
-            engine::Log::assertFailed("Create scrollbar background failed.", __FILE__, "initScrollBar", __LINE__);
+            engine::Log::assertFailed("Create scrollbar background failed.", __FILE__, "initScrollBar",
+                                      __LINE__);
         } else {
             const engine::Size2 own = probe->getContentSize();
             m_back->setAnchorPoint(engine::Vec2(0.f, 0.f));
@@ -80,7 +82,8 @@ void ScrollBar::updateSlider() {
     const int least = static_cast<int>(m_horizontal ? m_thumbFrameSize.width : m_thumbFrameSize.height);
     const long long steps = range / m_valueStep;
     double share = 1.0;
-    if (steps > 0) share = std::min(1.0, static_cast<double>(track / m_valueStep) / static_cast<double>(steps));
+    if (steps > 0)
+        share = std::min(1.0, static_cast<double>(track / m_valueStep) / static_cast<double>(steps));
     const int length = std::max(static_cast<int>(track * share), least);
     const int free = track - length;
     // A reversed range (minimum above maximum) keeps the thumb on its track.

@@ -19,8 +19,8 @@ class Scale9Sprite;
 class ScrollBar : public engine::Layer {
 public:
     // Autoreleased; a missing thumb frame leaves a bar that never shows a thumb.
-    static ScrollBar* create(int width, int height, const char* thumbFrame, bool horizontal, const char* backFrame,
-                             const engine::Rect2& insets);
+    static ScrollBar* create(int width, int height, const char* thumbFrame, bool horizontal,
+                             const char* backFrame, const engine::Rect2& insets);
     ScrollBar();
     ~ScrollBar() override;
 

@@ -30,8 +30,9 @@ protected:
     }
     // 300 x 249 at (100, 400), base priority -100, arrow at the right.
     ComboBox* combo(bool above = false, int rows = 3) {
-        ComboBox* c = ComboBox::create(300, 249, "combox_arrow.png", "combox_textfield.png", Rect2(10, 10, 2, 2),
-                                       "combox_bg.png", Rect2(10, 10, 2, 2), -100, above, true, 0);
+        ComboBox* c =
+            ComboBox::create(300, 249, "combox_arrow.png", "combox_textfield.png", Rect2(10, 10, 2, 2),
+                             "combox_bg.png", Rect2(10, 10, 2, 2), -100, above, true, 0);
         c->setPosition(100, 400);
         c->setSeclectChangFunc(probe, ENGINE_CALLND(scale9test::Probe::onCall));
         const char* texts[] = {"One", "Two", "Three", "Four", "Five"};
@@ -91,17 +92,17 @@ TEST_F(ComboBoxTest, PartsSitWhereTheBoxSizeAndSidePutThem) {
     EXPECT_FALSE(above->getArrownButton()->isFlipY());
 
     // A wide arrow shrinks to 48; the text starts after its unscaled width.
-    ComboBox* left = ComboBox::create(300, 249, "combox_wide_arrow.png", nullptr, Rect2(), "combox_bg.png", Rect2(),
-                                      -100, false, false, 0);
+    ComboBox* left = ComboBox::create(300, 249, "combox_wide_arrow.png", nullptr, Rect2(), "combox_bg.png",
+                                      Rect2(), -100, false, false, 0);
     ASSERT_NE(nullptr, left);
     EXPECT_FLOAT_EQ(0.8f, left->getArrownButton()->getScale());
     EXPECT_EQ(Vec2(-136, 0), left->getArrownButton()->getPosition());
     EXPECT_EQ(Vec2(-66, 0), left->getFieldLabel()->getPosition());
 
-    EXPECT_EQ(nullptr, ComboBox::create(300, 249, nullptr, nullptr, Rect2(), "combox_bg.png", Rect2(), -100, false,
-                                        true, 0));
-    EXPECT_EQ(nullptr, ComboBox::create(300, 249, "combox_arrow.png", nullptr, Rect2(), nullptr, Rect2(), -100,
+    EXPECT_EQ(nullptr, ComboBox::create(300, 249, nullptr, nullptr, Rect2(), "combox_bg.png", Rect2(), -100,
                                         false, true, 0));
+    EXPECT_EQ(nullptr, ComboBox::create(300, 249, "combox_arrow.png", nullptr, Rect2(), nullptr, Rect2(),
+                                        -100, false, true, 0));
 
     // A row whose centre lies deeper than the view's height less its own
     // switches scrolling on.

@@ -223,6 +223,23 @@ TEST_F(SButtonListTest, TapsClickRowsDragsAndCancelsDoNot) {
     EXPECT_EQ(1u, probe->senders.size());
 }
 
+TEST_F(SButtonListTest, AnExclusiveCheckRowGivesWayToALaterRowUnderTheTouch) {
+    SButtonList* l = list();
+    SButton* exclusive = row("row30.png", 1);
+    exclusive->setCheckable(true);
+    exclusive->setExclusiveChecked(true);
+    l->addButton(exclusive);
+    SButton* over = row("row30.png", 2);
+    l->addButton(over, Vec2(0, -40), true);
+    touches.began(1, middle(l, over));
+    EXPECT_EQ(over, l->getPressedButton());
+    EXPECT_FALSE(exclusive->isPressed());
+    touches.ended(1, middle(l, over));
+    ASSERT_EQ(1u, probe->senders.size());
+    EXPECT_EQ(over, probe->senders[0]);
+    EXPECT_FALSE(exclusive->isChecked());
+}
+
 TEST_F(SButtonListTest, AListThatDoesNotScrollClaimsOnlyTouchesOnRows) {
     SButtonList* l = list(200, 300);
     l->setScrollEnabled(false);

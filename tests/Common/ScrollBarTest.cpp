@@ -49,6 +49,7 @@ TEST_F(ScrollBarTest, ThumbLengthAndPositionFollowRangeValueAndStep) {
         {"horizontal end", true, 0, 600, 1, 600, Size2(266, 20), Vec2(134, 0)},
         {"value beyond the range", false, 0, 50, 1, 80, Size2(20, 400), Vec2(0, 0)},
         {"offset range", true, 100, 700, 1, 400, Size2(266, 20), Vec2(67, 0)},
+        {"reversed range keeps the thumb on its track", false, 600, 0, 1, 0, Size2(20, 266), Vec2(0, 134)},
     };
     for (const Case& c : cases) {
         ScrollBar* b = bar(c.horizontal);
@@ -129,7 +130,8 @@ TEST_F(ScrollBarTest, TrackDrawsOverTheThumbAndMissingFramesAreLogged) {
 }
 
 TEST_F(ScrollBarTest, FollowsALinkedScrollView) {
-    widgettest::RectScrollView* view = widgettest::RectScrollView::create(100, 400, Rect2(0, -1000, 100, 1000));
+    widgettest::RectScrollView* view =
+        widgettest::RectScrollView::create(100, 400, Rect2(0, -1000, 100, 1000));
     view->setContent(engine::Node::create());
     view->setPosition(0, 600);
     stage.scene()->addChild(view);
