@@ -86,9 +86,9 @@
 #include "engine/ActionWaves.h"
 #include "engine/Blending.h"
 #include "engine/ClippingNode.h"
-#include "engine/ControlSlider.h"
 #include "engine/ColorNode.h"
 #include "engine/ColorOpacity.h"
+#include "engine/ControlSlider.h"
 #include "engine/DrawNode.h"
 #include "engine/Files.h"
 #include "engine/GLState.h"
@@ -975,7 +975,8 @@ void readListDirection(SScrollView* view, const AttributeMap& attributes) {
     }
 }
 
-void readListScrollBar(SScrollView* view, const AttributeMap& attributes, const char* thumb, const char* back) {
+void readListScrollBar(SScrollView* view, const AttributeMap& attributes, const char* thumb,
+                       const char* back) {
     std::string v;
     if (!lookUp(attributes, "ShowArcScrollBar", v, "") || !LayoutManager::IsTrue(v)) return;
     lookUp(attributes, "ScrollBarOffsetX", v, "0");
@@ -985,8 +986,9 @@ void readListScrollBar(SScrollView* view, const AttributeMap& attributes, const 
 
 }  // namespace
 
-engine::Node* LayoutManager::initScale9ButtonList(const std::string& name, AttributeMap& attributes, int& priority,
-                                                  engine::Node*, const engine::Size2& reference, bool& sizeStep) {
+engine::Node* LayoutManager::initScale9ButtonList(const std::string& name, AttributeMap& attributes,
+                                                  int& priority, engine::Node*,
+                                                  const engine::Size2& reference, bool& sizeStep) {
     int width = 0;
     int height = 0;
     if (!listSize(attributes, reference, width, height)) return nullptr;
@@ -1010,7 +1012,8 @@ engine::Node* LayoutManager::initScale9ButtonList(const std::string& name, Attri
     }
     if (lookUp(attributes, "EnableMask", v, "")) list->setEnableMask(IsTrue(v));
     if (lookUp(attributes, "IgnoreFirstLineMargin", v, "")) list->setIgnoreFirstLineMargin(IsTrue(v));
-    if (lookUp(attributes, "IndependentFirstLineMargin", v, "")) list->setIndependentFirstLineMargin(GetInt(v));
+    if (lookUp(attributes, "IndependentFirstLineMargin", v, ""))
+        list->setIndependentFirstLineMargin(GetInt(v));
     return list;
 }
 
@@ -1020,13 +1023,15 @@ engine::Node* LayoutManager::initControlSlider(const std::string&, AttributeMap&
     std::string background;
     std::string progress;
     std::string thumb;
-    if (!(lookUp(attributes, "BGFrameName", background, "") & lookUp(attributes, "ProccessFrameName", progress, "") &
+    if (!(lookUp(attributes, "BGFrameName", background, "") &
+          lookUp(attributes, "ProccessFrameName", progress, "") &
           lookUp(attributes, "ThumbFrameName", thumb, "")))
         return nullptr;
     engine::Sprite* backgroundSprite = ZurEvadi::createSprite(background);
     engine::Sprite* progressSprite = ZurEvadi::createSprite(progress);
     engine::Sprite* thumbSprite = ZurEvadi::createSprite(thumb);
-    engine::ControlSlider* slider = engine::ControlSlider::create(backgroundSprite, progressSprite, thumbSprite);
+    engine::ControlSlider* slider =
+        engine::ControlSlider::create(backgroundSprite, progressSprite, thumbSprite);
     if (!slider) return nullptr;
     float minimum = 0.f;
     float maximum = 0.f;
@@ -1046,8 +1051,9 @@ engine::Node* LayoutManager::initControlSlider(const std::string&, AttributeMap&
     return slider;
 }
 
-engine::Node* LayoutManager::initScale9ControlSlider(const std::string&, AttributeMap& attributes, int& priority,
-                                                     engine::Node*, const engine::Size2&, bool&) {
+engine::Node* LayoutManager::initScale9ControlSlider(const std::string&, AttributeMap& attributes,
+                                                     int& priority, engine::Node*, const engine::Size2&,
+                                                     bool&) {
     std::string x;
     std::string y;
     std::string cap;
@@ -1126,8 +1132,8 @@ engine::Node* LayoutManager::initScrollBar(const std::string&, AttributeMap& att
     engine::Rect2 insets(8.f, 20.f, 1.f, 1.f);
     std::string v;
     if (lookUp(attributes, "InsetRect", v, "")) insets = engine::parseRect2(v);
-    ScrollBar* bar =
-        ScrollBar::create(GetInt(x), GetInt(y), frame.c_str(), false, hasBack ? back.c_str() : nullptr, insets);
+    ScrollBar* bar = ScrollBar::create(GetInt(x), GetInt(y), frame.c_str(), false,
+                                       hasBack ? back.c_str() : nullptr, insets);
     if (!bar) return nullptr;
     lookUp(attributes, "Step", v, "1");
     bar->setValueStep(GetInt(v));
@@ -1139,8 +1145,8 @@ engine::Node* LayoutManager::initScrollBar(const std::string&, AttributeMap& att
 
 // The menu and its subtree take -200 whatever the layout's priority; its
 // items are the "MenuItem" children, built by applyMenu after them.
-engine::Node* LayoutManager::initPopMenu(const std::string&, AttributeMap& attributes, int& priority, engine::Node*,
-                                         const engine::Size2&, bool& sizeStep) {
+engine::Node* LayoutManager::initPopMenu(const std::string&, AttributeMap& attributes, int& priority,
+                                         engine::Node*, const engine::Size2&, bool& sizeStep) {
     std::string x;
     std::string y;
     if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return nullptr;
@@ -1157,8 +1163,8 @@ engine::Node* LayoutManager::initPopMenu(const std::string&, AttributeMap& attri
 }
 
 // Fixed frames and insets; the items are the "Item" children.
-engine::Node* LayoutManager::initComboBox(const std::string&, AttributeMap& attributes, int& priority, engine::Node*,
-                                          const engine::Size2&, bool&) {
+engine::Node* LayoutManager::initComboBox(const std::string&, AttributeMap& attributes, int& priority,
+                                          engine::Node*, const engine::Size2&, bool&) {
     std::string x;
     std::string y;
     if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return nullptr;
@@ -1167,9 +1173,9 @@ engine::Node* LayoutManager::initComboBox(const std::string&, AttributeMap& attr
     const int offset = lookUp(attributes, "TextLeftOffset", v, "") ? GetInt(v) : 0;
     lookUp(attributes, "ArrowAlign", v, "Left");
     const bool arrowAtRight = v == "Right";
-    ComboBox* box = ComboBox::create(GetInt(x), GetInt(y), "combox_arrow.png", "combox_textfield.png",
-                                     engine::Rect2(20.f, 20.f, 1.f, 1.f), "NullFrame.png",
-                                     engine::Rect2(0.f, 0.f, 1.f, 1.f), priority, above, arrowAtRight, offset);
+    ComboBox* box = ComboBox::create(
+        GetInt(x), GetInt(y), "combox_arrow.png", "combox_textfield.png", engine::Rect2(20.f, 20.f, 1.f, 1.f),
+        "NullFrame.png", engine::Rect2(0.f, 0.f, 1.f, 1.f), priority, above, arrowAtRight, offset);
     if (!box) return nullptr;
     if (lookUp(attributes, "TextFieldFontColor", v, "")) box->setTextFieldFontColor(GetTextColor(v));
     return box;
@@ -1177,8 +1183,8 @@ engine::Node* LayoutManager::initComboBox(const std::string&, AttributeMap& attr
 
 // --- container children ----------------------------------------------------------------
 
-void LayoutManager::loadChildren(const TiXmlElement* element, engine::Node* node, engine::Node* parent, int priority,
-                                 NodeInfoList* list, NodeInfo* info) {
+void LayoutManager::loadChildren(const TiXmlElement* element, engine::Node* node, engine::Node* parent,
+                                 int priority, NodeInfoList* list, NodeInfo* info) {
     if (!element->FirstChildElement()) return;
     const std::string name = element->Value();
     if (name == "SButtonList" || name == "SRadioButtonList") {
@@ -1200,7 +1206,8 @@ void LayoutManager::loadChildren(const TiXmlElement* element, engine::Node* node
 void LayoutManager::loadGenericChildren(const TiXmlElement* element, engine::Node* node, int priority,
                                         NodeInfoList* list, NodeInfo* info) {
     std::string zText;
-    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         if (std::strcmp(child->Value(), "CCAction") == 0) {
             // Tagged with the holder's "ID", not the action element's.
             engine::Action* action = LoadAction(child, node);
@@ -1213,7 +1220,8 @@ void LayoutManager::loadGenericChildren(const TiXmlElement* element, engine::Nod
         engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, &zText);
         if (!childNode) continue;
         node->addChild(childNode, zText.empty() ? childNode->getZOrder() : GetInt(zText));
-        if (std::strcmp(child->Value(), "ScrollBar") == 0) linkScrollBar(node, dynamic_cast<ScrollBar*>(childNode));
+        if (std::strcmp(child->Value(), "ScrollBar") == 0)
+            linkScrollBar(node, dynamic_cast<ScrollBar*>(childNode));
     }
 }
 
@@ -1229,7 +1237,8 @@ bool LayoutManager::loadButtonListChildren(const TiXmlElement* element, engine::
                            element->Value());
         return false;
     }
-    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, nullptr);
         if (!childNode) continue;
         const engine::Vec2 at = childNode->getPosition();
@@ -1257,7 +1266,8 @@ bool LayoutManager::loadButtonListChildren(const TiXmlElement* element, engine::
 namespace {
 // An item description: "ID" and "Text" both, else nothing (false).
 bool readItem(const TiXmlElement* child, AttributeMap& attributes, int& id, std::string& text) {
-    for (const TiXmlAttribute* a = child->FirstAttribute(); a; a = a->Next()) attributes[a->Name()] = a->Value();
+    for (const TiXmlAttribute* a = child->FirstAttribute(); a; a = a->Next())
+        attributes[a->Name()] = a->Value();
     std::string idText;
     if (!(lookUp(attributes, "ID", idText, "") & lookUp(attributes, "Text", text, ""))) return false;
     id = LayoutManager::GetInt(idText);
@@ -1274,7 +1284,8 @@ bool LayoutManager::loadPopMenuChildren(const TiXmlElement* element, engine::Nod
     SSPopMenu* menu = dynamic_cast<SSPopMenu*>(node);
     if (!menu) return false;
     int items = 0;
-    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         if (std::strcmp(child->Value(), "MenuItem") == 0) {
             AttributeMap attributes;
             int id = 0;
@@ -1284,7 +1295,8 @@ bool LayoutManager::loadPopMenuChildren(const TiXmlElement* element, engine::Nod
             std::string insets;
             lookUp(attributes, "FrameName", frame, "");
             lookUp(attributes, "InsetRect", insets, "{{0,0},{0,0}}");
-            menu->addMenuItem(id, text.c_str(), nullptr, nullptr, -1, frame.c_str(), engine::parseRect2(insets));
+            menu->addMenuItem(id, text.c_str(), nullptr, nullptr, -1, frame.c_str(),
+                              engine::parseRect2(insets));
             ++items;
             continue;
         }
@@ -1297,11 +1309,13 @@ bool LayoutManager::loadPopMenuChildren(const TiXmlElement* element, engine::Nod
 
 // "Item" children are the box's entries; other children are built beside
 // it and added to it.
-bool LayoutManager::loadComboBoxChildren(const TiXmlElement* element, engine::Node* node, engine::Node* parent,
-                                         int priority, NodeInfoList* list, NodeInfo* info) {
+bool LayoutManager::loadComboBoxChildren(const TiXmlElement* element, engine::Node* node,
+                                         engine::Node* parent, int priority, NodeInfoList* list,
+                                         NodeInfo* info) {
     ComboBox* box = dynamic_cast<ComboBox*>(node);
     if (!box) return false;
-    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         if (std::strcmp(child->Value(), "Item") == 0) {
             AttributeMap attributes;
             int id = 0;
@@ -1332,9 +1346,10 @@ void LayoutManager::linkScrollBar(engine::Node* node, ScrollBar* bar) {
         if (RichTextLabel* label = dynamic_cast<RichTextLabel*>(sibling)) view = label->getScrollView();
     }
     if (!view) {
-        engine::Log::print("LayoutManager::LoadNode() ScrollBar %d: no scroll view or mark-up label %d before it, "
-                           "not linked",
-                           bar->getTag(), bar->getLinkID());
+        engine::Log::print(
+            "LayoutManager::LoadNode() ScrollBar %d: no scroll view or mark-up label %d before it, "
+            "not linked",
+            bar->getTag(), bar->getLinkID());
         engine::Log::reportLocation(__FILE__, "LoadNode", __LINE__);
         return;
     }
@@ -1355,7 +1370,8 @@ bool LayoutManager::loadScale9ListChildren(const TiXmlElement* element, engine::
                            element->Value());
         return false;
     }
-    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, nullptr);
         if (!childNode) continue;
         const engine::Vec2 at = childNode->getPosition();
@@ -1386,7 +1402,8 @@ bool LayoutManager::loadDragViewChildren(const TiXmlElement* element, engine::No
                                          NodeInfoList* list, NodeInfo* info) {
     DragView* view = dynamic_cast<DragView*>(node);
     if (!view) return false;
-    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, nullptr);
         if (!childNode) continue;
         if (!view->getMap()) {
@@ -1417,7 +1434,8 @@ bool LayoutManager::loadClippingChildren(const TiXmlElement* element, engine::No
     const int stencilId = stencilText ? GetInt(stencilText) : -1;
     const int polygonId = polygonText && !stencilText ? GetInt(polygonText) : -1;
     std::string zText;
-    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    for (const TiXmlElement* child = element->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
         engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, &zText);
         if (!childNode) continue;
         const int tag = childNode->getTag();

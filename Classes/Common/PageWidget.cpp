@@ -5,7 +5,8 @@
 #include "UI/Dialog/SDialogBase.h"
 #include "engine/Notifier.h"
 
-PageWidget::PageWidget(int index, SDialogBase* dialog, const char* rootPath) : m_index(index), m_dialog(dialog) {
+PageWidget::PageWidget(int index, SDialogBase* dialog, const char* rootPath)
+    : m_index(index), m_dialog(dialog) {
     if (!rootPath) return;
     m_root = findControl(rootPath, nullptr);
     if (m_root) m_root->setVisible(false);

@@ -16,15 +16,16 @@ const engine::Color3B kPressedTint(166, 166, 166);
 const engine::Color3B kWhite(255, 255, 255);
 }  // namespace
 
-Scale9ControlSlider* Scale9ControlSlider::create(int width, int height, const char* capFrame, const char* fillFrame,
-                                                 const char* thumbFrame) {
+Scale9ControlSlider* Scale9ControlSlider::create(int width, int height, const char* capFrame,
+                                                 const char* fillFrame, const char* thumbFrame) {
     Scale9ControlSlider* slider = new Scale9ControlSlider(width, height);
     if (!slider->init()) {
         slider->release();
         return nullptr;
     }
     if (!slider->initWithScale9Sprites(capFrame, fillFrame, thumbFrame))
-        engine::Log::print("Scale9ControlSlider::create() a frame name is missing, the slider has no sprites");
+        engine::Log::print(
+            "Scale9ControlSlider::create() a frame name is missing, the slider has no sprites");
     slider->autorelease();
     return slider;
 }
@@ -44,12 +45,14 @@ bool Scale9ControlSlider::initWithScale9Sprites(const char* capFrame, const char
 
     engine::Sprite* leftCap = ZurEvadi::createSprite(capFrame);
     engine::Sprite* rightCap = ZurEvadi::createSprite(capFrame);
-    RepeatProgressBar* fill = RepeatProgressBar::createWithSpriteFrame(fillFrame, "", engine::Vec2(1.f, 1.f), 0, 0);
+    RepeatProgressBar* fill =
+        RepeatProgressBar::createWithSpriteFrame(fillFrame, "", engine::Vec2(1.f, 1.f), 0, 0);
     engine::Sprite* thumb = ZurEvadi::createSprite(thumbFrame);
     engine::LabelTTF* tip = engine::LabelTTF::create("", "Droid Sans", static_cast<float>(kTipFontSize));
     if (!leftCap || !rightCap || !fill || !thumb || !tip) {
-        engine::Log::print("Scale9ControlSlider::initWithScale9Sprites() cannot build its sprites (%s, %s, %s)",
-                           capFrame, fillFrame, thumbFrame);
+        engine::Log::print(
+            "Scale9ControlSlider::initWithScale9Sprites() cannot build its sprites (%s, %s, %s)", capFrame,
+            fillFrame, thumbFrame);
         return false;
     }
     m_leftCap = leftCap;

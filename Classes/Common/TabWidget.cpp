@@ -76,8 +76,8 @@ void TabWidget::initTabButtons(int first, int count, int parentTag) {
         if (!node) continue;
         SScale9ToggleButton* button = dynamic_cast<SScale9ToggleButton*>(node);
         if (!button) {
-            engine::Log::print("TabWidget::initTabButtons() %s in %s is not a toggle button, no tab", path.c_str(),
-                               getLayoutPath().c_str());
+            engine::Log::print("TabWidget::initTabButtons() %s in %s is not a toggle button, no tab",
+                               path.c_str(), getLayoutPath().c_str());
             continue;
         }
         m_tabButtons[getTabByButtonTag(i)] = button;
@@ -121,8 +121,8 @@ void TabWidget::connectCloseBtnCallback(const char* path) {
     if (!node) return;
     SButton* button = dynamic_cast<SButton*>(node);
     if (!button) {
-        engine::Log::print("TabWidget::connectCloseBtnCallback() %s in %s is not a button, not connected", path,
-                           getLayoutPath().c_str());
+        engine::Log::print("TabWidget::connectCloseBtnCallback() %s in %s is not a button, not connected",
+                           path, getLayoutPath().c_str());
         return;
     }
     button->setTapFunc(this, ENGINE_CALLND(TabWidget::onDialogClose));
@@ -134,8 +134,8 @@ void TabWidget::connectReturnBtnCallback(const char* path) {
     if (!node) return;
     SButton* button = dynamic_cast<SButton*>(node);
     if (!button) {
-        engine::Log::print("TabWidget::connectReturnBtnCallback() %s in %s is not a button, not connected", path,
-                           getLayoutPath().c_str());
+        engine::Log::print("TabWidget::connectReturnBtnCallback() %s in %s is not a button, not connected",
+                           path, getLayoutPath().c_str());
         return;
     }
     button->setVisible(MainUICtrl::shareMainUICtrl()->hasBackDialog());

@@ -60,9 +60,9 @@ private:
     // Leaves the current page when it is entered.
     void leaveCurrentPage(bool hideRoot);
 
-    std::map<int, PageWidget*> m_pages;                  // children of the dialog
-    std::map<int, SScale9ToggleButton*> m_tabButtons;    // in the layout
+    std::map<int, PageWidget*> m_pages;                // children of the dialog
+    std::map<int, SScale9ToggleButton*> m_tabButtons;  // in the layout
     int m_currentTab = -1;
     int m_previousTab = -1;
-    PageWidget* m_enteredPage = nullptr;                 // the page entered and not yet left
+    PageWidget* m_enteredPage = nullptr;  // the page entered and not yet left
 };

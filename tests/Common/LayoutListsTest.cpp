@@ -6,16 +6,16 @@
 
 #include "Common/ComboBox.h"
 #include "Common/DragView.h"
+#include "Common/LayoutTestSupport.h"
 #include "Common/SButton.h"
 #include "Common/SButtonList.h"
 #include "Common/SRadioButtonList.h"
 #include "Common/SSPopMenu.h"
-#include "Common/ScrollBar.h"
-#include "Common/LayoutTestSupport.h"
 #include "Common/SScale9Button.h"
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9RadioButtonList.h"
 #include "Common/Scale9ControlSlider.h"
+#include "Common/ScrollBar.h"
 #include "Common/WidgetTestSupport.h"
 #include "engine/Action.h"
 #include "engine/ClippingNode.h"
@@ -44,8 +44,9 @@ protected:
         widgettest::addFrame("tog_01.png", 200, 40);
         widgettest::addFrame("tog_02.png", 200, 40);
         widgettest::addFrame("bar_thumb.png", 10, 20);
-        for (const char* f : {"combox_arrow.png", "combox_textfield.png", "NullFrame.png", "combox_item_01.png",
-                              "combox_item_02.png", "popup_dlg_smallbg.png", "btn_green.png", "btn_gray.png"})
+        for (const char* f :
+             {"combox_arrow.png", "combox_textfield.png", "NullFrame.png", "combox_item_01.png",
+              "combox_item_02.png", "popup_dlg_smallbg.png", "btn_green.png", "btn_gray.png"})
             widgettest::addFrame(f, 40, 40);
         widgettest::addFrame("test_icon.png", 100, 40);
         widgettest::addFrame("icon_close.png", 10, 10);
@@ -64,8 +65,8 @@ protected:
         return LayoutManager::shareLayoutManager()->InitControl(element, attributes, priority, nullptr);
     }
     engine::Node* load() {
-        engine::Node* root =
-            LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/Elements/Containers.xml", -75);
+        engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile(
+            "xml/UI/Dialog/Test/Elements/Containers.xml", -75);
         if (root) m_scene->addChild(root);
         return root;
     }
@@ -268,7 +269,7 @@ TEST_F(LayoutListsTest, ClippingStencils) {
     const std::vector<Vec2>& points = polygon->getPrimitives()[0].points;
     ASSERT_EQ(points.size(), 32u);
     EXPECT_EQ(points[0], Vec2(0 + 0.5f * 960 + 5, 0 + 5));  // "RelPos" x the window
-    EXPECT_EQ(points[4], Vec2(4 + 5, 8 + 5));                // "Other" passed over
+    EXPECT_EQ(points[4], Vec2(4 + 5, 8 + 5));               // "Other" passed over
     EXPECT_EQ(points[31], Vec2(31 + 5, 62 + 5));
     EXPECT_EQ(polygon->getPrimitives()[0].fill, engine::Color4F(1, 1, 1, 1));
     EXPECT_EQ(LayoutManager::GetChildByID("7", clip), nullptr);  // used, not added
@@ -297,7 +298,6 @@ TEST_F(LayoutListsTest, DragViewChildren) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getParent(), view);
 }
-
 
 TEST_F(LayoutListsTest, SpriteListScrollBarMenuAndComboElements) {
     // clang-format off
@@ -363,7 +363,8 @@ TEST_F(LayoutListsTest, SpriteListScrollBarMenuAndComboElements) {
     // The menu takes -200 for itself and writes it back for its children.
     int priority = -75;
     AttributeMap menu = {{"SizeX", "200"}, {"SizeY", "300"}, {"AddPriority", "-3"}};
-    SSPopMenu* m = as<SSPopMenu>(LayoutManager::shareLayoutManager()->InitControl("SSPopMenu", menu, priority, nullptr));
+    SSPopMenu* m =
+        as<SSPopMenu>(LayoutManager::shareLayoutManager()->InitControl("SSPopMenu", menu, priority, nullptr));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(priority, -200);
     EXPECT_EQ(m->getTouchPriority(), -200);
@@ -406,8 +407,10 @@ TEST_F(LayoutListsTest, ScrollBarFollowsTheListBeforeIt) {
     EXPECT_EQ(bar->getValue(), bar->getMaximum());
 
     // Before its list, and beside a sprite: reported, unlinked, as loaded.
-    EXPECT_EQ(engine::Log::count("LayoutManager::LoadNode() ScrollBar 22: no scroll view or mark-up label 21"), 1u);
-    EXPECT_EQ(engine::Log::count("LayoutManager::LoadNode() ScrollBar 24: no scroll view or mark-up label 23"), 1u);
+    EXPECT_EQ(
+        engine::Log::count("LayoutManager::LoadNode() ScrollBar 22: no scroll view or mark-up label 21"), 1u);
+    EXPECT_EQ(
+        engine::Log::count("LayoutManager::LoadNode() ScrollBar 24: no scroll view or mark-up label 23"), 1u);
     EXPECT_GE(engine::Log::count("function:LoadNode line:"), 2u);
     ScrollBar* early = as<ScrollBar>(LayoutManager::GetChildByID("20/22", root));
     SScale9ButtonList* later = as<SScale9ButtonList>(LayoutManager::GetChildByID("20/21", root));

@@ -106,7 +106,8 @@ TEST_F(Scale9ControlSliderTest, TouchDownSetsTheValueAndReleaseKeepsIt) {
         EXPECT_EQ(s->getValue(), c.value);
         EXPECT_TRUE(s->isSelected());
         EXPECT_EQ(s->getThumb()->getColor(), engine::Color3B(166, 166, 166));
-        EXPECT_EQ(s->valueForLocation(s->getThumb()->getPositionX()), c.readBackTruncates ? c.value - 1 : c.value);
+        EXPECT_EQ(s->valueForLocation(s->getThumb()->getPositionX()),
+                  c.readBackTruncates ? c.value - 1 : c.value);
         engine::TouchInjector::get().ended(1, at(x));
         EXPECT_EQ(s->getValue(), c.value);
         EXPECT_FALSE(s->isSelected());
@@ -167,7 +168,8 @@ TEST_F(Scale9ControlSliderTest, RangesEventsAndTip) {
     EXPECT_TRUE(s->getTipLabel()->isVisible());
 
     // Fresh: range 0..1, allowed 0..0, so every drag gives 0.
-    Scale9ControlSlider* fresh = Scale9ControlSlider::create(220, 40, "s9_cap.png", "s9_tile1.png", "s9_thumb.png");
+    Scale9ControlSlider* fresh =
+        Scale9ControlSlider::create(220, 40, "s9_cap.png", "s9_tile1.png", "s9_thumb.png");
     EXPECT_EQ(fresh->getMaximumValue(), 1);
     EXPECT_EQ(fresh->valueForLocation(210), 0);
 }

@@ -40,7 +40,9 @@ class TestTabs : public TabWidget {
 public:
     explicit TestTabs(std::vector<std::string>* log) : TabWidget("Test/TabDialog.xml", -75), m_log(log) {}
     int getTabByButtonTag(int tag) override { return tag; }
-    void beforHidePage(PageWidget* page) override { m_log->push_back("before hide " + std::to_string(page->getIndex())); }
+    void beforHidePage(PageWidget* page) override {
+        m_log->push_back("before hide " + std::to_string(page->getIndex()));
+    }
     void onDialogClose(engine::Node*, void*) override { ++closes; }
     void onReturnBtnClickImpl(engine::Node*, void*) override { ++returns; }
     void onMessage(engine::Object*) { ++s_messages; }
@@ -84,7 +86,7 @@ protected:
     std::vector<std::string> log;
     TestTabs* tabs = nullptr;  // held by the scene
     engine::WeakRef<TabWidget> alive;
-    TestPage* pages[3] = {};   // held by the dialog
+    TestPage* pages[3] = {};  // held by the dialog
 };
 
 TEST_F(TabWidgetTest, SwitchingClampsTogglesAndEntersOnce) {

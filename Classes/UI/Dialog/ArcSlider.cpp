@@ -24,7 +24,8 @@ T* findTyped(SFileNode* node, const char* path, engine::Node* from = nullptr) {
     T* typed = dynamic_cast<T*>(found);
     if (!typed)
         engine::Log::print("ArcSlider::initLayout() %s %s in %s, left off", path,
-                           found ? "is not of the class it needs" : "is missing", node->getXmlFilePath().c_str());
+                           found ? "is not of the class it needs" : "is missing",
+                           node->getXmlFilePath().c_str());
     return typed;
 }
 
@@ -305,8 +306,9 @@ void ArcSlider::updateSliderLocation(engine::Touch* touch, bool notify) {
     if (d > 0.f) {
         m_value = static_cast<float>(m_max - m_startValue) > d ? static_cast<int>(m_startValue + d) : m_max;
     } else if (d < 0.f) {
-        m_value = static_cast<float>(m_startValue) + d > static_cast<float>(m_min) ? static_cast<int>(m_startValue + d)
-                                                                                    : m_min;
+        m_value = static_cast<float>(m_startValue) + d > static_cast<float>(m_min)
+                      ? static_cast<int>(m_startValue + d)
+                      : m_min;
     } else {
         return;
     }

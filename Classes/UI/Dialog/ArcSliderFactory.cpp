@@ -20,7 +20,8 @@ engine::Node* ArcSliderFactory::createControl(int priority, AttributeMap& attrib
         slider->setMaxValue(LayoutManager::GetInt(maximum));
     }
     std::string value;
-    if (LayoutManager::GetValue("DefValue", value, attributes, "")) slider->setValue(LayoutManager::GetInt(value), false);
+    if (LayoutManager::GetValue("DefValue", value, attributes, ""))
+        slider->setValue(LayoutManager::GetInt(value), false);
     return slider;
 }
 
