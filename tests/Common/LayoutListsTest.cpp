@@ -7,6 +7,7 @@
 #include "Common/ComboBox.h"
 #include "Common/DragView.h"
 #include "Common/LayoutTestSupport.h"
+#include "Common/RichTextLabel.h"
 #include "Common/SButton.h"
 #include "Common/SButtonList.h"
 #include "Common/SRadioButtonList.h"
@@ -418,6 +419,14 @@ TEST_F(LayoutListsTest, ScrollBarFollowsTheListBeforeIt) {
     EXPECT_EQ(early->getValue(), 100);
     later->setRealPoint(5.f, true, false);
     EXPECT_EQ(early->getValue(), 100);
+
+    // A mark-up label before the bar: the bar follows its inner view.
+    RichTextLabel* label = as<RichTextLabel>(LayoutManager::GetChildByID("20/25", root));
+    ScrollBar* text = as<ScrollBar>(LayoutManager::GetChildByID("20/26", root));
+    ASSERT_TRUE(label && text && label->getScrollView());
+    EXPECT_EQ(engine::Log::count("ScrollBar 26:"), 0u);
+    EXPECT_EQ(text->getMaximum(), static_cast<int>(label->getScrollView()->getMaxPoint()));
+    EXPECT_EQ(text->getValue(), static_cast<int>(label->getScrollView()->getRealPoint()));
 }
 
 TEST_F(LayoutListsTest, SpriteListMenuAndComboChildren) {
