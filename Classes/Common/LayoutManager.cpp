@@ -17,9 +17,12 @@
 #include "Common/CCSizeTo.h"
 #include "Common/CCTurnOnTiles.h"
 #include "Common/CCUseShader.h"
+#include "Common/CMButton.h"
+#include "Common/CMScale9Button.h"
 #include "Common/CursorTextField.h"
 #include "Common/CustomLabelTTF.h"
 #include "Common/DragView.h"
+#include "Common/LabelButton.h"
 #include "Common/LinePanel.h"
 #include "Common/LinkLabel.h"
 #include "Common/LocalizedString.h"
@@ -30,10 +33,15 @@
 #include "Common/RepeatSprite.h"
 #include "Common/RichTextLabel.h"
 #include "Common/SActionNode.h"
+#include "Common/SButton.h"
 #include "Common/SFileNode.h"
 #include "Common/SIconNumber.h"
 #include "Common/SPageScroller.h"
 #include "Common/SProgressBar.h"
+#include "Common/SScale9Button.h"
+#include "Common/SScale9ToggleButton.h"
+#include "Common/SToggleButton.h"
+#include "Common/SUIButton.h"
 #include "Common/SimpleHtmlParser.h"
 #include "Common/Scale9ProgressBar.h"
 #include "Common/ZurEvadi.h"
@@ -251,13 +259,13 @@ const LayoutManager::BuiltinElement LayoutManager::kBuiltinElements[] = {
     {"RichTextLabel", &LayoutManager::initRichTextLabel},
     {"TextInput", &LayoutManager::initTextInput},
     {"MultiTextInput", &LayoutManager::initMultiTextInput},
-    {"LabelButton", nullptr},
-    {"SScale9Button", nullptr},
-    {"SScale9ToggleButton", nullptr},
-    {"Button", nullptr},
+    {"LabelButton", &LayoutManager::initLabelButton},
+    {"SScale9Button", &LayoutManager::initScale9Button},
+    {"SScale9ToggleButton", &LayoutManager::initScale9ToggleButton},
+    {"Button", &LayoutManager::initButton},
     {"FaceUI", &LayoutManager::initFaceUI},
-    {"UIButton", nullptr},
-    {"ToggleButton", nullptr},
+    {"UIButton", &LayoutManager::initUIButton},
+    {"ToggleButton", &LayoutManager::initToggleButton},
     {"SScale9ButtonList", nullptr},
     {"SScale9RadioButtonList", nullptr},
     {"SButtonList", nullptr},
@@ -280,8 +288,8 @@ const LayoutManager::BuiltinElement LayoutManager::kBuiltinElements[] = {
     {"SpaceGridBack", &LayoutManager::initSpaceGridBack},
     {"CCTMXTiledMap", &LayoutManager::initTiledMap},
     {"SpaceDynamicBg", &LayoutManager::initSpaceDynamicBg},
-    {"CMButton", nullptr},
-    {"CMScale9Button", nullptr},
+    {"CMButton", &LayoutManager::initCMButton},
+    {"CMScale9Button", &LayoutManager::initCMScale9Button},
     {"CCClippingNode", &LayoutManager::initClippingNode},
 };
 
@@ -1391,6 +1399,282 @@ engine::Node* LayoutManager::initMultiTextInput(const std::string&, AttributeMap
     field->setTouchPriority(priority);
     field->closeIME();
     return field;
+}
+
+// --- elements: buttons --------------------------------------------------------------------
+
+namespace {
+
+// The caption rule: localised, "\n" into line breaks.
+std::string buttonCaption(const std::string& value) {
+    return LayoutManager::GetLocalizedText(value);
+}
+
+// "InsetRect", else the 2 x 2 centre of the frame the name resolves to.
+engine::Rect2 buttonInsets(const AttributeMap& attributes, const std::string& frameName) {
+    std::string v;
+    if (lookUp(attributes, "InsetRect", v, "")) return engine::parseRect2(v);
+    const engine::SpriteFrame* frame = ZurEvadi::createIconSprite(frameName);
+    if (!frame) return engine::Rect2();
+    const engine::Size2 size = frame->getRect().size;
+    return engine::Rect2((size.width - 2.f) / 2.f, (size.height - 2.f) / 2.f, 2.f, 2.f);
+}
+
+// "TouchSizeX" with "TouchSizeY", else "CustomTouchSize"; false when neither.
+bool buttonTouchSize(const AttributeMap& attributes, engine::Size2& size) {
+    std::string x;
+    std::string y;
+    if (lookUp(attributes, "TouchSizeX", x, "") & lookUp(attributes, "TouchSizeY", y, "")) {
+        size = engine::Size2(LayoutManager::GetFloat(x), LayoutManager::GetFloat(y));
+        return true;
+    }
+    if (!lookUp(attributes, "CustomTouchSize", x, "")) return false;
+    size = engine::parseSize2(x);
+    return true;
+}
+
+bool buttonTouchRect(const AttributeMap& attributes, engine::Rect2& rect) {
+    std::string v;
+    if (!lookUp(attributes, "CustomTouchRect", v, "")) return false;
+    rect = engine::parseRect2(v);
+    return true;
+}
+
+// A font name as the captions take it.
+std::string buttonFont(const std::string& value) {
+    std::string font = value;
+    ZurEvadi::NormalFontName(font);
+    return font;
+}
+
+}  // namespace
+
+engine::Node* LayoutManager::initLabelButton(const std::string&, AttributeMap& attributes, int& priority,
+                                             engine::Node*, const engine::Size2&, bool&) {
+    std::string frame;
+    if (!lookUp(attributes, "FrameName", frame, "")) return nullptr;
+    std::string v;
+    lookUp(attributes, "Text", v, "");
+    LabelButton* button = LabelButton::createWithFrameNameAndLabel(frame, buttonCaption(v));
+    if (!button) return nullptr;
+    if (lookUp(attributes, "DownFrameName", v, "")) button->setDownFrame(v.c_str());
+    button->setPriority(priority);
+    if (lookUp(attributes, "DownScale", v, "")) button->setDownScale(GetFloat(v));
+    if (lookUp(attributes, "FontName", v, "")) button->setLabelFontName(buttonFont(v).c_str());
+    if (lookUp(attributes, "FontColor", v, "")) button->setLabelColor(GetTextColor(v));
+    if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
+    if (lookUp(attributes, "FlipX", v, "")) button->setFlipX(IsTrue(v));
+    if (lookUp(attributes, "FlipY", v, "")) button->setFlipY(IsTrue(v));
+    if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
+    if (lookUp(attributes, "LabelAnchor", v, "")) button->setLabelAnchor(engine::parseVec2(v));
+    if (lookUp(attributes, "IgnoreScaleLabel", v, "")) button->ignoreScaleLabel(IsTrue(v));
+    if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
+    return button;
+}
+
+// Steps shared by the two scale-9 elements after their caption: priority to
+// the touch rect.
+void LayoutManager::applyScale9ButtonKeys(SScale9Button* button, const AttributeMap& attributes, int priority) {
+    std::string v;
+    button->setPriority(priority);
+    if (lookUp(attributes, "DownScale", v, "")) button->setDownScale(GetFloat(v));
+    if (lookUp(attributes, "FlipX", v, "")) button->setFlipX(IsTrue(v));
+    if (lookUp(attributes, "FlipY", v, "")) button->setFlipY(IsTrue(v));
+    if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
+    if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
+    engine::Size2 size;
+    if (buttonTouchSize(attributes, size)) button->setCustomTouchSize(size);
+    engine::Rect2 rect;
+    if (buttonTouchRect(attributes, rect)) button->setCustomTouchRect(rect);
+}
+
+// "DownFrameName" with "InsetRectDown", else the normal frame's insets.
+void LayoutManager::applyScale9DownFrame(SScale9Button* button, const AttributeMap& attributes,
+                                         engine::Rect2 insets) {
+    std::string down;
+    if (!lookUp(attributes, "DownFrameName", down, "")) return;
+    std::string v;
+    if (lookUp(attributes, "InsetRectDown", v, "")) insets = engine::parseRect2(v);
+    button->setDownFrame(down.c_str(), insets);
+}
+
+engine::Node* LayoutManager::initScale9Button(const std::string&, AttributeMap& attributes, int& priority,
+                                              engine::Node*, const engine::Size2&, bool&) {
+    std::string frame;
+    if (!lookUp(attributes, "FrameName", frame, "")) return nullptr;
+    const engine::Rect2 insets = buttonInsets(attributes, frame);
+    SScale9Button* button = SScale9Button::createWithFrame(frame.c_str(), insets);
+    if (!button) return nullptr;
+    applyScale9DownFrame(button, attributes, insets);
+    std::string v;
+    if (lookUp(attributes, "Text", v, "")) {
+        button->setLabel(buttonCaption(v).c_str());
+        if (lookUp(attributes, "FontName", v, "")) button->setLabelFontName(buttonFont(v).c_str());
+        if (lookUp(attributes, "FontColor", v, "")) button->setLabelColor(GetTextColor(v));
+        if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
+        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(engine::parseVec2(v));
+    }
+    applyScale9ButtonKeys(button, attributes, priority);
+    if (lookUp(attributes, "Alpha", v, "")) button->setOpacity(GetAlpha(v));
+    return button;
+}
+
+engine::Node* LayoutManager::initScale9ToggleButton(const std::string&, AttributeMap& attributes, int& priority,
+                                                    engine::Node*, const engine::Size2&, bool&) {
+    std::string prefix;
+    if (!lookUp(attributes, "FrameName", prefix, "")) return nullptr;
+    const engine::Rect2 insets = buttonInsets(attributes, prefix + "_01.png");
+    SScale9ToggleButton* button = SScale9ToggleButton::createWithFrameNamePrefix(prefix, insets);
+    if (!button) return nullptr;
+    applyScale9DownFrame(button, attributes, insets);
+    std::string v;
+    if (lookUp(attributes, "Text", v, "")) {
+        button->setLabel(buttonCaption(v).c_str());
+        if (lookUp(attributes, "FontName", v, "")) button->setLabelFontName(buttonFont(v).c_str());
+        engine::Color3B first = SScale9ToggleButton::kFirstLabelColor;
+        engine::Color3B second{255, 255, 255};
+        if (lookUp(attributes, "FontColor", v, "")) first = second = GetTextColor(v);
+        if (lookUp(attributes, "DownFontColor", v, "")) second = GetTextColor(v);
+        button->setLableColor(first, second);
+        if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
+        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(engine::parseVec2(v));
+    }
+    applyScale9ButtonKeys(button, attributes, priority);
+    if (lookUp(attributes, "LinkID", v, "")) button->setLinkID(GetInt(v));
+    if (lookUp(attributes, "Alpha", v, "")) button->setOpacity(GetAlpha(v));
+    return button;
+}
+
+engine::Node* LayoutManager::initButton(const std::string&, AttributeMap& attributes, int& priority, engine::Node*,
+                                        const engine::Size2&, bool&) {
+    std::string v;
+    if (!lookUp(attributes, "FrameName", v, "")) return nullptr;
+    SButton* button = SButton::createWithFrameName(v);
+    if (!button) return nullptr;
+    if (lookUp(attributes, "DownFrameName", v, "")) button->setDownFrame(v.c_str());
+    button->setPriority(priority);
+    if (lookUp(attributes, "DownScale", v, "")) button->setDownScale(GetFloat(v));
+    engine::Size2 size;
+    if (buttonTouchSize(attributes, size)) button->setCustomTouchSize(size);
+    if (lookUp(attributes, "FlipX", v, "")) button->setFlipX(IsTrue(v));
+    if (lookUp(attributes, "FlipY", v, "")) button->setFlipY(IsTrue(v));
+    if (lookUp(attributes, "Checkable", v, "")) {
+        button->setCheckable(IsTrue(v));
+        lookUp(attributes, "Exclusive", v, "false");
+        button->setExclusiveChecked(IsTrue(v));
+    }
+    engine::Rect2 rect;
+    if (buttonTouchRect(attributes, rect)) button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
+    if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
+    if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
+    return button;
+}
+
+engine::Node* LayoutManager::initUIButton(const std::string&, AttributeMap& attributes, int& priority,
+                                          engine::Node*, const engine::Size2&, bool&) {
+    std::string frame;
+    if (!lookUp(attributes, "FrameName", frame, "")) return nullptr;
+    std::string down;
+    std::string icon;
+    lookUp(attributes, "DownFrameName", down, "");
+    lookUp(attributes, "IconName", icon, "");
+    SUIButton* button = SUIButton::createWithIconName(icon.empty() ? nullptr : icon.c_str(), frame.c_str(),
+                                                      down.empty() ? nullptr : down.c_str());
+    if (!button) return nullptr;
+    button->setPriority(priority);
+    engine::Size2 size;
+    if (buttonTouchSize(attributes, size)) button->setCustomTouchSize(size);
+    std::string v;
+    if (lookUp(attributes, "FlipX", v, "")) button->setFlipX(IsTrue(v));
+    if (lookUp(attributes, "FlipY", v, "")) button->setFlipY(IsTrue(v));
+    engine::Rect2 rect;
+    if (buttonTouchRect(attributes, rect)) button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
+    if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
+    // Localised only: no line breaks here.
+    if (lookUp(attributes, "Text", v, "")) {
+        const std::string text = CCLocalizedString(v.c_str(), v.c_str(), false);
+        button->setButtonString(text.c_str());
+    }
+    if (lookUp(attributes, "DownScale", v, "")) button->setDownScale(GetFloat(v));
+    return button;
+}
+
+engine::Node* LayoutManager::initToggleButton(const std::string&, AttributeMap& attributes, int& priority,
+                                              engine::Node*, const engine::Size2&, bool&) {
+    std::string prefix;
+    if (!lookUp(attributes, "FrameName", prefix, "")) return nullptr;
+    std::string v;
+    SToggleButton* button = lookUp(attributes, "DownFrameName", v, "")
+                                ? SToggleButton::createWithFrameNamePrefixAndDownFrameNamePrefix(prefix, v)
+                                : SToggleButton::createWithFrameNamePrefix(prefix);
+    if (!button) return nullptr;
+    engine::Rect2 rect;
+    if (buttonTouchRect(attributes, rect)) button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
+    button->setPriority(priority);
+    lookUp(attributes, "Text", v, "");
+    button->setLabel(buttonCaption(v).c_str());
+    if (lookUp(attributes, "DownScale", v, "")) button->setDownScale(GetFloat(v));
+    if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
+    if (lookUp(attributes, "Scale", v, "")) button->setScale(GetFloat(v));
+    if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
+    if (lookUp(attributes, "LabelAnchor", v, "")) button->setLabelAnchor(engine::parseVec2(v));
+    if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
+    return button;
+}
+
+engine::Node* LayoutManager::initCMButton(const std::string&, AttributeMap& attributes, int& priority,
+                                          engine::Node*, const engine::Size2&, bool&) {
+    std::string v;
+    if (!lookUp(attributes, "FrameName", v, "")) return nullptr;
+    CMButton* button = CMButton::createWithFrameName(v);
+    if (!button) return nullptr;
+    button->setPriority(priority);
+    if (lookUp(attributes, "Text", v, "")) {
+        button->setText(buttonCaption(v).c_str());
+        if (lookUp(attributes, "FontName", v, "")) button->setLabelFontName(buttonFont(v).c_str());
+        if (lookUp(attributes, "FontColor", v, "")) button->setLabelFontColor(GetTextColor(v));
+        if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
+        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(engine::parseVec2(v));
+    }
+    engine::Size2 size;
+    if (buttonTouchSize(attributes, size)) button->setCustomTouchSize(size);
+    if (lookUp(attributes, "FlipX", v, "")) button->setFlipX(IsTrue(v));
+    if (lookUp(attributes, "FlipY", v, "")) button->setFlipY(IsTrue(v));
+    engine::Rect2 rect;
+    if (buttonTouchRect(attributes, rect)) button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
+    if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
+    if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
+    return button;
+}
+
+engine::Node* LayoutManager::initCMScale9Button(const std::string&, AttributeMap& attributes, int& priority,
+                                                engine::Node*, const engine::Size2&, bool&) {
+    std::string frame;
+    if (!lookUp(attributes, "FrameName", frame, "")) return nullptr;
+    const engine::Rect2 insets = buttonInsets(attributes, frame);
+    CMScale9Button* button = CMScale9Button::createWithFrameName(frame.c_str(), insets);
+    if (!button) return nullptr;
+    std::string v;
+    // Always a disabled frame: disabled, the button shows it and still calls back.
+    lookUp(attributes, "DisableFrameName", v, "btn_gray.png");
+    button->setDisableFrame(v.c_str(), insets);
+    if (lookUp(attributes, "Text", v, "") || lookUp(attributes, "EditorText", v, "")) {
+        button->setLabel(buttonCaption(v).c_str());
+        if (lookUp(attributes, "FontName", v, "")) button->setLabelFontName(buttonFont(v).c_str());
+        if (lookUp(attributes, "FontColor", v, "")) button->setLabelColor(GetTextColor(v));
+        if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
+        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(engine::parseVec2(v));
+    }
+    button->setPriority(priority);
+    if (lookUp(attributes, "FlipX", v, "")) button->setFlipX(IsTrue(v));
+    if (lookUp(attributes, "FlipY", v, "")) button->setFlipY(IsTrue(v));
+    if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
+    if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
+    engine::Size2 size;
+    if (buttonTouchSize(attributes, size)) button->setCustomTouchSize(size);
+    engine::Rect2 rect;
+    if (buttonTouchRect(attributes, rect)) button->setCustomTouchRect(rect);
+    return button;
 }
 
 // --- action files ------------------------------------------------------------------------
