@@ -160,3 +160,22 @@ TEST_F(PortraitChooserTest, OneChooserAtATimeAndATouchOutsideClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using PortraitDialogTest = portraittest::ScreenTest;
+
+TEST_F(PortraitDialogTest, ShownAsDialogTypeSeventySevenItClosesThroughTheDialogManager) {
+    Portrait_Show();
+    ASSERT_EQ(hud->getCurrentDialogID(), 77u);
+    auto* page = dynamic_cast<PortraitChooseListPage*>(hud->getCurrentDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(PortraitChooseListPage::getPopUpPage(), nullptr);
+    ASSERT_TRUE(waitFor(1922));
+    EXPECT_EQ(page->itemCount(), 6u);
+    ASSERT_TRUE(serverSends(1925, portraittest::i32s({0, 2}), [this] { return hud->getCurrentDialogID() == 0; }));
+    EXPECT_EQ(hub->getPlayerRoleInfo()->headId, 2);
+    EXPECT_EQ(recorder->count(2640), 1);
+}
+
+}  // namespace
