@@ -3,6 +3,7 @@
 #include "PortraitTestSupport.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "Common/PopupLayer.h"
+#include "Common/SButton.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Portrait/Portrait.h"
 #include "UI/Portrait/PortraitChooseItem.h"
@@ -146,17 +147,23 @@ TEST_F(PortraitChooserTest, ActivationAnswersActivateOnlyTheIdsTheyCarry) {
     EXPECT_EQ(PortraitChooseListPage::getPopUpPage(), page);
 }
 
-TEST_F(PortraitChooserTest, OneChooserAtATimeAndATouchOutsideClosesIt) {
+TEST_F(PortraitChooserTest, OneChooserAtATimeAndTheCloseButtonOrATouchOutsideClosesIt) {
     Portrait_PopUp(hud);
     EXPECT_EQ(PortraitChooseListPage::getPopUpPage(), page);
     size_t pages = 0;
     for (engine::Node* child : hud->getChildren()) pages += dynamic_cast<PortraitChooseListPage*>(child) ? 1 : 0;
     EXPECT_EQ(pages, 1u);
 
+    auto* frameNode = dynamic_cast<SPopupDialog2*>(page->FindControl("2"));
+    ASSERT_NE(frameNode, nullptr);
+    ASSERT_TRUE(tapNode(frameNode->getCloseButton()));
+    ASSERT_TRUE(stepUntil([] { return PortraitChooseListPage::getPopUpPage() == nullptr; }));
+
+    Portrait_PopUp(hud);
+    ASSERT_NE(PortraitChooseListPage::getPopUpPage(), nullptr);
+    frames(4);
     engine::TouchInjector::get().tap(engine::Vec2(10, 10));
     ASSERT_TRUE(stepUntil([] { return PortraitChooseListPage::getPopUpPage() == nullptr; }));
-    Portrait_PopUp(hud);
-    EXPECT_NE(PortraitChooseListPage::getPopUpPage(), nullptr);
 }
 
 }  // namespace
