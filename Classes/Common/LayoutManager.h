@@ -38,6 +38,7 @@
 #include "Common/ZurEvadi.h"
 #include "engine/Geometry.h"
 
+class SScale9Button;
 class TiXmlDocument;
 class TiXmlElement;
 
@@ -160,6 +161,15 @@ private:
 #define LAYOUT_BRANCH(fn)                                                                               \
     engine::Node* fn(const std::string& name, AttributeMap& attributes, int& priority, engine::Node* parent, \
                      const engine::Size2& reference, bool& sizeStep)
+    // Buttons.
+    LAYOUT_BRANCH(initLabelButton);
+    LAYOUT_BRANCH(initScale9Button);
+    LAYOUT_BRANCH(initScale9ToggleButton);
+    LAYOUT_BRANCH(initButton);
+    LAYOUT_BRANCH(initUIButton);
+    LAYOUT_BRANCH(initToggleButton);
+    LAYOUT_BRANCH(initCMButton);
+    LAYOUT_BRANCH(initCMScale9Button);
     // Nodes, layers and special nodes.
     LAYOUT_BRANCH(initNode);
     LAYOUT_BRANCH(initNodeRGBA);
@@ -199,7 +209,30 @@ private:
     LAYOUT_BRANCH(initMultiTextInput);
     LAYOUT_BRANCH(initSimpleHtmlParser);
     LAYOUT_BRANCH(initRichTextLabel);
+    // Lists, menus and sliders.
+    LAYOUT_BRANCH(initScale9ButtonList);
+    LAYOUT_BRANCH(initControlSlider);
+    LAYOUT_BRANCH(initScale9ControlSlider);
 #undef LAYOUT_BRANCH
+
+    // The scale-9 button elements' shared steps.
+    static void applyScale9ButtonKeys(SScale9Button* button, const AttributeMap& attributes, int priority);
+    static void applyScale9DownFrame(SScale9Button* button, const AttributeMap& attributes, engine::Rect2 insets);
+
+    // Container children: the child elements of `element` attached to its
+    // node by the element's name (rows, items, map layers, stencils), else
+    // the generic way ("CCAction" children run on the node, scroll bars link
+    // to an earlier sibling).
+    void loadChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                      NodeInfo* info);
+    void loadGenericChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                             NodeInfo* info);
+    bool loadScale9ListChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                                NodeInfo* info);
+    bool loadDragViewChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                              NodeInfo* info);
+    bool loadClippingChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                              NodeInfo* info);
 
     // Action files: the single action of a type (before wrapping).
     engine::Action* createSingleAction(const std::string& type, AttributeMap& attributes, engine::Node* node,
