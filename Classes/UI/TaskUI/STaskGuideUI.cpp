@@ -19,6 +19,8 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Chat/ChatUI.h"
+#include "UI/Dialog/ArcSlider.h"
+#include "UI/Dialog/GuideArcSliderEvent.h"
 #include "UI/Dialog/GuideButtonEvent.h"
 #include "UI/Dialog/GuideCMButtonEvent.h"
 #include "UI/Dialog/GuideCMScale9ButtonEvent.h"
@@ -29,6 +31,7 @@
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Main/RegisterUI.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "engine/ActionCall.h"
@@ -218,6 +221,10 @@ GuideEvent* STaskGuideUI::setGuideCMScale9Button(int id, CMScale9Button* control
     return place(id, new GuideCMScale9ButtonEvent(control, parentLevel));
 }
 
+GuideEvent* STaskGuideUI::setGuideArcSlider(int id, ArcSlider* control, int parentLevel) {
+    return place(id, new GuideArcSliderEvent(control, parentLevel));
+}
+
 GuideEvent* STaskGuideUI::setGuideKv2Build(int id, Kv2Build* control, int parentLevel) {
     return place(id, new GuideKv2BuildEvent(control, parentLevel));
 }
@@ -312,6 +319,9 @@ void STaskGuideUI::startGuide(int id, std::set<int>& chain) {
         PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
         if (hub->getPlayerInfo()->nameState == 0) {
             setVisible(false);
+            // A naming screen already open keeps what the player typed.
+            if (RegisterUI::getInstance() == nullptr)
+                if (RegisterUI* naming = RegisterUI::create()) hud->addChild(naming);
             hud->closeDialog();
         } else {
             hub->SendClientMessage(2613);
