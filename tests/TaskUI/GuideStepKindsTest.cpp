@@ -1,16 +1,15 @@
 // The step kinds that steer other screens (home map, space port, dispatch
 // dialog, HUD queue buttons), pointer placement, the opening redirects and
 // the building and chat targets.
-#include "TaskUI/GuideTestSupport.h"
-
 #include <cstring>
 
+#include "TaskUI/GuideTestSupport.h"
 #include "UI/Chat/ChatUI.h"
 #include "UI/Dialog/ArcSlider.h"
-#include "UI/Main/RegisterUI.h"
 #include "UI/Dialog/GuideEvent.h"
 #include "UI/Dialog/SDispatchFleetUI.h"
 #include "UI/Home/Kv2Build.h"
+#include "UI/Main/RegisterUI.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -142,7 +141,8 @@ TEST_F(GuideKindsTest, PointerPlacementFollowsTheEdgesAndType54UsesTheSecondPoin
     guide()->StartTaskGuide(54);
     EXPECT_TRUE(guide()->getPointer2()->isVisible());
     EXPECT_FALSE(guide()->getPointer()->isVisible());
-    EXPECT_NEAR(guide()->getPointer2()->getPosition().x, 340 - guide()->getPointer2()->getContentSize().width, 0.5);
+    EXPECT_NEAR(guide()->getPointer2()->getPosition().x, 340 - guide()->getPointer2()->getContentSize().width,
+                0.5);
     EXPECT_NEAR(guide()->getPointer2()->getPosition().y, 270, 0.5);
 }
 
