@@ -11,6 +11,7 @@ ChatUI* ChatUI::create(int priority, const engine::Size2& size) {
     }
     chat->m_priority = priority;
     chat->ignoreAnchorPointForPosition(false);
+    chat->setAnchorPoint(engine::Vec2(0, 0));
     chat->setContentSize(size);
     chat->setTouchMode(TouchMode::OneByOne);
     chat->setTouchEnabled(true);
