@@ -4,6 +4,7 @@
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "Common/PopupLayer.h"
 #include "Common/CMScale9Button.h"
+#include "Common/SButton.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Portrait/Portrait.h"
 #include "UI/Portrait/PortraitChooseItem.h"
@@ -148,17 +149,42 @@ TEST_F(PortraitChooserTest, ActivationAnswersActivateOnlyTheIdsTheyCarry) {
     EXPECT_EQ(PortraitChooseListPage::getPopUpPage(), page);
 }
 
-TEST_F(PortraitChooserTest, OneChooserAtATimeAndATouchOutsideClosesIt) {
+TEST_F(PortraitChooserTest, OneChooserAtATimeAndTheCloseButtonOrATouchOutsideClosesIt) {
     Portrait_PopUp(hud);
     EXPECT_EQ(PortraitChooseListPage::getPopUpPage(), page);
     size_t pages = 0;
     for (engine::Node* child : hud->getChildren()) pages += dynamic_cast<PortraitChooseListPage*>(child) ? 1 : 0;
     EXPECT_EQ(pages, 1u);
 
+    auto* frameNode = dynamic_cast<SPopupDialog2*>(page->FindControl("2"));
+    ASSERT_NE(frameNode, nullptr);
+    ASSERT_TRUE(tapNode(frameNode->getCloseButton()));
+    ASSERT_TRUE(stepUntil([] { return PortraitChooseListPage::getPopUpPage() == nullptr; }));
+
+    Portrait_PopUp(hud);
+    ASSERT_NE(PortraitChooseListPage::getPopUpPage(), nullptr);
+    frames(4);
     engine::TouchInjector::get().tap(engine::Vec2(10, 10));
     ASSERT_TRUE(stepUntil([] { return PortraitChooseListPage::getPopUpPage() == nullptr; }));
-    Portrait_PopUp(hud);
-    EXPECT_NE(PortraitChooseListPage::getPopUpPage(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using PortraitDialogTest = portraittest::ScreenTest;
+
+TEST_F(PortraitDialogTest, ShownAsDialogTypeSeventySevenItClosesThroughTheDialogManager) {
+    Portrait_Show();
+    ASSERT_EQ(hud->getCurrentDialogID(), 77u);
+    auto* page = dynamic_cast<PortraitChooseListPage*>(hud->getCurrentDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(PortraitChooseListPage::getPopUpPage(), nullptr);
+    ASSERT_TRUE(waitFor(1922));
+    EXPECT_EQ(page->itemCount(), 6u);
+    ASSERT_TRUE(serverSends(1925, portraittest::i32s({0, 2}), [this] { return hud->getCurrentDialogID() == 0; }));
+    EXPECT_EQ(hub->getPlayerRoleInfo()->headId, 2);
+    EXPECT_EQ(recorder->count(2640), 1);
 }
 
 }  // namespace

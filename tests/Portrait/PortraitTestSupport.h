@@ -17,7 +17,6 @@
 
 #include "Common/Alert.h"
 #include "Common/CMButton.h"
-#include "Common/SButton.h"
 #include "Common/LayoutManager.h"
 #include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
@@ -87,45 +86,6 @@ inline void addFrame(const std::string& name, int width, int height) {
     engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
 }
 
-// Stand-ins for the button and list elements whose loader branches are not
-// built in this tree (a built-in branch, once there, wins over them).
-class StandInFactory : public CustomControlFactory {
-public:
-    explicit StandInFactory(std::string element) : m_element(std::move(element)) {}
-    engine::Node* createControl(int priority, AttributeMap& a) override {
-        std::string v;
-        if (m_element == "Button") {
-            std::string down;
-            LayoutManager::GetValue("FrameName", v, a, "");
-            LayoutManager::GetValue("DownFrameName", down, a, "");
-            SButton* b = SButton::createWithFrameNameAndDownFrameName(v, down);
-            if (b) b->setPriority(priority);
-            return b;
-        }
-        if (m_element == "CMButton") {
-            LayoutManager::GetValue("FrameName", v, a, "");
-            CMButton* b = CMButton::createWithFrameName(v);
-            if (!b) return nullptr;
-            b->setPriority(priority);
-            if (LayoutManager::GetValue("Text", v, a, "")) b->setText(LayoutManager::GetLocalizedText(v).c_str());
-            return b;
-        }
-        std::string x, y;
-        if (!LayoutManager::GetValue("SizeX", x, a, "") || !LayoutManager::GetValue("SizeY", y, a, "")) return nullptr;
-        SScale9ButtonList* list = m_element == "SScale9RadioButtonList"
-                                      ? SScale9RadioButtonList::create(std::atoi(x.c_str()), std::atoi(y.c_str()))
-                                      : SScale9ButtonList::create(std::atoi(x.c_str()), std::atoi(y.c_str()));
-        list->setPriority(priority);
-        LayoutManager::GetValue("Type", v, a, "");
-        if (v == "Vertical") list->setDirectory(0);
-        if (v == "Horizontal") list->setDirectory(1);
-        return list;
-    }
-
-private:
-    std::string m_element;
-};
-
 // Records the client messages posted under the names it observes.
 class Recorder : public engine::Object {
 public:
@@ -159,9 +119,6 @@ class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         installPack();
-        LayoutManager* lm = LayoutManager::shareLayoutManager();
-        for (const char* name : {"CMButton", "Button", "SScale9ButtonList", "SScale9RadioButtonList"})
-            if (!lm->GetControlFactory(name)) lm->RegisterControlFactory(name, new StandInFactory(name));
         for (const char* f : {"popup2_title_bg.png", "popup_dlg_bg.png"}) addFrame(f, 480, 320);
         for (const char* f : {"btn_popup_close.png", "btn_popup_close_down.png", "btn_msgbox.png"}) addFrame(f, 160, 60);
         for (const char* f : {"NullFrame.png", "portrait_cell_bg.png", "register_icon_frame.png", "SmallCommandRandom.png",

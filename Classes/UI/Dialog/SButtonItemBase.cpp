@@ -6,21 +6,6 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
-namespace {
-
-// The row's box (content offset plus its position, with its size) meets the
-// list's visible window.
-bool shownInList(SButtonList* list, engine::Node* row) {
-    engine::Node* content = list->getContentNode();
-    if (!content) return false;
-    const engine::Size2& size = row->getContentSize();
-    const engine::Vec2 at = content->getPosition() + row->getPosition();
-    const engine::Rect2 box(at.x - size.width / 2.f, at.y - size.height / 2.f, size.width, size.height);
-    return box.intersectsRect(list->getMaskRect());
-}
-
-}  // namespace
-
 SButtonItemBase::SButtonItemBase(const char* fileName) {
     std::string path = std::string("xml/UI/Dialog/") + (fileName ? fileName : "");
     if (path.size() > kMaxLayoutPath) {
@@ -55,7 +40,7 @@ void SButtonItemBase::visit() {
     engine::Node* parent = getParent();
     engine::Node* grandparent = parent ? parent->getParent() : nullptr;
     if (auto* list = dynamic_cast<SButtonList*>(grandparent))
-        if (!shownInList(list, this)) return;
+        if (!list->CheckItemShow(this)) return;
     if (m_root && m_dataDirty) {
         m_dataDirty = false;
         updateData();
