@@ -1,14 +1,15 @@
 // The step kinds that steer other screens (home map, space port, dispatch
 // dialog, HUD queue buttons), pointer placement, the opening redirects and
 // the building and chat targets.
-#include "TaskUI/GuideTestSupport.h"
-
 #include <cstring>
 
+#include "TaskUI/GuideTestSupport.h"
 #include "UI/Chat/ChatUI.h"
+#include "UI/Dialog/ArcSlider.h"
 #include "UI/Dialog/GuideEvent.h"
 #include "UI/Dialog/SDispatchFleetUI.h"
 #include "UI/Home/Kv2Build.h"
+#include "UI/Main/RegisterUI.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -140,7 +141,8 @@ TEST_F(GuideKindsTest, PointerPlacementFollowsTheEdgesAndType54UsesTheSecondPoin
     guide()->StartTaskGuide(54);
     EXPECT_TRUE(guide()->getPointer2()->isVisible());
     EXPECT_FALSE(guide()->getPointer()->isVisible());
-    EXPECT_NEAR(guide()->getPointer2()->getPosition().x, 340 - guide()->getPointer2()->getContentSize().width, 0.5);
+    EXPECT_NEAR(guide()->getPointer2()->getPosition().x, 340 - guide()->getPointer2()->getContentSize().width,
+                0.5);
     EXPECT_NEAR(guide()->getPointer2()->getPosition().y, 270, 0.5);
 }
 
@@ -207,6 +209,34 @@ TEST_F(GuideKindsTest, BuildingAndChatTargetsMeasureTheirControls) {
     GuideEvent* empty = guide()->setGuideKv2Build(11, nullptr, 0);
     EXPECT_FALSE(empty->ccTouchBegan(nullptr));
     EXPECT_EQ(empty->getRect().size.width, 0);
+}
+
+TEST_F(GuideKindsTest, ANamingGuideForAnUnnamedPlayerOpensTheNamingScreen) {
+    guide()->StartTaskGuide(60);
+    EXPECT_EQ(guide()->getTaskID(), 60);
+    EXPECT_FALSE(guide()->isVisible());
+    ASSERT_NE(RegisterUI::getInstance(), nullptr);
+    EXPECT_EQ(RegisterUI::getInstance()->getParent(), hud);
+}
+
+TEST_F(GuideKindsTest, AnArcSliderTargetFiresItsDragCallbackAndCountsEveryEndAsInside) {
+    ArcSlider* slider = ArcSlider::create(-80);
+    slider->setPosition(200, 150);
+    slider->setMaxValue(10);
+    slider->setValue(4, false);
+    slider->setDragSliderCallback(&taps, ENGINE_CALLND(guidetest::TapCounter::onTap));
+    screen->addChild(slider);
+    frame();
+    GuideEvent* event = guide()->setGuideArcSlider(54, slider, 0);
+    ASSERT_EQ(guide()->getGuideNode(54), slider);
+    EXPECT_TRUE(event->touchInFrameRect(nullptr));
+    engine::TouchInjector& touches = engine::TouchInjector::get();
+    touches.began(1, engine::Vec2(900, 600));
+    event->ccTouchEnded(touches.touchFor(1));
+    touches.cancelled(1);
+    EXPECT_EQ(taps.taps, 1);
+    EXPECT_EQ(slider->getValue(), 4);
+    EXPECT_EQ(event->isTouchEnabled(), slider->isTouchable());
 }
 
 }  // namespace

@@ -103,12 +103,13 @@ protected:
         if (!lm->GetControlFactory("Button")) lm->RegisterControlFactory("Button", new ButtonStandIn(false));
         if (!lm->GetControlFactory("SScale9Button"))
             lm->RegisterControlFactory("SScale9Button", new ButtonStandIn(true));
-        for (const char* f : {"guide_finger.png", "guide_finger_left.png", "guide_skip.png", "guide_skip_down.png",
-                              "guide_touch.png", "guide_continue.png", "guide_anim.png", "btn_target.png",
-                              "btn_below.png", "guide_commander_main.png", "guide_commander0.png",
-                              "guide_commander1.png", "guide_complete_pic.png"})
+        for (const char* f : {"guide_finger.png", "guide_finger_left.png", "guide_skip.png",
+                              "guide_skip_down.png", "guide_touch.png", "guide_continue.png",
+                              "guide_anim.png", "btn_target.png", "btn_below.png", "guide_commander_main.png",
+                              "guide_commander0.png", "guide_commander1.png", "guide_complete_pic.png"})
             addFrame(f, 60, 60);
-        for (const char* f : {"guide_bubble.png", "guide_bar.png", "guide_complete_frame.png", "btn_common_blue.png"})
+        for (const char* f :
+             {"guide_bubble.png", "guide_bar.png", "guide_complete_frame.png", "btn_common_blue.png"})
             addFrame(f, 100, 40);
         scene = engine::Scene::create();
         engine::Stage::get().runScene(scene);

@@ -1,13 +1,12 @@
 // The tutorial overlay through its own layout and the guide fixture: target
 // steps, drawing through the mask, touch routing, saved progress, advisor
 // lines, redirects and the bad-data paths.
-#include "TaskUI/GuideTestSupport.h"
+#include <cstring>
 
 #include "Common/RichTextLabel.h"
+#include "TaskUI/GuideTestSupport.h"
 #include "UI/Dialog/GuideEvent.h"
 #include "engine/Notifier.h"
-
-#include <cstring>
 
 namespace {
 
@@ -23,8 +22,8 @@ TEST_F(GuideTest, OverlayLoadsItsLayoutOnTheHudHiddenAndCentred) {
     EXPECT_EQ(g->getZOrder(), STaskGuideUI::kZOrder);
     EXPECT_FALSE(g->isVisible());
     ASSERT_FALSE(g->hasError());
-    for (engine::Node* n : {g->getMask(), g->getPointer(), g->getPointer2(), g->getSkipButton(), g->getSayNode(),
-                            g->getHolder(1), g->getHolder(2)})
+    for (engine::Node* n : {g->getMask(), g->getPointer(), g->getPointer2(), g->getSkipButton(),
+                            g->getSayNode(), g->getHolder(1), g->getHolder(2)})
         EXPECT_NE(n, nullptr);
     EXPECT_FALSE(g->getSayNode()->isVisible());
     EXPECT_FALSE(g->getPointer2()->isVisible());
@@ -62,8 +61,10 @@ TEST_F(GuideTest, TargetStepPointsDrawsAboveTheMaskAndATapAdvances) {
     for (size_t i = 0; i < recs.size(); ++i) {
         for (engine::Node* n = recs[i].node.get(); n; n = n->getParent())
             if (n == button) {
-                if (static_cast<int>(i) > mask) buttonAfterMask = static_cast<int>(i);
-                else buttonBeforeMask = static_cast<int>(i);
+                if (static_cast<int>(i) > mask)
+                    buttonAfterMask = static_cast<int>(i);
+                else
+                    buttonBeforeMask = static_cast<int>(i);
                 break;
             }
     }

@@ -2,7 +2,8 @@
 
 #include "Common/SButton.h"
 
-GuideButtonEvent::GuideButtonEvent(SButton* control, int parentLevel) : m_control(control), m_parentLevel(parentLevel) {}
+GuideButtonEvent::GuideButtonEvent(SButton* control, int parentLevel)
+    : m_control(control), m_parentLevel(parentLevel) {}
 
 SButton* GuideButtonEvent::control() {
     SButton* c = m_control.get();

@@ -2,7 +2,8 @@
 
 #include "Common/CMButton.h"
 
-GuideCMButtonEvent::GuideCMButtonEvent(CMButton* control, int parentLevel) : m_control(control), m_parentLevel(parentLevel) {}
+GuideCMButtonEvent::GuideCMButtonEvent(CMButton* control, int parentLevel)
+    : m_control(control), m_parentLevel(parentLevel) {}
 
 CMButton* GuideCMButtonEvent::control() {
     CMButton* c = m_control.get();

@@ -2,7 +2,8 @@
 
 #include "Common/CMScale9Button.h"
 
-GuideCMScale9ButtonEvent::GuideCMScale9ButtonEvent(CMScale9Button* control, int parentLevel) : m_control(control), m_parentLevel(parentLevel) {}
+GuideCMScale9ButtonEvent::GuideCMScale9ButtonEvent(CMScale9Button* control, int parentLevel)
+    : m_control(control), m_parentLevel(parentLevel) {}
 
 CMScale9Button* GuideCMScale9ButtonEvent::control() {
     CMScale9Button* c = m_control.get();

@@ -2,7 +2,8 @@
 
 #include "UI/Chat/ChatUI.h"
 
-GuideChatUIEvent::GuideChatUIEvent(ChatUI* control, int parentLevel) : m_control(control), m_parentLevel(parentLevel) {}
+GuideChatUIEvent::GuideChatUIEvent(ChatUI* control, int parentLevel)
+    : m_control(control), m_parentLevel(parentLevel) {}
 
 ChatUI* GuideChatUIEvent::control() {
     ChatUI* c = m_control.get();

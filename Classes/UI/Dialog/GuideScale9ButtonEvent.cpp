@@ -2,7 +2,8 @@
 
 #include "Common/SScale9Button.h"
 
-GuideScale9ButtonEvent::GuideScale9ButtonEvent(SScale9Button* control, int parentLevel) : m_control(control), m_parentLevel(parentLevel) {}
+GuideScale9ButtonEvent::GuideScale9ButtonEvent(SScale9Button* control, int parentLevel)
+    : m_control(control), m_parentLevel(parentLevel) {}
 
 SScale9Button* GuideScale9ButtonEvent::control() {
     SScale9Button* c = m_control.get();
@@ -30,7 +31,8 @@ bool GuideScale9ButtonEvent::touchInFrameRect(engine::Touch* touch) {
 engine::Rect2 GuideScale9ButtonEvent::getRect() {
     SScale9Button* c = control();
     if (!c) return engine::Rect2();
-    return worldRect(c, engine::Rect2(-c->getContentSize().width / 2, -c->getContentSize().height / 2, c->getContentSize().width, c->getContentSize().height));
+    return worldRect(c, engine::Rect2(-c->getContentSize().width / 2, -c->getContentSize().height / 2,
+                                      c->getContentSize().width, c->getContentSize().height));
 }
 
 void GuideScale9ButtonEvent::runAction(engine::Action* action) {

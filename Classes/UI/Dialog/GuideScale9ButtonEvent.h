@@ -1,5 +1,5 @@
-// Tutorial target adapter for a scale-9 button (SScale9Button); its rectangle is centred on the origin. Without a live
-// control: no touch, every touch inside, an empty rectangle, no highlight.
+// Tutorial target adapter for a scale-9 button (SScale9Button); its rectangle is centred on the origin.
+// Without a live control: no touch, every touch inside, an empty rectangle, no highlight.
 #pragma once
 
 #include "UI/Dialog/GuideEvent.h"

@@ -16,7 +16,8 @@ void SDispatchFleetUI::show(long long player, long long galaxy, int kind, bool f
     s_kind = kind;
     s_flag = flag;
     DialogFactory* factory = DialogFactory::shareFactory();
-    if (!factory->hasCreator(kDialogType)) factory->setCreator(kDialogType, [] { return new SDispatchFleetUI(); });
+    if (!factory->hasCreator(kDialogType))
+        factory->setCreator(kDialogType, [] { return new SDispatchFleetUI(); });
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     if (hud->getCurrentDialog())
         hud->changeDialog(kDialogType, true, false);

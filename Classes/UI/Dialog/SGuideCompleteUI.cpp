@@ -71,19 +71,23 @@ void SGuideCompleteUI::showFrame() {
     if (m_closeHolder) m_closeHolder->setVisible(false);
     if (m_body) m_body->setVisible(true);
     if (m_text) m_text->setVisible(false);
-    if (engine::ColorOpacity* picture = dynamic_cast<engine::ColorOpacity*>(m_picture)) picture->setOpacity(0);
+    if (engine::ColorOpacity* picture = dynamic_cast<engine::ColorOpacity*>(m_picture))
+        picture->setOpacity(0);
     if (m_frame) {
         m_frame->stopAllActions();
-        m_frame->setContentSize(engine::Size2(m_frame->getOriginalSize().width, m_frame->getContentSize().height));
+        m_frame->setContentSize(
+            engine::Size2(m_frame->getOriginalSize().width, m_frame->getContentSize().height));
         m_frame->runAction(CCSizeTo::create(kFrameSeconds, m_frameSize));
     }
     engine::Action* end = engine::ActionCall::create(this, ENGINE_CALL(SGuideCompleteUI::FrameShowEnd));
     if (m_picture) {
         m_picture->stopAllActions();
-        m_picture->runAction(engine::ActionSequence::create(
-            {engine::ActionDelay::create(kPictureDelay), engine::ActionFadeTo::create(kPictureSeconds, 255), end}));
+        m_picture->runAction(
+            engine::ActionSequence::create({engine::ActionDelay::create(kPictureDelay),
+                                            engine::ActionFadeTo::create(kPictureSeconds, 255), end}));
     } else {
-        runAction(engine::ActionSequence::create({engine::ActionDelay::create(kPictureDelay + kPictureSeconds), end}));
+        runAction(engine::ActionSequence::create(
+            {engine::ActionDelay::create(kPictureDelay + kPictureSeconds), end}));
     }
 }
 

@@ -43,6 +43,7 @@ void Kv2Build::showTaskGuideArrow() {
     arrow->setAnchorPoint(engine::Vec2(0.5f, 0.f));
     arrow->setPosition(0, top);
     addChild(arrow, 10, kArrowTag);
-    arrow->runAction(engine::ActionRepeatForever::create(engine::ActionSequence::create(
-        {engine::ActionMoveBy::create(0.4f, engine::Vec2(0, 15)), engine::ActionMoveBy::create(0.4f, engine::Vec2(0, -15))})));
+    arrow->runAction(engine::ActionRepeatForever::create(
+        engine::ActionSequence::create({engine::ActionMoveBy::create(0.4f, engine::Vec2(0, 15)),
+                                        engine::ActionMoveBy::create(0.4f, engine::Vec2(0, -15))})));
 }

@@ -1,6 +1,5 @@
 #include "UI/SpacePort/BattleMap.h"
 
-
 namespace {
 BattleMap* s_map = nullptr;
 }

@@ -19,6 +19,8 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Chat/ChatUI.h"
+#include "UI/Dialog/ArcSlider.h"
+#include "UI/Dialog/GuideArcSliderEvent.h"
 #include "UI/Dialog/GuideButtonEvent.h"
 #include "UI/Dialog/GuideCMButtonEvent.h"
 #include "UI/Dialog/GuideCMScale9ButtonEvent.h"
@@ -29,6 +31,7 @@
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Main/RegisterUI.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "engine/ActionCall.h"
@@ -193,7 +196,8 @@ GuideEvent* STaskGuideUI::slot(int id, const char* method) {
 GuideEvent* STaskGuideUI::place(int id, GuideEvent* event) {
     std::unique_ptr<GuideEvent> owned(event);
     if (id < 0 || id >= kTargetCount) {
-        engine::Log::print("STaskGuideUI::setGuide() refused target id %d outside 0..%d", id, kTargetCount - 1);
+        engine::Log::print("STaskGuideUI::setGuide() refused target id %d outside 0..%d", id,
+                           kTargetCount - 1);
         return nullptr;
     }
     const bool current = m_target != nullptr && m_target == m_slots[id].get();
@@ -218,6 +222,10 @@ GuideEvent* STaskGuideUI::setGuideCMScale9Button(int id, CMScale9Button* control
     return place(id, new GuideCMScale9ButtonEvent(control, parentLevel));
 }
 
+GuideEvent* STaskGuideUI::setGuideArcSlider(int id, ArcSlider* control, int parentLevel) {
+    return place(id, new GuideArcSliderEvent(control, parentLevel));
+}
+
 GuideEvent* STaskGuideUI::setGuideKv2Build(int id, Kv2Build* control, int parentLevel) {
     return place(id, new GuideKv2BuildEvent(control, parentLevel));
 }
@@ -239,7 +247,8 @@ GuideEvent* STaskGuideUI::getGuideEvent(int id) {
 
 void STaskGuideUI::StartTaskGuide(int id) {
     if (m_startDepth >= kMaxStartDepth) {
-        engine::Log::print("STaskGuideUI::StartTaskGuide() guide %d: %d nested starts, stopped", id, m_startDepth);
+        engine::Log::print("STaskGuideUI::StartTaskGuide() guide %d: %d nested starts, stopped", id,
+                           m_startDepth);
         return;
     }
     ++m_startDepth;
@@ -262,9 +271,12 @@ int STaskGuideUI::redirectOf(int id) {
             if (hub->getPlayerInfo()->nameState != 1) return -1;
             MainUICtrl::shareMainUICtrl()->closeDialog();
             return hub->getPlayerRoleInfo()->guide <= 1 ? 2 : hub->getPlayerRoleInfo()->guide;
-        case 2: return owns(7) ? 3 : -1;
-        case 3: return fleets != 1 || models == 1 ? 4 : -1;
-        case 4: return owns(5) ? 5 : -1;
+        case 2:
+            return owns(7) ? 3 : -1;
+        case 3:
+            return fleets != 1 || models == 1 ? 4 : -1;
+        case 4:
+            return owns(5) ? 5 : -1;
         case 5:
             if (models == 0 && commanders == 1) return 3;
             return commanders >= 2 ? 6 : -1;
@@ -274,19 +286,24 @@ int STaskGuideUI::redirectOf(int id) {
         case 7:
             if (fleets <= 1) return 6;
             return instance >= 0 ? 8 : -1;
-        case 8: return owns(2) ? 9 : -1;
-        case 9: return owns(1) ? 10 : -1;
-        case 10: return owns(3) ? 11 : -1;
-        case 11: return instance > 0 ? 105 : -1;
-        default: return -1;
+        case 8:
+            return owns(2) ? 9 : -1;
+        case 9:
+            return owns(1) ? 10 : -1;
+        case 10:
+            return owns(3) ? 11 : -1;
+        case 11:
+            return instance > 0 ? 105 : -1;
+        default:
+            return -1;
     }
 }
 
 void STaskGuideUI::startGuide(int id, std::set<int>& chain) {
     const bool repeat = !chain.insert(id).second;
     if (repeat) {
-        engine::Log::print("STaskGuideUI::StartTaskGuide() guide %d met again in one start, started without redirect",
-                           id);
+        engine::Log::print(
+            "STaskGuideUI::StartTaskGuide() guide %d met again in one start, started without redirect", id);
     } else {
         const int other = redirectOf(id);
         if (other >= 0) {
@@ -312,6 +329,9 @@ void STaskGuideUI::startGuide(int id, std::set<int>& chain) {
         PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
         if (hub->getPlayerInfo()->nameState == 0) {
             setVisible(false);
+            // A naming screen already open keeps what the player typed.
+            if (RegisterUI::getInstance() == nullptr)
+                if (RegisterUI* naming = RegisterUI::create()) hud->addChild(naming);
             hud->closeDialog();
         } else {
             hub->SendClientMessage(2613);
@@ -338,7 +358,8 @@ void STaskGuideUI::startGuide(int id, std::set<int>& chain) {
             startGuide(next, chain);
             return;
         }
-        engine::Log::print("STaskGuideUI::StartTaskGuide() guide %d leads back to guide %d, its steps run", id, next);
+        engine::Log::print("STaskGuideUI::StartTaskGuide() guide %d leads back to guide %d, its steps run",
+                           id, next);
     }
 
     const SecondPropertyMap& children = source->GetAllSecondProperty(kGuideSlot, id);
@@ -348,7 +369,8 @@ void STaskGuideUI::startGuide(int id, std::set<int>& chain) {
         if (!CheckAddGuide(step)) continue;
         const bool hasText = BaseXMLReader::HasProps(step, "Text");
         const char* key = BaseXMLReader::GetProps(step, "Text", "");
-        addGuide(intProp(step, "Type", -1), std::string(BaseXMLReader::GetProps(step, "AutoNext", "true")) == "true",
+        addGuide(intProp(step, "Type", -1),
+                 std::string(BaseXMLReader::GetProps(step, "AutoNext", "true")) == "true",
                  hasText ? CCLocalizedString(key, key) : nullptr, intProp(step, "SaveGuide", -1),
                  intProp(step, "NextGuide", -1), step);
         if (BaseXMLReader::HasProps(step, "BuildingID")) m_buildId = intProp(step, "BuildingID", -1);
@@ -380,12 +402,18 @@ bool STaskGuideUI::hasGuide(int id) {
     BuildInfoCtrl* builds = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl();
     switch (id) {
         // The opening guides that a building finishes.
-        case 2: return builds->getAlreadyBuildNumberByID(7) <= 0;
-        case 4: return builds->getAlreadyBuildNumberByID(5) <= 0;
-        case 8: return builds->getAlreadyBuildNumberByID(2) <= 0;
-        case 9: return builds->getAlreadyBuildNumberByID(1) <= 0;
-        case 10: return builds->getAlreadyBuildNumberByID(3) <= 0;
-        default: return SourceCtrl::shareSourceCtrl()->hasPropertyMap(kGuideSlot, id);
+        case 2:
+            return builds->getAlreadyBuildNumberByID(7) <= 0;
+        case 4:
+            return builds->getAlreadyBuildNumberByID(5) <= 0;
+        case 8:
+            return builds->getAlreadyBuildNumberByID(2) <= 0;
+        case 9:
+            return builds->getAlreadyBuildNumberByID(1) <= 0;
+        case 10:
+            return builds->getAlreadyBuildNumberByID(3) <= 0;
+        default:
+            return SourceCtrl::shareSourceCtrl()->hasPropertyMap(kGuideSlot, id);
     }
 }
 
@@ -422,7 +450,8 @@ void STaskGuideUI::showStep(int i) {
             }
             if (view == kViewSpacePort) {
                 m_current = i;
-                Kv2Build* gate = SpacePortCtrl::sharedSpacePortCtrl()->getBuildByBuildID(SpacePortCtrl::kSpaceGateType);
+                Kv2Build* gate =
+                    SpacePortCtrl::sharedSpacePortCtrl()->getBuildByBuildID(SpacePortCtrl::kSpaceGateType);
                 if (gate) setGuideKv2Build(1, gate, 0);
                 showNext(0);
                 return;
@@ -446,9 +475,10 @@ void STaskGuideUI::showStep(int i) {
             setVisible(true);
             updateGuideSprite();
             const bool selected = home->getCurrentBuild() == building;
-            home->focusNode(building, kFocusSeconds,
-                            engine::ActionCall::create(this, selected ? ENGINE_CALL(STaskGuideUI::showNextDouble)
-                                                                      : ENGINE_CALL(STaskGuideUI::showNextNow)));
+            home->focusNode(
+                building, kFocusSeconds,
+                engine::ActionCall::create(this, selected ? ENGINE_CALL(STaskGuideUI::showNextDouble)
+                                                          : ENGINE_CALL(STaskGuideUI::showNextNow)));
             return;
         }
         case 31:
@@ -462,14 +492,16 @@ void STaskGuideUI::showStep(int i) {
             GuideEvent* event = slot(t, "STaskGuideUI::show()");
             engine::Node* node = event ? event->liveNode() : nullptr;
             if (!node) {
-                engine::Log::print("STaskGuideUI::show() step %d: target %d not registered, shown without it", i, t);
+                engine::Log::print("STaskGuideUI::show() step %d: target %d not registered, shown without it",
+                                   i, t);
                 break;
             }
             m_current = i;
             m_bCanOperator = false;
             setVisible(true);
-            HomeCtrl::sharedHomeCtrl()->focusNode(node, kFocusSeconds,
-                                                  engine::ActionCall::create(this, ENGINE_CALL(STaskGuideUI::updateGuideSprite)));
+            HomeCtrl::sharedHomeCtrl()->focusNode(
+                node, kFocusSeconds,
+                engine::ActionCall::create(this, ENGINE_CALL(STaskGuideUI::updateGuideSprite)));
             return;
         }
         case 157:
@@ -490,8 +522,8 @@ void STaskGuideUI::showStep(int i) {
                 if (i + 2 < static_cast<int>(m_steps.size())) {
                     show(i + 2);
                 } else {
-                    engine::Log::print("STaskGuideUI::show() step %d: no step %d to go to, guide %d ends", i, i + 2,
-                                       m_taskId);
+                    engine::Log::print("STaskGuideUI::show() step %d: no step %d to go to, guide %d ends", i,
+                                       i + 2, m_taskId);
                     hide();
                 }
                 return;
@@ -505,8 +537,8 @@ void STaskGuideUI::showStep(int i) {
                     node->getParent()->setVisible(true);
                     showDelay(1);
                 } else {
-                    engine::Log::print("STaskGuideUI::show() step %d: target %d not registered, shown without it", i,
-                                       t);
+                    engine::Log::print(
+                        "STaskGuideUI::show() step %d: target %d not registered, shown without it", i, t);
                 }
             }
             break;
@@ -540,7 +572,8 @@ void STaskGuideUI::showNormally(int i) {
         return;
     }
     GuideEvent* event = slot(t, "STaskGuideUI::show()");
-    if (event && event->getNode() == nullptr && BaseXMLReader::HasProps(m_steps[i].attributes, "NullAutoNext")) {
+    if (event && event->getNode() == nullptr &&
+        BaseXMLReader::HasProps(m_steps[i].attributes, "NullAutoNext")) {
         m_current = i;
         showNext(0);
         return;
@@ -629,7 +662,8 @@ void STaskGuideUI::loadAnimation(const char* key, engine::Node* holder) {
         return;
     }
     const std::string full = engine::Files::get().fullPath("xml/UI/Dialog/" + file);
-    if (engine::Node* node = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), 0, nullptr, nullptr))
+    if (engine::Node* node =
+            LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), 0, nullptr, nullptr))
         holder->addChild(node);
 }
 
@@ -690,7 +724,8 @@ void STaskGuideUI::placePointer(int type) {
     showNode(m_pointer, true);
     const engine::Size2 win = engine::Stage::get().winSize();
     if (rect.origin.x + rect.size.width > win.width - 10) rect.size.width = win.width - 10 - rect.origin.x;
-    if (rect.origin.y + rect.size.height > win.height - 10) rect.size.height = win.height - 10 - rect.origin.y;
+    if (rect.origin.y + rect.size.height > win.height - 10)
+        rect.size.height = win.height - 10 - rect.origin.y;
     if (parent) rect = parent->convertRectToNodeSpace(rect);
     rect = engine::Rect2(rect.origin.x - 13, rect.origin.y - 13, rect.size.width + 26, rect.size.height + 26);
     const engine::Vec2 centre(rect.getMidX(), rect.origin.y + rect.size.height / 2);
@@ -717,7 +752,8 @@ void STaskGuideUI::showSayAction() {
             name->setString(CCLocalizedString("GuideManName1", "GuideManName1"));
     } else {
         if (pn.portrait)
-            pn.portrait->setDisplayFrame(ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat("guide_commander%d.png", k)));
+            pn.portrait->setDisplayFrame(
+                ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat("guide_commander%d.png", k)));
         const std::string key = ZurEvadi::stringWithFormat("GuideManName%d", k + 1);
         if (engine::LabelTTF* name = dynamic_cast<engine::LabelTTF*>(pn.name))
             name->setString(CCLocalizedString(key.c_str(), key.c_str()));
@@ -758,8 +794,8 @@ void STaskGuideUI::showSayAction() {
     m_talkStep = m_current;
     pn.text->setTalkEndCallback(this, ENGINE_CALLND(STaskGuideUI::showSayActionEnd));
     if (fresh) {
-        for (engine::Node* n : {static_cast<engine::Node*>(pn.portrait), static_cast<engine::Node*>(pn.text), pn.name,
-                                pn.bubble, pn.bar}) {
+        for (engine::Node* n : {static_cast<engine::Node*>(pn.portrait), static_cast<engine::Node*>(pn.text),
+                                pn.name, pn.bubble, pn.bar}) {
             if (!n) continue;
             n->setVisible(false);
             n->stopAllActions();
@@ -778,7 +814,8 @@ void STaskGuideUI::showSayAction() {
                  engine::ActionDelay::create(1.f), CCSizeTo::create(0, engine::Size2(w, 50)),
                  CCSizeTo::create(0.12f, engine::Size2(w, 0))}));
         if (pn.name)
-            pn.name->runAction(engine::ActionSequence::create({engine::ActionDelay::create(1.2f), engine::ActionShow::create()}));
+            pn.name->runAction(engine::ActionSequence::create(
+                {engine::ActionDelay::create(1.2f), engine::ActionShow::create()}));
         pn.text->runAction(engine::ActionSequence::create(
             {engine::ActionDelay::create(1.2f), engine::ActionShow::create(), CCRichTextTalk::create()}));
     } else {
@@ -792,8 +829,8 @@ void STaskGuideUI::showSayAction() {
 
 void STaskGuideUI::showSayActionEnd(engine::Node*, void*) {
     if (m_talkStep != m_current || m_current < 0) {
-        engine::Log::print("STaskGuideUI::showSayActionEnd() line of step %d ended on step %d, ignored", m_talkStep,
-                           m_current);
+        engine::Log::print("STaskGuideUI::showSayActionEnd() line of step %d ended on step %d, ignored",
+                           m_talkStep, m_current);
         return;
     }
     m_bCanOperator = true;
@@ -837,7 +874,8 @@ void STaskGuideUI::hideSayAction() {
                                                           CCSizeTo::create(0, engine::Size2(w, 50)),
                                                           CCSizeTo::create(0.12f, engine::Size2(w, 0))}));
     if (pn.node)
-        pn.node->runAction(engine::ActionSequence::create({engine::ActionDelay::create(0.1f), engine::ActionHide::create()}));
+        pn.node->runAction(engine::ActionSequence::create(
+            {engine::ActionDelay::create(0.1f), engine::ActionHide::create()}));
     showNode(m_continueMark, false);
 }
 

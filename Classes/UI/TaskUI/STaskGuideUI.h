@@ -30,6 +30,7 @@ class Action;
 class Sprite;
 class Touch;
 }  // namespace engine
+class ArcSlider;
 class ChatUI;
 class CMButton;
 class CMScale9Button;
@@ -111,6 +112,7 @@ public:
     GuideEvent* setGuideScale9Button(int id, SScale9Button* control, int parentLevel);
     GuideEvent* setGuideCMButton(int id, CMButton* control, int parentLevel);
     GuideEvent* setGuideCMScale9Button(int id, CMScale9Button* control, int parentLevel);
+    GuideEvent* setGuideArcSlider(int id, ArcSlider* control, int parentLevel);
     GuideEvent* setGuideKv2Build(int id, Kv2Build* control, int parentLevel);
     GuideEvent* setGuideChatUI(int id, ChatUI* control, int parentLevel);
     // The registered control; null for an empty slot or a destroyed control.

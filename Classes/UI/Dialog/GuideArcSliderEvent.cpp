@@ -1,0 +1,52 @@
+#include "UI/Dialog/GuideArcSliderEvent.h"
+
+#include "UI/Dialog/ArcSlider.h"
+
+GuideArcSliderEvent::GuideArcSliderEvent(ArcSlider* control, int parentLevel)
+    : m_control(control), m_parentLevel(parentLevel) {}
+
+ArcSlider* GuideArcSliderEvent::control() {
+    ArcSlider* c = m_control.get();
+    return c && c->isRunning() ? c : nullptr;
+}
+
+engine::Node* GuideArcSliderEvent::getNode() {
+    return m_control.get();
+}
+
+bool GuideArcSliderEvent::ccTouchBegan(engine::Touch* touch) {
+    ArcSlider* c = control();
+    return c ? c->ccTouchBegan(touch) : false;
+}
+
+void GuideArcSliderEvent::ccTouchMoved(engine::Touch* touch) {
+    if (ArcSlider* c = control()) c->ccTouchMoved(touch);
+}
+
+void GuideArcSliderEvent::ccTouchEnded(engine::Touch* touch) {
+    ArcSlider* c = control();
+    if (!c) return;
+    c->setValue(c->getValue(), true);
+    // The drag callback may have removed the slider.
+    if ((c = control())) c->ccTouchEnded(touch);
+}
+
+engine::Rect2 GuideArcSliderEvent::getRect() {
+    ArcSlider* c = control();
+    if (!c) return engine::Rect2();
+    const engine::Size2& s = c->getContentSize();
+    return worldRect(c, engine::Rect2(0, 0, s.width, s.height));
+}
+
+void GuideArcSliderEvent::runAction(engine::Action* action) {
+    runHighlight(control(), action);
+}
+
+void GuideArcSliderEvent::stopAllActions() {
+    if (ArcSlider* c = control()) c->stopActionByTag(kHighlightTag);
+}
+
+bool GuideArcSliderEvent::isTouchEnabled() {
+    ArcSlider* c = control();
+    return c ? c->isTouchable() : true;
+}
