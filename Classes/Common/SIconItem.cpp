@@ -24,9 +24,21 @@
 namespace {
 
 const char* const kResourceFrames[] = {
-    "resource_metal_big.png", "resource_he3_big.png", "resource_gold_big.png", "resource_mallpoint_big.png",
-    "resource_vouchers_big.png", "Props37.png", "Props39.png", "Props979.png", "corps_cups.png",
-    "quest_exp.png", "quest_sp.png", "mall_vip1.png", "mall_vip2.png", "mall_vip3.png", "Props1209.png",
+    "resource_metal_big.png",
+    "resource_he3_big.png",
+    "resource_gold_big.png",
+    "resource_mallpoint_big.png",
+    "resource_vouchers_big.png",
+    "Props37.png",
+    "Props39.png",
+    "Props979.png",
+    "corps_cups.png",
+    "quest_exp.png",
+    "quest_sp.png",
+    "mall_vip1.png",
+    "mall_vip2.png",
+    "mall_vip3.png",
+    "Props1209.png",
 };
 const char* const kStarFrames[] = {"instance_star1_01.png", "instance_star2_05.png", "instance_star1_05.png"};
 
@@ -133,9 +145,10 @@ void SIconItem::setInfo(const char* image, int count, int quality) {
 
 void SIconItem::updateData() {
     const bool hasId = m_id != -1;
-    for (engine::Node* n : {static_cast<engine::Node*>(m_icon), m_flagMarker, m_partMarker,
-                            static_cast<engine::Node*>(m_levelLabel), static_cast<engine::Node*>(m_countLabel),
-                            static_cast<engine::Node*>(m_viewButton), static_cast<engine::Node*>(m_infoButton)})
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(m_icon), m_flagMarker, m_partMarker,
+          static_cast<engine::Node*>(m_levelLabel), static_cast<engine::Node*>(m_countLabel),
+          static_cast<engine::Node*>(m_viewButton), static_cast<engine::Node*>(m_infoButton)})
         setShown(n, hasId);
     if (m_starLabel) setShown(m_starLabel->getParent(), false);
     if (!hasId) {
@@ -175,46 +188,49 @@ void SIconItem::refreshByType() {
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     const int id = static_cast<int>(m_id);
     switch (m_type) {
-    case kTypeProps:
-        refreshProps();
-        break;
-    case kTypeShipBody:
-        m_imageName = imageOf(source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, id), "ImageFile1");
-        break;
-    case kTypeResource:
-        if (m_id >= 0 && m_id <= 14) {
-            m_imageName = kResourceFrames[m_id];
-            if (m_id >= 11 && m_id <= 13) m_quality = 5;
+        case kTypeProps:
+            refreshProps();
+            break;
+        case kTypeShipBody:
+            m_imageName =
+                imageOf(source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, id), "ImageFile1");
+            break;
+        case kTypeResource:
+            if (m_id >= 0 && m_id <= 14) {
+                m_imageName = kResourceFrames[m_id];
+                if (m_id >= 11 && m_id <= 13) m_quality = 5;
+            }
+            break;
+        case kTypePortrait:
+            m_imageName = Portrait_GetPortrait(id, false);
+            break;
+        case kTypeShipDesign: {
+            ShipModelInfoEx* design =
+                PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(m_id, true);
+            if (design)
+                m_imageName =
+                    imageOf(source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, design->design.bodyId),
+                            "ImageFile1");
+            break;
         }
-        break;
-    case kTypePortrait:
-        m_imageName = Portrait_GetPortrait(id, false);
-        break;
-    case kTypeShipDesign: {
-        ShipModelInfoEx* design =
-            PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(m_id, true);
-        if (design)
-            m_imageName = imageOf(source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, design->design.bodyId),
-                                  "ImageFile1");
-        break;
-    }
-    case kTypeShipPart:
-        m_imageName = imageOf(source->FindPropertyMapBySecond(StaticTableSlot::ShipPart, id), "ImageFileName");
-        break;
-    case kTypeInstanceStars:
-        if (m_id >= 0 && m_id <= 2) m_imageName = kStarFrames[m_id];
-        break;
-    case kTypeCommanderCard:
-        if (m_id >= 0) showCommanderCard(id, m_showStarLevel, 1);
-        break;
-    case kTypeCommander: {
-        const MSG_RESP_COMMANDERBASEINFO_TEMP* info =
-            PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl()->GetBaseInfoById(m_id);
-        if (info) showCommanderCard(info->cardId, true, info->cardLevel + 1);
-        break;
-    }
-    default:  // a given image keeps its name
-        break;
+        case kTypeShipPart:
+            m_imageName =
+                imageOf(source->FindPropertyMapBySecond(StaticTableSlot::ShipPart, id), "ImageFileName");
+            break;
+        case kTypeInstanceStars:
+            if (m_id >= 0 && m_id <= 2) m_imageName = kStarFrames[m_id];
+            break;
+        case kTypeCommanderCard:
+            if (m_id >= 0) showCommanderCard(id, m_showStarLevel, 1);
+            break;
+        case kTypeCommander: {
+            const MSG_RESP_COMMANDERBASEINFO_TEMP* info =
+                PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl()->GetBaseInfoById(m_id);
+            if (info) showCommanderCard(info->cardId, true, info->cardLevel + 1);
+            break;
+        }
+        default:  // a given image keeps its name
+            break;
     }
 }
 
@@ -229,8 +245,8 @@ void SIconItem::refreshProps() {
         if (m_levelLabel) m_levelLabel->setString("L" + std::to_string(star));
     } else if (star < 1 && BaseXMLReader::readInt(BaseXMLReader::HasProps(row, "PackID")
                                                       ? BaseXMLReader::GetProps(row, "PackID", "0")
-                                                      : source->FindFirstAttributeBySecond(StaticTableSlot::Props,
-                                                                                           id, "PackID")) == 3) {
+                                                      : source->FindFirstAttributeBySecond(
+                                                            StaticTableSlot::Props, id, "PackID")) == 3) {
         setShown(m_levelLabel, true);
         if (m_levelLabel) m_levelLabel->setString("L" + std::to_string(attributeInt(row, "GemLevel") + 1));
     }
@@ -248,7 +264,8 @@ void SIconItem::refreshProps() {
     if (BaseXMLReader::HasProps(row, "UnionBluePrintID")) {
         setShown(m_partMarker, true);
         const int blueprint = attributeInt(row, "UnionBluePrintID");
-        m_imageName = imageOf(source->FindPropertyMapBySecond(StaticTableSlot::Props, blueprint), "ImageFileName");
+        m_imageName =
+            imageOf(source->FindPropertyMapBySecond(StaticTableSlot::Props, blueprint), "ImageFileName");
     }
     const int num = attributeInt(row, "Num");
     if (num > 1 && m_countLabel) {
@@ -293,8 +310,8 @@ void SIconItem::showImage(engine::Object* object, float scale, float starScale) 
             m_icon->setDisplayFrameName(m_imageName);
         } else {
             if (m_loggedMissing != m_imageName) {
-                engine::Log::print("SIconItem::loadImageCallback() no picture \"%s\", shows %s", m_imageName.c_str(),
-                                   kFallbackFrame);
+                engine::Log::print("SIconItem::loadImageCallback() no picture \"%s\", shows %s",
+                                   m_imageName.c_str(), kFallbackFrame);
                 m_loggedMissing = m_imageName;
             }
             if (frames.frameByName(kFallbackFrame))
@@ -399,17 +416,17 @@ void SIconItem::onViewInfo(engine::Node* node, void* data) {
         return;
     }
     switch (m_type) {
-    case kTypeProps:
-        SItemInfoBox::show(static_cast<int>(m_id), m_flag ? 1 : 0, false);
-        break;
-    case kTypeShipDesign:
-        SShipInfoUI::show(m_id, false);
-        break;
-    case kTypeCommanderCard:
-        CommanderAttribViewer_ShowWithSkillID(static_cast<int>(m_id), 0, nullptr);
-        break;
-    default:
-        break;
+        case kTypeProps:
+            SItemInfoBox::show(static_cast<int>(m_id), m_flag ? 1 : 0, false);
+            break;
+        case kTypeShipDesign:
+            SShipInfoUI::show(m_id, false);
+            break;
+        case kTypeCommanderCard:
+            CommanderAttribViewer_ShowWithSkillID(static_cast<int>(m_id), 0, nullptr);
+            break;
+        default:
+            break;
     }
 }
 

@@ -160,6 +160,6 @@ private:
     engine::WeakRef<engine::Object> m_tapTarget;
     engine::CallNDFn m_tapFunction = nullptr;
 
-    int m_pendingLoads = 0;     // one extra reference each
+    int m_pendingLoads = 0;       // one extra reference each
     std::string m_loggedMissing;  // the missing picture last logged
 };

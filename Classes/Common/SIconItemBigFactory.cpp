@@ -1,7 +1,7 @@
 #include "Common/SIconItemBigFactory.h"
 
-#include "Common/SIconItemBig.h"
 #include "Common/LayoutManager.h"
+#include "Common/SIconItemBig.h"
 
 engine::Node* SIconItemBigFactory::createControl(int priority, AttributeMap& attributes) {
     SIconItemBig* item = SIconItemBig::create(priority);

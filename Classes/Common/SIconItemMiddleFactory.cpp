@@ -1,7 +1,7 @@
 #include "Common/SIconItemMiddleFactory.h"
 
-#include "Common/SIconItemMiddle.h"
 #include "Common/LayoutManager.h"
+#include "Common/SIconItemMiddle.h"
 
 engine::Node* SIconItemMiddleFactory::createControl(int priority, AttributeMap& attributes) {
     SIconItemMiddle* item = SIconItemMiddle::create(priority);

@@ -44,7 +44,7 @@ private:
     void onDelayTimeout();
     void onTipItemShowTimeout(engine::Node* tip, void* data);
 
-    std::vector<TipMsgItem*> m_tips;       // children
+    std::vector<TipMsgItem*> m_tips;  // children
     std::vector<std::string> m_pendingTexts;
-    std::vector<DelayHelper*> m_timers;    // children
+    std::vector<DelayHelper*> m_timers;  // children
 };

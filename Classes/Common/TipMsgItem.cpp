@@ -74,7 +74,8 @@ void TipMsgItem::onToHide() {
 }
 
 void TipMsgItem::moveUp() {
-    if (engine::Node* root = GetContent()) root->runAction(engine::ActionMoveBy::create(0.3f, engine::Vec2(0, kMoveUp)));
+    if (engine::Node* root = GetContent())
+        root->runAction(engine::ActionMoveBy::create(0.3f, engine::Vec2(0, kMoveUp)));
 }
 
 void TipMsgItem::fadeOut() {

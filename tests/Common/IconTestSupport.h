@@ -48,14 +48,16 @@ protected:
         for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/icons/pack"))
             pack[f.first] = f.second;
         packfixture::writePack(pack);
-        packfixture::writeFile(files.writablePath() + "icon_level.fnt",
-                               packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/icons/icon_level.fnt"));
+        packfixture::writeFile(
+            files.writablePath() + "icon_level.fnt",
+            packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/icons/icon_level.fnt"));
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         LayoutManager* lm = LayoutManager::shareLayoutManager();
         lm->Removecache();
         // Registered at start; a test that releases the loader drops them.
-        if (!lm->GetControlFactory("SIconItem")) lm->RegisterControlFactory("SIconItem", new SIconItemFactory());
+        if (!lm->GetControlFactory("SIconItem"))
+            lm->RegisterControlFactory("SIconItem", new SIconItemFactory());
         if (!lm->GetControlFactory("SIconItemMiddle"))
             lm->RegisterControlFactory("SIconItemMiddle", new SIconItemMiddleFactory());
         if (!lm->GetControlFactory("SIconItemBig"))
@@ -68,9 +70,9 @@ protected:
             addFrame(f, 30, 30);
         addFrame("icon_selected.png", 92, 92);
         addFrame("popup_dlg_bg.png", 100, 100);
-        for (const char* f : {"Props1001.png", "Props1002.png", "Props1505.png", "Props1124.png", "Card27.png",
-                              "Cmd30.png", "Head3.png", "Body1101.png", "Part3001.png", "mall_vip2.png",
-                              "instance_star2_05.png"})
+        for (const char* f :
+             {"Props1001.png", "Props1002.png", "Props1505.png", "Props1124.png", "Card27.png", "Cmd30.png",
+              "Head3.png", "Body1101.png", "Part3001.png", "mall_vip2.png", "instance_star2_05.png"})
             addFrame(f, 184, 184);
         scene = engine::Scene::create();
         engine::Stage::get().runScene(scene);

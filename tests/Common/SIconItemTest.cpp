@@ -9,13 +9,13 @@
 #include "Common/SIconItemBig.h"
 #include "Common/SIconItemMiddle.h"
 #include "Common/SScale9Button.h"
+#include "DataCtrl/CCommanderCtrl.h"
+#include "DataCtrl/PropsInfoCtrl.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "Common/LocalizedString.h"
 #include "Common/ZurEvadi.h"
 #include "UI/MsgBox/SItemInfoBox.h"
 #include "UI/ShipRD/SShipInfoUI.h"
-#include "DataCtrl/CCommanderCtrl.h"
-#include "DataCtrl/PropsInfoCtrl.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -177,7 +177,7 @@ TEST_F(SIconItemTest, SettersActAtOnceOrAtTheNextRefresh) {
     icon->setInfo(1002, SIconItem::kTypeProps, true, 3);
     frame();
     EXPECT_TRUE(drawn(icon->FindControl("1/2")));  // marker flag
-    icon->setNumber(7);  // at once
+    icon->setNumber(7);                            // at once
     EXPECT_EQ(icon->getCountLabel()->getString(), "7");
     icon->setNumberPreffix("x");  // waits for a refresh another setter asks for
     EXPECT_FALSE(icon->isDataDirty());
@@ -266,7 +266,8 @@ TEST_F(SIconItemTest, MissingRowOrPictureShowsTheFallbackFrameLoggedOnce) {
     icon->setInfo(4242, SIconItem::kTypeProps, false, 0);
     frame();
     frame();
-    EXPECT_EQ(engine::Log::count("SIconItem::loadImageCallback() no picture \".png\", shows icon_close.png"), 1);
+    EXPECT_EQ(engine::Log::count("SIconItem::loadImageCallback() no picture \".png\", shows icon_close.png"),
+              1);
     EXPECT_EQ(icon->pendingImageLoads(), 0);
     // A design the player does not hold keeps the image name.
     icon->setInfo(77, SIconItem::kTypeShipDesign, false, 0);
