@@ -77,6 +77,7 @@ protected:
         scene = engine::Scene::create();
         engine::Stage::get().runScene(scene);
         scene->addChild(MainViewCtrl::shareMainViewCtrl());
+        scene->addChild(MainUICtrl::shareMainUICtrl());  // the item info box stands on the HUD
         frame();
     }
     void TearDown() override {

@@ -12,6 +12,8 @@
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
+#include "Common/LocalizedString.h"
+#include "Common/ZurEvadi.h"
 #include "UI/MsgBox/SItemInfoBox.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "engine/LabelBMFont.h"
@@ -298,19 +300,20 @@ TEST_F(SIconItemTest, InfoActionByTypeOrTheTapTarget) {
     frame();
     box = SItemInfoBox::getShown();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getParent(), MainViewCtrl::shareMainViewCtrl());
+    EXPECT_EQ(box->getParent(), MainUICtrl::shareMainUICtrl());
     SIconItem* boxIcon = nullptr;
-    ASSERT_NE(box->FindControl(&boxIcon, "2/1"), nullptr);
+    ASSERT_NE(box->FindControl(&boxIcon, "2/2"), nullptr);
     EXPECT_EQ(boxIcon->getID(), 1001);
     EXPECT_TRUE(boxIcon->getFlag());
     engine::LabelTTF* label = nullptr;
-    ASSERT_NE(box->FindControl(&label, "2/2"), nullptr);
+    ASSERT_NE(box->FindControl(&label, "2/11"), nullptr);
     EXPECT_EQ(label->getString(), "Ore crate");
-    ASSERT_NE(box->FindControl(&label, "2/4"), nullptr);
-    EXPECT_EQ(label->getString(), "7");
-    EXPECT_TRUE(label->isVisible());
+    ASSERT_NE(box->FindControl(&label, "2/13/1"), nullptr);
+    EXPECT_EQ(label->getString(),
+              ZurEvadi::stringWithFormat(CCLocalizedString("SItemInfoBox_8", "SItemInfoBox_8"), 7, ""));
+    EXPECT_TRUE(box->FindControl("2/13")->isVisible());
     engine::TouchInjector::get().tap(engine::Vec2(10, 10));  // anywhere closes it
-    frame();
+    for (int i = 0; i < 30; ++i) frame();  // the frame's closing animation
     EXPECT_EQ(SItemInfoBox::getShown(), nullptr);
 
     icon->setInfo(30, SIconItem::kTypeCommanderCard, false, 0);

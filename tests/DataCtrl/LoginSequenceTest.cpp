@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "DataCtrl/HubTestSupport.h"
 #include "LoginScript.h"
+#include "Platform/AudioPlayer.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -158,19 +160,25 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
 }
 
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {
+    // The sound list of the box tests, so that the box's pop-up sound is heard.
+    engine::Files::get().setSearchPaths({hubtest::fixtureDir("en"), std::string(VOSTREL_FIXTURES) + "/msgbox/"});
+    AudioPlayer::destory();
     startLogin();
     ASSERT_TRUE(loadingFinished());
+    SWaitBox::show(1063, 10);  // a wait open when the connection drops
     script.gameServer().closeClient();
     ASSERT_TRUE(stepUntil([] { return SConnectRetryBox::getShowCount() > 0; }));
     stepUntil([] { return false; }, 300);
     EXPECT_EQ(SConnectRetryBox::getShowCount(), 1);
     EXPECT_EQ(SConnectRetryBox::getInstance()->getTitle(), "Connection lost");
+    EXPECT_EQ(SConnectRetryBox::getInstance()->getText(), "Please retry");
+    EXPECT_FALSE(SWaitBox::isShown());
     // The box plays the pop-up sound when it is shown.
     const auto& calls = engine::AudioRecorder::get().calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                             [](const engine::AudioRecorder::Call& c) {
                                 return c.name == "playEffect" && !c.args.empty() &&
-                                       c.args[0] == SConnectRetryBox::kPopSound;
+                                       std::filesystem::path(c.args[0]).filename() == "EPopup.mp3";
                             }),
               1);
 }

@@ -3,6 +3,7 @@
 #include "PortraitTestSupport.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "Common/PopupLayer.h"
+#include "Common/CMScale9Button.h"
 #include "Common/SButton.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Portrait/Portrait.h"
@@ -111,7 +112,7 @@ TEST_F(PortraitChooserTest, TooFewCreditsOpensTheCreditsShortBoxAndSendsNothing)
     EXPECT_EQ(box->getStyle(), 0);
     EXPECT_EQ(box->getTitle(), "Notice");
     EXPECT_EQ(box->getText(), "Not enough credits.");
-    EXPECT_EQ(box->getLeftButton()->getText(), "Top up");
+    EXPECT_EQ(box->getLeftButton()->getLabel(), "Top up");
     EXPECT_FALSE(box->getRightButton()->isVisible());
     EXPECT_TRUE(hud->hasMsgBox());
     stepUntil([] { return false; }, 200);
@@ -120,6 +121,7 @@ TEST_F(PortraitChooserTest, TooFewCreditsOpensTheCreditsShortBoxAndSendsNothing)
     // Its confirmation closes the chooser and opens the mall's top-up page.
     frame();
     ASSERT_TRUE(tapNode(box->getLeftButton()));
+    stepUntil([&] { return !box->isShown(); }, 500);  // the closing animation
     EXPECT_FALSE(box->isShown());
     EXPECT_FALSE(hud->hasMsgBox());
     EXPECT_EQ(PortraitChooseListPage::getPopUpPage(), nullptr);

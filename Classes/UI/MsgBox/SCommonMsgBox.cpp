@@ -1,30 +1,52 @@
 #include "UI/MsgBox/SCommonMsgBox.h"
 
-#include "Common/CMButton.h"
-#include "Common/LayoutManager.h"
+#include <cassert>
+
+#include "Common/CMScale9Button.h"
+#include "Common/LocalizedString.h"
+#include "MainViewCtrl.h"
 #include "Platform/AudioPlayer.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/MainUICtrl.h"
-#include "engine/Files.h"
+#include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Notifier.h"
+#include "engine/Stage.h"
+#include "engine/TouchDispatcher.h"
 
 namespace {
 SCommonMsgBox* s_box = nullptr;
-constexpr int kPopupSound = 30;
+// The answer cells the buttons carry as their data.
+const int kAnswerOK = 0;
+const int kAnswerCancel = 1;
+// Laid-out X positions of the buttons, taken once per run.
+bool s_havePositions = false;
+float s_leftX = 0.f;
+float s_rightX = 0.f;
+
+void* cell(const int& value) {
+    return const_cast<int*>(&value);
+}
 }  // namespace
 
+SCommonMsgBox::SCommonMsgBox() : SDialogBase(kLayout, kPriority) {}
+
+SCommonMsgBox::~SCommonMsgBox() {
+    engine::Notifier::get().removeObserver(this, "2647");
+    if (s_box == this) s_box = nullptr;
+}
+
 SCommonMsgBox* SCommonMsgBox::getSingleton() {
-    if (!s_box) {
-        s_box = new SCommonMsgBox();
-        s_box->init();
-        s_box->setTouchMode(TouchMode::OneByOne);
-        s_box->setTouchPriority(kPriority);
-        s_box->setSwallowsTouches(true);
-        s_box->setTouchEnabled(true);
-        engine::Notifier::get().addObserver(s_box, ENGINE_NOTIFY(SCommonMsgBox::onGameStart), "2647");
-    }
-    return s_box;
+    if (s_box) return s_box;
+    SCommonMsgBox* box = new SCommonMsgBox();
+    s_box = box;
+    box->init();
+    MainViewCtrl::shareMainViewCtrl()->addChild(box, kZOrder);
+    const engine::Size2 win = engine::Stage::get().winSize();
+    box->setPosition(win.width, win.height);
+    box->release();  // the root view holds it
+    engine::Notifier::get().addObserver(box, ENGINE_NOTIFY(SCommonMsgBox::onLanguageChange), "2647");
+    return box;
 }
 
 bool SCommonMsgBox::hasSingleton() {
@@ -34,79 +56,87 @@ bool SCommonMsgBox::hasSingleton() {
 void SCommonMsgBox::releaseSingleton() {
     if (!s_box) return;
     SCommonMsgBox* box = s_box;
-    box->hide();
     s_box = nullptr;
-    engine::Notifier::get().removeObserver(box, "2647");
+    box->retain();
+    box->lowerCount();
+    box->removeFromParentAndCleanup(true);
     box->release();
 }
 
-SCommonMsgBox::~SCommonMsgBox() {
-    if (s_box == this) s_box = nullptr;
+bool SCommonMsgBox::hasButtonPositions() {
+    return s_havePositions;
+}
+float SCommonMsgBox::leftButtonX() {
+    return s_leftX;
+}
+float SCommonMsgBox::rightButtonX() {
+    return s_rightX;
+}
+void SCommonMsgBox::resetButtonPositionsForTest() {
+    s_havePositions = false;
 }
 
-bool SCommonMsgBox::load() {
-    if (m_root) return true;
-    const std::string full = engine::Files::get().fullPath(kLayout);
-    m_root = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), kPriority - 1, nullptr, nullptr);
-    if (!m_root) {
-        engine::Log::print("SCommonMsgBox::load() no layout %s", kLayout);
-        return false;
+void SCommonMsgBox::afterInit() {
+    m_frame = dynamic_cast<SPopupDialog2*>(getLayoutRoot());
+    if (m_frame) {
+        m_frame->setDestroyFun(this, ENGINE_CALLND(SCommonMsgBox::onDestroy), 0);
+        m_frame->setCloseBtnCallback(this, ENGINE_CALLND(SCommonMsgBox::onClose));
     }
-    addChild(m_root);
-    auto label = [this](const char* path) {
-        return dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID(path, m_root));
-    };
-    auto button = [this](const char* path) {
-        return dynamic_cast<CMButton*>(LayoutManager::GetChildByID(path, m_root));
-    };
-    m_title = label("1/2");
-    m_texts[0] = label("1/3");
-    m_texts[1] = label("1/4");
-    m_left = button("1/5");
-    m_right = button("1/6");
-    m_close = button("1/7");
-    if (m_left) {
-        m_left->setTapFunc(this, ENGINE_CALLND(SCommonMsgBox::onLeft));
-        m_leftHome = m_left->getPosition();
+    FindControl(&m_textArea, "2/4");
+    FindControl(&m_label, "2/6");
+    FindControl(&m_left, "2/20");
+    FindControl(&m_right, "2/21");
+    if (!m_frame || !m_textArea || !m_label || !m_left || !m_right) {
+        engine::Log::print(
+            "SCommonMsgBox::afterInit() Classes/UI/MsgBox/SCommonMsgBox: a control of %s is missing",
+            getLayoutPath().c_str());
+        assert(!"SCommonMsgBox::afterInit() missing control");
     }
-    if (m_right) m_right->setTapFunc(this, ENGINE_CALLND(SCommonMsgBox::onRight));
-    if (m_close) m_close->setTapFunc(this, ENGINE_CALLND(SCommonMsgBox::onClose));
-    return true;
+    resetLabels();
+    if (m_left) m_left->setTapFunc(this, ENGINE_CALLND(SCommonMsgBox::onOK), cell(kAnswerOK));
+    if (m_right) m_right->setTapFunc(this, ENGINE_CALLND(SCommonMsgBox::onCancel), cell(kAnswerCancel));
+}
+
+void SCommonMsgBox::registerWithTouchDispatcher() {
+    // Just after its own controls, before everything else.
+    engine::TouchDispatcher::get().addTargetedDelegate(this, getPriority() + 1, true);
+}
+
+bool SCommonMsgBox::onTouchBegan(engine::Touch*) {
+    for (const engine::Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return getParent() != nullptr;
+}
+
+void SCommonMsgBox::resetLabels() {
+    if (m_left) m_left->setLabel(CCLocalizedString("CommonMsgBox_Confirm", "CommonMsgBox_Confirm"));
+    if (m_right) m_right->setLabel(CCLocalizedString("CommonMsgBox_Cancel", "CommonMsgBox_Cancel"));
+}
+
+void SCommonMsgBox::setTarget(engine::Object* target, engine::CallNDFn callback, ResultFn result) {
+    m_target.reset(target);
+    m_callback = callback;
+    m_result = result;
 }
 
 void SCommonMsgBox::showMsgBox(int style, const char* title, const char* text, engine::Object* target,
-                               ResultFn callback, int textAreaFlag, const engine::Color3B& colour,
+                               engine::CallNDFn callback, int textAreaFlag, const engine::Color3B&,
                                const char* leftTitle, const char* rightTitle, bool closeFlag) {
-    if (!load()) return;
-    m_style = style;
-    m_target.reset(target);
-    m_callback = callback;
-    m_textArea = textAreaFlag == 1 ? 1 : 0;
-    m_closeFlag = closeFlag;
-    if (m_title) m_title->setString(title ? title : "");
-    for (int i = 0; i < 2; ++i) {
-        if (!m_texts[i]) continue;
-        m_texts[i]->setVisible(i == m_textArea);
-        m_texts[i]->setString(i == m_textArea && text ? text : "");
-        if (i == m_textArea) m_texts[i]->setColor(colour);
-    }
-    if (m_left) {
-        if (leftTitle && *leftTitle) m_left->setText(leftTitle);
-        m_left->setPosition(style == 0 && m_right ? engine::Vec2((m_leftHome.x + m_right->getPosition().x) / 2.f,
-                                                                 m_leftHome.y)
-                                                  : m_leftHome);
-    }
-    if (m_right) {
-        m_right->setVisible(style != 0);
-        if (rightTitle && *rightTitle) m_right->setText(rightTitle);
-    }
-    if (!m_shown) {
-        MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
-        hud->addChild(this, kZOrder);
-        hud->setHasMsgBox(true);
-        m_shown = true;
-    }
-    AudioPlayer::getInstance()->play(kPopupSound);
+    setTarget(target, callback, nullptr);
+    showImpl(style, title, text, textAreaFlag, leftTitle, rightTitle, closeFlag);
+}
+
+void SCommonMsgBox::showMsgBox(const char* title, const char* text, engine::Object* target,
+                               engine::CallNDFn callback, int textAreaFlag, const engine::Color3B& colour,
+                               const char* leftTitle, const char* rightTitle) {
+    showMsgBox(1, title, text, target, callback, textAreaFlag, colour, leftTitle, rightTitle, false);
+}
+
+void SCommonMsgBox::showMsgBox(int style, const char* title, const char* text, engine::Object* target,
+                               ResultFn callback, int textAreaFlag, const engine::Color3B&,
+                               const char* leftTitle, const char* rightTitle, bool closeFlag) {
+    setTarget(target, nullptr, callback);
+    showImpl(style, title, text, textAreaFlag, leftTitle, rightTitle, closeFlag);
 }
 
 void SCommonMsgBox::showMsgBox(const char* title, const char* text, engine::Object* target, ResultFn callback,
@@ -115,57 +145,182 @@ void SCommonMsgBox::showMsgBox(const char* title, const char* text, engine::Obje
     showMsgBox(1, title, text, target, callback, textAreaFlag, colour, leftTitle, rightTitle, false);
 }
 
+void SCommonMsgBox::showImpl(int style, const char* title, const char* text, int textAreaFlag,
+                             const char* leftTitle, const char* rightTitle, bool closeFlag) {
+    // A show on the box itself works as on the singleton (type 33 builds its own).
+    if (!m_countRaised && MainUICtrl::hasInstance()) {
+        MainUICtrl::shareMainUICtrl()->setHasMsgBox(true);
+        m_countRaised = true;
+    }
+    ++m_showToken;
+    m_open = true;
+    m_closeCode = closeFlag ? -1 : 1;
+    AudioPlayer::getInstance()->play(kOpenSound);
+    if (leftTitle && *leftTitle) setLeftBtnTitle(leftTitle);
+    if (rightTitle && *rightTitle) setRightBtnTitle(rightTitle);
+    m_style = style;
+    const bool useArea = textAreaFlag != 0;
+    if (m_textArea) m_textArea->setVisible(useArea);
+    if (m_label) m_label->setVisible(!useArea);
+
+    if (m_left && m_right && !s_havePositions) {
+        s_leftX = m_left->getPosition().x;
+        s_rightX = m_right->getPosition().x;
+        s_havePositions = true;
+    }
+    if (m_left && m_right && s_havePositions) {
+        if (style == 0) {
+            m_right->setVisible(false);
+            m_left->setPosition((s_leftX + s_rightX) / 2.f, m_left->getPosition().y);
+        } else if (style == 1 || style == 2) {
+            m_right->setVisible(true);
+            m_left->setPosition(s_leftX, m_left->getPosition().y);
+            m_right->setPosition(s_rightX, m_right->getPosition().y);
+        }
+    }
+
+    if (m_frame) m_frame->setTitle(title ? title : "");
+    const char* body = text ? text : "";
+    if (m_textArea && m_textArea->isVisible())
+        m_textArea->setString(body);
+    else if (m_label)
+        m_label->setString(body);
+
+    if (m_frame) m_frame->setVisible(false);
+    setVisible(true);
+    if (m_frame) m_frame->setVisible(true);
+
+    STaskGuideUI* guide = STaskGuideUI::hasInstance() ? STaskGuideUI::getInstance() : nullptr;
+    CMScale9Button* ok = nullptr;
+    CMScale9Button* other = nullptr;
+    if (style == 0 || style == 1) {
+        ok = m_left;
+        other = m_right;
+    } else if (style == 2) {
+        ok = m_right;
+        other = m_left;
+    }
+    if (ok) {
+        if (guide) guide->setGuideCMScale9Button(kGuideTarget, ok, 0);
+        ok->setTapFunc(this, ENGINE_CALLND(SCommonMsgBox::onOK), cell(kAnswerOK));
+        if (other) other->setTapFunc(this, ENGINE_CALLND(SCommonMsgBox::onCancel), cell(kAnswerCancel));
+        if (style == 0)
+            setLeftBtnAsRecommend();
+        else
+            setRightBtnAsRecommend();
+    }
+    if (guide) guide->showNext(0);
+}
+
+void SCommonMsgBox::setLeftBtnTitle(const std::string& title) {
+    if (m_left) m_left->setLabel(title.c_str());
+}
+
+void SCommonMsgBox::setRightBtnTitle(const std::string& title) {
+    if (m_right) m_right->setLabel(title.c_str());
+}
+
+void SCommonMsgBox::setLeftBtnAsRecommend() {
+    if (!m_rightRecommended) return;
+    if (m_left) m_left->setNormalFrame("btn_green.png", engine::Rect2());
+    if (m_right) m_right->setNormalFrame("btn_orange.png", engine::Rect2());
+    m_rightRecommended = false;
+}
+
+void SCommonMsgBox::setRightBtnAsRecommend() {
+    if (m_rightRecommended) return;
+    if (m_left) m_left->setNormalFrame("btn_orange.png", engine::Rect2());
+    if (m_right) m_right->setNormalFrame("btn_green.png", engine::Rect2());
+    m_rightRecommended = true;
+}
+
 void SCommonMsgBox::setRightConfirmStyle() {
-    if (!load()) return;
-    if (m_left) m_left->setText(LayoutManager::GetLocalizedText("SCommonMsgBox_2").c_str());
-    if (m_right) m_right->setText(LayoutManager::GetLocalizedText("SCommonMsgBox_1").c_str());
+    if (m_left) {
+        m_left->setLabel(CCLocalizedString("CommonMsgBox_Cancel", "CommonMsgBox_Cancel"));
+        m_left->setTapFunc(this, ENGINE_CALLND(SCommonMsgBox::onCancel), cell(kAnswerCancel));
+    }
+    if (m_right) {
+        m_right->setLabel(CCLocalizedString("CommonMsgBox_Confirm", "CommonMsgBox_Confirm"));
+        m_right->setTapFunc(this, ENGINE_CALLND(SCommonMsgBox::onOK), cell(kAnswerOK));
+    }
+}
+
+void SCommonMsgBox::answer(engine::Node* sender, void* data) {
+    AudioPlayer::getInstance()->play(kCloseSound);
+    m_closing = true;
+    m_closingToken = m_showToken;
+    retain();
+    if (m_frame) m_frame->RunCloseAcion();
+    engine::Object* target = m_target.get();
+    if (target) {
+        target->retain();
+        if (m_callback)
+            (target->*m_callback)(sender, data);
+        else if (m_result)
+            (target->*m_result)(data);
+        target->release();
+    }
+    if (!m_frame) onDestroy(nullptr, nullptr);
+    release();
+}
+
+void SCommonMsgBox::onOK(engine::Node* sender, void* data) {
+    answer(sender, data);
+}
+
+void SCommonMsgBox::onCancel(engine::Node* sender, void* data) {
+    answer(sender, data);
+}
+
+void SCommonMsgBox::onClose(engine::Node* sender, void*) {
+    // The close code is read at once by the callee; a copy survives a re-show.
+    int code = m_closeCode;
+    answer(sender, &code);
+}
+
+void SCommonMsgBox::onDestroy(engine::Node*, void*) {
+    if (!m_open) return;
+    if (!m_closing || m_closingToken != m_showToken) {
+        // The end of a closing that a later show superseded: that show stays.
+        if (m_frame && !m_frame->isOpen()) m_frame->setVisible(true);
+        return;
+    }
+    m_closing = false;
+    m_open = false;
+    resetLabels();
+    lowerCount();
+    setVisible(false);
+}
+
+void SCommonMsgBox::lowerCount() {
+    if (!m_countRaised) return;
+    m_countRaised = false;
+    if (MainUICtrl::hasInstance()) MainUICtrl::shareMainUICtrl()->setHasMsgBox(false);
 }
 
 void SCommonMsgBox::hide() {
-    if (!m_shown) return;
-    m_shown = false;
-    retain();
-    removeFromParentAndCleanup(false);
-    if (MainUICtrl::hasInstance()) MainUICtrl::shareMainUICtrl()->setHasMsgBox(false);
-    release();
+    m_open = false;
+    m_closing = false;
+    lowerCount();
+    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
+    setVisible(false);
 }
 
 std::string SCommonMsgBox::getTitle() const {
-    return m_title ? m_title->getString() : std::string();
+    if (!m_frame) return std::string();
+    auto it = m_frame->getAttributes().find("Title");
+    return it == m_frame->getAttributes().end() ? std::string() : it->second;
 }
 
 std::string SCommonMsgBox::getText() const {
-    engine::LabelTTF* label = m_texts[m_textArea];
-    return label ? label->getString() : std::string();
+    if (m_textArea && m_textArea->isVisible()) return m_textArea->getString();
+    return m_label ? m_label->getString() : std::string();
 }
 
-void SCommonMsgBox::finish(int code) {
-    engine::Object* target = m_target.get();
-    const ResultFn callback = m_callback;
-    m_target.reset(nullptr);
-    m_callback = nullptr;
-    if (target) target->retain();
+void SCommonMsgBox::onLanguageChange(engine::Object*) {
+    if (s_box == this) s_box = nullptr;
     retain();
-    hide();
-    if (target && callback) (target->*callback)(&code);
+    lowerCount();
+    if (getParent()) removeFromParentAndCleanup(true);
     release();
-    if (target) target->release();
-}
-
-void SCommonMsgBox::onLeft(engine::Node*, void*) {
-    finish(0);
-}
-
-void SCommonMsgBox::onRight(engine::Node*, void*) {
-    finish(1);
-}
-
-void SCommonMsgBox::onClose(engine::Node*, void*) {
-    finish(m_closeFlag ? -1 : 1);
-}
-
-void SCommonMsgBox::onGameStart(engine::Object*) {
-    m_target.reset(nullptr);
-    m_callback = nullptr;
-    hide();
 }
