@@ -39,7 +39,9 @@ AppDelegate::~AppDelegate() {
     if (s_instance == this) s_instance = nullptr;
 }
 
-AppDelegate* AppDelegate::getInstance() { return s_instance; }
+AppDelegate* AppDelegate::getInstance() {
+    return s_instance;
+}
 
 void AppDelegate::RegisterCustomControl() {
     // The layout elements registered here come with the HUD's controls; the
@@ -47,10 +49,10 @@ void AppDelegate::RegisterCustomControl() {
 }
 
 std::vector<std::string> AppDelegate::searchPathsFor(int language) {
-    std::vector<std::string> paths = {"loading", "NewUI3",   "animation1", "animation2", "BigUI",
-                                      "building", "commander1", "commander2", "Font",   "icon2",
-                                      "ship",    "weapons",  "others",     "Map",        "particle",
-                                      "Scale9",  "ShaderImg", "OldUI",     "UIImg"};
+    std::vector<std::string> paths = {"loading",  "NewUI3",     "animation1", "animation2", "BigUI",
+                                      "building", "commander1", "commander2", "Font",       "icon2",
+                                      "ship",     "weapons",    "others",     "Map",        "particle",
+                                      "Scale9",   "ShaderImg",  "OldUI",      "UIImg"};
     if (language == 1) {
         paths.push_back("xml_zh");
         paths.push_back("UI_zh");
@@ -106,10 +108,9 @@ void AppDelegate::applicationWillEnterForeground() {
 
 void AppDelegate::onSoftKeyboardStateChanged(int state) {
     engine::Log::print("%s", "onSoftKeyboardStateChanged");
-    unsigned char payload[4] = {static_cast<unsigned char>(state & 0xff),
-                                static_cast<unsigned char>((state >> 8) & 0xff),
-                                static_cast<unsigned char>((state >> 16) & 0xff),
-                                static_cast<unsigned char>((state >> 24) & 0xff)};
+    unsigned char payload[4] = {
+        static_cast<unsigned char>(state & 0xff), static_cast<unsigned char>((state >> 8) & 0xff),
+        static_cast<unsigned char>((state >> 16) & 0xff), static_cast<unsigned char>((state >> 24) & 0xff)};
     SMessage* message = SMessage::createWithData(2638, payload, 4);
     engine::Notifier::get().post(message->GetMsgID(), message);
 }

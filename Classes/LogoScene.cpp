@@ -73,9 +73,9 @@ bool LogoScene::init() {
             partner->setPosition(centre);
             partner->setOpacity(0);
             white->addChild(partner, 0);
-            partner->runAction(engine::ActionSequence::create({engine::ActionDelay::create(kPartnerLogoSeconds),
-                                                               engine::ActionFadeIn::create(1.f),
-                                                               engine::ActionDelay::create(1.f)}));
+            partner->runAction(engine::ActionSequence::create(
+                {engine::ActionDelay::create(kPartnerLogoSeconds), engine::ActionFadeIn::create(1.f),
+                 engine::ActionDelay::create(1.f)}));
         } else {
             engine::Log::print("LogoScene::init() no picture for %s", kPartnerLogo);
         }
@@ -116,7 +116,8 @@ void LogoScene::FadinEnd() {
         std::lock_guard<std::mutex> lock(logoLock());
         m_flags->logoTimeOver = true;
     }
-    engine::Log::print("%s ---- time: %dms", "FadinEndEnd", static_cast<int>(engine::Clock::monotonicMs() - start));
+    engine::Log::print("%s ---- time: %dms", "FadinEndEnd",
+                       static_cast<int>(engine::Clock::monotonicMs() - start));
 }
 
 bool LogoScene::isPreloadDone() const {
@@ -154,4 +155,6 @@ void LogoScene::StartGame(float dt) {
     engine::Stage::get().replaceScene(game);
 }
 
-void LogoScene::CallStartGame() { scheduleOnce(ENGINE_TIMER(LogoScene::StartGame), 0.f); }
+void LogoScene::CallStartGame() {
+    scheduleOnce(ENGINE_TIMER(LogoScene::StartGame), 0.f);
+}

@@ -44,12 +44,12 @@ MainViewCtrl* MainViewCtrl::s_instance = nullptr;
 std::string MainViewCtrl::g_strServerIp;
 int MainViewCtrl::g_strServerPort = 0;
 
-const char* const MainViewCtrl::g_plistNames[kAtlasCount] = {"UI.plist", "UI2.plist", "UI3.plist", "UI4.plist",
-                                                              "icon1.plist"};
+const char* const MainViewCtrl::g_plistNames[kAtlasCount] = {"UI.plist", "UI2.plist", "UI3.plist",
+                                                             "UI4.plist", "icon1.plist"};
 const char* const MainViewCtrl::g_pImageNames[kAtlasCount] = {"UI.png", "UI2.png", "UI3.png", "UI4.png",
-                                                               "icon1.png"};
+                                                              "icon1.png"};
 const char* const MainViewCtrl::g_pRealTextureNames[kAtlasCount] = {"UI.ktx", "UI2.ktx", "UI3.ktx", "UI4.ktx",
-                                                                     "icon1.ktx"};
+                                                                    "icon1.ktx"};
 
 namespace {
 
@@ -63,7 +63,9 @@ bool isHttpsOrMarket(const std::string& url) {
 }
 
 // The int a message box hands its callback; -2 when there is none.
-int buttonOf(void* data) { return data != nullptr ? *static_cast<int*>(data) : -2; }
+int buttonOf(void* data) {
+    return data != nullptr ? *static_cast<int*>(data) : -2;
+}
 
 }  // namespace
 
@@ -89,7 +91,9 @@ void MainViewCtrl::releaseMainViewCtrl() {
     GalaxyMapCtrl::releaseGalaxyMapCtrl();
 }
 
-void MainViewCtrl::setTestServerAddress(int index, const std::string& address) { testServer(index) = address; }
+void MainViewCtrl::setTestServerAddress(int index, const std::string& address) {
+    testServer(index) = address;
+}
 
 MainViewCtrl::~MainViewCtrl() {
     for (engine::ObjectDict*& dict : m_atlasDicts) {
@@ -151,7 +155,8 @@ void MainViewCtrl::initBeforeLoadingStep8() {
     engine::Log::print("%s", "initBeforeLoadingStep8");
     engine::TextureStore& store = engine::TextureStore::get();
     for (const char* ktx : g_pRealTextureNames) store.addImage(ktx);
-    for (const char* png : g_pImageNames) store.addImageAsync(png, this, ENGINE_NOTIFY(MainViewCtrl::loadingCallBack));
+    for (const char* png : g_pImageNames)
+        store.addImageAsync(png, this, ENGINE_NOTIFY(MainViewCtrl::loadingCallBack));
     if (m_cacheImages == nullptr) return;
     for (size_t i = 0; i < m_cacheImages->count(); ++i) {
         engine::TextValue* name = dynamic_cast<engine::TextValue*>(m_cacheImages->at(i));
@@ -208,7 +213,8 @@ void MainViewCtrl::enterSpriteFrames() {
             if (work->dicts[i] != nullptr && work->textures[i] != nullptr) {
                 work->parsed.push_back(engine::FrameStore::parseFrames(work->dicts[i], work->textures[i]));
             } else {
-                engine::Log::print("MainViewCtrl::init() atlas %s: no frame list or texture", g_plistNames[i]);
+                engine::Log::print("MainViewCtrl::init() atlas %s: no frame list or texture",
+                                   g_plistNames[i]);
             }
             if (work->dicts[i] != nullptr) work->dicts[i]->release();
             work->dicts[i] = nullptr;
@@ -236,68 +242,69 @@ void MainViewCtrl::onSpriteFramesBuilt() {
 void MainViewCtrl::setLoadingStep(int step) {
     engine::Log::print("%s, %d", "setLoadingStep", step);
     switch (step) {
-    case 0:
-        m_loadingStep = 0;
-        if (m_loadingScreen != nullptr) m_loadingScreen->setLoadingStep(0);
-        break;
-    case 1:
-        m_loadingStep = 1;
-        enterSpriteFrames();
-        break;
-    case 2:
-        m_loadingStep = 2;
-        m_backKeyArmed = true;
-        if (m_loadingScreen != nullptr) {
-            m_loadingScreen->setLoadingStep(0);
-            m_loadingScreen->setLoadingPercent(40.f);
-            m_loadingScreen->setLoadingStep(40);
-        }
-        m_serverCheckPending = true;
-        nextFrame(&MainViewCtrl::loadLoginConfig);
-        ApplicationHelper::getInstance()->retrieveServerInfos(0);
-        break;
-    case 22:
-        m_loadingStep = 22;
-        if (m_loadingScreen != nullptr) m_loadingScreen->setLoadingStep(50);
-        ApplicationHelper::getInstance()->retrieveAnnouncement();
-        setLoadingStep(3);
-        break;
-    case 3:
-        m_loadingStep = 3;
-        if (m_loadingScreen != nullptr && m_loadingScreen->IsTouchStarted() && !m_serverCheckPending) {
-            PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2644);
-            nextFrame(&MainViewCtrl::onStartLoadAnimation);
-            m_loadingScreen->setLoadingStep(70);
-            nextFrame(&MainViewCtrl::selectLoginType);
-        } else {
-            m_waitForTouchStart = true;
-        }
-        break;
-    case 4:
-        m_loadingStep = 4;
-        if (m_loadingScreen != nullptr) {
-            m_loadingScreen->setAnimateNodeVisible(true);
-            m_loadingScreen->setLoadingStep(90);
-        }
-        NetCtrl::shareNetCtrl()->scheduleOnce(ENGINE_TIMER(NetCtrl::showRetryDialog), kLoginWatchdogSeconds);
-        engine::Log::print("==========begin waiting login======");
-        connectLoginServer();
-        break;
-    case 5:
-        m_loadingStep = 5;
-        m_loginRecordsDone = true;
-        if (m_loadingScreen != nullptr) m_loadingScreen->setLoadingStep(100);
-        SIncreaseQuantityData::getSingleton()->readXmlDadta();
-        ApplicationHelper::getInstance()->retrieveProductInfos();
-        endCheck();
-        break;
-    case 6:
-        m_loadingStep = 6;
-        m_loadingAnimationDone = true;
-        endCheck();
-        break;
-    default:
-        break;
+        case 0:
+            m_loadingStep = 0;
+            if (m_loadingScreen != nullptr) m_loadingScreen->setLoadingStep(0);
+            break;
+        case 1:
+            m_loadingStep = 1;
+            enterSpriteFrames();
+            break;
+        case 2:
+            m_loadingStep = 2;
+            m_backKeyArmed = true;
+            if (m_loadingScreen != nullptr) {
+                m_loadingScreen->setLoadingStep(0);
+                m_loadingScreen->setLoadingPercent(40.f);
+                m_loadingScreen->setLoadingStep(40);
+            }
+            m_serverCheckPending = true;
+            nextFrame(&MainViewCtrl::loadLoginConfig);
+            ApplicationHelper::getInstance()->retrieveServerInfos(0);
+            break;
+        case 22:
+            m_loadingStep = 22;
+            if (m_loadingScreen != nullptr) m_loadingScreen->setLoadingStep(50);
+            ApplicationHelper::getInstance()->retrieveAnnouncement();
+            setLoadingStep(3);
+            break;
+        case 3:
+            m_loadingStep = 3;
+            if (m_loadingScreen != nullptr && m_loadingScreen->IsTouchStarted() && !m_serverCheckPending) {
+                PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2644);
+                nextFrame(&MainViewCtrl::onStartLoadAnimation);
+                m_loadingScreen->setLoadingStep(70);
+                nextFrame(&MainViewCtrl::selectLoginType);
+            } else {
+                m_waitForTouchStart = true;
+            }
+            break;
+        case 4:
+            m_loadingStep = 4;
+            if (m_loadingScreen != nullptr) {
+                m_loadingScreen->setAnimateNodeVisible(true);
+                m_loadingScreen->setLoadingStep(90);
+            }
+            NetCtrl::shareNetCtrl()->scheduleOnce(ENGINE_TIMER(NetCtrl::showRetryDialog),
+                                                  kLoginWatchdogSeconds);
+            engine::Log::print("==========begin waiting login======");
+            connectLoginServer();
+            break;
+        case 5:
+            m_loadingStep = 5;
+            m_loginRecordsDone = true;
+            if (m_loadingScreen != nullptr) m_loadingScreen->setLoadingStep(100);
+            SIncreaseQuantityData::getSingleton()->readXmlDadta();
+            ApplicationHelper::getInstance()->retrieveProductInfos();
+            endCheck();
+            break;
+        case 6:
+            m_loadingStep = 6;
+            m_loadingAnimationDone = true;
+            endCheck();
+            break;
+        default:
+            break;
     }
 }
 
@@ -306,7 +313,8 @@ void MainViewCtrl::connectLoginServer() {
     std::vector<ApplicationInfo::LoginServer> servers;
     for (const ApplicationInfo::LoginServer& s : all) {
         if (s.port < 1 || s.port > 65535) {
-            engine::Log::print("MainViewCtrl::connectLoginServer() login server with port %d skipped", s.port);
+            engine::Log::print("MainViewCtrl::connectLoginServer() login server with port %d skipped",
+                               s.port);
             continue;
         }
         servers.push_back(s);
@@ -334,7 +342,8 @@ void MainViewCtrl::connectLoginServer() {
     } else {
         engine::Log::print("MainViewCtrl::connectLoginServer() no login server, the last target is tried");
     }
-    NetCtrl::shareNetCtrl()->excuteConnect(g_strServerIp.c_str(), static_cast<unsigned short>(g_strServerPort));
+    NetCtrl::shareNetCtrl()->excuteConnect(g_strServerIp.c_str(),
+                                           static_cast<unsigned short>(g_strServerPort));
 }
 
 void MainViewCtrl::setLoadingFinish() {
@@ -354,7 +363,8 @@ void MainViewCtrl::endCheck() {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     if (hud->getParent() != this) addChild(hud, kHudZOrder);
     showMainView(0);
-    PlatformImpl::getInstance()->postADXInformation(PlayerInfoCtrl::sharePlayerInfoCtrl()->getRegisterFlag() != 0, 1);
+    PlatformImpl::getInstance()->postADXInformation(
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->getRegisterFlag() != 0, 1);
     net->get_MSG_REQUEST_CONSORTIAMYSELF();
     PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2659);
 }
@@ -440,23 +450,26 @@ void MainViewCtrl::showMaintainDialog(float dt) {
 
 void MainViewCtrl::showUpdateVersionDialog(float dt) {
     (void)dt;
-    SCommonMsgBox::showMsgBox(CCLocalizedString("UpdateTitle"), ApplicationInfo::getInstance()->getUpdateContent().c_str(),
-                              this, ENGINE_CALLND(MainViewCtrl::onUpdateVersion), true, engine::Color3B{255, 255, 255},
-                              CCLocalizedString("Skip"), CCLocalizedString("Update"));
+    SCommonMsgBox::showMsgBox(
+        CCLocalizedString("UpdateTitle"), ApplicationInfo::getInstance()->getUpdateContent().c_str(), this,
+        ENGINE_CALLND(MainViewCtrl::onUpdateVersion), true, engine::Color3B{255, 255, 255},
+        CCLocalizedString("Skip"), CCLocalizedString("Update"));
 }
 
 void MainViewCtrl::showUpdateVersionDialogForce(float dt) {
     (void)dt;
-    SCommonMsgBox::showMsgBox(CCLocalizedString("UpdateTitle"), ApplicationInfo::getInstance()->getUpdateContent().c_str(),
-                              this, ENGINE_CALLND(MainViewCtrl::onUpdateVersionForce), true,
-                              engine::Color3B{255, 255, 255}, CCLocalizedString("Exit"), CCLocalizedString("Update"));
+    SCommonMsgBox::showMsgBox(
+        CCLocalizedString("UpdateTitle"), ApplicationInfo::getInstance()->getUpdateContent().c_str(), this,
+        ENGINE_CALLND(MainViewCtrl::onUpdateVersionForce), true, engine::Color3B{255, 255, 255},
+        CCLocalizedString("Exit"), CCLocalizedString("Update"));
 }
 
 namespace {
 void openUpdateAddress() {
     const std::string url = ApplicationInfo::getInstance()->getUpdateUrl();
     if (!isHttpsOrMarket(url)) {
-        engine::Log::print("MainViewCtrl::onUpdateVersion() the update address is not https or market, not opened");
+        engine::Log::print(
+            "MainViewCtrl::onUpdateVersion() the update address is not https or market, not opened");
         return;
     }
     PlatformImpl::getInstance()->requestUrl(0, url.c_str());
@@ -504,31 +517,32 @@ void MainViewCtrl::selectLoginType(float dt) {
     engine::Log::print("%s, KEY_LOGIN_TYPE = %d", "selectLoginType", m_loginType);
     PlatformImpl* platform = PlatformImpl::getInstance();
     switch (m_loginType) {
-    case 0:
-        // The login-method screen is not part of this client yet.
-        engine::Log::print("MainViewCtrl::selectLoginType() the login-method screen is asked for");
-        setSplashScreenVisible(false);
-        break;
-    case 1:
-        platform->requestFacebookLogin();
-        break;
-    case 2:
-        requestGoogleLogin();
-        break;
-    case 3:
-        signInOwnAccount();
-        break;
-    case 4:
-        if (MainUICtrl::s_bIsChangeAccount) {
-            MainUICtrl::s_bIsChangeAccount = false;
-            platform->switchGuestAccount();
-        } else {
-            platform->retrieveGuestAuth();
-        }
-        NetCtrl::shareNetCtrl()->scheduleOnce(ENGINE_TIMER(NetCtrl::showRetryDialog), kLoginWatchdogSeconds);
-        break;
-    default:
-        break;
+        case 0:
+            // The login-method screen is not part of this client yet.
+            engine::Log::print("MainViewCtrl::selectLoginType() the login-method screen is asked for");
+            setSplashScreenVisible(false);
+            break;
+        case 1:
+            platform->requestFacebookLogin();
+            break;
+        case 2:
+            requestGoogleLogin();
+            break;
+        case 3:
+            signInOwnAccount();
+            break;
+        case 4:
+            if (MainUICtrl::s_bIsChangeAccount) {
+                MainUICtrl::s_bIsChangeAccount = false;
+                platform->switchGuestAccount();
+            } else {
+                platform->retrieveGuestAuth();
+            }
+            NetCtrl::shareNetCtrl()->scheduleOnce(ENGINE_TIMER(NetCtrl::showRetryDialog),
+                                                  kLoginWatchdogSeconds);
+            break;
+        default:
+            break;
     }
 }
 
@@ -587,7 +601,9 @@ void MainViewCtrl::saveLoginConfig(float dt) {
     engine::Prefs::get().flush();
 }
 
-void MainViewCtrl::scheduleSaveLoginConfig() { nextFrame(&MainViewCtrl::saveLoginConfig); }
+void MainViewCtrl::scheduleSaveLoginConfig() {
+    nextFrame(&MainViewCtrl::saveLoginConfig);
+}
 
 // ---- main views ----
 
@@ -595,21 +611,21 @@ void MainViewCtrl::showMainView(int name) {
     if (name == m_currentView) return;
     m_currentView = name;
     switch (name) {
-    case 0:
-        removeOtherView();
-        addHomeView();
-        break;
-    case 1:
-        removeOtherView();
-        addSpacePortView();
-        break;
-    case 3:
-        removeOtherView();
-        addNewBattleSceneView();
-        break;
-    default:
-        engine::Log::print("%s Error!", "showMainView");
-        break;
+        case 0:
+            removeOtherView();
+            addHomeView();
+            break;
+        case 1:
+            removeOtherView();
+            addSpacePortView();
+            break;
+        case 3:
+            removeOtherView();
+            addNewBattleSceneView();
+            break;
+        default:
+            engine::Log::print("%s Error!", "showMainView");
+            break;
     }
 }
 
@@ -668,12 +684,15 @@ void MainViewCtrl::keyBackClicked() {
     }
     engine::Notifier::get().post("2631");
     engine::Log::print("===Push Back Button Exit Game===");
-    SCommonMsgBox::showMsgBox(CCLocalizedString("CommonMsgBox_Title"), CCLocalizedString("QuiteGameText0"), this,
-                              ENGINE_CALLND(MainViewCtrl::onKeyBackExitGame), false, engine::Color3B{255, 255, 255},
-                              CCLocalizedString("QuiteGameText2"), CCLocalizedString("QuiteGameText1"));
+    SCommonMsgBox::showMsgBox(CCLocalizedString("CommonMsgBox_Title"), CCLocalizedString("QuiteGameText0"),
+                              this, ENGINE_CALLND(MainViewCtrl::onKeyBackExitGame), false,
+                              engine::Color3B{255, 255, 255}, CCLocalizedString("QuiteGameText2"),
+                              CCLocalizedString("QuiteGameText1"));
 }
 
-void MainViewCtrl::keyMenuClicked() { engine::Notifier::get().post("2632"); }
+void MainViewCtrl::keyMenuClicked() {
+    engine::Notifier::get().post("2632");
+}
 
 void MainViewCtrl::onKeyBackExitGame(engine::Node* sender, void* data) {
     (void)sender;
@@ -709,7 +728,9 @@ void MainViewCtrl::onScheduleAlert(float dt) {
     Alert::getInstance()->show(text.c_str(), kAlertSeconds);
 }
 
-bool MainViewCtrl::isAlertVisible() const { return Alert::hasInstance() && Alert::getInstance()->isShowing(); }
+bool MainViewCtrl::isAlertVisible() const {
+    return Alert::hasInstance() && Alert::getInstance()->isShowing();
+}
 
 void MainViewCtrl::setSplashScreenVisible(bool visible) {
     if (m_loadingScreen == nullptr) return;

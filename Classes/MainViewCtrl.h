@@ -151,7 +151,7 @@ private:
     engine::Texture* m_pngTextures[kAtlasCount] = {};
     engine::Texture* m_ktxTextures[kAtlasCount] = {};
     engine::ObjectDict* m_atlasDicts[kAtlasCount] = {};  // one reference each until built
-    engine::ObjectArray* m_cacheImages = nullptr;         // one reference
+    engine::ObjectArray* m_cacheImages = nullptr;        // one reference
     int m_currentView = -1;
     SplashScreen* m_loadingScreen = nullptr;  // a child while it exists
     engine::Node* m_currentViewNode = nullptr;

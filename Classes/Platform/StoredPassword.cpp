@@ -18,7 +18,9 @@ const uint32_t kRound[64] = {
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
 
-uint32_t rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+uint32_t rotr(uint32_t x, int n) {
+    return (x >> n) | (x << (32 - n));
+}
 
 void compress(uint32_t state[8], const unsigned char block[64]) {
     uint32_t w[64];
@@ -33,7 +35,8 @@ void compress(uint32_t state[8], const unsigned char block[64]) {
     uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
     uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
     for (int i = 0; i < 64; ++i) {
-        const uint32_t t1 = h + (rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25)) + ((e & f) ^ (~e & g)) + kRound[i] + w[i];
+        const uint32_t t1 =
+            h + (rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25)) + ((e & f) ^ (~e & g)) + kRound[i] + w[i];
         const uint32_t t2 = (rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
         h = g;
         g = f;
@@ -141,7 +144,8 @@ bool StoredPassword::protectWithKey(const std::string& key, const std::string& p
     std::string nonce;
     while (nonce.size() < kNonceBytes) {
         const unsigned v = device();
-        for (int s = 0; s < 32 && nonce.size() < kNonceBytes; s += 8) nonce += static_cast<char>((v >> s) & 0xff);
+        for (int s = 0; s < 32 && nonce.size() < kNonceBytes; s += 8)
+            nonce += static_cast<char>((v >> s) & 0xff);
     }
     const std::string stream = keystream(key, nonce, plain.size());
     std::string cipher(plain.size(), '\0');

@@ -21,8 +21,10 @@ std::string hex(const std::string& bytes) {
 }  // namespace
 
 TEST(StoredPassword, DigestsMatchTheStandardVectors) {
-    EXPECT_EQ(hex(StoredPassword::sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(hex(StoredPassword::sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(hex(StoredPassword::sha256("")),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(hex(StoredPassword::sha256("abc")),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(hex(StoredPassword::sha256(std::string(1000, 'a'))),
               "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3");
     // RFC 4231, test case 2.
@@ -44,8 +46,13 @@ TEST(StoredPassword, OnlyItsOwnKeyOpensAnUnchangedForm) {
 
     std::string flipped = stored;
     flipped[10] = flipped[10] == '0' ? '1' : '0';
-    const std::string cases[] = {flipped, stored.substr(0, stored.size() - 2), "", "pässword 1",
-                                 "v1:", "v1:zz" + stored.substr(5), "v2:" + stored.substr(3)};
+    const std::string cases[] = {flipped,
+                                 stored.substr(0, stored.size() - 2),
+                                 "",
+                                 "pässword 1",
+                                 "v1:",
+                                 "v1:zz" + stored.substr(5),
+                                 "v2:" + stored.substr(3)};
     for (const std::string& c : cases) {
         SCOPED_TRACE(c);
         plain = "left over";

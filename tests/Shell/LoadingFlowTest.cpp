@@ -133,8 +133,10 @@ TEST_F(LoadingFlowTest, OptionalUpdateOffersSkipAndOpensOnlyASafeAddress) {
     struct Case {
         const char* url;
         bool opened;
-    } cases[] = {{"http://example.invalid/app", false}, {"javascript:alert(1)", false},
-                 {"https://example.invalid/app", true}, {"market://details?id=vostrel", true}};
+    } cases[] = {{"http://example.invalid/app", false},
+                 {"javascript:alert(1)", false},
+                 {"https://example.invalid/app", true},
+                 {"market://details?id=vostrel", true}};
     answerGuests = false;
     runGameScene();
     view->showLoading(false);  // the loading screen counts as started at once
@@ -145,7 +147,8 @@ TEST_F(LoadingFlowTest, OptionalUpdateOffersSkipAndOpensOnlyASafeAddress) {
         serveConfig(shelltest::configWith("{\"host\":\"127.0.0.1:1\"}", "0", extra));
         engine::HostDouble::get().clearCalls();
         view->setLoadingStep(2);
-        ASSERT_TRUE(stepUntil([] { return SCommonMsgBox::hasInstance() && SCommonMsgBox::getSingleton()->isShown(); }));
+        ASSERT_TRUE(stepUntil(
+            [] { return SCommonMsgBox::hasInstance() && SCommonMsgBox::getSingleton()->isShown(); }));
         SCommonMsgBox* box = SCommonMsgBox::getSingleton();
         EXPECT_EQ(box->getTitle(), "UpdateTitle");
         EXPECT_EQ(box->getText(), "New ships");
@@ -173,7 +176,8 @@ TEST_F(LoadingFlowTest, RequiredUpdateExitEndsTheGame) {
         "\"clientUpdate\":{\"isUpdate\":\"1\",\"version\":\"9.0\",\"minVersion\":\"9.0\",\"url\":\"\"},"));
     runGameScene();
     view->setLoadingStep(2);
-    ASSERT_TRUE(stepUntil([] { return SCommonMsgBox::hasInstance() && SCommonMsgBox::getSingleton()->isShown(); }));
+    ASSERT_TRUE(
+        stepUntil([] { return SCommonMsgBox::hasInstance() && SCommonMsgBox::getSingleton()->isShown(); }));
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getLeftTitle(), "Exit");
     SCommonMsgBox::getSingleton()->press(0);
     EXPECT_TRUE(engine::Stage::get().quitRequested());

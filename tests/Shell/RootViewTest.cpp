@@ -45,7 +45,9 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine::Stage::get().step(1.0 / 60.0);
     }
-    static bool quitBoxShown() { return SCommonMsgBox::hasInstance() && SCommonMsgBox::getSingleton()->isShown(); }
+    static bool quitBoxShown() {
+        return SCommonMsgBox::hasInstance() && SCommonMsgBox::getSingleton()->isShown();
+    }
 };
 
 TEST_F(RootViewTest, MainViewsSwitchWithoutDestroyingTheViews) {

@@ -104,7 +104,8 @@ TEST_F(ScreensTest, NewPlayerWithoutAStoryPanelFinishesAtOnce) {
     s->setFinishedCallBack(done, ENGINE_CALLND(Finished::onFinish));
     s->setLoadingStep(100);
     frames(60);
-    EXPECT_TRUE(engine::Log::has("SplashScreen::onNotifyLoadingFinished() the story cannot run, loading finishes"));
+    EXPECT_TRUE(
+        engine::Log::has("SplashScreen::onNotifyLoadingFinished() the story cannot run, loading finishes"));
     EXPECT_EQ(done->calls, 1);
     done->release();
 }

@@ -91,7 +91,8 @@ public:
         const int id = msg ? msg->GetMsgIDInt() : -1;
         counts[id]++;
         if (msg) payloads[id] = std::vector<char>(msg->getMsgData(), msg->getMsgData() + msg->GetMsgLength());
-        viewHadParent[id] = MainViewCtrl::hasInstance() && MainViewCtrl::shareMainViewCtrl()->getParent() != nullptr;
+        viewHadParent[id] =
+            MainViewCtrl::hasInstance() && MainViewCtrl::shareMainViewCtrl()->getParent() != nullptr;
     }
     // Every post of the name, with or without an object.
     int count(int id) const {
@@ -152,13 +153,31 @@ protected:
             LayoutManager* lm = LayoutManager::shareLayoutManager();
             if (!lm->GetControlFactory(name)) lm->RegisterControlFactory(name, new StandInFactory(name));
         }
-        for (const char* f : {"loading_bg.png", "loading_planet.png", "loading_ring.png", "loading_bar_fg.png",
-                              "loading_bar_bg.png", "loading_bar_light.png", "loading_logo.png", "loading_btn_fb.png",
-                              "loading_btn_fb_down.png", "loading_btn_skip.png", "loading_btn_skip_down.png",
-                              "load_bg_01.png", "load_bg_02.png", "load_bg_03.png", "load_bg_04.png",
-                              "blink_star.png", "popup_dlg_bg.png", "popup_dlg_header.png", "popup_dlg_title.png",
-                              "popup_dlg_bg_line2.png", "btn_popup_close.png", "btn_popup_close_down.png",
-                              "btn_common_blue.png", "btn_livesupport.png", "textbg2.png"})
+        for (const char* f : {"loading_bg.png",
+                              "loading_planet.png",
+                              "loading_ring.png",
+                              "loading_bar_fg.png",
+                              "loading_bar_bg.png",
+                              "loading_bar_light.png",
+                              "loading_logo.png",
+                              "loading_btn_fb.png",
+                              "loading_btn_fb_down.png",
+                              "loading_btn_skip.png",
+                              "loading_btn_skip_down.png",
+                              "load_bg_01.png",
+                              "load_bg_02.png",
+                              "load_bg_03.png",
+                              "load_bg_04.png",
+                              "blink_star.png",
+                              "popup_dlg_bg.png",
+                              "popup_dlg_header.png",
+                              "popup_dlg_title.png",
+                              "popup_dlg_bg_line2.png",
+                              "btn_popup_close.png",
+                              "btn_popup_close_down.png",
+                              "btn_common_blue.png",
+                              "btn_livesupport.png",
+                              "textbg2.png"})
             addFrame(f, 120, 60);
         ASSERT_TRUE(served.started());
         ApplicationInfo::releaseInstance();
@@ -184,7 +203,9 @@ protected:
         for (const auto& f : extra) pack[f.first] = f.second;
         packfixture::writePack(pack);
     }
-    void serveConfig(const std::string& json) { served.server().setFault(kConfigPath, vtest::HttpServer::answer(json)); }
+    void serveConfig(const std::string& json) {
+        served.server().setFault(kConfigPath, vtest::HttpServer::answer(json));
+    }
     // The scripted login server, named by the configuration.
     void startServers() {
         ASSERT_TRUE(script.start());

@@ -38,11 +38,16 @@ TEST(AppDelegate, DesignResolutionFollowsTheScreen) {
         float dw, dh;
         bool small;
     } cases[] = {
-        {1280, 720, true, 1137.78f, 640, false}, {2048, 1536, true, 960, 720, false},
-        {800, 480, true, 1066.67f, 640, true},   {854, 480, true, 1138.67f, 640, true},
-        {960, 640, false, 960, 640, false},      {1136, 640, false, 1136, 640, false},
-        {1024, 768, false, 1024, 768, false},    {1024, 600, false, 1024, 600, false},
-        {960, 639, true, 960 * 640 / 639.f, 640, true}, {640, 960, false, 640, 960, false},
+        {1280, 720, true, 1137.78f, 640, false},
+        {2048, 1536, true, 960, 720, false},
+        {800, 480, true, 1066.67f, 640, true},
+        {854, 480, true, 1138.67f, 640, true},
+        {960, 640, false, 960, 640, false},
+        {1136, 640, false, 1136, 640, false},
+        {1024, 768, false, 1024, 768, false},
+        {1024, 600, false, 1024, 600, false},
+        {960, 639, true, 960 * 640 / 639.f, 640, true},
+        {640, 960, false, 640, 960, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

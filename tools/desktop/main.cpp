@@ -205,9 +205,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vostrel2: cannot start the local HTTP server on 127.0.0.1\n");
         return 1;
     }
-    const std::string config = "{\"isCommentStar\":\"0\",\"Update\":{\"isMaintain\":\"0\",\"Message\":\"\"},"
-                               "\"loginServer\":[{\"host\":\"" +
-                               address + ":" + std::to_string(port) + "\"}]}";
+    const std::string config =
+        "{\"isCommentStar\":\"0\",\"Update\":{\"isMaintain\":\"0\",\"Message\":\"\"},"
+        "\"loginServer\":[{\"host\":\"" +
+        address + ":" + std::to_string(port) + "\"}]}";
     http.setFault("/appconf/0/server_config", vtest::HttpServer::answer(config));
     http.setFault("/api/event_notice.php", vtest::HttpServer::answer("[]"));
     http.setFault("/api/get_game_card.php", vtest::HttpServer::answer("[]"));
@@ -292,7 +293,8 @@ int main(int argc, char** argv) {
             break;
         }
         if (std::chrono::steady_clock::now() > deadline) {
-            std::fprintf(stderr, "vostrel2: loading did not finish within %.0f s (login server %s:%u, step %d)\n",
+            std::fprintf(stderr,
+                         "vostrel2: loading did not finish within %.0f s (login server %s:%u, step %d)\n",
                          timeout, address.c_str(), port, view->getLoadingStep());
             break;
         }

@@ -39,16 +39,22 @@ void MaintenanceUI::afterInit() {
     else
         engine::Log::print("MaintenanceUI::afterInit() the layout has no pop-up frame");
     CMScale9Button* button = nullptr;
-    if (FindControl(&button, "2/2")) button->setTapFunc(this, ENGINE_CALLND(MaintenanceUI::onForumBtnClicked));
-    if (FindControl(&button, "2/3")) button->setTapFunc(this, ENGINE_CALLND(MaintenanceUI::onFacebookBtnClicked));
+    if (FindControl(&button, "2/2"))
+        button->setTapFunc(this, ENGINE_CALLND(MaintenanceUI::onForumBtnClicked));
+    if (FindControl(&button, "2/3"))
+        button->setTapFunc(this, ENGINE_CALLND(MaintenanceUI::onFacebookBtnClicked));
     CMButton* support = nullptr;
     if (FindControl(&support, "2/4"))
         support->setTapFunc(this, ENGINE_CALLND(MaintenanceUI::onLivesupportBtnClicked));
 }
 
-void MaintenanceUI::onEnter() { SDialogBase::onEnter(); }
+void MaintenanceUI::onEnter() {
+    SDialogBase::onEnter();
+}
 
-void MaintenanceUI::onExit() { SDialogBase::onExit(); }
+void MaintenanceUI::onExit() {
+    SDialogBase::onExit();
+}
 
 void MaintenanceUI::setCommon(const std::string& text) {
     m_text = text;
@@ -72,7 +78,8 @@ void MaintenanceUI::onLivesupportBtnClicked(engine::Node* sender, void* data) {
     (void)sender;
     (void)data;
     const int kind = CCGetCurrentLanguage() == 1 ? 5 : 0;
-    PlatformImpl::getInstance()->requestUrl(kind, ApplicationInfo::getInstance()->getLiveSupportUrl().c_str());
+    PlatformImpl::getInstance()->requestUrl(kind,
+                                            ApplicationInfo::getInstance()->getLiveSupportUrl().c_str());
 }
 
 void MaintenanceUI::onCloseBtnClicked(engine::Node* sender, void* data) {

@@ -46,9 +46,13 @@ void SelectServerUI::afterInit() {
     if (engine::Node* node = FindControl("1/2/1")) node->setVisible(false);
 }
 
-void SelectServerUI::onEnter() { SDialogBase::onEnter(); }
+void SelectServerUI::onEnter() {
+    SDialogBase::onEnter();
+}
 
-void SelectServerUI::onExit() { SDialogBase::onExit(); }
+void SelectServerUI::onExit() {
+    SDialogBase::onExit();
+}
 
 void SelectServerUI::setGameServerInfo(const GameServerInfoEx* records, int count) {
     if (m_list == nullptr) {
@@ -85,7 +89,9 @@ void SelectServerUI::setConfirmTapFunc(engine::Object* target, engine::CallNDFn 
     m_confirmCallback = callback;
 }
 
-void SelectServerUI::showDiaog() { setVisible(true); }
+void SelectServerUI::showDiaog() {
+    setVisible(true);
+}
 
 void SelectServerUI::buttonCallback(engine::Node* sender, void* data) {
     (void)data;

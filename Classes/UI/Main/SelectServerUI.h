@@ -17,8 +17,8 @@ class CMScale9Button;
 struct GameServerInfoEx {
     unsigned char bytes[6];
     int32_t serverId() const {
-        return static_cast<int32_t>(uint32_t(bytes[0]) | (uint32_t(bytes[1]) << 8) | (uint32_t(bytes[2]) << 16) |
-                                    (uint32_t(bytes[3]) << 24));
+        return static_cast<int32_t>(uint32_t(bytes[0]) | (uint32_t(bytes[1]) << 8) |
+                                    (uint32_t(bytes[2]) << 16) | (uint32_t(bytes[3]) << 24));
     }
 };
 static_assert(sizeof(GameServerInfoEx) == 6, "GameServerInfoEx is 6 bytes");

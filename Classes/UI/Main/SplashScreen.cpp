@@ -84,7 +84,9 @@ void SplashScreen::onEnter() {
     startNodeAction(FindControl("2/1"), false);
 }
 
-void SplashScreen::onExit() { SDialogBase::onExit(); }
+void SplashScreen::onExit() {
+    SDialogBase::onExit();
+}
 
 void SplashScreen::initLoading() {
     m_loadingPanel = FindControl("1");
@@ -229,7 +231,8 @@ void SplashScreen::loadingTick(float dt) {
         m_progressBar->setPercent(shown, true);
         if (m_indicator != nullptr) {
             const float width = static_cast<float>(m_progressBar->getWidth());
-            const float x = std::trunc(m_progressBar->getPositionX() - width / 2.f) + width * shown / 100.f + 20.f;
+            const float x =
+                std::trunc(m_progressBar->getPositionX() - width / 2.f) + width * shown / 100.f + 20.f;
             m_indicator->setPositionX(x);
         }
     }
@@ -258,7 +261,9 @@ void SplashScreen::startNotifyLoadingFinished() {
     scheduleOnce(ENGINE_TIMER(SplashScreen::onNotifyLoadingFinished), 0.1f);
 }
 
-void SplashScreen::stopNotifyLoadingFinished() { unschedule(ENGINE_TIMER(SplashScreen::onNotifyLoadingFinished)); }
+void SplashScreen::stopNotifyLoadingFinished() {
+    unschedule(ENGINE_TIMER(SplashScreen::onNotifyLoadingFinished));
+}
 
 void SplashScreen::onNotifyLoadingFinished(float dt) {
     (void)dt;
@@ -312,7 +317,8 @@ void SplashScreen::initStory() {
         scroll->setRealPoint(-height, false, false);
     }
     m_skipButton = FindControl("2/3");
-    if (m_skipButton != nullptr) setButtonTap(m_skipButton, this, ENGINE_CALLND(SplashScreen::onSkipBtnClicked));
+    if (m_skipButton != nullptr)
+        setButtonTap(m_skipButton, this, ENGINE_CALLND(SplashScreen::onSkipBtnClicked));
     m_storyLabel->setFontSize(40);
     m_storyLabel->runAction(engine::ActionOrbitCamera::create(2.f, 1.f, 0.f, -60.f, 0.f, 90.f, 0.f));
 }
@@ -349,12 +355,13 @@ void SplashScreen::finishedStory() {
         return;
     }
     const engine::Size2 win = engine::Stage::get().winSize();
-    engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B{0, 0, 0, 140}, win.width, win.height);
+    engine::LayerColor* shade =
+        engine::LayerColor::create(engine::Color4B{0, 0, 0, 140}, win.width, win.height);
     shade->setPosition(0.f, 0.f);
     m_storyPanel->addChild(shade);
-    shade->runAction(engine::ActionSequence::create(
-        {engine::ActionFadeTo::create(0.1f, 255),
-         engine::ActionCall::create(this, [this] { loadingFinished(); })}));
+    shade->runAction(
+        engine::ActionSequence::create({engine::ActionFadeTo::create(0.1f, 255),
+                                        engine::ActionCall::create(this, [this] { loadingFinished(); })}));
 }
 
 void SplashScreen::onSkipBtnClicked(engine::Node* sender, void* data) {
@@ -367,7 +374,8 @@ void SplashScreen::onFBBtnClicked(engine::Node* sender, void* data) {
     (void)sender;
     (void)data;
     ApplicationInfo* info = ApplicationInfo::getInstance();
-    const std::string url = CCGetCurrentLanguage() == 1 ? info->getFacebookBBSUrl() : info->getLiveSupportUrl();
+    const std::string url =
+        CCGetCurrentLanguage() == 1 ? info->getFacebookBBSUrl() : info->getLiveSupportUrl();
     PlatformImpl::getInstance()->requestUrl(5, url.c_str());
 }
 
@@ -423,7 +431,8 @@ void SplashScreen::updateRandBlinkStar(float dt) {
     for (int i = 0; i < n; ++i) {
         engine::Sprite* star = ZurEvadi::createSprite(kStarFrame);
         if (star == nullptr) continue;
-        star->setPosition(static_cast<float>(ZurEvadi::getRand() % w), static_cast<float>(ZurEvadi::getRand() % h));
+        star->setPosition(static_cast<float>(ZurEvadi::getRand() % w),
+                          static_cast<float>(ZurEvadi::getRand() % h));
         star->setOpacity(0);
         layer->addChild(star);
         star->runAction(engine::ActionSequence::create(

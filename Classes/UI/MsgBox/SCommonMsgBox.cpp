@@ -49,8 +49,9 @@ void SCommonMsgBox::showMsgBox(int style, const char* title, const char* text, e
     box->m_textArea = textArea;
     box->m_colour = colour;
     box->m_closeFlag = closeFlag;
-    box->m_left = leftTitle && *leftTitle ? leftTitle
-                                          : CCLocalizedString(style == 2 ? "SCommonMsgBox_2" : "SCommonMsgBox_1");
+    box->m_left = leftTitle && *leftTitle
+                      ? leftTitle
+                      : CCLocalizedString(style == 2 ? "SCommonMsgBox_2" : "SCommonMsgBox_1");
     box->m_right = rightTitle && *rightTitle ? rightTitle : CCLocalizedString("SCommonMsgBox_1");
     box->m_target = target;
     box->m_callback = callback;

@@ -29,9 +29,9 @@ public:
                            engine::CallNDFn callback, bool textArea, const engine::Color3B& colour,
                            const char* leftTitle, const char* rightTitle, bool closeFlag);
     // Style 1, close flag false.
-    static void showMsgBox(const char* title, const char* text, engine::Object* target, engine::CallNDFn callback,
-                           bool textArea, const engine::Color3B& colour, const char* leftTitle,
-                           const char* rightTitle);
+    static void showMsgBox(const char* title, const char* text, engine::Object* target,
+                           engine::CallNDFn callback, bool textArea, const engine::Color3B& colour,
+                           const char* leftTitle, const char* rightTitle);
 
     // 0 left (or the only button), 1 right; anything else is the close button.
     void press(int button);
