@@ -1,95 +1,171 @@
-// The root view of the game scene. This holds what the connection needs of
-// it so far: the singleton and alerts that any thread may schedule.
+// The root layer of the game scene for the whole run: the loading and login
+// steps that take the client from the logo scene to a logged-in game, the one
+// main view (home base 0, space port 1, battle map 3) under the main HUD, the
+// back and menu keys, alerts, and the stop screens (maintenance, updates).
 //
-// Threads: scheduleAlert may be called from any thread; everything else runs
-// on the main thread.
+// Root-layer z orders: main view 0, main HUD 2, login screens and the
+// maintenance notice 3, toast 204.
+//
+// Threads: scheduleAlert and the loading screen's percent may be reached from
+// any thread; initBeforeLoadingStep2 runs on the logo scene's preload thread
+// and init(float) on the sprite-frame worker (each touches only what it was
+// handed); everything else runs on the main thread.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/Layer.h"
 
+class SplashScreen;
+namespace engine {
+class ObjectArray;
+class ObjectDict;
+class Texture;
+}  // namespace engine
+
 class MainViewCtrl : public engine::Layer {
 public:
+    static constexpr int kAtlasCount = 5;
+    static constexpr float kAlertSeconds = 3.5f;
+    static constexpr float kLoginWatchdogSeconds = 30.f;
+    static constexpr int kMainViewZOrder = 0;
+    static constexpr int kHudZOrder = 2;
+    static constexpr int kLoginScreenZOrder = 3;
+
+    // Atlas tables: frame list, PNG image and KTX texture of the five atlases.
+    static const char* const g_plistNames[kAtlasCount];
+    static const char* const g_pImageNames[kAtlasCount];
+    static const char* const g_pRealTextureNames[kAtlasCount];
+
     static MainViewCtrl* shareMainViewCtrl();
     static bool hasInstance() { return s_instance != nullptr; }
+    // Releases the instance, then the static data, the layout loader, the HUD,
+    // the home base, the battle map, the space port and the galaxy-map data.
     static void releaseMainViewCtrl();
+
+    // The login server chosen last (process-wide).
+    static std::string g_strServerIp;
+    static int g_strServerPort;
+    // Debuggable builds: the three test-server addresses (settings).
+    static void setTestServerAddress(int index, const std::string& address);
 
     bool init() override;
 
-    // Copies the text; on the main thread's next frame shows it for 3.5 s.
-    void scheduleAlert(const char* text);
-    // Main thread: shows the text in the toast for 3.5 s.
-    void showAlert(const std::string& text);
+    // ---- preparation steps driven by the logo scene ----
+    void initBeforeLoadingStep1();
+    // Preload thread.
+    void initBeforeLoadingStep2();
+    void initBeforeLoadingStep5();
+    void initBeforeLoadingStep6();
+    void initBeforeLoadingStep8();
+    int getImagesToLoad() const { return m_imagesToLoad; }
+    int getImagesLoaded() const { return m_imagesLoaded; }
 
-    static constexpr float kAlertSeconds = 3.5f;
-    // Alerts shown so far, oldest first, and whether the toast is still up.
-    const std::vector<std::string>& getShownAlerts() const { return m_shownAlerts; }
-    bool isAlertVisible() const;
-
-    // ---- loading and login sequence ----
-    static constexpr float kLoginWatchdogSeconds = 30.f;
-    struct LoginServer {
-        std::string address;
-        unsigned short port = 0;
-    };
-    // Login servers the host gives; while set, step 2 connects to one of them
-    // without asking the configuration service.
-    void setLoginServers(const std::vector<LoginServer>& servers) { m_loginServers = servers; }
-    const std::vector<LoginServer>& getLoginServers() const { return m_loginServers; }
-    // One step of the loading and login sequence; posts 2644. Step 2: with
-    // host-given login servers, connect; otherwise load "LoginConfig" (next
-    // frame) and request the server configuration. Step 22: request the
-    // announcements, then step 3. Step 4 follows the account login. Steps 2
-    // and 4 connect to a login server picked at random (the host's, else the
-    // configuration's), with the 30-second watchdog that shows the retry box.
-    // Step 5: loading finished.
+    // ---- loading and login steps ----
+    // Steps 0 to 6 and 22; other values only log.
     void setLoadingStep(int step);
-    // The configuration's maintenance and update decision: a stop (the
-    // connection closed, 2644 posted) leaves the server check pending.
+    int getLoadingStep() const { return m_loadingStep; }
+    // Every login-time record arrived: cancels the watchdog, step 5.
+    void setLoadingFinish();
+    // The loading screen unless one exists; with true it counts as started
+    // once it entered the stage, with false at once. Then step 0.
+    void showLoading(bool firstStart);
+    void removeLoading();
+    SplashScreen* getSplashScreen() const { return m_loadingScreen; }
+    void loadingCallBack(engine::Object* texture);
+    void delaySetLoadingStep(float dt);
+    void onFinishLoadingAnimate(engine::Node* sender, void* data);
+    void onFinishedLoading(float dt);
+    void onStartLoadAnimation(float dt);
     void checkServerStatus();
     bool isServerCheckPending() const { return m_serverCheckPending; }
+    bool isUpdateCheckOn() const { return m_updateCheck; }
+    void showMaintainDialog(float dt);
+    void showUpdateVersionDialog(float dt);
+    void showUpdateVersionDialogForce(float dt);
+    void onUpdateVersion(engine::Node* sender, void* data);
+    void onUpdateVersionForce(engine::Node* sender, void* data);
+    void selectLoginType(float dt);
     // On the next frame: the sign-in by the stored "LoginType" (once, however
     // often asked before).
     void ScheduleShowLoginUI();
     void showLoginUI(float dt);
-    void selectLoginType(float dt);
     // The login type now; "LoginType" stored on the next frame (not flushed).
     void setLoginType(int type);
     int getLoginType() const { return m_loginType; }
-    // The stored configuration of ApplicationHelper from / to "LoginConfig"
-    // (saving flushes the user defaults); scheduleSaveLoginConfig saves on the
-    // next frame.
+    void requestGoogleLogin();
     void loadLoginConfig(float dt);
     void saveLoginConfig(float dt);
     void scheduleSaveLoginConfig();
-    int getLoadingStep() const { return m_loadingStep; }
-    // The last login-time record arrived: cancels the watchdog, step 5.
-    void setLoadingFinish();
-    // The loading screen at the centre of the window unless shown; step 0.
-    void showLoading(bool waitForTouch);
-    bool isLoadingShown() const { return m_loadingScreen != nullptr; }
-    // Removes the main HUD and the current main view.
+    bool getIsWaitForTouchStart() const { return m_waitForTouchStart; }
+    void setWaitForTouchStart(bool wait) { m_waitForTouchStart = wait; }
+    bool isLoginRecordsDone() const { return m_loginRecordsDone; }
+    bool isLoadingAnimationDone() const { return m_loadingAnimationDone; }
+    bool isBackKeyArmed() const { return m_backKeyArmed; }
+    void clearFirstStartGuest() { m_firstStartGuest = false; }
+
+    // ---- main views, keys and alerts ----
+    void showMainView(int name);
+    int getCurrentView() const { return m_currentView; }
+    engine::Node* getCurrentViewNode() const { return m_currentViewNode; }
+    void addHomeView();
+    void addSpacePortView();
+    void addNewBattleSceneView();
+    void removeOtherView();
+    // The HUD and the main view leave this layer; current view -1.
     void enterBackGround();
-    // Start-up preparation (static data, the hub's handlers, the login-time set).
-    void initBeforeLoadingStep5();
-    // The loading preparation: re-arms the login-time set.
-    void initBeforeLoading();
+    void keyBackClicked() override;
+    void keyMenuClicked() override;
+    void onKeyBackExitGame(engine::Node* sender, void* data);
+    // Any thread: copies the text; on the next frame shows it for 3.5 s (the
+    // latest text once when asked twice before that frame).
+    void scheduleAlert(const char* text);
+    void onScheduleAlert(float dt);
+    void setSplashScreenVisible(bool visible);
+    void onGuideSceneEnd();
+
+    // Alerts shown so far, oldest first, and whether the toast is still up.
+    const std::vector<std::string>& getShownAlerts() const { return m_shownAlerts; }
+    bool isAlertVisible() const;
 
 private:
-    void loginWatchdog(float dt);
-    void connectLoginServer();
+    MainViewCtrl() = default;
+    ~MainViewCtrl() override;
 
-    std::vector<LoginServer> m_loginServers;
-    int m_loadingStep = -1;
-    int m_loginType = 0;
-    bool m_serverCheckPending = true;
+    void enterSpriteFrames();
+    void onSpriteFramesBuilt();
+    void endCheck();
+    void connectLoginServer();
+    void signInOwnAccount();
+    void nextFrame(void (MainViewCtrl::*fn)(float));
+
+    bool m_backKeyArmed = false;
+    bool m_loginRecordsDone = false;
+    bool m_loadingAnimationDone = false;
+    bool m_firstStartGuest = true;
+    bool m_storyGuestFlag = false;  // never set in this client
+    int m_imagesLoaded = 0;
+    int m_imagesToLoad = kAtlasCount;
+    engine::Texture* m_pngTextures[kAtlasCount] = {};
+    engine::Texture* m_ktxTextures[kAtlasCount] = {};
+    engine::ObjectDict* m_atlasDicts[kAtlasCount] = {};  // one reference each until built
+    engine::ObjectArray* m_cacheImages = nullptr;        // one reference
+    int m_currentView = -1;
+    SplashScreen* m_loadingScreen = nullptr;  // a child while it exists
+    engine::Node* m_currentViewNode = nullptr;
     bool m_updateCheck = true;
+    int m_loginType = 0;
+    bool m_waitForTouchStart = false;
+    bool m_serverCheckPending = true;
+    int m_loadingStep = -1;
     bool m_showLoginPending = false;
-    engine::Node* m_loadingScreen = nullptr;
-    bool m_loadingWaitForTouch = false;
+
+    std::mutex m_alertLock;  // guards m_alertText and m_alertPending
+    std::string m_alertText;
+    bool m_alertPending = false;
+    std::vector<std::string> m_shownAlerts;
 
     static MainViewCtrl* s_instance;
-    std::vector<std::string> m_shownAlerts;
 };

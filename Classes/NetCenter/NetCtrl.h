@@ -128,6 +128,9 @@ public:
     // Main thread (the server-selection screen): the connection thread logs
     // in to the login server at its next pass; the screen never sends itself.
     void requestLoginToL();
+    // Set to 1 by the game-server chooser just before its login-server login.
+    void setServerChosen(int flag) { m_serverChosen.store(flag); }
+    int getServerChosen() const { return m_serverChosen.load(); }
     int getPreLoginStage() const { return m_preLoginStage.load(); }
     void setPreLoginStage(int stage) { m_preLoginStage.store(stage); }
     bool isHeartBeatEnabled() const { return m_heartBeatEnabled.load(); }
@@ -460,6 +463,7 @@ private:
     std::atomic<int> m_preLoginStage{0};
     std::atomic<bool> m_posting{false};
     std::atomic<bool> m_closeFlag{false};
+    std::atomic<int> m_serverChosen{0};
     std::atomic<int64_t> m_lastHeartBeatMs{0};
 
     mutable std::mutex m_addrLock;  // the two addresses and ports (the thread copies them)

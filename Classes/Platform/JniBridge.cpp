@@ -53,6 +53,7 @@ const MethodInfo kMethods[kMethodCount] = {
     {"getAccountName", "()Ljava/lang/String;"},
     {"getGcmStatus", "()I"},
     {"setGcmStatus", "(I)V"},
+    {"getPasswordKey", "()Ljava/lang/String;"},
 };
 
 std::atomic<JvmCall> s_jvm{nullptr};
@@ -445,6 +446,10 @@ int androidGetGcmStatus() {
 
 void androidSetGcmStatus(int status) {
     callVoid(kSetGcmStatus, {num(status)});
+}
+
+std::string androidGetPasswordKey() {
+    return callText(kGetPasswordKey, "");
 }
 
 }  // namespace JniBridge

@@ -13,7 +13,7 @@ namespace JniBridge {
 
 constexpr const char* kHostClass = "com/qel/vostrel2/InvokeHelper";
 
-// The 38 host methods, in lookup order.
+// The 39 host methods, in lookup order.
 enum Method {
     kRequestGuestLogin,
     kRequestSwitchGuestAccount,
@@ -53,6 +53,7 @@ enum Method {
     kGetAccountName,
     kGetGcmStatus,
     kSetGcmStatus,
+    kGetPasswordKey,
     kMethodCount
 };
 
@@ -122,5 +123,7 @@ int androidGetAccountType();
 std::string androidGetAccountName();
 int androidGetGcmStatus();
 void androidSetGcmStatus(int status);
+// The key that protects the stored password (the host's key store); "" when none.
+std::string androidGetPasswordKey();
 
 }  // namespace JniBridge

@@ -43,3 +43,7 @@ int PlatformImpl::getGcmStatus() {
 void PlatformImpl::setGcmStatus(int status) {
     JniBridge::androidSetGcmStatus(status);
 }
+
+std::string PlatformImpl::getPasswordKey() {
+    return JniBridge::androidGetPasswordKey();
+}

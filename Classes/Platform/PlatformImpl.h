@@ -63,6 +63,9 @@ public:
     static std::string getCurrentAccountName();
     static int getGcmStatus();
     static void setGcmStatus(int status);
+    // The key provider of the stored password's protection: the host's key
+    // store; "" when the host has none. Never logged.
+    static std::string getPasswordKey();
 
     static constexpr int kDefaultTempServerPort = 458;
 

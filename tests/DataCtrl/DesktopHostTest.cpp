@@ -40,7 +40,16 @@ TEST(DesktopHost, LogsInToItsOwnServerAndFinishesLoading) {
     EXPECT_NE(r.out.find("record 505"), std::string::npos) << r.out;
     for (const char* id : {"1007", "1065", "1214", "1203", "1382", "1436", "1514", "1319"})
         EXPECT_NE(r.out.find(std::string("record ") + id), std::string::npos) << id;
-    EXPECT_NE(r.out.find("loading finished"), std::string::npos) << r.out;
+    // The real start-up: logo, configuration, guest sign-in, then the home view.
+    const char* stages[] = {"stage: logo scene", "stage: game start (2647)", "stage: loading step 2",
+                            "stage: guest sign-in answered", "stage: login finished (2659)",
+                            "stage: home view shown", "loading finished"};
+    size_t at = 0;
+    for (const char* stage : stages) {
+        const size_t found = r.out.find(stage, at);
+        EXPECT_NE(found, std::string::npos) << stage << "\n" << r.out;
+        if (found != std::string::npos) at = found;
+    }
 }
 
 TEST(DesktopHost, UnreachableServerEndsWithAClearError) {

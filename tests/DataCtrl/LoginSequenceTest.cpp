@@ -10,6 +10,7 @@
 
 #include "DataCtrl/HubTestSupport.h"
 #include "LoginScript.h"
+#include "Platform/ApplicationInfo.h"
 #include "Platform/AudioPlayer.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Clock.h"
@@ -104,8 +105,13 @@ protected:
     }
     void startLogin(const devserver::LoginScript::Options& options = {}) {
         ASSERT_TRUE(script.start(options));
-        view->setLoginServers({{"127.0.0.1", script.loginPort()}});
+        useLoginServer(script.loginPort());
         hub->SetPlayerInfo(0x1122334455667788ULL, "Test Pilot", kKey);
+    }
+    static void useLoginServer(int port) {
+        ApplicationInfo* info = ApplicationInfo::getInstance();
+        info->clearLoginServers();
+        info->addLoginServer({"127.0.0.1", port});
     }
     bool loadingFinished(int ms = 5000) {
         return stepUntil([this] { return view->getLoadingStep() == 5; }, ms);
@@ -141,7 +147,7 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
 
     // The eight records arrived; loading finished exactly once.
     for (int id : devserver::LoginScript::loginTimeIds()) EXPECT_EQ(got->count(id), 1) << id;
-    EXPECT_EQ(engine::Log::count("MainViewCtrl::setLoadingStep() 5"), 1u);
+    EXPECT_EQ(engine::Log::count("setLoadingStep, 5"), 1u);
     EXPECT_EQ(+hub->getGuid(), 0x0102030405060708ULL);
     EXPECT_STREQ(hub->getRegetstName(), "DevPilot");
     EXPECT_STREQ(net->getCheckOutText(), "CHECK-OUT-0123456789");
@@ -218,7 +224,7 @@ TEST_F(LoginTest, ValidationNamingABadGameServerIsRefused) {
         engine::Log::clear();
         devserver::LoginScript local;
         ASSERT_TRUE(local.start(options));
-        view->setLoginServers({{"127.0.0.1", local.loginPort()}});
+        useLoginServer(local.loginPort());
         hub->SetPlayerInfo(1, "Pilot", kKey);
         ASSERT_TRUE(stepUntil([] { return SConnectRetryBox::getShowCount() > 0; })) << c.address;
         EXPECT_TRUE(engine::Log::contains("NetCtrl::msgProcessorFunc() refused game-server address"))

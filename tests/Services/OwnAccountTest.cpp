@@ -45,7 +45,7 @@ TEST_F(OwnAccountTest, SuccessHandsTheAccountToTheHubAndStoresLoginTypeNextFrame
     EXPECT_EQ(hub->getQelId(), 18446744073709551615ull);
     EXPECT_STREQ(hub->getRegetstName(), "qel18446744073709551615");
     EXPECT_STREQ(NetCtrl::shareNetCtrl()->getSessionKey(), "KEY-123");
-    EXPECT_EQ(engine::Log::count("MainViewCtrl::setLoadingStep() 4"), 1u);
+    EXPECT_EQ(engine::Log::count("setLoadingStep, 4"), 1u);
     EXPECT_EQ(engine::Prefs::get().getInt("LoginType"), 4);  // not in the completion's frame
     engine::Stage::get().step(1.0 / 60.0);
     EXPECT_EQ(engine::Prefs::get().getInt("LoginType"), 3);
@@ -70,7 +70,7 @@ TEST_F(OwnAccountTest, DuringAnAccountSwitchTheResultIsPostedInstead) {
     EXPECT_STREQ(r.name, "qel77");
     EXPECT_EQ(std::strlen(r.accessKey), 127u);
     EXPECT_EQ(hub->getQelId(), 0u);
-    EXPECT_EQ(engine::Log::count("MainViewCtrl::setLoadingStep() 4"), 0u);
+    EXPECT_EQ(engine::Log::count("setLoadingStep, 4"), 0u);
     engine::Stage::get().step(1.0 / 60.0);
     EXPECT_EQ(engine::Prefs::get().getInt("LoginType"), 3);
 }
@@ -145,7 +145,7 @@ TEST_F(OwnAccountTest, TwoLoginsInOneFrameEndInOneHandOver) {
     ASSERT_TRUE(settle());
     engine::Stage::get().stepFrames(2);
     EXPECT_EQ(served.server().count("GET", kLogin), 2);
-    EXPECT_EQ(engine::Log::count("MainViewCtrl::setLoadingStep() 4"), 1u);
+    EXPECT_EQ(engine::Log::count("setLoadingStep, 4"), 1u);
     EXPECT_EQ(engine::Log::count("not the newest request") + engine::Log::count("netQelLogin == NULL"), 1u);
     // The hand-over is the newest request's answer, whichever the server saw first.
     const std::string key = NetCtrl::shareNetCtrl()->getSessionKey();

@@ -69,7 +69,7 @@ TEST_F(ServerConfigTest, NewConfigurationIsAppliedSavedAndLoadingGoesOn) {
     EXPECT_FALSE(info->isMaintain());
     EXPECT_EQ(info->getMaintainMessage(), "back soon");
     EXPECT_FALSE(view->isServerCheckPending());
-    EXPECT_TRUE(engine::Log::has("MainViewCtrl::setLoadingStep() 22"));
+    EXPECT_TRUE(engine::Log::has("setLoadingStep, 22"));
     EXPECT_TRUE(engine::Log::has("onServerInfoRetrieved, succed"));
     EXPECT_EQ(served.server().count("GET", kAnnounce), 1);
     // The printed document went to "LoginConfig" and the file.
@@ -94,7 +94,7 @@ TEST_F(ServerConfigTest, BothAddressesFailingUseTheStoredConfigurationWithoutSav
     EXPECT_EQ(served.server().count("GET", kConfig0), 1);
     EXPECT_EQ(served.server().count("GET", kConfig1), 1);
     EXPECT_EQ(CCNetwork::getTimeOut(), 5);  // the second attempt's time-out stays
-    EXPECT_TRUE(engine::Log::has("MainViewCtrl::setLoadingStep() 22"));
+    EXPECT_TRUE(engine::Log::has("setLoadingStep, 22"));
     ASSERT_EQ(ApplicationInfo::getInstance()->getLoginServers().size(), 1u);
     EXPECT_EQ(ApplicationInfo::getInstance()->getLoginServers()[0].port, 7001);
     EXPECT_FALSE(engine::Log::has("saveLoginConfig"));
@@ -107,7 +107,7 @@ TEST_F(ServerConfigTest, NothingStoredAndEveryAddressFailingSchedulesTheRetryBox
     engine::Prefs::get().setString("LoginConfig", "{broken");  // does not parse: counts as empty
     view->setLoadingStep(2);
     ASSERT_TRUE(updtest::stepUntil([] { return SConnectRetryBox::getShowCount() > 0; }));
-    EXPECT_FALSE(engine::Log::has("MainViewCtrl::setLoadingStep() 22"));
+    EXPECT_FALSE(engine::Log::has("setLoadingStep, 22"));
     EXPECT_EQ(view->getLoadingStep(), 2);
 }
 

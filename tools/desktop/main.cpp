@@ -1,9 +1,13 @@
-// vostrel2: the desktop host of the client. Starts the headless platform,
-// points the client at a login server (given on the command line, or a
-// scripted login and game server it starts itself on loopback), runs the
-// frame loop through the login, prints each stage and the records received,
-// and exits when loading has finished: 0, or 1 with a clear message when the
-// login fails or times out.
+// vostrel2: the desktop host of the client. It stands in for the phone: calls
+// the renderer entry (which runs the real start-up: logo scene, loading and
+// login steps), serves the configuration document on a loopback HTTP server
+// naming the login server (the one given, or a scripted login and game
+// server it starts itself on loopback), answers the guest sign-in request as
+// the phone's host would (through the same native handler), keeps the
+// password key in its key-store double, runs the frame loop, prints each
+// stage and the records received, and exits 0 once login has finished and
+// the home view is shown, or 1 with a clear message when loading fails or
+// times out.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,27 +16,35 @@
 #include <string>
 #include <thread>
 
+#include "AppDelegate.h"
 #include "Common/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "HttpServer.h"
 #include "LoginScript.h"
 #include "MainViewCtrl.h"
+#include "NetCenter/CCNetwork.h"
 #include "NetCenter/NetCtrl.h"
+#include "Platform/ApplicationInfo.h"
+#include "Platform/InvokeHelper.h"
+#include "RendererEntry.h"
+#include "UI/Home/HomeCtrl.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
+#include "engine/HostDouble.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
-#include "engine/Scene.h"
 #include "engine/Stage.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: vostrel2 [--server ADDRESS:PORT] [--account ID] [--key KEY] [--timeout SECONDS] [--verbose]\n"
-    "  --server   login server (numeric IPv4); default: a local scripted server on 127.0.0.1\n"
-    "  --account  account id (default 10001)\n"
-    "  --key      session key (default: $VOSTREL_SESSION_KEY, else a fresh random key)\n"
-    "  --timeout  seconds to wait for loading to finish (default 15)\n"
+    "  --server   login server (numeric IPv4) named by the configuration; default: a local scripted\n"
+    "             server on 127.0.0.1\n"
+    "  --account  account id the guest sign-in answers with (default 10001)\n"
+    "  --key      session key of that sign-in (default: $VOSTREL_SESSION_KEY, else a fresh random key)\n"
+    "  --timeout  seconds to wait for loading to finish (default 20)\n"
     "  --verbose  echo the client's log to standard error\n";
 
 // Prints the stages and the records of the login as they are posted.
@@ -45,12 +57,18 @@ public:
         SMessage* msg = static_cast<SMessage*>(object);
         const int id = msg->GetMsgIDInt();
         if (id == 2644) {
-            std::printf("stage: loading step %d\n", MainViewCtrl::shareMainViewCtrl()->getLoadingStep());
+            std::printf("stage: sign-in or stop screen (2644)\n");
+        } else if (id == 2647) {
+            std::printf("stage: game start (2647)\n");
+        } else if (id == 2659) {
+            std::printf("stage: login finished (2659)\n");
+            ++finished;
         } else {
             std::printf("record %d (%d bytes)%s\n", id, msg->GetMsgLength(), describe(id));
         }
         std::fflush(stdout);
     }
+    int finished = 0;
 
 private:
     static const char* describe(int id) {
@@ -83,12 +101,12 @@ private:
     }
 };
 
-std::string randomKey() {
+std::string randomHex(int digits) {
     std::random_device rd;
     std::mt19937_64 gen(rd());
     static const char hex[] = "0123456789abcdef";
     std::string key;
-    for (int i = 0; i < 32; ++i) key += hex[gen() % 16];
+    for (int i = 0; i < digits; ++i) key += hex[gen() % 16];
     return key;
 }
 
@@ -103,13 +121,36 @@ bool parseServer(const std::string& text, std::string& address, unsigned short& 
     return NetCtrl::isNumericIPv4(address.c_str());
 }
 
+const char* stepName(int step) {
+    switch (step) {
+        case 0:
+            return "loading screen, textures";
+        case 1:
+            return "sprite frames";
+        case 2:
+            return "server configuration";
+        case 22:
+            return "announcements";
+        case 3:
+            return "sign-in";
+        case 4:
+            return "connecting to the login server";
+        case 5:
+            return "login-time records arrived";
+        case 6:
+            return "loading screen finished";
+        default:
+            return "";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string server;
-    unsigned long long account = 10001;
+    std::string account = "10001";
     std::string key;
-    double timeout = 15.0;
+    double timeout = 20.0;
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -117,7 +158,7 @@ int main(int argc, char** argv) {
         if (arg == "--server" && hasValue) {
             server = argv[++i];
         } else if (arg == "--account" && hasValue) {
-            account = std::strtoull(argv[++i], nullptr, 10);
+            account = argv[++i];
         } else if (arg == "--key" && hasValue) {
             key = argv[++i];
         } else if (arg == "--timeout" && hasValue) {
@@ -129,11 +170,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (InvokeHelper::parseAccountId(account) == 0) {
+        std::fprintf(stderr, "vostrel2: --account needs a decimal account id, not \"%s\"\n", account.c_str());
+        return 2;
+    }
     if (key.empty()) {
         const char* env = std::getenv("VOSTREL_SESSION_KEY");
-        key = env != nullptr && env[0] != '\0' ? env : randomKey();
+        key = env != nullptr && env[0] != '\0' ? env : randomHex(32);
     }
-    if (timeout <= 0) timeout = 15.0;
+    if (timeout <= 0) timeout = 20.0;
 
     // The login server: the one given, or our own scripted pair on loopback.
     devserver::LoginScript script;
@@ -153,46 +198,80 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The HTTP services on loopback: the configuration naming that login
+    // server, no announcements, no products.
+    vtest::HttpServer http(engine::Files::get().writablePath());
+    if (!http.start()) {
+        std::fprintf(stderr, "vostrel2: cannot start the local HTTP server on 127.0.0.1\n");
+        return 1;
+    }
+    const std::string config =
+        "{\"isCommentStar\":\"0\",\"Update\":{\"isMaintain\":\"0\",\"Message\":\"\"},"
+        "\"loginServer\":[{\"host\":\"" +
+        address + ":" + std::to_string(port) + "\"}]}";
+    http.setFault("/appconf/0/server_config", vtest::HttpServer::answer(config));
+    http.setFault("/api/event_notice.php", vtest::HttpServer::answer("[]"));
+    http.setFault("/api/get_game_card.php", vtest::HttpServer::answer("[]"));
+    ApplicationInfo* info = ApplicationInfo::getInstance();
+    for (int s = 0; s < ApplicationInfo::kServiceCount; ++s) {
+        ApplicationInfo::ServiceAddress a;
+        a.host = "127.0.0.1";
+        a.port = http.port();
+        info->setServiceAddress(static_cast<ApplicationInfo::Service>(s), a);
+    }
+    std::printf("configuration on http://127.0.0.1:%d/appconf/0/server_config names %s:%u\n", http.port(),
+                address.c_str(), port);
+
     engine::Log::setEcho(verbose);
-#ifdef VOSTREL_ASSET_PACKS
-    // The language packs the build made from assets/, found as the phone finds its own.
-    engine::Files::get().addSearchPath(VOSTREL_ASSET_PACKS);
-#endif
     engine::Clock::useReal();
     engine::Clock::setAdvancedBySteps(false);
-    engine::Stage& stage = engine::Stage::get();
-    stage.setFrameSize(1136, 640);
-    stage.setDesignResolution(960, 640);
-    engine::Scene* scene = engine::Scene::create();
-    stage.runScene(scene);
-
-    MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
-    NetCtrl* net = NetCtrl::shareNetCtrl();
-    scene->addChild(view);
-    scene->addChild(net);
-    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
-    hub->initMesageFunc();
-    hub->ResetLoadingMsg();
+    // The phone host's key store: the key of the stored password.
+    engine::HostDouble& host = engine::HostDouble::get();
+    host.setQuery("getPasswordKey", randomHex(64));
 
     Reporter* reporter = new Reporter();
-    for (int id : {2644, 1915, 504, 505, 1007, 1065, 1214, 1203, 1382, 1436, 1514, 1319})
+    for (int id : {2644, 2647, 2659, 1915, 504, 505, 1007, 1065, 1214, 1203, 1382, 1436, 1514, 1319})
         reporter->observe(id);
 
-    std::printf("logging in to %s:%u as account %llu\n", address.c_str(), port, account);
+    engine::Stage& stage = engine::Stage::get();
+    nativeInit(1136, 640);
+#ifdef VOSTREL_ASSET_PACKS
+    // The language packs the build made from assets/, after the search paths
+    // the start-up set.
+    engine::Files::get().addSearchPath(VOSTREL_ASSET_PACKS);
+#endif
+    std::printf("stage: logo scene\n");
     std::fflush(stdout);
-    view->setLoginServers({{address, port}});
-    // The account service's login result starts the connection (step 4).
-    hub->SetPlayerInfo(account, "DesktopPilot", key.c_str());
 
     int rc = 1;
+    int lastStep = -1;
+    size_t guestAsked = 0;
+    bool homeShown = false;
+    MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + std::chrono::milliseconds(static_cast<long long>(timeout * 1000));
     for (;;) {
         stage.step(1.0f / 60.0f);
-        if (view->getLoadingStep() == 5) {
+        if (view->getLoadingStep() != lastStep) {
+            lastStep = view->getLoadingStep();
+            std::printf("stage: loading step %d: %s\n", lastStep, stepName(lastStep));
+            std::fflush(stdout);
+        }
+        // The phone host answers the guest sign-in with its account.
+        const size_t asked = host.callCount("RequestGuestLogin");
+        if (asked > guestAsked) {
+            guestAsked = asked;
+            std::printf("stage: guest sign-in answered for account %s\n", account.c_str());
+            InvokeHelper::invokeGuestLoginSuccess(account, key);
+        }
+        if (reporter->finished > 0 && view->getCurrentView() == 0 && HomeCtrl::hasInstance() &&
+            HomeCtrl::sharedHomeCtrl()->getParent() == view) {
+            homeShown = true;
             const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                                      std::chrono::steady_clock::now() - start)
                                      .count();
+            PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+            std::printf("stage: home view shown\n");
             std::printf("loading finished in %lld ms: player %s, guid %llu\n", ms, hub->getRegetstName(),
                         static_cast<unsigned long long>(hub->getGuid()));
             rc = 0;
@@ -209,32 +288,37 @@ int main(int argc, char** argv) {
                          box ? box->getText().c_str() : "");
             break;
         }
+        if (stage.hasEnded()) {
+            std::fprintf(stderr, "vostrel2: the client ended before loading finished\n");
+            break;
+        }
         if (std::chrono::steady_clock::now() > deadline) {
-            std::fprintf(stderr, "vostrel2: loading did not finish within %.0f s (login server %s:%u)\n",
-                         timeout, address.c_str(), port);
+            std::fprintf(stderr,
+                         "vostrel2: loading did not finish within %.0f s (login server %s:%u, step %d)\n",
+                         timeout, address.c_str(), port, view->getLoadingStep());
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
+    (void)homeShown;
     std::fflush(stdout);
 
-    // Let the connection thread leave before anything it reads goes.
+    // Let the connection thread and the HTTP workers leave before anything
+    // they read goes.
+    NetCtrl* net = NetCtrl::shareNetCtrl();
     net->closeNetworkThread();
-    for (int i = 0; i < 300 && net->isConnectThreadRunning(); ++i) {
+    for (int i = 0; i < 300 && (net->isConnectThreadRunning() || CCNetwork::requestsRunning() > 0); ++i) {
         stage.step(1.0f / 60.0f);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     engine::Notifier::get().removeAllObservers(reporter);
     reporter->release();
-    net->removeFromParentAndCleanup(true);
-    view->removeFromParentAndCleanup(true);
-    // The connection first: its destructor waits for its thread.
-    NetCtrl::releaseNetCtrl();
-    PlayerInfoCtrl::releasePlayerInfoCtrl();
-    MainViewCtrl::releaseMainViewCtrl();
+    // The application object last: its destructor releases the singletons.
+    delete AppDelegate::getInstance();
     SConnectRetryBox::resetForTest();
     stage.end();
     stage.step(0);
+    http.stop();
     script.stop();
     return rc;
 }

@@ -45,8 +45,8 @@ public final class BridgeTest {
 
     private static void full() throws Exception {
         check(BridgeDriver.classCached(), "class cached at load");
-        for (int i = 0; i < 38; i++) check(BridgeDriver.methodCached(i), "method " + i + " cached at load");
-        check(BridgeDriver.methodLookups() == 38, "38 lookups, got " + BridgeDriver.methodLookups());
+        for (int i = 0; i < 39; i++) check(BridgeDriver.methodCached(i), "method " + i + " cached at load");
+        check(BridgeDriver.methodLookups() == 39, "39 lookups, got " + BridgeDriver.methodLookups());
         check(BridgeDriver.logContains("JNI_OnLoad(), jniInitMethod() OK"), "load hook logged OK");
 
         // Before initJVM the bridge does not reach the JVM.
@@ -139,7 +139,7 @@ public final class BridgeTest {
         final int absent = 28;  // getLanguage
         check(BridgeDriver.classCached(), "class cached");
         for (int i = 0; i < absent; i++) check(BridgeDriver.methodCached(i), "method " + i + " cached");
-        for (int i = absent; i < 38; i++) check(!BridgeDriver.methodCached(i), "method " + i + " not cached");
+        for (int i = absent; i < 39; i++) check(!BridgeDriver.methodCached(i), "method " + i + " not cached");
         check(BridgeDriver.logContains("JNI_OnLoad(), jniInitMethod() error2: jniInitMethod() error"), "error2 logged");
         InvokeHelper.initJVM();
         int lookups = BridgeDriver.methodLookups();

@@ -17,6 +17,7 @@ public final class InvokeHelper {
     public static int debugType = 2;
     public static int accountType = 1;
     public static int gcmStatus = 1;
+    public static String passwordKey = "";
     public static long gameId = 8589934593L;
     public static boolean debugable = true;
     public static boolean hasBind = true;
@@ -77,6 +78,7 @@ public final class InvokeHelper {
     public static String getAccountName() { record("getAccountName"); return accountName; }
     public static int getGcmStatus() { record("getGcmStatus"); return gcmStatus; }
     public static void setGcmStatus(int status) { record("setGcmStatus", status); }
+    public static String getPasswordKey() { record("getPasswordKey"); return passwordKey; }
 
     public static native void initJVM();
     public static native void invokeGuestLoginSuccess(String accountId, String token);

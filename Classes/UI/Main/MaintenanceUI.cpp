@@ -1,0 +1,90 @@
+#include "UI/Main/MaintenanceUI.h"
+
+#include "Common/CMButton.h"
+#include "Common/CMScale9Button.h"
+#include "Common/LocalizedString.h"
+#include "Platform/ApplicationInfo.h"
+#include "Platform/PlatformImpl.h"
+#include "UI/Dialog/SPopupDialog.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Stage.h"
+
+MaintenanceUI* MaintenanceUI::s_pDialog = nullptr;
+
+MaintenanceUI* MaintenanceUI::create() {
+    if (s_pDialog != nullptr) {
+        MaintenanceUI* old = s_pDialog;
+        s_pDialog = nullptr;
+        old->removeFromParentAndCleanup(true);
+    }
+    MaintenanceUI* ui = new MaintenanceUI();
+    const engine::Size2 win = engine::Stage::get().winSize();
+    ui->setPosition(win.width / 2.f, win.height / 2.f);
+    ui->init();
+    ui->autorelease();
+    s_pDialog = ui;
+    return ui;
+}
+
+MaintenanceUI::MaintenanceUI() : SDialogBase(kLayout, kPriority) {}
+
+MaintenanceUI::~MaintenanceUI() {
+    if (s_pDialog == this) s_pDialog = nullptr;
+}
+
+void MaintenanceUI::afterInit() {
+    if (SPopupDialog* frame = dynamic_cast<SPopupDialog*>(getLayoutRoot()))
+        frame->setDestroyFun(this, ENGINE_CALLND(MaintenanceUI::onCloseBtnClicked));
+    else
+        engine::Log::print("MaintenanceUI::afterInit() the layout has no pop-up frame");
+    CMScale9Button* button = nullptr;
+    if (FindControl(&button, "2/2"))
+        button->setTapFunc(this, ENGINE_CALLND(MaintenanceUI::onForumBtnClicked));
+    if (FindControl(&button, "2/3"))
+        button->setTapFunc(this, ENGINE_CALLND(MaintenanceUI::onFacebookBtnClicked));
+    CMButton* support = nullptr;
+    if (FindControl(&support, "2/4"))
+        support->setTapFunc(this, ENGINE_CALLND(MaintenanceUI::onLivesupportBtnClicked));
+}
+
+void MaintenanceUI::onEnter() {
+    SDialogBase::onEnter();
+}
+
+void MaintenanceUI::onExit() {
+    SDialogBase::onExit();
+}
+
+void MaintenanceUI::setCommon(const std::string& text) {
+    m_text = text;
+    engine::LabelTTF* label = nullptr;
+    if (FindControl(&label, "2/1") != nullptr) label->setString(text);
+}
+
+void MaintenanceUI::onForumBtnClicked(engine::Node* sender, void* data) {
+    (void)sender;
+    (void)data;
+    PlatformImpl::getInstance()->requestUrl(4, ApplicationInfo::getInstance()->getForumUrl().c_str());
+}
+
+void MaintenanceUI::onFacebookBtnClicked(engine::Node* sender, void* data) {
+    (void)sender;
+    (void)data;
+    PlatformImpl::getInstance()->requestUrl(4, ApplicationInfo::getInstance()->getFacebookUrl().c_str());
+}
+
+void MaintenanceUI::onLivesupportBtnClicked(engine::Node* sender, void* data) {
+    (void)sender;
+    (void)data;
+    const int kind = CCGetCurrentLanguage() == 1 ? 5 : 0;
+    PlatformImpl::getInstance()->requestUrl(kind,
+                                            ApplicationInfo::getInstance()->getLiveSupportUrl().c_str());
+}
+
+void MaintenanceUI::onCloseBtnClicked(engine::Node* sender, void* data) {
+    (void)sender;
+    (void)data;
+    engine::Log::print("MaintenanceUI::onCloseBtnClicked() the application ends");
+    engine::Stage::get().end();
+}
