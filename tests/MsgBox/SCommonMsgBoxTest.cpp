@@ -2,6 +2,7 @@
 #include "Common/CMScale9Button.h"
 #include "Common/SScale9Button.h"
 #include "MsgBox/MsgBoxTestSupport.h"
+#include "UI/Dialog/GuideEvent.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUserMsgBox.h"
@@ -216,6 +217,25 @@ TEST_F(CommonMsgBoxTest, LanguageChangeRebuildsTheBoxAtTheSamePlace) {
     // A language change while open lowers what the open period raised.
     engine::Notifier::get().post("2647");
     EXPECT_FALSE(hud->hasMsgBox());
+}
+
+TEST_F(CommonMsgBoxTest, TheOKButtonIsTutorialTarget102) {
+    STaskGuideUI* guide = STaskGuideUI::getInstance();
+    struct Case {
+        int style;
+        bool right;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
+        SCommonMsgBox* box = ask(c.style);
+        GuideEvent* target = guide->getGuideEvent(SCommonMsgBox::kGuideTarget);
+        ASSERT_NE(target, nullptr) << c.style;
+        EXPECT_EQ(target->getNode(), c.right ? static_cast<engine::Node*>(box->getRightButton())
+                                             : static_cast<engine::Node*>(box->getLeftButton()))
+            << c.style;
+        settle();
+        tapNode(box->getLeftButton());
+        settle();
+    }
 }
 
 class UserMsgBoxTest : public CommonMsgBoxTest {};
