@@ -38,10 +38,13 @@
 #include "Common/SIconNumber.h"
 #include "Common/SPageScroller.h"
 #include "Common/SProgressBar.h"
+#include "Common/SScale9ButtonList.h"
+#include "Common/SScale9RadioButtonList.h"
 #include "Common/SScale9Button.h"
 #include "Common/SScale9ToggleButton.h"
 #include "Common/SToggleButton.h"
 #include "Common/SUIButton.h"
+#include "Common/Scale9ControlSlider.h"
 #include "Common/SimpleHtmlParser.h"
 #include "Common/Scale9ProgressBar.h"
 #include "Common/ZurEvadi.h"
@@ -78,6 +81,7 @@
 #include "engine/ActionWaves.h"
 #include "engine/Blending.h"
 #include "engine/ClippingNode.h"
+#include "engine/ControlSlider.h"
 #include "engine/ColorNode.h"
 #include "engine/ColorOpacity.h"
 #include "engine/DrawNode.h"
@@ -266,15 +270,15 @@ const LayoutManager::BuiltinElement LayoutManager::kBuiltinElements[] = {
     {"FaceUI", &LayoutManager::initFaceUI},
     {"UIButton", &LayoutManager::initUIButton},
     {"ToggleButton", &LayoutManager::initToggleButton},
-    {"SScale9ButtonList", nullptr},
-    {"SScale9RadioButtonList", nullptr},
+    {"SScale9ButtonList", &LayoutManager::initScale9ButtonList},
+    {"SScale9RadioButtonList", &LayoutManager::initScale9ButtonList},
     {"SButtonList", nullptr},
     {"SRadioButtonList", nullptr},
     {"ProgressBar", &LayoutManager::initProgressBar},
     {"Scale9ProgressBar", &LayoutManager::initScale9ProgressBar},
     {"IconNumber", &LayoutManager::initIconNumber},
-    {"CCControlSlider", nullptr},
-    {"Scale9ControlSlider", nullptr},
+    {"CCControlSlider", &LayoutManager::initControlSlider},
+    {"Scale9ControlSlider", &LayoutManager::initScale9ControlSlider},
     {"SSPopMenu", nullptr},
     {"DragView", &LayoutManager::initDragView},
     {"ScrollBar", nullptr},
@@ -383,13 +387,7 @@ engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority,
         list->push_back(std::move(record));
     }
 
-    std::string zText;
-    for (const TiXmlElement* child = element->FirstChildElement(); child;
-         child = child->NextSiblingElement()) {
-        engine::Node* childNode = LoadNode(child, p - 1, node, list, info, &zText);
-        if (!childNode) continue;
-        node->addChild(childNode, zText.empty() ? childNode->getZOrder() : GetInt(zText));
-    }
+    loadChildren(element, node, p, list, info);
     return node;
 }
 
@@ -937,6 +935,291 @@ engine::Node* LayoutManager::initClippingNode(const std::string&, AttributeMap& 
     if (lookUp(attributes, "AlphaThreshold", v, "")) clipper->setAlphaThreshold(GetFloat(v));
     if (lookUp(attributes, "Inverted", v, "")) clipper->setInverted(IsTrue(v));
     return clipper;
+}
+
+// --- elements: lists, menus and sliders ----------------------------------------------
+
+namespace {
+
+// The list size rule: "SizeX" and "SizeY" (both), plus "RelSize" x R in
+// floating point, cut toward zero. False when one of the two is missing.
+bool listSize(const AttributeMap& attributes, const engine::Size2& reference, int& width, int& height) {
+    std::string x;
+    std::string y;
+    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return false;
+    float w = static_cast<float>(LayoutManager::GetInt(x));
+    float h = static_cast<float>(LayoutManager::GetInt(y));
+    std::string rel;
+    if (lookUp(attributes, "RelSize", rel, "")) {
+        const engine::Size2 r = engine::parseSize2(rel);
+        w += r.width * reference.width;
+        h += r.height * reference.height;
+    }
+    width = toInt(w);
+    height = toInt(h);
+    return true;
+}
+
+// "Type", "ScrollEnabled", "ShowArcScrollBar" with "ScrollBarOffsetX" and
+// "EnableMask" of every list; the direction first.
+void readListDirection(SScrollView* view, const AttributeMap& attributes) {
+    std::string v;
+    if (lookUp(attributes, "Type", v, "")) {
+        if (v == "Vertical") view->setDirectory(SScrollView::kVertical);
+        if (v == "Horizontal") view->setDirectory(SScrollView::kHorizontal);
+    }
+}
+
+void readListScrollBar(SScrollView* view, const AttributeMap& attributes, const char* thumb, const char* back) {
+    std::string v;
+    if (!lookUp(attributes, "ShowArcScrollBar", v, "") || !LayoutManager::IsTrue(v)) return;
+    lookUp(attributes, "ScrollBarOffsetX", v, "0");
+    view->setScroll(thumb, back, LayoutManager::GetInt(v), true);
+    view->setScrollType(SScrollView::kScrollBar);
+}
+
+}  // namespace
+
+engine::Node* LayoutManager::initScale9ButtonList(const std::string& name, AttributeMap& attributes, int& priority,
+                                                  engine::Node*, const engine::Size2& reference, bool& sizeStep) {
+    int width = 0;
+    int height = 0;
+    if (!listSize(attributes, reference, width, height)) return nullptr;
+    const bool radio = name == "SScale9RadioButtonList";
+    SScale9RadioButtonList* radioList = radio ? SScale9RadioButtonList::create(width, height) : nullptr;
+    SScale9ButtonList* list = radio ? radioList : SScale9ButtonList::create(width, height);
+    if (!list) return nullptr;
+    list->setPriority(priority);
+    sizeStep = false;
+    std::string v;
+    readListDirection(list, attributes);
+    if (lookUp(attributes, "Margin", v, "")) list->setMargin(static_cast<unsigned>(std::max(0, GetInt(v))));
+    if (radio && lookUp(attributes, "SelectedID", v, "")) radioList->setDefaultSelectedID(GetInt(v));
+    if (lookUp(attributes, "ScrollEnabled", v, "")) list->setScrollEnabled(IsTrue(v));
+    readListScrollBar(list, attributes, radio ? "scrollbar1_thumb.png" : "slider_1.png",
+                      radio ? "scrollbar1_back.png" : "slider_2.png");
+    if (radio) {
+        if (lookUp(attributes, "LinkNode", v, "")) radioList->setLinkNode(IsTrue(v));
+        if (lookUp(attributes, "LinkGroupID", v, "")) radioList->setLinkGroupID(GetInt(v));
+        if (lookUp(attributes, "CallbackAways", v, "")) radioList->setCallbackAways(IsTrue(v));
+    }
+    if (lookUp(attributes, "EnableMask", v, "")) list->setEnableMask(IsTrue(v));
+    if (lookUp(attributes, "IgnoreFirstLineMargin", v, "")) list->setIgnoreFirstLineMargin(IsTrue(v));
+    if (lookUp(attributes, "IndependentFirstLineMargin", v, "")) list->setIndependentFirstLineMargin(GetInt(v));
+    return list;
+}
+
+// The engine's slider; "MaxVlaue" is the maximum's key as the files spell it.
+engine::Node* LayoutManager::initControlSlider(const std::string&, AttributeMap& attributes, int& priority,
+                                               engine::Node*, const engine::Size2&, bool&) {
+    std::string background;
+    std::string progress;
+    std::string thumb;
+    if (!(lookUp(attributes, "BGFrameName", background, "") & lookUp(attributes, "ProccessFrameName", progress, "") &
+          lookUp(attributes, "ThumbFrameName", thumb, "")))
+        return nullptr;
+    engine::Sprite* backgroundSprite = ZurEvadi::createSprite(background);
+    engine::Sprite* progressSprite = ZurEvadi::createSprite(progress);
+    engine::Sprite* thumbSprite = ZurEvadi::createSprite(thumb);
+    engine::ControlSlider* slider = engine::ControlSlider::create(backgroundSprite, progressSprite, thumbSprite);
+    if (!slider) return nullptr;
+    float minimum = 0.f;
+    float maximum = 0.f;
+    std::string lo;
+    std::string hi;
+    if (lookUp(attributes, "MinValue", lo, "") & lookUp(attributes, "MaxVlaue", hi, "")) {
+        minimum = GetFloat(lo);
+        maximum = GetFloat(hi);
+    }
+    std::string v;
+    const float value = lookUp(attributes, "DefValue", v, "") ? GetFloat(v) : 0.f;
+    slider->setEnabled(true);
+    slider->setMinimumValue(minimum);
+    slider->setMaximumValue(maximum);
+    slider->setValue(value);
+    slider->setTouchPriority(priority);
+    return slider;
+}
+
+engine::Node* LayoutManager::initScale9ControlSlider(const std::string&, AttributeMap& attributes, int& priority,
+                                                     engine::Node*, const engine::Size2&, bool&) {
+    std::string x;
+    std::string y;
+    std::string cap;
+    std::string fill;
+    std::string thumb;
+    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, "") &
+          lookUp(attributes, "CornerFrameName", cap, "") & lookUp(attributes, "MiddleFrameName", fill, "") &
+          lookUp(attributes, "ThumbFrameName", thumb, "")))
+        return nullptr;
+    Scale9ControlSlider* slider =
+        Scale9ControlSlider::create(GetInt(x), GetInt(y), cap.c_str(), fill.c_str(), thumb.c_str());
+    if (!slider) return nullptr;
+    int minimum = 0;
+    int maximum = 0;
+    std::string lo;
+    std::string hi;
+    if (lookUp(attributes, "MinValue", lo, "") & lookUp(attributes, "MaxValue", hi, "")) {
+        minimum = GetInt(lo);
+        maximum = GetInt(hi);
+    }
+    std::string v;
+    const int value = lookUp(attributes, "DefValue", v, "") ? GetInt(v) : 0;
+    if (lookUp(attributes, "TextColor", v, "")) slider->setTipTextColor(checkedColor(v));
+    slider->setShowTipText(lookUp(attributes, "ShowText", v, "") && IsTrue(v));
+    if (lookUp(attributes, "FontSize", v, "")) slider->setTextFontSize(GetInt(v));
+    slider->setEnabled(true);
+    slider->setMinimumValue(minimum);
+    slider->setMaximumValue(maximum);
+    slider->setValue(value);
+    slider->setTouchPriority(priority);
+    slider->setCustomTouchHeight(50);
+    return slider;
+}
+
+// --- container children ----------------------------------------------------------------
+
+void LayoutManager::loadChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                                 NodeInfo* info) {
+    if (!element->FirstChildElement()) return;
+    const std::string name = element->Value();
+    if (name == "SScale9ButtonList" || name == "SScale9RadioButtonList") {
+        if (loadScale9ListChildren(element, node, priority, list, info)) return;
+    } else if (name == "DragView") {
+        if (loadDragViewChildren(element, node, priority, list, info)) return;
+    } else if (name == "CCClippingNode") {
+        if (loadClippingChildren(element, node, priority, list, info)) return;
+    }
+    loadGenericChildren(element, node, priority, list, info);
+}
+
+void LayoutManager::loadGenericChildren(const TiXmlElement* element, engine::Node* node, int priority,
+                                        NodeInfoList* list, NodeInfo* info) {
+    std::string zText;
+    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (std::strcmp(child->Value(), "CCAction") == 0) {
+            // Tagged with the holder's "ID", not the action element's.
+            engine::Action* action = LoadAction(child, node);
+            if (!action) continue;
+            const char* id = element->Attribute("ID");
+            action->setTag(id ? GetInt(id) : -999);
+            node->runAction(action);
+            continue;
+        }
+        engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, &zText);
+        if (!childNode) continue;
+        node->addChild(childNode, zText.empty() ? childNode->getZOrder() : GetInt(zText));
+    }
+}
+
+// Rows at (0, 0) are laid out by the list, others keep their position;
+// nodes that are not rows scroll with them.
+bool LayoutManager::loadScale9ListChildren(const TiXmlElement* element, engine::Node* node, int priority,
+                                           NodeInfoList* list, NodeInfo* info) {
+    const bool radio = std::strcmp(element->Value(), "SScale9RadioButtonList") == 0;
+    SScale9ButtonList* rows = dynamic_cast<SScale9ButtonList*>(node);
+    SScale9RadioButtonList* radioRows = radio ? dynamic_cast<SScale9RadioButtonList*>(node) : nullptr;
+    if (!rows || (radio && !radioRows)) {
+        engine::Log::print("LayoutManager::LoadNode() %s is not built as its list, children added as nodes",
+                           element->Value());
+        return false;
+    }
+    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, nullptr);
+        if (!childNode) continue;
+        const engine::Vec2 at = childNode->getPosition();
+        const bool laidOut = at.x == 0.f && at.y == 0.f;
+        if (radio) {
+            if (SScale9ToggleButton* toggle = dynamic_cast<SScale9ToggleButton*>(childNode)) {
+                if (laidOut)
+                    radioRows->addRadioButton(toggle);
+                else
+                    radioRows->addRadioButton(toggle, at);
+                continue;
+            }
+        } else if (SScale9Button* button = dynamic_cast<SScale9Button*>(childNode)) {
+            if (laidOut)
+                rows->addButton(button, true, nullptr, nullptr, -1);
+            else
+                rows->addButton(button, at, true);
+            continue;
+        }
+        rows->addNode(childNode);
+    }
+    return true;
+}
+
+// The first child is the map (its tag kept), later ones with "Speed" are
+// parallax layers, the rest plain children.
+bool LayoutManager::loadDragViewChildren(const TiXmlElement* element, engine::Node* node, int priority,
+                                         NodeInfoList* list, NodeInfo* info) {
+    DragView* view = dynamic_cast<DragView*>(node);
+    if (!view) return false;
+    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, nullptr);
+        if (!childNode) continue;
+        if (!view->getMap()) {
+            const int tag = childNode->getTag();
+            view->initMap(childNode);
+            childNode->setTag(tag);
+            continue;
+        }
+        if (const char* speed = child->Attribute("Speed")) {
+            view->addEnvironment(childNode, GetFloat(speed));
+            continue;
+        }
+        view->addChild(childNode);
+    }
+    return true;
+}
+
+// "StencilNodeID" names the child that becomes the stencil; without it
+// "StencilPolygonNodeID" names a child whose "Point" sub-elements (the
+// first 32) make a white polygon stencil.
+bool LayoutManager::loadClippingChildren(const TiXmlElement* element, engine::Node* node, int priority,
+                                         NodeInfoList* list, NodeInfo* info) {
+    static const unsigned kMaxPoints = 32;
+    engine::ClippingNode* clipper = dynamic_cast<engine::ClippingNode*>(node);
+    if (!clipper) return false;
+    const char* stencilText = element->Attribute("StencilNodeID");
+    const char* polygonText = element->Attribute("StencilPolygonNodeID");
+    const int stencilId = stencilText ? GetInt(stencilText) : -1;
+    const int polygonId = polygonText && !stencilText ? GetInt(polygonText) : -1;
+    std::string zText;
+    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, &zText);
+        if (!childNode) continue;
+        const int tag = childNode->getTag();
+        if (stencilId != -1 && tag == stencilId) {
+            clipper->setStencil(childNode);
+            continue;
+        }
+        if (polygonId != -1 && tag == polygonId) {
+            engine::Size2 reference = engine::Stage::get().winSize();
+            const char* useParent = child->Attribute("UseParentRel");
+            if (useParent && IsTrue(useParent)) reference = childNode->getContentSize();
+            engine::Vec2 points[kMaxPoints];
+            unsigned count = 0;
+            for (const TiXmlElement* p = child->FirstChildElement("Point"); p && count < kMaxPoints;
+                 p = p->NextSiblingElement("Point")) {
+                const char* value = p->Attribute("Value");
+                engine::Vec2 point = value ? engine::parseVec2(value) : engine::Vec2();
+                if (const char* rel = p->Attribute("RelPos")) {
+                    const engine::Vec2 r = engine::parseVec2(rel);
+                    point = point + engine::Vec2(r.x * reference.width, r.y * reference.height);
+                }
+                points[count++] = point + childNode->getPosition();
+            }
+            engine::DrawNode* stencil = engine::DrawNode::create();
+            stencil->clear();
+            const engine::Color4F white(1.f, 1.f, 1.f, 1.f);
+            stencil->drawPolygon(points, count, white, 1.f, white);
+            clipper->setStencil(stencil);
+            continue;
+        }
+        node->addChild(childNode, zText.empty() ? childNode->getZOrder() : GetInt(zText));
+    }
+    return true;
 }
 
 // --- elements: sprites, bars and icons ------------------------------------------------

@@ -209,11 +209,30 @@ private:
     LAYOUT_BRANCH(initMultiTextInput);
     LAYOUT_BRANCH(initSimpleHtmlParser);
     LAYOUT_BRANCH(initRichTextLabel);
+    // Lists, menus and sliders.
+    LAYOUT_BRANCH(initScale9ButtonList);
+    LAYOUT_BRANCH(initControlSlider);
+    LAYOUT_BRANCH(initScale9ControlSlider);
 #undef LAYOUT_BRANCH
 
     // The scale-9 button elements' shared steps.
     static void applyScale9ButtonKeys(SScale9Button* button, const AttributeMap& attributes, int priority);
     static void applyScale9DownFrame(SScale9Button* button, const AttributeMap& attributes, engine::Rect2 insets);
+
+    // Container children: the child elements of `element` attached to its
+    // node by the element's name (rows, items, map layers, stencils), else
+    // the generic way ("CCAction" children run on the node, scroll bars link
+    // to an earlier sibling).
+    void loadChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                      NodeInfo* info);
+    void loadGenericChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                             NodeInfo* info);
+    bool loadScale9ListChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                                NodeInfo* info);
+    bool loadDragViewChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                              NodeInfo* info);
+    bool loadClippingChildren(const TiXmlElement* element, engine::Node* node, int priority, NodeInfoList* list,
+                              NodeInfo* info);
 
     // Action files: the single action of a type (before wrapping).
     engine::Action* createSingleAction(const std::string& type, AttributeMap& attributes, engine::Node* node,

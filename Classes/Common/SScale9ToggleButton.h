@@ -44,6 +44,10 @@ public:
     virtual void setToggleIndex(int index);
     int getToggleIndex() const { return m_toggleIndex; }
     int getStateCount() const { return m_stateCount; }
+    // The number of states a click cycles through; below 1 is ignored.
+    void setStateCount(int count) {
+        if (count > 0) m_stateCount = count;
+    }
     const std::string& getFramePrefix() const { return m_framePrefix; }
     const std::string& getDownFrameName() const { return m_downFrameName; }
     void setLinkID(int id) { m_linkID = id; }

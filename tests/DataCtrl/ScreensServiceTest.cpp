@@ -154,11 +154,11 @@ TEST_F(HubTest, HudQueuesAtMostTenEffectsAndOneResearchEffect) {
 
 TEST_F(HubTest, TutorialOverlayIsRemovedAndForgotten) {
     STaskGuideUI::releaseInstance();  // none: nothing happens
-    engine::Node* parent = engine::Node::create();
-    parent->retain();
-    parent->addChild(STaskGuideUI::getInstance());
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    STaskGuideUI* guide = STaskGuideUI::getInstance();
+    EXPECT_EQ(guide->getParent(), hud);
     STaskGuideUI::releaseInstance();
     EXPECT_FALSE(STaskGuideUI::hasInstance());
-    EXPECT_TRUE(parent->getChildren().empty());
-    parent->release();
+    EXPECT_TRUE(hud->getChildren().empty());
+    MainUICtrl::releaseMainUICtrl();
 }

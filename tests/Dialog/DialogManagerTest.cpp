@@ -256,7 +256,7 @@ TEST_F(DialogTest, TitleBarReturnButtonFollowsTheBackStackAndReturnsOneLevel) {
     EXPECT_TRUE(barA->getReturnButton()->isVisible());
     barA->setReturnBtnAlwaysVisible(false);
     ASSERT_TRUE(STaskGuideUI::hasInstance());
-    EXPECT_EQ(STaskGuideUI::getInstance()->getGuideButton(101), barA->getReturnButton());
+    EXPECT_EQ(STaskGuideUI::getInstance()->getGuideNode(101), barA->getReturnButton());
 
     hud->changeDialog(kB, true, false);
     ProbeDialog* b = built.back();
@@ -264,7 +264,7 @@ TEST_F(DialogTest, TitleBarReturnButtonFollowsTheBackStackAndReturnsOneLevel) {
     SDialogBack* barB = nullptr;
     ASSERT_NE(b->FindControl(&barB, "1"), nullptr);
     EXPECT_TRUE(barB->getReturnButton()->isVisible());
-    EXPECT_EQ(STaskGuideUI::getInstance()->getGuideButton(101), barB->getReturnButton());
+    EXPECT_EQ(STaskGuideUI::getInstance()->getGuideNode(101), barB->getReturnButton());
 
     ASSERT_TRUE(layouttouch::tap(barB->GetContent(), "2"));
     EXPECT_EQ(hud->getCurrentDialog(), a);

@@ -1,6 +1,7 @@
 #include "UI/Dialog/DialogFactory.h"
 
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/Portrait/PortraitChooseListPage.h"
 #include "engine/Log.h"
 
 namespace {
@@ -98,7 +99,9 @@ bool DialogFactory::hasFactory() {
     return s_factory != nullptr;
 }
 
-DialogFactory::DialogFactory() {}
+DialogFactory::DialogFactory() {
+    setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
+}
 
 DialogFactory::~DialogFactory() {
     removeDiaLogCache();

@@ -1,13 +1,14 @@
-// The home-planet view: the player's base map. A singleton, main thread only.
+// The home-planet view: the player's base map, a BuildingScene. A singleton,
+// main thread only.
 // It tracks the production rate of each resource building it shows, by
 // building index; the building descriptions read the hourly figure.
 #pragma once
 
 #include <map>
 
-#include "engine/Layer.h"
+#include "UI/Home/BuildingScene.h"
 
-class HomeCtrl : public engine::Layer {
+class HomeCtrl : public BuildingScene {
 public:
     // Created on first use.
     static HomeCtrl* sharedHomeCtrl();

@@ -87,6 +87,18 @@ public:
     int addExpParticleByIndexAndID(int index, int id);
     int waitingParticles() const;
 
+    // --- HUD state the tutorial steers -------------------------------------------
+    // The HUD's mode (0 home base, 1 space port, ...; tutorial steps set others).
+    void setUIMode(int mode) { m_uiMode = mode; }
+    int getUIMode() const { return m_uiMode; }
+    // Whether the HUD pop-up menu is shown; the menu reports it.
+    void setMenuUIOpen(bool open) { m_menuOpen = open; }
+    bool IsMenuUIOpen() const { return m_menuOpen; }
+    // Whether the galaxy view is the player's own; returnHome goes back to it.
+    void setOnOwnSpace(bool own) { m_ownSpace = own; }
+    bool isOnOwnSpace() const { return m_ownSpace; }
+    void returnHome() { m_ownSpace = true; }
+
 private:
     MainUICtrl();
     ~MainUICtrl() override;
@@ -107,4 +119,7 @@ private:
     int m_msgBoxCount = 0;
     std::vector<engine::WeakRef<engine::Node>> m_dialogs;
     Particle m_particles[kMaxParticles];
+    int m_uiMode = 0;
+    bool m_menuOpen = false;
+    bool m_ownSpace = true;
 };

@@ -1,0 +1,46 @@
+#include "UI/Chat/ChatUI.h"
+
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+
+ChatUI* ChatUI::create(int priority, const engine::Size2& size) {
+    ChatUI* chat = new ChatUI();
+    if (!chat->init()) {
+        chat->release();
+        return nullptr;
+    }
+    chat->m_priority = priority;
+    chat->ignoreAnchorPointForPosition(false);
+    chat->setAnchorPoint(engine::Vec2(0, 0));
+    chat->setContentSize(size);
+    chat->setTouchMode(TouchMode::OneByOne);
+    chat->setTouchEnabled(true);
+    chat->autorelease();
+    return chat;
+}
+
+bool ChatUI::isInDispRect(engine::Touch* touch) const {
+    if (!touch || !isVisibleWithAncestors()) return false;
+    const engine::Vec2 p = convertTouchToNodeSpace(touch);
+    const engine::Size2& s = getContentSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
+}
+
+bool ChatUI::ccTouchBegan(engine::Touch* touch) {
+    return isInDispRect(touch);
+}
+
+void ChatUI::ccTouchEnded(engine::Touch* touch) {
+    if (!isInDispRect(touch)) return;
+    engine::Object* target = m_target.get();
+    if (target && m_selector) (target->*m_selector)(this, nullptr);
+}
+
+void ChatUI::setTapFunc(engine::Object* target, engine::CallNDFn selector) {
+    m_target.reset(target);
+    m_selector = selector;
+}
+
+void ChatUI::registerWithTouchDispatcher() {
+    engine::TouchDispatcher::get().addTargetedDelegate(this, m_priority, true);
+}

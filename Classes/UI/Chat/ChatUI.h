@@ -1,0 +1,33 @@
+// The chat strip of the main screen: a layer whose shown area takes taps.
+// The least the tutorial needs of it: touch began and ended, the shown-area
+// test and a tap callback. Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/Object.h"
+
+class ChatUI : public engine::Layer {
+public:
+    static constexpr int kDefaultPriority = -75;
+
+    // Autoreleased; the strip is (width, height) and takes touches at `priority`.
+    static ChatUI* create(int priority, const engine::Size2& size = engine::Size2(400, 120));
+
+    // The touch lies inside (0, 0, content size) while the strip is visible.
+    bool isInDispRect(engine::Touch* touch) const;
+    bool ccTouchBegan(engine::Touch* touch);
+    // A touch that ends inside calls the tap callback as (strip, null).
+    void ccTouchEnded(engine::Touch* touch);
+    void setTapFunc(engine::Object* target, engine::CallNDFn selector);
+
+    void registerWithTouchDispatcher() override;
+    bool onTouchBegan(engine::Touch* touch) override { return ccTouchBegan(touch); }
+    void onTouchEnded(engine::Touch* touch) override { ccTouchEnded(touch); }
+
+private:
+    ChatUI() = default;
+
+    int m_priority = kDefaultPriority;
+    engine::WeakRef<engine::Object> m_target;
+    engine::CallNDFn m_selector = nullptr;
+};

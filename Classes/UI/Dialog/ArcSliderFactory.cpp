@@ -1,0 +1,32 @@
+#include "UI/Dialog/ArcSliderFactory.h"
+
+#include <string>
+
+#include "Common/LayoutManager.h"
+#include "UI/Dialog/ArcSlider.h"
+
+void ArcSliderFactory::registerFactory() {
+    LayoutManager::shareLayoutManager()->RegisterControlFactory(kElementName, new ArcSliderFactory());
+}
+
+engine::Node* ArcSliderFactory::createControl(int priority, AttributeMap& attributes) {
+    ArcSlider* slider = ArcSlider::create(priority);
+    if (!slider) return nullptr;
+    std::string minimum;
+    std::string maximum;
+    if (LayoutManager::GetValue("MinValue", minimum, attributes, "") &&
+        LayoutManager::GetValue("MaxVlaue", maximum, attributes, "")) {
+        slider->setMinValue(LayoutManager::GetInt(minimum));
+        slider->setMaxValue(LayoutManager::GetInt(maximum));
+    }
+    std::string value;
+    if (LayoutManager::GetValue("DefValue", value, attributes, "")) slider->setValue(LayoutManager::GetInt(value), false);
+    return slider;
+}
+
+namespace {
+struct ArcSliderRegistrar {
+    ArcSliderRegistrar() { ArcSliderFactory::registerFactory(); }
+};
+ArcSliderRegistrar s_registerArcSlider;
+}  // namespace

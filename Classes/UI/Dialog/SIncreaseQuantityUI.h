@@ -1,0 +1,17 @@
+// The mall dialog's opener (dialog type 64): the least its callers need.
+// Main thread only.
+#pragma once
+
+class SIncreaseQuantityUI {
+public:
+    static constexpr int kDialogType = 64;
+
+    // Opens the mall on a page (0 top-up products, 2 shields): switching to
+    // it when a dialog is current, else opening it.
+    static void show(int page);
+    // The page the last show asked for; -1 before any.
+    static int getRequestedPage() { return s_page; }
+
+private:
+    static int s_page;
+};

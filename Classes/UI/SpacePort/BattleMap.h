@@ -1,0 +1,35 @@
+// The battle replay map: a singleton layer. The least the tutorial needs of
+// it: the battle type and the request to replay a recorded battle, kept for
+// the replay code. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "engine/Layer.h"
+
+class BattleMap : public engine::Layer {
+public:
+    static BattleMap* sharedBattleMap();
+    static bool hasInstance();
+    static void releaseBattleMap();
+
+    // On screen: in the running scene and visible.
+    bool isEnter() const;
+    void setBattleType(int type) { m_battleType = type; }
+    int getBattleType() const { return m_battleType; }
+    // Asks for the replay of a recording by file name (callers pass plain
+    // file names); an empty name selects the built-in tutorial battle. The
+    // fight result is not kept.
+    void showGuideBattle(const void* fightResult, const std::string& name);
+    // The recording asked for last ("" the built-in one) and how many were asked.
+    const std::string& getGuideBattleName() const { return m_guideBattle; }
+    int getGuideBattleCount() const { return m_guideBattles; }
+
+private:
+    BattleMap() = default;
+    ~BattleMap() override = default;
+
+    int m_battleType = 0;
+    std::string m_guideBattle;
+    int m_guideBattles = 0;
+};

@@ -1,0 +1,280 @@
+// Portrait chooser and registration tests: the project's own layouts
+// (assets/) with the tables of tests/fixtures/portrait/pack in one pack read
+// through SourceCtrl, and the strings of tests/fixtures/portrait.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "Common/Alert.h"
+#include "Common/CMButton.h"
+#include "Common/SButton.h"
+#include "Common/LayoutManager.h"
+#include "Common/LocalizedString.h"
+#include "Common/SMessage.h"
+#include "Common/SScale9ButtonList.h"
+#include "Common/SScale9RadioButtonList.h"
+#include "DataCtrl/PackFixture.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DevServer.h"
+#include "MainViewCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Dialog/DialogFactory.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SWaitBox.h"
+#include "UI/TaskUI/STaskGuideUI.h"
+#include "engine/Files.h"
+#include "engine/FrameStore.h"
+#include "engine/Log.h"
+#include "engine/Notifier.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "engine/TouchInjector.h"
+#include "support/EngineReset.h"
+#include "support/LayoutTouch.h"
+
+namespace portraittest {
+
+// Packs assets/ (without READMEs and action files) and the portrait tables.
+inline void installPack() {
+    engine::Files& files = engine::Files::get();
+    const std::string fixtures = std::string(VOSTREL_FIXTURES) + "/portrait";
+    files.setResourceRoot(fixtures);
+    files.setSearchPaths({files.writablePath(), fixtures + "/"});
+    std::map<std::string, std::string> pack =
+        packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+    for (auto it = pack.begin(); it != pack.end();)
+        it = std::filesystem::path(it->first).filename() == "README.md" || it->first.rfind("xml/UI/Action/", 0) == 0
+                 ? pack.erase(it)
+                 : std::next(it);
+    for (const auto& f : packfixture::filesBelow(fixtures + "/pack")) pack[f.first] = f.second;
+    packfixture::writePack(pack);
+    LocalizedStrings::resetForTest();
+    SourceCtrl::releaseSourceCtrl();
+    SourceCtrl::shareSourceCtrl();
+    LayoutManager::shareLayoutManager()->Removecache();
+}
+
+class TablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installPack();
+        engine::Log::clear();
+    }
+    void TearDown() override {
+        LayoutManager::shareLayoutManager()->Removecache();
+        SourceCtrl::releaseSourceCtrl();
+    }
+    engine::testing::EngineGuard guard;
+};
+
+inline void addFrame(const std::string& name, int width, int height) {
+    engine::Texture* texture = engine::Texture::create(name, width, height);
+    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
+}
+
+// Stand-ins for the button and list elements whose loader branches are not
+// built in this tree (a built-in branch, once there, wins over them).
+class StandInFactory : public CustomControlFactory {
+public:
+    explicit StandInFactory(std::string element) : m_element(std::move(element)) {}
+    engine::Node* createControl(int priority, AttributeMap& a) override {
+        std::string v;
+        if (m_element == "Button") {
+            std::string down;
+            LayoutManager::GetValue("FrameName", v, a, "");
+            LayoutManager::GetValue("DownFrameName", down, a, "");
+            SButton* b = SButton::createWithFrameNameAndDownFrameName(v, down);
+            if (b) b->setPriority(priority);
+            return b;
+        }
+        if (m_element == "CMButton") {
+            LayoutManager::GetValue("FrameName", v, a, "");
+            CMButton* b = CMButton::createWithFrameName(v);
+            if (!b) return nullptr;
+            b->setPriority(priority);
+            if (LayoutManager::GetValue("Text", v, a, "")) b->setText(LayoutManager::GetLocalizedText(v).c_str());
+            return b;
+        }
+        std::string x, y;
+        if (!LayoutManager::GetValue("SizeX", x, a, "") || !LayoutManager::GetValue("SizeY", y, a, "")) return nullptr;
+        SScale9ButtonList* list = m_element == "SScale9RadioButtonList"
+                                      ? SScale9RadioButtonList::create(std::atoi(x.c_str()), std::atoi(y.c_str()))
+                                      : SScale9ButtonList::create(std::atoi(x.c_str()), std::atoi(y.c_str()));
+        list->setPriority(priority);
+        LayoutManager::GetValue("Type", v, a, "");
+        if (v == "Vertical") list->setDirectory(0);
+        if (v == "Horizontal") list->setDirectory(1);
+        return list;
+    }
+
+private:
+    std::string m_element;
+};
+
+// Records the client messages posted under the names it observes.
+class Recorder : public engine::Object {
+public:
+    void observe(const std::string& name) {
+        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Recorder::onMsg), name);
+    }
+    void onMsg(engine::Object* object) { ids.push_back(static_cast<SMessage*>(object)->GetMsgIDInt()); }
+    int count(int id) const {
+        int n = 0;
+        for (int i : ids) n += i == id ? 1 : 0;
+        return n;
+    }
+    std::vector<int> ids;
+};
+
+inline std::vector<uint8_t> i32s(const std::vector<int32_t>& values) {
+    std::vector<uint8_t> out(values.size() * 4);
+    std::memcpy(out.data(), values.data(), out.size());
+    return out;
+}
+
+inline int32_t i32At(const std::vector<uint8_t>& bytes, size_t offset) {
+    int32_t v = 0;
+    if (offset + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + offset, 4);
+    return v;
+}
+
+// A running scene with the HUD, the connection to a devserver playing the
+// game server, the pack and the frames the layouts name.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installPack();
+        LayoutManager* lm = LayoutManager::shareLayoutManager();
+        for (const char* name : {"CMButton", "Button", "SScale9ButtonList", "SScale9RadioButtonList"})
+            if (!lm->GetControlFactory(name)) lm->RegisterControlFactory(name, new StandInFactory(name));
+        for (const char* f : {"popup2_title_bg.png", "popup_dlg_bg.png"}) addFrame(f, 480, 320);
+        for (const char* f : {"btn_popup_close.png", "btn_popup_close_down.png", "btn_msgbox.png"}) addFrame(f, 160, 60);
+        for (const char* f : {"NullFrame.png", "portrait_cell_bg.png", "register_icon_frame.png", "SmallCommandRandom.png",
+                              "SmallCommand53.png", "head_1.png", "head_2.png", "head_7.png", "head_10.png",
+                              "head_11.png", "h.png", "register_scan_light.png"})
+            addFrame(f, 100, 100);
+        for (const char* f : {"portrait_price_bg.png", "icon_credit_small.png", "register_input_bg.png"})
+            addFrame(f, 90, 30);
+        scene = engine::Scene::create();
+        engine::Stage::get().runScene(scene);
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());
+        hud = MainUICtrl::shareMainUICtrl();
+        scene->addChild(hud);
+        hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+        net = NetCtrl::shareNetCtrl();
+        scene->addChild(net);
+        // The login server's go-ahead moves the connection to the game server.
+        ASSERT_TRUE(login.start());
+        ASSERT_TRUE(server.start());
+        mover = new Mover();
+        mover->net = net;
+        mover->port = server.port();
+        engine::Notifier::get().addObserver(mover, ENGINE_NOTIFY(Mover::onMove), std::to_string(kMoveId));
+        net->excuteConnect("127.0.0.1", login.port());
+        ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
+        ASSERT_TRUE(login.sendRecord(kMoveId));
+        ASSERT_TRUE(stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+        recorder = new Recorder();
+        recorder->observe("2640");
+        frame();
+        engine::Log::clear();
+    }
+    void TearDown() override {
+        engine::Notifier::get().removeAllObservers(recorder);
+        recorder->release();
+        engine::Notifier::get().removeAllObservers(mover);
+        mover->release();
+        SCommonMsgBox::releaseSingleton();
+        SWaitBox::hide();
+        net->closeNetworkThread();
+        net->removeFromParentAndCleanup(true);
+        NetCtrl::releaseNetCtrl();
+        MainUICtrl::releaseMainUICtrl();
+        DialogFactory::releaseFactory();
+        STaskGuideUI::releaseInstance();
+        Alert::releaseInstance();
+        MainViewCtrl::releaseMainViewCtrl();
+        PlayerInfoCtrl::releasePlayerInfoCtrl();
+        AudioPlayer::destory();
+        LayoutManager::shareLayoutManager()->Removecache();
+        SourceCtrl::releaseSourceCtrl();
+        server.stop();
+        login.stop();
+    }
+
+    static void frame(float dt = 1.f / 60.f) { engine::Stage::get().step(dt); }
+    static void frames(int n, float dt = 1.f / 60.f) {
+        for (int i = 0; i < n; ++i) frame(dt);
+    }
+    // Steps frames (with a wall-clock bound) until `done` holds.
+    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
+    // The records of that id the server got so far.
+    std::vector<devserver::Record> got(int id) const {
+        std::vector<devserver::Record> out;
+        for (const auto& r : server.received())
+            if (r.id == id) out.push_back(r);
+        return out;
+    }
+    // Waits until the server holds `count` records of the id.
+    bool waitFor(int id, size_t count = 1) {
+        return stepUntil([&] { return got(id).size() >= count; });
+    }
+    // The server sends a record and the client posts it.
+    bool serverSends(int id, const std::vector<uint8_t>& payload, const std::function<bool()>& posted) {
+        if (!server.sendRecord(id, payload)) return false;
+        return stepUntil(posted);
+    }
+    static bool tapNode(engine::Node* node) {
+        if (!node) return false;
+        engine::TouchInjector::get().tap(layouttouch::worldCentre(node));
+        return true;
+    }
+
+    // What the login server's validation reply does: leave it, name the game server, move.
+    static constexpr int kMoveId = 4321;
+    struct Mover : engine::Object {
+        void onMove(engine::Object*) {
+            net->disConnect();
+            net->setServiceIpAndPort(port, "127.0.0.1");
+            net->setGamePhase(true);
+            net->setConnectState(NetCtrl::kStateMoveToGame);
+        }
+        NetCtrl* net = nullptr;
+        uint16_t port = 0;
+    };
+
+    engine::testing::EngineGuard guard;
+    devserver::DevServer login;
+    devserver::DevServer server;
+    Mover* mover = nullptr;
+    engine::Scene* scene = nullptr;
+    MainUICtrl* hud = nullptr;
+    PlayerInfoCtrl* hub = nullptr;
+    NetCtrl* net = nullptr;
+    Recorder* recorder = nullptr;
+};
+
+}  // namespace portraittest
