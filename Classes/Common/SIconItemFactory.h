@@ -1,0 +1,12 @@
+// Builds the layout element "SIconItem": a SIconItem at the element's touch
+// priority holding the element's attributes ("FrameVisible", "ViewInfo",
+// "NumPreffix", "HideInfoBtn" are read when its layout loads). Registered
+// under that name during static initialisation.
+#pragma once
+
+#include "Common/CustomControlFactory.h"
+
+class SIconItemFactory : public CustomControlFactory {
+public:
+    engine::Node* createControl(int priority, AttributeMap& attributes) override;
+};
