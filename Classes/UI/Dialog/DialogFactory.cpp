@@ -1,6 +1,7 @@
 #include "UI/Dialog/DialogFactory.h"
 
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/ShipRD/SScienceDialog.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "engine/Log.h"
 
@@ -101,6 +102,7 @@ bool DialogFactory::hasFactory() {
 
 DialogFactory::DialogFactory() {
     setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
+    setCreator(SScienceDialog::kDialogType, [] { return new SScienceDialog(); });
 }
 
 DialogFactory::~DialogFactory() {
