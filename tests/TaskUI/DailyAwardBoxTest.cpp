@@ -207,3 +207,16 @@ TEST_F(DailyTest, BackKeyReachesOnlyOpenBoxes) {
     EXPECT_EQ(other->closes, 1);
     hud->ReleasePopuDialog(other);
 }
+
+TEST_F(DailyTest, SummaryFormatThatDoesNotFitIsShownAsItStands) {
+    engine::Files& files = engine::Files::get();
+    files.setSearchPaths({files.writablePath(), std::string(VOSTREL_FIXTURES) + "/daily/badformat/"});
+    LocalizedStrings::resetForTest();
+    const int amounts[8] = {10, 0, 0, 0, 0, 0, 0, 0};
+    DailyAwardBox_PopUp(hud, amounts, 8, nullptr, 0);
+    DailyAwardBox* box = DailyAwardBox::getOpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(summaryOf(box), "You received %d things");
+    EXPECT_TRUE(logHas("stringWithFormat"));
+    box->closeDialog();
+}
