@@ -186,7 +186,8 @@ TEST_F(DailyTest, ChestWhosePointsAreNotEnoughShowsMarkerOnly) {
 
 TEST_F(DailyTest, ChestElementsThroughTheLoader) {
     setTasks({}, {});
-    engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/DailyChests.xml", -75);
+    engine::Node* root =
+        LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/DailyChests.xml", -75);
     ASSERT_NE(root, nullptr);
     auto* first = dynamic_cast<DailyChestItem*>(layouttouch::find(root, "1"));
     ASSERT_NE(first, nullptr);
@@ -207,14 +208,17 @@ TEST_F(DailyTest, AwardCellsShowIconsAndCounts) {
         bool unionMark;
     };
     const Case cases[] = {
-        {"money in short numbers", DailyAwardItem::createWithResource(2, 1500), "resource_gold_big.png", "1.5K", false},
-        {"credits in full", DailyAwardItem::createWithResource(3, 1500), "resource_mallpoint_big.png", "1500", false},
+        {"money in short numbers", DailyAwardItem::createWithResource(2, 1500), "resource_gold_big.png",
+         "1.5K", false},
+        {"credits in full", DailyAwardItem::createWithResource(3, 1500), "resource_mallpoint_big.png", "1500",
+         false},
         {"SP", DailyAwardItem::createWithResource(7, 5), "quest_sp.png", "5", false},
-        {"a count of 0 is empty", DailyAwardItem::createWithResource(0, 0), "resource_metal_big.png", "", false},
+        {"a count of 0 is empty", DailyAwardItem::createWithResource(0, 0), "resource_metal_big.png", "",
+         false},
         {"an item", DailyAwardItem::createWithProps(901, 3), "Props901.png", "3", false},
         {"a union blueprint", DailyAwardItem::createWithProps(902, 1), "Props902.png", "1", true},
-        {"an unknown kind sets the label only", DailyAwardItem::createWithResource(12, 40), "NullFrame.png", "40",
-         false},
+        {"an unknown kind sets the label only", DailyAwardItem::createWithResource(12, 40), "NullFrame.png",
+         "40", false},
         {"an empty cell", DailyAwardItem::create(), "NullFrame.png", "", false},
     };
     for (const Case& c : cases) {

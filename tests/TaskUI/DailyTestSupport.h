@@ -69,14 +69,29 @@ protected:
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         LayoutManager::shareLayoutManager()->Removecache();
-        for (const char* f : {"daily_chest.png", "daily_chest_glow.png", "daily_chest_reached.png", "NullFrame.png",
-                              "daily_award_cell_bg.png", "icon_union_blueprint.png", "daily_award_light.png",
-                              "daily_award_flash.png", "resource_metal_big.png", "resource_he3_big.png",
-                              "resource_gold_big.png", "quest_sp.png", "Props901.png", "Props902.png",
-                              "resource_metal_big2.png", "resource_he3_big2.png", "resource_gold_big2.png",
-                              "guide_arrow.png", "building.png", "resource_mallpoint_big.png"})
+        for (const char* f : {"daily_chest.png",
+                              "daily_chest_glow.png",
+                              "daily_chest_reached.png",
+                              "NullFrame.png",
+                              "daily_award_cell_bg.png",
+                              "icon_union_blueprint.png",
+                              "daily_award_light.png",
+                              "daily_award_flash.png",
+                              "resource_metal_big.png",
+                              "resource_he3_big.png",
+                              "resource_gold_big.png",
+                              "quest_sp.png",
+                              "Props901.png",
+                              "Props902.png",
+                              "resource_metal_big2.png",
+                              "resource_he3_big2.png",
+                              "resource_gold_big2.png",
+                              "guide_arrow.png",
+                              "building.png",
+                              "resource_mallpoint_big.png"})
             addFrame(f, 100, 100);
-        for (const char* f : {"btn_daily_chest.png", "btn_gray.png", "daily_award_bar.png"}) addFrame(f, 140, 50);
+        for (const char* f : {"btn_daily_chest.png", "btn_gray.png", "daily_award_bar.png"})
+            addFrame(f, 140, 50);
         scene = engine::Scene::create();
         engine::Stage::get().runScene(scene);
         hud = MainUICtrl::shareMainUICtrl();
@@ -125,8 +140,10 @@ protected:
         }
         for (size_t i = 0; i < chests.size() && i < MSG_RESP_TASKINFO::kMaxChests; ++i)
             record.chests[i] = static_cast<uint8_t>(chests[i]);
-        record.taskCount = static_cast<int16_t>(taskCount != kAsGiven ? taskCount : static_cast<int>(tasks.size()));
-        record.chestCount = static_cast<int16_t>(chestCount != kAsGiven ? chestCount : static_cast<int>(chests.size()));
+        record.taskCount =
+            static_cast<int16_t>(taskCount != kAsGiven ? taskCount : static_cast<int>(tasks.size()));
+        record.chestCount =
+            static_cast<int16_t>(chestCount != kAsGiven ? chestCount : static_cast<int>(chests.size()));
         hub->setPlayerTaskInfo(&record);
     }
 

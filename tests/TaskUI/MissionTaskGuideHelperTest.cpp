@@ -26,7 +26,8 @@ protected:
         ForceUI_ResetRequests();
         // Plain dialogs for the types the actions open.
         for (int type : {14, 42, 43, 51, 63, 64, 70, 73, 79, 81, 84, 19, 23, 25})
-            DialogFactory::shareFactory()->setCreator(type, [] { return new SDialogBase("SScienceDialog.xml", -75); });
+            DialogFactory::shareFactory()->setCreator(
+                type, [] { return new SDialogBase("SScienceDialog.xml", -75); });
         home = HomeCtrl::sharedHomeCtrl();
         hud->addChild(home, 0);
         port = SpacePortCtrl::sharedSpacePortCtrl();
@@ -69,7 +70,7 @@ TEST_F(GoThereTest, InstanceAndHubTypes) {
         int id;
         bool arrow;
     };
-    const Case cases[] = {{1, -1, 0, false}, {1, 12, 12, true}, {3, 0, 0, true},
+    const Case cases[] = {{1, -1, 0, false}, {1, 12, 12, true},   {3, 0, 0, true},
                           {4, 9, 0, false},  {5, -1, 301, false}, {38, -1, 601, false}};
     for (const Case& c : cases) {
         SBattleSelectUI::resetRequests();
@@ -124,9 +125,10 @@ TEST_F(GoThereTest, BuildingsTheActionsNeed) {
         const char* toast;
         int dialog;
     };
-    const Case cases[] = {
-        {12, 10, "TaskMainUI_20", 81}, {13, 7, "TaskMainUI_18", 70}, {19, 32, "TaskMainUI_17", 73},
-        {27, 5, "TaskMainUI_19", 23}};
+    const Case cases[] = {{12, 10, "TaskMainUI_20", 81},
+                          {13, 7, "TaskMainUI_18", 70},
+                          {19, 32, "TaskMainUI_17", 73},
+                          {27, 5, "TaskMainUI_19", 23}};
     for (const Case& c : cases) {
         setBuildings({});
         openDialog();

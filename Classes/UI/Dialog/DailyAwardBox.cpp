@@ -87,13 +87,14 @@ void DailyAwardBox::loadInfo() {
             engine::Log::print("DailyAwardBox::loadInfo() no DailyAward row %d", m_awardId);
             return;
         }
-        const int factor = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getBuildingLevelByID(0) + 1;
+        const int factor =
+            PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getBuildingLevelByID(0) + 1;
         struct Source {
             const char* attribute;
             int index;
             bool scaled;
         };
-        const Source sources[] = {{"Money", 2, true}, {"Metal", 0, true}, {"He3", 1, true},
+        const Source sources[] = {{"Money", 2, true}, {"Metal", 0, true},   {"He3", 1, true},
                                   {"Sp", 7, false},   {"Debris", 4, false}, {"Credit", 3, false}};
         int money = 0;
         for (const Source& s : sources) {
@@ -206,7 +207,8 @@ void DailyAwardBox::_hide() {
         if (bar == nullptr) continue;
         bar->stopAllActions();
         const float dy = i == 0 ? -kBarOffset : kBarOffset;
-        bar->runAction(engine::ActionEase::easeOut(engine::ActionMoveBy::create(0.1f * f, engine::Vec2(0, dy)), 2.f));
+        bar->runAction(
+            engine::ActionEase::easeOut(engine::ActionMoveBy::create(0.1f * f, engine::Vec2(0, dy)), 2.f));
     }
     if (m_list) {
         m_list->stopAllActions();

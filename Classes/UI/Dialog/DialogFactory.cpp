@@ -1,8 +1,8 @@
 #include "UI/Dialog/DialogFactory.h"
 
 #include "UI/Dialog/SDialogBase.h"
-#include "UI/ShipRD/SScienceDialog.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
+#include "UI/ShipRD/SScienceDialog.h"
 #include "engine/Log.h"
 
 namespace {

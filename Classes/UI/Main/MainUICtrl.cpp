@@ -9,13 +9,13 @@
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
+#include "UI/TaskUI/IPopopDialogProtocol.h"
 #include "UI/TaskUI/MissionTaskGuideHelper.h"
 #include "UI/TaskUI/STaskGuideUI.h"
-#include "UI/Dialog/SPopupDialog2.h"
-#include "UI/TaskUI/IPopopDialogProtocol.h"
 #include "engine/ActionCall.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -371,12 +371,14 @@ void MainUICtrl::removeAllTaskGuideArrow() {
     const int view = STaskGuideUI::getMainView();
     BuildingScene* map = nullptr;
     if (view == STaskGuideUI::kViewHome && HomeCtrl::hasInstance()) map = HomeCtrl::sharedHomeCtrl();
-    if (view == STaskGuideUI::kViewSpacePort && SpacePortCtrl::hasInstance()) map = SpacePortCtrl::sharedSpacePortCtrl();
+    if (view == STaskGuideUI::kViewSpacePort && SpacePortCtrl::hasInstance())
+        map = SpacePortCtrl::sharedSpacePortCtrl();
     if (map) {
         for (engine::Node* child : map->getChildren()) {
             auto* building = dynamic_cast<Kv2Build*>(child);
             if (building == nullptr) continue;
-            if (engine::Node* arrow = building->getChildByTag(Kv2Build::kArrowTag)) building->removeChild(arrow, true);
+            if (engine::Node* arrow = building->getChildByTag(Kv2Build::kArrowTag))
+                building->removeChild(arrow, true);
         }
     }
     MissionTaskGuideHelper::getInstance()->clearTaskGuideBuildingID();

@@ -62,10 +62,12 @@ void DailyAwardItem::updateData() {
     if (m_kind < 0) {
         if (m_propsId < 0) return;
         SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-        setIcon(m_icon, std::string(source->FindAttributeBySecond(StaticTableSlot::Props, m_propsId, "ImageFileName")) +
+        setIcon(m_icon, std::string(source->FindAttributeBySecond(StaticTableSlot::Props, m_propsId,
+                                                                  "ImageFileName")) +
                             ".png");
         setLabel(m_label, m_count);
-        if (m_unionMark && *source->FindAttributeBySecond(StaticTableSlot::Props, m_propsId, "UnionBluePrintID"))
+        if (m_unionMark &&
+            *source->FindAttributeBySecond(StaticTableSlot::Props, m_propsId, "UnionBluePrintID"))
             m_unionMark->setVisible(true);
         return;
     }

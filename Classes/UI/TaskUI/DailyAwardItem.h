@@ -45,7 +45,7 @@ private:
     int m_amount = 0;
     int m_propsId = -1;
     int m_count = 0;
-    engine::Sprite* m_icon = nullptr;     // layout nodes, owned by the layout
+    engine::Sprite* m_icon = nullptr;  // layout nodes, owned by the layout
     engine::LabelTTF* m_label = nullptr;
     engine::Node* m_unionMark = nullptr;
 };

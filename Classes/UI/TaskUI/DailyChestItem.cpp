@@ -27,7 +27,7 @@ struct ChestAward {
 
 const ChestAward kChestAwards[] = {
     {"Money", "resource_gold_big2.png", 0},       {"Metal", "resource_metal_big2.png", 1},
-    {"He3", "resource_he3_big2.png", 2},         {"Sp", "quest_sp.png", -1},
+    {"He3", "resource_he3_big2.png", 2},          {"Sp", "quest_sp.png", -1},
     {"Credit", "resource_mallpoint_big.png", -1}, {"Debris", "quest_shred.png", -1},
 };
 
@@ -46,7 +46,8 @@ DailyChestItem* DailyChestItem::create(int, int awardId) {
     return chest;
 }
 
-DailyChestItem::DailyChestItem(int awardId) : SFileNode("DailyChestItem.xml", kPriority), m_awardId(awardId) {}
+DailyChestItem::DailyChestItem(int awardId)
+    : SFileNode("DailyChestItem.xml", kPriority), m_awardId(awardId) {}
 
 void DailyChestItem::setClickCallback(engine::Object* target, engine::CallNDFn callback) {
     m_target = target;
@@ -89,10 +90,12 @@ bool DailyChestItem::initLayout() {
     engine::Node* container = present >= 1 && present <= 3 ? FindControl(containers[present - 1]) : nullptr;
     if (container) {
         container->setVisible(true);
-        const int factor = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getBuildingLevelByID(0) + 1;
+        const int factor =
+            PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getBuildingLevelByID(0) + 1;
         int k = 0;
         for (const ChestAward& award : kChestAwards) {
-            int amount = std::atoi(source->FindAttribute(StaticTableSlot::DailyAward, m_awardId, award.attribute));
+            int amount =
+                std::atoi(source->FindAttribute(StaticTableSlot::DailyAward, m_awardId, award.attribute));
             if (amount <= 0) continue;
             if (++k > present) break;
             const std::string iconPath = ZurEvadi::stringWithFormat(CCLocalizedString("%d/1", "%d/1"), k);
@@ -102,7 +105,8 @@ bool DailyChestItem::initLayout() {
             FindControl(&icon, iconPath.c_str(), container);
             FindControl(&label, labelPath.c_str(), container);
             if (icon) {
-                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(award.icon)) icon->setDisplayFrame(frame);
+                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(award.icon))
+                    icon->setDisplayFrame(frame);
             }
             if (award.scaled >= 0) {
                 if (icon) icon->setScale(icon->getScale() * 2.f);
@@ -115,7 +119,8 @@ bool DailyChestItem::initLayout() {
     }
     engine::LabelTTF* threshold = nullptr;
     FindControl(&threshold, "2/2");
-    if (threshold) threshold->setString(source->FindAttribute(StaticTableSlot::DailyAward, m_awardId, "PointDepend"));
+    if (threshold)
+        threshold->setString(source->FindAttribute(StaticTableSlot::DailyAward, m_awardId, "PointDepend"));
     FindControl(&m_button, "6");
     if (m_button) {
         m_button->setTapFunc(this, ENGINE_CALLND(DailyChestItem::onChestBtnClicked));
@@ -143,7 +148,8 @@ void DailyChestItem::showAnimation() {
     m_glow->stopAllActions();
     m_glow->runAction(engine::ActionSequence::create(
         {engine::ActionScaleBy::create(0.1f, 1.2f), engine::ActionRotateBy::create(0.5f, 360.f),
-         engine::ActionFadeOut::create(0.1f), engine::ActionCall::create(this, ENGINE_CALL(DailyChestItem::onAnimation))}));
+         engine::ActionFadeOut::create(0.1f),
+         engine::ActionCall::create(this, ENGINE_CALL(DailyChestItem::onAnimation))}));
 }
 
 void DailyChestItem::onAnimation() {

@@ -57,7 +57,7 @@ private:
     int m_he3 = 0;
     engine::WeakRef<engine::Object> m_target;
     engine::CallNDFn m_callback = nullptr;
-    engine::Node* m_marker = nullptr;        // layout nodes, owned by the layout
+    engine::Node* m_marker = nullptr;  // layout nodes, owned by the layout
     CMScale9Button* m_button = nullptr;
     engine::Sprite* m_glow = nullptr;
 };

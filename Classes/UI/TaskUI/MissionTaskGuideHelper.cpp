@@ -68,7 +68,8 @@ void MissionTaskGuideHelper::toast(const char* key) const {
 }
 
 bool MissionTaskGuideHelper::hasBuilding(int type, const char* toastKey) const {
-    if (PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getAlreadyBuildNumberByID(type) != 0) return true;
+    if (PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getAlreadyBuildNumberByID(type) != 0)
+        return true;
     toast(toastKey);
     return false;
 }
@@ -90,54 +91,97 @@ void MissionTaskGuideHelper::dispatchTask(int taskId, int targetId, int taskType
             else
                 SBattleSelectUI::show(0, true, false, true);
             break;
-        case 4: SBattleSelectUI::show(0, true, false, true); break;
-        case 5: SBattleSelectUI::show(301, true, false, true); break;
+        case 4:
+            SBattleSelectUI::show(0, true, false, true);
+            break;
+        case 5:
+            SBattleSelectUI::show(301, true, false, true);
+            break;
         case 7:
-        case 38: SBattleSelectUI::show(601, true, false, true); break;
+        case 38:
+            SBattleSelectUI::show(601, true, false, true);
+            break;
         case 6:
-        case 20: SBattleUI::show(5, -1); break;
+        case 20:
+            SBattleUI::show(5, -1);
+            break;
         case 8:
         case 23:
         case 24:
         case 25:
         case 26:
-        case 28: gotoPVPSearchTask(); break;
+        case 28:
+            gotoPVPSearchTask();
+            break;
         case 9:
-        case 14: changeDialog(84); break;
+        case 14:
+            changeDialog(84);
+            break;
         case 10:
-        case 11: gotoHomeBuildingTask(taskType, buildingId, arrow); break;
-        case 12: gotoShipResearchTask(); break;
-        case 13: gotoShipProductionTask(); break;
+        case 11:
+            gotoHomeBuildingTask(taskType, buildingId, arrow);
+            break;
+        case 12:
+            gotoShipResearchTask();
+            break;
+        case 13:
+            gotoShipProductionTask();
+            break;
         case 15:
-        case 16: ForceUI_ShowCommanderListPage(0, 0, 0, true); break;
+        case 16:
+            ForceUI_ShowCommanderListPage(0, 0, 0, true);
+            break;
         case 17:
         case 35:
         case 37:
-        case 39: gotoTechTask(techId); break;
-        case 18: ForceUI_ShowChooseCommanderPage(false, -1, true, true); break;
-        case 19: gotoShipRecyclingTask(); break;
-        case 21: TaskUI_Show(1, true); break;
-        case 22: gotoAllianceDonateTask(); break;
-        case 27: gotoRecruitTask(); break;
+        case 39:
+            gotoTechTask(techId);
+            break;
+        case 18:
+            ForceUI_ShowChooseCommanderPage(false, -1, true, true);
+            break;
+        case 19:
+            gotoShipRecyclingTask();
+            break;
+        case 21:
+            TaskUI_Show(1, true);
+            break;
+        case 22:
+            gotoAllianceDonateTask();
+            break;
+        case 27:
+            gotoRecruitTask();
+            break;
         case 29:
-        case 30: gotoCreateDefendBuildingTask(buildingId, arrow); break;
+        case 30:
+            gotoCreateDefendBuildingTask(buildingId, arrow);
+            break;
         case 31:
             ForceUI_ShowRecruitePage(false, 1, true);
             STaskGuideUI::getInstance()->StartTaskGuide(kRecruitGuide);
             break;
-        case 32: SIncreaseQuantityUI::show(0); break;
-        case 33: closeDialog(); break;
-        case 34: gotoCreateDefendBuildingTask(buildingId, 0); break;
+        case 32:
+            SIncreaseQuantityUI::show(0);
+            break;
+        case 33:
+            closeDialog();
+            break;
+        case 34:
+            gotoCreateDefendBuildingTask(buildingId, 0);
+            break;
         case 36:
             if (buildingId == 13 || (buildingId >= 15 && buildingId <= 18))
                 gotoCreateDefendBuildingTask(buildingId, arrow);
             else
                 gotoHomeBuildingTask(10, buildingId, arrow);
             break;
-        case 40: changeDialog(14); break;
+        case 40:
+            changeDialog(14);
+            break;
         default:
-            engine::Log::print("MissionTaskGuideHelper::dispatchTask() task %d of type %d: no action, dialog closed",
-                               taskId, taskType);
+            engine::Log::print(
+                "MissionTaskGuideHelper::dispatchTask() task %d of type %d: no action, dialog closed", taskId,
+                taskType);
             closeDialog();
             break;
     }
@@ -147,9 +191,11 @@ void MissionTaskGuideHelper::gotoHomeBuildingTask(int taskType, int buildingId, 
     closeDialog();
     if (STaskGuideUI::getMainView() != STaskGuideUI::kViewHome || arrow != 1 || buildingId < 0) return;
     HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
-    Kv2Build* building = taskType == 11 ? home->getBuildByBuildID(buildingId) : home->getHueBuildByBuildID(buildingId);
+    Kv2Build* building =
+        taskType == 11 ? home->getBuildByBuildID(buildingId) : home->getHueBuildByBuildID(buildingId);
     if (building == nullptr) {
-        engine::Log::print("MissionTaskGuideHelper::gotoHomeBuildingTask() no building of type %d", buildingId);
+        engine::Log::print("MissionTaskGuideHelper::gotoHomeBuildingTask() no building of type %d",
+                           buildingId);
         return;
     }
     home->focusBuilding2(building);
@@ -223,13 +269,15 @@ void MissionTaskGuideHelper::gotoCollectResTask() {
     closeDialog();
     MainUICtrl::shareMainUICtrl()->switchView(STaskGuideUI::kViewHome);
     HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
-    if (Kv2Build* building = home->getBuildByBuildID(3)) home->processEvent(BuildingScene::kEventSelect, building);
+    if (Kv2Build* building = home->getBuildByBuildID(3))
+        home->processEvent(BuildingScene::kEventSelect, building);
 }
 
 void MissionTaskGuideHelper::gotoUpgradeCityCenterTask() {
     closeDialog();
     HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
-    if (Kv2Build* building = home->getBuildByBuildID(0)) home->processEvent(BuildingScene::kEventSelect, building);
+    if (Kv2Build* building = home->getBuildByBuildID(0))
+        home->processEvent(BuildingScene::kEventSelect, building);
 }
 
 void MissionTaskGuideHelper::gotoDailyAwardTask() {
@@ -238,8 +286,10 @@ void MissionTaskGuideHelper::gotoDailyAwardTask() {
 
 void MissionTaskGuideHelper::gotoChallengeInstTask(int taskId) {
     int instance = -1;
-    if (taskId == 104) instance = 0;
-    else if (taskId >= 205 && taskId <= 233) instance = taskId - 204;
+    if (taskId == 104)
+        instance = 0;
+    else if (taskId >= 205 && taskId <= 233)
+        instance = taskId - 204;
     if (instance < 0) return;
     gotoInstance(instance);
 }

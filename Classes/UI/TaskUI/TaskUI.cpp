@@ -22,9 +22,11 @@ int TaskUI_GetCurPoints() {
     for (int i = 0; i < count; ++i) {
         const MSG_RESP_TASKINFO_TEMP& task = info->tasks[i];
         if (task.kind != kKindDaily) continue;
-        const int maxNum = std::atoi(source->FindAttributeBySecond(StaticTableSlot::DailyTask, task.taskId, "MaxNum"));
+        const int maxNum =
+            std::atoi(source->FindAttributeBySecond(StaticTableSlot::DailyTask, task.taskId, "MaxNum"));
         if (task.progress < maxNum) continue;
-        points += std::atoi(source->FindAttributeBySecond(StaticTableSlot::DailyTask, task.taskId, "PointAward"));
+        points +=
+            std::atoi(source->FindAttributeBySecond(StaticTableSlot::DailyTask, task.taskId, "PointAward"));
     }
     return points;
 }
