@@ -28,6 +28,9 @@ protected:
         for (int type : {14, 42, 43, 51, 63, 64, 70, 73, 79, 81, 84, 19, 23, 25})
             DialogFactory::shareFactory()->setCreator(
                 type, [] { return new SDialogBase("SScienceDialog.xml", -75); });
+        // The technology dialog's owner registers it in the game.
+        DialogFactory::shareFactory()->setCreator(SScienceDialog::kDialogType,
+                                                  [] { return new SScienceDialog(); });
         home = HomeCtrl::sharedHomeCtrl();
         hud->addChild(home, 0);
         port = SpacePortCtrl::sharedSpacePortCtrl();

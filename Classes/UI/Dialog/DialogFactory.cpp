@@ -2,7 +2,6 @@
 
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
-#include "UI/ShipRD/SScienceDialog.h"
 #include "engine/Log.h"
 
 namespace {
@@ -102,7 +101,6 @@ bool DialogFactory::hasFactory() {
 
 DialogFactory::DialogFactory() {
     setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
-    setCreator(SScienceDialog::kDialogType, [] { return new SScienceDialog(); });
 }
 
 DialogFactory::~DialogFactory() {
