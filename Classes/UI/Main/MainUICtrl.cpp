@@ -10,7 +10,12 @@
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Home/Kv2Build.h"
+#include "UI/SpacePort/SpacePortCtrl.h"
 #include "UI/TaskUI/IPopopDialogProtocol.h"
+#include "UI/TaskUI/MissionTaskGuideHelper.h"
+#include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/ActionCall.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -353,4 +358,28 @@ int MainUICtrl::waitingParticles() const {
     int n = 0;
     for (const Particle& p : m_particles) n += p.used ? 1 : 0;
     return n;
+}
+
+void MainUICtrl::switchView(int view) {
+    m_view = view;
+    if (view != 0 && view != 1) return;
+    if (HomeCtrl::hasInstance()) HomeCtrl::sharedHomeCtrl()->setVisible(view == 0);
+    if (SpacePortCtrl::hasInstance()) SpacePortCtrl::sharedSpacePortCtrl()->setVisible(view == 1);
+}
+
+void MainUICtrl::removeAllTaskGuideArrow() {
+    const int view = STaskGuideUI::getMainView();
+    BuildingScene* map = nullptr;
+    if (view == STaskGuideUI::kViewHome && HomeCtrl::hasInstance()) map = HomeCtrl::sharedHomeCtrl();
+    if (view == STaskGuideUI::kViewSpacePort && SpacePortCtrl::hasInstance())
+        map = SpacePortCtrl::sharedSpacePortCtrl();
+    if (map) {
+        for (engine::Node* child : map->getChildren()) {
+            auto* building = dynamic_cast<Kv2Build*>(child);
+            if (building == nullptr) continue;
+            if (engine::Node* arrow = building->getChildByTag(Kv2Build::kArrowTag))
+                building->removeChild(arrow, true);
+        }
+    }
+    MissionTaskGuideHelper::getInstance()->clearTaskGuideBuildingID();
 }

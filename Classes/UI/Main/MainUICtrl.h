@@ -99,6 +99,24 @@ public:
     bool isOnOwnSpace() const { return m_ownSpace; }
     void returnHome() { m_ownSpace = true; }
 
+    // --- main views and task arrows ----------------------------------------------
+    static constexpr int kPanelSpaceBuildBar = 0x1000;
+    // Shows the home map (0) or the space-port map (1), whichever exists, and
+    // hides the other; 3 (the battle map) is only recorded.
+    void switchView(int view);
+    int getSwitchedView() const { return m_view; }
+    // Opens a HUD pop panel after hiding the open one (0x1000 the space
+    // port's build bar); 0 hides it.
+    void setMainPopPanelStatus(int status) { m_popPanel = status; }
+    int getMainPopPanelStatus() const { return m_popPanel; }
+    bool isSpaceBuildMenuBarExpand() const { return m_popPanel == kPanelSpaceBuildBar; }
+    // Removes the task arrows of the map shown (home or space port) and
+    // forgets the building the go-there helper pointed at.
+    void removeAllTaskGuideArrow();
+    // Whether the player has usable ships and fleets; the fleet screens report it.
+    void setShipAndFleet(bool usable) { m_shipAndFleet = usable; }
+    bool checkShipAndFleet() const { return m_shipAndFleet; }
+
 private:
     MainUICtrl();
     ~MainUICtrl() override;
@@ -122,4 +140,7 @@ private:
     int m_uiMode = 0;
     bool m_menuOpen = false;
     bool m_ownSpace = true;
+    int m_view = 0;
+    int m_popPanel = 0;
+    bool m_shipAndFleet = false;
 };

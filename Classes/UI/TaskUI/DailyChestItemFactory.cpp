@@ -1,0 +1,17 @@
+#include "UI/TaskUI/DailyChestItemFactory.h"
+
+#include <cstdlib>
+
+#include "Common/LayoutManager.h"
+#include "UI/TaskUI/DailyChestItem.h"
+
+engine::Node* DailyChestItemFactory::createControl(int priority, AttributeMap& attributes) {
+    std::string id;
+    if (!LayoutManager::GetValue("AwardID", id, attributes, "") || id.empty()) {
+        engine::Log::print("DailyChestItemFactory::createControl() no AwardID");
+        return nullptr;
+    }
+    return DailyChestItem::create(priority, std::atoi(id.c_str()));
+}
+
+CUSTOM_CONTROL_REGISTRAR(DailyChestItem, DailyChestItemFactory)

@@ -1,0 +1,172 @@
+// Daily chest, award box and go-there tests: the project's own layouts
+// (assets/) with the tables and strings of tests/fixtures/daily in one pack
+// read through SourceCtrl; a running scene with the HUD on it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "Common/Alert.h"
+#include "Common/LayoutManager.h"
+#include "Common/LocalizedString.h"
+#include "DataCtrl/PackFixture.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "MainViewCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Dialog/DialogFactory.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/SpacePort/BattleMap.h"
+#include "UI/SpacePort/SpacePortCtrl.h"
+#include "UI/TaskUI/MissionTaskGuideHelper.h"
+#include "UI/TaskUI/STaskGuideUI.h"
+#include "engine/DrawRecorder.h"
+#include "engine/Files.h"
+#include "engine/FrameStore.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "engine/TouchInjector.h"
+#include "support/EngineReset.h"
+#include "support/LayoutTouch.h"
+
+namespace dailytest {
+
+inline void addFrame(const std::string& name, int width, int height) {
+    engine::Texture* texture = engine::Texture::create(name, width, height);
+    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
+}
+
+// One task entry of the task record.
+struct Task {
+    int id;
+    int progress;
+    int kind;
+};
+
+class DailyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files& files = engine::Files::get();
+        const std::string fixtures = std::string(VOSTREL_FIXTURES) + "/daily";
+        files.setResourceRoot(fixtures);
+        files.setSearchPaths({files.writablePath(), fixtures + "/"});
+        std::map<std::string, std::string> pack =
+            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+        for (auto it = pack.begin(); it != pack.end();)
+            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
+        for (const auto& f : packfixture::filesBelow(fixtures + "/pack")) pack[f.first] = f.second;
+        packfixture::writePack(pack);
+        LocalizedStrings::resetForTest();
+        SourceCtrl::releaseSourceCtrl();
+        SourceCtrl::shareSourceCtrl();
+        LayoutManager::shareLayoutManager()->Removecache();
+        for (const char* f : {"daily_chest.png",
+                              "daily_chest_glow.png",
+                              "daily_chest_reached.png",
+                              "NullFrame.png",
+                              "daily_award_cell_bg.png",
+                              "icon_union_blueprint.png",
+                              "daily_award_light.png",
+                              "daily_award_flash.png",
+                              "resource_metal_big.png",
+                              "resource_he3_big.png",
+                              "resource_gold_big.png",
+                              "quest_sp.png",
+                              "Props901.png",
+                              "Props902.png",
+                              "resource_metal_big2.png",
+                              "resource_he3_big2.png",
+                              "resource_gold_big2.png",
+                              "guide_arrow.png",
+                              "building.png",
+                              "resource_mallpoint_big.png"})
+            addFrame(f, 100, 100);
+        for (const char* f : {"btn_daily_chest.png", "btn_gray.png", "daily_award_bar.png"})
+            addFrame(f, 140, 50);
+        scene = engine::Scene::create();
+        engine::Stage::get().runScene(scene);
+        hud = MainUICtrl::shareMainUICtrl();
+        scene->addChild(hud);
+        hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+        MissionTaskGuideHelper::getInstance()->clearTaskGuideBuildingID();
+        frame();
+        engine::Log::clear();
+    }
+    void TearDown() override {
+        if (Alert::hasInstance()) Alert::releaseInstance();
+        STaskGuideUI::releaseInstance();
+        MainUICtrl::releaseMainUICtrl();
+        DialogFactory::releaseFactory();
+        HomeCtrl::releaseHomeCtrl();
+        SpacePortCtrl::releaseSpacePortCtrl();
+        BattleMap::releaseBattleMap();
+        if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
+        NetCtrl::releaseNetCtrl();
+        PlayerInfoCtrl::releasePlayerInfoCtrl();
+        AudioPlayer::destory();
+        LayoutManager::shareLayoutManager()->Removecache();
+        SourceCtrl::releaseSourceCtrl();
+        LocalizedStrings::resetForTest();
+    }
+
+    static void frame() { engine::Stage::get().step(1.f / 60.f); }
+    static void stepSeconds(float seconds) {
+        const int n = static_cast<int>(seconds * 60.f + 0.5f);
+        for (int i = 0; i < n; ++i) frame();
+    }
+
+    // Stores a task record: the entries, the taken chests, and the counts as
+    // written (they may lie).
+    static constexpr int kAsGiven = -100000;
+    void setTasks(const std::vector<Task>& tasks, const std::vector<int>& chests, int taskCount = kAsGiven,
+                  int chestCount = kAsGiven) {
+        MSG_RESP_TASKINFO record;
+        std::memset(&record, 0, sizeof(record));
+        record.head.usSize = sizeof(record);
+        record.head.usType = 1065;
+        for (size_t i = 0; i < tasks.size() && i < MSG_RESP_TASKINFO::kMaxTasks; ++i) {
+            record.tasks[i].taskId = static_cast<int16_t>(tasks[i].id);
+            record.tasks[i].progress = tasks[i].progress;
+            record.tasks[i].kind = static_cast<uint8_t>(tasks[i].kind);
+        }
+        for (size_t i = 0; i < chests.size() && i < MSG_RESP_TASKINFO::kMaxChests; ++i)
+            record.chests[i] = static_cast<uint8_t>(chests[i]);
+        record.taskCount =
+            static_cast<int16_t>(taskCount != kAsGiven ? taskCount : static_cast<int>(tasks.size()));
+        record.chestCount =
+            static_cast<int16_t>(chestCount != kAsGiven ? chestCount : static_cast<int>(chests.size()));
+        hub->setPlayerTaskInfo(&record);
+    }
+
+    // The player's own buildings: (type, level) pairs.
+    void setBuildings(const std::vector<std::pair<int, int>>& buildings) {
+        MSG_RESP_BUILDINFO record;
+        std::memset(&record, 0, sizeof(record));
+        record.ownerId = static_cast<uint64_t>(hub->getPlayerRoleInfo()->homeId);
+        record.count = static_cast<int32_t>(buildings.size());
+        for (size_t i = 0; i < buildings.size(); ++i) {
+            record.entries[i].index = static_cast<uint16_t>(i + 1);
+            record.entries[i].type = static_cast<uint8_t>(buildings[i].first);
+            record.entries[i].level = static_cast<int8_t>(buildings[i].second);
+        }
+        hub->GetBulidInfoCtrl()->SetBuildInfo(&record);
+    }
+
+    static bool logHas(const std::string& text) { return engine::Log::contains(text); }
+
+    engine::testing::EngineGuard guard;
+    engine::Scene* scene = nullptr;
+    MainUICtrl* hud = nullptr;
+    PlayerInfoCtrl* hub = nullptr;
+};
+
+}  // namespace dailytest

@@ -1,0 +1,272 @@
+// The go-there helper: actions by task type, building arrows and the kept
+// building id, missing-building toasts.
+#include "Common/Alert.h"
+#include "TaskUI/DailyTestSupport.h"
+#include "UI/Battle/RadarUI.h"
+#include "UI/Battle/SBattleSelectUI.h"
+#include "UI/Battle/SBattleUI.h"
+#include "UI/Dialog/SDialogBase.h"
+#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/ForceUI/ForceUI.h"
+#include "UI/Home/Kv2Build.h"
+#include "UI/ShipRD/SScienceDialog.h"
+#include "UI/TaskUI/TaskUI.h"
+
+using dailytest::DailyTest;
+
+namespace {
+
+class GoThereTest : public DailyTest {
+protected:
+    void SetUp() override {
+        DailyTest::SetUp();
+        helper = MissionTaskGuideHelper::getInstance();
+        SBattleSelectUI::resetRequests();
+        SBattleUI::resetRequests();
+        ForceUI_ResetRequests();
+        // Plain dialogs for the types the actions open.
+        for (int type : {14, 42, 43, 51, 63, 64, 70, 73, 79, 81, 84, 19, 23, 25})
+            DialogFactory::shareFactory()->setCreator(
+                type, [] { return new SDialogBase("SScienceDialog.xml", -75); });
+        // The technology dialog's owner registers it in the game.
+        DialogFactory::shareFactory()->setCreator(SScienceDialog::kDialogType,
+                                                  [] { return new SScienceDialog(); });
+        home = HomeCtrl::sharedHomeCtrl();
+        hud->addChild(home, 0);
+        port = SpacePortCtrl::sharedSpacePortCtrl();
+        hud->addChild(port, 0);
+        hud->switchView(0);
+        frame();
+    }
+
+    // A dialog current on the HUD, as the task dialog would be.
+    void openDialog(int type = 79) {
+        hud->showDialog(static_cast<unsigned>(type));
+        stepSeconds(0.5f);
+        ASSERT_EQ(static_cast<int>(hud->getCurrentDialogID()), type);
+    }
+
+    Kv2Build* addBuilding(BuildingScene* map, int type, bool hue = false) {
+        Kv2Build* b = Kv2Build::create(type, "building.png");
+        b->setHueMode(hue);
+        map->addBuilding(b);
+        return b;
+    }
+
+    std::string toastText() { return Alert::hasInstance() ? Alert::getInstance()->getText() : ""; }
+
+    MissionTaskGuideHelper* helper = nullptr;
+    HomeCtrl* home = nullptr;
+    SpacePortCtrl* port = nullptr;
+};
+
+bool hasArrow(Kv2Build* b) {
+    return b->getChildByTag(Kv2Build::kArrowTag) != nullptr;
+}
+
+}  // namespace
+
+TEST_F(GoThereTest, InstanceAndHubTypes) {
+    struct Case {
+        int type;
+        int target;
+        int id;
+        bool arrow;
+    };
+    const Case cases[] = {{1, -1, 0, false}, {1, 12, 12, true},   {3, 0, 0, true},
+                          {4, 9, 0, false},  {5, -1, 301, false}, {38, -1, 601, false}};
+    for (const Case& c : cases) {
+        SBattleSelectUI::resetRequests();
+        helper->gotoTask(100, c.target, c.type, -1, 0, -1);
+        EXPECT_EQ(SBattleSelectUI::getShowCount(), 1) << c.type;
+        EXPECT_EQ(SBattleSelectUI::getRequestedId(), c.id) << c.type;
+        EXPECT_EQ(SBattleSelectUI::getRequestedArrow(), c.arrow) << c.type;
+    }
+    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), SBattleSelectUI::kDialogType);
+    helper->gotoTask(100, -1, 20, -1, 0, -1);
+    EXPECT_EQ(SBattleUI::getRequestedPage(), 5);
+    EXPECT_EQ(SBattleUI::getRequestedItem(), -1);
+}
+
+TEST_F(GoThereTest, DialogAndOpenerTypes) {
+    openDialog();
+    helper->gotoTask(100, -1, 21, -1, 0, -1);
+    EXPECT_EQ(TaskUI_GetRequestedPage(), 1);
+    helper->gotoTask(100, -1, 32, -1, 0, -1);
+    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 64);
+    EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
+    helper->gotoTask(100, -1, 40, -1, 0, -1);
+    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 14);
+    helper->gotoTask(100, -1, 9, -1, 0, -1);
+    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 84);
+    EXPECT_TRUE(hud->hasBackDialog());
+    helper->gotoTask(100, -1, 16, -1, 0, -1);
+    EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 19);
+    EXPECT_EQ(ForceUI_GetLastRequest().value, 0);
+    helper->gotoTask(100, -1, 31, -1, 0, -1);
+    EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 23);
+    EXPECT_EQ(ForceUI_GetLastRequest().value, 1);
+}
+
+TEST_F(GoThereTest, OtherTypesOnlyCloseTheDialog) {
+    for (int type : {0, 41, 33, -5, 400}) {
+        openDialog();
+        engine::Log::clear();
+        helper->gotoTask(7, -1, type, 2, 1, -1);
+        stepSeconds(1.f);
+        EXPECT_EQ(hud->getCurrentDialog(), nullptr) << type;
+        if (type != 33) {
+            EXPECT_TRUE(logHas("MissionTaskGuideHelper::dispatchTask() task 7 of type")) << type;
+        }
+    }
+}
+
+TEST_F(GoThereTest, BuildingsTheActionsNeed) {
+    struct Case {
+        int type;
+        int building;
+        const char* toast;
+        int dialog;
+    };
+    const Case cases[] = {{12, 10, "TaskMainUI_20", 81},
+                          {13, 7, "TaskMainUI_18", 70},
+                          {19, 32, "TaskMainUI_17", 73},
+                          {27, 5, "TaskMainUI_19", 23}};
+    for (const Case& c : cases) {
+        setBuildings({});
+        openDialog();
+        helper->gotoTask(1, -1, c.type, -1, 0, -1);
+        EXPECT_EQ(toastText(), c.toast) << c.type;
+        EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 79) << c.type;
+        setBuildings({{c.building, 1}});
+        helper->gotoTask(1, -1, c.type, -1, 0, -1);
+        EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), c.dialog) << c.type;
+        hud->hideDialog();
+    }
+    // The PVP search wants the radar, then usable ships and fleets.
+    setBuildings({});
+    helper->gotoTask(1, -1, 8, -1, 0, -1);
+    EXPECT_EQ(toastText(), "Build a radar first.");
+    setBuildings({{14, 1}});
+    helper->gotoTask(1, -1, 8, -1, 0, -1);
+    EXPECT_EQ(RadarUI_GetPVPSearchCount(), 0);
+    hud->setShipAndFleet(true);
+    helper->gotoTask(1, -1, 28, -1, 0, -1);
+    EXPECT_EQ(RadarUI_GetPVPSearchCount(), 1);
+}
+
+TEST_F(GoThereTest, AllianceDonation) {
+    setBuildings({});
+    helper->gotoTask(1, -1, 22, -1, 0, -1);
+    EXPECT_EQ(toastText(), "Build an alliance centre first.");
+    setBuildings({{6, 1}});
+    hub->getPlayerRoleInfo()->consortiaId = -1;
+    helper->gotoTask(1, -1, 22, -1, 0, -1);
+    EXPECT_EQ(toastText(), "Join an alliance first.");
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    hub->getPlayerRoleInfo()->consortiaId = 88;
+    openDialog();
+    helper->gotoTask(1, -1, 22, -1, 0, -1);
+    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 51);
+}
+
+TEST_F(GoThereTest, TechnologyOpensTheTabOfTheTech) {
+    setBuildings({});
+    helper->gotoTask(1, 3, 35, -1, 0, 1201);
+    EXPECT_EQ(toastText(), "Build a technology centre first.");
+    setBuildings({{9, 2}});
+    openDialog();
+    helper->gotoTask(1, 3, 35, -1, 0, 1201);
+    auto* science = dynamic_cast<SScienceDialog*>(hud->getCurrentDialog());
+    ASSERT_NE(science, nullptr);
+    EXPECT_EQ(science->getTechId(), 1201);
+    helper->gotoTask(1, -1, 17, -1, 0, -1);
+    science = dynamic_cast<SScienceDialog*>(hud->getCurrentDialog());
+    ASSERT_NE(science, nullptr);
+    EXPECT_EQ(science->getTab(), 1);
+}
+
+TEST_F(GoThereTest, SpacePortBuildBarAndArrows) {
+    Kv2Build* first = addBuilding(port, 15);
+    Kv2Build* second = addBuilding(port, 15);
+    Kv2Build* other = addBuilding(port, 16);
+
+    // Type 34 opens the build bar and never points.
+    openDialog();
+    helper->gotoTask(1, -1, 34, 15, 1, -1);
+    stepSeconds(1.f);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    EXPECT_EQ(STaskGuideUI::getMainView(), STaskGuideUI::kViewSpacePort);
+    EXPECT_EQ(hud->getUIMode(), 1);
+    EXPECT_TRUE(hud->isSpaceBuildMenuBarExpand());
+    EXPECT_FALSE(hasArrow(first));
+    EXPECT_EQ(helper->getTaskGuideBuildingID(), -1);
+
+    // Type 36 with a space-port building points at it and keeps its type.
+    hud->switchView(0);
+    hud->setMainPopPanelStatus(0);
+    helper->gotoTask(1, -1, 36, 15, 1, -1);
+    EXPECT_TRUE(hud->isSpaceBuildMenuBarExpand());
+    EXPECT_TRUE(hasArrow(first));
+    EXPECT_FALSE(hasArrow(other));
+    EXPECT_EQ(helper->getTaskGuideBuildingID(), 15);
+
+    // A rebuild of the map puts the arrow on every building of that type.
+    first->removeFromParentAndCleanup(true);
+    second->removeFromParentAndCleanup(true);
+    Kv2Build* rebuilt1 = addBuilding(port, 15);
+    Kv2Build* rebuilt2 = addBuilding(port, 15);
+    helper->restoreTaskGuideArrows(port);
+    EXPECT_TRUE(hasArrow(rebuilt1));
+    EXPECT_TRUE(hasArrow(rebuilt2));
+    EXPECT_FALSE(hasArrow(other));
+
+    hud->removeAllTaskGuideArrow();
+    EXPECT_FALSE(hasArrow(rebuilt1));
+    EXPECT_FALSE(hasArrow(rebuilt2));
+    EXPECT_EQ(helper->getTaskGuideBuildingID(), -1);
+    helper->restoreTaskGuideArrows(port);
+    EXPECT_FALSE(hasArrow(rebuilt1));
+
+    // No building of the type on the map: no arrow, no id, the bar still opens.
+    hud->setMainPopPanelStatus(0);
+    helper->gotoTask(1, -1, 29, 17, 1, -1);
+    EXPECT_TRUE(hud->isSpaceBuildMenuBarExpand());
+    EXPECT_EQ(helper->getTaskGuideBuildingID(), -1);
+}
+
+TEST_F(GoThereTest, HomeBuildingArrows) {
+    Kv2Build* preview = addBuilding(home, 2, true);
+    Kv2Build* built = addBuilding(home, 11);
+
+    // A daily row (arrow 0, building -1) only closes the dialog.
+    openDialog();
+    helper->gotoTask(1, -1, 10, -1, 0, -1);
+    stepSeconds(1.f);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    EXPECT_FALSE(hasArrow(preview));
+
+    // Type 36 with a home building type looks among the previews.
+    helper->gotoTask(1, -1, 36, 2, 1, -1);
+    EXPECT_EQ(STaskGuideUI::getMainView(), STaskGuideUI::kViewHome);
+    EXPECT_TRUE(hasArrow(preview));
+    EXPECT_EQ(helper->getTaskGuideBuildingID(), 2);
+
+    // Type 11 takes an existing building; type 10 finds no preview of 11.
+    helper->clearTaskGuideBuildingID();
+    helper->gotoTask(1, -1, 10, 11, 1, -1);
+    EXPECT_FALSE(hasArrow(built));
+    EXPECT_EQ(helper->getTaskGuideBuildingID(), -1);
+    helper->gotoTask(1, -1, 11, 11, 1, -1);
+    EXPECT_TRUE(hasArrow(built));
+    EXPECT_EQ(helper->getTaskGuideBuildingID(), 11);
+
+    // On the space port the home arrows are not put.
+    helper->clearTaskGuideBuildingID();
+    hud->switchView(1);
+    Kv2Build* again = addBuilding(home, 3);
+    helper->gotoTask(1, -1, 11, 3, 1, -1);
+    EXPECT_FALSE(hasArrow(again));
+    EXPECT_EQ(helper->getTaskGuideBuildingID(), -1);
+    EXPECT_EQ(helper->getLastTaskId(), 233);
+}
