@@ -1,10 +1,14 @@
 // The go-there helper: actions by task type, building arrows and the kept
 // building id, missing-building toasts.
+#include <cstdio>
+#include <cstring>
+
 #include "Common/Alert.h"
 #include "TaskUI/DailyTestSupport.h"
 #include "UI/Battle/RadarUI.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Battle/SBattleUI.h"
+#include "UI/Chat/ChatUI.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/ForceUI/ForceUI.h"
@@ -269,4 +273,30 @@ TEST_F(GoThereTest, HomeBuildingArrows) {
     EXPECT_FALSE(hasArrow(again));
     EXPECT_EQ(helper->getTaskGuideBuildingID(), -1);
     EXPECT_EQ(helper->getLastTaskId(), 233);
+}
+
+TEST_F(GoThereTest, ChatTasksHideTheDialogsAndOpenTheChatHistory) {
+    ChatUI_ResetHistoryRequests();
+    // A name that looks like a format stays text.
+    std::snprintf(hub->getPlayerRoleInfo()->name, sizeof hub->getPlayerRoleInfo()->name, "%s", "Ace%n%s");
+    openDialog();
+    helper->gotoChatTask();
+    stepSeconds(0.5f);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    EXPECT_EQ(ChatUI_LastHistoryRequest().count, 1);
+    EXPECT_EQ(ChatUI_LastHistoryRequest().tab, 0);
+    EXPECT_TRUE(ChatUI_LastHistoryRequest().prefilled);
+    EXPECT_EQ(ChatUI_LastHistoryRequest().text, "Hello, I am Ace%n%s");
+
+    // A full 32-byte name without its terminator is read within its bound.
+    std::memset(hub->getPlayerRoleInfo()->name, 'x', sizeof hub->getPlayerRoleInfo()->name);
+    helper->gotoChatTask();
+    EXPECT_EQ(ChatUI_LastHistoryRequest().text, "Hello, I am " + std::string(32, 'x'));
+
+    openDialog();
+    helper->gotoAddFriendsTask();
+    stepSeconds(0.5f);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    EXPECT_EQ(ChatUI_LastHistoryRequest().count, 3);
+    EXPECT_FALSE(ChatUI_LastHistoryRequest().prefilled);
 }

@@ -1,5 +1,6 @@
 #include "UI/Chat/ChatUI.h"
 
+#include "engine/Log.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 
@@ -43,4 +44,24 @@ void ChatUI::setTapFunc(engine::Object* target, engine::CallNDFn selector) {
 
 void ChatUI::registerWithTouchDispatcher() {
     engine::TouchDispatcher::get().addTargetedDelegate(this, m_priority, true);
+}
+
+namespace {
+ChatHistoryRequest s_history;
+}  // namespace
+
+void ChatUI_OpenChatHistory(int tab, const char* text) {
+    ++s_history.count;
+    s_history.tab = tab;
+    s_history.prefilled = text != nullptr;
+    s_history.text = text ? text : "";
+    engine::Log::print("ChatUI_OpenChatHistory() tab %d", tab);
+}
+
+const ChatHistoryRequest& ChatUI_LastHistoryRequest() {
+    return s_history;
+}
+
+void ChatUI_ResetHistoryRequests() {
+    s_history = ChatHistoryRequest();
 }

@@ -3,6 +3,8 @@
 // test and a tap callback. Main thread only.
 #pragma once
 
+#include <string>
+
 #include "engine/Layer.h"
 #include "engine/Object.h"
 
@@ -31,3 +33,17 @@ private:
     engine::WeakRef<engine::Object> m_target;
     engine::CallNDFn m_selector = nullptr;
 };
+
+// Opens the chat history window (dialog type 12) on a channel tab with the
+// input line prefilled (null: nothing). The least the task helper needs: the
+// window is the chat subsystem's; this records the request.
+void ChatUI_OpenChatHistory(int tab, const char* text);
+
+struct ChatHistoryRequest {
+    int count = 0;  // requests so far
+    int tab = -1;
+    bool prefilled = false;
+    std::string text;
+};
+const ChatHistoryRequest& ChatUI_LastHistoryRequest();
+void ChatUI_ResetHistoryRequests();

@@ -1,11 +1,16 @@
 #include "UI/TaskUI/MissionTaskGuideHelper.h"
 
+#include <cstring>
+#include <string>
+
 #include "Common/Alert.h"
 #include "Common/LocalizedString.h"
+#include "Common/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Battle/RadarUI.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Battle/SBattleUI.h"
+#include "UI/Chat/ChatUI.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SItemUIInfoUI.h"
 #include "UI/ForceUI/ForceUI.h"
@@ -263,6 +268,20 @@ void MissionTaskGuideHelper::gotoAllianceDonateTask() {
         changeDialog(51);
     else
         toast("TaskMainUI_15");
+}
+
+void MissionTaskGuideHelper::gotoChatTask() {
+    MainUICtrl::shareMainUICtrl()->hideDialog();
+    // The player's name is an argument, never the format.
+    const MSG_ROLE_INFO* role = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerRoleInfo();
+    const std::string name(role->name, strnlen(role->name, sizeof role->name));
+    const std::string text = ZurEvadi::stringWithFormat(CCLocalizedString("TaskGuideText1", "TaskGuideText1"), name);
+    ChatUI_OpenChatHistory(0, text.c_str());
+}
+
+void MissionTaskGuideHelper::gotoAddFriendsTask() {
+    MainUICtrl::shareMainUICtrl()->hideDialog();
+    ChatUI_OpenChatHistory(0, nullptr);
 }
 
 void MissionTaskGuideHelper::gotoCollectResTask() {

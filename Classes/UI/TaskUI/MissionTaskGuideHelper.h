@@ -57,6 +57,8 @@ public:
     void gotoEmbedGemsTask();
     void gotoUseCommanderChipsTask();
     void gotoUpgradeSpaceStationTask();
+    void gotoChatTask();
+    void gotoAddFriendsTask();
     void handleRecvSpaceBuildInfo(engine::Object* message);
     void gotoGrowResTask() {}
     void gotoWeasonReacherTask() {}
