@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "TaskUI/GuideTestSupport.h"
+#include "MainViewCtrl.h"
 #include "UI/Chat/ChatUI.h"
 #include "UI/Dialog/ArcSlider.h"
 #include "UI/Dialog/GuideEvent.h"
@@ -240,3 +241,15 @@ TEST_F(GuideKindsTest, AnArcSliderTargetFiresItsDragCallbackAndCountsEveryEndAsI
 }
 
 }  // namespace
+
+TEST_F(GuideKindsTest, TheTutorialBattleBecomesTheRootViewsMainView) {
+    MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+    view->showMainView(STaskGuideUI::kViewHome);
+    EXPECT_EQ(STaskGuideUI::getMainView(), STaskGuideUI::kViewHome);
+    guide()->StartTaskGuide(36);
+    guide()->showNext(0);  // the Type 163 step
+    EXPECT_EQ(view->getCurrentView(), STaskGuideUI::kViewBattleMap);
+    EXPECT_EQ(STaskGuideUI::getMainView(), STaskGuideUI::kViewBattleMap);
+    guide()->hide();
+    MainViewCtrl::releaseMainViewCtrl();
+}

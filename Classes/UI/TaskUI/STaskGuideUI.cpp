@@ -8,6 +8,7 @@
 #include "Common/CMButton.h"
 #include "Common/CMScale9Button.h"
 #include "Common/LayoutManager.h"
+#include "MainViewCtrl.h"
 #include "Common/LocalizedString.h"
 #include "Common/RichTextLabel.h"
 #include "Common/SButton.h"
@@ -121,6 +122,9 @@ void STaskGuideUI::releaseInstance() {
 }
 
 int STaskGuideUI::getMainView() {
+    if (MainViewCtrl::hasInstance() && MainViewCtrl::shareMainViewCtrl()->getCurrentView() >= 0)
+        return MainViewCtrl::shareMainViewCtrl()->getCurrentView();
+    // No root view (tests of the overlay alone): read which map is on screen.
     if (BattleMap::hasInstance() && BattleMap::sharedBattleMap()->isEnter()) return kViewBattleMap;
     if (SpacePortCtrl::hasInstance()) {
         SpacePortCtrl* port = SpacePortCtrl::sharedSpacePortCtrl();
@@ -460,6 +464,7 @@ void STaskGuideUI::showStep(int i) {
         case 22: {
             m_current = i;
             if (view != kViewHome || !hud->isOnOwnSpace()) {
+                if (view != kViewHome) hud->switchView(kViewHome);
                 if (!hud->isOnOwnSpace()) hud->returnHome();
                 if (autoNext) showNext(0);
                 return;
@@ -554,6 +559,7 @@ void STaskGuideUI::showNormally(int i) {
         showNode(m_pSayNode, false);
         BattleMap* map = BattleMap::sharedBattleMap();
         map->setBattleType(0);
+        if (MainViewCtrl::hasInstance()) MainViewCtrl::shareMainViewCtrl()->showMainView(kViewBattleMap);
         const PropertyMap& attrs = m_steps[i].attributes;
         std::string recording;
         if (BaseXMLReader::HasProps(attrs, "ShowBattleMap")) {
@@ -687,6 +693,10 @@ void STaskGuideUI::GuideActionBegin() {
         AudioPlayer::getInstance()->play(intProp(attrs, "PlaySound", -1));
     if (BaseXMLReader::HasProps(attrs, "CloseDialog")) {
         MainUICtrl::shareMainUICtrl()->closeDialog();
+        if (m_current != index || !currentStep()) return;
+    }
+    if (BaseXMLReader::HasProps(attrs, "ConnectNet") && MainViewCtrl::hasInstance()) {
+        MainViewCtrl::shareMainViewCtrl()->onGuideSceneEnd();
         if (m_current != index || !currentStep()) return;
     }
     if (isAdvisor(type)) {
