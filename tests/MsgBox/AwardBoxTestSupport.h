@@ -16,6 +16,17 @@ protected:
     void SetUp() override {
         IconTest::SetUp();
         engine::Files& files = engine::Files::get();
+        // The icon pack with the award tables over it.
+        std::map<std::string, std::string> pack =
+            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+        for (auto it = pack.begin(); it != pack.end();)
+            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
+        for (const char* dir : {"/icons/pack", "/awards/pack"})
+            for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + dir)) pack[f.first] = f.second;
+        packfixture::writePack(pack);
+        SourceCtrl::releaseSourceCtrl();
+        SourceCtrl::shareSourceCtrl();
+        LayoutManager::shareLayoutManager()->Removecache();
         std::filesystem::create_directories(files.writablePath() + "Audio");
         packfixture::writeFile(files.writablePath() + "Audio/audio_info.plist",
                                packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/awards/Audio/audio_info.plist"));
