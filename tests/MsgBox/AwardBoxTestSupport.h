@@ -22,17 +22,19 @@ protected:
         for (auto it = pack.begin(); it != pack.end();)
             it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
         for (const char* dir : {"/icons/pack", "/awards/pack"})
-            for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + dir)) pack[f.first] = f.second;
+            for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + dir))
+                pack[f.first] = f.second;
         packfixture::writePack(pack);
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         LayoutManager::shareLayoutManager()->Removecache();
         std::filesystem::create_directories(files.writablePath() + "Audio");
-        packfixture::writeFile(files.writablePath() + "Audio/audio_info.plist",
-                               packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/awards/Audio/audio_info.plist"));
+        packfixture::writeFile(
+            files.writablePath() + "Audio/audio_info.plist",
+            packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/awards/Audio/audio_info.plist"));
         AudioPlayer::destory();
-        for (const char* f : {"award_bar.png", "award_flash.png", "btn_common.png", "btn_gray.png", "quest_sp.png",
-                              "award_light.png", "award_ring.png", "award_panel.png"})
+        for (const char* f : {"award_bar.png", "award_flash.png", "btn_common.png", "btn_gray.png",
+                              "quest_sp.png", "award_light.png", "award_ring.png", "award_panel.png"})
             icontest::addFrame(f, 120, 60);
         for (int i = 1; i <= 6; ++i) icontest::addFrame("showitem_0" + std::to_string(i) + ".png", 120, 120);
         scene->addChild(MainUICtrl::shareMainUICtrl());

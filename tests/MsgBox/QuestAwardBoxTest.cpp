@@ -1,10 +1,9 @@
-#include "UI/MsgBox/QuestAwardBox.h"
-
 #include <cstring>
 
 #include "Common/Alert.h"
 #include "Common/SIconItem.h"
 #include "MsgBox/AwardBoxTestSupport.h"
+#include "UI/MsgBox/QuestAwardBox.h"
 #include "UI/MsgBox/SOnlineAwardBox.h"
 #include "UI/MsgBox/SVIPAwardBox.h"
 #include "engine/LabelTTF.h"

@@ -1,7 +1,6 @@
-#include "UI/MsgBox/SCommonAwardBox.h"
-
 #include "Common/SIconItem.h"
 #include "MsgBox/AwardBoxTestSupport.h"
+#include "UI/MsgBox/SCommonAwardBox.h"
 #include "engine/LabelTTF.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"

@@ -178,7 +178,8 @@ void QuestAwardBox::doShowAnimate() {
     setVisible(true);
     m_panel->runAction(engine::ActionSequence::create(
         {engine::ActionMoveTo::create(0.15f, engine::Vec2(x, 0)), engine::ActionDelay::create(kStaySeconds),
-         engine::ActionMoveTo::create(0.1f, engine::Vec2(x, -h)), engine::ActionCall::create([]() { hide(); })}));
+         engine::ActionMoveTo::create(0.1f, engine::Vec2(x, -h)),
+         engine::ActionCall::create([]() { hide(); })}));
 }
 
 void QuestAwardBox::onLanguageChanged(engine::Object*) {

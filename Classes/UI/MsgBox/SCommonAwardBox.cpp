@@ -32,7 +32,8 @@ constexpr float kFrameDelay = 0.08f;  // shine frames
 constexpr int kShineFrames = 6;
 
 engine::Action* shineAnimation() {
-    engine::ActionAnimate* animate = ZurEvadi::animateWithPrefixAndDelay("showitem", kShineFrames, kFrameDelay);
+    engine::ActionAnimate* animate =
+        ZurEvadi::animateWithPrefixAndDelay("showitem", kShineFrames, kFrameDelay);
     if (animate) return animate;
     return engine::ActionDelay::create(kShineFrames * kFrameDelay);  // keeps the timing without the frames
 }
@@ -47,8 +48,7 @@ void stopAndHide(engine::Node* node) {
 
 SCommonAwardBox::SCommonAwardBox() : SFileNode("SCommonAwardBox.xml", kPriority) {
     assert(s_box == nullptr && "this is an singleton");
-    if (s_box != nullptr)
-        engine::Log::print("Classes/UI/MsgBox/SCommonAwardBox: this is an singleton");
+    if (s_box != nullptr) engine::Log::print("Classes/UI/MsgBox/SCommonAwardBox: this is an singleton");
 }
 
 SCommonAwardBox::~SCommonAwardBox() {
@@ -83,8 +83,10 @@ bool SCommonAwardBox::initLayout() {
         if (FindControl(&label, path)) CacheLabelFormat(label);
     if (engine::Node* bar = FindControl("9")) bar->setVisible(false);
     CMScale9Button* button = nullptr;
-    if (FindControl(&button, "9/1/1")) button->setTapFunc(this, ENGINE_CALLND(SCommonAwardBox::onLeftBtnCLicked));
-    if (FindControl(&button, "9/2/1")) button->setTapFunc(this, ENGINE_CALLND(SCommonAwardBox::onRightBtnCLicked));
+    if (FindControl(&button, "9/1/1"))
+        button->setTapFunc(this, ENGINE_CALLND(SCommonAwardBox::onLeftBtnCLicked));
+    if (FindControl(&button, "9/2/1"))
+        button->setTapFunc(this, ENGINE_CALLND(SCommonAwardBox::onRightBtnCLicked));
     return true;
 }
 
@@ -104,7 +106,8 @@ void SCommonAwardBox::show(const char* title, int propsId, int count, const char
 
 void SCommonAwardBox::show(const char* title, const char* iconFile, int count, const char* name, int quality,
                            const char* leftTitle, engine::Object* leftTarget, engine::CallNDFn leftCallback,
-                           const char* rightTitle, engine::Object* rightTarget, engine::CallNDFn rightCallback) {
+                           const char* rightTitle, engine::Object* rightTarget,
+                           engine::CallNDFn rightCallback) {
     SCommonAwardBox* box = createInstance();
     box->fill(title, count);
     box->setAwardInfo(0, iconFile, count, name, quality);
@@ -113,8 +116,9 @@ void SCommonAwardBox::show(const char* title, const char* iconFile, int count, c
 }
 
 void SCommonAwardBox::showWithSp(const char* title, int propsId, int count, int sp, const char* leftTitle,
-                                 engine::Object* leftTarget, engine::CallNDFn leftCallback, const char* rightTitle,
-                                 engine::Object* rightTarget, engine::CallNDFn rightCallback) {
+                                 engine::Object* leftTarget, engine::CallNDFn leftCallback,
+                                 const char* rightTitle, engine::Object* rightTarget,
+                                 engine::CallNDFn rightCallback) {
     SCommonAwardBox* box = createInstance();
     box->fill(title, count);
     box->setAwardInfo(0, propsId, count);
@@ -125,8 +129,8 @@ void SCommonAwardBox::showWithSp(const char* title, int propsId, int count, int 
 
 void SCommonAwardBox::showWithSp(const char* title, const char* iconFile, int count, const char* name, int sp,
                                  int quality, const char* leftTitle, engine::Object* leftTarget,
-                                 engine::CallNDFn leftCallback, const char* rightTitle, engine::Object* rightTarget,
-                                 engine::CallNDFn rightCallback) {
+                                 engine::CallNDFn leftCallback, const char* rightTitle,
+                                 engine::Object* rightTarget, engine::CallNDFn rightCallback) {
     SCommonAwardBox* box = createInstance();
     box->fill(title, count);
     box->setAwardInfo(0, iconFile, count, name, quality);
@@ -162,7 +166,8 @@ void SCommonAwardBox::setAwardInfo(int slot, const char* iconFile, int count, co
 
 void SCommonAwardBox::setAwardInfo(int slot, int propsId, int count) {
     if (count == 0 || (slot != 0 && slot != 1)) return;
-    const char* name = SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, propsId, "Name");
+    const char* name =
+        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, propsId, "Name");
     fillSlot(slot, nullptr, propsId, SIconItem::kTypeProps, count, name ? name : "", -1, false);
 }
 
@@ -250,17 +255,15 @@ void SCommonAwardBox::doShowAnimate() {
 
     if (Node* bar = FindControl("1")) {
         bar->stopAllActions();
-        bar->runAction(ActionSequence::create({ActionHide::create(), ActionDelay::create(d),
-                                               ActionPlace::create(Vec2(W / 2, H / 2 - 46)),
-                                               ActionDelay::create(0.1f), ActionShow::create(),
-                                               ActionMoveBy::create(0.2f, Vec2(0, -116))}));
+        bar->runAction(ActionSequence::create(
+            {ActionHide::create(), ActionDelay::create(d), ActionPlace::create(Vec2(W / 2, H / 2 - 46)),
+             ActionDelay::create(0.1f), ActionShow::create(), ActionMoveBy::create(0.2f, Vec2(0, -116))}));
     }
     if (Node* bar = FindControl("2")) {
         bar->stopAllActions();
-        bar->runAction(ActionSequence::create({ActionHide::create(), ActionDelay::create(d),
-                                               ActionPlace::create(Vec2(W / 2, H / 2 + 46)),
-                                               ActionDelay::create(0.1f), ActionShow::create(),
-                                               ActionMoveBy::create(0.2f, Vec2(0, 116))}));
+        bar->runAction(ActionSequence::create(
+            {ActionHide::create(), ActionDelay::create(d), ActionPlace::create(Vec2(W / 2, H / 2 + 46)),
+             ActionDelay::create(0.1f), ActionShow::create(), ActionMoveBy::create(0.2f, Vec2(0, 116))}));
     }
     if (flash) {
         flash->stopAllActions();
@@ -271,10 +274,10 @@ void SCommonAwardBox::doShowAnimate() {
     const bool twoHeaders = !m_header[1].empty();
     if (Node* header = FindControl("3")) {
         header->stopAllActions();
-        header->runAction(ActionSequence::create({ActionHide::create(), ActionDelay::create(d),
-                                                  ActionPlace::create(Vec2(-W / 2, H / 2 + 95)),
-                                                  ActionDelay::create(0.4f), ActionShow::create(),
-                                                  ActionMoveBy::create(0.2f, Vec2(twoHeaders ? W - 140 : W, 0))}));
+        header->runAction(ActionSequence::create(
+            {ActionHide::create(), ActionDelay::create(d), ActionPlace::create(Vec2(-W / 2, H / 2 + 95)),
+             ActionDelay::create(0.4f), ActionShow::create(),
+             ActionMoveBy::create(0.2f, Vec2(twoHeaders ? W - 140 : W, 0))}));
     }
     if (Node* header = FindControl("31")) {
         header->stopAllActions();
@@ -306,9 +309,9 @@ void SCommonAwardBox::doShowAnimate() {
         }
         if (shine1) {
             shine1->stopAllActions();
-            shine1->runAction(ActionSequence::create({ActionDelay::create(d + 0.5f), ActionShow::create(),
-                                                      shineAnimation(), ActionHide::create(),
-                                                      ActionDelay::create(1.2f)}));
+            shine1->runAction(
+                ActionSequence::create({ActionDelay::create(d + 0.5f), ActionShow::create(), shineAnimation(),
+                                        ActionHide::create(), ActionDelay::create(1.2f)}));
         }
     }
     if (Node* bar = FindControl("9")) {

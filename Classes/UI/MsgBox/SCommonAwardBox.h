@@ -24,8 +24,8 @@ class SCommonAwardBox : public SFileNode, public IPopopDialogProtocol {
 public:
     static constexpr int kPriority = -200;
     static constexpr int kZOrder = 400;
-    static constexpr int kOpenSound = 60;   // "EAward"
-    static constexpr int kCloseSound = 0;   // "audio_close"
+    static constexpr int kOpenSound = 60;  // "EAward"
+    static constexpr int kCloseSound = 0;  // "audio_close"
     static constexpr float kOpenDelay = 0.27f;
     static constexpr const char* kSpIcon = "quest_sp.png";
     static constexpr const char* kEmptyIcon = "NullFrame.png";
@@ -84,7 +84,8 @@ private:
     static SCommonAwardBox* createInstance();
     void fill(const char* title, int count);
     void setButtonCallback(const char* leftTitle, engine::Object* leftTarget, engine::CallNDFn leftCallback,
-                           const char* rightTitle, engine::Object* rightTarget, engine::CallNDFn rightCallback);
+                           const char* rightTitle, engine::Object* rightTarget,
+                           engine::CallNDFn rightCallback);
     void fillSlot(int slot, const char* iconFile, int64_t id, int kind, int count, const std::string& name,
                   int quality, bool byFile);
     void onLeftBtnCLicked(engine::Node* node, void* data);

@@ -66,8 +66,9 @@ void SOnlineAwardBox::show(int propsId, int count) {
     box->showItemGroup(true);
     if (propsId >= 0) {
         SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-        box->setIcon(std::string(source->FindAttributeBySecond(StaticTableSlot::Props, propsId, "ImageFileName")) +
-                     ".png");
+        box->setIcon(
+            std::string(source->FindAttributeBySecond(StaticTableSlot::Props, propsId, "ImageFileName")) +
+            ".png");
         const char* name = source->FindAttributeBySecond(StaticTableSlot::Props, propsId, "Name");
         box->setText("1/1/2", ZurEvadi::stringWithFormat("%s x%d", name ? name : "", count));
     }
@@ -145,9 +146,10 @@ void SOnlineAwardBox::doShowAnimate() {
     panel->setPositionY(-h);
     panel->stopAllActions();
     setVisible(true);
-    panel->runAction(engine::ActionSequence::create(
-        {engine::ActionMoveTo::create(0.15f, engine::Vec2(x, 0)), engine::ActionDelay::create(kStaySeconds),
-         engine::ActionMoveTo::create(0.1f, engine::Vec2(x, -h)), engine::ActionCall::create([]() { hide(); })}));
+    panel->runAction(engine::ActionSequence::create({engine::ActionMoveTo::create(0.15f, engine::Vec2(x, 0)),
+                                                     engine::ActionDelay::create(kStaySeconds),
+                                                     engine::ActionMoveTo::create(0.1f, engine::Vec2(x, -h)),
+                                                     engine::ActionCall::create([]() { hide(); })}));
 }
 
 void SOnlineAwardBox::onLanguageChanged(engine::Object*) {
