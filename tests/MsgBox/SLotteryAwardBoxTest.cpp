@@ -158,6 +158,23 @@ TEST_F(SLotteryAwardBoxTest, OnePrizeIsShownLargeWithLightOnlyForGradeSeven) {
     }
 }
 
+TEST_F(SLotteryAwardBoxTest, OneCardShowsTheCommandersNameAndTheSlotsCount) {
+    BoxInfo& b = slot(6);
+    b.propsId = -1;
+    b.propsCount = 4;
+    b.onceProps = 30;
+    draw({6});
+    ASSERT_TRUE(box()->isSingle());
+    SIconItemBig* icon = nullptr;
+    ASSERT_NE(box()->FindControl(&icon, "11/3"), nullptr);
+    EXPECT_EQ(icon->getID(), 27);
+    EXPECT_EQ(icon->getType(), SIconItem::kTypeProps);
+    EXPECT_EQ(icon->getNumber(), 4);
+    engine::LabelTTF* name = nullptr;
+    ASSERT_NE(box()->FindControl(&name, "12"), nullptr);
+    EXPECT_EQ(name->getString(), "Nova");
+}
+
 TEST_F(SLotteryAwardBoxTest, LevelScaledAmountsWithoutABaseAreZero) {
     BoxInfo& b = slot(5);
     b.metal = 100;

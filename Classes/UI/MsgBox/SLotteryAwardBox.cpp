@@ -241,6 +241,7 @@ bool SLotteryAwardBox::prizeOfSlot(const unsigned char* slot, int length, Prize&
     if (commander > 0 && source->hasPropertyMap(StaticTableSlot::Commander, 0, commander)) {
         prize.kind = kKindProps;
         prize.card = true;
+        prize.commander = commander;
         prize.id = BaseXMLReader::readInt(
             source->FindAttribute(StaticTableSlot::Commander, 0, commander, "PropsId"));
         prize.count = 1;
@@ -315,12 +316,8 @@ void SLotteryAwardBox::setInfo(const unsigned char* result, int length, float de
             if (prize.kind == kKindProps && !prize.card) {
                 name->setString(source->FindAttributeBySecond(StaticTableSlot::Props, prize.id, "Name"));
             } else if (prize.card) {
-                const MSG_RESP_LOOTINFO_LOTTERY* b = board;
-                int index = in.i32(kPrizes);
-                const unsigned char* slot =
-                    reinterpret_cast<const unsigned char*>(b) + kBoardSlots + kSlotSize * index;
-                const int commander = AwardRecordReader(slot, kSlotSize).i32(kCommander);
-                name->setString(source->FindAttribute(StaticTableSlot::Commander, 0, commander, "Name"));
+                name->setString(
+                    source->FindAttribute(StaticTableSlot::Commander, 0, prize.commander, "Name"));
             } else {
                 for (const Amount& a : kAmounts)
                     if (a.number == prize.id && a.nameKey)

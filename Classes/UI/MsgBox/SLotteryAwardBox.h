@@ -39,6 +39,7 @@ public:
         int count = 0;
         int cardCount = 0;
         bool card = false;
+        int commander = 0;  // of a card
         int grade = 0;
     };
 
