@@ -17,7 +17,8 @@ public:
     // names[0] (or names) captions them "SScale9SwitchButton<k>". Entries whose
     // button cannot be made are skipped. Autoreleased.
     static SScale9SwitchButton* createWithFrameNamePrefix(const std::string& prefix, int count,
-                                                          const char* const* names, const engine::Rect2& insets,
+                                                          const char* const* names,
+                                                          const engine::Rect2& insets,
                                                           const engine::Size2& size);
 
     SScale9SwitchButton() = default;

@@ -1,5 +1,6 @@
 // The base of scroll-list rows: a scale-9 button carrying its own small
-// layout ("xml/UI/Dialog/" + file name), loaded lazily.
+// layout ("xml/UI/Dialog/" + file name), loaded lazily (see ListRowBase),
+// with an attribute map, a y offset on its grid place and a request callback.
 //
 // Nothing is read at construction. The row's draw loads the layout (at the
 // row's priority - 1, no parent node, hidden, at z 1, centred on the row)
@@ -16,75 +17,19 @@
 // Main thread only.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "Common/CustomControlFactory.h"
 #include "Common/SScale9Button.h"
-#include "Common/ZurEvadi.h"
-#include "engine/Log.h"
+#include "UI/Dialog/ListRowBase.h"
 
-namespace engine {
-class LabelTTF;
-}
-
-class SScale9ButtonItemBase : public SScale9Button {
+class SScale9ButtonItemBase : public ListRowBase<SScale9Button> {
 public:
-    static const size_t kMaxLabelText = 1023;
-    static const size_t kMaxLayoutPath = 255;
-    static constexpr float kOverflowGap = 8.f;
-
-    // The row's place in a list of size `list` (grid of rows of size `row`,
-    // first row margin `margin`). False, position untouched, for a row of
-    // zero width or height or a negative index.
-    static bool gridPosition(const engine::Size2& list, const engine::Size2& row, int index, int margin,
-                             bool vertical, bool sameMargin, engine::Vec2& position);
-
-    // A file name that makes the path longer than 255 characters is refused
-    // (logged): the row then has no layout.
     explicit SScale9ButtonItemBase(const char* fileName);
     ~SScale9ButtonItemBase() override;
 
-    void setXmlFileName(const char* fileName);
-    const std::string& getXmlFilePath() const { return m_path; }
-
-    virtual bool initLayout();
-    virtual void setDataDirty(bool dirty) { m_dataDirty = dirty; }
-    virtual void setOnEnterSetDirty(bool dirty) { m_dirtyOnEnter = dirty; }
-    virtual void updateData() {}
-    virtual void updatePos();
-    virtual void setListInfo(const engine::Size2& listSize, bool vertical, bool sameMargin);
-
-    void setFirstRowMargin(int margin) { m_firstRowMargin = margin; }
-    int getFirstRowMargin() const { return m_firstRowMargin; }
     void setOffsetY(int offset) { m_offsetY = offset; }
     int getOffsetY() const { return m_offsetY; }
-    void setUseContentContenSize(bool use) { m_useLayoutSize = use; }
-
-    bool isLoaded() const { return m_loaded; }
-    bool isDataDirty() const { return m_dataDirty; }
-    engine::Node* getLayoutRoot() const { return m_root; }
-
-    engine::Node* FindControl(const char* path, engine::Node* from = nullptr);
-    template <class T>
-    T* FindControl(T** out, const char* path, engine::Node* from = nullptr) {
-        engine::Node* node = FindControl(path, from);
-        T* typed = dynamic_cast<T*>(node);
-        if (node && !typed)
-            engine::Log::print("SScale9ButtonItemBase::FindControl() %s in %s is not of the class asked for", path,
-                               m_path.c_str());
-        if (out) *out = typed;
-        return typed;
-    }
-
-    void CacheLabelFormat(engine::LabelTTF* label);
-    // False, label unchanged, when no format is cached or it does not fit the arguments.
-    template <typename... Args>
-    bool UpdateLabelFormat(engine::LabelTTF* label, const Args&... args) {
-        const ZurEvadi::FormatArg list[sizeof...(Args) + 1] = {ZurEvadi::makeFormatArg(args)...,
-                                                               ZurEvadi::FormatArg()};
-        return applyLabelFormat(label, list, sizeof...(Args));
-    }
 
     void setAttribute(const AttributeMap& attributes) { m_attributes = attributes; }
     // Empty when absent.
@@ -96,30 +41,9 @@ public:
     void setRequestCallBack(engine::Object* target, engine::CallNDFn selector, void* data);
     void RunRequestCallBack();
 
-    void onEnter() override;
-    void visit() override;
-
 protected:
-    engine::Node* m_root = nullptr;  // a child once loaded
-    int m_firstRowMargin = 0;
-    int m_offsetY = 0;
-    engine::Size2 m_listSize;
-    bool m_vertical = false;
-    bool m_sameMargin = false;
-    bool m_dirtyOnEnter = true;
-    bool m_loaded = false;
-    bool m_dataDirty = true;
-    bool m_requestFlag = false;
-    int m_rootZOrder = 1;
-    bool m_useLayoutSize = false;
-    engine::WeakRef<engine::Object> m_requestTarget;
-    engine::CallNDFn m_requestSelector = nullptr;
     void* m_requestData = nullptr;
-    std::string m_path;  // empty when the name was refused
 
 private:
-    bool applyLabelFormat(engine::LabelTTF* label, const ZurEvadi::FormatArg* args, size_t count);
-
-    std::map<engine::LabelTTF*, std::string> m_labelFormats;  // labels of the layout, not owned
     AttributeMap m_attributes;
 };
