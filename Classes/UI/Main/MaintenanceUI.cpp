@@ -6,6 +6,7 @@
 #include "Platform/ApplicationInfo.h"
 #include "Platform/PlatformImpl.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/Dialog/SingleDialog.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -13,18 +14,7 @@
 MaintenanceUI* MaintenanceUI::s_pDialog = nullptr;
 
 MaintenanceUI* MaintenanceUI::create() {
-    if (s_pDialog != nullptr) {
-        MaintenanceUI* old = s_pDialog;
-        s_pDialog = nullptr;
-        old->removeFromParentAndCleanup(true);
-    }
-    MaintenanceUI* ui = new MaintenanceUI();
-    const engine::Size2 win = engine::Stage::get().winSize();
-    ui->setPosition(win.width / 2.f, win.height / 2.f);
-    ui->init();
-    ui->autorelease();
-    s_pDialog = ui;
-    return ui;
+    return replaceSingleDialog(s_pDialog, new MaintenanceUI());
 }
 
 MaintenanceUI::MaintenanceUI() : SDialogBase(kLayout, kPriority) {}

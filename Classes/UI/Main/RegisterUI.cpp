@@ -15,6 +15,7 @@
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Dialog/SingleDialog.h"
 #include "UI/Main/RegisterUIIconItem.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "UI/Portrait/Portrait.h"
@@ -56,18 +57,7 @@ int runningTask() {
 }  // namespace
 
 RegisterUI* RegisterUI::create() {
-    if (s_pDialog) {
-        RegisterUI* old = s_pDialog;
-        s_pDialog = nullptr;
-        if (old->getParent()) old->removeFromParentAndCleanup(true);
-    }
-    RegisterUI* screen = new RegisterUI();
-    s_pDialog = screen;
-    const engine::Size2 win = engine::Stage::get().winSize();
-    screen->setPosition(engine::Vec2(win.width / 2.f, win.height / 2.f));
-    screen->init();
-    screen->autorelease();
-    return screen;
+    return replaceSingleDialog(s_pDialog, new RegisterUI());
 }
 
 RegisterUI::RegisterUI() : SDialogBase("RegisterUI.xml", kPriority) {}
@@ -80,7 +70,8 @@ bool RegisterUI::init() {
     if (!SDialogBase::init()) return false;
     FindControl(&m_nameInput, "2/2/1");
     if (FindControl(&m_confirm, "2/3")) m_confirm->setTapFunc(this, ENGINE_CALLND(RegisterUI::onUIConfirm));
-    if (FindControl(&m_headList, "2/1")) m_headList->setCallback(this, ENGINE_CALLND(RegisterUI::OnClickHeadList));
+    if (FindControl(&m_headList, "2/1"))
+        m_headList->setCallback(this, ENGINE_CALLND(RegisterUI::OnClickHeadList));
     FindControl(&m_preview, "2/5");
     m_scanNode = FindControl("2/6");
     if (!m_nameInput || !m_confirm || !m_headList)
@@ -121,7 +112,8 @@ void RegisterUI::loadHeadList() {
     m_headIds.clear();
     addHeadItem(RegisterUIIconItem::kRandomId, RegisterUIIconItem::kRandomFrame, 0);
     int index = 1;
-    for (const auto& entry : SourceCtrl::shareSourceCtrl()->GetAllFirstProperty(StaticTableSlot::HeadPortrait)) {
+    for (const auto& entry :
+         SourceCtrl::shareSourceCtrl()->GetAllFirstProperty(StaticTableSlot::HeadPortrait)) {
         const PropertyMap* row = entry.second;
         if (!row || row->empty()) continue;
         auto credit = row->find("Credit");
@@ -153,8 +145,9 @@ void RegisterUI::addHeadItem(int id, const char* image, int index) {
 
 void RegisterUI::showPortrait(int id) {
     if (!m_preview) return;
-    const std::string name =
-        id == RegisterUIIconItem::kRandomId ? std::string(RegisterUIIconItem::kRandomFrame) : Portrait_GetPortrait(id, false);
+    const std::string name = id == RegisterUIIconItem::kRandomId
+                                 ? std::string(RegisterUIIconItem::kRandomFrame)
+                                 : Portrait_GetPortrait(id, false);
     if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(name)) m_preview->setDisplayFrame(frame);
 }
 
@@ -200,7 +193,8 @@ void RegisterUI::onCheckRegisterName(engine::Object* object) {
     if (runningTask() == kNameTask) {
         const char* field = reinterpret_cast<const char*>(data + 5);
         const std::string name(field, strnlen(field, kNameFieldSize));
-        FirstPropertyMap& guides = SourceCtrl::shareSourceCtrl()->GetAllFirstProperty(StaticTableSlot::GuideConfig);
+        FirstPropertyMap& guides =
+            SourceCtrl::shareSourceCtrl()->GetAllFirstProperty(StaticTableSlot::GuideConfig);
         auto row = guides.find(kNextGuide);
         if (row != guides.end() && row->second)
             (*row->second)["Text"] = ZurEvadi::stringWithFormat(CCLocalizedString("GuideText50_1"), name);

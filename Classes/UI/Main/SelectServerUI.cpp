@@ -8,6 +8,7 @@
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
+#include "UI/Dialog/SingleDialog.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 
@@ -18,18 +19,7 @@ const engine::Rect2 kRowInsets{20.f, 30.f, 1.f, 1.f};
 SelectServerUI* SelectServerUI::s_pDialog = nullptr;
 
 SelectServerUI* SelectServerUI::create() {
-    if (s_pDialog != nullptr) {
-        SelectServerUI* old = s_pDialog;
-        s_pDialog = nullptr;
-        old->removeFromParentAndCleanup(true);
-    }
-    SelectServerUI* ui = new SelectServerUI();
-    const engine::Size2 win = engine::Stage::get().winSize();
-    ui->setPosition(win.width / 2.f, win.height / 2.f);
-    ui->init();
-    ui->autorelease();
-    s_pDialog = ui;
-    return ui;
+    return replaceSingleDialog(s_pDialog, new SelectServerUI());
 }
 
 SelectServerUI::SelectServerUI() : SDialogBase(kLayout, kPriority) {}
