@@ -1,6 +1,7 @@
 // The reference-counted base of every engine and game object, and weak handles.
 //
 // API changes (newest first):
+//   2026-12-28  createAutoreleased.
 //   2026-12-27  first version: Object, WeakRef, member-callback types.
 #pragma once
 
@@ -96,6 +97,18 @@ using NotifyFn = void (Object::*)(Object* object);          // notification obse
 using CallFn = void (Object::*)();                          // call actions
 using CallNFn = void (Object::*)(Node* node);               // call with the node
 using CallNDFn = void (Object::*)(Node* node, void* data);  // call with node and data
+
+// A new T kept when init(T*) succeeds (autoreleased); else released: null.
+template <class T, class Init>
+T* createAutoreleased(Init init) {
+    T* object = new T();
+    if (!init(object)) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
 
 }  // namespace engine
 

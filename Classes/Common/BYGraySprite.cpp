@@ -26,25 +26,16 @@ void checkGLError(const char* step) {
         engine::Log::print("BYGraySprite::initWithTexture() OpenGL error 0x%04X after %s", error, step);
 }
 
-template <class Init>
-BYGraySprite* made(Init init) {
-    BYGraySprite* sprite = new BYGraySprite();
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 }  // namespace
 
 BYGraySprite* BYGraySprite::create(const std::string& fileName) {
-    return made([&](BYGraySprite* s) { return s->initWithFile(fileName); });
+    return engine::createAutoreleased<BYGraySprite>(
+        [&](BYGraySprite* s) { return s->initWithFile(fileName); });
 }
 
 BYGraySprite* BYGraySprite::createWithSpriteFrameName(const std::string& frameName) {
-    return made([&](BYGraySprite* s) { return s->initWithSpriteFrameName(frameName); });
+    return engine::createAutoreleased<BYGraySprite>(
+        [&](BYGraySprite* s) { return s->initWithSpriteFrameName(frameName); });
 }
 
 bool BYGraySprite::initWithTexture(engine::Texture* texture, const engine::Rect2& rect, bool rotated) {

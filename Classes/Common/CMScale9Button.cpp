@@ -16,25 +16,14 @@
 const engine::Color3B CMScale9Button::kDefaultLabelColor{235, 254, 255};
 const engine::Color3B CMScale9Button::kGrayLabelColor{160, 160, 160};
 
-namespace {
-template <class Init>
-CMScale9Button* made(Init init) {
-    CMScale9Button* b = new CMScale9Button();
-    if (!init(b)) {
-        b->release();
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
-}
-}  // namespace
-
 CMScale9Button* CMScale9Button::createWithFrameName(const char* name, const engine::Rect2& insets) {
-    return made([&](CMScale9Button* b) { return b->initWithFrameName(name, insets); });
+    return engine::createAutoreleased<CMScale9Button>(
+        [&](CMScale9Button* b) { return b->initWithFrameName(name, insets); });
 }
 
 CMScale9Button* CMScale9Button::createWithFrame(engine::SpriteFrame* frame, const engine::Rect2& insets) {
-    return made([&](CMScale9Button* b) { return b->initWithFrame(frame, insets); });
+    return engine::createAutoreleased<CMScale9Button>(
+        [&](CMScale9Button* b) { return b->initWithFrame(frame, insets); });
 }
 
 CMScale9Button::~CMScale9Button() {
@@ -79,7 +68,8 @@ bool CMScale9Button::initWithFrame(engine::SpriteFrame* frame, const engine::Rec
 
 // ---- sprites and size ------------------------------------------------------------------
 
-engine::Scale9Sprite* CMScale9Button::createScale9Sprite(engine::SpriteFrame* frame, const engine::Rect2& insets) {
+engine::Scale9Sprite* CMScale9Button::createScale9Sprite(engine::SpriteFrame* frame,
+                                                         const engine::Rect2& insets) {
     if (frame == nullptr) return nullptr;
     if (frame->getTexture() == nullptr) {
         engine::Log::print("CMScale9Button::createScale9Sprite() frame without a texture");

@@ -5,30 +5,20 @@
 #include "engine/LabelTTF.h"
 
 namespace {
-template <class Init>
-LabelButton* made(Init init) {
-    LabelButton* b = new LabelButton();
-    if (!init(b)) {
-        b->release();
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
-}
-
 float truncated(float v) {
     return static_cast<float>(static_cast<int>(v));
 }
 }  // namespace
 
 LabelButton* LabelButton::createWithFrameNameAndLabel(const std::string& frame, const std::string& text) {
-    return made([&](LabelButton* b) { return b->initWithFrameNameAndLabel(frame, text); });
+    return engine::createAutoreleased<LabelButton>(
+        [&](LabelButton* b) { return b->initWithFrameNameAndLabel(frame, text); });
 }
 
 LabelButton* LabelButton::createWithFrameNameAndDownFrameNameAndLabel(const std::string& frame,
                                                                       const std::string& down,
                                                                       const std::string& text) {
-    return made(
+    return engine::createAutoreleased<LabelButton>(
         [&](LabelButton* b) { return b->initWithFrameNameAndDownFrameNameAndLabel(frame, down, text); });
 }
 

@@ -12,28 +12,18 @@ const engine::Color3B SUIButton::kAffordedColor{255, 255, 0};
 const engine::Color3B SUIButton::kTooCostlyColor{255, 0, 0};
 
 namespace {
-template <class Init>
-SUIButton* made(Init init) {
-    SUIButton* b = new SUIButton();
-    if (!init(b)) {
-        b->release();
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
-}
-
 float truncated(float v) {
     return static_cast<float>(static_cast<int>(v));
 }
 }  // namespace
 
 SUIButton* SUIButton::createWithIconName(const char* icon, const char* frame, const char* down) {
-    return made([&](SUIButton* b) { return b->init(icon, frame, down); });
+    return engine::createAutoreleased<SUIButton>([&](SUIButton* b) { return b->init(icon, frame, down); });
 }
 
 SUIButton* SUIButton::createWithIconNameStyle2(const char* icon, const char* frame, const char* down) {
-    return made([&](SUIButton* b) { return b->initStyle2(icon, frame, down); });
+    return engine::createAutoreleased<SUIButton>(
+        [&](SUIButton* b) { return b->initStyle2(icon, frame, down); });
 }
 
 bool SUIButton::initFrames(const char* frame, const char* down) {
