@@ -4,6 +4,8 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/Main/MenuButtonFactory.h"
+#include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 
@@ -31,8 +33,8 @@ const CustomControlRow kRows[] = {
     {"FleetChooseCommander", nullptr},
     {"FleetListPage", nullptr},
     {"CashButton", nullptr},
-    {"MenuButton", nullptr},
-    {"MenuUI", nullptr},
+    {"MenuButton", &makeOf<MenuButtonFactory>},
+    {"MenuUI", &makeOf<MenuUIFactory>},
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
     {"QuestListItem", nullptr},
     {"ComposeEmailDialog", nullptr},
