@@ -14,6 +14,7 @@
 #include "Platform/AudioPlayer.h"
 #include "Platform/PlatformImpl.h"
 #include "UI/Dialog/DialogFactory.h"
+#include "UI/Main/CustomControlTable.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -44,8 +45,7 @@ AppDelegate* AppDelegate::getInstance() {
 }
 
 void AppDelegate::RegisterCustomControl() {
-    // The layout elements registered here come with the HUD's controls; the
-    // widget factories register themselves.
+    ::RegisterCustomControl();
 }
 
 std::vector<std::string> AppDelegate::searchPathsFor(int language) {

@@ -25,6 +25,10 @@ void ForceUI_ShowChooseCommanderPage(bool, long long fleetId, bool, bool) {
     open(25, static_cast<int>(fleetId));
 }
 
+void ForceUI_ShowFleetListPage(bool) {
+    open(25, -1);
+}
+
 void ForceUI_ShowRecruitePage(bool, int tab, bool) {
     open(23, tab);
 }

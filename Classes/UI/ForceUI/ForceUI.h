@@ -14,6 +14,8 @@ struct ForceUIRequest {
 void ForceUI_ShowCommanderListPage(int op, int, int, bool);
 // The fleet dialog (type 25) on its commander choice, for a fleet id (-1 none).
 void ForceUI_ShowChooseCommanderPage(bool modify, long long fleetId, bool, bool);
+// The fleet dialog (type 25) on its list tab.
+void ForceUI_ShowFleetListPage(bool);
 // Recruit dialog (type 23) on a tab.
 void ForceUI_ShowRecruitePage(bool, int tab, bool);
 // Commander chips dialog (type 20).

@@ -1,0 +1,89 @@
+#include "UI/Main/CustomControlTable.h"
+
+#include "Common/LayoutManager.h"
+#include "UI/Dialog/ArcSliderFactory.h"
+#include "UI/Dialog/SDialogBack.h"
+#include "UI/Dialog/SPopupDialog.h"
+#include "UI/Main/MenuButtonFactory.h"
+#include "UI/Main/MenuUIFactory.h"
+#include "UI/Main/PendingControlFactory.h"
+#include "UI/TaskUI/DailyChestItemFactory.h"
+
+namespace {
+
+template <class F>
+CustomControlFactory* makeOf() {
+    return new F();
+}
+
+const CustomControlRow kRows[] = {
+    {"ChatInputBar", nullptr},
+    {"ChatMsgContPanel", nullptr},
+    {"ChatMsgContPanel", nullptr},
+    {"ChatInputBar", nullptr},
+    {"ChatUI", nullptr},
+    {"ScienceItem", nullptr},
+    {"SDialogBack", &makeOf<SDialogBackFactory>},
+    {"ShipChooseList", nullptr},
+    {"CommanderMetaItem", nullptr},
+    {"CommanderCardBuyItem", nullptr},
+    {"ApronPanel", nullptr},
+    {"ApronButton", nullptr},
+    {"CommanderGetCard", nullptr},
+    {"FleetChooseCommander", nullptr},
+    {"FleetListPage", nullptr},
+    {"CashButton", nullptr},
+    {"MenuButton", &makeOf<MenuButtonFactory>},
+    {"MenuUI", &makeOf<MenuUIFactory>},
+    {"DailyChestItem", &makeOf<DailyChestItemFactory>},
+    {"QuestListItem", nullptr},
+    {"ComposeEmailDialog", nullptr},
+    {"LevelUpCommanderItem", nullptr},
+    {"SwitchButton", nullptr},
+    {"CashUI", nullptr},
+    {"ArcSlider", &makeOf<ArcSliderFactory>},
+    {"SPopupDialog", &makeOf<SPopupDialogFactory>},
+    {"LevelUpCommander", nullptr},
+    {"SShipShipUI", nullptr},
+    {"FriendGamePage", nullptr},
+    {"FriendFaceBookPage", nullptr},
+    {"FriendSearchPage", nullptr},
+    {"FriendAuthPage", nullptr},
+    {"EmailCommonPage", nullptr},
+    {"EmailAttackPage", nullptr},
+    {"EmailDefendPage", nullptr},
+    {"SSpaceportMapView", nullptr},
+    {"BuildSpaceBuildingItem", nullptr},
+    {"RankCupPage", nullptr},
+    {"GameSettingPage", nullptr},
+    {"GameHelpPage", nullptr},
+};
+
+}  // namespace
+
+const CustomControlRow* CustomControlTable::rows() {
+    return kRows;
+}
+
+size_t CustomControlTable::rowCount() {
+    return sizeof(kRows) / sizeof(kRows[0]);
+}
+
+CustomControlFactory* CustomControlTable::makeFactory(const CustomControlRow& row) {
+    if (row.make) return row.make();
+    return new PendingControlFactory(row.name);
+}
+
+void RegisterCustomControl() {
+    LayoutManager* lm = LayoutManager::shareLayoutManager();
+    for (size_t i = 0; i < CustomControlTable::rowCount(); ++i) {
+        const CustomControlRow& row = CustomControlTable::rows()[i];
+        lm->RegisterControlFactory(row.name, CustomControlTable::makeFactory(row));
+    }
+}
+
+void UnRegisterCustomControl() {
+    LayoutManager* lm = LayoutManager::shareLayoutManager();
+    for (size_t i = 0; i < CustomControlTable::rowCount(); ++i)
+        lm->UnRegisterControlFactory(CustomControlTable::rows()[i].name);
+}

@@ -1,0 +1,9 @@
+// Builds the layout element "MenuUI": the HUD menu at the element's priority.
+#pragma once
+
+#include "Common/CustomControlFactory.h"
+
+class MenuUIFactory : public CustomControlFactory {
+public:
+    engine::Node* createControl(int priority, AttributeMap& attributes) override;
+};
