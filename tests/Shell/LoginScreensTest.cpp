@@ -137,7 +137,9 @@ TEST_F(LoginScreensTest, ChooserCloseButtonReportsByUsage) {
         chooser->onBack(nullptr, nullptr);
         frames(2);
         EXPECT_EQ(host.callCount("onRequestBindError"), usage == 0 ? 1u : 0u);
-        if (usage == 0) EXPECT_EQ(host.lastCall("onRequestBindError").args, (std::vector<std::string>{"-2"}));
+        if (usage == 0) {
+            EXPECT_EQ(host.lastCall("onRequestBindError").args, (std::vector<std::string>{"-2"}));
+        }
         EXPECT_EQ(posts->count(2642) - before2642, usage == 1 ? 1 : 0);
         if (usage == 1) {
             ASSERT_EQ(posts->payloads[2642].size(), sizeof(CLIENT_ACCOUNT_CHANGE_RESULT));
@@ -146,7 +148,9 @@ TEST_F(LoginScreensTest, ChooserCloseButtonReportsByUsage) {
             EXPECT_EQ(result.result, -1);
         }
         EXPECT_EQ(engine::Log::contains("SelectGoogleAccountUI Wrong AccountUsageType"), usage == 3);
-        if (usage == 2) EXPECT_NE(LoginUI::s_pDialog, nullptr);  // back to the method screen
+        if (usage == 2) {
+            EXPECT_NE(LoginUI::s_pDialog, nullptr);  // back to the method screen
+        }
         for (int i = 0; i < 120 && SelectGoogleAccountUI::s_pDialog != nullptr; ++i) frames(1);
         EXPECT_EQ(SelectGoogleAccountUI::s_pDialog, nullptr);
         LoginUI::destroyUI();
