@@ -21,7 +21,10 @@
 #include "UI/Dialog/SIncreaseQuantityData.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Main/LoginUI.h"
 #include "UI/Main/MaintenanceUI.h"
+#include "UI/Main/SelectGoogleAccountUI.h"
+#include "UI/Main/SignUpUI.h"
 #include "UI/Main/SplashScreen.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/SpacePort/BattleMap.h"
@@ -287,6 +290,7 @@ void MainViewCtrl::setLoadingStep(int step) {
             }
             NetCtrl::shareNetCtrl()->scheduleOnce(ENGINE_TIMER(NetCtrl::showRetryDialog),
                                                   kLoginWatchdogSeconds);
+            onDestroyLoginAndSignUp();
             engine::Log::print("==========begin waiting login======");
             connectLoginServer();
             break;
@@ -518,9 +522,7 @@ void MainViewCtrl::selectLoginType(float dt) {
     PlatformImpl* platform = PlatformImpl::getInstance();
     switch (m_loginType) {
         case 0:
-            // The login-method screen is not part of this client yet.
-            engine::Log::print("MainViewCtrl::selectLoginType() the login-method screen is asked for");
-            setSplashScreenVisible(false);
+            showLoginMethods();
             break;
         case 1:
             platform->requestFacebookLogin();
@@ -544,6 +546,16 @@ void MainViewCtrl::selectLoginType(float dt) {
         default:
             break;
     }
+}
+
+void MainViewCtrl::showLoginMethods() {
+    if (LoginUI* login = LoginUI::create()) addChild(login, kLoginScreenZOrder);
+    setSplashScreenVisible(false);
+}
+
+void MainViewCtrl::onDestroyLoginAndSignUp() {
+    LoginUI::destroyUI();
+    SignUpUI::destroyUI();
 }
 
 void MainViewCtrl::signInOwnAccount() {
@@ -577,10 +589,9 @@ void MainViewCtrl::requestGoogleLogin() {
         if (accounts.size() == 1) {
             platform->setGoogleAccountEmail(accounts[0]);
             platform->retrieveGoogleAndGameCenterAuth();
-        } else {
-            // The account chooser is not part of this client yet.
-            engine::Log::print("MainViewCtrl::requestGoogleLogin() %zu accounts, the chooser is asked for",
-                               accounts.size());
+        } else if (SelectGoogleAccountUI* chooser = SelectGoogleAccountUI::createUI()) {
+            addChild(chooser, kLoginScreenZOrder);
+            chooser->setAccountUsage(SelectGoogleAccountUI::kUsageLogin);
         }
         return;
     }

@@ -96,6 +96,10 @@ public:
     void setLoginType(int type);
     int getLoginType() const { return m_loginType; }
     void requestGoogleLogin();
+    // The login-method screen over the loading screen.
+    void showLoginMethods();
+    // Removes the login-method screen and the own-account form.
+    void onDestroyLoginAndSignUp();
     void loadLoginConfig(float dt);
     void saveLoginConfig(float dt);
     void scheduleSaveLoginConfig();
