@@ -4,11 +4,10 @@
 #include "Common/LocalizedString.h"
 #include "MainViewCtrl.h"
 #include "Platform/PlatformImpl.h"
+#include "UI/Dialog/SingleDialog.h"
 #include "UI/Main/SelectGoogleAccountUI.h"
 #include "UI/Main/SignUpUI.h"
 #include "engine/Stage.h"
-
-#include <new>
 
 LoginUI* LoginUI::s_pDialog = nullptr;
 
@@ -32,15 +31,7 @@ const MethodButton kButtons[] = {
 }  // namespace
 
 LoginUI* LoginUI::create() {
-    destroyUI();
-    LoginUI* ui = new (std::nothrow) LoginUI();
-    if (ui == nullptr) return nullptr;
-    s_pDialog = ui;
-    const engine::Size2 win = engine::Stage::get().winSize();
-    ui->setPosition(win.width / 2.f, win.height / 2.f);
-    ui->init();
-    ui->autorelease();
-    return ui;
+    return replaceSingleDialog(s_pDialog, new LoginUI());
 }
 
 void LoginUI::destroyUI() {

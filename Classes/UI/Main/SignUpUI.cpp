@@ -9,6 +9,7 @@
 #include "MainViewCtrl.h"
 #include "NetCenter/ApplicationHelper.h"
 #include "Platform/StoredPassword.h"
+#include "UI/Dialog/SingleDialog.h"
 #include "UI/Main/LoginUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SWaitBox.h"
@@ -16,28 +17,18 @@
 #include "engine/Prefs.h"
 #include "engine/Stage.h"
 
-#include <new>
-
 SignUpUI* SignUpUI::s_pDialog = nullptr;
 
 namespace {
 
 const char* const kFieldPaths[SignUpUI::kFields] = {"2/1/1/1", "2/1/2/1", "2/2/1/1",
-                                                      "2/2/2/1", "2/2/3/1", "2/2/4/1"};
+                                                    "2/2/2/1", "2/2/3/1", "2/2/4/1"};
 const char kTrimmed[] = " \f\n\t\r\v";
 
 }  // namespace
 
 SignUpUI* SignUpUI::create() {
-    destroyUI();
-    SignUpUI* ui = new (std::nothrow) SignUpUI();
-    if (ui == nullptr) return nullptr;
-    s_pDialog = ui;
-    const engine::Size2 win = engine::Stage::get().winSize();
-    ui->setPosition(win.width / 2.f, win.height / 2.f);
-    ui->init();
-    ui->autorelease();
-    return ui;
+    return replaceSingleDialog(s_pDialog, new SignUpUI());
 }
 
 void SignUpUI::destroyUI() {
