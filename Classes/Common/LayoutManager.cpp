@@ -1225,13 +1225,16 @@ void LayoutManager::loadGenericChildren(const TiXmlElement* element, engine::Nod
     }
 }
 
-// Sprite-button rows: at (0, 0) laid out by the list, elsewhere kept where
-// they are; other nodes scroll with the rows.
-bool LayoutManager::loadButtonListChildren(const TiXmlElement* element, engine::Node* node, int priority,
-                                           NodeInfoList* list, NodeInfo* info) {
-    const bool radio = std::strcmp(element->Value(), "SRadioButtonList") == 0;
-    SButtonList* rows = dynamic_cast<SButtonList*>(node);
-    SRadioButtonList* radioRows = radio ? dynamic_cast<SRadioButtonList*>(node) : nullptr;
+namespace {
+// List rows: at (0, 0) laid out by the list, elsewhere kept where they are;
+// other nodes scroll with the rows. `load` builds a child element,
+// `addButton(rows, button, laidOut, at)` adds a plain row.
+template <class List, class RadioList, class Button, class Toggle, class Load, class AddButton>
+bool loadListRows(const TiXmlElement* element, engine::Node* node, const char* radioName, Load load,
+                  AddButton addButton) {
+    const bool radio = std::strcmp(element->Value(), radioName) == 0;
+    List* rows = dynamic_cast<List*>(node);
+    RadioList* radioRows = radio ? dynamic_cast<RadioList*>(node) : nullptr;
     if (!rows || (radio && !radioRows)) {
         engine::Log::print("LayoutManager::LoadNode() %s is not built as its list, children added as nodes",
                            element->Value());
@@ -1239,28 +1242,52 @@ bool LayoutManager::loadButtonListChildren(const TiXmlElement* element, engine::
     }
     for (const TiXmlElement* child = element->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
-        engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, nullptr);
+        engine::Node* childNode = load(child);
         if (!childNode) continue;
         const engine::Vec2 at = childNode->getPosition();
         const bool laidOut = at.x == 0.f && at.y == 0.f;
         if (radio) {
-            if (SToggleButton* toggle = dynamic_cast<SToggleButton*>(childNode)) {
+            if (Toggle* toggle = dynamic_cast<Toggle*>(childNode)) {
                 if (laidOut)
                     radioRows->addRadioButton(toggle);
                 else
                     radioRows->addRadioButton(toggle, at);
                 continue;
             }
-        } else if (SButton* button = dynamic_cast<SButton*>(childNode)) {
-            if (laidOut)
-                rows->addButton(button, true, nullptr, nullptr);
-            else
-                rows->addButton(button, at, true);
+        } else if (Button* button = dynamic_cast<Button*>(childNode)) {
+            addButton(rows, button, laidOut, at);
             continue;
         }
         rows->addNode(childNode);
     }
     return true;
+}
+}  // namespace
+
+bool LayoutManager::loadButtonListChildren(const TiXmlElement* element, engine::Node* node, int priority,
+                                           NodeInfoList* list, NodeInfo* info) {
+    return loadListRows<SButtonList, SRadioButtonList, SButton, SToggleButton>(
+        element, node, "SRadioButtonList",
+        [&](const TiXmlElement* child) { return LoadNode(child, priority - 1, node, list, info, nullptr); },
+        [](SButtonList* rows, SButton* button, bool laidOut, const engine::Vec2& at) {
+            if (laidOut)
+                rows->addButton(button, true, nullptr, nullptr);
+            else
+                rows->addButton(button, at, true);
+        });
+}
+
+bool LayoutManager::loadScale9ListChildren(const TiXmlElement* element, engine::Node* node, int priority,
+                                           NodeInfoList* list, NodeInfo* info) {
+    return loadListRows<SScale9ButtonList, SScale9RadioButtonList, SScale9Button, SScale9ToggleButton>(
+        element, node, "SScale9RadioButtonList",
+        [&](const TiXmlElement* child) { return LoadNode(child, priority - 1, node, list, info, nullptr); },
+        [](SScale9ButtonList* rows, SScale9Button* button, bool laidOut, const engine::Vec2& at) {
+            if (laidOut)
+                rows->addButton(button, true, nullptr, nullptr, -1);
+            else
+                rows->addButton(button, at, true);
+        });
 }
 
 namespace {
@@ -1356,44 +1383,6 @@ void LayoutManager::linkScrollBar(engine::Node* node, ScrollBar* bar) {
     view->setScrollValueChangedFunc(bar, ENGINE_CALLND(ScrollBar::setValueFunc));
     bar->setRang(toInt(view->getMinPoint()), toInt(view->getMaxPoint()));
     bar->setValue(toInt(view->getRealPoint()));
-}
-
-// Rows at (0, 0) are laid out by the list, others keep their position;
-// nodes that are not rows scroll with them.
-bool LayoutManager::loadScale9ListChildren(const TiXmlElement* element, engine::Node* node, int priority,
-                                           NodeInfoList* list, NodeInfo* info) {
-    const bool radio = std::strcmp(element->Value(), "SScale9RadioButtonList") == 0;
-    SScale9ButtonList* rows = dynamic_cast<SScale9ButtonList*>(node);
-    SScale9RadioButtonList* radioRows = radio ? dynamic_cast<SScale9RadioButtonList*>(node) : nullptr;
-    if (!rows || (radio && !radioRows)) {
-        engine::Log::print("LayoutManager::LoadNode() %s is not built as its list, children added as nodes",
-                           element->Value());
-        return false;
-    }
-    for (const TiXmlElement* child = element->FirstChildElement(); child;
-         child = child->NextSiblingElement()) {
-        engine::Node* childNode = LoadNode(child, priority - 1, node, list, info, nullptr);
-        if (!childNode) continue;
-        const engine::Vec2 at = childNode->getPosition();
-        const bool laidOut = at.x == 0.f && at.y == 0.f;
-        if (radio) {
-            if (SScale9ToggleButton* toggle = dynamic_cast<SScale9ToggleButton*>(childNode)) {
-                if (laidOut)
-                    radioRows->addRadioButton(toggle);
-                else
-                    radioRows->addRadioButton(toggle, at);
-                continue;
-            }
-        } else if (SScale9Button* button = dynamic_cast<SScale9Button*>(childNode)) {
-            if (laidOut)
-                rows->addButton(button, true, nullptr, nullptr, -1);
-            else
-                rows->addButton(button, at, true);
-            continue;
-        }
-        rows->addNode(childNode);
-    }
-    return true;
 }
 
 // The first child is the map (its tag kept), later ones with "Speed" are
