@@ -148,6 +148,6 @@ void BM_StepMoveFade(benchmark::State& state) {
     stage.resetForTest();
     ReleasePool::drain();
 }
-BENCHMARK(BM_StepMoveFade)->Arg(1000);
+BENCHMARK(BM_StepMoveFade)->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace

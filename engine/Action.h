@@ -48,12 +48,16 @@ public:
     Node* getOriginalTarget() const { return m_originalTarget; }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    // An ActionInterval: its step and isDone are final, so the runner calls
+    // them directly.
+    bool isInterval() const { return m_interval; }
 
 protected:
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
     double m_duration = 0;
     int m_tag = kInvalidTag;
+    bool m_interval = false;  // set by ActionInterval
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ ActionAnimate* ActionAnimate::create(const std::vector<SpriteFrame*>& frames, fl
 }
 
 ActionAnimate::ActionAnimate(const std::vector<SpriteFrame*>& frames, float delayPerFrame, unsigned loops)
-    : ActionInterval(0), m_delay(delayPerFrame > 0 ? delayPerFrame : 0.f), m_loops(loops == 0 ? 1 : loops) {
+    : ActionInterval(0, true), m_delay(delayPerFrame > 0 ? delayPerFrame : 0.f), m_loops(loops == 0 ? 1 : loops) {
     for (SpriteFrame* f : frames)
         if (f) {
             f->retain();

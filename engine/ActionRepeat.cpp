@@ -15,7 +15,7 @@ ActionRepeat* ActionRepeat::create(Action* inner, unsigned times) {
 }
 
 ActionRepeat::ActionRepeat(Action* inner, unsigned times)
-    : ActionInterval(inner->getDuration() * times), m_inner(inner), m_times(times) {
+    : ActionInterval(inner->getDuration() * times, true), m_inner(inner), m_times(times) {
     m_inner->retain();
 }
 

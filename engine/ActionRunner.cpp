@@ -4,16 +4,23 @@
 #include <cmath>
 
 #include "engine/Action.h"
+#include "engine/ActionInterval.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
 #include "engine/Node.h"
 
 namespace engine {
 
+namespace {
+constexpr uint64_t kNever = UINT64_MAX;
+}  // namespace
+
+// Sixteen bytes: a removed entry never becomes active, so the walk skips
+// removed and not-yet-active entries with one compare.
 struct ActionRunner::Entry {
     Action* action = nullptr;  // retained until removed
-    uint64_t activeFrom = 0;
-    bool removed = false;
+    uint64_t activeFrom = 0;   // the first phase that steps it; kNever once removed
+    bool removed() const { return activeFrom == kNever; }
 };
 
 struct ActionRunner::TargetEntry {
@@ -86,7 +93,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
         te->paused = true;
     }
     action->retain();
-    te->actions.push_back(Entry{action, m_phase + 1, false});
+    te->actions.push_back(Entry{action, m_phase + 1});
     ++te->live;
     action->startWithTarget(target);
 }
@@ -98,8 +105,8 @@ void ActionRunner::markDirty(TargetEntry& te) {
 }
 
 void ActionRunner::dropEntry(TargetEntry& te, Entry& e, bool callStop) {
-    if (e.removed) return;
-    e.removed = true;
+    if (e.removed()) return;
+    e.activeFrom = kNever;
     --te.live;
     markDirty(te);
     if (e.action == m_stepping) {
@@ -128,7 +135,7 @@ void ActionRunner::compact() {
             std::vector<Entry>().swap(te->actions);
         } else {
             te->actions.erase(std::remove_if(te->actions.begin(), te->actions.end(),
-                                             [](const Entry& e) { return e.removed; }),
+                                             [](const Entry& e) { return e.removed(); }),
                               te->actions.end());
         }
     }
@@ -151,7 +158,7 @@ void ActionRunner::removeAction(Action* action) {
     {
         Busy busy(m_busy);
         for (size_t i = 0; i < te->actions.size(); ++i)
-            if (!te->actions[i].removed && te->actions[i].action == action) {
+            if (!te->actions[i].removed() && te->actions[i].action == action) {
                 dropEntry(*te, te->actions[i], true);
                 break;
             }
@@ -176,7 +183,7 @@ void ActionRunner::removeActionByTag(int tag, Node* target) {
         Busy busy(m_busy);
         for (size_t i = 0; i < te->actions.size(); ++i) {
             Entry& e = te->actions[i];
-            if (!e.removed && e.action->getTag() == tag) {
+            if (!e.removed() && e.action->getTag() == tag) {
                 dropEntry(*te, e, true);
                 break;
             }
@@ -189,7 +196,7 @@ Action* ActionRunner::getActionByTag(int tag, Node* target) const {
     TargetEntry* te = entryOf(target);
     if (!te) return nullptr;
     for (const Entry& e : te->actions)
-        if (!e.removed && e.action->getTag() == tag) return e.action;
+        if (!e.removed() && e.action->getTag() == tag) return e.action;
     return nullptr;
 }
 
@@ -230,22 +237,34 @@ void ActionRunner::update(double dt) {
         if (te->removed || te->paused) continue;
         Node* node = te->target;
         Object::holdForStep(node);
-        for (size_t i = 0; i < te->actions.size() && !te->removed; ++i) {
+        // Actions added during the walk wait for the next phase, so the count
+        // is taken once; the entries are re-read (a step may grow the list).
+        const size_t n = te->actions.size();
+        for (size_t i = 0; i < n; ++i) {
             Entry& e = te->actions[i];
-            if (e.removed || e.activeFrom > m_phase) continue;
+            if (e.activeFrom > m_phase) continue;  // removed, or added during this phase
             if (te->paused) break;
             Action* a = e.action;
             m_stepping = a;
             m_steppingStopped = false;
-            a->step(dt);
+            bool done;
+            if (a->isInterval()) {
+                auto* ai = static_cast<ActionInterval*>(a);
+                ai->step(dt);
+                done = !m_steppingStopped && !te->removed && ai->isDone();
+            } else {
+                a->step(dt);
+                done = !m_steppingStopped && !te->removed && a->isDone();
+            }
             m_stepping = nullptr;
             if (m_steppingStopped) {
                 // Stopped from inside its own step: the runner's reference goes now.
                 a->stop();
                 a->release();
-            } else if (!te->removed && a->isDone()) {
+            } else if (done) {
                 dropEntry(*te, te->actions[i], true);
             }
+            if (te->removed) break;  // the target went during the step
         }
         // A target whose last owner let go during its step lives until the drain.
         Object::holdForStep(nullptr);
@@ -267,8 +286,8 @@ void ActionRunner::reset() {
     for (auto& te : targets) {
         te->removed = true;
         for (Entry& e : te->actions)
-            if (!e.removed) {
-                e.removed = true;
+            if (!e.removed()) {
+                e.activeFrom = kNever;
                 e.action->release();
             }
     }
@@ -289,8 +308,8 @@ void ActionRunner::targetGone(Object* target) {
         std::vector<Entry> entries;
         entries.swap(te->actions);
         for (Entry& e : entries)
-            if (!e.removed) {
-                e.removed = true;
+            if (!e.removed()) {
+                e.activeFrom = kNever;
                 e.action->release();
             }
     }

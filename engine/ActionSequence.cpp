@@ -14,7 +14,7 @@ ActionSequence* ActionSequence::create(const std::vector<Action*>& actions) {
     return a;
 }
 
-ActionSequence::ActionSequence(const std::vector<Action*>& actions) : ActionInterval(0) {
+ActionSequence::ActionSequence(const std::vector<Action*>& actions) : ActionInterval(0, true) {
     double total = 0;
     for (Action* a : actions) {
         if (!a) continue;

@@ -16,7 +16,7 @@ ActionSpawn* ActionSpawn::create(const std::vector<Action*>& actions) {
     return a;
 }
 
-ActionSpawn::ActionSpawn(const std::vector<Action*>& actions) : ActionInterval(0) {
+ActionSpawn::ActionSpawn(const std::vector<Action*>& actions) : ActionInterval(0, true) {
     double longest = 0;
     for (Action* a : actions) {
         if (!a) continue;

@@ -10,12 +10,8 @@ uint8_t mul(uint8_t a, uint8_t b) {
 }
 }  // namespace
 
-Node* ColorOpacity::self() {
-    return const_cast<Node*>(static_cast<const ColorOpacity*>(this)->self());
-}
-
-const Node* ColorOpacity::self() const {
-    if (!m_self) m_self = dynamic_cast<const Node*>(this);
+const Node* ColorOpacity::findSelf() const {
+    m_self = dynamic_cast<const Node*>(this);
     return m_self;
 }
 
@@ -55,19 +51,26 @@ void ColorOpacity::updateDisplayedColor(const Color3B& parent) {
 
 // Children see this node's displayed values while cascading is on, white and
 // opaque otherwise (so switching it off restores them).
+// The walks are kept out of line: most nodes that fade have no children.
 void ColorOpacity::cascadeOpacity() {
-    Node* n = self();
-    if (!n || n->getChildren().empty()) return;
+    const Node* n = self();
+    if (n && !n->getChildren().empty()) cascadeOpacityTo(n->getChildren());
+}
+
+void ColorOpacity::cascadeOpacityTo(const std::vector<Node*>& children) {
     uint8_t v = m_cascadeOpacity ? m_displayedOpacity : 255;
-    for (Node* c : n->getChildren())
+    for (Node* c : children)
         if (auto* co = dynamic_cast<ColorOpacity*>(c)) co->updateDisplayedOpacity(v);
 }
 
 void ColorOpacity::cascadeColor() {
-    Node* n = self();
-    if (!n || n->getChildren().empty()) return;
+    const Node* n = self();
+    if (n && !n->getChildren().empty()) cascadeColorTo(n->getChildren());
+}
+
+void ColorOpacity::cascadeColorTo(const std::vector<Node*>& children) {
     Color3B v = m_cascadeColor ? m_displayedColor : kColorWhite;
-    for (Node* c : n->getChildren())
+    for (Node* c : children)
         if (auto* co = dynamic_cast<ColorOpacity*>(c)) co->updateDisplayedColor(v);
 }
 
@@ -79,7 +82,7 @@ void ColorOpacity::cascadeToChild(Node* child) const {
 }
 
 void ColorOpacity::refreshFromParent() {
-    Node* n = self();
+    Node* n = const_cast<Node*>(self());
     Node* parent = n ? n->getParent() : nullptr;
     auto* p = dynamic_cast<ColorOpacity*>(parent);
     if (p) {

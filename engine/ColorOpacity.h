@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Geometry.h"
 
@@ -54,10 +55,12 @@ protected:
     virtual void displayedChanged() {}
 
 private:
-    Node* self();
-    const Node* self() const;
+    const Node* self() const { return m_self ? m_self : findSelf(); }
+    const Node* findSelf() const;
     void cascadeOpacity();
     void cascadeColor();
+    [[gnu::noinline]] void cascadeOpacityTo(const std::vector<Node*>& children);
+    [[gnu::noinline]] void cascadeColorTo(const std::vector<Node*>& children);
 
     Color3B m_color{255, 255, 255};
     Color3B m_displayedColor{255, 255, 255};
