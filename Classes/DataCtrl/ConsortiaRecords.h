@@ -188,4 +188,42 @@ struct MSG_RESP_PIRATEFIGHTBRO {
 };
 static_assert(sizeof(MSG_RESP_PIRATEFIGHTBRO) == 52, "MSG_RESP_PIRATEFIGHTBRO");
 
+// Another alliance's public information (id 1553, answer to 1552).
+struct MSG_RESP_CONSORTIAPROCLAIM {
+    static constexpr int kProclaimSize = 256;
+    static constexpr int kNameSize = 32;
+
+    MsgHead head;
+    int64_t consortiaId;           // 4
+    uint8_t carried12[8];          // 12
+    int64_t figure20;              // 20
+    uint8_t carried28[40];         // 28
+    char proclaim[kProclaimSize];  // 68
+    uint8_t value324;              // 324
+    uint8_t value325;              // 325
+    uint8_t figure326;             // 326
+    uint8_t badge;                 // 327, picture "corp_%d.png"
+    uint8_t joinType;              // 328: 0 closed, 1 by application, 2 at once
+    int32_t figure329;             // 329
+    char name[kNameSize];          // 333
+    int32_t figure365;             // 365
+    uint8_t carried369[8];         // 369
+
+    MSG_RESP_CONSORTIAPROCLAIM() { initRequest(*this, 1553); }
+};
+static_assert(sizeof(MSG_RESP_CONSORTIAPROCLAIM) == 377, "MSG_RESP_CONSORTIAPROCLAIM");
+static_assert(offsetof(MSG_RESP_CONSORTIAPROCLAIM, proclaim) == 68, "MSG_RESP_CONSORTIAPROCLAIM proclaim");
+static_assert(offsetof(MSG_RESP_CONSORTIAPROCLAIM, joinType) == 328, "MSG_RESP_CONSORTIAPROCLAIM joinType");
+static_assert(offsetof(MSG_RESP_CONSORTIAPROCLAIM, name) == 333, "MSG_RESP_CONSORTIAPROCLAIM name");
+static_assert(offsetof(MSG_RESP_CONSORTIAPROCLAIM, figure365) == 365, "MSG_RESP_CONSORTIAPROCLAIM figure365");
+
+// The answer to a join request (id 1567, answer to 1566).
+struct MSG_RESP_JOINCONSORTIA {
+    MsgHead head;
+    int32_t result;  // 0 joined or applied, 1 and 2 refused
+
+    MSG_RESP_JOINCONSORTIA() { initRequest(*this, 1567); }
+};
+static_assert(sizeof(MSG_RESP_JOINCONSORTIA) == 8, "MSG_RESP_JOINCONSORTIA");
+
 #pragma pack(pop)

@@ -465,11 +465,25 @@ TEST_F(ConsortiaTest, RecordLayouts) {
         {"offset rank joinType", offsetof(MSG_RESP_CONSORTIARANK_TEMP, joinType), 136},
         {"offset star galaxy", offsetof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO, galaxyId), 8},
         {"offset pirate name", offsetof(MSG_RESP_PIRATEFIGHTBRO, memberName), 20},
+        {"MSG_RESP_CONSORTIAPROCLAIM", sizeof(MSG_RESP_CONSORTIAPROCLAIM), 377},
+        {"offset proclaim figure20", offsetof(MSG_RESP_CONSORTIAPROCLAIM, figure20), 20},
+        {"offset proclaim text", offsetof(MSG_RESP_CONSORTIAPROCLAIM, proclaim), 68},
+        {"offset proclaim figure326", offsetof(MSG_RESP_CONSORTIAPROCLAIM, figure326), 326},
+        {"offset proclaim badge", offsetof(MSG_RESP_CONSORTIAPROCLAIM, badge), 327},
+        {"offset proclaim figure329", offsetof(MSG_RESP_CONSORTIAPROCLAIM, figure329), 329},
+        {"offset proclaim name", offsetof(MSG_RESP_CONSORTIAPROCLAIM, name), 333},
+        {"offset proclaim figure365", offsetof(MSG_RESP_CONSORTIAPROCLAIM, figure365), 365},
+        {"MSG_RESP_JOINCONSORTIA", sizeof(MSG_RESP_JOINCONSORTIA), 8},
     };
     for (const Layout& l : layouts) EXPECT_EQ(l.size, l.expected) << l.name;
     const MSG_RESP_CONSORTIAMYSELF own;
     EXPECT_EQ(+own.head.usSize, 711);
     EXPECT_EQ(+own.head.usType, 1557);
+    const MSG_RESP_CONSORTIAPROCLAIM proclaim;
+    EXPECT_EQ(+proclaim.head.usSize, 377);
+    EXPECT_EQ(+proclaim.head.usType, 1553);
+    const MSG_RESP_JOINCONSORTIA join;
+    EXPECT_EQ(+join.head.usType, 1567);
 }
 
 }  // namespace

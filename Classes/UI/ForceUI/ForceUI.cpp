@@ -1,6 +1,9 @@
 #include "UI/ForceUI/ForceUI.h"
 
+#include "Common/LocalizedString.h"
+#include "Common/ZurEvadi.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/SpacePort/ShipTeam.h"
 
 namespace {
 ForceUIRequest s_last;
@@ -41,6 +44,31 @@ void ForceUI_ShowFleetSupplies(long long, bool) {}
 
 void Merge_ShowDoMergeUI(int tab) {
     open(27, tab);
+}
+
+void ForceUI_ShowFleetModifyPage(ShipTeam* node, bool) {
+    if (!node) return;
+    open(25, static_cast<int>(node->getTeamID()));
+}
+
+void ForceUI_CardTypeFrame(int type, std::string& name, int size) {
+    type = type < 1 ? 1 : (type > 5 ? 5 : type);
+    size = size < 0 ? 0 : (size > 2 ? 2 : size);
+    name = ZurEvadi::stringWithFormat("card_frame_%d_%d.png", type, size);
+}
+
+void ForceUI_mappingAttactRangToString(std::string& text, int range) {
+    static const char* const keys[] = {"FleetModify_9", "FleetModify_10"};
+    text = range >= 0 && range < 2 ? CCLocalizedString(keys[range], keys[range]) : "";
+}
+
+void ForceUI_mappingAttactTargetToString(std::string& text, int target) {
+    if (target < 0 || target > 6) {
+        text.clear();
+        return;
+    }
+    const std::string key = "FleetModify_" + std::to_string(11 + target);
+    text = CCLocalizedString(key.c_str(), key.c_str());
 }
 
 const ForceUIRequest& ForceUI_GetLastRequest() {

@@ -1,8 +1,13 @@
-// The commander screens' openers: the least the task go-there helper needs.
-// Each opens its dialog type (switching to it when a dialog is current, the
-// current one waiting on the back stack) and records what it was asked.
-// Main thread only.
+// The commander screens' openers: the least the task go-there helper and the
+// fleet summary panel need. Each opens its dialog type (switching to it when
+// a dialog is current, the current one waiting on the back stack) and
+// records what it was asked. Also the card frames by commander type and the
+// attack range and target texts. Main thread only.
 #pragma once
+
+#include <string>
+
+class ShipTeam;
 
 struct ForceUIRequest {
     int dialogType = -1;  // the dialog opened; -1 none
@@ -24,6 +29,17 @@ void ForceUI_ShowCommanderChip(bool);
 void ForceUI_ShowFleetSupplies(long long, bool);
 // Merge centre (type 27) on a tab.
 void Merge_ShowDoMergeUI(int tab);
+// The fleet edit dialog (type 25) for a fleet node; the value recorded is the
+// low 32 bits of the node's fleet id. A null node opens nothing.
+void ForceUI_ShowFleetModifyPage(ShipTeam* node, bool flag);
+
+// The frame image of a commander card: "card_frame_<type>_<size>.png", the
+// type clamped to 1-5 and the size to 0-2.
+void ForceUI_CardTypeFrame(int type, std::string& name, int size);
+// Localised attack range: 0 "FleetModify_9", 1 "FleetModify_10", else empty.
+void ForceUI_mappingAttactRangToString(std::string& text, int range);
+// Localised attack target: 0-6 "FleetModify_11" to "FleetModify_17", else empty.
+void ForceUI_mappingAttactTargetToString(std::string& text, int target);
 
 // The last request of these openers.
 const ForceUIRequest& ForceUI_GetLastRequest();

@@ -1,5 +1,7 @@
 #include "UI/SpacePort/BattleMap.h"
 
+#include "UI/SpacePort/ShipTeam.h"
+
 namespace {
 BattleMap* s_map = nullptr;
 }
@@ -31,4 +33,12 @@ bool BattleMap::isEnter() const {
 void BattleMap::showGuideBattle(const void*, const std::string& name) {
     m_guideBattle = name;
     ++m_guideBattles;
+}
+
+ShipTeam* BattleMap::getTeamByID(int64_t fleetId) const {
+    for (engine::Node* child : getChildren()) {
+        ShipTeam* team = dynamic_cast<ShipTeam*>(child);
+        if (team && team->getTeamID() == fleetId) return team;
+    }
+    return nullptr;
 }

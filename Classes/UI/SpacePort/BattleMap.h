@@ -1,11 +1,15 @@
-// The battle replay map: a singleton layer. The least the tutorial needs of
-// it: the battle type and the request to replay a recorded battle, kept for
-// the replay code. Main thread only.
+// The battle replay map: a singleton layer. The least the tutorial and the
+// fleet summary panel need of it: the battle type, the request to replay a
+// recorded battle (kept for the replay code) and the fleet nodes on it.
+// Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Layer.h"
+
+class ShipTeam;
 
 class BattleMap : public engine::Layer {
 public:
@@ -15,6 +19,8 @@ public:
 
     // On screen: in the running scene and visible.
     bool isEnter() const;
+    // The fleet node (a ShipTeam child) with that fleet id, or null.
+    ShipTeam* getTeamByID(int64_t fleetId) const;
     void setBattleType(int type) { m_battleType = type; }
     int getBattleType() const { return m_battleType; }
     // Asks for the replay of a recording by file name (callers pass plain

@@ -14,6 +14,7 @@ ShipTeam* ShipTeam::create(const MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP& info) {
 
 bool ShipTeam::initWithInfo(const MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP& info) {
     m_info = info;
+    m_teamId = info.fleetId;
     m_shipNum = 0;
     for (const MSG_SHIPTEAM_BODY& slot : m_info.slots) m_shipNum += slot.shipCount;
     for (engine::Node*& mark : m_he3Marks) {

@@ -1,5 +1,8 @@
 #include "UI/SpacePort/SpacePortCtrl.h"
 
+#include "UI/SpacePort/ShipTeam.h"
+#include "engine/Log.h"
+
 namespace {
 SpacePortCtrl* s_port = nullptr;
 }
@@ -22,4 +25,13 @@ void SpacePortCtrl::releaseSpacePortCtrl() {
     s_port = nullptr;
     port->removeFromParentAndCleanup(true);
     port->release();
+}
+
+ShipTeam* SpacePortCtrl::getTeamByID(int64_t fleetId) const {
+    for (engine::Node* child : getChildren()) {
+        ShipTeam* team = dynamic_cast<ShipTeam*>(child);
+        if (team && team->getTeamID() == fleetId) return team;
+    }
+    engine::Log::print("SpacePortCtrl::getTeamByID() no fleet %lld", static_cast<long long>(fleetId));
+    return nullptr;
 }

@@ -1,8 +1,12 @@
-// The space-port map: a BuildingScene singleton. The least the tutorial
-// needs of it. Main thread only.
+// The space-port map: a BuildingScene singleton. The least the tutorial and
+// the fleet summary panel need of it: the fleet nodes on it. Main thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "UI/Home/BuildingScene.h"
+
+class ShipTeam;
 
 class SpacePortCtrl : public BuildingScene {
 public:
@@ -13,6 +17,9 @@ public:
     static bool hasInstance();
     // Removes the map from its parent and forgets it.
     static void releaseSpacePortCtrl();
+
+    // The fleet node (a ShipTeam child) with that fleet id, or null (logged).
+    ShipTeam* getTeamByID(int64_t fleetId) const;
 
 private:
     SpacePortCtrl() = default;

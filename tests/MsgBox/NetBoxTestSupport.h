@@ -1,0 +1,140 @@
+// Boxes that talk to the game server: the message box stage (MsgBoxTest)
+// with a connection to a devserver playing the game server, reached through
+// a second devserver playing the login server, as a login does.
+#pragma once
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "Common/Alert.h"
+#include "DevServer.h"
+#include "MsgBox/MsgBoxTestSupport.h"
+#include "NetCenter/NetCtrl.h"
+#include "UI/MsgBox/SWaitBox.h"
+
+namespace msgboxtest {
+
+class NetBoxTest : public MsgBoxTest {
+protected:
+    void SetUp() override {
+        MsgBoxTest::SetUp();
+        // The message box pack with the tables of tests/fixtures/netbox over it.
+        std::map<std::string, std::string> pack =
+            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+        for (auto it = pack.begin(); it != pack.end();)
+            it = std::filesystem::path(it->first).filename() == "README.md" ||
+                         it->first.rfind("xml/UI/Action/", 0) == 0
+                     ? pack.erase(it)
+                     : std::next(it);
+        for (const char* dir : {"/msgbox/pack", "/netbox/pack"})
+            for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + dir))
+                pack[f.first] = f.second;
+        packfixture::writePack(pack);
+        SourceCtrl::releaseSourceCtrl();
+        SourceCtrl::shareSourceCtrl();
+        net = NetCtrl::shareNetCtrl();
+        scene->addChild(net);
+        ASSERT_TRUE(login.start());
+        ASSERT_TRUE(server.start());
+        mover = new Mover();
+        mover->net = net;
+        mover->port = server.port();
+        engine::Notifier::get().addObserver(mover, ENGINE_NOTIFY(Mover::onMove), std::to_string(kMoveId));
+        net->excuteConnect("127.0.0.1", login.port());
+        ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
+        ASSERT_TRUE(login.sendRecord(kMoveId));
+        ASSERT_TRUE(
+            stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+        frame();
+        server.clearReceived();
+        engine::Log::clear();
+    }
+    void TearDown() override {
+        engine::Notifier::get().removeAllObservers(mover);
+        mover->release();
+        SWaitBox::releaseInstance();
+        Alert::releaseInstance();
+        net->closeNetworkThread();
+        net->removeFromParentAndCleanup(true);
+        NetCtrl::releaseNetCtrl();
+        MsgBoxTest::TearDown();
+        server.stop();
+        login.stop();
+    }
+
+    // Steps frames (with a wall-clock bound) until `done` holds.
+    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
+    // The records of that id the server got so far.
+    std::vector<devserver::Record> got(int id) const {
+        std::vector<devserver::Record> out;
+        for (const auto& r : server.received())
+            if (r.id == id) out.push_back(r);
+        return out;
+    }
+    bool waitFor(int id, size_t count = 1) {
+        return stepUntil([&] { return got(id).size() >= count; });
+    }
+    // The server sends raw bytes; frames run until the client posted `id`
+    // `count` times in all (a Counter observes it).
+    struct Counter : engine::Object {
+        void onPost(engine::Object*) { ++posts; }
+        int posts = 0;
+    };
+    bool serverSendsBytes(int id, const std::vector<uint8_t>& bytes) {
+        Counter* counter = new Counter();
+        engine::Notifier::get().addObserver(counter, ENGINE_NOTIFY(Counter::onPost), std::to_string(id));
+        const bool sent = server.sendBytes(bytes);
+        const bool posted = sent && stepUntil([counter] { return counter->posts > 0; });
+        engine::Notifier::get().removeAllObservers(counter);
+        counter->release();
+        return posted;
+    }
+    static std::string toastText() { return Alert::hasInstance() ? Alert::getInstance()->getText() : ""; }
+
+    static constexpr int kMoveId = 4321;
+    struct Mover : engine::Object {
+        void onMove(engine::Object*) {
+            net->disConnect();
+            net->setServiceIpAndPort(port, "127.0.0.1");
+            net->setGamePhase(true);
+            net->setConnectState(NetCtrl::kStateMoveToGame);
+        }
+        NetCtrl* net = nullptr;
+        uint16_t port = 0;
+    };
+
+    devserver::DevServer login;
+    devserver::DevServer server;
+    Mover* mover = nullptr;
+    NetCtrl* net = nullptr;
+};
+
+// Little-endian writers for the records the tests build.
+inline void put(std::vector<uint8_t>& b, size_t at, int64_t v, int bytes) {
+    if (b.size() < at + bytes) b.resize(at + bytes, 0);
+    for (int i = 0; i < bytes; ++i)
+        b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
+}
+inline void putText(std::vector<uint8_t>& b, size_t at, const std::string& text, size_t width) {
+    if (b.size() < at + width) b.resize(at + width, 0);
+    std::memcpy(b.data() + at, text.data(), text.size() < width ? text.size() : width);
+}
+inline int64_t getLE(const std::vector<uint8_t>& b, size_t at, int bytes) {
+    uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | (at + i < b.size() ? b[at + i] : 0);
+    if (bytes < 8 && (v >> (8 * bytes - 1)) & 1) v |= ~uint64_t(0) << (8 * bytes);
+    return static_cast<int64_t>(v);
+}
+
+}  // namespace msgboxtest
