@@ -7,6 +7,7 @@
 #include "UI/Main/MenuButtonFactory.h"
 #include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
+#include "UI/Main/SwitchButton.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 
 namespace {
@@ -39,7 +40,7 @@ const CustomControlRow kRows[] = {
     {"QuestListItem", nullptr},
     {"ComposeEmailDialog", nullptr},
     {"LevelUpCommanderItem", nullptr},
-    {"SwitchButton", nullptr},
+    {"SwitchButton", &makeOf<SwitchButtonFactory>},
     {"CashUI", nullptr},
     {"ArcSlider", &makeOf<ArcSliderFactory>},
     {"SPopupDialog", &makeOf<SPopupDialogFactory>},
