@@ -4,6 +4,8 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/Main/GameHelpPage.h"
+#include "UI/Main/GameSettingPage.h"
 #include "UI/Main/MenuButtonFactory.h"
 #include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
@@ -56,8 +58,8 @@ const CustomControlRow kRows[] = {
     {"SSpaceportMapView", nullptr},
     {"BuildSpaceBuildingItem", nullptr},
     {"RankCupPage", nullptr},
-    {"GameSettingPage", nullptr},
-    {"GameHelpPage", nullptr},
+    {"GameSettingPage", &makeOf<GameSettingPageFactory>},
+    {"GameHelpPage", &makeOf<GameHelpPageFactory>},
 };
 
 }  // namespace
