@@ -6,6 +6,7 @@
 #include "Common/CMScale9Button.h"
 #include "Common/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "NetCenter/NetCtrl.h"
 #include "Platform/ApplicationInfo.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Main/BindUI.h"
@@ -172,6 +173,17 @@ TEST_F(SettingDialogTest, AccountRowAndButtons) {
     settings->updateBindAcountState();
     EXPECT_TRUE(settings->getBindLabel()->getParent()->isVisible());
     EXPECT_EQ(settings->getBindLabel()->getString(), "GameSettingPage_7");
+
+    // Character deletion: only an OK sends the request.
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    const size_t queued = net->getSendPoolSize();
+    int answer = 1;
+    settings->onConfirmDeleteCharactor(nullptr, &answer);
+    EXPECT_EQ(net->getSendPoolSize(), queued);
+    answer = 0;
+    settings->onConfirmDeleteCharactor(nullptr, &answer);
+    EXPECT_EQ(net->getSendPoolSize(), queued + 1);
+    NetCtrl::releaseNetCtrl();
 }
 
 TEST_F(SettingDialogTest, HelpAndFollowUsButtonsOpenTheirPagesByLanguage) {

@@ -66,10 +66,9 @@ bool GameHelpPage::initLayout() {
         if (FindControl(&button, b.first) != nullptr) button->setTapFunc(this, b.second);
     }
     engine::LabelTTF* version = nullptr;
-    if (FindControl(&version, "1/2/1") != nullptr)
-        version->setString("Version: " + ApplicationInfo::getInstance()->getVersionStr());
-    else
-        engine::Log::print("GameHelpPage::initLayout() no version label at 1/2/1");
+    FindControl(&version, "1/2/1");
+    ENGINE_ASSERT(version != nullptr, "GameHelpPage::initLayout() no version label at 1/2/1");
+    if (version != nullptr) version->setString("Version: " + ApplicationInfo::getInstance()->getVersionStr());
     return true;
 }
 

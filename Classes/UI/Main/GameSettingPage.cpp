@@ -1,6 +1,5 @@
 #include "UI/Main/GameSettingPage.h"
 
-#include <cassert>
 #include <cstring>
 
 #include "Common/Alert.h"
@@ -10,11 +9,13 @@
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/ApplicationHelper.h"
+#include "NetCenter/NetCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "Platform/PlatformImpl.h"
 #include "UI/Main/BindUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/SwitchButton.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
 
@@ -43,7 +44,7 @@ bool GameSettingPage::initLayout() {
     if (!SFileNode::initLayout()) return false;
     FindControl(&m_accountLabel, "1/1/1");
     FindControl(&m_bindLabel, "1/70/1");
-    if (m_accountLabel == nullptr) engine::Log::print("GameSettingPage::initLayout() no account label at 1/1/1");
+    ENGINE_ASSERT(m_accountLabel != nullptr, "GameSettingPage::initLayout() no account label at 1/1/1");
     const struct {
         const char* path;
         engine::CallNDFn fn;
@@ -68,8 +69,8 @@ bool GameSettingPage::initLayout() {
         m_chineseButton->setTapFunc(this, ENGINE_CALLND(GameSettingPage::onClickChinese));
     if (FindControl(&m_englishButton, "1/5/2") != nullptr)
         m_englishButton->setTapFunc(this, ENGINE_CALLND(GameSettingPage::onClickEnglish));
-    if (m_languageGroup == nullptr || m_chineseButton == nullptr || m_englishButton == nullptr)
-        engine::Log::print("GameSettingPage::initLayout() the language group 1/5 is incomplete");
+    ENGINE_ASSERT(m_languageGroup != nullptr && m_chineseButton != nullptr && m_englishButton != nullptr,
+                  "GameSettingPage::initLayout() the language group 1/5 is incomplete");
     return true;
 }
 
@@ -213,6 +214,20 @@ void GameSettingPage::doDelayUpdateAccountBtn(float dt) {
 void GameSettingPage::onEnableBinkAccoutMsg(engine::Object* object) {
     (void)object;
     if (PlatformImpl::getHasBind() && m_bindButton != nullptr) m_bindButton->Enabled(false);
+}
+
+void GameSettingPage::onDeleteCharactorBtnClick(engine::Node* sender, void* data) {
+    (void)sender;
+    (void)data;
+    SCommonMsgBox::getSingleton()->showMsgBox(CCLocalizedString("CommonMsgBox_Title"),
+                                              CCLocalizedString("DeleteCharacterText1"), this,
+                                              ENGINE_CALLND(GameSettingPage::onConfirmDeleteCharactor), 0,
+                                              engine::Color3B{255, 255, 255}, "", "");
+}
+
+void GameSettingPage::onConfirmDeleteCharactor(engine::Node* sender, void* data) {
+    (void)sender;
+    if (data != nullptr && *static_cast<int*>(data) == 0) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_DELETESERVER();
 }
 
 engine::Node* GameSettingPageFactory::createControl(int priority, AttributeMap& attributes) {

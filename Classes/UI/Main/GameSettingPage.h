@@ -46,6 +46,10 @@ public:
     void onRecvAccountBindResult(engine::Object* object);
     void doDelayUpdateAccountBtn(float dt);
     void onEnableBinkAccoutMsg(engine::Object* object);
+    // Character deletion: asks first; OK sends the delete request. No
+    // control of the layout calls it.
+    void onDeleteCharactorBtnClick(engine::Node* sender, void* data);
+    void onConfirmDeleteCharactor(engine::Node* sender, void* data);
 
     engine::LabelTTF* getAccountLabel() const { return m_accountLabel; }
     engine::LabelTTF* getBindLabel() const { return m_bindLabel; }
