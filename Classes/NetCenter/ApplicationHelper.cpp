@@ -611,3 +611,24 @@ void ApplicationHelper::on3rdQelLoginRetrieved(CCNetwork* request) {
     request->freeResultJSON();
     drop(m_net3rdLogin);
 }
+
+namespace {
+
+std::function<void(int)>& languageChanger() {
+    static std::function<void(int)> changer;
+    return changer;
+}
+
+}  // namespace
+
+void ApplicationHelper::setLanguageChanger(std::function<void(int)> changer) {
+    languageChanger() = std::move(changer);
+}
+
+void ApplicationHelper::changeLanguage(int language) {
+    if (!languageChanger()) {
+        engine::Log::print("ApplicationHelper::changeLanguage() %d: no language change on the HUD", language);
+        return;
+    }
+    languageChanger()(language);
+}

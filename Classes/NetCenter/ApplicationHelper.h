@@ -9,6 +9,7 @@
 // held across a request, a post or a schedule.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -67,6 +68,12 @@ public:
     void onQelRegisterRetrieved(CCNetwork* request);
     void onBindQelResult(CCNetwork* request);
     void on3rdQelLoginRetrieved(CCNetwork* request);
+
+    // ---- language ----
+    // Hands the language to the HUD's language change, which the HUD sets
+    // with setLanguageChanger; logged and dropped while none is set.
+    void changeLanguage(int language);
+    static void setLanguageChanger(std::function<void(int)> changer);
 
 private:
     ApplicationHelper() = default;

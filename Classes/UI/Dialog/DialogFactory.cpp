@@ -2,6 +2,7 @@
 
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/Main/SettingDialog.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "engine/Log.h"
 
@@ -103,6 +104,7 @@ bool DialogFactory::hasFactory() {
 DialogFactory::DialogFactory() {
     setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
     setCreator(33, [] { return new SCommonMsgBox(); });  // a box of its own, not the singleton
+    setCreator(SettingDialog::kDialogType, [] { return new SettingDialog(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -4,9 +4,12 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/Main/GameHelpPage.h"
+#include "UI/Main/GameSettingPage.h"
 #include "UI/Main/MenuButtonFactory.h"
 #include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
+#include "UI/Main/SwitchButton.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 
 namespace {
@@ -39,7 +42,7 @@ const CustomControlRow kRows[] = {
     {"QuestListItem", nullptr},
     {"ComposeEmailDialog", nullptr},
     {"LevelUpCommanderItem", nullptr},
-    {"SwitchButton", nullptr},
+    {"SwitchButton", &makeOf<SwitchButtonFactory>},
     {"CashUI", nullptr},
     {"ArcSlider", &makeOf<ArcSliderFactory>},
     {"SPopupDialog", &makeOf<SPopupDialogFactory>},
@@ -55,8 +58,8 @@ const CustomControlRow kRows[] = {
     {"SSpaceportMapView", nullptr},
     {"BuildSpaceBuildingItem", nullptr},
     {"RankCupPage", nullptr},
-    {"GameSettingPage", nullptr},
-    {"GameHelpPage", nullptr},
+    {"GameSettingPage", &makeOf<GameSettingPageFactory>},
+    {"GameHelpPage", &makeOf<GameHelpPageFactory>},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "NetCenter/ApplicationHelper.h"
 #include "Platform/StoredPassword.h"
 #include "UI/Dialog/SingleDialog.h"
+#include "UI/Main/BindUI.h"
 #include "UI/Main/LoginUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SWaitBox.h"
@@ -212,9 +213,11 @@ void SignUpUI::onBack(engine::Node* sender, void* data) {
         if (login != nullptr) root->addChild(login, LoginUI::kScreenZOrder);
         root->setSplashScreenVisible(false);
     } else {
-        // The bind and switch modes return to the settings page, which owns
-        // the bind screen; nothing in this client opens them yet.
-        engine::Log::print("SignUpUI::onBack() mode %d closes the form", m_mode);
+        BindUI* bind = BindUI::createUI();
+        if (bind != nullptr) {
+            bind->setType(m_mode == kModeBind ? BindUI::kTypeBind : BindUI::kTypeSwitch);
+            MainUICtrl::shareMainUICtrl()->addChild(bind, BindUI::kScreenZOrder);
+        }
     }
     retain();
     destroyUI();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MainViewCtrl.h"
+#include "UI/Main/MainUICtrl.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"
 #include "engine/ActionSequence.h"
@@ -128,5 +129,7 @@ void SWaitBox::onMessage(engine::Object*) {
 }
 
 void SWaitBox::onTimeout(float) {
+    // An account switch nobody answered is over: later sign-ins go on as usual.
+    if (m_messageId == 2642) MainUICtrl::s_bIsChangeAccount = false;
     hideNow();
 }

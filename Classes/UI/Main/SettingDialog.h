@@ -1,0 +1,28 @@
+// The settings dialog ("SettingDialog.xml", priority -77, DialogType 14):
+// the tab buttons "1/1", "1/2", "1/3" show the settings "2/1", help "2/2"
+// and follow-us "2/3" pages, one at a time (the settings page first); the
+// close button "1/4" goes through the dialog manager. Main thread only.
+#pragma once
+
+#include "UI/Dialog/SDialogBase.h"
+
+class SettingDialog : public SDialogBase {
+public:
+    static constexpr const char* kLayout = "SettingDialog.xml";
+    static constexpr int kPriority = -77;
+    static constexpr int kDialogType = 14;
+    static constexpr int kPageCount = 3;
+
+    SettingDialog();
+
+    void afterInit() override;
+    // Shows page `index` (0 settings, 1 help, 2 follow us) and hides the others.
+    void showPage(int index);
+    int getShownPage() const { return m_shown; }
+    engine::Node* getPage(int index);
+
+    void onTab(engine::Node* sender, void* data);
+
+private:
+    int m_shown = -1;
+};
