@@ -10,6 +10,7 @@
 #include "Dialog/DialogTestSupport.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Main/UserInfoViewer.h"
+#include "UI/MsgBox/SCorpsInfoBox.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override {
         if (UserInfoViewer* open = UserInfoViewer::getOpen()) open->onDialogClose(nullptr, nullptr);
-        UserInfoViewer::setAllianceBoxOpener(nullptr);
+        SCorpsInfoBox::releaseInstance();
         NetCtrl::releaseNetCtrl();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         DialogTest::TearDown();
@@ -147,8 +148,6 @@ TEST_F(UserInfoViewerTest, OnePopupFilledOnlyByItsOwnAnswer) {
 }
 
 TEST_F(UserInfoViewerTest, PeaceCountdownAndAllianceButton) {
-    long long opened = -2;
-    UserInfoViewer::setAllianceBoxOpener([&opened](long long id) { opened = id; });
     UserInfoViewer_Show(7, -1);
     UserInfoViewer* viewer = UserInfoViewer::getOpen();
     ASSERT_NE(viewer, nullptr);
@@ -181,7 +180,8 @@ TEST_F(UserInfoViewerTest, PeaceCountdownAndAllianceButton) {
     // The alliance button closes at once and opens the alliance box.
     viewer->retain();
     viewer->onViewCorpClicked(nullptr, nullptr);
-    EXPECT_EQ(opened, 42);
+    ASSERT_NE(SCorpsInfoBox::getInstance(), nullptr);
+    EXPECT_EQ(SCorpsInfoBox::getInstance()->getConsortiaId(), 42);
     EXPECT_EQ(UserInfoViewer::getOpen(), nullptr);
     EXPECT_EQ(viewer->getParent(), nullptr);
     EXPECT_FALSE(viewer->isCountingDown());  // stopped on leaving

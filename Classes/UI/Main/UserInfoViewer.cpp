@@ -1,5 +1,7 @@
 #include "UI/Main/UserInfoViewer.h"
 
+#include "UI/MsgBox/SCorpsInfoBox.h"
+
 #include <climits>
 #include <cstring>
 #include <new>
@@ -26,11 +28,6 @@
 namespace {
 
 UserInfoViewer* s_open = nullptr;
-
-std::function<void(long long)>& allianceBoxOpener() {
-    static std::function<void(long long)> opener;
-    return opener;
-}
 
 const char kUserInfo[] = "1624";
 const char kPortraitChanged[] = "2640";
@@ -83,10 +80,6 @@ UserInfoViewer* UserInfoViewer::create() {
 
 UserInfoViewer* UserInfoViewer::getOpen() {
     return s_open;
-}
-
-void UserInfoViewer::setAllianceBoxOpener(std::function<void(long long)> opener) {
-    allianceBoxOpener() = std::move(opener);
 }
 
 UserInfoViewer::UserInfoViewer() : SDialogBase(kLayout, kPriority) {}
@@ -255,10 +248,7 @@ void UserInfoViewer::onViewCorpClicked(engine::Node* sender, void* data) {
     const long long alliance = m_allianceId;
     retain();  // the tap finishes on this object after the removal
     onDialogClose(sender, data);
-    if (allianceBoxOpener())
-        allianceBoxOpener()(alliance);
-    else
-        engine::Log::print("UserInfoViewer::onViewCorpClicked() no alliance box for %lld", alliance);
+    SCorpsInfoBox::show(alliance);
     autorelease();
 }
 

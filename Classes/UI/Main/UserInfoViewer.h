@@ -7,12 +7,12 @@
 // 1624 that matches what it asked for; other answers and short records are
 // dropped. The peace time counts down each second while it lies ahead.
 //
-// The alliance button hands the alliance id to the alliance box opener
-// (setAllianceBoxOpener). One open popup (UserInfoViewer_Show). Main thread.
+// The alliance button closes the popup and opens the alliance box
+// (SCorpsInfoBox) for its alliance. One open popup (UserInfoViewer_Show).
+// Main thread.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "UI/Dialog/SDialogBase.h"
 
@@ -36,7 +36,6 @@ public:
     static UserInfoViewer* create();
     static UserInfoViewer* getOpen();
     // What the alliance button opens (the alliance's public box).
-    static void setAllianceBoxOpener(std::function<void(long long)> opener);
 
     UserInfoViewer();
     ~UserInfoViewer() override;
