@@ -257,6 +257,13 @@ TEST_F(QuickBoxTest, BuyOnlyHidesOnItsAnswerAndLeavesThePopups) {
     EXPECT_FALSE(shown(box->getPriceList()->GetButtonByTag(0)));
     EXPECT_EQ(priceText(box->getPriceList(), 3), "7");
 
+    // A "Cash" price for a credits kind wins over a badge price.
+    SMallQuickBuyBox::show(916, 5, false, nullptr, nullptr);
+    frames(40);
+    EXPECT_EQ(box->getPriceType(), 0);
+    EXPECT_EQ(box->getUnitPrice(), 12);
+    EXPECT_EQ(priceText(box->getPriceList(), 0), "12");
+
     engine::Notifier::get().post("2647");
     EXPECT_EQ(SMallQuickBuyBox::getInstance(), nullptr);
 }
