@@ -1,0 +1,315 @@
+#include "UI/MsgBox/SMallBuyBox.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "Common/Alert.h"
+#include "Common/CMScale9Button.h"
+#include "Common/CursorTextField.h"
+#include "Common/LocalizedString.h"
+#include "Common/SIconItem.h"
+#include "Common/SMessage.h"
+#include "Common/SRadioButtonList.h"
+#include "NetCenter/MsgHead.h"
+#include "NetCenter/NetCtrl.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Dialog/ArcSlider.h"
+#include "UI/Dialog/SPopupDialog.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SMallQuickBuyBox.h"
+#include "UI/MsgBox/SWaitBox.h"
+#include "UI/Widget/TextInput.h"
+#include "engine/LabelTTF.h"
+#include "engine/Notifier.h"
+#include "engine/Stage.h"
+
+namespace {
+SMallBuyBox* s_box = nullptr;
+
+const PropertyMap& itemRow(int propsId) {
+    return SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Props, propsId);
+}
+
+int itemInt(int propsId, const char* key, const char* fallback) {
+    return BaseXMLReader::readInt(BaseXMLReader::GetProps(itemRow(propsId), key, fallback));
+}
+
+int packIdOf(int propsId) {
+    return BaseXMLReader::readInt(
+        SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(StaticTableSlot::Props, propsId, "PackID"));
+}
+
+std::string nameOf(int propsId) {
+    return BaseXMLReader::GetProps(itemRow(propsId), "Name", "");
+}
+
+std::string number(int value) {
+    return ZurEvadi::int2String(value);
+}
+}  // namespace
+
+SMallBuyBox::SMallBuyBox() : SDialogBase(kLayout, kPriority, true) {
+    if (s_box) engine::Log::print("SMallBuyBox::SMallBuyBox() this is an singleton");
+}
+
+SMallBuyBox::~SMallBuyBox() {
+    engine::Notifier::get().removeObserver(this, "2647");
+    engine::Notifier::get().removeObserver(this, "1063");
+    if (s_box == this) s_box = nullptr;
+}
+
+SMallBuyBox* SMallBuyBox::getInstance() {
+    return s_box;
+}
+
+void SMallBuyBox::show(int propsId, bool flag, engine::Object* target, engine::CallNDFn callback) {
+    if (!s_box) {
+        SMallBuyBox* box = new SMallBuyBox();
+        s_box = box;
+        box->init();
+        MainUICtrl::shareMainUICtrl()->addChild(box, kZOrder);
+        box->release();  // the HUD holds it
+        engine::Notifier::get().addObserver(box, ENGINE_NOTIFY(SMallBuyBox::onChangeLanguage), "2647");
+    }
+    SMallBuyBox* box = s_box;
+    AudioPlayer::getInstance()->play(kOpenSound);
+    box->setVisible(true);
+    box->setCallback(target, callback);
+    box->setInfo(propsId, flag);
+    if (box->m_frame) {
+        box->m_frame->setVisible(false);
+        box->m_frame->setVisible(true);
+    }
+}
+
+void SMallBuyBox::afterInit() {
+    m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    m_layer = FindControl("7");
+    if (FindControl(&m_list, "7/4")) m_list->setCallback(this, ENGINE_CALLND(SMallBuyBox::onBuyTypeChange));
+    if (FindControl(&m_field, "7/5/1")) {
+        m_field->setAcceptTextMask(1);
+        m_field->setTextChangeFunc(this, ENGINE_CALLND(SMallBuyBox::onNumEditChanged));
+        m_field->setEditCompleteFunc(this, ENGINE_CALLND(SMallBuyBox::onNumEditChanged));
+    }
+    if (FindControl(&m_slider, "7/8"))
+        m_slider->setDragSliderCallback(this, ENGINE_CALLND(SMallBuyBox::onBuyNumSliderDrag));
+    if (FindControl(&m_buy, "7/10/1"))
+        m_buy->setTapFunc(this, ENGINE_CALLND(SMallBuyBox::onBuyLayerButtonClick), nullptr);
+    if (FindControl(&m_buyAndUse, "7/51"))
+        m_buyAndUse->setTapFunc(this, ENGINE_CALLND(SMallBuyBox::onBuyAndUseClick), nullptr);
+    if (FindControl(&m_maxLabel, "7/12/1")) CacheLabelFormat(m_maxLabel);
+    if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SMallBuyBox::onBuyLayerClose));
+    if (getLayoutRoot() &&
+        (!m_frame || !m_layer || !m_list || !m_field || !m_slider || !m_buy || !m_buyAndUse || !m_maxLabel))
+        engine::Log::print("SMallBuyBox::afterInit() a control of %s is missing", getLayoutPath().c_str());
+    const engine::Size2 win = engine::Stage::get().winSize();
+    setPosition(win.width / 2, win.height / 2);
+}
+
+void SMallBuyBox::onEnter() {
+    SDialogBase::onEnter();
+    engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(SMallBuyBox::OnItemBuy), "1063");
+}
+
+void SMallBuyBox::onExit() {
+    engine::Notifier::get().removeObserver(this, "1063");
+    SDialogBase::onExit();
+}
+
+void SMallBuyBox::setCallback(engine::Object*, engine::CallNDFn) {}
+
+engine::Node* SMallBuyBox::priceButton(int type) const {
+    return m_list ? m_list->GetButtonByTag(type) : nullptr;
+}
+
+engine::Node* SMallBuyBox::priceLabel(int type) const {
+    engine::Node* button = priceButton(type);
+    return button ? button->getChildByTag(1) : nullptr;
+}
+
+void SMallBuyBox::setInfo(int propsId, bool flag) {
+    m_propsId = propsId;
+    engine::LabelTTF* label = nullptr;
+    if (FindControl(&label, "7/11")) label->setString(nameOf(propsId));
+    if (FindControl(&label, "7/3")) label->setString(SourceCtrl::shareSourceCtrl()->getItemInfo(propsId));
+
+    m_shopKind = itemInt(propsId, "AssortID", "0");
+    m_unitPrice = 0;
+    bool priced = false;
+    if (BaseXMLReader::HasProps(itemRow(propsId), "BuyBadge") && !flag) {
+        m_unitPrice = itemInt(propsId, "BuyBadge", "0");
+        m_shopKind = 4;
+        priced = true;
+    }
+    if (BaseXMLReader::HasProps(itemRow(propsId), "BuyHonor") && !flag) {
+        m_unitPrice = itemInt(propsId, "BuyHonor", "0");
+        m_shopKind = 5;
+        priced = true;
+    }
+    // A row of a badge or honour kind without that price (or with the flag) is sold by its "Cash".
+    if (m_shopKind <= 3 || !priced) {
+        m_unitPrice = itemInt(propsId, "Cash", "0");
+        m_priceType = 0;
+    }
+
+    for (int type : {0, 1, 2, 3})
+        if (engine::Node* b = priceButton(type)) b->setVisible(false);
+    if (m_field) m_field->setVisible(true);
+    for (int type : {2, 3})
+        if (engine::Node* l = priceLabel(type)) l->setVisible(false);
+    if (priced && m_shopKind == 4) m_priceType = 2;
+    if (priced && m_shopKind == 5) m_priceType = 3;
+    if (m_priceType != 0)
+        if (engine::Node* l = priceLabel(m_priceType)) l->setVisible(true);
+
+    if (engine::Node* b = priceButton(m_priceType)) b->setVisible(true);
+    if (m_list) m_list->setSelectedID(m_priceType, true);
+
+    if (m_buyAndUse)
+        m_buyAndUse->setVisible(SMallQuickBuyBox::CheckCanUse(propsId) && packIdOf(propsId) == 0);
+    if (m_layer) m_layer->setVisible(true);
+    SIconItem* icon = nullptr;
+    if (FindControl(&icon, "7/2")) icon->setInfo(propsId, SIconItem::kTypeProps, false, 0);
+}
+
+void SMallBuyBox::onBuyTypeChange(engine::Node*, void*) {
+    if (m_list) m_priceType = m_list->getSelectedID();
+    const int maximum = SMallQuickBuyBox::GetCanBuyNum(m_propsId, m_priceType);
+    if (m_slider) {
+        m_slider->setMaxValue(maximum);
+        m_slider->setMinValue(1);
+        m_slider->setValue(1, false);
+        if (m_field) m_field->setString(number(m_slider->getMinValue()).c_str());
+    }
+    if (m_maxLabel) UpdateLabelFormat(m_maxLabel, maximum);
+    UpdateBuyLayerInfo();
+}
+
+void SMallBuyBox::UpdateBuyLayerInfo() {
+    if (!m_slider) return;
+    if (m_field) m_field->setString(number(m_slider->getValue()).c_str());
+    UpdateCostLab(m_slider->getValue());
+}
+
+void SMallBuyBox::UpdateCostLab(int count) {
+    const std::string total =
+        number(static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(m_unitPrice) * count)));
+    for (int type : {0, 2, 3}) {
+        engine::LabelTTF* label = dynamic_cast<engine::LabelTTF*>(priceLabel(type));
+        if (label && label->isVisible()) label->setString(total);
+    }
+}
+
+void SMallBuyBox::onBuyNumSliderDrag(engine::Node*, void*) {
+    UpdateBuyLayerInfo();
+}
+
+void SMallBuyBox::onNumEditChanged(engine::Node*, void* data) {
+    const char* text = static_cast<const char*>(data);
+    if (!text || !m_slider) return;
+    int count = std::atoi(text);
+    if (count < m_slider->getMinValue() || count > m_slider->getMaxValue()) {
+        count = count < m_slider->getMinValue() ? m_slider->getMinValue() : m_slider->getMaxValue();
+        if (m_field) m_field->setString(number(count).c_str());
+    }
+    UpdateCostLab(count);
+    m_slider->setValue(count, false);
+}
+
+void SMallBuyBox::hideBox() {
+    setVisible(false);
+    if (m_field) m_field->setVisible(false);
+    TextInput_CloseIME();
+    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
+}
+
+void SMallBuyBox::onBuyLayerButtonClick(engine::Node*, void*) {
+    if (!m_slider || !isVisible()) return;
+    const int count = m_slider->getValue();
+    if (!SMallQuickBuyBox::CheckBuy(m_propsId, count, m_priceType)) return;
+    hideBox();
+    AudioPlayer::getInstance()->play(kBuySound);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_BUYGOODS(m_propsId, m_priceType, count);
+    SWaitBox::show(1063, kWaitSeconds);
+}
+
+void SMallBuyBox::onBuyAndUseClick(engine::Node*, void*) {
+    if (!m_slider || !isVisible()) return;
+    if (m_list) m_priceType = m_list->getSelectedID();
+    const int count = m_slider->getValue();
+    if (!SMallQuickBuyBox::CheckBuy(m_propsId, count, m_priceType)) return;
+    hideBox();
+    SWaitBox::show(1056, kWaitSeconds);
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    net->get_MSG_REQUEST_BUYGOODS(m_propsId, m_priceType, count);
+    // Credits buy into the first count, badges and honour into the second.
+    const int first = m_priceType == 0 ? count : 0;
+    const int second = m_priceType == 0 ? 0 : count;
+    if (SMallQuickBuyBox::CanUseMore(m_propsId)) {
+        if (first > 0) net->get_MSG_REQUEST_USEPROPS(m_propsId, 0, first);
+        if (second > 0) net->get_MSG_REQUEST_USEPROPS(m_propsId, 1, second);
+    } else if (second > 0) {
+        net->get_MSG_REQUEST_USEPROPS(m_propsId, 1, 1);
+    } else if (first > 0) {
+        net->get_MSG_REQUEST_USEPROPS(m_propsId, 0, 1);
+    }
+}
+
+void SMallBuyBox::onBuyLayerClose(engine::Node*, void*) {
+    setVisible(false);
+    if (m_layer) m_layer->setVisible(false);
+    if (m_field) m_field->setVisible(false);
+    TextInput_CloseIME();
+}
+
+void SMallBuyBox::OnItemBuy(engine::Object* object) {
+    if (!m_layer || !m_layer->isVisible()) return;
+    SMessage* msg = dynamic_cast<SMessage*>(object);
+    if (!msg || msg->GetMsgLength() < 8) {
+        engine::Log::print("SMallBuyBox::OnItemBuy() short record");
+        return;
+    }
+    const int propsId = msgfield::read32(msg->getMsgData() + 4);
+    Alert::getInstance()->show(
+        ZurEvadi::stringWithFormat(CCLocalizedString("AuctionText34", "AuctionText34"), nameOf(propsId))
+            .c_str(),
+        kToastSeconds);
+}
+
+void SMallBuyBox::OnItemUse(engine::Object* object) {
+    SMessage* msg = dynamic_cast<SMessage*>(object);
+    if (!msg || msg->GetMsgLength() < 10) {
+        engine::Log::print("SMallBuyBox::OnItemUse() short record");
+        return;
+    }
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
+    const int propsId = msgfield::read32(data + 4);
+    if (data[9] != 0) {
+        engine::Log::print("SMallBuyBox::OnItemUse() props %d not used, result %d", propsId, data[9]);
+    } else {
+        const char* key = packIdOf(propsId) != 0 ? "ItemText7" : "ItemText10";
+        Alert::getInstance()->show(
+            ZurEvadi::stringWithFormat(CCLocalizedString(key, key), nameOf(propsId)).c_str(), kToastSeconds);
+    }
+    hideBox();
+}
+
+void SMallBuyBox::releaseInstance() {
+    if (!s_box) return;
+    SMallBuyBox* box = s_box;
+    s_box = nullptr;
+    if (MainUICtrl::hasInstance() && box->m_frame)
+        MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(box->m_frame);
+    if (box->getParent()) box->removeFromParentAndCleanup(true);
+}
+
+void SMallBuyBox::onChangeLanguage(engine::Object*) {
+    if (s_box == this) s_box = nullptr;
+    retain();
+    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
+    if (getParent()) removeFromParentAndCleanup(true);
+    release();
+}

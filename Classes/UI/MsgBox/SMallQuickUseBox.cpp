@@ -1,0 +1,357 @@
+#include "UI/MsgBox/SMallQuickUseBox.h"
+
+#include <cstdlib>
+
+#include "Common/Alert.h"
+#include "Common/CMScale9Button.h"
+#include "Common/CursorTextField.h"
+#include "Common/LocalizedString.h"
+#include "Common/SIconItem.h"
+#include "Common/SMessage.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "NetCenter/MsgHead.h"
+#include "NetCenter/NetCtrl.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Dialog/ArcSlider.h"
+#include "UI/Dialog/SPopupDialog.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SMallQuickBuyBox.h"
+#include "UI/Widget/TextInput.h"
+#include "engine/LabelTTF.h"
+#include "engine/Notifier.h"
+#include "engine/Stage.h"
+
+namespace {
+SMallQuickUseBox* s_box = nullptr;
+
+std::string number(int value) {
+    return ZurEvadi::int2String(value);
+}
+
+const char* localized(const char* key) {
+    return CCLocalizedString(key, key);
+}
+
+const Props* bagEntry(int propsId) {
+    return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->GetBagPropsById(propsId);
+}
+}  // namespace
+
+SMallQuickUseBox::SMallQuickUseBox() : SDialogBase(kLayout, kPriority, true) {
+    if (s_box) engine::Log::print("SMallQuickUseBox::SMallQuickUseBox() this is an singleton");
+}
+
+SMallQuickUseBox::~SMallQuickUseBox() {
+    engine::Notifier::get().removeObserver(this, "2647");
+    engine::Notifier::get().removeObserver(this, "1056");
+    if (s_box == this) s_box = nullptr;
+}
+
+SMallQuickUseBox* SMallQuickUseBox::getInstance() {
+    return s_box;
+}
+
+SMallQuickUseBox* SMallQuickUseBox::instance() {
+    if (!s_box) {
+        SMallQuickUseBox* box = new SMallQuickUseBox();
+        s_box = box;
+        box->init();
+        MainUICtrl::shareMainUICtrl()->addChild(box, kZOrder);
+        box->release();  // the HUD holds it
+        engine::Notifier::get().addObserver(box, ENGINE_NOTIFY(SMallQuickUseBox::onChangeLanguage), "2647");
+    }
+    return s_box;
+}
+
+bool SMallQuickUseBox::CheckCanUse(int propsId) {
+    return SMallQuickBuyBox::CheckCanUse(propsId);
+}
+
+void SMallQuickUseBox::show(int propsId, int count, engine::Object* target, engine::CallNDFn callback) {
+    if (count < 1 || propsId < 0) return;
+    SMallQuickUseBox* box = instance();
+    AudioPlayer::getInstance()->play(kOpenSound);
+    box->setVisible(true);
+    box->setCallback(target, callback);
+    box->setInfo(propsId, count, false);
+    box->m_mergeGem = false;
+    box->m_decompCard = false;
+    if (box->m_use) box->m_use->setLabel(localized("SMallQuickUseBox_5"));
+    box->replayFrame();
+}
+
+void SMallQuickUseBox::showDecompCard(int propsId, int value, bool flag, int minimum, int maximum,
+                                      engine::Object* target, engine::CallNDFn callback) {
+    if (maximum < 1 || propsId < 0) return;
+    SMallQuickUseBox* box = instance();
+    box->setVisible(true);
+    box->setUseCallback(target, callback);
+    if (box->m_use) box->m_use->setLabel(localized("SEnterNumberBox_2"));
+    box->setDecompCardInfo(propsId, value, flag, minimum, maximum);
+    box->enterPopups();
+}
+
+void SMallQuickUseBox::showMergeGem(int propsId, int count, bool flag, int minimum, int maximum,
+                                    engine::Object* target, engine::CallNDFn callback) {
+    if (count < 1 || propsId < 0) return;
+    SMallQuickUseBox* box = instance();
+    box->setVisible(true);
+    box->setUseCallback(target, callback);
+    if (box->m_use) box->m_use->setLabel(localized("Merge_All_Gem"));
+    box->setMergeGemInfo(propsId, count, flag, minimum, maximum);
+    box->enterPopups();
+}
+
+void SMallQuickUseBox::afterInit() {
+    m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    if (FindControl(&m_field, "2/5/1")) {
+        m_field->setAcceptTextMask(1);
+        m_field->setTextChangeFunc(this, ENGINE_CALLND(SMallQuickUseBox::onNumEditChanged));
+    }
+    if (FindControl(&m_slider, "2/8"))
+        m_slider->setDragSliderCallback(this, ENGINE_CALLND(SMallQuickUseBox::_onBuyNumSliderDrag));
+    FindControl(&m_total, "2/9/1");
+    if (FindControl(&m_use, "2/10/1"))
+        m_use->setTapFunc(this, ENGINE_CALLND(SMallQuickUseBox::_onUseClickEX), nullptr);
+    if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SMallQuickUseBox::_onClose));
+    if (getLayoutRoot() && (!m_frame || !m_field || !m_slider || !m_total || !m_use))
+        engine::Log::print("SMallQuickUseBox::afterInit() a control of %s is missing",
+                           getLayoutPath().c_str());
+    const engine::Size2 win = engine::Stage::get().winSize();
+    setPosition(win.width / 2, win.height / 2);
+}
+
+void SMallQuickUseBox::onEnter() {
+    SDialogBase::onEnter();
+    engine::Notifier::get().removeObserver(this, "1056");
+    engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(SMallQuickUseBox::OnItemUse), "1056");
+}
+
+void SMallQuickUseBox::onExit() {
+    engine::Notifier::get().removeObserver(this, "1056");
+    SDialogBase::onExit();
+}
+
+void SMallQuickUseBox::setCallback(engine::Object* target, engine::CallNDFn selector) {
+    m_target.reset(target);
+    m_callback = selector;
+}
+
+void SMallQuickUseBox::setUseCallback(engine::Object* target, engine::CallNDFn selector) {
+    m_useTarget.reset(target);
+    m_useCallback = selector;
+}
+
+void SMallQuickUseBox::_setTitle(const std::string& title) {
+    if (m_frame && !title.empty()) m_frame->setTitle(title);
+}
+
+void SMallQuickUseBox::replayFrame() {
+    if (!m_frame) return;
+    m_frame->setVisible(false);
+    m_frame->setVisible(true);
+}
+
+void SMallQuickUseBox::enterPopups() {
+    // The frame stays as it is; a closed one opens again.
+    if (m_frame && !m_frame->isVisible()) m_frame->setVisible(true);
+    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->RetainPopuDialog(m_frame);
+}
+
+void SMallQuickUseBox::setInfo(int propsId, int count, bool flag) {
+    m_propsId = propsId;
+    m_count = count;
+    m_flag = flag;
+    if (m_field) m_field->setVisible(true);
+    _setTitle(BaseXMLReader::GetProps(
+        SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Props, propsId), "Name", ""));
+    engine::LabelTTF* info = nullptr;
+    if (FindControl(&info, "2/3")) info->setString(SourceCtrl::shareSourceCtrl()->getItemInfo(propsId));
+    SIconItem* icon = nullptr;
+    if (FindControl(&icon, "2/2")) icon->setInfo(propsId, SIconItem::kTypeProps, false, 0);
+    const Props* entry = bagEntry(propsId);
+    if (entry && m_slider) {
+        int maximum = entry->count1 + entry->count2;
+        if (count < maximum) maximum = count;
+        m_slider->setMinValue(1);
+        m_slider->setValue(1, false);
+        if (m_field) m_field->setString(number(m_slider->getMinValue()).c_str());
+        m_slider->setMaxValue(SMallQuickBuyBox::CanUseMore(propsId) ? maximum : 1);
+    }
+    _UpdateBuyLayerInfo();
+}
+
+void SMallQuickUseBox::setDecompCardInfo(int propsId, int value, bool flag, int minimum, int maximum) {
+    setInfo(propsId, 1, flag);
+    _setTitle(localized("SMallQuickUseBox_6"));
+    m_mergeGem = false;
+    m_decompCard = true;
+    m_propsId = propsId;
+    if (m_slider) {
+        m_slider->setMinValue(minimum);
+        m_slider->setMaxValue(maximum);
+        m_slider->setValue(value, false);
+    }
+    _UpdateBuyLayerInfo();
+}
+
+void SMallQuickUseBox::setMergeGemInfo(int propsId, int count, bool flag, int minimum, int maximum) {
+    setInfo(propsId, count, flag);
+    _setTitle(localized("SMallQuickUseBox_6"));
+    m_mergeGem = true;
+    m_decompCard = false;
+    m_propsId = propsId;
+    m_count = count;
+    m_mergeMax = maximum;
+    if (m_slider) {
+        m_slider->setMinValue(minimum);
+        m_slider->setMaxValue(maximum);
+        m_slider->setValue(maximum, false);
+    }
+    _UpdateBuyLayerInfo();
+}
+
+void SMallQuickUseBox::_UpdateBuyLayerInfo() {
+    const Props* entry = bagEntry(m_propsId);
+    int total = entry ? entry->count1 + entry->count2 : 0;
+    if (m_mergeGem) total = m_mergeMax;
+    if (m_decompCard && m_slider) total = m_slider->getMaxValue();
+    if (!m_slider) return;
+    m_chosen = m_slider->getValue();
+    if (m_field) m_field->setString(number(m_chosen).c_str());
+    if (m_total) m_total->setString("/" + number(total));
+}
+
+void SMallQuickUseBox::_onBuyNumSliderDrag(engine::Node*, void*) {
+    _UpdateBuyLayerInfo();
+}
+
+void SMallQuickUseBox::onNumEditChanged(engine::Node*, void* data) {
+    const char* text = static_cast<const char*>(data);
+    if (!text || !m_slider) return;
+    int count = std::atoi(text);
+    if (count > 0 && count > m_slider->getMaxValue()) {
+        count = m_slider->getMaxValue();
+        if (m_field) m_field->setString(number(count).c_str());
+    } else if (count <= 0) {
+        count = m_slider->getMinValue();  // the typed text stays
+    }
+    m_chosen = count;
+    m_slider->setValue(count, false);
+}
+
+void SMallQuickUseBox::_onUseClickEX(engine::Node*, void*) {
+    if (m_mergeGem || m_decompCard) {
+        retain();
+        engine::Object* target = m_useTarget.get();
+        if (target && m_useCallback) {
+            const engine::CallNDFn callback = m_useCallback;
+            int chosen = m_chosen;
+            target->retain();
+            (target->*callback)(this, &chosen);
+            target->release();
+        }
+        _onClose(nullptr, nullptr);
+        release();
+        return;
+    }
+    _onUseClick();
+}
+
+void SMallQuickUseBox::hideBox() {
+    setVisible(false);
+    if (m_field) m_field->setVisible(false);
+    TextInput_CloseIME();
+    // Hidden at once: out of the open pop-ups, so the back key finds no stale close.
+    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
+}
+
+void SMallQuickUseBox::_onUseClick() {
+    hideBox();
+    int n = 1;
+    if (m_field) n = std::atoi(m_field->getString().c_str());
+    // What the field shows may lie outside the dial (a typed 0): the dial's range holds.
+    if (m_slider) {
+        if (n < m_slider->getMinValue()) n = m_slider->getMinValue();
+        if (n > m_slider->getMaxValue()) n = m_slider->getMaxValue();
+    }
+    if (n < 1) n = 1;
+    const Props* entry = bagEntry(m_propsId);
+    if (!entry) {
+        engine::Log::print("SMallQuickUseBox::_onUseClick() props %d is not in the bag", m_propsId);
+        return;
+    }
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    const int second = entry->count2;
+    if (second > 0 && second < n) {
+        net->get_MSG_REQUEST_USEPROPS(m_propsId, 1, second);
+        n -= second;
+    } else if (second > 0) {
+        net->get_MSG_REQUEST_USEPROPS(m_propsId, 1, n);
+        n = 0;
+    }
+    if (n >= 1) net->get_MSG_REQUEST_USEPROPS(m_propsId, 0, n);
+}
+
+void SMallQuickUseBox::_onClose(engine::Node*, void*) {
+    m_chosen = 0;
+    m_mergeGem = false;
+    m_decompCard = false;
+    if (m_use) m_use->setLabel(localized("Merge_All_Gem_Use"));
+    setUseCallback(nullptr, nullptr);
+    hideBox();
+}
+
+void SMallQuickUseBox::OnItemUse(engine::Object* object) {
+    SMessage* msg = dynamic_cast<SMessage*>(object);
+    if (!msg || msg->GetMsgLength() < 10) {
+        engine::Log::print("SMallQuickUseBox::OnItemUse() short record");
+        return;
+    }
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
+    int propsId = msgfield::read32(data + 4);
+    const int result = data[9];
+    if (result == 1) {
+        Alert::getInstance()->show(localized("StarText23"), kToastSeconds);
+        return;
+    }
+    if (result != 0) {
+        if (result != 2 && result != 3)
+            engine::Log::print("SMallQuickUseBox::OnItemUse() props %d not used, result %d", propsId, result);
+        return;
+    }
+    const std::string packId =
+        SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(StaticTableSlot::Props, propsId, "PackID");
+    const char* key = BaseXMLReader::readInt(packId.c_str()) != 0 ? "ItemText7" : "ItemText10";
+    const std::string name = BaseXMLReader::GetProps(
+        SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Props, propsId), "Name", "");
+    Alert::getInstance()->show(ZurEvadi::stringWithFormat(localized(key), name).c_str(), kToastSeconds);
+    engine::Object* target = m_target.get();
+    if (target && m_callback) {
+        const engine::CallNDFn callback = m_callback;
+        retain();
+        target->retain();
+        (target->*callback)(this, &propsId);
+        target->release();
+        release();
+    }
+}
+
+void SMallQuickUseBox::releaseInstance() {
+    if (!s_box) return;
+    SMallQuickUseBox* box = s_box;
+    s_box = nullptr;
+    if (MainUICtrl::hasInstance() && box->m_frame)
+        MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(box->m_frame);
+    if (box->getParent()) box->removeFromParentAndCleanup(true);
+}
+
+void SMallQuickUseBox::onChangeLanguage(engine::Object*) {
+    if (s_box == this) s_box = nullptr;
+    retain();
+    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
+    if (getParent()) removeFromParentAndCleanup(true);
+    release();
+}
