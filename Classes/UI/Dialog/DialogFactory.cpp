@@ -3,6 +3,7 @@
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
+#include "UI/TaskUI/DoingsMainUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -103,6 +104,11 @@ bool DialogFactory::hasFactory() {
 DialogFactory::DialogFactory() {
     setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
     setCreator(33, [] { return new SCommonMsgBox(); });  // a box of its own, not the singleton
+    // The activities dialog on its lucky-draw, sign-in or game-event page.
+    setCreator(30, [] { return new DoingsMainUI(DoingsMainUI::kPageLottery); });
+    setCreator(84, [] { return new DoingsMainUI(DoingsMainUI::kPageLottery); });
+    setCreator(80, [] { return new DoingsMainUI(DoingsMainUI::kPageSignIn); });
+    setCreator(76, [] { return new DoingsMainUI(DoingsMainUI::kPageEvents); });
 }
 
 DialogFactory::~DialogFactory() {
