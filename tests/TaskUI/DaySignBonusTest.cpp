@@ -12,9 +12,9 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 
+using doingstest::calendarOf;
 using doingstest::Day;
 using doingstest::DoingsTest;
-using doingstest::calendarOf;
 using doingstest::entryOf;
 
 namespace {
@@ -156,7 +156,7 @@ TEST_F(SignTest, DayRules) {
         int lastCycle, last, today, cycle, vip;
         std::vector<S> first7;
     } cases[] = {
-        {1, 4, 0, 2, -1, {O, A, A, A, A, A, A}},   // a new cycle, whatever byte 5 holds
+        {1, 4, 0, 2, -1, {O, A, A, A, A, A, A}},  // a new cycle, whatever byte 5 holds
         {1, 4, 0, 1, -1, {G, G, G, G, G, O, A}},
         {1, 4, 1, 1, 10, {G, G, G, G, O, A, A}},   // day 4 doubled: open again
         {1, 4, 2, 1, 10, {G, G, G, G, G, A, A}},   // its second sign-in taken
@@ -292,7 +292,8 @@ TEST_F(SignTest, CommanderCardDay) {
     days[6].count = 1;
     storeCalendar(calendarOf(1, 5, 0, 1, 7, days));
     ASSERT_NE(openPage(), nullptr);
-    EXPECT_EQ(textOf(page->FindControl("5")), "Sign in on day 7 for <font color='#237FFF'>Blue card Vega</font>");
+    EXPECT_EQ(textOf(page->FindControl("5")),
+              "Sign in on day 7 for <font color='#237FFF'>Blue card Vega</font>");
 
     // A signed card day shows the card viewer.
     ASSERT_TRUE(tapNode(cell(6)));  // open: signs in

@@ -2,16 +2,18 @@
 // bubbles refreshed every second.
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9ToggleButton.h"
+#include "Platform/ApplicationInfo.h"
 #include "TaskUI/DoingsTestSupport.h"
 #include "UI/Dialog/SGameEventPage.h"
 #include "UI/Dialog/SLotteryDialog.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "engine/Clock.h"
+#include "engine/HostDouble.h"
 #include "engine/LabelTTF.h"
 
+using doingstest::calendarOf;
 using doingstest::Day;
 using doingstest::DoingsTest;
-using doingstest::calendarOf;
 
 namespace {
 
@@ -30,7 +32,8 @@ protected:
     }
     static std::vector<bool> visiblePages(DoingsMainUI* dialog) {
         std::vector<bool> out;
-        for (int page = 1; page <= 3; ++page) out.push_back(dialog->getPage(page) && dialog->getPage(page)->isVisible());
+        for (int page = 1; page <= 3; ++page)
+            out.push_back(dialog->getPage(page) && dialog->getPage(page)->isVisible());
         return out;
     }
     static bool bubbleShown(DoingsMainUI* dialog, const char* path) {
@@ -125,4 +128,19 @@ TEST_F(ActivitiesTest, LuckyDrawBubbleWaitsForTheCoolDown) {
     login(5, 0);  // no draws left
     stepSeconds(1.05f);
     EXPECT_FALSE(bubbleShown(dialog, "11/2"));
+}
+
+TEST_F(ActivitiesTest, EventPageAddressGoesToTheHostUnlogged) {
+    net->setSessionKey("SECRET-KEY-42");
+    DoingsMainUI* dialog = open(76);
+    ASSERT_NE(dialog, nullptr);
+    engine::Log::clear();
+    dialog->onGameEvent(nullptr, nullptr);
+    const std::string url = ApplicationInfo::getInstance()->getNewsUrl();
+    ASSERT_NE(url.find("SECRET-KEY-42"), std::string::npos);
+    engine::HostDouble& host = engine::HostDouble::get();
+    ASSERT_EQ(host.callCount("LoadURL"), 1u);
+    EXPECT_EQ((std::vector<std::string>{"4", url}), host.lastCall("LoadURL").args);
+    for (const auto& line : engine::Log::lines())
+        EXPECT_EQ(line.text.find("SECRET-KEY-42"), std::string::npos);
 }

@@ -106,17 +106,35 @@ protected:
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         LayoutManager::shareLayoutManager()->Removecache();
-        for (const char* f : {"NullFrame.png", "icon_close.png", "signin_day_bg.png", "signin_signed.png",
-                              "signin_VIP1.png", "signin_VIP2.png", "signin_VIP3.png", "signin_open_light.png",
-                              "icon_union_blueprint.png", "resource_mallpoint_big.png", "resource_gold_big.png",
-                              "resource_metal_big.png", "resource_he3_big.png", "Props901.png", "Props3001.png",
-                              "Props39.png", "Props37.png", "Props979.png", "quest_sp.png", "resource_mallpoint.png",
-                              "announce_important.png", "announce_hot.png", "announce_recommend.png",
+        for (const char* f : {"NullFrame.png",
+                              "icon_close.png",
+                              "signin_day_bg.png",
+                              "signin_signed.png",
+                              "signin_VIP1.png",
+                              "signin_VIP2.png",
+                              "signin_VIP3.png",
+                              "signin_open_light.png",
+                              "icon_union_blueprint.png",
+                              "resource_mallpoint_big.png",
+                              "resource_gold_big.png",
+                              "resource_metal_big.png",
+                              "resource_he3_big.png",
+                              "Props901.png",
+                              "Props3001.png",
+                              "Props39.png",
+                              "Props37.png",
+                              "Props979.png",
+                              "quest_sp.png",
+                              "resource_mallpoint.png",
+                              "announce_important.png",
+                              "announce_hot.png",
+                              "announce_recommend.png",
                               "doings_bubble.png"})
             addFrame(f, 100, 100);
         for (const char* f : {"signin_frame.png", "signin_focus.png"}) addFrame(f, 179, 182);
         for (int i = 1; i <= 10; ++i) addFrame("corps_difficulty_bg" + std::to_string(i) + ".png", 600, 120);
-        for (const char* f : {"popup2_title_bg.png", "popup_dlg_bg.png", "signin_page_bg.png", "doings_bg.png"})
+        for (const char* f :
+             {"popup2_title_bg.png", "popup_dlg_bg.png", "signin_page_bg.png", "doings_bg.png"})
             addFrame(f, 480, 320);
         for (const char* f : {"btn_popup_close.png", "btn_popup_close_down.png", "btn_common.png",
                               "doings_tab_01.png", "doings_tab_02.png"})

@@ -13,6 +13,7 @@
 #include "UI/Dialog/SGameEventPage.h"
 #include "UI/Dialog/SGameEventPageFactory.h"
 #include "UI/Dialog/SGameEventPageItem.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
@@ -168,9 +169,14 @@ TEST_F(EventTest, BoxTextAndDate) {
     EXPECT_FALSE(box->showsPicture());
     EXPECT_FALSE(box->FindControl("2")->isVisible());  // English: no date
     EXPECT_EQ(textOf(box->FindControl("2")), ZurEvadi::getTimeStr(1704110400));
-    box->onChangeLanguage(nullptr);
-    frame();
+    // The frame's close: its closing animation, then the box leaves the HUD.
+    auto* popup = dynamic_cast<SPopupDialog2*>(box->getLayoutRoot());
+    ASSERT_NE(popup, nullptr);
+    engine::WeakRef<SGameEventInfoBox> weak(box);
+    popup->RunCloseAcion();
+    stepSeconds(1.f);
     EXPECT_EQ(SGameEventInfoBox::getShown(), nullptr);
+    EXPECT_EQ(weak.get(), nullptr);
 
     CCSetCurrentLanguage(1);
     SGameEventInfoBox::show(0);
@@ -191,7 +197,7 @@ TEST_F(EventTest, PictureArrivesInTwoChunks) {
     serve("pic.png", bytes);
     vtest::HttpServer::Fault slow;
     slow.blocks = 2;
-    slow.blockDelayMs = 1500;
+    slow.blockDelayMs = 3000;  // time for the poll to see the first half
     server.setFault("/pic.png", slow);
     const std::string target = engine::Files::get().writablePath() + "pic.png";
     std::filesystem::remove(target);
@@ -211,7 +217,7 @@ TEST_F(EventTest, PictureArrivesInTwoChunks) {
     EXPECT_EQ(box->getLastPictureSize(), 2000);
     EXPECT_EQ(textureOf(box->getText()->getElementByTag(1)), target);
     EXPECT_TRUE(box->isPolling());
-    ASSERT_TRUE(waitFor([] { return ZurEvadi::httpFetchesRunning() == 0; }));
+    ASSERT_TRUE(waitFor([] { return ZurEvadi::httpFetchesRunning() == 0; }, 10000));
     EXPECT_EQ(ZurEvadi::getFileSize(target.c_str()), 4000);
     pollOnce();
     EXPECT_EQ(box->getLastPictureSize(), 4000);
@@ -277,7 +283,8 @@ TEST_F(EventTest, PictureAddressCannotLeaveTheWritableFolder) {
     ASSERT_TRUE(server.start());
     serve("evil.png", pictureBytes(100));
     const std::string writable = engine::Files::get().writablePath();
-    const std::string outside = std::filesystem::path(writable).parent_path().parent_path().string() + "/evil.png";
+    const std::string outside =
+        std::filesystem::path(writable).parent_path().parent_path().string() + "/evil.png";
     std::filesystem::remove(outside);
     std::filesystem::remove(writable + "evil.png");
     struct Case {

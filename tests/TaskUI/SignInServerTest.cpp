@@ -11,9 +11,9 @@
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 
+using doingstest::calendarOf;
 using doingstest::Day;
 using doingstest::DoingsTest;
-using doingstest::calendarOf;
 
 namespace {
 
@@ -31,7 +31,8 @@ protected:
         net->excuteConnect("127.0.0.1", login.port());
         ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
         ASSERT_TRUE(login.sendRecord(kMoveId));
-        ASSERT_TRUE(stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+        ASSERT_TRUE(
+            stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
     }
     void TearDown() override {
         engine::Notifier::get().removeAllObservers(mover);
@@ -100,9 +101,8 @@ TEST_F(SignInServerTest, TapSignsInAndTheAnswerShowsTheAward) {
     ASSERT_EQ(open->getSignStatus(), DaySignBonusItem::kOpen);
 
     ASSERT_TRUE(tapNode(open));
-    ASSERT_TRUE(stepUntil([&] {
-        return SCommonAwardBox::getInstance() && SCommonAwardBox::getInstance()->isOpen();
-    }));
+    ASSERT_TRUE(stepUntil(
+        [&] { return SCommonAwardBox::getInstance() && SCommonAwardBox::getInstance()->isOpen(); }));
     std::vector<devserver::Record> sent;
     for (const auto& r : server.received())
         if (r.id == 1929) sent.push_back(r);

@@ -45,26 +45,29 @@ DaySignBonusItem* DaySignBonusItem::create(const SignInAward& entry, EStatus sta
 
 void DaySignBonusItem::decideAward() {
     const SignInAward& e = m_entry;
+    auto choose = [this](int kind, const std::string& icon, int amount) {
+        m_kind = kind;
+        m_icon = icon;
+        m_amount = amount;
+    };
     if (e.creditsMark != 0) {
-        m_kind = kKindCredits, m_icon = "resource_mallpoint_big.png", m_amount = e.creditsMark;
+        choose(kKindCredits, "resource_mallpoint_big.png", e.creditsMark);
     } else if (e.special1 != 0) {
-        m_kind = kKindHonour, m_icon = "Props39.png", m_amount = e.special1;
+        choose(kKindHonour, "Props39.png", e.special1);
     } else if (e.special2 != 0) {
-        m_kind = kKindDebris, m_icon = "Props979.png", m_amount = e.special2;
+        choose(kKindDebris, "Props979.png", e.special2);
     } else if (e.special3 != 0) {
-        m_kind = kKindBadges, m_icon = "Props37.png", m_amount = e.special3;
+        choose(kKindBadges, "Props37.png", e.special3);
     } else if (e.propsId >= 0) {
-        m_kind = kKindProps;
-        m_icon = std::string(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, e.propsId,
-                                                                                 "ImageFileName")) +
-                 ".png";
-        m_amount = e.awardCount;
+        const char* image = SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props,
+                                                                                 e.propsId, "ImageFileName");
+        choose(kKindProps, std::string(image) + ".png", e.awardCount);
     } else if (e.gold > 0) {
-        m_kind = kKindMoney, m_icon = "resource_gold_big.png", m_amount = e.gold;
+        choose(kKindMoney, "resource_gold_big.png", e.gold);
     } else if (e.helium > 0) {
-        m_kind = kKindHe3, m_icon = "resource_he3_big.png", m_amount = e.helium;
+        choose(kKindHe3, "resource_he3_big.png", e.helium);
     } else if (e.metal > 0) {
-        m_kind = kKindMetal, m_icon = "resource_metal_big.png", m_amount = e.metal;
+        choose(kKindMetal, "resource_metal_big.png", e.metal);
     }
 }
 
@@ -104,7 +107,8 @@ void DaySignBonusItem::updateData() {
             const int index = type > 8 ? type - 9 : type;
             if (index > 2) return;  // a type of no marker of its own
             const VipLook& look = kVipLooks[index];
-            if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(look.frame)) m_vipMark->setDisplayFrame(frame);
+            if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(look.frame))
+                m_vipMark->setDisplayFrame(frame);
             if (m_vipLabel2) m_vipLabel2->setString(CCLocalizedString(look.text, look.text));
             if (m_vipLabel1) m_vipLabel1->setColor(look.colour);
             if (m_vipLabel2) m_vipLabel2->setColor(look.colour);
@@ -149,7 +153,7 @@ void DaySignBonusItem::updateSignStatus(EStatus status) {
 void DaySignBonusItem::updatePartIconStatus(int propsId) {
     if (!m_partMark) return;
     m_partMark->setVisible(false);
-    if (propsId >= 0 &&
-        *SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, propsId, "UnionBluePrintID"))
+    if (propsId >= 0 && *SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, propsId,
+                                                                              "UnionBluePrintID"))
         m_partMark->setVisible(true);
 }

@@ -41,7 +41,7 @@ public:
 
     void updateSignStatus(EStatus status);
     EStatus getSignStatus() const { return m_status; }
-    int getType() const { return m_kind; }        // -1 for a day without an award
+    int getType() const { return m_kind; }  // -1 for a day without an award
     int getAwardNum() const { return m_amount; }
     int getPropsId() const { return m_entry.propsId; }
     int getAddSpCount() const { return m_entry.sp; }

@@ -39,13 +39,13 @@ bool recordOf(engine::Object* object, int need, const char* where, const unsigne
 }
 
 int commanderOfProps(int propsId) {
-    return std::atoi(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, propsId, "SkillID"));
+    return std::atoi(
+        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, propsId, "SkillID"));
 }
 
 bool isCommanderCard(int propsId) {
-    return propsId >= 0 &&
-           std::atoi(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, propsId, "PackID")) ==
-               1;
+    return propsId >= 0 && std::atoi(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(
+                               StaticTableSlot::Props, propsId, "PackID")) == 1;
 }
 }  // namespace
 
@@ -124,8 +124,8 @@ void DaySignBonusUI::onExit() {
 void DaySignBonusUI::updateData() {
     updateMallpointLabel();
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
-    const long long now =
-        static_cast<long long>(hub->getPlayerRoleInfo()->serverDayTime) + static_cast<long long>(hub->getElapseTime());
+    const long long now = static_cast<long long>(hub->getPlayerRoleInfo()->serverDayTime) +
+                          static_cast<long long>(hub->getElapseTime());
     if (!s_reRequested && now > kSecondsPerDay) {
         s_reRequested = true;
         engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(DaySignBonusUI::onRespSigninInfo), "1928");
@@ -176,8 +176,9 @@ void DaySignBonusUI::addItem(const SignInAward& entry, int status, int index) {
     if (!m_list) return;
     DaySignBonusItem* cell = DaySignBonusItem::create(entry, static_cast<DaySignBonusItem::EStatus>(status));
     if (!cell) return;
-    cell->setListInfo(engine::Size2(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight())),
-                      m_list->getDirectory() == 0, true);
+    cell->setListInfo(
+        engine::Size2(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight())),
+        m_list->getDirectory() == 0, true);
     cell->setTag(index);
     m_list->addButton(cell, true, nullptr, nullptr, -1);
     cell->setIndex(m_list->count() - 1);
@@ -195,20 +196,35 @@ void DaySignBonusUI::onItemClicked(engine::Node* sender, void*) {
     }
     const int amount = cell->getAwardNum();
     switch (cell->getType()) {
-        case DaySignBonusItem::kKindMetal: SItemInfoBox::showWithMetal(amount); break;
-        case DaySignBonusItem::kKindHe3: SItemInfoBox::showWithHe3(amount); break;
-        case DaySignBonusItem::kKindMoney: SItemInfoBox::showWithGold(amount); break;
-        case DaySignBonusItem::kKindCredits: SItemInfoBox::showWithCredit(amount); break;
-        case DaySignBonusItem::kKindBadges: SItemInfoBox::showWithBadge(amount); break;
-        case DaySignBonusItem::kKindHonour: SItemInfoBox::showWithHonor(amount); break;
-        case DaySignBonusItem::kKindDebris: SItemInfoBox::showWithDebris(amount); break;
+        case DaySignBonusItem::kKindMetal:
+            SItemInfoBox::showWithMetal(amount);
+            break;
+        case DaySignBonusItem::kKindHe3:
+            SItemInfoBox::showWithHe3(amount);
+            break;
+        case DaySignBonusItem::kKindMoney:
+            SItemInfoBox::showWithGold(amount);
+            break;
+        case DaySignBonusItem::kKindCredits:
+            SItemInfoBox::showWithCredit(amount);
+            break;
+        case DaySignBonusItem::kKindBadges:
+            SItemInfoBox::showWithBadge(amount);
+            break;
+        case DaySignBonusItem::kKindHonour:
+            SItemInfoBox::showWithHonor(amount);
+            break;
+        case DaySignBonusItem::kKindDebris:
+            SItemInfoBox::showWithDebris(amount);
+            break;
         case DaySignBonusItem::kKindProps:
             if (isCommanderCard(cell->getPropsId()))
                 CommanderAttribViewer_ShowWithPropsID(cell->getPropsId(), nullptr);
             else
                 SItemInfoBox::show(cell->getPropsId(), 0, true);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -225,7 +241,8 @@ void DaySignBonusUI::onRespSignin(engine::Object* message) {
             m_list ? dynamic_cast<DaySignBonusItem*>(m_list->GetButtonByTag(day)) : nullptr;
         if (cell && day < dayCount(c)) {
             DaySignBonusItem::EStatus status = DaySignBonusItem::kSigned;
-            if (isDoubled(playerVip(), c.days[day].vipType) && c.claims <= 1) status = DaySignBonusItem::kOpen;
+            if (isDoubled(playerVip(), c.days[day].vipType) && c.claims <= 1)
+                status = DaySignBonusItem::kOpen;
             cell->updateSignStatus(status);
             updateTipLabel();
             int multiplier = claims - m_keptCount;
@@ -266,15 +283,18 @@ void DaySignBonusUI::setAward(DaySignBonusItem* cell, int multiplier, bool first
 void DaySignBonusUI::showAwardPanel(DaySignBonusItem* cell, int multiplier, bool first) {
     if (!cell) return;
     setAward(cell, multiplier, first);
-    if (cell->getType() != DaySignBonusItem::kKindProps || !isCommanderCard(cell->getPropsId()) || !m_cardFlag)
+    if (cell->getType() != DaySignBonusItem::kKindProps || !isCommanderCard(cell->getPropsId()) ||
+        !m_cardFlag)
         return;
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     const int commander = commanderOfProps(cell->getPropsId());
     const int type = std::atoi(source->FindAttribute(StaticTableSlot::Commander, 0, commander, "Type"));
-    const char* typeKeys[] = {"DaySignBonusUI_7", "DaySignBonusUI_8", "DaySignBonusUI_9", "DaySignBonusUI_10"};
+    const char* typeKeys[] = {"DaySignBonusUI_7", "DaySignBonusUI_8", "DaySignBonusUI_9",
+                              "DaySignBonusUI_10"};
     const char* typeText = type >= 2 && type <= 5 ? text(typeKeys[type - 2]) : "";
     const std::string toast = ZurEvadi::stringWithFormat(
-        text("DaySignBonusUI_6"), source->FindAttribute(StaticTableSlot::Commander, 0, commander, "Name"), typeText);
+        text("DaySignBonusUI_6"), source->FindAttribute(StaticTableSlot::Commander, 0, commander, "Name"),
+        typeText);
     Alert::getInstance()->show(toast.c_str(), 3.5f);
 }
 
@@ -287,16 +307,17 @@ void DaySignBonusUI::updateTipLabel() {
         if (isCommanderCard(seventh.propsId)) {
             SourceCtrl* source = SourceCtrl::shareSourceCtrl();
             const int commander = commanderOfProps(seventh.propsId);
-            const int type = std::atoi(source->FindAttribute(StaticTableSlot::Commander, 0, commander, "Type"));
+            const int type =
+                std::atoi(source->FindAttribute(StaticTableSlot::Commander, 0, commander, "Type"));
             const std::string typeKey = ZurEvadi::stringWithFormat("CommanderText%d", type + 115);
-            cardText = ZurEvadi::stringWithFormat(text("DaySignBonusUI_14"), ForceUI_GetCommanderTypeFontColor(type),
-                                                  text(typeKey.c_str()),
-                                                  source->FindAttribute(StaticTableSlot::Commander, 0, commander, "Name"));
+            cardText = ZurEvadi::stringWithFormat(
+                text("DaySignBonusUI_14"), ForceUI_GetCommanderTypeFontColor(type), text(typeKey.c_str()),
+                source->FindAttribute(StaticTableSlot::Commander, 0, commander, "Name"));
         } else {
             cardText = ZurEvadi::stringWithFormat(text("DaySignBonusUI_14"), "", "", "");
         }
-        m_tip->setString(ZurEvadi::stringWithFormat(text(c.lastDay > 5 ? "DaySignBonusUI_12" : "DaySignBonusUI_11"),
-                                                    cardText));
+        m_tip->setString(ZurEvadi::stringWithFormat(
+            text(c.lastDay > 5 ? "DaySignBonusUI_12" : "DaySignBonusUI_11"), cardText));
     }
     if (m_spLabel && days > 0) {
         int day = 0;

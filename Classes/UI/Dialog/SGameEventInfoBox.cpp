@@ -58,7 +58,8 @@ void SGameEventInfoBox::afterInit() {
     m_frame = dynamic_cast<SPopupDialog2*>(getLayoutRoot());
     if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SGameEventInfoBox::onButtonClick), 0);
     if (getLayoutRoot() && (!m_frame || !m_text))
-        engine::Log::print("SGameEventInfoBox::afterInit() a control of %s is missing", getLayoutPath().c_str());
+        engine::Log::print("SGameEventInfoBox::afterInit() a control of %s is missing",
+                           getLayoutPath().c_str());
     const engine::Size2 win = engine::Stage::get().winSize();
     setPosition(win.width, win.height);
 }
@@ -88,8 +89,8 @@ void SGameEventInfoBox::setTextWithoutPicture() {
 
 void SGameEventInfoBox::setTextWithPicture() {
     if (!m_text) return;
-    m_text->setString(
-        ZurEvadi::stringWithFormat(CCLocalizedString(kTextAndPicture, kTextAndPicture), m_item.content, m_path));
+    m_text->setString(ZurEvadi::stringWithFormat(CCLocalizedString(kTextAndPicture, kTextAndPicture),
+                                                 m_item.content, m_path));
     // The label takes plain image names only; the picture lies in the
     // writable folder, so its element gets the picture's frame here.
     if (auto* picture = dynamic_cast<engine::Sprite*>(m_text->getElementByTag(kPictureTag)))
@@ -124,7 +125,8 @@ void SGameEventInfoBox::setInfo(int index) {
     m_complete = false;
     if (!m_item.imgurl.empty()) {
         ZurEvadi::HttpFetchJob job;
-        if (ZurEvadi::makeHttpFetchJob(m_item.imgurl.c_str(), '/', kFetchTimeoutMs, job)) m_path = job.targetPath;
+        if (ZurEvadi::makeHttpFetchJob(m_item.imgurl.c_str(), '/', kFetchTimeoutMs, job))
+            m_path = job.targetPath;
     }
     if (!hasPicture()) {
         setTextWithoutPicture();
@@ -152,8 +154,10 @@ void SGameEventInfoBox::updateContent(float) {
     if (size != m_lastSize) {
         dropCachedPicture();
         if (engine::TextureStore::get().addImage(m_path)) {
-            if (auto* picture = dynamic_cast<engine::Sprite*>(m_text ? m_text->getElementByTag(kPictureTag) : nullptr)) {
-                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_path)) picture->setDisplayFrame(frame);
+            if (auto* picture =
+                    dynamic_cast<engine::Sprite*>(m_text ? m_text->getElementByTag(kPictureTag) : nullptr)) {
+                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_path))
+                    picture->setDisplayFrame(frame);
             } else {
                 setTextWithPicture();
             }

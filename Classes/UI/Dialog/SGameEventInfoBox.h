@@ -67,7 +67,7 @@ private:
 
     int m_index = -1;
     AnnounceData m_item;
-    std::string m_path;  // empty without a usable picture
+    std::string m_path;                  // empty without a usable picture
     engine::LabelTTF* m_date = nullptr;  // layout nodes, owned by the layout
     RichTextLabel* m_text = nullptr;
     SPopupDialog2* m_frame = nullptr;

@@ -22,10 +22,14 @@ SGameEventPageItem* SGameEventPageItem::create(int index) {
 
 const char* SGameEventPageItem::badgeOf(int type) {
     switch (type) {
-        case 1: return "announce_important.png";
-        case 2: return "announce_hot.png";
-        case 3: return "announce_recommend.png";
-        default: return nullptr;
+        case 1:
+            return "announce_important.png";
+        case 2:
+            return "announce_hot.png";
+        case 3:
+            return "announce_recommend.png";
+        default:
+            return nullptr;
     }
 }
 
@@ -46,7 +50,8 @@ void SGameEventPageItem::updateData() {
     if (m_index < 0) return;
     const std::vector<AnnounceData>& list = ApplicationHelper::getInstance()->getAnnouncements();
     if (static_cast<size_t>(m_index) >= list.size()) {
-        engine::Log::print("SGameEventPageItem::updateData() announcement %d of %zu is gone", m_index, list.size());
+        engine::Log::print("SGameEventPageItem::updateData() announcement %d of %zu is gone", m_index,
+                           list.size());
         return;
     }
     const AnnounceData& item = list[static_cast<size_t>(m_index)];
@@ -59,11 +64,13 @@ void SGameEventPageItem::updateData() {
     if (m_title) m_title->setString(item.title);
     if (m_badge) {
         if (const char* badge = badgeOf(item.type))
-            if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(badge)) m_badge->setDisplayFrame(frame);
+            if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(badge))
+                m_badge->setDisplayFrame(frame);
     }
     if (m_background) {
         const std::string name = ZurEvadi::stringWithFormat(
             CCLocalizedString("corps_difficulty_bg%d.png", "corps_difficulty_bg%d.png"), m_index % 10 + 1);
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(name)) m_background->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(name))
+            m_background->setDisplayFrame(frame);
     }
 }

@@ -28,11 +28,13 @@ void showBubble(SDialogBase* dialog, const char* path, const char* labelPath, bo
     bubble->setVisible(visible);
     if (!visible) return;
     engine::LabelTTF* label = nullptr;
-    if (dialog->FindControl(&label, labelPath)) label->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), 1));
+    if (dialog->FindControl(&label, labelPath))
+        label->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), 1));
 }
 }  // namespace
 
-DoingsMainUI::DoingsMainUI(int startPage) : SDialogBase("DoingsMainUI.xml", kPriority), m_startPage(startPage) {}
+DoingsMainUI::DoingsMainUI(int startPage)
+    : SDialogBase("DoingsMainUI.xml", kPriority), m_startPage(startPage) {}
 
 DoingsMainUI::~DoingsMainUI() = default;
 
@@ -41,7 +43,8 @@ void DoingsMainUI::onEnter() {
     SScale9ButtonList* list = nullptr;
     FindControl(&list, "10");
     for (int tag = 1; tag <= 3; ++tag) {
-        SScale9ToggleButton* toggle = list ? dynamic_cast<SScale9ToggleButton*>(list->GetButtonByTag(tag)) : nullptr;
+        SScale9ToggleButton* toggle =
+            list ? dynamic_cast<SScale9ToggleButton*>(list->GetButtonByTag(tag)) : nullptr;
         ENGINE_ASSERT(toggle, "Classes/UI/TaskUI/DoingsMainUI: a toggle of the button list 10 is missing");
         m_toggles[tag - 1] = toggle;
         if (!toggle) continue;
