@@ -49,6 +49,8 @@ public:
     void retrieveAnnouncement();
     void onAnnounceRetrieved(CCNetwork* request);
     const std::vector<AnnounceData>& getAnnouncements() const { return m_announcements; }
+    // Replaces the list as an answer of the service does (the desktop host, tests).
+    void setAnnouncements(const std::vector<AnnounceData>& list) { m_announcements = list; }
 
     // ---- products ----
     void retrieveProductInfos();

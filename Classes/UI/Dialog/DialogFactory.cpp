@@ -4,6 +4,7 @@
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/Main/SettingDialog.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
+#include "UI/TaskUI/DoingsMainUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -105,6 +106,11 @@ DialogFactory::DialogFactory() {
     setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
     setCreator(33, [] { return new SCommonMsgBox(); });  // a box of its own, not the singleton
     setCreator(SettingDialog::kDialogType, [] { return new SettingDialog(); });
+    // The activities dialog on its lucky-draw, sign-in or game-event page.
+    setCreator(30, [] { return new DoingsMainUI(DoingsMainUI::kPageLottery); });
+    setCreator(84, [] { return new DoingsMainUI(DoingsMainUI::kPageLottery); });
+    setCreator(80, [] { return new DoingsMainUI(DoingsMainUI::kPageSignIn); });
+    setCreator(76, [] { return new DoingsMainUI(DoingsMainUI::kPageEvents); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -1,8 +1,13 @@
 #include "UI/ForceUI/CommanderAttribViewer.h"
 
+#include <cstdlib>
+
 #include "Common/PopupLayer.h"
 #include "Common/SIconItem.h"
 #include "MainViewCtrl.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
 
 namespace {
@@ -20,6 +25,14 @@ void CommanderAttribViewer_ShowWithSkillID(int cardId, int level, const char* ti
     s_viewer->m_level = level < 0 ? 0 : level;
     s_viewer->m_title = title != nullptr ? title : "";
     s_viewer->setDataDirty(true);
+}
+
+void CommanderAttribViewer_ShowWithPropsID(int propsId, const char* title) {
+    const int commander =
+        std::atoi(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, propsId, "SkillID"));
+    CommanderAttribViewer_ShowWithSkillID(commander, 0, title);
+    AudioPlayer::getInstance()->play(30);
+    if (STaskGuideUI::hasInstance()) STaskGuideUI::getInstance()->showNext(0);
 }
 
 CommanderAttribViewer::CommanderAttribViewer() : SFileNode("CommanderAttribViewer.xml", kPriority) {}

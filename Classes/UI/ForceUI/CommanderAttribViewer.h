@@ -39,3 +39,6 @@ private:
 
 // Opens the viewer for a card at a 0-based level; a null title shows none.
 void CommanderAttribViewer_ShowWithSkillID(int cardId, int level, const char* title);
+// Opens the viewer for a commander-card item (its props "SkillID" names the
+// card) with sound 30, then advances the tutorial.
+void CommanderAttribViewer_ShowWithPropsID(int propsId, const char* title);

@@ -78,3 +78,13 @@ const ForceUIRequest& ForceUI_GetLastRequest() {
 void ForceUI_ResetRequests() {
     s_last = ForceUIRequest();
 }
+
+const char* ForceUI_GetCommanderTypeFontColor(int type) {
+    switch (type) {
+        case 2: return "#7AD201";
+        case 3: return "#237FFF";
+        case 4: return "#F800F8";
+        case 5: return "#FFEF19";
+        default: return "#FFFFFF";
+    }
+}

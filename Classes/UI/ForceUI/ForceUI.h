@@ -44,3 +44,7 @@ void ForceUI_mappingAttactTargetToString(std::string& text, int target);
 // The last request of these openers.
 const ForceUIRequest& ForceUI_GetLastRequest();
 void ForceUI_ResetRequests();
+
+// The colour text of a commander card type: "#7AD201" 2, "#237FFF" 3,
+// "#F800F8" 4, "#FFEF19" 5, else "#FFFFFF".
+const char* ForceUI_GetCommanderTypeFontColor(int type);

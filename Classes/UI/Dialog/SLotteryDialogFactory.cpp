@@ -1,0 +1,16 @@
+#include "UI/Dialog/SLotteryDialogFactory.h"
+
+#include "Common/LayoutManager.h"
+#include "UI/Dialog/SLotteryDialog.h"
+
+engine::Node* SLotteryDialogFactory::createControl(int priority, AttributeMap&) {
+    SLotteryDialog* page = new SLotteryDialog(priority);
+    if (!page->init()) {
+        page->release();
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+CUSTOM_CONTROL_REGISTRAR(SLotteryDialog, SLotteryDialogFactory)

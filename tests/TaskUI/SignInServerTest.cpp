@@ -1,0 +1,117 @@
+// The sign-in page against the devserver playing the game server: the tap
+// on the open day goes out as 1929 and the server's 1930 opens the award
+// pop-up and marks the day signed.
+#include <chrono>
+#include <thread>
+
+#include "Common/SScale9ButtonList.h"
+#include "DevServer.h"
+#include "TaskUI/DoingsTestSupport.h"
+#include "UI/Dialog/DaySignBonusUIFactory.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SWaitBox.h"
+
+using doingstest::calendarOf;
+using doingstest::Day;
+using doingstest::DoingsTest;
+
+namespace {
+
+class SignInServerTest : public DoingsTest {
+protected:
+    void SetUp() override {
+        DoingsTest::SetUp();
+        scene->addChild(net);
+        ASSERT_TRUE(login.start());
+        ASSERT_TRUE(server.start());
+        mover = new Mover();
+        mover->net = net;
+        mover->port = server.port();
+        engine::Notifier::get().addObserver(mover, ENGINE_NOTIFY(Mover::onMove), std::to_string(kMoveId));
+        net->excuteConnect("127.0.0.1", login.port());
+        ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
+        ASSERT_TRUE(login.sendRecord(kMoveId));
+        ASSERT_TRUE(
+            stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+    }
+    void TearDown() override {
+        engine::Notifier::get().removeAllObservers(mover);
+        mover->release();
+        net->closeNetworkThread();
+        net->removeFromParentAndCleanup(true);
+        SWaitBox::hide();
+        SCommonMsgBox::releaseSingleton();
+        DoingsTest::TearDown();
+        server.stop();
+        login.stop();
+    }
+    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
+
+    // The login server's go-ahead moves the connection to the game server.
+    static constexpr int kMoveId = 4321;
+    struct Mover : engine::Object {
+        void onMove(engine::Object*) {
+            net->disConnect();
+            net->setServiceIpAndPort(port, "127.0.0.1");
+            net->setGamePhase(true);
+            net->setConnectState(NetCtrl::kStateMoveToGame);
+        }
+        NetCtrl* net = nullptr;
+        uint16_t port = 0;
+    };
+
+    devserver::DevServer login;
+    devserver::DevServer server;
+    Mover* mover = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SignInServerTest, TapSignsInAndTheAnswerShowsTheAward) {
+    // The server answers a sign-in on any day with success and one sign-in today.
+    server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id != 1929 || r.bytes.size() < 5) return;
+        std::vector<uint8_t> payload(6, 0);
+        payload[4] = r.bytes[4];
+        payload[5] = 1;
+        s.sendRecord(1930, payload);
+    });
+    std::vector<Day> days(7);
+    for (int i = 0; i < 7; ++i) {
+        days[i].metal = 500 * (i + 1);
+        days[i].sp = 3;
+    }
+    storeCalendar(calendarOf(2, 1, 0, 2, 7, days));
+    DaySignBonusUIFactory factory;
+    AttributeMap attributes;
+    auto* page = dynamic_cast<DaySignBonusUI*>(factory.createControl(-77, attributes));
+    ASSERT_NE(page, nullptr);
+    scene->addChild(page);
+    frames(20);
+    auto* open = dynamic_cast<DaySignBonusItem*>(page->getList()->GetButtonByTag(2));
+    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(open->getSignStatus(), DaySignBonusItem::kOpen);
+
+    ASSERT_TRUE(tapNode(open));
+    ASSERT_TRUE(stepUntil(
+        [&] { return SCommonAwardBox::getInstance() && SCommonAwardBox::getInstance()->isOpen(); }));
+    std::vector<devserver::Record> sent;
+    for (const auto& r : server.received())
+        if (r.id == 1929) sent.push_back(r);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].bytes.size(), 5u);
+    EXPECT_EQ(sent[0].bytes[4], 2);
+    EXPECT_EQ(open->getSignStatus(), DaySignBonusItem::kSigned);
+    EXPECT_EQ(SCommonAwardBox::getInstance()->getCount(0), 1500);
+    EXPECT_EQ(SCommonAwardBox::getInstance()->getCount(1), 3);
+    EXPECT_EQ(hub->getPlayerInfo()->signInInfo.lastDay, 2);
+    EXPECT_TRUE(hub->isToDaySignned());
+}
