@@ -161,6 +161,7 @@ TEST_F(SShipEnterNumberBoxTest, BuildModeRangesCostsAndColours) {
     SShipBigIcon* picture = nullptr;
     ASSERT_TRUE(box->FindControl(&picture, "7/9"));
     EXPECT_EQ(picture->getBodyId(), 1101);
+    EXPECT_EQ(picture->getImageFileName(), "ship_corvette.png");
 
     // Typing: clamped to the range; more than the metal covers turns metal red.
     type(box, "0");

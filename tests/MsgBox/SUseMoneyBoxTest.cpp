@@ -157,6 +157,34 @@ TEST_F(SUseMoneyBoxTest, SpeedUpPricesTheSecondsAndCutsTheTextOnACharacter) {
     EXPECT_EQ(box->getCost(), 241);
 }
 
+TEST_F(SUseMoneyBoxTest, HiddenDirectlyByAScreenTheCountStillComesDownOnce) {
+    SUseMoneyBox* box = show(5, 10);
+    EXPECT_TRUE(hud->hasMsgBox());
+    EXPECT_EQ(hud->popupCount(), 1u);
+    SUseMoneyBox::getSingleton()->setVisible(false);  // a production completed
+    EXPECT_FALSE(hud->hasMsgBox());
+    EXPECT_EQ(hud->popupCount(), 0u);
+    frames(60);
+
+    // The next show opens normally and its close lowers the count once.
+    show(5, 10);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->getFrame()->isVisible());
+    EXPECT_TRUE(hud->hasMsgBox());
+    ASSERT_TRUE(tapNode(box->getConfirmButton()));
+    frames(60);
+    EXPECT_EQ(answers->codes, std::vector<int>{1});
+    EXPECT_FALSE(hud->hasMsgBox());
+    // Shown twice in a row: one raise.
+    show(5, 10);
+    show(6, 10);
+    EXPECT_TRUE(box->getFrame()->isVisible());
+    hud->ClosePopupDialog();
+    frames(60);
+    EXPECT_FALSE(hud->hasMsgBox());
+    EXPECT_EQ(answers->cancels, std::vector<int>{-1});
+}
+
 TEST_F(SUseMoneyBoxTest, LanguageChangeBuildsANewBox) {
     SUseMoneyBox* first = show(5, 10);
     engine::Notifier::get().post("2647");

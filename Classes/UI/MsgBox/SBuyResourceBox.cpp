@@ -124,8 +124,12 @@ void SBuyResourceBox::show(uint32_t metal, uint32_t he3, uint32_t money, const c
     box->m_showing = true;
     box->m_closing = false;
     if (box->m_frame) {
-        box->m_frame->setVisible(false);
-        box->m_frame->setVisible(true);
+        if (box->m_frame->isOpen()) {
+            box->m_frame->onShow();  // shown again while open: the opening plays again
+        } else {
+            box->m_frame->setVisible(false);
+            box->m_frame->setVisible(true);
+        }
     }
 }
 
@@ -214,6 +218,11 @@ void SBuyResourceBox::close() {
 
 void SBuyResourceBox::onDestroy(engine::Node*, void*) {
     if (!m_showing) return;
+    if (!m_closing) {
+        // The end of a closing that a later show superseded: that show stays.
+        if (m_frame && !m_frame->isOpen()) m_frame->setVisible(true);
+        return;
+    }
     retain();
     m_showing = false;
     m_closing = false;

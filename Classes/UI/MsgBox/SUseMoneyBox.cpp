@@ -116,8 +116,13 @@ void SUseMoneyBox::showUseBox(const char* title, const char* text, engine::Objec
     m_closing = false;
     setVisible(true);
     if (m_frame) {
-        m_frame->setVisible(false);
-        m_frame->setVisible(true);
+        if (m_frame->isOpen()) {
+            // Shown again while open (or hidden directly): the opening plays again.
+            m_frame->onShow();
+        } else {
+            m_frame->setVisible(false);
+            m_frame->setVisible(true);
+        }
     }
     setConfirmBtnEnableByCostMoney(cost);
     if (STaskGuideUI::hasInstance()) STaskGuideUI::getInstance()->showNext(0);
@@ -210,6 +215,11 @@ void SUseMoneyBox::onClose(engine::Node* sender, void*) {
 }
 
 void SUseMoneyBox::onDestroy(engine::Node*, void*) {
+    if (!m_closing) {
+        // The end of a closing that a later show superseded: that show stays.
+        if (isVisible() && m_frame && !m_frame->isOpen()) m_frame->setVisible(true);
+        return;
+    }
     m_closing = false;
     m_target.reset(nullptr);
     m_confirmFn = nullptr;
@@ -217,6 +227,16 @@ void SUseMoneyBox::onDestroy(engine::Node*, void*) {
     lowerCount();
     // Hidden, so its modal layer takes no touch after a close.
     setVisible(false);
+}
+
+void SUseMoneyBox::setVisible(bool visible) {
+    if (!visible && isVisible()) {
+        // Also when a screen hides the box directly: the count goes down once
+        // and the frame leaves the open pop-ups.
+        lowerCount();
+        if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
+    }
+    SDialogBase::setVisible(visible);
 }
 
 void SUseMoneyBox::lowerCount() {

@@ -53,6 +53,8 @@ public:
     SIconNumber* getAmountIcon() const { return m_amount; }
     engine::LabelTTF* getTextLabel() const { return m_text; }
 
+    // Hiding lowers a raised message-box count (also a direct hide by a screen).
+    void setVisible(bool visible) override;
     void afterInit() override;
     void onEnter() override;
     void registerWithTouchDispatcher() override;
