@@ -369,6 +369,7 @@ void MainViewCtrl::endCheck() {
     showMainView(0);
     PlatformImpl::getInstance()->postADXInformation(
         PlayerInfoCtrl::sharePlayerInfoCtrl()->getRegisterFlag() != 0, 1);
+    hud->showGuide(0);
     net->get_MSG_REQUEST_CONSORTIAMYSELF();
     PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2659);
 }

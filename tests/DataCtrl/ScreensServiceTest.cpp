@@ -157,8 +157,9 @@ TEST_F(HubTest, TutorialOverlayIsRemovedAndForgotten) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     STaskGuideUI* guide = STaskGuideUI::getInstance();
     EXPECT_EQ(guide->getParent(), hud);
+    const size_t children = hud->getChildren().size();
     STaskGuideUI::releaseInstance();
     EXPECT_FALSE(STaskGuideUI::hasInstance());
-    EXPECT_TRUE(hud->getChildren().empty());
+    EXPECT_EQ(hud->getChildren().size(), children - 1);
     MainUICtrl::releaseMainUICtrl();
 }

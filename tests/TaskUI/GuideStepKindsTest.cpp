@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "TaskUI/GuideTestSupport.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
 #include "MainViewCtrl.h"
 #include "UI/Chat/ChatUI.h"
 #include "UI/Dialog/ArcSlider.h"
@@ -62,7 +63,7 @@ TEST_F(GuideKindsTest, Type22CentresTheHomeMapOnTheGuidesBuildingThenAdvances) {
 
 TEST_F(GuideKindsTest, Type22AwayFromTheOwnSpaceReturnsHomeAndAdvances) {
     homeOnScreen();
-    hud->setOnOwnSpace(false);
+    GalaxyMapCtrl::shareGalaxyMapCtrl()->isVisiting = true;
     guide()->StartTaskGuide(50);
     EXPECT_TRUE(hud->isOnOwnSpace());
     EXPECT_EQ(guide()->getCurrentStep(), 1);

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "Common/Alert.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
 #include "TaskUI/DailyTestSupport.h"
 #include "UI/Battle/RadarUI.h"
 #include "UI/Battle/SBattleSelectUI.h"
@@ -154,7 +156,8 @@ TEST_F(GoThereTest, BuildingsTheActionsNeed) {
     setBuildings({{14, 1}});
     helper->gotoTask(1, -1, 8, -1, 0, -1);
     EXPECT_EQ(RadarUI_GetPVPSearchCount(), 0);
-    hud->setShipAndFleet(true);
+    // A fleet at home.
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetHomeGalaxyShipInfo()["1"] = MSG_RESP_GALAXYSHIP_TEMP();
     helper->gotoTask(1, -1, 28, -1, 0, -1);
     EXPECT_EQ(RadarUI_GetPVPSearchCount(), 1);
 }

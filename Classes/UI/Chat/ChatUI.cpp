@@ -42,6 +42,22 @@ void ChatUI::setTapFunc(engine::Object* target, engine::CallNDFn selector) {
     m_selector = selector;
 }
 
+void ChatUI::showPanel(bool, bool) {
+    m_panelHidden = false;
+}
+
+void ChatUI::hidePanel(bool, bool) {
+    m_panelHidden = true;
+}
+
+void ChatUI::expandPanel(bool, float) {
+    m_panelHidden = false;
+}
+
+void ChatUI::clear() {
+    ++m_clears;
+}
+
 void ChatUI::registerWithTouchDispatcher() {
     engine::TouchDispatcher::get().addTargetedDelegate(this, m_priority, true);
 }

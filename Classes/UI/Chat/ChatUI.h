@@ -1,6 +1,8 @@
 // The chat strip of the main screen: a layer whose shown area takes taps.
-// The least the tutorial needs of it: touch began and ended, the shown-area
-// test and a tap callback. Main thread only.
+// The least the tutorial and the HUD need of it: touch began and ended, the
+// shown-area test, a tap callback, and whether its panel is shown (the HUD
+// shows, hides and expands it and clears it on entry). Layouts place it with
+// the element "ChatUI". Main thread only.
 #pragma once
 
 #include <string>
@@ -22,6 +24,15 @@ public:
     void ccTouchEnded(engine::Touch* touch);
     void setTapFunc(engine::Object* target, engine::CallNDFn selector);
 
+    // The message panel: shown, hidden or expanded (shown) by the HUD.
+    void showPanel(bool animated, bool flag);
+    void hidePanel(bool animated, bool flag);
+    void expandPanel(bool animated, float delay);
+    bool isPanelHidden() const { return m_panelHidden; }
+    // Empties the strip.
+    void clear();
+    int clearCount() const { return m_clears; }
+
     void registerWithTouchDispatcher() override;
     bool onTouchBegan(engine::Touch* touch) override { return ccTouchBegan(touch); }
     void onTouchEnded(engine::Touch* touch) override { ccTouchEnded(touch); }
@@ -32,6 +43,8 @@ private:
     int m_priority = kDefaultPriority;
     engine::WeakRef<engine::Object> m_target;
     engine::CallNDFn m_selector = nullptr;
+    bool m_panelHidden = false;
+    int m_clears = 0;
 };
 
 // Opens the chat history window (dialog type 12) on a channel tab with the

@@ -1,6 +1,7 @@
 #include "UI/Main/CustomControlTable.h"
 
 #include "Common/LayoutManager.h"
+#include "UI/Chat/ChatUIFactory.h"
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
@@ -24,7 +25,7 @@ const CustomControlRow kRows[] = {
     {"ChatMsgContPanel", nullptr},
     {"ChatMsgContPanel", nullptr},
     {"ChatInputBar", nullptr},
-    {"ChatUI", nullptr},
+    {"ChatUI", &makeOf<ChatUIFactory>},
     {"ScienceItem", nullptr},
     {"SDialogBack", &makeOf<SDialogBackFactory>},
     {"ShipChooseList", nullptr},

@@ -3,20 +3,40 @@
 #include <algorithm>
 #include <chrono>
 
+#include <ctime>
+
+#include "Common/Alert.h"
+#include "Common/LayoutManager.h"
+#include "Common/LocalizedString.h"
+#include "Common/SButton.h"
 #include "Common/SDialog.h"
+#include "Common/SScale9Button.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
+#include "MainViewCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "UI/Chat/ChatUI.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Dialog/DialogAction.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
+#include "UI/Home/BuildingPopupMenu.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
+#include "UI/Main/FaceUI.h"
+#include "UI/Main/MenuUI.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "UI/TaskUI/IPopopDialogProtocol.h"
 #include "UI/TaskUI/MissionTaskGuideHelper.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/ActionCall.h"
+#include "engine/ActionRepeatForever.h"
+#include "engine/ActionRotateBy.h"
+#include "engine/Files.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 
@@ -67,6 +87,7 @@ void MainUICtrl::releaseMainUICtrl() {
     hud->resetUIData();
     hud->removeFromParentAndCleanup(true);
     hud->release();
+    BuildingPopupMenu::releaseInstance();
 }
 
 MainUICtrl::MainUICtrl() {}
@@ -360,13 +381,6 @@ int MainUICtrl::waitingParticles() const {
     return n;
 }
 
-void MainUICtrl::switchView(int view) {
-    m_view = view;
-    if (view != 0 && view != 1) return;
-    if (HomeCtrl::hasInstance()) HomeCtrl::sharedHomeCtrl()->setVisible(view == 0);
-    if (SpacePortCtrl::hasInstance()) SpacePortCtrl::sharedSpacePortCtrl()->setVisible(view == 1);
-}
-
 void MainUICtrl::removeAllTaskGuideArrow() {
     const int view = STaskGuideUI::getMainView();
     BuildingScene* map = nullptr;
@@ -382,4 +396,472 @@ void MainUICtrl::removeAllTaskGuideArrow() {
         }
     }
     MissionTaskGuideHelper::getInstance()->clearTaskGuideBuildingID();
+}
+
+// ---- the HUD layout ----
+
+namespace {
+
+// The columns of the visibility table: modes 0, 1, {2, 4, 6, 7}, 3, 8, 9, 10, 11.
+int visibilityColumn(int mode) {
+    switch (mode) {
+        case 0: return 0;
+        case 1: return 1;
+        case 2: case 4: case 6: case 7: return 2;
+        case 3: return 3;
+        case 8: return 4;
+        case 9: return 5;
+        case 10: return 6;
+        case 11: return 7;
+        default: return -1;
+    }
+}
+
+struct VisibilityRow {
+    const char* key;  // a control key of the HUD, "" the layout itself
+    const char* states;  // S shown, H hidden, blank unchanged; by column
+};
+
+// "vip-animation", "server-time-group", "quest-parent" and "queue-panel" are
+// resolved by hand (a node of its own, the label's parent, the button's parents).
+const VisibilityRow kVisibility[] = {
+    {"", "SSHSSSSS"},
+    {"201", "SH SSSSS"},
+    {"101/17", "SH HHHHH"},
+    {"103/14", "SH      "},
+    {"103/17", "SH      "},
+    {"201/13", "S  HHHHH"},
+    {"202", "HS HHHHH"},
+    {"202/20", "HS HHHHH"},
+    {"202/21", "HS HHHHH"},
+    {"vip-animation", "SSHHHHHH"},
+    {"10", "S  HSSHH"},
+    {"10/3", "S   SS  "},
+    {"10/2", "S   HS  "},
+    {"10/1", "S   HH  "},
+    {"quest-parent", "S  HHHHH"},
+    {"12/1", "S  HHHHH"},
+    {"server-time-group", "SHHSSSSS"},
+    {"204", " H HHHHH"},
+    {"101/16", "    S HH"},
+    {"queue-panel", "      HS"},
+};
+
+}  // namespace
+
+bool MainUICtrl::init() {
+    if (!engine::Layer::init()) return false;
+    m_popPanel = kInitialPopPanels;
+    m_buildBarExpanded = true;
+    m_msgBoxCount = 0;
+    m_currentId = 0;
+    m_lastId = 0;
+    m_queueButton = nullptr;
+    m_vipButton = nullptr;
+    m_firstPunchAutoOpen = true;
+    m_knownLevel = -1;
+    m_vipImmediateUpdate = false;
+    m_vipGlowAllowed = true;
+    m_vipAnimation = nullptr;
+    initMainUiNormal(0);
+
+    BuildingPopupMenu* menu = BuildingPopupMenu::sharedBuildingPopupMenu();
+    menu->setPosition(engine::Stage::get().winSizeInPixels().width / 2.f, 0.f);
+    menu->setTouchEnable(false);
+    if (menu->getParent() != this) {
+        if (menu->getParent()) menu->removeFromParentAndCleanup(false);
+        addChild(menu, menu->getZOrder());
+    }
+
+    const std::string header = engine::Files::get().fullPath(kOtherHeaderLayout);
+    m_otherHeader = LayoutManager::shareLayoutManager()->LoadFromFile(header.c_str(), kHudPriority, nullptr, nullptr);
+    if (m_otherHeader) {
+        addChild(m_otherHeader, kHudZOrder);
+        if (SButton* portrait = findAs<SButton>("1/1", m_otherHeader, "header/1/1"))
+            portrait->setTapFunc(this, ENGINE_CALLND(MainUICtrl::onOtherHeaderClicked));
+        find("1/2", m_otherHeader, "header/1/2");
+        find("1/3", m_otherHeader, "header/1/3");
+        find("1/4", m_otherHeader, "header/1/4");
+        m_otherHeader->setVisible(false);
+    } else {
+        engine::Log::print("MainUICtrl::init() no other player's header item in %s", kOtherHeaderLayout);
+    }
+    for (Particle& p : m_particles) p = Particle();
+    return true;
+}
+
+engine::Node* MainUICtrl::getHudControl(const std::string& path) const {
+    auto it = m_controls.find(path);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+engine::Node* MainUICtrl::find(const char* path, engine::Node* from, const char* key) {
+    engine::Node* base = from ? from : m_layout;
+    engine::Node* node = LayoutManager::GetChildByID(path, base);
+    if (node == nullptr) engine::Log::print("MainUICtrl::initMainUiNormal() no control %s", key ? key : path);
+    m_controls[key ? key : path] = node;
+    return node;
+}
+
+template <class T>
+T* MainUICtrl::findAs(const char* path, engine::Node* from, const char* key) {
+    engine::Node* node = find(path, from, key);
+    T* typed = dynamic_cast<T*>(node);
+    if (node && !typed) {
+        engine::Log::print("MainUICtrl::initMainUiNormal() control %s is not of the class asked for", key ? key : path);
+        m_controls[key ? key : path] = nullptr;
+    }
+    return typed;
+}
+
+void MainUICtrl::initMainUiNormal(float) {
+    if (m_layout) {
+        m_layout->removeFromParentAndCleanup(true);
+        m_layout = nullptr;
+    }
+    for (auto it = m_controls.begin(); it != m_controls.end();)
+        it = it->first.rfind("header/", 0) == 0 ? std::next(it) : m_controls.erase(it);
+    m_queueButton = nullptr;
+    m_vipButton = nullptr;
+
+    const std::string full = engine::Files::get().fullPath(kHudLayout);
+    m_layout = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), kHudPriority, nullptr, nullptr);
+    if (m_layout == nullptr) {
+        engine::Log::print("MainUICtrl::initMainUiNormal() %s cannot be loaded", kHudLayout);
+        return;
+    }
+    addChild(m_layout, kHudZOrder, kHudTag);
+    m_layout->setTag(kHudTag);
+    findHudControls();
+    onUpdateServerTime(0);
+}
+
+void MainUICtrl::findHudControls() {
+    STaskGuideUI* guide = STaskGuideUI::getInstance();
+    auto tapped = [this](engine::Node* node, int tag, engine::CallNDFn fn) {
+        if (node == nullptr) return;
+        if (tag >= 0) node->setTag(tag);
+        if (auto* b = dynamic_cast<SButton*>(node)) b->setTapFunc(this, fn);
+        else if (auto* b9 = dynamic_cast<SScale9Button*>(node)) b9->setTapFunc(this, fn);
+    };
+    const engine::CallNDFn ui = ENGINE_CALLND(MainUICtrl::uiButtonCallback);
+
+    if (engine::Node* deco = find("201/104/12"))
+        deco->runAction(engine::ActionRepeatForever::create(engine::ActionRotateBy::create(5.f, 360.f)));
+    SButton* menuButton = findAs<SButton>("201/104/10");
+    tapped(menuButton, kTagMenu, ui);
+    if (menuButton) guide->setGuideButton(31, menuButton, 1);
+
+    engine::Node* sp = find("101/16");
+    SScale9Button* spTimer = findAs<SScale9Button>("16", sp, "101/16/16");
+    tapped(spTimer, kTagSpTimer, ui);
+    if (spTimer) guide->setGuideScale9Button(46, spTimer, 1);
+    find("2", sp, "101/16/2");
+    find("1", sp, "101/16/1");
+    tapped(find("20", sp, "101/16/20"), -1, ENGINE_CALLND(MainUICtrl::uiButtonSpAddCallback));
+
+    findAs<MenuUI>("201/12");
+    find("201");
+    engine::Node* port = find("202");
+    find("201/104/17");
+    tapped(find("202/104/10"), -1, ENGINE_CALLND(MainUICtrl::onBuildSpaceBuldingClick));
+    tapped(find("202/14"), -1, ENGINE_CALLND(MainUICtrl::onBuildSpaceBuldingClick));
+    find("202/41");
+    tapped(find("202/20"), kTagHome, ui);
+    find("202/21");
+    for (const char* item : {"1", "2", "3", "4"}) {
+        const std::string key = std::string("202/") + item;
+        tapped(find(item, port, key.c_str()), -1, ENGINE_CALLND(MainUICtrl::onBuildSpaceBuldingItemClick));
+    }
+    SButton* portButton = findAs<SButton>("201/13");
+    tapped(portButton, kTagSpacePort, ui);
+    // Target 21: the space-port button, which this pass has just found.
+    if (portButton) guide->setGuideButton(21, portButton, 0);
+
+    SButton* quest = findAs<SButton>("103/17");
+    tapped(quest, kTagQuest, ui);
+    if (quest) guide->setGuideButton(38, quest, 0);
+    SButton* mall = findAs<SButton>("103/15");
+    tapped(mall, kTagMall, ui);
+    if (mall) mall->setAudioEffect(-1);
+    SButton* activity = findAs<SButton>("103/14");
+    tapped(activity, kTagActivity, ui);
+    if (activity) activity->setAudioEffect(-1);
+    tapped(find("101/17"), kTagMail, ui);
+    if (findAs<ChatUI>("11")) showChatUI(false, false, false);
+
+    engine::Node* shortcuts = find("10");
+    const struct {
+        const char* path;
+        int target;
+    } kShortcuts[] = {{"3/9", 42}, {"2/8", 43}, {"1/7", 44}};
+    for (const char* group : {"1", "2", "3"}) find(group, shortcuts, (std::string("10/") + group).c_str());
+    for (const auto& s : kShortcuts) {
+        const std::string key = std::string("10/") + s.path;
+        if (SScale9Button* b = findAs<SScale9Button>(s.path, shortcuts, key.c_str()))
+            guide->setGuideScale9Button(s.target, b, 1);
+    }
+
+    tapped(find("103/16"), -1, ENGINE_CALLND(MainUICtrl::onMallBtnClick));
+    findAs<FaceUI>("101/11");
+    SScale9Button* queue = findAs<SScale9Button>("101/15/15");
+    m_queueButton = queue;
+    tapped(queue, -1, ENGINE_CALLND(MainUICtrl::DealAddBuildingQueue));
+    tapped(find("3", queue, "101/15/15/3"), -1, ENGINE_CALLND(MainUICtrl::DealAddBuildingQueue));
+    if (engine::Node* punch = find("101/18")) {
+        tapped(punch, -1, ENGINE_CALLND(MainUICtrl::OnFirstPunchClick));
+        punch->setVisible(false);
+    }
+    if (engine::Node* event = find("101/19")) {
+        tapped(event, -1, ENGINE_CALLND(MainUICtrl::onEventButtonClick));
+        event->setVisible(false);
+    }
+    find("2/1", find("204"), "204/2/1");
+    if (queue) guide->setGuideScale9Button(45, queue, 1);
+    m_vipButton = find("12/1");
+    tapped(m_vipButton, kTagVip, ui);
+    find("208/1");
+    find("101/21");
+    for (const char* group : {"205", "206", "207"}) find(group);
+}
+
+// ---- UI modes ----
+
+void MainUICtrl::setUIMode(int mode) {
+    m_uiMode = mode;
+    stopUpdateServerTime();
+    applyVisibility(mode);
+    switch (mode) {
+        case 0: {
+            // The task row refresh (progress above 10) comes with the status updates.
+            MenuUI* menu = dynamic_cast<MenuUI*>(control("201/12"));
+            chatRule(kPanelMenu, menu != nullptr && menu->isShowed());
+            startUpdateServerTime();
+            break;
+        }
+        case 1:
+            chatRule(kPanelSpaceBuildBar, m_buildBarExpanded);
+            break;
+        case 3:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+            startUpdateServerTime();
+            if (engine::Node* menu = control("201/12")) menu->visit();
+            clearMainPopPanelStatus(kPanelMenu);
+            showChatUI(false, false, false);
+            break;
+        default:
+            break;
+    }
+    checkShowEnterUserHeaderItem();
+    updateHead();
+}
+
+void MainUICtrl::applyVisibility(int mode) {
+    const int column = visibilityColumn(mode);
+    if (column < 0) return;
+    for (const VisibilityRow& row : kVisibility) {
+        const char state = row.states[column];
+        if (state == ' ') continue;
+        const std::string key = row.key;
+        engine::Node* node = nullptr;
+        if (key.empty()) {
+            node = m_layout;
+        } else if (key == "vip-animation") {
+            node = m_vipAnimation;
+        } else if (key == "server-time-group") {
+            engine::Node* label = control("208/1");
+            node = label ? label->getParent() : nullptr;
+        } else if (key == "quest-parent") {
+            engine::Node* quest = control("103/17");
+            node = quest ? quest->getParent() : nullptr;
+        } else if (key == "queue-panel") {
+            node = m_queueButton ? m_queueButton->getParent() : nullptr;
+        } else {
+            node = control(row.key);
+        }
+        if (node) node->setVisible(state == 'S');
+    }
+}
+
+void MainUICtrl::chatRule(int panelBit, bool panelOpen) {
+    ChatUI* chat = dynamic_cast<ChatUI*>(control("11"));
+    if ((m_popPanel & panelBit) && (m_popPanel & kPanelChat)) {
+        showChatUI(false, false, false);
+    } else if (chat == nullptr) {
+        return;
+    } else if (panelOpen && !chat->isPanelHidden()) {
+        chat->hidePanel(false, false);
+    } else if (!panelOpen && chat->isPanelHidden()) {
+        chat->expandPanel(true, 0);
+    }
+}
+
+void MainUICtrl::showChatUI(bool show, bool animated, bool flag) {
+    ChatUI* chat = dynamic_cast<ChatUI*>(control("11"));
+    if (chat == nullptr) return;
+    if (show)
+        chat->showPanel(animated, flag);
+    else
+        chat->hidePanel(animated, flag);
+}
+
+void MainUICtrl::onEnter() {
+    engine::Layer::onEnter();
+    if (ChatUI* chat = dynamic_cast<ChatUI*>(control("11"))) chat->clear();
+    setUIMode(0);
+}
+
+// ---- main views and the viewed planet ----
+
+void MainUICtrl::switchView(int view) {
+    if (MainViewCtrl::hasInstance()) {
+        MainViewCtrl* root = MainViewCtrl::shareMainViewCtrl();
+        if (root->getCurrentView() != view) root->showMainView(view);
+    } else if (view == 0 || view == 1) {
+        if (HomeCtrl::hasInstance()) HomeCtrl::sharedHomeCtrl()->setVisible(view == 0);
+        if (SpacePortCtrl::hasInstance()) SpacePortCtrl::sharedSpacePortCtrl()->setVisible(view == 1);
+    }
+    if (view == 1) NetCtrl::shareNetCtrl()->sendMsgWithMsgId(1100);
+}
+
+bool MainUICtrl::isOnOwnSpace() const {
+    return !GalaxyMapCtrl::shareGalaxyMapCtrl()->isVisiting;
+}
+
+void MainUICtrl::returnHome() {
+    GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
+    if (!map->isVisiting) return;
+    map->isVisiting = false;
+    map->placeKind = 4;
+    clearMainPopPanelStatus(kPanelBuildingMenu);  // the building menu, not at once
+    PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+    if (player)
+        map->viewGalaxyId = player->roleInfo.homeId;
+    else
+        engine::Log::print("MainUICtrl::returnHome() no role record: the viewed galaxy is kept");
+    map->placeKind = 4;
+    map->viewRelation = 0;
+    NetCtrl::shareNetCtrl()->sendMsgWithMsgId(1100);
+}
+
+void MainUICtrl::updateHead() {
+    if (control("101/11") == nullptr) return;
+    GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
+    // The head panel reads the guid it is to show from here.
+    m_headGuid = map->isVisiting ? static_cast<long long>(map->viewOwnerId)
+                                 : static_cast<long long>(PlayerInfoCtrl::sharePlayerInfoCtrl()->getGuid());
+}
+
+void MainUICtrl::showGuide(float) {
+    PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+    const int progress = player ? player->roleInfo.guide : -1;
+    if (player == nullptr) engine::Log::print("MainUICtrl::showGuide() no role record: no tutorial resumed");
+    STaskGuideUI* guide = STaskGuideUI::getInstance();
+    if (player != nullptr && (progress <= 99 || progress == 108)) {
+        guide->StartTaskGuide(progress);
+    } else {
+        guide->hide();
+        shareMainUICtrl()->setUIMode(0);
+    }
+    ++m_homeGuideChecks;  // the home map's arrow check comes with the home base
+}
+
+bool MainUICtrl::checkShipAndFleet() {
+    ShipInfoCtrl* ships = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
+    if (ships->getHomeGalaxyShipteamNum() > 0) return true;
+    const bool noShips = ships->GetShipArrageInfo().empty();
+    Alert::getInstance()->show(CCLocalizedString(noShips ? "WaringText4" : "WaringText5"), 3.5f);
+    STaskGuideUI::getInstance()->StartTaskGuide(noShips ? 3001 : 3002);
+    return false;
+}
+
+// ---- the server-time label ----
+
+void MainUICtrl::startUpdateServerTime() {
+    stopUpdateServerTime();
+    const time_t now = static_cast<time_t>(PlayerInfoCtrl::sharePlayerInfoCtrl()->getServerTimeBySecond());
+    std::tm local = {};
+    if (localtime_r(&now, &local) == nullptr) return;
+    m_serverTimeTicking = true;
+    scheduleOnce(ENGINE_TIMER(MainUICtrl::onUpdateServerTimeOnce), static_cast<float>(local.tm_sec));
+}
+
+void MainUICtrl::stopUpdateServerTime() {
+    m_serverTimeTicking = false;
+    unschedule(ENGINE_TIMER(MainUICtrl::onUpdateServerTimeOnce));
+    unschedule(ENGINE_TIMER(MainUICtrl::onUpdateServerTime));
+    onUpdateServerTime(0);
+}
+
+void MainUICtrl::onUpdateServerTimeOnce(float) {
+    onUpdateServerTime(0);
+    m_serverTimeTicking = true;
+    schedule(ENGINE_TIMER(MainUICtrl::onUpdateServerTime), 60.f);
+}
+
+void MainUICtrl::onUpdateServerTime(float) {
+    auto* label = dynamic_cast<engine::LabelTTF*>(control("208/1"));
+    if (label == nullptr) return;
+    if (PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo() == nullptr) return;
+    label->setString(PlayerInfoCtrl::sharePlayerInfoCtrl()->serverTimeToString());
+}
+
+// ---- the other player's header item ----
+
+void MainUICtrl::checkShowEnterUserHeaderItem() {
+    if (m_otherHeader == nullptr) return;
+    m_otherHeader->setVisible(false);
+    if (m_uiMode != 5) return;
+    // The owner's record (1624) is asked for with the account events of the HUD.
+    const int view = MainViewCtrl::hasInstance() ? MainViewCtrl::shareMainViewCtrl()->getCurrentView()
+                                                 : STaskGuideUI::getMainView();
+    if (view == 0 || view == 1) m_otherHeader->setVisible(true);
+}
+
+// ---- tap handlers ----
+
+void MainUICtrl::noteTap(const char* handler, engine::Node* sender) {
+    m_lastTap.handler = handler;
+    m_lastTap.tag = sender ? sender->getTag() : -1;
+    ++m_lastTap.count;
+    engine::Log::print("MainUICtrl::%s() tag %d", handler, m_lastTap.tag);
+}
+
+void MainUICtrl::uiButtonCallback(engine::Node* sender, void*) {
+    noteTap("uiButtonCallback", sender);
+}
+
+void MainUICtrl::onBuildSpaceBuldingItemClick(engine::Node* sender, void*) {
+    noteTap("onBuildSpaceBuldingItemClick", sender);
+}
+
+void MainUICtrl::onBuildSpaceBuldingClick(engine::Node* sender, void*) {
+    noteTap("onBuildSpaceBuldingClick", sender);
+}
+
+void MainUICtrl::DealAddBuildingQueue(engine::Node* sender, void*) {
+    noteTap("DealAddBuildingQueue", sender);
+}
+
+void MainUICtrl::uiButtonSpAddCallback(engine::Node* sender, void*) {
+    noteTap("uiButtonSpAddCallback", sender);
+}
+
+void MainUICtrl::OnFirstPunchClick(engine::Node* sender, void*) {
+    noteTap("OnFirstPunchClick", sender);
+}
+
+void MainUICtrl::onEventButtonClick(engine::Node* sender, void*) {
+    noteTap("onEventButtonClick", sender);
+}
+
+void MainUICtrl::onMallBtnClick(engine::Node* sender, void*) {
+    noteTap("onMallBtnClick", sender);
+}
+
+void MainUICtrl::onOtherHeaderClicked(engine::Node* sender, void*) {
+    noteTap("onOtherHeaderClicked", sender);
 }

@@ -10,8 +10,14 @@
 // file that gives no action shows or closes at once (DialogAction).
 // A type the factory builds nothing for leaves the screen, the stack and
 // both ids as they were.
+//
+// The HUD: the layout "MainUINew.xml" at z -1 (tag 99) and the other
+// player's header item "OtherUserHeaderItem.xml"; the UI mode decides which
+// groups of the layout are shown.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/Layer.h"
@@ -87,35 +93,120 @@ public:
     int addExpParticleByIndexAndID(int index, int id);
     int waitingParticles() const;
 
-    // --- HUD state the tutorial steers -------------------------------------------
-    // The HUD's mode (0 home base, 1 space port, ...; tutorial steps set others).
-    void setUIMode(int mode) { m_uiMode = mode; }
+    // --- the HUD layout -------------------------------------------------------
+    static constexpr const char* kHudLayout = "xml/UI/Dialog/MainUINew.xml";
+    static constexpr const char* kOtherHeaderLayout = "xml/UI/Dialog/OtherUserHeaderItem.xml";
+    static constexpr int kHudPriority = -63;
+    static constexpr int kHudZOrder = -1;
+    static constexpr int kHudTag = 99;
+    static constexpr int kInitialPopPanels = 0x1110;
+    // Buttons whose taps reach uiButtonCallback, by tag.
+    static constexpr int kTagMail = 101;
+    static constexpr int kTagMall = 106;
+    static constexpr int kTagActivity = 108;
+    static constexpr int kTagQuest = 109;
+    static constexpr int kTagHome = 112;
+    static constexpr int kTagMenu = 113;
+    static constexpr int kTagSpacePort = 117;
+    static constexpr int kTagSpTimer = 118;
+    static constexpr int kTagVip = 120;
+
+    // Once, from shareMainUICtrl: the HUD layout, the back stack, the
+    // building menu and the other player's header item.
+    bool init() override;
+    // Clears the chat strip and sets UI mode 0.
+    void onEnter() override;
+    // Loads "MainUINew.xml" at -63 (z -1, tag 99), finds, tags and wires its
+    // controls and registers their tutorial targets. A control that is missing
+    // is logged and left null; so is the whole layout.
+    void initMainUiNormal(float dt);
+    engine::Node* getHudLayout() const { return m_layout; }
+    engine::Node* getOtherUserHeaderItem() const { return m_otherHeader; }
+    // The HUD controls by the id path the layout gives them ("201/13", "16"
+    // below "101/16" as "101/16/16", ...); null when it was not found.
+    engine::Node* getHudControl(const std::string& path) const;
+
+    // Switches the HUD layout to a view (0 home, 1 space port, 2-11 the
+    // tutorial's and the battle map's layouts); 5 and unknown modes only run
+    // the common steps. Stops the server-time ticker, which modes 0, 3 and 8
+    // to 11 start again.
+    void setUIMode(int mode);
     int getUIMode() const { return m_uiMode; }
     // Whether the HUD pop-up menu is shown; the menu reports it.
     void setMenuUIOpen(bool open) { m_menuOpen = open; }
     bool IsMenuUIOpen() const { return m_menuOpen; }
-    // Whether the galaxy view is the player's own; returnHome goes back to it.
-    void setOnOwnSpace(bool own) { m_ownSpace = own; }
-    bool isOnOwnSpace() const { return m_ownSpace; }
-    void returnHome() { m_ownSpace = true; }
 
-    // --- main views and task arrows ----------------------------------------------
+    // --- main views and the viewed planet ------------------------------------------
+    static constexpr int kPanelBuildingMenu = 0x1;
+    static constexpr int kPanelChat = 0x10;
+    static constexpr int kPanelMenu = 0x100;
     static constexpr int kPanelSpaceBuildBar = 0x1000;
-    // Shows the home map (0) or the space-port map (1), whichever exists, and
-    // hides the other; 3 (the battle map) is only recorded.
+    // Asks the root view for that main view when another one is shown
+    // (without a root view: shows the home map for 0 or the space-port map for
+    // 1, whichever exists, and hides the other). The space port (1) also
+    // sends request 1100, each time. The UI mode is left as it is.
     void switchView(int view);
-    int getSwitchedView() const { return m_view; }
-    // Opens a HUD pop panel after hiding the open one (0x1000 the space
-    // port's build bar); 0 hides it.
-    void setMainPopPanelStatus(int status) { m_popPanel = status; }
+    // Back to the player's own planet when another one is viewed: the view
+    // state is reset to the home galaxy and 1100 is sent. Otherwise nothing.
+    void returnHome();
+    // No other player's or alliance planet is being viewed.
+    bool isOnOwnSpace() const;
+    // The head panel shows the viewed planet's owner, else the player.
+    void updateHead();
+    long long getShownHeadGuid() const { return m_headGuid; }
+    // Resumes the tutorial after loading by the guide progress of the role
+    // record (at most 99, or 108: that guide; else the HUD goes to mode 0).
+    void showGuide(float dt);
+    // How often the home map was asked to re-check its tutorial arrow.
+    int homeGuideChecks() const { return m_homeGuideChecks; }
+    // True with a fleet in the home galaxy; else a toast and the guide that
+    // shows how to build ships (3001) or arrange a fleet (3002).
+    bool checkShipAndFleet();
+    // Shows or hides the chat strip's panel when the strip exists.
+    void showChatUI(bool show, bool animated, bool flag);
+    // The open HUD pop panels by bit (0x1 building menu, 0x10 chat, 0x100
+    // pop-up menu, 0x1000 space-port build bar, 0x10000 fleet menu); the build
+    // bar's bit expands the bar.
+    void setMainPopPanelStatus(int status) {
+        m_popPanel = status;
+        if (status & kPanelSpaceBuildBar) m_buildBarExpanded = true;
+    }
     int getMainPopPanelStatus() const { return m_popPanel; }
-    bool isSpaceBuildMenuBarExpand() const { return m_popPanel == kPanelSpaceBuildBar; }
+    void clearMainPopPanelStatus(int bits) { m_popPanel &= ~bits; }
+    bool isSpaceBuildMenuBarExpand() const { return m_buildBarExpanded; }
+    void setSpaceBuildMenuBarExpand(bool expanded) { m_buildBarExpanded = expanded; }
     // Removes the task arrows of the map shown (home or space port) and
     // forgets the building the go-there helper pointed at.
     void removeAllTaskGuideArrow();
-    // Whether the player has usable ships and fleets; the fleet screens report it.
-    void setShipAndFleet(bool usable) { m_shipAndFleet = usable; }
-    bool checkShipAndFleet() const { return m_shipAndFleet; }
+
+    // --- the server-time label -----------------------------------------------------
+    void startUpdateServerTime();
+    void stopUpdateServerTime();
+    void onUpdateServerTimeOnce(float dt);
+    void onUpdateServerTime(float dt);
+    bool isServerTimeTicking() const { return m_serverTimeTicking; }
+
+    // --- the other player's header item --------------------------------------------
+    // Hidden; shown in mode 5 over the home base or the space port.
+    void checkShowEnterUserHeaderItem();
+
+    // --- tap handlers of the HUD's controls ------------------------------------------
+    void uiButtonCallback(engine::Node* sender, void* data);
+    void onBuildSpaceBuldingItemClick(engine::Node* sender, void* data);
+    void onBuildSpaceBuldingClick(engine::Node* sender, void* data);
+    void DealAddBuildingQueue(engine::Node* sender, void* data);
+    void uiButtonSpAddCallback(engine::Node* sender, void* data);
+    void OnFirstPunchClick(engine::Node* sender, void* data);
+    void onEventButtonClick(engine::Node* sender, void* data);
+    void onMallBtnClick(engine::Node* sender, void* data);
+    void onOtherHeaderClicked(engine::Node* sender, void* data);
+    // The handler and sender tag of the last tap the HUD received.
+    struct HudTap {
+        std::string handler;
+        int tag = -1;
+        int count = 0;
+    };
+    const HudTap& lastHudTap() const { return m_lastTap; }
 
 private:
     MainUICtrl();
@@ -137,10 +228,32 @@ private:
     int m_msgBoxCount = 0;
     std::vector<engine::WeakRef<engine::Node>> m_dialogs;
     Particle m_particles[kMaxParticles];
-    int m_uiMode = 0;
+    void noteTap(const char* handler, engine::Node* sender);
+    void findHudControls();
+    void applyVisibility(int mode);
+    void chatRule(int panelBit, bool panelOpen);
+    // Finds path below `from` (the layout root when null), keeps it under `key`.
+    engine::Node* find(const char* path, engine::Node* from = nullptr, const char* key = nullptr);
+    template <class T>
+    T* findAs(const char* path, engine::Node* from = nullptr, const char* key = nullptr);
+    engine::Node* control(const char* key) const { return getHudControl(key); }
+
+    int m_uiMode = -1;  // none until the stage entry sets 0
     bool m_menuOpen = false;
-    bool m_ownSpace = true;
-    int m_view = 0;
-    int m_popPanel = 0;
-    bool m_shipAndFleet = false;
+    int m_popPanel = kInitialPopPanels;
+    bool m_buildBarExpanded = true;
+    bool m_serverTimeTicking = false;
+    long long m_headGuid = -1;
+    int m_homeGuideChecks = 0;
+    bool m_firstPunchAutoOpen = true;
+    int m_knownLevel = -1;
+    bool m_vipImmediateUpdate = false;
+    bool m_vipGlowAllowed = true;
+    engine::Node* m_layout = nullptr;       // a child
+    engine::Node* m_otherHeader = nullptr;  // a child
+    engine::Node* m_vipAnimation = nullptr;  // a child while it plays
+    engine::Node* m_queueButton = nullptr;
+    engine::Node* m_vipButton = nullptr;
+    std::map<std::string, engine::Node*> m_controls;  // below m_layout / m_otherHeader
+    HudTap m_lastTap;
 };

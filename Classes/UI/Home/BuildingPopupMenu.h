@@ -1,0 +1,32 @@
+// The building pop-up menu: the action bar that slides up from the bottom
+// edge for the selected building. The HUD adds the singleton to its layer.
+// The least the HUD needs of it: the singleton, touch switching and whether
+// it is shown (shown by showUp, hidden by hideAway and hideImmediately).
+// Main thread only.
+#pragma once
+
+#include "engine/Node.h"
+
+class BuildingPopupMenu : public engine::Node {
+public:
+    // Created on first use.
+    static BuildingPopupMenu* sharedBuildingPopupMenu();
+    static bool hasInstance();
+    // Removes the menu from its parent and forgets it.
+    static void releaseInstance();
+
+    void setTouchEnable(bool enabled) { m_touchEnabled = enabled; }
+    bool isTouchEnable() const { return m_touchEnabled; }
+
+    void showUp();
+    void hideAway();
+    void hideImmediately();
+    bool isShown() const { return m_shown; }
+
+private:
+    BuildingPopupMenu() = default;
+    ~BuildingPopupMenu() override = default;
+
+    bool m_touchEnabled = true;
+    bool m_shown = false;
+};
