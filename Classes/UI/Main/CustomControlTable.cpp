@@ -8,6 +8,7 @@
 #include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
+#include "UI/TaskUI/QuestListItemFactory.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const CustomControlRow kRows[] = {
     {"MenuButton", &makeOf<MenuButtonFactory>},
     {"MenuUI", &makeOf<MenuUIFactory>},
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
-    {"QuestListItem", nullptr},
+    {"QuestListItem", &makeOf<QuestListItemFactory>},
     {"ComposeEmailDialog", nullptr},
     {"LevelUpCommanderItem", nullptr},
     {"SwitchButton", nullptr},
