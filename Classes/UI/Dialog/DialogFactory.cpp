@@ -3,6 +3,7 @@
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
+#include "UI/TaskUI/TaskMainUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -103,6 +104,7 @@ bool DialogFactory::hasFactory() {
 DialogFactory::DialogFactory() {
     setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
     setCreator(33, [] { return new SCommonMsgBox(); });  // a box of its own, not the singleton
+    setCreator(TaskMainUI::kDialogType, [] { return new TaskMainUI(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -8,9 +8,10 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/TaskUI/TaskMainUI.h"
 
 namespace {
-constexpr int kTaskDialogType = 79;
+constexpr int kTaskDialogType = TaskMainUI::kDialogType;
 constexpr int kKindDaily = 2;
 int s_requestedPage = -1;
 constexpr int kHudCalls = 2;
@@ -41,14 +42,17 @@ int TaskUI_GetCurPoints() {
     return points;
 }
 
-void TaskUI_Show(int page, bool) {
+void TaskUI_Show(int page, bool cleanup) {
     s_requestedPage = page;
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     if (hud->getCurrentDialog())
-        hud->changeDialog(kTaskDialogType, true, false);
+        hud->changeDialog(kTaskDialogType, true, cleanup);
     else
-        hud->showDialog(kTaskDialogType);
+        hud->showDialog(kTaskDialogType, true);
+    if (auto* dialog = dynamic_cast<TaskMainUI*>(hud->getCurrentDialog())) dialog->setDefaultPage(page);
 }
+
+void TaskUI_ShowQuestDetail(bool, const MSG_RESP_TASKINFO_TEMP&) {}
 
 int TaskUI_GetRequestedPage() {
     return s_requestedPage;

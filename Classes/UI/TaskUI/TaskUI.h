@@ -4,15 +4,19 @@
 
 #include <string>
 
+#include "DataCtrl/TaskRecords.h"
+
 // The sum of "PointAward" (DailyTask, by task id as second key) over the
 // stored task record's daily entries whose progress reached "MaxNum".
 // The record's entry count is held to 0..80.
 int TaskUI_GetCurPoints();
 
-// Opens the task dialog on a page (1 the daily page, 2 the quests): switching
-// to it when a dialog is current (the current one waits on the back stack),
-// else opening it. The flag is kept for the dialog.
-void TaskUI_Show(int page, bool flag);
+// Opens the task dialog on a page (1 the daily page, 2 the quests; below 1
+// is 1, above 2 is 2): switching to it when a dialog is current (the current
+// one waits on the back stack, cleanup as asked), else opening it.
+void TaskUI_Show(int page, bool cleanup);
+// No effect.
+void TaskUI_ShowQuestDetail(bool flag, const MSG_RESP_TASKINFO_TEMP& entry);
 // The page the last TaskUI_Show asked for; -1 before any.
 int TaskUI_GetRequestedPage();
 
