@@ -168,7 +168,7 @@ TEST_F(DailyPageTest, RowsAreSortedAndReusedByTheirIds) {
     setTasks({kDone601, {602, 2, 2}, {603, 1, 2}, {205, 0, 0}});
     open();
     std::vector<DailyTaskInfoItem*> list = rows();
-    ASSERT_EQ(list.size(), 3u);  // the main quest is not a daily row
+    ASSERT_EQ(list.size(), 3u);                      // the main quest is not a daily row
     EXPECT_EQ(list[0]->getTaskInfo()->taskId, 603);  // incomplete
     EXPECT_EQ(list[1]->getTaskInfo()->taskId, 602);  // incomplete alliance donation
     EXPECT_EQ(list[2]->getTaskInfo()->taskId, 601);  // completed
@@ -242,7 +242,8 @@ TEST_F(DailyPageTest, AnswerOpensTheAwardBoxAndAShortOneIsIgnored) {
     const uint8_t shortRecord[6] = {6, 0, 0x2d, 0x04, 1, 0};
     post1069(shortRecord, sizeof(shortRecord));
     EXPECT_EQ(DailyAwardBox::getOpenBox(), nullptr);
-    EXPECT_TRUE(engine::Log::contains("DailyTaskPage::onRespGaindAilyAward() short record (6 bytes), ignored"));
+    EXPECT_TRUE(
+        engine::Log::contains("DailyTaskPage::onRespGaindAilyAward() short record (6 bytes), ignored"));
 
     MSG_RESP_GAINDAILYAWARD reply;
     reply.head.usSize = sizeof(reply);

@@ -33,7 +33,8 @@ protected:
     std::vector<QuestAwardItem*> cellsOf(QuestListItem* row) {
         std::vector<QuestAwardItem*> out;
         if (!row->getAwardList()) return out;
-        for (SScale9Button* b : row->getAwardList()->getButtons()) out.push_back(dynamic_cast<QuestAwardItem*>(b));
+        for (SScale9Button* b : row->getAwardList()->getButtons())
+            out.push_back(dynamic_cast<QuestAwardItem*>(b));
         return out;
     }
     static bool showsFrame(engine::Sprite* sprite, const char* name) {
@@ -242,7 +243,8 @@ TEST_F(QuestRowTest, IconByQuestAndALateLoadAfterRemovalChangesNothing) {
 
 TEST_F(QuestRowTest, LayoutElementBuildsABlankRow) {
     RegisterCustomControl();
-    engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/QuestRow.xml", -40);
+    engine::Node* root =
+        LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/QuestRow.xml", -40);
     ASSERT_NE(root, nullptr);
     auto* row = dynamic_cast<QuestListItem*>(root->getChildByTag(3));
     ASSERT_NE(row, nullptr);

@@ -88,19 +88,27 @@ protected:
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         LayoutManager::shareLayoutManager()->Removecache();
-        for (const char* f :
-             {"NullFrame.png",        "list_bg.png",         "list_bg1.png",         "quest_main.png",
-              "quest_main_mark.png",  "quest_metal.png",     "quest_instance.png",   "quest_gold.png",
-              "quest_he3.png",        "quest_elite.png",     "quest_cups.png",       "quest_buildship.png",
-              "quest_commander.png",  "quest_science.png",   "icon_bg1_01.png",      "icon_flag.png",
-              "icon_part.png",        "icon_star_badge.png", "icon_selected.png",    "btn_icon_info.png",
-              "icon_close.png",       "Props901.png",        "Props902.png",         "daily_chest.png",
-              "daily_chest_glow.png", "daily_chest_reached.png", "resource_gold_big2.png",
-              "resource_metal_big2.png", "resource_he3_big2.png", "quest_done.png", "daily_bar_bg.png",
-              "daily_bar_front.png",  "task_bubble.png",     "task_bg.png"})
+        for (const char* f : {"NullFrame.png",          "list_bg.png",
+                              "list_bg1.png",           "quest_main.png",
+                              "quest_main_mark.png",    "quest_metal.png",
+                              "quest_instance.png",     "quest_gold.png",
+                              "quest_he3.png",          "quest_elite.png",
+                              "quest_cups.png",         "quest_buildship.png",
+                              "quest_commander.png",    "quest_science.png",
+                              "icon_bg1_01.png",        "icon_flag.png",
+                              "icon_part.png",          "icon_star_badge.png",
+                              "icon_selected.png",      "btn_icon_info.png",
+                              "icon_close.png",         "Props901.png",
+                              "Props902.png",           "daily_chest.png",
+                              "daily_chest_glow.png",   "daily_chest_reached.png",
+                              "resource_gold_big2.png", "resource_metal_big2.png",
+                              "resource_he3_big2.png",  "quest_done.png",
+                              "daily_bar_bg.png",       "daily_bar_front.png",
+                              "task_bubble.png",        "task_bg.png"})
             addFrame(f, 100, 100);
-        for (const char* f : {"btn_quest_claim.png", "btn_quest_go.png", "btn_gray.png", "btn_daily_chest.png",
-                              "btn_task_menu_01.png", "btn_task_menu_02.png", "btn_close.png"})
+        for (const char* f :
+             {"btn_quest_claim.png", "btn_quest_go.png", "btn_gray.png", "btn_daily_chest.png",
+              "btn_task_menu_01.png", "btn_task_menu_02.png", "btn_close.png"})
             addFrame(f, 160, 60);
         scene = engine::Scene::create();
         engine::Stage::get().runScene(scene);

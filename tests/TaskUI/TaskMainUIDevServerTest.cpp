@@ -37,7 +37,8 @@ protected:
         net->excuteConnect("127.0.0.1", login.port());
         ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
         ASSERT_TRUE(login.sendRecord(kMoveId));
-        ASSERT_TRUE(stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+        ASSERT_TRUE(
+            stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
     }
     void TearDown() override {
         engine::Notifier::get().removeAllObservers(mover);

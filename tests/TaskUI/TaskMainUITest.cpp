@@ -10,6 +10,7 @@
 #include "UI/TaskUI/QuestListItem.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "engine/Notifier.h"
+#include "engine/Scheduler.h"
 
 using questtest::QuestTest;
 using questtest::Task;
@@ -39,8 +40,8 @@ protected:
         return ids;
     }
     static void post(int id, const std::vector<uint8_t>& bytes) {
-        engine::Notifier::get().post(std::to_string(id),
-                                     SMessage::createWithData(id, bytes.data(), static_cast<int>(bytes.size())));
+        engine::Notifier::get().post(
+            std::to_string(id), SMessage::createWithData(id, bytes.data(), static_cast<int>(bytes.size())));
     }
     // A 1067 record: the seven amounts from byte 20 and the items.
     static std::vector<uint8_t> gainRecord(const std::vector<int32_t>& amounts, int32_t itemCount,
@@ -50,7 +51,8 @@ protected:
         const uint16_t id = 1067;
         std::memcpy(bytes.data(), &size, 2);
         std::memcpy(bytes.data() + 2, &id, 2);
-        for (size_t i = 0; i < amounts.size() && i < 7; ++i) std::memcpy(bytes.data() + 20 + i * 4, &amounts[i], 4);
+        for (size_t i = 0; i < amounts.size() && i < 7; ++i)
+            std::memcpy(bytes.data() + 20 + i * 4, &amounts[i], 4);
         std::memcpy(bytes.data() + 48, &itemCount, 4);
         for (size_t i = 0; i < items.size(); ++i) {
             std::memcpy(bytes.data() + 52 + i * 8, &items[i].first, 4);
@@ -265,4 +267,18 @@ TEST_F(TaskDialogTest, BubblesCountClaimableQuestsAndReachableChests) {
     setTasks({{601, 1, 2}, {602, 5, 2}}, {0});
     stepSeconds(0.5f);
     EXPECT_FALSE(bubbleShown(ui, "16/2"));
+}
+
+TEST_F(TaskDialogTest, HidingTheFirstMenuEntryStopsAtTheEndOfTheMenusRange) {
+    setTasks({});
+    TaskMainUI* ui = show(1);
+    ASSERT_NE(ui, nullptr);
+    const float start = ui->getMenu()->getRealPoint();
+    ui->startHideMissionItem();
+    stepSeconds(1.f);
+    const float end = ui->getMenu()->getRealPoint();
+    EXPECT_GE(end, start);
+    EXPECT_LE(end, ui->getMenu()->getMaxPoint());
+    EXPECT_FALSE(
+        engine::Stage::get().scheduler().isScheduled(ui, ENGINE_TIMER(TaskMainUI::updateHideMissionItem)));
 }

@@ -17,10 +17,10 @@ struct TypeIcon {
     const char* icon;
 };
 const TypeIcon kTypeIcons[] = {
-    {4, "quest_instance.png"}, {5, "quest_elite.png"},     {7, "quest_elite.png"},
-    {6, "quest_cups.png"},     {8, "quest_he3.png"},       {9, "quest_metal.png"},
-    {13, "quest_buildship.png"}, {22, "quest_gold.png"},   {27, "quest_commander.png"},
-    {37, "quest_science.png"}, {39, "quest_science.png"},
+    {4, "quest_instance.png"},   {5, "quest_elite.png"},    {7, "quest_elite.png"},
+    {6, "quest_cups.png"},       {8, "quest_he3.png"},      {9, "quest_metal.png"},
+    {13, "quest_buildship.png"}, {22, "quest_gold.png"},    {27, "quest_commander.png"},
+    {37, "quest_science.png"},   {39, "quest_science.png"},
 };
 
 const char* dailyAttribute(int taskId, const char* name) {
@@ -79,7 +79,8 @@ bool DailyTaskInfoItem::initLayout() {
     if (m_icon) {
         for (const TypeIcon& t : kTypeIcons) {
             if (t.type != m_taskType) continue;
-            if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(t.icon)) m_icon->setDisplayFrame(frame);
+            if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(t.icon))
+                m_icon->setDisplayFrame(frame);
             break;
         }
     }

@@ -125,8 +125,8 @@ void DailyTaskPage::requestDailyTaskList() {
     sPrePointValue = current;
     onRespTaskInfo(nullptr);
     if (m_shownPoints < static_cast<float>(current))
-        engine::Stage::get().scheduler().schedule(this, ENGINE_TIMER(DailyTaskPage::pointSpeedUpAnimation), 0.f,
-                                                  engine::kRepeatForever, 0.f);
+        engine::Stage::get().scheduler().schedule(this, ENGINE_TIMER(DailyTaskPage::pointSpeedUpAnimation),
+                                                  0.f, engine::kRepeatForever, 0.f);
 }
 
 void DailyTaskPage::pointSpeedUpAnimation(float) {

@@ -100,7 +100,8 @@ void QuestAwardItem::updateData() {
         setLabel(m_label, a.amount);
         return;
     }
-    if (m_propsId >= 0 && m_icon) m_icon->setInfo(m_propsId, kKindProps, false, m_propsCount >= 2 ? m_propsCount : 0);
+    if (m_propsId >= 0 && m_icon)
+        m_icon->setInfo(m_propsId, kKindProps, false, m_propsCount >= 2 ? m_propsCount : 0);
 }
 
 void QuestAwardItem::onInfoBtnClicked(engine::Node*, void*) {

@@ -82,7 +82,8 @@ bool QuestListItem::canClaim() const {
 const PropertyMap& QuestListItem::getPropertyMap() const {
     if (m_entry == nullptr) return NULL_MAP;
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-    if (m_entry->kind == kKindMain) return source->FindPropertyMapBySecond(StaticTableSlot::MainTask, m_entry->taskId);
+    if (m_entry->kind == kKindMain)
+        return source->FindPropertyMapBySecond(StaticTableSlot::MainTask, m_entry->taskId);
     if (m_entry->kind == kKindSide) {
         const int levels = source->GetChildCount(StaticTableSlot::ExtendTask, m_entry->taskId);
         if (levels <= 0) return NULL_MAP;
@@ -109,8 +110,21 @@ bool QuestListItem::getProgressValue(int& progress, int& target) const {
             progress =
                 hub->GetEctypeInfoCtrl()->getPassedEliteEctypeId() >= intOf(quest, "EliteEctypeID") ? 1 : 0;
             break;
-        case 4: case 5: case 6: case 7: case 8: case 9: case 12: case 13: case 18: case 20: case 21:
-        case 22: case 27: case 31: case 32:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 12:
+        case 13:
+        case 18:
+        case 20:
+        case 21:
+        case 22:
+        case 27:
+        case 31:
+        case 32:
             target = intOf(quest, "MaxNum");
             progress = m_entry->progress;
             break;
@@ -173,13 +187,15 @@ void QuestListItem::updateData() {
     if (quest.empty()) return;
     m_questType = intOf(quest, "Type");
     fillAwardItem(quest);
-    const bool finished = (m_entry->kind == kKindMain || m_entry->kind == kKindSide) && m_entry->finished != 0;
+    const bool finished =
+        (m_entry->kind == kKindMain || m_entry->kind == kKindSide) && m_entry->finished != 0;
     if (m_claim) m_claim->setVisible(finished && m_entry->rewarded == 0);
     if (m_goThere) m_goThere->setVisible(!finished);
     engine::Scale9Sprite* background = nullptr;
     FindControl(&background, "1");
     if (background) {
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(finished ? "list_bg1.png" : "list_bg.png"))
+        if (engine::SpriteFrame* frame =
+                ZurEvadi::createIconSprite(finished ? "list_bg1.png" : "list_bg.png"))
             background->setSpriteFrame(frame);
     }
     if (m_progress) {
@@ -252,7 +268,8 @@ void QuestListItem::fillAwardItem(const PropertyMap& quest) {
     ZurEvadi::split(BaseXMLReader::GetProps(quest, "ItemNum", ""), ",", counts);
     for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
         const int count = BaseXMLReader::readInt(counts[i].c_str());
-        if (count > 0) cells.push_back(QuestAwardItem::createWithProps(BaseXMLReader::readInt(ids[i].c_str()), count));
+        if (count > 0)
+            cells.push_back(QuestAwardItem::createWithProps(BaseXMLReader::readInt(ids[i].c_str()), count));
     }
     const engine::Size2 listSize(static_cast<float>(m_awardList->getWidth()),
                                  static_cast<float>(m_awardList->getHeight()));
@@ -278,7 +295,8 @@ void QuestListItem::loadItemIconImage() {
                 if (s.taskId == m_entry->taskId) m_iconName = s.icon;
         }
     }
-    engine::TextureStore::get().addImageAsync(m_iconName, this, ENGINE_NOTIFY(QuestListItem::loadImageCallback));
+    engine::TextureStore::get().addImageAsync(m_iconName, this,
+                                              ENGINE_NOTIFY(QuestListItem::loadImageCallback));
 }
 
 void QuestListItem::loadImageCallback(engine::Object*) {
@@ -297,6 +315,6 @@ void QuestListItem::onClaimBtnClicked(engine::Node*, void*) {
 
 void QuestListItem::onButtonCallback(engine::Node*, void*) {
     TaskUI_UpdateHudTaskInfo();
-    MissionTaskGuideHelper::getInstance()->gotoTask(getTaskId(), m_targetId, m_questType, m_buildingId, m_arrow,
-                                                    m_techId);
+    MissionTaskGuideHelper::getInstance()->gotoTask(getTaskId(), m_targetId, m_questType, m_buildingId,
+                                                    m_arrow, m_techId);
 }

@@ -136,7 +136,8 @@ void TaskMainUI::onMenuClicked(engine::Node*, void*) {
 }
 
 bool TaskMainUI::isSideQuestCompleted(const MSG_RESP_TASKINFO_TEMP& entry) const {
-    const int levels = SourceCtrl::shareSourceCtrl()->GetChildCount(StaticTableSlot::ExtendTask, entry.taskId);
+    const int levels =
+        SourceCtrl::shareSourceCtrl()->GetChildCount(StaticTableSlot::ExtendTask, entry.taskId);
     return entry.step + 1 == levels && entry.rewarded != 0;
 }
 
@@ -159,11 +160,12 @@ void TaskMainUI::onLoadSidTaskList(engine::Object*) {
         m_quests.push_back(e);
     }
     // Main quests first, then claimable ones.
-    auto rank = [](const MSG_RESP_TASKINFO_TEMP& e) { return e.kind == kKindMain ? 0 : (canClaim(e) ? 1 : 2); };
-    std::stable_sort(m_quests.begin(), m_quests.end(),
-                     [&](const MSG_RESP_TASKINFO_TEMP& a, const MSG_RESP_TASKINFO_TEMP& b) {
-                         return rank(a) < rank(b);
-                     });
+    auto rank = [](const MSG_RESP_TASKINFO_TEMP& e) {
+        return e.kind == kKindMain ? 0 : (canClaim(e) ? 1 : 2);
+    };
+    std::stable_sort(
+        m_quests.begin(), m_quests.end(),
+        [&](const MSG_RESP_TASKINFO_TEMP& a, const MSG_RESP_TASKINFO_TEMP& b) { return rank(a) < rank(b); });
     m_loadIndex = 0;
 }
 
@@ -206,7 +208,8 @@ void TaskMainUI::AddQuestInfoToList(int index) {
     const int rows = m_questList->count();
     const MSG_RESP_TASKINFO_TEMP& entry = m_quests[index];
     if (index < rows) {
-        if (auto* row = dynamic_cast<QuestListItem*>(m_questList->GetButtonAtIndex(index))) row->initQuestItem(entry);
+        if (auto* row = dynamic_cast<QuestListItem*>(m_questList->GetButtonAtIndex(index)))
+            row->initQuestItem(entry);
     } else if (QuestListItem* row = QuestListItem::create(entry)) {
         row->setClaimCallback(this, ENGINE_CALLND(TaskMainUI::onClaimQuestBtnClicked));
         m_questList->addButton(row, true, nullptr, nullptr, -1);
@@ -216,7 +219,8 @@ void TaskMainUI::AddQuestInfoToList(int index) {
 }
 
 void TaskMainUI::restoreSideListPos() {
-    if (std::fabs(m_listPos - kNoListPos) <= 0.001f || m_questList == nullptr || m_questList->count() == 0) return;
+    if (std::fabs(m_listPos - kNoListPos) <= 0.001f || m_questList == nullptr || m_questList->count() == 0)
+        return;
     m_questList->scrollTo(m_listPos, false, true);
     m_listPos = kNoListPos;
 }
@@ -287,9 +291,9 @@ void TaskMainUI::onRespTaskGain(engine::Object* message) {
         return;
     }
     const char* bytes = msg->getMsgData();
-    const int amounts[DailyAwardBox::kMaxAmounts] = {int32At(bytes, 24), int32At(bytes, 20), int32At(bytes, 28),
-                                                     int32At(bytes, 32), int32At(bytes, 36), int32At(bytes, 40),
-                                                     int32At(bytes, 44), 0};
+    const int amounts[DailyAwardBox::kMaxAmounts] = {
+        int32At(bytes, 24), int32At(bytes, 20), int32At(bytes, 28), int32At(bytes, 32),
+        int32At(bytes, 36), int32At(bytes, 40), int32At(bytes, 44), 0};
     int items = std::clamp<int>(int32At(bytes, 48), 0, DailyAwardBox::kMaxItems);
     items = std::min(items, (length - kGainHeader) / static_cast<int>(sizeof(PropsAward)));
     PropsAward awards[DailyAwardBox::kMaxItems];
@@ -344,4 +348,27 @@ void TaskMainUI::updateDailyTip(const MSG_RESP_TASKINFO*) {
 void TaskMainUI::requestTaskList(float) {
     NetCtrl::shareNetCtrl()->get_MSG_REQUEST_TASKINFO();
     unschedule(ENGINE_TIMER(TaskMainUI::requestTaskList));
+}
+
+void TaskMainUI::startHideMissionItem() {
+    schedule(ENGINE_TIMER(TaskMainUI::updateHideMissionItem), 0.02f);
+}
+
+void TaskMainUI::stopHideMissionItem() {
+    unschedule(ENGINE_TIMER(TaskMainUI::updateHideMissionItem));
+}
+
+void TaskMainUI::updateHideMissionItem(float) {
+    SScale9Button* first = m_menu ? m_menu->GetButtonByTag(1) : nullptr;
+    if (first == nullptr) {
+        stopHideMissionItem();
+        return;
+    }
+    const float limit = m_menu->getMinPoint() + first->getContentSize().height;
+    const float at = m_menu->getRealPoint();
+    if (at < limit) {
+        m_menu->scrollTo(at + 8.f, false, false);
+        if (m_menu->getRealPoint() != at) return;  // else held at the end of its range
+    }
+    stopHideMissionItem();
 }

@@ -67,6 +67,11 @@ public:
     void requestTaskList(float dt);
     void storeListState() {}
     void onMenuListScroll(engine::Node*, void*) {}
+    // Every 0.02 s the menu scrolls on by 8 until it has passed its first
+    // entry's height or reached the end of its range, then stops.
+    void startHideMissionItem();
+    void stopHideMissionItem();
+    void updateHideMissionItem(float dt);
 
     const std::vector<MSG_RESP_TASKINFO_TEMP>& getQuestEntries() const { return m_quests; }
     int getLoadIndex() const { return m_loadIndex; }
