@@ -5,6 +5,7 @@
 #include "UI/Main/SettingDialog.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "UI/TaskUI/DoingsMainUI.h"
+#include "UI/TaskUI/TaskMainUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -111,6 +112,7 @@ DialogFactory::DialogFactory() {
     setCreator(84, [] { return new DoingsMainUI(DoingsMainUI::kPageLottery); });
     setCreator(80, [] { return new DoingsMainUI(DoingsMainUI::kPageSignIn); });
     setCreator(76, [] { return new DoingsMainUI(DoingsMainUI::kPageEvents); });
+    setCreator(TaskMainUI::kDialogType, [] { return new TaskMainUI(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -12,6 +12,7 @@
 #include "UI/Main/PendingControlFactory.h"
 #include "UI/Main/SwitchButton.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
+#include "UI/TaskUI/QuestListItemFactory.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ const CustomControlRow kRows[] = {
     {"MenuButton", &makeOf<MenuButtonFactory>},
     {"MenuUI", &makeOf<MenuUIFactory>},
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
-    {"QuestListItem", nullptr},
+    {"QuestListItem", &makeOf<QuestListItemFactory>},
     {"ComposeEmailDialog", nullptr},
     {"LevelUpCommanderItem", nullptr},
     {"SwitchButton", &makeOf<SwitchButtonFactory>},

@@ -3,14 +3,25 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Common/LocalizedString.h"
+#include "Common/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/TaskUI/TaskMainUI.h"
 
 namespace {
-constexpr int kTaskDialogType = 79;
+constexpr int kTaskDialogType = TaskMainUI::kDialogType;
 constexpr int kKindDaily = 2;
 int s_requestedPage = -1;
+constexpr int kHudCalls = 2;
+void (*s_hudHooks[kHudCalls])() = {};
+int s_hudCalls[kHudCalls] = {};
+
+void hudCall(int call) {
+    ++s_hudCalls[call];
+    if (s_hudHooks[call]) s_hudHooks[call]();
+}
 }  // namespace
 
 int TaskUI_GetCurPoints() {
@@ -31,15 +42,52 @@ int TaskUI_GetCurPoints() {
     return points;
 }
 
-void TaskUI_Show(int page, bool) {
+void TaskUI_Show(int page, bool cleanup) {
     s_requestedPage = page;
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     if (hud->getCurrentDialog())
-        hud->changeDialog(kTaskDialogType, true, false);
+        hud->changeDialog(kTaskDialogType, true, cleanup);
     else
-        hud->showDialog(kTaskDialogType);
+        hud->showDialog(kTaskDialogType, true);
+    if (auto* dialog = dynamic_cast<TaskMainUI*>(hud->getCurrentDialog())) dialog->setDefaultPage(page);
 }
+
+void TaskUI_ShowQuestDetail(bool, const MSG_RESP_TASKINFO_TEMP&) {}
 
 int TaskUI_GetRequestedPage() {
     return s_requestedPage;
+}
+
+void TaskUI_UpdateHudTaskInfo() {
+    hudCall(kTaskUIHudTaskInfo);
+}
+
+void TaskUI_ShowLevelUpResourceCenter() {
+    hudCall(kTaskUIHudLevelUpResourceCenter);
+}
+
+void TaskUI_SetHudHook(int call, void (*hook)()) {
+    if (call >= 0 && call < kHudCalls) s_hudHooks[call] = hook;
+}
+
+int TaskUI_GetHudCallCount(int call) {
+    return call >= 0 && call < kHudCalls ? s_hudCalls[call] : 0;
+}
+
+void TaskUI_ResetHudCalls() {
+    for (int i = 0; i < kHudCalls; ++i) {
+        s_hudCalls[i] = 0;
+        s_hudHooks[i] = nullptr;
+    }
+}
+
+std::string TaskUI_StorageWarningText(const int asked[3], const int fitted[3]) {
+    static const char* const kNames[3] = {"DailAwardBox_Item1", "DailAwardBox_Item2", "DailAwardBox_Item3"};
+    std::string names;
+    for (int i = 0; i < 3; ++i) {
+        if (fitted[i] >= asked[i]) continue;
+        if (!names.empty()) names += CCLocalizedString("TaskMainUI_Warning1", "TaskMainUI_Warning1");
+        names += CCLocalizedString(kNames[i], kNames[i]);
+    }
+    return ZurEvadi::stringWithFormat(CCLocalizedString("TaskMainUI_Warning0", "TaskMainUI_Warning0"), names);
 }

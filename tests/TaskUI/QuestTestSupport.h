@@ -1,0 +1,228 @@
+// Quest row, daily task page and task dialog tests: the project's own
+// layouts (assets/) with the tables and strings of tests/fixtures/quest in
+// one pack read through SourceCtrl; a running scene with the HUD on it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Common/Alert.h"
+#include "Common/LayoutManager.h"
+#include "Common/LocalizedString.h"
+#include "DataCtrl/PackFixture.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "MainViewCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Battle/SBattleSelectUI.h"
+#include "UI/Dialog/DialogFactory.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/SpacePort/BattleMap.h"
+#include "UI/SpacePort/SpacePortCtrl.h"
+#include "UI/TaskUI/MissionTaskGuideHelper.h"
+#include "UI/TaskUI/STaskGuideUI.h"
+#include "UI/TaskUI/TaskUI.h"
+#include "engine/Files.h"
+#include "engine/FrameStore.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "support/EngineReset.h"
+#include "support/LayoutTouch.h"
+
+namespace questtest {
+
+inline void addFrame(const std::string& name, int width, int height) {
+    engine::Texture* texture = engine::Texture::create(name, width, height);
+    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
+}
+
+// One task entry of the task record.
+struct Task {
+    int id;
+    int progress;
+    int kind;
+    int step = 0;
+    int finished = 0;
+    int claimed = 0;
+};
+
+inline MSG_RESP_TASKINFO_TEMP entryOf(const Task& t) {
+    MSG_RESP_TASKINFO_TEMP e;
+    std::memset(&e, 0, sizeof(e));
+    e.taskId = static_cast<int16_t>(t.id);
+    e.progress = t.progress;
+    e.kind = static_cast<uint8_t>(t.kind);
+    e.step = static_cast<int8_t>(t.step);
+    e.finished = static_cast<uint8_t>(t.finished);
+    e.rewarded = static_cast<uint8_t>(t.claimed);
+    return e;
+}
+
+class QuestTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files& files = engine::Files::get();
+        const std::string fixtures = std::string(VOSTREL_FIXTURES) + "/quest";
+        files.setResourceRoot(fixtures);
+        files.setSearchPaths({files.writablePath(), fixtures + "/"});
+        std::map<std::string, std::string> pack =
+            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+        for (auto it = pack.begin(); it != pack.end();)
+            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
+        for (const auto& f : packfixture::filesBelow(fixtures + "/pack")) pack[f.first] = f.second;
+        packfixture::writePack(pack);
+        LocalizedStrings::resetForTest();
+        SourceCtrl::releaseSourceCtrl();
+        SourceCtrl::shareSourceCtrl();
+        LayoutManager::shareLayoutManager()->Removecache();
+        for (const char* f : {"NullFrame.png",          "list_bg.png",
+                              "list_bg1.png",           "quest_main.png",
+                              "quest_main_mark.png",    "quest_metal.png",
+                              "quest_instance.png",     "quest_gold.png",
+                              "quest_he3.png",          "quest_elite.png",
+                              "quest_cups.png",         "quest_buildship.png",
+                              "quest_commander.png",    "quest_science.png",
+                              "icon_bg1_01.png",        "icon_flag.png",
+                              "icon_part.png",          "icon_star_badge.png",
+                              "icon_selected.png",      "btn_icon_info.png",
+                              "icon_close.png",         "Props901.png",
+                              "Props902.png",           "daily_chest.png",
+                              "daily_chest_glow.png",   "daily_chest_reached.png",
+                              "resource_gold_big2.png", "resource_metal_big2.png",
+                              "resource_he3_big2.png",  "quest_done.png",
+                              "daily_bar_bg.png",       "daily_bar_front.png",
+                              "task_bubble.png",        "task_bg.png"})
+            addFrame(f, 100, 100);
+        for (const char* f :
+             {"btn_quest_claim.png", "btn_quest_go.png", "btn_gray.png", "btn_daily_chest.png",
+              "btn_task_menu_01.png", "btn_task_menu_02.png", "btn_close.png"})
+            addFrame(f, 160, 60);
+        scene = engine::Scene::create();
+        engine::Stage::get().runScene(scene);
+        hud = MainUICtrl::shareMainUICtrl();
+        scene->addChild(hud);
+        hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+        net = NetCtrl::shareNetCtrl();
+        MissionTaskGuideHelper::getInstance()->clearTaskGuideBuildingID();
+        SBattleSelectUI::resetRequests();
+        TaskUI_ResetHudCalls();
+        frame();
+        engine::Log::clear();
+    }
+    void TearDown() override {
+        for (int i = 0; i < 5; ++i) frame();  // pending icon loads end
+        TaskUI_ResetHudCalls();
+        if (SCommonMsgBox::hasSingleton()) SCommonMsgBox::releaseSingleton();
+        if (Alert::hasInstance()) Alert::releaseInstance();
+        STaskGuideUI::releaseInstance();
+        MainUICtrl::releaseMainUICtrl();
+        DialogFactory::releaseFactory();
+        HomeCtrl::releaseHomeCtrl();
+        SpacePortCtrl::releaseSpacePortCtrl();
+        BattleMap::releaseBattleMap();
+        if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
+        NetCtrl::releaseNetCtrl();
+        PlayerInfoCtrl::releasePlayerInfoCtrl();
+        AudioPlayer::destory();
+        LayoutManager::shareLayoutManager()->Removecache();
+        SourceCtrl::releaseSourceCtrl();
+        LocalizedStrings::resetForTest();
+    }
+
+    static void frame() { engine::Stage::get().step(1.f / 60.f); }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    static void stepSeconds(float seconds) { frames(static_cast<int>(seconds * 60.f + 0.5f)); }
+
+    // Stores a task record with the entries and the taken chests.
+    void setTasks(const std::vector<Task>& tasks, const std::vector<int>& chests = {}) {
+        MSG_RESP_TASKINFO record;
+        std::memset(&record, 0, sizeof(record));
+        record.head.usSize = sizeof(record);
+        record.head.usType = 1065;
+        for (size_t i = 0; i < tasks.size() && i < MSG_RESP_TASKINFO::kMaxTasks; ++i)
+            record.tasks[i] = entryOf(tasks[i]);
+        for (size_t i = 0; i < chests.size() && i < MSG_RESP_TASKINFO::kMaxChests; ++i)
+            record.chests[i] = static_cast<uint8_t>(chests[i]);
+        record.taskCount = static_cast<int16_t>(tasks.size());
+        record.chestCount = static_cast<int16_t>(chests.size());
+        hub->setPlayerTaskInfo(&record);
+    }
+
+    // The player's resources (metal, He3, money), a storage of level 1 and a
+    // city centre of level 0.
+    void setResources(int metal, int he3, int money) {
+        MSG_RESP_PLAYERRESOURCE res = *hub->getPlayerResourceInfo();
+        res.metal = metal;
+        res.helium = he3;
+        res.gold = money;
+        hub->setPlayerResourceInfo(&res);
+        MSG_RESP_BUILDINFO record;
+        std::memset(&record, 0, sizeof(record));
+        record.ownerId = static_cast<uint64_t>(hub->getPlayerRoleInfo()->homeId);
+        record.count = 2;
+        record.entries[0].index = 1;
+        record.entries[0].type = 4;
+        record.entries[0].level = 1;
+        record.entries[1].index = 2;
+        record.entries[1].type = 0;  // city centre level 0: chest amounts x 1
+        record.entries[1].level = 0;
+        hub->GetBulidInfoCtrl()->SetBuildInfo(&record);
+    }
+
+    std::vector<std::vector<char>> queued() const {
+        std::vector<std::vector<char>> all;
+        for (size_t i = 0; i < net->getSendPoolSize(); ++i) all.push_back(net->peekSendData(i));
+        return all;
+    }
+    static int idOf(const std::vector<char>& rec) {
+        uint16_t id = 0;
+        if (rec.size() >= 4) std::memcpy(&id, rec.data() + 2, 2);
+        return id;
+    }
+    static int32_t int32At(const std::vector<char>& rec, size_t offset) {
+        int32_t v = 0;
+        if (rec.size() >= offset + 4) std::memcpy(&v, rec.data() + offset, 4);
+        return v;
+    }
+    // The ids of the queued records, in order.
+    std::vector<int> queuedIds() const {
+        std::vector<int> ids;
+        for (const auto& r : queued()) ids.push_back(idOf(r));
+        return ids;
+    }
+
+    template <class Row>
+    static std::string labelAt(Row* row, const char* path) {
+        engine::LabelTTF* label = nullptr;
+        row->FindControl(&label, path);
+        return label ? label->getString() : "<none>";
+    }
+    template <class Row>
+    static bool visibleAt(Row* row, const char* path) {
+        engine::Node* n = row->FindControl(path);
+        return n && n->isVisible();
+    }
+
+    engine::testing::EngineGuard guard;
+    engine::Scene* scene = nullptr;
+    MainUICtrl* hud = nullptr;
+    PlayerInfoCtrl* hub = nullptr;
+    NetCtrl* net = nullptr;
+};
+
+}  // namespace questtest

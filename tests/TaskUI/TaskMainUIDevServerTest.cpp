@@ -1,0 +1,146 @@
+// A quest claim against the devserver playing the game server: 1066 with the
+// task id, the 1067 answer in the daily award box, the task list asked again
+// (1064) and the list refreshed from the 1065 answer only once the box closed.
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "Common/SScale9ButtonList.h"
+#include "DevServer.h"
+#include "TaskUI/QuestTestSupport.h"
+#include "UI/Dialog/DailyAwardBox.h"
+#include "UI/TaskUI/DailyTaskPage.h"
+#include "UI/TaskUI/QuestListItem.h"
+#include "UI/TaskUI/TaskMainUI.h"
+#include "engine/Notifier.h"
+
+using questtest::entryOf;
+using questtest::QuestTest;
+using questtest::Task;
+
+namespace {
+
+class TaskDialogServerTest : public QuestTest {
+protected:
+    void SetUp() override {
+        QuestTest::SetUp();
+        DailyTaskPage::setStaticPoint(-1);
+        scene->addChild(net);
+        hub->initMesageFunc();  // the controllers observe their records, as after start-up
+        // The login server's go-ahead moves the connection to the game server.
+        ASSERT_TRUE(login.start());
+        ASSERT_TRUE(server.start());
+        mover = new Mover();
+        mover->net = net;
+        mover->port = server.port();
+        engine::Notifier::get().addObserver(mover, ENGINE_NOTIFY(Mover::onMove), std::to_string(kMoveId));
+        net->excuteConnect("127.0.0.1", login.port());
+        ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
+        ASSERT_TRUE(login.sendRecord(kMoveId));
+        ASSERT_TRUE(
+            stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+    }
+    void TearDown() override {
+        engine::Notifier::get().removeAllObservers(mover);
+        mover->release();
+        net->closeNetworkThread();
+        net->removeFromParentAndCleanup(true);
+        server.stop();
+        login.stop();
+        QuestTest::TearDown();
+    }
+    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
+    std::vector<devserver::Record> got(int id) const {
+        std::vector<devserver::Record> out;
+        for (const auto& r : server.received())
+            if (r.id == id) out.push_back(r);
+        return out;
+    }
+    static int32_t i32At(const std::vector<uint8_t>& bytes, size_t offset) {
+        int32_t v = 0;
+        if (offset + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + offset, 4);
+        return v;
+    }
+    std::vector<int> rowIds(TaskMainUI* ui) const {
+        std::vector<int> ids;
+        for (SScale9Button* b : ui->getQuestList()->getButtons())
+            if (auto* row = dynamic_cast<QuestListItem*>(b)) ids.push_back(row->getTaskId());
+        return ids;
+    }
+
+    static constexpr int kMoveId = 4321;
+    struct Mover : engine::Object {
+        void onMove(engine::Object*) {
+            net->disConnect();
+            net->setServiceIpAndPort(port, "127.0.0.1");
+            net->setGamePhase(true);
+            net->setConnectState(NetCtrl::kStateMoveToGame);
+        }
+        NetCtrl* net = nullptr;
+        uint16_t port = 0;
+    };
+
+    devserver::DevServer login;
+    devserver::DevServer server;
+    Mover* mover = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TaskDialogServerTest, ClaimThenAwardBoxThenRefreshAfterItCloses) {
+    setResources(100, 100, 100);
+    setTasks({{201, 0, 0, 0, 1}});
+    TaskUI_Show(2, true);
+    auto* ui = dynamic_cast<TaskMainUI*>(hud->getCurrentDialog());
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return ui->getQuestList()->count() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return got(1064).size() == 1; }));  // asked when the dialog entered
+    auto* row = dynamic_cast<QuestListItem*>(ui->getQuestList()->GetButtonAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    frames(2);
+
+    ASSERT_TRUE(layouttouch::tap(row->getLayoutRoot(), "4"));
+    ASSERT_TRUE(stepUntil([&] { return got(1066).size() == 1; }));
+    const devserver::Record claim = got(1066)[0];
+    EXPECT_EQ(claim.bytes.size(), 12u);
+    EXPECT_EQ(i32At(claim.bytes, 4), 201);
+    EXPECT_EQ(i32At(claim.bytes, 8), 0);
+
+    // 1067: He3 300, metal 500, one item.
+    std::vector<uint8_t> gain(56, 0);
+    const int32_t he3 = 300, metal = 500, count = 1, props = 901, num = 2;
+    std::memcpy(gain.data() + 16, &he3, 4);
+    std::memcpy(gain.data() + 20, &metal, 4);
+    std::memcpy(gain.data() + 44, &count, 4);
+    std::memcpy(gain.data() + 48, &props, 4);
+    std::memcpy(gain.data() + 52, &num, 4);
+    ASSERT_TRUE(server.sendRecord(1067, gain));
+    ASSERT_TRUE(stepUntil([] { return DailyAwardBox::getOpenBox() != nullptr; }));
+    DailyAwardBox* box = DailyAwardBox::getOpenBox();
+    EXPECT_EQ(box->getAmount(0), 500);
+    EXPECT_EQ(box->getAmount(1), 300);
+    EXPECT_EQ(box->getItemCount(), 1);
+    ASSERT_TRUE(stepUntil([&] { return got(1064).size() == 2; }));  // asked again
+
+    // 1065 with the next quest: stored, but the list waits for the box.
+    MSG_RESP_TASKINFO record;
+    std::memset(&record, 0, sizeof(record));
+    record.taskCount = 1;
+    record.tasks[0] = entryOf({210, 0, 0});
+    std::vector<uint8_t> payload(reinterpret_cast<const uint8_t*>(&record) + 4,
+                                 reinterpret_cast<const uint8_t*>(&record) + sizeof(record));
+    ASSERT_TRUE(server.sendRecord(1065, payload));
+    ASSERT_TRUE(stepUntil([&] { return hub->getPlayerTaskInfo()->tasks[0].taskId == 210; }));
+    stepSeconds(1.f);
+    EXPECT_EQ(rowIds(ui), std::vector<int>{201});
+    box->closeDialog();
+    ASSERT_TRUE(stepUntil([&] { return rowIds(ui) == std::vector<int>{210}; }, 2000));
+}
