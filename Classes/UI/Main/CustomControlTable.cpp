@@ -4,6 +4,8 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/Main/CashButtonFactory.h"
+#include "UI/Main/CashUIFactory.h"
 #include "UI/Main/MenuButtonFactory.h"
 #include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
@@ -32,7 +34,7 @@ const CustomControlRow kRows[] = {
     {"CommanderGetCard", nullptr},
     {"FleetChooseCommander", nullptr},
     {"FleetListPage", nullptr},
-    {"CashButton", nullptr},
+    {"CashButton", &makeOf<CashButtonFactory>},
     {"MenuButton", &makeOf<MenuButtonFactory>},
     {"MenuUI", &makeOf<MenuUIFactory>},
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
@@ -40,7 +42,7 @@ const CustomControlRow kRows[] = {
     {"ComposeEmailDialog", nullptr},
     {"LevelUpCommanderItem", nullptr},
     {"SwitchButton", nullptr},
-    {"CashUI", nullptr},
+    {"CashUI", &makeOf<CashUIFactory>},
     {"ArcSlider", &makeOf<ArcSliderFactory>},
     {"SPopupDialog", &makeOf<SPopupDialogFactory>},
     {"LevelUpCommander", nullptr},
