@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Dialog/DialogTestSupport.h"
+#include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
@@ -53,19 +54,10 @@ class HudTest : public dialogtest::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        const std::string fixtures = VOSTREL_FIXTURES;
-        std::map<std::string, std::string> pack = packfixture::filesBelow(fixtures + "/../../assets");
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ||
-                         it->first.rfind("xml/UI/Action/", 0) == 0
-                     ? pack.erase(it)
-                     : std::next(it);
-        for (const char* dir : {"/dialog/pack", "/hud/pack"})
-            for (const auto& f : packfixture::filesBelow(fixtures + dir)) pack[f.first] = f.second;
-        packfixture::writePack(pack);
-        SourceCtrl::releaseSourceCtrl();
-        SourceCtrl::shareSourceCtrl();
-        LayoutManager::shareLayoutManager()->Removecache();
+        installPack({});
+        packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
+                               packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en"));
+        CCLocalizedString("VIPUI_10", "", true);
         RegisterCustomControl();
         for (const char* f : {"mainui_icon_money.png", "mainui_icon_he3.png", "mainui_icon_metal.png",
                               "mainui_add.png", "NullFrame.png", "SmallCommandRandom.png", "icon_close.png",
@@ -83,6 +75,23 @@ protected:
         net = NetCtrl::shareNetCtrl();
         GalaxyMapCtrl::shareGalaxyMapCtrl()->isVisiting = false;
         engine::Log::clear();
+    }
+    // The assets, the dialog and the HUD fixtures, with `replaced` over them.
+    static void installPack(const std::map<std::string, std::string>& replaced) {
+        const std::string fixtures = VOSTREL_FIXTURES;
+        std::map<std::string, std::string> pack = packfixture::filesBelow(fixtures + "/../../assets");
+        for (auto it = pack.begin(); it != pack.end();)
+            it = std::filesystem::path(it->first).filename() == "README.md" ||
+                         it->first.rfind("xml/UI/Action/", 0) == 0
+                     ? pack.erase(it)
+                     : std::next(it);
+        for (const char* dir : {"/dialog/pack", "/hud/pack"})
+            for (const auto& f : packfixture::filesBelow(fixtures + dir)) pack[f.first] = f.second;
+        for (const auto& r : replaced) pack[r.first] = r.second;
+        packfixture::writePack(pack);
+        SourceCtrl::releaseSourceCtrl();
+        SourceCtrl::shareSourceCtrl();
+        LayoutManager::shareLayoutManager()->Removecache();
     }
     void TearDown() override {
         engine::TouchInjector::get().resetForTest();

@@ -1,6 +1,8 @@
 #include "UI/Dialog/DialogFactory.h"
 
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/Main/SPlayerInfoUI.h"
+#include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "engine/Log.h"
@@ -103,6 +105,8 @@ bool DialogFactory::hasFactory() {
 DialogFactory::DialogFactory() {
     setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
     setCreator(33, [] { return new SCommonMsgBox(); });  // a box of its own, not the singleton
+    setCreator(VIPUI::kDialogType, [] { return new VIPUI(); });
+    setCreator(SPlayerInfoUI::kDialogType, [] { return new SPlayerInfoUI(); });
 }
 
 DialogFactory::~DialogFactory() {
