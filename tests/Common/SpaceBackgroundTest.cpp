@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Common/WidgetTestSupport.h"
+#include "Common/SButton.h"
 #include "UI/Main/FaceUI.h"
 #include "UI/SpacePort/SpaceDynamicBg.h"
 #include "UI/SpacePort/SpaceGridBack.h"
@@ -110,6 +111,7 @@ TEST_F(SpaceBackgroundTest, GridBackMovesOneEdgeLinePerFrame) {
 
 TEST_F(SpaceBackgroundTest, FaceShowsTheLevelPlusOne) {
     widgettest::addFrame("SmallCommandRandom.png", 96, 96);
+    widgettest::addFrame("NullFrame.png", 40, 40);
     FaceUI* face = FaceUI::create("");
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->getLevelLabel()->getString(), "1");
@@ -118,5 +120,5 @@ TEST_F(SpaceBackgroundTest, FaceShowsTheLevelPlusOne) {
     face->getLevelLabel()->setString("x");
     face->setLevel(4);
     EXPECT_EQ(face->getLevelLabel()->getString(), "x");
-    EXPECT_EQ(face->getPortrait()->getPosition(), Vec2(66, -60));
+    EXPECT_EQ(face->getHeadButton()->getPosition(), Vec2(66, -60));
 }

@@ -1,6 +1,8 @@
 #include "UI/Dialog/DialogFactory.h"
 
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/Main/SPlayerInfoUI.h"
+#include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/Main/SettingDialog.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
@@ -113,6 +115,8 @@ DialogFactory::DialogFactory() {
     setCreator(80, [] { return new DoingsMainUI(DoingsMainUI::kPageSignIn); });
     setCreator(76, [] { return new DoingsMainUI(DoingsMainUI::kPageEvents); });
     setCreator(TaskMainUI::kDialogType, [] { return new TaskMainUI(); });
+    setCreator(VIPUI::kDialogType, [] { return new VIPUI(); });
+    setCreator(SPlayerInfoUI::kDialogType, [] { return new SPlayerInfoUI(); });
 }
 
 DialogFactory::~DialogFactory() {

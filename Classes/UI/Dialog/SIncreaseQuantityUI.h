@@ -12,6 +12,14 @@ public:
     // The page the last show asked for; -1 before any.
     static int getRequestedPage() { return s_page; }
 
+    // The resource mall (dialog type 68) for kind 1 metal, 2 helium-3 or
+    // 3 money; the dialog before it waits on the back stack.
+    static constexpr int kResourceMallType = 68;
+    static void showResourceMall(int kind);
+    // The kind the last showResourceMall asked for; -1 before any.
+    static int getRequestedResourceKind() { return s_resourceKind; }
+
 private:
     static int s_page;
+    static int s_resourceKind;
 };

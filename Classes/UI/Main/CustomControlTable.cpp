@@ -5,6 +5,8 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/Main/CashButtonFactory.h"
+#include "UI/Main/CashUIFactory.h"
 #include "UI/Main/GameHelpPage.h"
 #include "UI/Main/GameSettingPage.h"
 #include "UI/Main/MenuButtonFactory.h"
@@ -37,7 +39,7 @@ const CustomControlRow kRows[] = {
     {"CommanderGetCard", nullptr},
     {"FleetChooseCommander", nullptr},
     {"FleetListPage", nullptr},
-    {"CashButton", nullptr},
+    {"CashButton", &makeOf<CashButtonFactory>},
     {"MenuButton", &makeOf<MenuButtonFactory>},
     {"MenuUI", &makeOf<MenuUIFactory>},
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
@@ -45,7 +47,7 @@ const CustomControlRow kRows[] = {
     {"ComposeEmailDialog", nullptr},
     {"LevelUpCommanderItem", nullptr},
     {"SwitchButton", &makeOf<SwitchButtonFactory>},
-    {"CashUI", nullptr},
+    {"CashUI", &makeOf<CashUIFactory>},
     {"ArcSlider", &makeOf<ArcSliderFactory>},
     {"SPopupDialog", &makeOf<SPopupDialogFactory>},
     {"LevelUpCommander", nullptr},

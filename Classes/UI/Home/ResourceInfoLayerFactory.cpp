@@ -1,0 +1,10 @@
+#include "UI/Home/ResourceInfoLayerFactory.h"
+
+#include "Common/LayoutManager.h"
+#include "UI/Home/ResourceInfoLayer.h"
+
+engine::Node* ResourceInfoLayerFactory::createControl(int priority, AttributeMap&) {
+    return ResourceInfoLayer::create(priority);
+}
+
+CUSTOM_CONTROL_REGISTRAR(ResourceInfoLayer, ResourceInfoLayerFactory)

@@ -1,0 +1,10 @@
+// Builds the layout element "ResourceInfoLayer": the resource detail panel at
+// the element's priority; no attribute is read. Registers itself.
+#pragma once
+
+#include "Common/CustomControlFactory.h"
+
+class ResourceInfoLayerFactory : public CustomControlFactory {
+public:
+    engine::Node* createControl(int priority, AttributeMap& attributes) override;
+};

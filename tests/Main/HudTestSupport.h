@@ -1,0 +1,157 @@
+// HUD control tests: the dialog test pack (assets and tests/fixtures/dialog)
+// with tests/fixtures/hud/pack over it (the store's caps, test layouts), the
+// custom controls registered, the HUD's frames registered, a fresh player
+// hub and connection, and record builders.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Dialog/DialogTestSupport.h"
+#include "Common/LocalizedString.h"
+#include "Common/SMessage.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "UI/Main/CustomControlTable.h"
+#include "engine/Notifier.h"
+#include "engine/TouchInjector.h"
+#include "support/LayoutTouch.h"
+
+namespace hudtest {
+
+using dialogtest::addFrame;
+
+// A record: head (size, id), then zeroes; fields little-endian.
+struct Rec {
+    std::vector<char> b;
+    Rec(int id, size_t size) : b(size, 0) {
+        put(0, size, 2);
+        put(2, static_cast<uint64_t>(id), 2);
+    }
+    Rec& put(size_t at, uint64_t v, int width) {
+        for (int i = 0; i < width; ++i) b.at(at + i) = static_cast<char>((v >> (8 * i)) & 0xFF);
+        return *this;
+    }
+    Rec& u8(size_t at, int v) { return put(at, static_cast<uint64_t>(v), 1); }
+    Rec& i32(size_t at, int64_t v) { return put(at, static_cast<uint64_t>(v), 4); }
+    Rec& i64(size_t at, int64_t v) { return put(at, static_cast<uint64_t>(v), 8); }
+};
+
+// Posts the bytes under an id, as the connection or the hub does.
+inline void post(int id, const std::vector<char>& bytes) {
+    SMessage* m = SMessage::createWithData(id, bytes.empty() ? nullptr : bytes.data(), static_cast<int>(bytes.size()));
+    engine::Notifier::get().post(std::to_string(id), m);
+}
+
+inline std::string frameOf(const engine::Sprite* sprite) {
+    return sprite && sprite->getTexture() ? sprite->getTexture()->getKey() : std::string();
+}
+
+class HudTest : public dialogtest::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        installPack({});
+        packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
+                               packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en"));
+        CCLocalizedString("VIPUI_10", "", true);
+        RegisterCustomControl();
+        for (const char* f : {"mainui_icon_money.png", "mainui_icon_he3.png", "mainui_icon_metal.png",
+                              "mainui_add.png", "NullFrame.png", "SmallCommandRandom.png", "icon_close.png",
+                              "image_48.png", "instance_iconx.png"})
+            addFrame(f, 40, 40);
+        for (const char* f : {"mainui_bar_money.png", "mainui_bar_he3.png", "mainui_bar_metal.png",
+                              "mainui_bar_bg.png"})
+            addFrame(f, 150, 12);
+        addFrame("mainui_res_board.png", 40, 40);
+        addFrame("mainui_res_board_add.png", 40, 40);
+        addFrame("resource_bg.png", 160, 40);
+        PlayerInfoCtrl::releasePlayerInfoCtrl();
+        hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+        hub->getPlayerRoleInfo()->consortiaId = -1;
+        net = NetCtrl::shareNetCtrl();
+        GalaxyMapCtrl::shareGalaxyMapCtrl()->isVisiting = false;
+        engine::Log::clear();
+    }
+    // The assets, the dialog and the HUD fixtures, with `replaced` over them.
+    static void installPack(const std::map<std::string, std::string>& replaced) {
+        const std::string fixtures = VOSTREL_FIXTURES;
+        std::map<std::string, std::string> pack = packfixture::filesBelow(fixtures + "/../../assets");
+        for (auto it = pack.begin(); it != pack.end();)
+            it = std::filesystem::path(it->first).filename() == "README.md" ||
+                         it->first.rfind("xml/UI/Action/", 0) == 0
+                     ? pack.erase(it)
+                     : std::next(it);
+        for (const char* dir : {"/dialog/pack", "/hud/pack"})
+            for (const auto& f : packfixture::filesBelow(fixtures + dir)) pack[f.first] = f.second;
+        for (const auto& r : replaced) pack[r.first] = r.second;
+        packfixture::writePack(pack);
+        SourceCtrl::releaseSourceCtrl();
+        SourceCtrl::shareSourceCtrl();
+        LayoutManager::shareLayoutManager()->Removecache();
+    }
+    void TearDown() override {
+        engine::TouchInjector::get().resetForTest();
+        DialogTest::TearDown();
+        NetCtrl::releaseNetCtrl();
+        PlayerInfoCtrl::releasePlayerInfoCtrl();
+        GalaxyMapCtrl::releaseGalaxyMapCtrl();
+    }
+
+    static void stepFor(float seconds) { engine::Stage::get().stepFor(seconds); }
+    static void tapNode(const engine::Node* node) {
+        const engine::Vec2 at = layouttouch::worldCentre(node);
+        engine::TouchInjector::get().began(1, at);
+        engine::TouchInjector::get().ended(1, at);
+    }
+
+    // The store (building type 4) at a level; -1 leaves the player without one.
+    void setStore(int level) {
+        MSG_RESP_BUILDINFO record;
+        std::memset(&record, 0, sizeof(record));
+        if (level >= 0) {
+            record.count = 1;
+            record.entries[0].type = 4;
+            record.entries[0].level = static_cast<int8_t>(level);
+            record.entries[0].index = 1;
+        }
+        hub->GetBulidInfoCtrl()->SetBuildInfo(&record);
+    }
+    void setResources(int money, int helium, int metal) {
+        MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
+        res->gold = money;
+        res->helium = helium;
+        res->metal = metal;
+    }
+
+    std::vector<std::vector<char>> queued() const {
+        std::vector<std::vector<char>> all;
+        for (size_t i = 0; i < net->getSendPoolSize(); ++i) all.push_back(net->peekSendData(i));
+        return all;
+    }
+    static int idOf(const std::vector<char>& rec) {
+        uint16_t id = 0;
+        if (rec.size() >= 4) std::memcpy(&id, rec.data() + 2, 2);
+        return id;
+    }
+    template <typename T>
+    static T fieldAt(const std::vector<char>& rec, size_t offset) {
+        T v{};
+        if (rec.size() >= offset + sizeof(T)) std::memcpy(&v, rec.data() + offset, sizeof(T));
+        return v;
+    }
+    std::vector<std::vector<char>> queuedWithId(int id) const {
+        std::vector<std::vector<char>> out;
+        for (const auto& r : queued())
+            if (idOf(r) == id) out.push_back(r);
+        return out;
+    }
+
+    PlayerInfoCtrl* hub = nullptr;
+    NetCtrl* net = nullptr;
+};
+
+}  // namespace hudtest

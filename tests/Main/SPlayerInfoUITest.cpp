@@ -1,0 +1,268 @@
+// The player's profile on its own layout (assets SPlayerInfoUI.xml,
+// SPlayerInfoUIItem.xml): the fields from the player records, the VIP and
+// shield rows, SP prices, the rename flow and the answers it shows.
+#include "Common/Alert.h"
+#include "Common/CMScale9Button.h"
+#include "Common/CursorTextField.h"
+#include "Common/SProgressBar.h"
+#include "Common/SScale9ButtonList.h"
+#include "Main/HudTestSupport.h"
+#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Main/SPlayerInfoUI.h"
+#include "UI/Main/SPlayerInfoUIItem.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+
+using hudtest::HudTest;
+using hudtest::Rec;
+
+namespace {
+
+int s_boxCost = -1;
+void recordUseBox(const char*, const char*, engine::Object*, engine::CallNDFn, int cost) {
+    s_boxCost = cost;
+}
+
+class SPlayerInfoUITest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        for (const char* f : {"profile_bar_exp.png", "profile_bar_sp.png", "profile_bar_bg.png"})
+            hudtest::addFrame(f, 260, 12);
+        for (const char* f : {"profile_btn_sp.png", "profile_btn_head.png", "profile_btn_use.png", "btn_gray.png",
+                              "mall_vip1.png", "mall_vip2.png", "mall_vip3.png", "mall_shield_1w.png",
+                              "profile_active.png", "head_2.png"})
+            hudtest::addFrame(f, 50, 50);
+        s_boxCost = -1;
+        SPlayerInfoUI::setUseBoxOpener(&recordUseBox);
+        std::strcpy(hub->getPlayerRoleInfo()->name, "Rigel");
+        hub->getPlayerRoleInfo()->headId = 2;
+        MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
+        res->level = 0;
+        res->exp = 40;
+        res->sp = 150;
+        res->spMax = 100;
+        res->metal = 2600;
+        res->honour = 7;
+        res->credits = 99;
+    }
+    void TearDown() override {
+        SPlayerInfoUI::setUseBoxOpener(nullptr);
+        SCommonMsgBox::releaseSingleton();
+        HudTest::TearDown();
+    }
+    void setQueue(std::initializer_list<std::pair<int, int>> entries) {
+        Rec r(1225, 8 + 12 * entries.size());
+        r.i32(4, static_cast<int64_t>(entries.size()));
+        size_t at = 8;
+        for (const auto& e : entries) {
+            r.i32(at, e.first).i32(at + 4, e.second);
+            at += 12;
+        }
+        hub->do_MSG_RESP_TIMEQUEUE(reinterpret_cast<const unsigned char*>(r.b.data()), static_cast<int>(r.b.size()));
+    }
+    SPlayerInfoUI* open() {
+        hud->showDialog(SPlayerInfoUI::kDialogType, true);
+        frame();
+        frame();
+        return dynamic_cast<SPlayerInfoUI*>(hud->getCurrentDialog());
+    }
+    static std::string text(SPlayerInfoUI* d, const char* path) {
+        engine::LabelTTF* label = dynamic_cast<engine::LabelTTF*>(d->FindControl(path));
+        return label ? label->getString() : "<none>";
+    }
+    static CursorTextField* field(SPlayerInfoUI* d) { return dynamic_cast<CursorTextField*>(d->FindControl("4/1/1")); }
+    static std::vector<SPlayerInfoUIItem*> rows(SPlayerInfoUI* d) {
+        std::vector<SPlayerInfoUIItem*> out;
+        for (SScale9Button* b : d->getBuffList()->getButtons())
+            if (auto* row = dynamic_cast<SPlayerInfoUIItem*>(b)) out.push_back(row);
+        return out;
+    }
+    static std::string toastText() { return Alert::getInstance()->getText(); }
+};
+
+}  // namespace
+
+TEST_F(SPlayerInfoUITest, FieldsShowThePlayerRecords) {
+    SPlayerInfoUI* d = open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(field(d), nullptr);
+    EXPECT_EQ(field(d)->getString(), "Rigel");
+    EXPECT_TRUE(field(d)->isReadOnly());
+    EXPECT_EQ(text(d, "4/5"), "Lv.1");
+    EXPECT_EQ(text(d, "4/16"), "40/100");
+    EXPECT_EQ(text(d, "4/6"), "150");
+    EXPECT_EQ(text(d, "4/15"), "150/100");
+    SProgressBar* sp = dynamic_cast<SProgressBar*>(d->FindControl("4/8"));
+    ASSERT_NE(sp, nullptr);
+    EXPECT_EQ(sp->getMaxValue(), 150);  // SP above the cap fills the bar
+    EXPECT_EQ(sp->getValue(), 150);
+    EXPECT_EQ(text(d, "6/1/1"), "2.6K");
+    EXPECT_EQ(text(d, "6/4/1"), "7");
+    EXPECT_EQ(text(d, "6/6/1"), "99");
+    EXPECT_EQ(queuedWithId(1556).size(), 1u);  // no alliance members stored: asked for
+
+    hub->getPlayerResourceInfo()->level = 9;  // a level without "Exp"
+    hudtest::post(1225, {});
+    EXPECT_EQ(text(d, "4/5"), "Lv.10");
+    EXPECT_EQ(text(d, "4/16"), "1/1");
+    SProgressBar* exp = dynamic_cast<SProgressBar*>(d->FindControl("4/7"));
+    EXPECT_EQ(exp->getMaxValue(), 1);
+    EXPECT_EQ(exp->getValue(), 1);
+}
+
+TEST_F(SPlayerInfoUITest, VipAndShieldRowsShowTheirTextsAndCountdowns) {
+    setQueue({{10, 5000}, {1, 100}});
+    SPlayerInfoUI* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->getVipIndex(), 1);
+    EXPECT_EQ(d->getVipSeconds(), 5000);
+    EXPECT_EQ(d->getShieldSeconds(), 100);
+    frame();
+    std::vector<SPlayerInfoUIItem*> list = rows(d);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->getKind(), 1);
+    EXPECT_EQ(list[1]->getKind(), 2);
+    ASSERT_NE(list[0]->getLayoutRoot(), nullptr);
+    EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(list[0]->FindControl("18/3"))->getString(), "VIP two");
+    EXPECT_EQ(hudtest::frameOf(dynamic_cast<engine::Sprite*>(list[0]->FindControl("18/1"))), "mall_vip2.png");
+    engine::LabelTTF* shieldTime = dynamic_cast<engine::LabelTTF*>(list[1]->FindControl("18/2"));
+    EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(list[1]->FindControl("18/3"))->getString(), "Shield");
+    EXPECT_TRUE(shieldTime->isVisible());
+    EXPECT_FALSE(list[1]->FindControl("18/6")->isVisible());
+
+    // The shield row's button opens the mall's shield page.
+    CMScale9Button* use = dynamic_cast<CMScale9Button*>(list[1]->FindControl("18/4"));
+    ASSERT_NE(use, nullptr);
+    tapNode(use);
+    EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 2);
+
+    // Without VIP the row reads "BuffItemText7" with the first VIP icon.
+    hud->hideDialog();
+    setQueue({});
+    d = open();
+    ASSERT_NE(d, nullptr);
+    frame();
+    list = rows(d);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]->getIndex(), -1);
+    EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(list[0]->FindControl("18/3"))->getString(), "No VIP");
+    EXPECT_EQ(hudtest::frameOf(dynamic_cast<engine::Sprite*>(list[0]->FindControl("18/1"))), "mall_vip1.png");
+    EXPECT_FALSE(list[0]->FindControl("18/2")->isVisible());
+}
+
+TEST_F(SPlayerInfoUITest, SpPricesFollowThePurchasesMadeToday) {
+    SPlayerInfoUI* d = open();
+    ASSERT_NE(d, nullptr);
+    const std::pair<int, int> cases[] = {{0, 10}, {1, 20}, {2, 50}, {7, 50}, {-1, 10}};
+    for (const auto& c : cases) EXPECT_EQ(d->getSpBuyPrice(c.first), c.second) << c.first;
+
+    hub->getPlayerResourceInfo()->spBuyToday = 1;
+    d->onSpButtonClick(nullptr, nullptr);
+    EXPECT_EQ(s_boxCost, 20);
+    hub->getPlayerResourceInfo()->credits = 5;
+    d->onBuySpConfirm(nullptr, nullptr);
+    EXPECT_TRUE(queuedWithId(1943).empty());
+    EXPECT_EQ(SCommonMsgBox::getSingleton()->getStyle(), 0);
+    hub->getPlayerResourceInfo()->credits = 20;
+    d->onBuySpConfirm(nullptr, nullptr);
+    EXPECT_EQ(queuedWithId(1943).size(), 1u);
+    hub->getPlayerResourceInfo()->sp = 160;
+    hudtest::post(1944, {});
+    EXPECT_EQ(text(d, "4/6"), "160");
+}
+
+TEST_F(SPlayerInfoUITest, WithoutSpPricesNoPurchaseIsOffered) {
+    installPack({{"xml/base/SysParam.xml", "<SysParam><Row ID=\"3\"><Param MaxBuySpCount=\"5\"/></Row></SysParam>"}});
+    SPlayerInfoUI* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->getSpBuyPrice(0), -1);
+    d->onSpButtonClick(nullptr, nullptr);
+    EXPECT_EQ(s_boxCost, -1);
+    d->onBuySpConfirm(nullptr, nullptr);
+    EXPECT_TRUE(queuedWithId(1943).empty());
+}
+
+TEST_F(SPlayerInfoUITest, RenameIsCheckedAskedAndPaid) {
+    SPlayerInfoUI* d = open();
+    ASSERT_NE(d, nullptr);
+    CursorTextField* name = field(d);
+    ASSERT_NE(name, nullptr);
+    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+
+    name->setString("   ");
+    d->onChangeName(nullptr, nullptr);
+    EXPECT_EQ(toastText(), "Empty name");
+    EXPECT_EQ(name->getString(), "Rigel");
+
+    name->setString("  Rigel ");
+    d->onChangeName(nullptr, nullptr);  // the same name: nothing
+    EXPECT_FALSE(box->isShown());
+
+    name->setString(std::string(32, 'x').c_str());  // over the request's 31 bytes
+    d->onChangeName(nullptr, nullptr);
+    EXPECT_EQ(toastText(), "Name too long");
+    EXPECT_EQ(name->getString(), "Rigel");
+    EXPECT_FALSE(box->isShown());
+
+    name->setString(" Vega ");
+    d->onChangeName(nullptr, nullptr);
+    EXPECT_TRUE(box->isShown());
+    EXPECT_EQ(box->getStyle(), 2);
+    EXPECT_EQ(d->getPendingName(), "Vega");
+    int ok = 0;
+    d->onChangeNameConfirm(nullptr, &ok);  // 99 credits: short
+    EXPECT_TRUE(queuedWithId(1024).empty());
+    EXPECT_EQ(box->getStyle(), 0);
+    EXPECT_EQ(name->getString(), "Rigel");
+
+    hub->getPlayerResourceInfo()->credits = 100;
+    int cancel = 1;
+    d->onChangeNameConfirm(nullptr, &cancel);
+    EXPECT_TRUE(queuedWithId(1024).empty());
+    d->onChangeNameConfirm(nullptr, &ok);
+    auto sent = queuedWithId(1024);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::string(sent[0].data() + 4), "Vega");
+}
+
+TEST_F(SPlayerInfoUITest, RenameAnswersAndItemUseAnswersShowTheirToasts) {
+    SPlayerInfoUI* d = open();
+    ASSERT_NE(d, nullptr);
+    field(d)->setString("Vega");
+    Rec refused(1025, 37);
+    refused.u8(4, 2);
+    hudtest::post(1025, refused.b);
+    EXPECT_EQ(toastText(), "Name taken");
+    EXPECT_EQ(field(d)->getString(), "Rigel");
+    Rec accepted(1025, 37);
+    hudtest::post(1025, accepted.b);
+    EXPECT_EQ(toastText(), "Renamed");
+
+    struct Case {
+        int propsId;
+        int result;
+        const char* toast;
+    };
+    const Case cases[] = {{900, 1, "No room"},
+                          {923, 1, "Star full"},
+                          {1001, 1, "Cannot use"},
+                          {923, 2, "Star busy"}};
+    for (const Case& c : cases) {
+        Alert::getInstance()->show("", 1.f);
+        Rec r(1056, 10);
+        r.i32(4, c.propsId).u8(9, c.result);
+        hudtest::post(1056, r.b);
+        EXPECT_EQ(toastText(), c.toast) << c.propsId << "/" << c.result;
+    }
+    Alert::getInstance()->show("", 1.f);
+    Rec cut(1056, 9);
+    cut.i32(4, 900);
+    hudtest::post(1056, cut.b);  // short: nothing
+    EXPECT_EQ(toastText(), "");
+    hub->getPlayerResourceInfo()->sp = 80;
+    Rec used(1056, 10);
+    used.i32(4, 927).u8(9, 0);
+    hudtest::post(1056, used.b);
+    EXPECT_EQ(text(d, "4/6"), "80");
+    EXPECT_EQ(dynamic_cast<SProgressBar*>(d->FindControl("4/8"))->getMaxValue(), 100);
+}
