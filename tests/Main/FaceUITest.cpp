@@ -3,6 +3,7 @@
 // short records, taps to the profile or the owner's info, the highlight.
 #include "Main/HudTestSupport.h"
 #include "UI/Main/FaceUI.h"
+#include "UI/Main/UserInfoViewer.h"
 
 using hudtest::HudTest;
 using hudtest::Rec;
@@ -28,7 +29,7 @@ protected:
         hub->getPlayerRoleInfo()->headId = 2;
         hub->getPlayerResourceInfo()->level = 6;
         FaceUI::resetOwnerInfoRequests();
-        FaceUI::setOwnerInfoOpener(nullptr);
+        FaceUI::setOwnerInfoOpener(&UserInfoViewer_Show);
         face = FaceUI::create("face");
         hud->addChild(face);
         frame();

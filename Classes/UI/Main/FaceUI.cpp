@@ -11,6 +11,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Main/UserInfoViewer.h"
 #include "UI/Portrait/Portrait.h"
 #include "engine/ActionAnimate.h"
 #include "engine/ActionDelay.h"
@@ -46,7 +47,7 @@ int ownPortraitId(const MSG_ROLE_INFO& role) {
 
 }  // namespace
 
-FaceUI::OwnerInfoOpener FaceUI::s_ownerInfoOpener = nullptr;
+FaceUI::OwnerInfoOpener FaceUI::s_ownerInfoOpener = &UserInfoViewer_Show;
 long long FaceUI::s_lastOwnerInfoGalaxy = -1;
 
 FaceUI* FaceUI::create(const std::string& name) {

@@ -66,7 +66,7 @@ public:
     // Flashes the own portrait over the head (one sprite, reused).
     void highLightHeadIcon();
 
-    // The viewed planet's owner info opener; without one the request is only recorded.
+    // Opens the viewed planet owner's info (UserInfoViewer_Show unless a test sets another).
     static void setOwnerInfoOpener(OwnerInfoOpener opener) { s_ownerInfoOpener = opener; }
     static long long getLastOwnerInfoGalaxy() { return s_lastOwnerInfoGalaxy; }
     static void resetOwnerInfoRequests() { s_lastOwnerInfoGalaxy = -1; }

@@ -750,9 +750,9 @@ void MainUICtrl::returnHome() {
 void MainUICtrl::updateHead() {
     if (control("101/11") == nullptr) return;
     GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
-    // The head panel reads the guid it is to show from here.
     m_headGuid = map->isVisiting ? static_cast<long long>(map->viewOwnerId)
                                  : static_cast<long long>(PlayerInfoCtrl::sharePlayerInfoCtrl()->getGuid());
+    if (auto* face = dynamic_cast<FaceUI*>(control("101/11"))) face->updateHead(m_headGuid);
 }
 
 void MainUICtrl::showGuide(float) {

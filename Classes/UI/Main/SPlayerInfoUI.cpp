@@ -21,6 +21,7 @@
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/SPlayerInfoUIItem.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/Portrait/Portrait.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
@@ -294,7 +295,8 @@ void SPlayerInfoUI::onSpButtonClick(engine::Node*, void*) {
         s_useBoxOpener(L("SMallUIShieldItem2"), text.c_str(), this, ENGINE_CALLND(SPlayerInfoUI::onBuySpConfirm),
                        price);
     else
-        engine::Log::print("SPlayerInfoUI::onSpButtonClick() no credit box to ask with");
+        SUseMoneyBox::getSingleton()->showUseBox(L("SMallUIShieldItem2"), text.c_str(), this,
+                                                 ENGINE_CALLND(SPlayerInfoUI::onBuySpConfirm), price, 0, nullptr);
 }
 
 void SPlayerInfoUI::showCreditsShort() {

@@ -28,8 +28,8 @@ public:
     static constexpr size_t kMaxNameBytes = 31;
     static constexpr float kToastSeconds = 3.5f;
 
-    // The credit-spending box of the SP purchase: title, text, target,
-    // confirm callback, cost in credits.
+    // The credit-spending box of the SP purchase (SUseMoneyBox unless a test
+    // sets another): title, text, target, confirm callback, cost in credits.
     using UseBoxOpener = void (*)(const char* title, const char* text, engine::Object* target,
                                   engine::CallNDFn confirm, int cost);
     static void setUseBoxOpener(UseBoxOpener opener) { s_useBoxOpener = opener; }

@@ -2,6 +2,7 @@
 
 #include "Common/LocalizedString.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "engine/Log.h"
 
@@ -42,7 +43,7 @@ void SPayTopUp::openVIP(int page, bool flag) {
         vipOpener()(page, flag);
         return;
     }
-    engine::Log::print("SPayTopUp::openVIP() no VIP dialog opener (page %d)", page);
+    VIPUI_Show(page, flag);
 }
 
 void SPayTopUp::setVIPOpener(std::function<void(int, bool)> opener) {

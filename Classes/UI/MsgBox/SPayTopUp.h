@@ -17,8 +17,8 @@ public:
     static void ask(engine::Object* target, engine::CallNDFn callback);
     // The answer handler for boxes that pass themselves as the target.
     static void onAnswer(void* data);
-    // Opens the VIP dialog on a page (-1 the player's own) through the opener
-    // set below; without one the call is logged and recorded.
+    // Opens the VIP dialog on a page (-1 the player's own), or hands the page
+    // to the opener set below (tests); every call is counted.
     static void openVIP(int page, bool flag);
     static void setVIPOpener(std::function<void(int, bool)> opener);
     static int vipOpenCount() { return s_vipOpens; }
