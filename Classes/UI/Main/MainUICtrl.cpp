@@ -865,3 +865,9 @@ void MainUICtrl::onMallBtnClick(engine::Node* sender, void*) {
 void MainUICtrl::onOtherHeaderClicked(engine::Node* sender, void*) {
     noteTap("onOtherHeaderClicked", sender);
 }
+
+// ---- status updates and experience animations ----
+
+// ---- pop panels, button actions and purchases ----
+
+// ---- account, language and login events; the VIP button ----

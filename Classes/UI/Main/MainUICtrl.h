@@ -208,6 +208,12 @@ public:
     };
     const HudTap& lastHudTap() const { return m_lastTap; }
 
+    // --- status updates and experience animations ----------------------------------
+
+    // --- pop panels, button actions and purchases ----------------------------------
+
+    // --- account, language and login events; the VIP button ------------------------
+
 private:
     MainUICtrl();
     ~MainUICtrl() override;
@@ -256,4 +262,10 @@ private:
     engine::Node* m_vipButton = nullptr;
     std::map<std::string, engine::Node*> m_controls;  // below m_layout / m_otherHeader
     HudTap m_lastTap;
+
+    // status updates and experience animations
+
+    // pop panels, button actions and purchases
+
+    // account, language and login events; the VIP button
 };
