@@ -11,12 +11,12 @@
 
 #include "Common/Alert.h"
 #include "DevServer.h"
+#include "support/GameServerSession.h"
 #include "MsgBox/MsgBoxTestSupport.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/MsgBox/SWaitBox.h"
 
 namespace msgboxtest {
-
 class NetBoxTest : public MsgBoxTest {
 protected:
     void SetUp() override {
@@ -37,54 +37,26 @@ protected:
         SourceCtrl::shareSourceCtrl();
         net = NetCtrl::shareNetCtrl();
         scene->addChild(net);
-        ASSERT_TRUE(login.start());
-        ASSERT_TRUE(server.start());
-        mover = new Mover();
-        mover->net = net;
-        mover->port = server.port();
-        engine::Notifier::get().addObserver(mover, ENGINE_NOTIFY(Mover::onMove), std::to_string(kMoveId));
-        net->excuteConnect("127.0.0.1", login.port());
-        ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
-        ASSERT_TRUE(login.sendRecord(kMoveId));
-        ASSERT_TRUE(
-            stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+        ASSERT_TRUE(session.connect(net));
         frame();
         server.clearReceived();
         engine::Log::clear();
     }
     void TearDown() override {
-        engine::Notifier::get().removeAllObservers(mover);
-        mover->release();
         SWaitBox::releaseInstance();
         Alert::releaseInstance();
-        net->closeNetworkThread();
+        session.disconnect();
         net->removeFromParentAndCleanup(true);
         NetCtrl::releaseNetCtrl();
         MsgBoxTest::TearDown();
-        server.stop();
-        login.stop();
+        session.stopServers();
     }
 
-    // Steps frames (with a wall-clock bound) until `done` holds.
     static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return testsupport::GameServerSession::stepUntil(done, ms);
     }
-    // The records of that id the server got so far.
-    std::vector<devserver::Record> got(int id) const {
-        std::vector<devserver::Record> out;
-        for (const auto& r : server.received())
-            if (r.id == id) out.push_back(r);
-        return out;
-    }
-    bool waitFor(int id, size_t count = 1) {
-        return stepUntil([&] { return got(id).size() >= count; });
-    }
+    std::vector<devserver::Record> got(int id) const { return session.got(id); }
+    bool waitFor(int id, size_t count = 1) { return session.waitFor(id, count); }
     // The server sends raw bytes; frames run until the client posted `id`
     // `count` times in all (a Counter observes it).
     struct Counter : engine::Object {
@@ -102,21 +74,9 @@ protected:
     }
     static std::string toastText() { return Alert::hasInstance() ? Alert::getInstance()->getText() : ""; }
 
-    static constexpr int kMoveId = 4321;
-    struct Mover : engine::Object {
-        void onMove(engine::Object*) {
-            net->disConnect();
-            net->setServiceIpAndPort(port, "127.0.0.1");
-            net->setGamePhase(true);
-            net->setConnectState(NetCtrl::kStateMoveToGame);
-        }
-        NetCtrl* net = nullptr;
-        uint16_t port = 0;
-    };
-
-    devserver::DevServer login;
-    devserver::DevServer server;
-    Mover* mover = nullptr;
+    testsupport::GameServerSession session;
+    devserver::DevServer& login = session.login;
+    devserver::DevServer& server = session.server;
     NetCtrl* net = nullptr;
 };
 

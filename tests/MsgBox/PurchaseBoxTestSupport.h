@@ -16,6 +16,7 @@
 #include "Common/SMessage.h"
 #include "Common/SRadioButtonList.h"
 #include "DevServer.h"
+#include "support/GameServerSession.h"
 #include "MsgBox/MsgBoxTestSupport.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/ArcSlider.h"
@@ -25,7 +26,6 @@
 #include "engine/EditDialog.h"
 
 namespace purchasetest {
-
 // One queued or received request: its id and its three i32 fields.
 struct Request {
     int id;
@@ -174,39 +174,20 @@ protected:
     void SetUp() override {
         PurchaseBoxTest::SetUp();
         scene->addChild(net);
-        ASSERT_TRUE(login.start());
-        ASSERT_TRUE(server.start());
-        mover = new Mover();
-        mover->net = net;
-        mover->port = server.port();
-        engine::Notifier::get().addObserver(mover, ENGINE_NOTIFY(Mover::onMove), std::to_string(kMoveId));
-        net->excuteConnect("127.0.0.1", login.port());
-        ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
-        ASSERT_TRUE(login.sendRecord(kMoveId));
-        ASSERT_TRUE(
-            stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+        ASSERT_TRUE(session.connect(net));
         frame();
         server.clearReceived();
         engine::Log::clear();
     }
     void TearDown() override {
-        engine::Notifier::get().removeAllObservers(mover);
-        mover->release();
         SWaitBox::hide();
-        net->closeNetworkThread();
+        session.disconnect();
         net->removeFromParentAndCleanup(true);
-        server.stop();
-        login.stop();
+        session.stopServers();
         PurchaseBoxTest::TearDown();
     }
     static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return testsupport::GameServerSession::stepUntil(done, ms);
     }
     // What the game server got after the game login (503).
     std::vector<Request> received() const {
@@ -216,21 +197,9 @@ protected:
         return out;
     }
 
-    static constexpr int kMoveId = 4321;
-    struct Mover : engine::Object {
-        void onMove(engine::Object*) {
-            net->disConnect();
-            net->setServiceIpAndPort(port, "127.0.0.1");
-            net->setGamePhase(true);
-            net->setConnectState(NetCtrl::kStateMoveToGame);
-        }
-        NetCtrl* net = nullptr;
-        uint16_t port = 0;
-    };
-
-    devserver::DevServer login;
-    devserver::DevServer server;
-    Mover* mover = nullptr;
+    testsupport::GameServerSession session;
+    devserver::DevServer& login = session.login;
+    devserver::DevServer& server = session.server;
 };
 
 }  // namespace purchasetest

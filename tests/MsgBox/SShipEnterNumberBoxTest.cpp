@@ -12,6 +12,7 @@
 #include "Common/CursorTextField.h"
 #include "Common/SMessage.h"
 #include "DevServer.h"
+#include "support/GameServerSession.h"
 #include "MsgBox/SpendBoxTestSupport.h"
 #include "UI/Dialog/ArcSlider.h"
 #include "UI/Dialog/ArcSliderFactory.h"
@@ -347,61 +348,24 @@ TEST_F(SShipEnterNumberBoxTest, RecycleRepairAndCountOnly) {
 // Recycling reaches the game server: the devserver plays it behind the login server.
 class SShipEnterNumberBoxServerTest : public SShipEnterNumberBoxTest {
 protected:
-    static constexpr int kMoveId = 4321;
-    struct Mover : engine::Object {
-        void onMove(engine::Object*) {
-            net->disConnect();
-            net->setServiceIpAndPort(port, "127.0.0.1");
-            net->setGamePhase(true);
-            net->setConnectState(NetCtrl::kStateMoveToGame);
-        }
-        NetCtrl* net = nullptr;
-        uint16_t port = 0;
-    };
     void SetUp() override {
         SShipEnterNumberBoxTest::SetUp();
         scene->addChild(net);
-        ASSERT_TRUE(login.start());
-        ASSERT_TRUE(server.start());
-        mover = new Mover();
-        mover->net = net;
-        mover->port = server.port();
-        engine::Notifier::get().addObserver(mover, ENGINE_NOTIFY(Mover::onMove), std::to_string(kMoveId));
-        net->excuteConnect("127.0.0.1", login.port());
-        ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
-        ASSERT_TRUE(login.sendRecord(kMoveId));
-        ASSERT_TRUE(
-            stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+        ASSERT_TRUE(session.connect(net));
     }
     void TearDown() override {
-        if (mover) {
-            engine::Notifier::get().removeAllObservers(mover);
-            mover->release();
-        }
-        net->closeNetworkThread();
+        session.disconnect();
         if (net->getParent()) net->removeFromParentAndCleanup(true);
         SShipEnterNumberBoxTest::TearDown();
-        server.stop();
-        login.stop();
+        session.stopServers();
     }
     static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return testsupport::GameServerSession::stepUntil(done, ms);
     }
-    std::vector<devserver::Record> got(int id) const {
-        std::vector<devserver::Record> out;
-        for (const auto& r : server.received())
-            if (r.id == id) out.push_back(r);
-        return out;
-    }
-    devserver::DevServer login;
-    devserver::DevServer server;
-    Mover* mover = nullptr;
+    std::vector<devserver::Record> got(int id) const { return session.got(id); }
+    testsupport::GameServerSession session;
+    devserver::DevServer& login = session.login;
+    devserver::DevServer& server = session.server;
 };
 
 TEST_F(SShipEnterNumberBoxServerTest, RecycleConfirmDeliversTheModelAndCount) {

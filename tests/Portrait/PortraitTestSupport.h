@@ -25,6 +25,7 @@
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DevServer.h"
+#include "support/GameServerSession.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "Platform/AudioPlayer.h"
@@ -47,7 +48,6 @@
 #include "support/LayoutTouch.h"
 
 namespace portraittest {
-
 // Packs assets/ (without READMEs and action files) and the portrait tables.
 inline void installPack() {
     engine::Files& files = engine::Files::get();
@@ -135,17 +135,7 @@ protected:
         hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
         net = NetCtrl::shareNetCtrl();
         scene->addChild(net);
-        // The login server's go-ahead moves the connection to the game server.
-        ASSERT_TRUE(login.start());
-        ASSERT_TRUE(server.start());
-        mover = new Mover();
-        mover->net = net;
-        mover->port = server.port();
-        engine::Notifier::get().addObserver(mover, ENGINE_NOTIFY(Mover::onMove), std::to_string(kMoveId));
-        net->excuteConnect("127.0.0.1", login.port());
-        ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
-        ASSERT_TRUE(login.sendRecord(kMoveId));
-        ASSERT_TRUE(stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+        ASSERT_TRUE(session.connect(net));
         recorder = new Recorder();
         recorder->observe("2640");
         frame();
@@ -154,11 +144,9 @@ protected:
     void TearDown() override {
         engine::Notifier::get().removeAllObservers(recorder);
         recorder->release();
-        engine::Notifier::get().removeAllObservers(mover);
-        mover->release();
         SCommonMsgBox::releaseSingleton();
         SWaitBox::hide();
-        net->closeNetworkThread();
+        session.disconnect();
         net->removeFromParentAndCleanup(true);
         NetCtrl::releaseNetCtrl();
         MainUICtrl::releaseMainUICtrl();
@@ -170,35 +158,18 @@ protected:
         AudioPlayer::destory();
         LayoutManager::shareLayoutManager()->Removecache();
         SourceCtrl::releaseSourceCtrl();
-        server.stop();
-        login.stop();
+        session.stopServers();
     }
 
     static void frame(float dt = 1.f / 60.f) { engine::Stage::get().step(dt); }
     static void frames(int n, float dt = 1.f / 60.f) {
         for (int i = 0; i < n; ++i) frame(dt);
     }
-    // Steps frames (with a wall-clock bound) until `done` holds.
     static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return testsupport::GameServerSession::stepUntil(done, ms);
     }
-    // The records of that id the server got so far.
-    std::vector<devserver::Record> got(int id) const {
-        std::vector<devserver::Record> out;
-        for (const auto& r : server.received())
-            if (r.id == id) out.push_back(r);
-        return out;
-    }
-    // Waits until the server holds `count` records of the id.
-    bool waitFor(int id, size_t count = 1) {
-        return stepUntil([&] { return got(id).size() >= count; });
-    }
+    std::vector<devserver::Record> got(int id) const { return session.got(id); }
+    bool waitFor(int id, size_t count = 1) { return session.waitFor(id, count); }
     // The server sends a record and the client posts it.
     bool serverSends(int id, const std::vector<uint8_t>& payload, const std::function<bool()>& posted) {
         if (!server.sendRecord(id, payload)) return false;
@@ -210,23 +181,10 @@ protected:
         return true;
     }
 
-    // What the login server's validation reply does: leave it, name the game server, move.
-    static constexpr int kMoveId = 4321;
-    struct Mover : engine::Object {
-        void onMove(engine::Object*) {
-            net->disConnect();
-            net->setServiceIpAndPort(port, "127.0.0.1");
-            net->setGamePhase(true);
-            net->setConnectState(NetCtrl::kStateMoveToGame);
-        }
-        NetCtrl* net = nullptr;
-        uint16_t port = 0;
-    };
-
     engine::testing::EngineGuard guard;
-    devserver::DevServer login;
-    devserver::DevServer server;
-    Mover* mover = nullptr;
+    testsupport::GameServerSession session;
+    devserver::DevServer& login = session.login;
+    devserver::DevServer& server = session.server;
     engine::Scene* scene = nullptr;
     MainUICtrl* hud = nullptr;
     PlayerInfoCtrl* hub = nullptr;

@@ -6,6 +6,7 @@
 
 #include "Common/SScale9ButtonList.h"
 #include "DevServer.h"
+#include "support/GameServerSession.h"
 #include "TaskUI/DoingsTestSupport.h"
 #include "UI/Dialog/DaySignBonusUIFactory.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
@@ -16,61 +17,28 @@ using doingstest::Day;
 using doingstest::DoingsTest;
 
 namespace {
-
 class SignInServerTest : public DoingsTest {
 protected:
     void SetUp() override {
         DoingsTest::SetUp();
         scene->addChild(net);
-        ASSERT_TRUE(login.start());
-        ASSERT_TRUE(server.start());
-        mover = new Mover();
-        mover->net = net;
-        mover->port = server.port();
-        engine::Notifier::get().addObserver(mover, ENGINE_NOTIFY(Mover::onMove), std::to_string(kMoveId));
-        net->excuteConnect("127.0.0.1", login.port());
-        ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
-        ASSERT_TRUE(login.sendRecord(kMoveId));
-        ASSERT_TRUE(
-            stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+        ASSERT_TRUE(session.connect(net));
     }
     void TearDown() override {
-        engine::Notifier::get().removeAllObservers(mover);
-        mover->release();
-        net->closeNetworkThread();
+        session.disconnect();
         net->removeFromParentAndCleanup(true);
         SWaitBox::hide();
         SCommonMsgBox::releaseSingleton();
         DoingsTest::TearDown();
-        server.stop();
-        login.stop();
+        session.stopServers();
     }
     static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return testsupport::GameServerSession::stepUntil(done, ms);
     }
 
-    // The login server's go-ahead moves the connection to the game server.
-    static constexpr int kMoveId = 4321;
-    struct Mover : engine::Object {
-        void onMove(engine::Object*) {
-            net->disConnect();
-            net->setServiceIpAndPort(port, "127.0.0.1");
-            net->setGamePhase(true);
-            net->setConnectState(NetCtrl::kStateMoveToGame);
-        }
-        NetCtrl* net = nullptr;
-        uint16_t port = 0;
-    };
-
-    devserver::DevServer login;
-    devserver::DevServer server;
-    Mover* mover = nullptr;
+    testsupport::GameServerSession session;
+    devserver::DevServer& login = session.login;
+    devserver::DevServer& server = session.server;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "Common/SScale9ButtonList.h"
 #include "DevServer.h"
+#include "support/GameServerSession.h"
 #include "TaskUI/QuestTestSupport.h"
 #include "UI/Dialog/DailyAwardBox.h"
 #include "UI/TaskUI/DailyTaskPage.h"
@@ -19,7 +20,6 @@ using questtest::QuestTest;
 using questtest::Task;
 
 namespace {
-
 class TaskDialogServerTest : public QuestTest {
 protected:
     void SetUp() override {
@@ -27,43 +27,18 @@ protected:
         DailyTaskPage::setStaticPoint(-1);
         scene->addChild(net);
         hub->initMesageFunc();  // the controllers observe their records, as after start-up
-        // The login server's go-ahead moves the connection to the game server.
-        ASSERT_TRUE(login.start());
-        ASSERT_TRUE(server.start());
-        mover = new Mover();
-        mover->net = net;
-        mover->port = server.port();
-        engine::Notifier::get().addObserver(mover, ENGINE_NOTIFY(Mover::onMove), std::to_string(kMoveId));
-        net->excuteConnect("127.0.0.1", login.port());
-        ASSERT_TRUE(stepUntil([this] { return login.hasClient() && net->isConnected(); }));
-        ASSERT_TRUE(login.sendRecord(kMoveId));
-        ASSERT_TRUE(
-            stepUntil([this] { return server.hasClient() && net->isConnected() && net->isGamePhase(); }));
+        ASSERT_TRUE(session.connect(net));
     }
     void TearDown() override {
-        engine::Notifier::get().removeAllObservers(mover);
-        mover->release();
-        net->closeNetworkThread();
+        session.disconnect();
         net->removeFromParentAndCleanup(true);
-        server.stop();
-        login.stop();
+        session.stopServers();
         QuestTest::TearDown();
     }
     static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+        return testsupport::GameServerSession::stepUntil(done, ms);
     }
-    std::vector<devserver::Record> got(int id) const {
-        std::vector<devserver::Record> out;
-        for (const auto& r : server.received())
-            if (r.id == id) out.push_back(r);
-        return out;
-    }
+    std::vector<devserver::Record> got(int id) const { return session.got(id); }
     static int32_t i32At(const std::vector<uint8_t>& bytes, size_t offset) {
         int32_t v = 0;
         if (offset + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + offset, 4);
@@ -76,21 +51,9 @@ protected:
         return ids;
     }
 
-    static constexpr int kMoveId = 4321;
-    struct Mover : engine::Object {
-        void onMove(engine::Object*) {
-            net->disConnect();
-            net->setServiceIpAndPort(port, "127.0.0.1");
-            net->setGamePhase(true);
-            net->setConnectState(NetCtrl::kStateMoveToGame);
-        }
-        NetCtrl* net = nullptr;
-        uint16_t port = 0;
-    };
-
-    devserver::DevServer login;
-    devserver::DevServer server;
-    Mover* mover = nullptr;
+    testsupport::GameServerSession session;
+    devserver::DevServer& login = session.login;
+    devserver::DevServer& server = session.server;
 };
 
 }  // namespace
