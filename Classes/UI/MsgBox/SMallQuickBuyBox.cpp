@@ -21,6 +21,7 @@
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Dialog/ArcSlider.h"
+#include "UI/Dialog/DialField.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SMallQuickUseBox.h"
@@ -373,15 +374,8 @@ void SMallQuickBuyBox::onBuyNumSliderDrag(engine::Node*, void*) {
 }
 
 void SMallQuickBuyBox::onNumEditChanged(engine::Node*, void* data) {
-    const char* text = static_cast<const char*>(data);
-    if (!text || !m_slider) return;
-    int count = std::atoi(text);
-    if (count < m_slider->getMinValue() || count > m_slider->getMaxValue()) {
-        count = count < m_slider->getMinValue() ? m_slider->getMinValue() : m_slider->getMaxValue();
-        if (m_field) m_field->setString(number(count).c_str());
-    }
-    UpdateCostLab(count);
-    m_slider->setValue(count, false);
+    const int count = DialField::takeTyped(m_slider, m_field, static_cast<const char*>(data));
+    if (count >= 0) UpdateCostLab(count);
 }
 
 void SMallQuickBuyBox::onBuyLayerButtonClick(engine::Node*, void*) {

@@ -16,6 +16,7 @@
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Dialog/ArcSlider.h"
+#include "UI/Dialog/DialField.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
@@ -375,14 +376,8 @@ void SShipEnterNumberBox::onDrag(engine::Node*, void*) {
 
 void SShipEnterNumberBox::onTextChange(engine::Node*, void* data) {
     const char* text = static_cast<const char*>(data);
-    if (!text || !m_slider) return;
-    int value = std::atoi(text);
-    if (value == m_slider->getValue()) return;
-    if (value < m_slider->getMinValue() || value > m_slider->getMaxValue()) {
-        value = value < m_slider->getMinValue() ? m_slider->getMinValue() : m_slider->getMaxValue();
-        if (m_field) m_field->setString(number(value).c_str());
-    }
-    m_slider->setValue(value, false);
+    if (!text || !m_slider || std::atoi(text) == m_slider->getValue()) return;
+    DialField::takeTyped(m_slider, m_field, text);
     UpdateLayerInfo(false);
 }
 

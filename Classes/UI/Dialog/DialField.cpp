@@ -1,0 +1,18 @@
+#include "UI/Dialog/DialField.h"
+
+#include <cstdlib>
+
+#include "Common/CursorTextField.h"
+#include "Common/ZurEvadi.h"
+#include "UI/Dialog/ArcSlider.h"
+
+int DialField::takeTyped(ArcSlider* slider, CursorTextField* field, const char* text) {
+    if (!text || !slider) return -1;
+    int value = std::atoi(text);
+    if (value < slider->getMinValue() || value > slider->getMaxValue()) {
+        value = value < slider->getMinValue() ? slider->getMinValue() : slider->getMaxValue();
+        if (field) field->setString(ZurEvadi::int2String(value).c_str());
+    }
+    slider->setValue(value, false);
+    return value;
+}
