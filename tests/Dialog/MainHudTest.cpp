@@ -6,6 +6,7 @@
 
 #include "Common/Alert.h"
 #include "Common/LocalizedString.h"
+#include "Common/SScale9Button.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
@@ -151,6 +152,8 @@ TEST_F(MainHudTest, TapsReachTheirHandlers) {
         {"202/20", 1, "uiButtonCallback", 112},           {"202/14", 1, "onBuildSpaceBuldingClick", 14},
         {"202/2", 1, "onBuildSpaceBuldingItemClick", 2},
     };
+    // Without a parameter table the queue button is at its limit and disabled.
+    dynamic_cast<SScale9Button*>(hud->getHudControl("101/15/15"))->Enabled(true);
     for (const Case& c : kCases) {
         hud->setUIMode(c.mode);
         frame();

@@ -100,10 +100,10 @@ TEST_F(TaskDialogTest, ShowOpensTheDialogOnAPageAndAsksForTheTaskList) {
     EXPECT_TRUE(ui->FindControl("8")->isVisible());
     EXPECT_FALSE(ui->getQuestList()->isVisible());
 
-    // Leaving the scene drops the observers.
+    // Leaving the scene drops the observers (the HUD keeps its own).
     hud->hideDialog();
     frame();
-    EXPECT_EQ(engine::Notifier::get().observerCount("1067"), 0);
+    EXPECT_EQ(engine::Notifier::get().observerCount("1067"), engine::Notifier::get().isObserving(hud, "1067") ? 1 : 0);
 }
 
 TEST_F(TaskDialogTest, QuestsAreFilteredAndOrdered) {

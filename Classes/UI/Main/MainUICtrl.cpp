@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include <ctime>
 
 #include "Common/Alert.h"
 #include "Common/LayoutManager.h"
 #include "Common/LocalizedString.h"
+#include "Common/SMessage.h"
 #include "Common/SButton.h"
 #include "Common/SDialog.h"
+#include "Common/SProgressBar.h"
 #include "Common/SScale9Button.h"
+#include "Common/ZurEvadi.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "UI/Chat/ChatUI.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Dialog/DialogAction.h"
@@ -32,12 +38,16 @@
 #include "UI/TaskUI/IPopopDialogProtocol.h"
 #include "UI/TaskUI/MissionTaskGuideHelper.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "UI/TaskUI/TaskUI.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionRepeatForever.h"
 #include "engine/ActionRotateBy.h"
+#include "engine/ActionScaleTo.h"
+#include "engine/ActionSequence.h"
 #include "engine/Files.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/Notifier.h"
 #include "engine/Stage.h"
 
 bool MainUICtrl::s_bIsChangeAccount = false;
@@ -534,6 +544,11 @@ void MainUICtrl::initMainUiNormal(float) {
     m_layout->setTag(kHudTag);
     findHudControls();
     onUpdateServerTime(0);
+    updateQueueString(nullptr);
+    updateResourceInfo(nullptr);
+    if (PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo())
+        updateMallInfo(PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo(), false);
+    onRefreshFriendButtonRedPoint(nullptr);
 }
 
 void MainUICtrl::findHudControls() {
@@ -633,7 +648,8 @@ void MainUICtrl::setUIMode(int mode) {
     applyVisibility(mode);
     switch (mode) {
         case 0: {
-            // The task row refresh (progress above 10) comes with the status updates.
+            PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+            if (player && player->roleInfo.guide > 10) updateTaskInfo(nullptr);
             MenuUI* menu = dynamic_cast<MenuUI*>(control("201/12"));
             chatRule(kPanelMenu, menu != nullptr && menu->isShowed());
             startUpdateServerTime();
@@ -710,6 +726,7 @@ void MainUICtrl::showChatUI(bool show, bool animated, bool flag) {
 
 void MainUICtrl::onEnter() {
     engine::Layer::onEnter();
+    registerStatusObservers();
     if (ChatUI* chat = dynamic_cast<ChatUI*>(control("11"))) chat->clear();
     setUIMode(0);
 }
@@ -867,6 +884,398 @@ void MainUICtrl::onOtherHeaderClicked(engine::Node* sender, void*) {
 }
 
 // ---- status updates and experience animations ----
+
+namespace {
+
+template <class T>
+T readRecord(const char* data, int offset) {
+    T value;
+    std::memcpy(&value, data + offset, sizeof(T));
+    return value;
+}
+
+// The record of a notification when it holds `need` bytes, else null (logged).
+const char* recordOf(engine::Object* object, int need, const char* where) {
+    SMessage* message = dynamic_cast<SMessage*>(object);
+    if (message == nullptr || message->getMsgData() == nullptr) {
+        engine::Log::print("MainUICtrl::%s() no record", where);
+        return nullptr;
+    }
+    if (message->GetMsgLength() < need) {
+        engine::Log::print("MainUICtrl::%s() short record of %d bytes dropped", where, message->GetMsgLength());
+        return nullptr;
+    }
+    return message->getMsgData();
+}
+
+const MSG_RESP_PLAYERRESOURCE* storedResources() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    return hub->getPlayerInfo() ? hub->getPlayerResourceInfo() : nullptr;
+}
+
+void setLabel(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) label->setString(text);
+}
+
+engine::Node* childOf(engine::Node* node, int tag) {
+    return node ? node->getChildByTag(tag) : nullptr;
+}
+
+void setShown(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+constexpr int kSoundInfo = 19;  // "EInfo"
+constexpr int kFirstTopUpTask = 539;
+constexpr int kChests = 3;
+constexpr float kToastSeconds = 3.5f;
+constexpr float kBlinkSeconds = 0.5f;
+
+}  // namespace
+
+const int MainUICtrl::kStatusObserved[] = {2601, 1096, 2609, 1067, 1210, 1218, 1216, 2613, 1622, 1568, 1910,
+                                           2603, 2604, 2605, 2606, 2641, 1083, 2600, 1135, 1949, 2660};
+const int MainUICtrl::kStatusObservedCount = static_cast<int>(sizeof(kStatusObserved) / sizeof(int));
+
+void MainUICtrl::registerStatusObservers() {
+    engine::Notifier& n = engine::Notifier::get();
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::updateResourceInfo), "2601");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::updateTaskInfo), "1096");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::updateTaskInfo), "2609");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::showQuestAwardDialog), "1067");
+    for (const char* id : {"1210", "1218", "1216"})
+        n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::updateConfigDialogDisplay), id);
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::openPopBulletinDlg), "2613");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::updateNewEmailComeIcon), "1622");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRespOperateConsortiabro), "1568");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRespPaymentSucceed), "1910");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::updateQueueString), "2603");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::updateQueueString), "2604");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::updateNoBuildNumTip), "2605");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::updateNoReadEmailTip), "2606");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onDayCanSignNumChanged), "2641");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRespGainLottery), "1083");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRespGainLottery), "2600");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRespEctypestate), "1135");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRecvFightBeginMsg), "1949");
+    n.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRefreshFriendButtonRedPoint), "2660");
+}
+
+void MainUICtrl::onExit() {
+    engine::Notifier& n = engine::Notifier::get();
+    for (int i = 0; i < kStatusObservedCount; ++i) n.removeObserver(this, std::to_string(kStatusObserved[i]));
+    // The account, login and VIP observers and the owner's record go too.
+    n.removeAllObservers(this);
+    unschedule(ENGINE_TIMER(MainUICtrl::updateActiveTip));
+    unschedule(ENGINE_TIMER(MainUICtrl::countDownShiled));
+    unschedule(ENGINE_TIMER(MainUICtrl::updateMailBtnBlink));
+    unschedule(ENGINE_TIMER(MainUICtrl::updateLuckyBtnBlink));
+    unschedule(ENGINE_TIMER(MainUICtrl::updateQuestBtnBlink));
+    engine::Layer::onExit();
+}
+
+void MainUICtrl::updateResourceInfo(engine::Object*) {
+    const MSG_RESP_PLAYERRESOURCE* res = storedResources();
+    updateSpInfo(res);
+    updateMallInfo(res, true);
+}
+
+void MainUICtrl::updateMallInfo(const MSG_RESP_PLAYERRESOURCE* resources, bool animate) {
+    if (resources == nullptr) return;
+    const int credits = resources->credits;
+    if (animate && credits == m_shownCredits) return;
+    m_shownCredits = credits;
+    engine::Node* button = control("103/16");
+    setLabel(childOf(button, 1), ZurEvadi::stringWithFormat("%d", credits));
+    if (!animate) return;
+    engine::Node* icon = childOf(button, 2);
+    if (icon == nullptr) return;
+    icon->stopAllActions();
+    static const float kSteps[][2] = {{0.1f, 0.45f}, {0.2f, 0.36f}, {0.3f, 0.45f}, {0.3f, 0.36f}, {0.4f, 0.39f},
+                                      {0.4f, 0.33f}, {0.5f, 0.39f}, {0.5f, 0.33f}, {0.6f, 0.36f}, {0.6f, 0.3f}};
+    std::vector<engine::Action*> steps;
+    for (const auto& step : kSteps) steps.push_back(engine::ActionScaleTo::create(step[0], step[1]));
+    icon->runAction(engine::ActionSequence::create(steps));
+}
+
+void MainUICtrl::updateSpInfo(const MSG_RESP_PLAYERRESOURCE* resources) {
+    if (resources == nullptr) return;
+    if (m_knownLevel != -1 && m_knownLevel != resources->level) return;  // the level-up catches up first
+    if (m_knownLevel == -1) m_knownLevel = resources->level;
+    if (auto* bar = dynamic_cast<SProgressBar*>(control("101/16/2"))) {
+        bar->setMaxValue(resources->spMax);
+        bar->setValue(resources->sp);
+        bar->UpdateBar(true);
+    }
+    const int sp = resources->sp, spMax = resources->spMax;  // the record is packed
+    setLabel(control("101/16/1"), ZurEvadi::stringWithFormat("%d/%d", sp, spMax));
+}
+
+void MainUICtrl::updateTaskInfo(engine::Object*) {
+    engine::Log::print("%s", "updateTaskInfo");
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    const MSG_RESP_TASKINFO* record = hub->getPlayerTaskInfo();
+    if (record == nullptr) return;
+    // The stored counts are held to the record's arrays.
+    const int tasks = std::clamp<int>(record->taskCount, 0, MSG_RESP_TASKINFO::kMaxTasks);
+    const int taken = std::clamp<int>(record->chestCount, 0, MSG_RESP_TASKINFO::kMaxChests);
+    int count = 0;
+    bool mainTask = false;
+    for (int i = 0; i < tasks; ++i) {
+        const MSG_RESP_TASKINFO_TEMP& t = record->tasks[i];
+        if (t.finished == 1 && t.rewarded == 0 && t.kind != 2) ++count;
+        if (t.kind == 0 && (t.finished == 0 || (t.finished == 1 && t.rewarded == 0))) mainTask = true;
+    }
+    const int points = TaskUI_GetCurPoints();
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    for (int k = 0; k < kChests; ++k) {
+        bool isTaken = false;
+        for (int i = 0; i < taken; ++i) isTaken = isTaken || record->chests[i] == k;
+        if (isTaken) continue;
+        const int depend = BaseXMLReader::readInt(source->FindAttribute(StaticTableSlot::DailyAward, k, "PointDepend"));
+        if (depend - points < 1) ++count;
+    }
+    if (engine::Node* quest = control("103/17")) {
+        engine::Node* label = childOf(quest, 1);
+        setLabel(label, ZurEvadi::stringWithFormat("%d", count));
+        setShown(label, count > 0);
+        setShown(childOf(quest, 2), count > 0);
+        setShown(childOf(quest, 3), count > 0);
+        if (mainTask) setShown(childOf(quest, 3), true);
+    }
+
+    bool firstTopUp = false;
+    for (int i = 0; i < tasks; ++i) {
+        const MSG_RESP_TASKINFO_TEMP& t = record->tasks[i];
+        if (t.kind != 1 || t.taskId != kFirstTopUpTask) continue;
+        firstTopUp = t.step == 0 && t.rewarded == 0 && t.finished == 1;
+        break;
+    }
+    const PlayerInfo* player = hub->getPlayerInfo();
+    const int guide = player ? player->roleInfo.guide : 0;
+    engine::Node* punch = control("101/18");
+    setShown(punch, firstTopUp && guide > 10);
+    if (firstTopUp && m_firstPunchAutoOpen) {
+        m_firstPunchAutoOpen = false;
+        OnFirstPunchClick(nullptr, nullptr);
+    }
+    if (engine::Node* event = control("101/19")) {
+        if (punch && punch->isVisible())
+            event->setPosition(302.f, -102.f);
+        else
+            event->setPosition(212.f, -102.f);
+        event->setVisible(true);
+    }
+}
+
+void MainUICtrl::showQuestAwardDialog(engine::Object* object) {
+    updateTaskInfo(object);
+}
+
+void MainUICtrl::showTask(engine::Object* object) {
+    updateTaskInfo(object);
+}
+
+void MainUICtrl::updateQueueString(engine::Object*) {
+    if (PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo() == nullptr) return;
+    TechInfoCtrl* tech = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetTechInfoCtrl();
+    const int inUse = tech->getCurBuildQueue();
+    const int owned = tech->getMaxBuildQueue();
+    setQueueString(ZurEvadi::stringWithFormat("%d/%d", inUse > owned ? 0 : owned - inUse, owned));
+    const bool atLimit = owned >= tech->getLimitMaxBuildQueue();
+    if (engine::Node* add = childOf(m_queueButton, 3)) ZurEvadi::setNodeGrayMode(add, atLimit);
+    if (auto* button = dynamic_cast<SScale9Button*>(m_queueButton)) button->Enabled(!atLimit);
+    updateShieldTime();
+}
+
+void MainUICtrl::setQueueString(const std::string& text) {
+    setLabel(childOf(m_queueButton, 1), text);
+}
+
+void MainUICtrl::updateShieldTime() {
+    unschedule(ENGINE_TIMER(MainUICtrl::countDownShiled));
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr) return;
+    engine::Clock::TimeOfDay receipt;
+    hub->GetTimeQueue(receipt);
+    countDownShiled(0);
+    schedule(ENGINE_TIMER(MainUICtrl::countDownShiled), 1.f);
+}
+
+bool MainUICtrl::isShieldCountingDown() const {
+    return isScheduled(ENGINE_TIMER(MainUICtrl::countDownShiled));
+}
+
+void MainUICtrl::countDownShiled(float) {
+    const int seconds = PlayerInfoCtrl::sharePlayerInfoCtrl()->getShieldTime();
+    engine::Node* group = control("204");
+    if (seconds > 0) {
+        setLabel(control("204/2/1"), ZurEvadi::GetTimeFormat(seconds));
+        if (group && !group->isVisible() && m_uiMode == 0) group->setVisible(true);
+        return;
+    }
+    if (group && group->isVisible()) group->setVisible(false);
+    unschedule(ENGINE_TIMER(MainUICtrl::countDownShiled));
+    setLabel(control("204/2/1"), ZurEvadi::GetTimeFormat(0));
+}
+
+void MainUICtrl::updateNoReadEmailTip(engine::Object*) {
+    const int count = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->getNoReadEmailNum(-1);
+    engine::Node* mail = control("101/17");
+    if (mail == nullptr) return;
+    setLabel(childOf(mail, 1), ZurEvadi::stringWithFormat("%d", count));
+    setShown(childOf(mail, 2), count != 0);
+    setShown(childOf(mail, 3), count != 0);
+}
+
+void MainUICtrl::updateLckyBtnTips(int status) {
+    m_onlineAwardStatus = status;
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr) return;
+    int count = hub->getAvableLuckyDrawTimes() >= 1 && hub->GetLotteryCtrl()->getLotteryCDTime() <= 0 ? 1 : 0;
+    if (!hub->isToDaySignned()) ++count;
+    engine::Node* activity = control("103/14");
+    if (activity == nullptr) return;
+    engine::Node* label = childOf(activity, 1);
+    setLabel(label, ZurEvadi::stringWithFormat("%d", count));
+    setShown(label, count > 0);
+    setShown(childOf(activity, 2), count > 0);
+}
+
+void MainUICtrl::updateActiveTip(float) {
+    engine::Node* activity = control("103/14");
+    if (activity == nullptr || !activity->isVisible()) return;
+    updateLckyBtnTips(0);
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr || hub->getAvableLuckyDrawTimes() < 1)
+        unschedule(ENGINE_TIMER(MainUICtrl::updateActiveTip));
+}
+
+void MainUICtrl::updateNoBuildNumTip(engine::Object*) {
+    BuildInfoCtrl* builds = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl();
+    int count = 0;
+    for (int type = 0; type < BuildInfoCtrl::kTypeCount; ++type)
+        if (builds->getAlreadyBuildNumberByID(type) < builds->getBuildLimitByID(type)) ++count;
+    m_noBuildNum = count;
+}
+
+void MainUICtrl::openPopBulletinDlg(engine::Object*) {
+    PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+    if (player && player->bulletinPending != 0) showDialog(76, true);
+}
+
+void MainUICtrl::updateNewEmailComeIcon(engine::Object*) {
+    AudioPlayer::getInstance()->play(kSoundInfo);
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    hub->GetFriendInfoCtrl()->ClearEmailData();
+    hub->SendClientMessage(2606);
+}
+
+void MainUICtrl::onRespOperateConsortiabro(engine::Object* object) {
+    const char* data = recordOf(object, 16, "onRespOperateConsortiabro");
+    if (data == nullptr) return;
+    switch (readRecord<int32_t>(data, 12)) {
+        case 0:
+            Alert::getInstance()->show(CCLocalizedString("SCorpsText9"), kToastSeconds);
+            break;
+        case 1:
+        case 3:
+            Alert::getInstance()->show(CCLocalizedString("SCorpsText8"), kToastSeconds);
+            if (m_currentId >= 50 && m_currentId <= 59) closeDialog();
+            break;
+        case 2:
+            Alert::getInstance()->show(CCLocalizedString("SCorpsText10"), kToastSeconds);
+            break;
+        default:
+            break;
+    }
+}
+
+void MainUICtrl::onRespPaymentSucceed(engine::Object* object) {
+    const char* data = recordOf(object, 8, "onRespPaymentSucceed");
+    if (data == nullptr) return;
+    const int credits = readRecord<int32_t>(data, 4);
+    const std::string text = ZurEvadi::stringWithFormat(CCLocalizedString("MallPointsText1"), credits);
+    Alert::getInstance()->show(text.c_str(), kToastSeconds);
+}
+
+void MainUICtrl::onDayCanSignNumChanged(engine::Object*) {
+    updateLckyBtnTips(0);
+}
+
+void MainUICtrl::onRespGainLottery(engine::Object*) {
+    updateLckyBtnTips(0);
+}
+
+void MainUICtrl::onRefreshFriendButtonRedPoint(engine::Object*) {
+    auto* menu = dynamic_cast<MenuUI*>(control("201/12"));
+    if (menu == nullptr) return;
+    menu->setSocicalBtnRedPointVisible(PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->GetAllAuthCount() != 0);
+}
+
+void MainUICtrl::onRespEctypestate(engine::Object*) {}
+
+void MainUICtrl::onRecvFightBeginMsg(engine::Object*) {}
+
+void MainUICtrl::updateConfigDialogDisplay(engine::Object*) {}
+
+void MainUICtrl::updateAttackBtnStatus(int) {}
+
+void MainUICtrl::onConfirmGotoBattle() {}
+
+void MainUICtrl::onRecvSpTime(engine::Object* object) {
+    // The record is read; the HUD shows nothing of it.
+    recordOf(object, 4, "onRecvSpTime");
+}
+
+void MainUICtrl::blinkStep(const char* key, bool& down) {
+    auto* button = dynamic_cast<SButton*>(control(key));
+    if (button == nullptr) return;
+    down = !down;
+    if (down)
+        button->buttonDown();
+    else
+        button->buttonUp();
+}
+
+void MainUICtrl::setMailIconVisible(bool on) {
+    unschedule(ENGINE_TIMER(MainUICtrl::updateMailBtnBlink));
+    if (on) {
+        schedule(ENGINE_TIMER(MainUICtrl::updateMailBtnBlink), kBlinkSeconds);
+    } else if (m_mailBlinkDown) {
+        blinkStep("101/17", m_mailBlinkDown);
+    }
+}
+
+void MainUICtrl::setLuckyIconBlink(bool on) {
+    unschedule(ENGINE_TIMER(MainUICtrl::updateLuckyBtnBlink));
+    if (on) {
+        schedule(ENGINE_TIMER(MainUICtrl::updateLuckyBtnBlink), kBlinkSeconds);
+    } else if (m_luckyBlinkDown) {
+        blinkStep("103/14", m_luckyBlinkDown);
+    }
+}
+
+void MainUICtrl::setQuestIconBlink(bool on) {
+    unschedule(ENGINE_TIMER(MainUICtrl::updateQuestBtnBlink));
+    if (on) {
+        schedule(ENGINE_TIMER(MainUICtrl::updateQuestBtnBlink), kBlinkSeconds);
+    } else if (m_questBlinkDown) {
+        blinkStep("103/17", m_questBlinkDown);
+    }
+}
+
+void MainUICtrl::updateMailBtnBlink(float) {
+    blinkStep("101/17", m_mailBlinkDown);
+}
+
+void MainUICtrl::updateLuckyBtnBlink(float) {
+    blinkStep("103/14", m_luckyBlinkDown);
+}
+
+void MainUICtrl::updateQuestBtnBlink(float) {
+    blinkStep("103/17", m_questBlinkDown);
+}
 
 // ---- pop panels, button actions and purchases ----
 

@@ -23,6 +23,7 @@
 #include "engine/Layer.h"
 
 class SDialog;
+struct MSG_RESP_PLAYERRESOURCE;
 
 class MainUICtrl : public engine::Layer {
 public:
@@ -209,6 +210,59 @@ public:
     const HudTap& lastHudTap() const { return m_lastTap; }
 
     // --- status updates and experience animations ----------------------------------
+    // The records and client messages the HUD observes from entering the stage
+    // to leaving it, by decimal id.
+    static const int kStatusObserved[];
+    static const int kStatusObservedCount;
+    // Removes the observers and stops the HUD's timers.
+    void onExit() override;
+    // Credits (with the icon's scale steps), SP bar and label, from the stored
+    // resource record.
+    void updateResourceInfo(engine::Object* object);
+    void updateSpInfo(const MSG_RESP_PLAYERRESOURCE* resources);
+    void updateMallInfo(const MSG_RESP_PLAYERRESOURCE* resources, bool animate);
+    int getShownCredits() const { return m_shownCredits; }
+    int getKnownLevel() const { return m_knownLevel; }
+    // Quest badge and chests, first top-up and event buttons, from the
+    // stored task record.
+    void updateTaskInfo(engine::Object* object);
+    void showQuestAwardDialog(engine::Object* object);
+    void showTask(engine::Object* object);
+    // Free and owned building queues into the queue button; greys it at the limit.
+    void updateQueueString(engine::Object* object);
+    void setQueueString(const std::string& text);
+    void updateShieldTime();
+    void countDownShiled(float dt);
+    bool isShieldCountingDown() const;
+    void updateNoReadEmailTip(engine::Object* object);
+    void updateLckyBtnTips(int status);
+    void updateActiveTip(float dt);
+    int getOnlineAwardStatus() const { return m_onlineAwardStatus; }
+    // Building types that could still be built; shown nowhere.
+    void updateNoBuildNumTip(engine::Object* object);
+    int getNoBuildNum() const { return m_noBuildNum; }
+    void openPopBulletinDlg(engine::Object* object);
+    void updateNewEmailComeIcon(engine::Object* object);
+    void onRespOperateConsortiabro(engine::Object* object);
+    void onRespPaymentSucceed(engine::Object* object);
+    void onDayCanSignNumChanged(engine::Object* object);
+    void onRespGainLottery(engine::Object* object);
+    void onRefreshFriendButtonRedPoint(engine::Object* object);
+    // Without effect on the HUD.
+    void onRespEctypestate(engine::Object* object);
+    void onRecvFightBeginMsg(engine::Object* object);
+    void updateConfigDialogDisplay(engine::Object* object);
+    void updateAttackBtnStatus(int status);
+    void onConfirmGotoBattle();
+    void onRecvSpTime(engine::Object* object);
+    // Alternate the mail, activity or quest button between its pressed and
+    // normal frame every 0.5 s while on.
+    void setMailIconVisible(bool on);
+    void setLuckyIconBlink(bool on);
+    void setQuestIconBlink(bool on);
+    void updateMailBtnBlink(float dt);
+    void updateLuckyBtnBlink(float dt);
+    void updateQuestBtnBlink(float dt);
 
     // --- pop panels, button actions and purchases ----------------------------------
 
@@ -264,6 +318,14 @@ private:
     HudTap m_lastTap;
 
     // status updates and experience animations
+    void registerStatusObservers();
+    void blinkStep(const char* key, bool& down);
+    int m_shownCredits = 0;
+    int m_onlineAwardStatus = 0;
+    int m_noBuildNum = 0;
+    bool m_mailBlinkDown = false;
+    bool m_luckyBlinkDown = false;
+    bool m_questBlinkDown = false;
 
     // pop panels, button actions and purchases
 

@@ -60,6 +60,7 @@ int TaskUI_GetRequestedPage() {
 
 void TaskUI_UpdateHudTaskInfo() {
     hudCall(kTaskUIHudTaskInfo);
+    if (MainUICtrl::hasInstance()) MainUICtrl::shareMainUICtrl()->updateTaskInfo(nullptr);
 }
 
 void TaskUI_ShowLevelUpResourceCenter() {

@@ -28,7 +28,8 @@ std::string TaskUI_StorageWarningText(const int asked[3], const int fitted[3]);
 
 // HUD calls the task screens make that the HUD does not offer yet: each is
 // counted and passed to the hook set for it (none by default).
-// The HUD's task summary, refreshed from the stored task record.
+// The HUD's task summary, refreshed from the stored task record (on the
+// HUD when it exists).
 void TaskUI_UpdateHudTaskInfo();
 // The storage building's upgrade, opened from the storage warning.
 void TaskUI_ShowLevelUpResourceCenter();
