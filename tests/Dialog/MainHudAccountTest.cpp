@@ -18,6 +18,10 @@
 #include "UI/Main/BindUI.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/Main/UserInfoViewer.h"
+#include "UI/Main/VIPUI.h"
+#include "UI/MsgBox/SLotteryAwardBox.h"
+#include "engine/FrameStore.h"
+#include "engine/Sprite.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "engine/LabelTTF.h"
@@ -368,4 +372,99 @@ TEST_F(MainHudAccountTest, HeaderTapOpensTheViewedOwnersInfo) {
     map->viewGalaxyId = 777;
     hud->onOtherHeaderClicked(hud->getHudControl("header/1/1"), nullptr);
     EXPECT_NE(UserInfoViewer::getOpen(), nullptr);
+}
+
+namespace {
+
+class MainHudVipTest : public MainHudAccountTest {
+protected:
+    void SetUp() override {
+        MainHudAccountTest::SetUp();
+        for (const char* f : {"main_vip_0.png", "main_vip_1.png", "main_vip_2.png", "main_vip_3.png",
+                              "vip_glow_open.png", "vip_glow_bright.png"})
+            addFrame(f, 60, 60);
+        player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+        button = dynamic_cast<SButton*>(hud->getHudControl("12/1"));
+    }
+    bool shows(const char* frame) const {
+        return button != nullptr && button->getUpFrame() == engine::FrameStore::get().frameByName(frame);
+    }
+    // The file the VIP animation node was loaded from, by its sprite's frame.
+    std::string animation() const {
+        engine::Node* node = hud->getVIPAnimation();
+        if (node == nullptr) return "";
+        auto* sprite = dynamic_cast<engine::Sprite*>(LayoutManager::GetChildByID("1", node));
+        if (sprite == nullptr) return "?";
+        engine::FrameStore& frames = engine::FrameStore::get();
+        if (sprite->isFrameDisplayed(frames.frameByName("vip_glow_open.png"))) return "open";
+        if (sprite->isFrameDisplayed(frames.frameByName("vip_glow_bright.png"))) return "glow";
+        return "?";
+    }
+    PlayerInfo* player = nullptr;
+    SButton* button = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainHudVipTest, ButtonPictureFollowsTheTypeOnlyWhileImmediate) {
+    ASSERT_NE(button, nullptr);
+    engine::SpriteFrame* initial = button->getUpFrame();
+    player->vipType = 10;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2654);
+    EXPECT_EQ(button->getUpFrame(), initial);
+    EXPECT_EQ(hud->getVIPAnimation(), nullptr);
+
+    const struct {
+        int type;
+        const char* frame;
+    } kCases[] = {{9, "main_vip_1.png"}, {10, "main_vip_2.png"}, {11, "main_vip_3.png"},
+                  {12, "main_vip_0.png"}, {-1, "main_vip_0.png"}};
+    hud->setUpdaetVIPStatusImmediately(true);
+    for (const auto& c : kCases) {
+        player->vipType = static_cast<int8_t>(c.type);
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2654);
+        EXPECT_TRUE(shows(c.frame)) << c.type;
+    }
+    // Rewards waiting: the glow; taken today: the picture only.
+    player->vipType = 9;
+    player->roleInfo.vipDailyTaken = 0;
+    hud->onRecvVipStatusChanged(nullptr);
+    EXPECT_EQ(animation(), "glow");
+    EXPECT_EQ(hud->getVIPAnimation()->getParent(), hud);
+    EXPECT_EQ(hud->getVIPAnimation()->getZOrder(), MainUICtrl::kVipAnimZOrder);
+    hud->stopVIPBrightAnimate();
+    EXPECT_EQ(hud->getVIPAnimation(), nullptr);
+    player->roleInfo.vipDailyTaken = 1;
+    player->vipType = 11;
+    hud->onRecvVipStatusChanged(nullptr);
+    EXPECT_TRUE(shows("main_vip_3.png"));
+    EXPECT_EQ(hud->getVIPAnimation(), nullptr);
+}
+
+TEST_F(MainHudVipTest, FirstVipCeremonyEndsInTheGlowAndTheDialogStopsIt) {
+    ASSERT_NE(button, nullptr);
+    hud->setUpdaetVIPStatusImmediately(false);
+    player->vipType = 10;
+    player->roleInfo.vipDailyTaken = 0;
+    hud->showFirstOpenVIPAnimate();
+    ASSERT_NE(SLotteryAwardBox::getInstance(), nullptr);
+    EXPECT_EQ(hud->getVIPAnimation(), nullptr);
+    // The award box's closing calls back.
+    hud->onShowVIPUI(nullptr, nullptr);
+    ASSERT_EQ(animation(), "open");
+    EXPECT_FALSE(shows("main_vip_2.png"));
+    stepFor(0.65);
+    EXPECT_TRUE(shows("main_vip_2.png"));
+    EXPECT_EQ(animation(), "open");  // the glow is not allowed yet
+    stepFor(0.6);
+    EXPECT_EQ(animation(), "glow");
+    EXPECT_EQ(hud->getCurrentDialogID(), 85u);
+    EXPECT_TRUE(hud->isVIPStatusImmediate());
+    // The daily award taken in the VIP dialog stops the glow by default.
+    auto* dialog = dynamic_cast<VIPUI*>(hud->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    char gain[8] = {};
+    SMessage* msg = SMessage::createWithData(1234, gain, sizeof(gain));
+    dialog->onRespVipdailygain(msg);
+    EXPECT_EQ(hud->getVIPAnimation(), nullptr);
 }

@@ -41,7 +41,9 @@
 #include "UI/Main/MenuUI.h"
 #include "UI/Main/UserInfoViewer.h"
 #include "UI/Main/SignUpUI.h"
+#include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SLotteryAwardBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "UI/Portrait/Portrait.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
@@ -49,6 +51,8 @@
 #include "UI/TaskUI/MissionTaskGuideHelper.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/ActionCall.h"
+#include "engine/ActionDelay.h"
+#include "engine/ActionSequence.h"
 #include "engine/ActionRepeatForever.h"
 #include "engine/ActionRotateBy.h"
 #include "engine/Files.h"
@@ -939,6 +943,7 @@ void MainUICtrl::observeAccountEvents() {
     notifier.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRecvAccountBindResult), "2639");
     notifier.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRecvAccountChangeResult), "2642");
     notifier.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRespStopChatByGMMsg), "1627");
+    notifier.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRecvVipStatusChanged), "2654");
 }
 
 void MainUICtrl::onRecvLoginSuccess(engine::Object*) {
@@ -1196,4 +1201,90 @@ void MainUICtrl::onRecvEnterUserInfo(engine::Object* object) {
     if (auto* level = dynamic_cast<engine::LabelTTF*>(control("header/1/4")))
         level->setString(ZurEvadi::stringWithFormat(CCLocalizedString("ChatText3"),
                                                     readAt<uint8_t>(data, kUserLevelOffset) + 1));
+}
+
+const char* MainUICtrl::vipButtonFrame(int vipType) {
+    switch (vipType) {
+        case 9: return "main_vip_1.png";
+        case 10: return "main_vip_2.png";
+        case 11: return "main_vip_3.png";
+        default: return "main_vip_0.png";
+    }
+}
+
+void MainUICtrl::onRecvVipStatusChanged(engine::Object*) {
+    auto* button = dynamic_cast<SButton*>(m_vipButton);
+    if (button == nullptr || !m_vipImmediateUpdate) return;
+    PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+    if (player == nullptr) {
+        engine::Log::print("MainUICtrl::onRecvVipStatusChanged() no player record");
+        return;
+    }
+    if (!button->setUpFrame(vipButtonFrame(player->vipType)))
+        engine::Log::print("MainUICtrl::onRecvVipStatusChanged() no frame %s", vipButtonFrame(player->vipType));
+    if (player->roleInfo.vipDailyTaken == 0 && player->vipType != -1 && m_vipGlowAllowed) showVIPBrightAnimate();
+}
+
+void MainUICtrl::setUpdaetVIPStatusImmediately(bool on) {
+    m_vipImmediateUpdate = on;
+    m_vipGlowAllowed = on;
+    if (on) onRecvVipStatusChanged(nullptr);
+}
+
+void MainUICtrl::showFirstOpenVIPAnimate() {
+    SLotteryAwardBox::show(CCLocalizedString("UI_SVIPAwardBox_0"), 12, 2, -1, 2.0f, this,
+                           ENGINE_CALLND(MainUICtrl::onShowVIPUI), nullptr);
+}
+
+void MainUICtrl::onShowVIPUI(engine::Node*, void*) {
+    showVIPOpenAnimate();
+}
+
+void MainUICtrl::playVIPAnimation(const char* layout) {
+    if (m_vipAnimation) {
+        m_vipAnimation->removeFromParentAndCleanup(true);
+        m_vipAnimation = nullptr;
+    }
+    const std::string full = engine::Files::get().fullPath(layout);
+    m_vipAnimation = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), kVipAnimPriority, nullptr, nullptr);
+    if (m_vipAnimation == nullptr) {
+        engine::Log::print("MainUICtrl::playVIPAnimation() %s cannot be loaded", layout);
+        return;
+    }
+    addChild(m_vipAnimation, kVipAnimZOrder);
+}
+
+void MainUICtrl::showVIPOpenAnimate() {
+    playVIPAnimation(kVipOpenLayout);
+    if (m_vipAnimation == nullptr) {
+        // Without the animation the ceremony still ends as it would.
+        onVIPOpenAnimateUpateVIPStatus();
+        onVIPOpenAnimateFinished();
+        return;
+    }
+    m_vipAnimation->stopAllActions();
+    m_vipAnimation->runAction(engine::ActionSequence::create(
+        {engine::ActionDelay::create(0.6f), engine::ActionCall::create(this, [this] { onVIPOpenAnimateUpateVIPStatus(); }),
+         engine::ActionDelay::create(0.5f), engine::ActionCall::create(this, [this] { onVIPOpenAnimateFinished(); })}));
+}
+
+void MainUICtrl::onVIPOpenAnimateUpateVIPStatus() {
+    m_vipImmediateUpdate = true;
+    onRecvVipStatusChanged(nullptr);
+}
+
+void MainUICtrl::onVIPOpenAnimateFinished() {
+    VIPUI_Show(-1, true);
+    m_vipGlowAllowed = true;
+    showVIPBrightAnimate();
+}
+
+void MainUICtrl::showVIPBrightAnimate() {
+    playVIPAnimation(kVipBrightLayout);
+}
+
+void MainUICtrl::stopVIPBrightAnimate() {
+    if (m_vipAnimation == nullptr) return;
+    m_vipAnimation->removeFromParentAndCleanup(true);
+    m_vipAnimation = nullptr;
 }

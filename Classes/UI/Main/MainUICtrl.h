@@ -259,6 +259,27 @@ public:
     // The viewed planet owner's record (1624) while another planet is viewed.
     void requestEnterUserInfo();
     void onRecvEnterUserInfo(engine::Object* object);
+    // The VIP button ("12/1"): its picture by VIP type and the effect layouts
+    // over it at z 1 (the opening animation, then the lasting glow).
+    static constexpr const char* kVipOpenLayout = "xml/Effect/VIPBtnAnim.xml";
+    static constexpr const char* kVipBrightLayout = "xml/Effect/VIPBtnBrightAnim.xml";
+    static constexpr int kVipAnimPriority = -200;
+    static constexpr int kVipAnimZOrder = 1;
+    // "main_vip_1.png" to "main_vip_3.png" for types 9 to 11, else "main_vip_0.png".
+    static const char* vipButtonFrame(int vipType);
+    // 2654 and direct calls: only while the immediate-update flag is on.
+    void onRecvVipStatusChanged(engine::Object* object);
+    void setUpdaetVIPStatusImmediately(bool on);
+    // The first-VIP ceremony: award box, opening animation, VIP dialog, glow.
+    void showFirstOpenVIPAnimate();
+    void onShowVIPUI(engine::Node* sender, void* data);
+    void showVIPOpenAnimate();
+    void onVIPOpenAnimateUpateVIPStatus();
+    void onVIPOpenAnimateFinished();
+    void showVIPBrightAnimate();
+    void stopVIPBrightAnimate();
+    engine::Node* getVIPAnimation() const { return m_vipAnimation; }
+    bool isVIPStatusImmediate() const { return m_vipImmediateUpdate; }
 
 private:
     MainUICtrl();
@@ -317,4 +338,5 @@ private:
     void observeAccountEvents();
     std::string m_bindError;
     int m_oldLanguage = -1;
+    void playVIPAnimation(const char* layout);
 };
