@@ -176,6 +176,20 @@ TEST_F(MainHudAccountTest, BindResultShowsTheErrorOrConfirmsAndClosesTheScreens)
     EXPECT_EQ(queued(1921), 1);
 }
 
+TEST_F(MainHudAccountTest, LoginEndAsksForFriendsAndChecksTheBindOneSecondLater) {
+    PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+    player->accountBound = 1;
+    const size_t before = net->getSendPoolSize();
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2659);
+    EXPECT_GE(net->getSendPoolSize(), before + 2);  // the friend requests
+    stepFor(0.9);
+    EXPECT_EQ(player->accountBound, 1);
+    // The host reports no bound account: the flag follows, nothing is confirmed.
+    stepFor(0.2);
+    EXPECT_EQ(player->accountBound, 0);
+    EXPECT_EQ(queued(1921), 0);
+}
+
 TEST_F(MainHudAccountTest, SwitchSuccessTearsDownAndLoadsAgainSixSecondsLater) {
     hud->showDialog(2);
     stepFor(1.0);

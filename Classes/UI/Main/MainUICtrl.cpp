@@ -947,6 +947,7 @@ void MainUICtrl::observeAccountEvents() {
 }
 
 void MainUICtrl::onRecvLoginSuccess(engine::Object*) {
+    onRecvVipStatusChanged(nullptr);
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     FriendInfoCtrl* friends = hub->GetFriendInfoCtrl();
     friends->RequestAuthInfo();
