@@ -615,7 +615,9 @@ void ApplicationHelper::on3rdQelLoginRetrieved(CCNetwork* request) {
 namespace {
 
 std::function<void(int)>& languageChanger() {
-    static std::function<void(int)> changer;
+    static std::function<void(int)> changer = [](int language) {
+        MainUICtrl::shareMainUICtrl()->changeLanguage(language);
+    };
     return changer;
 }
 

@@ -72,8 +72,8 @@ public:
     void on3rdQelLoginRetrieved(CCNetwork* request);
 
     // ---- language ----
-    // Hands the language to the HUD's language change, which the HUD sets
-    // with setLanguageChanger; logged and dropped while none is set.
+    // Hands the language to MainUICtrl::changeLanguage, or to the changer set
+    // with setLanguageChanger; logged and dropped once a null one is set.
     void changeLanguage(int language);
     static void setLanguageChanger(std::function<void(int)> changer);
 

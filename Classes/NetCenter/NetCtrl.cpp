@@ -871,6 +871,7 @@ void NetCtrl::showAnotherRetryDialog(float delta) {
 void NetCtrl::retryConnectLoading(engine::Node* sender, void* data) {
     (void)sender;
     (void)data;
+    MainUICtrl::s_bIsChangeAccount = false;
     MainUICtrl::shareMainUICtrl()->resetUIData();
     closeNetworkThread();
     GalaxyMapCtrl::releaseGalaxyMapCtrl();
@@ -893,6 +894,7 @@ void NetCtrl::doRetryConnectLoading(float delta) {
 void NetCtrl::retryConnect(engine::Node* sender, void* data) {
     (void)sender;
     (void)data;
+    MainUICtrl::s_bIsChangeAccount = false;
     disConnect();
     initSocketData();
     PlayerInfoCtrl::sharePlayerInfoCtrl()->ResetLoadingMsg();

@@ -22,7 +22,7 @@ BindUI* BindUI::s_pDialog = nullptr;
 namespace {
 
 std::function<void()>& changeAccountHandler() {
-    static std::function<void()> handler;
+    static std::function<void()> handler = [] { MainUICtrl::shareMainUICtrl()->changeAccount(0); };
     return handler;
 }
 

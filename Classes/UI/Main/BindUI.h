@@ -37,7 +37,8 @@ public:
     static void destroyUI();
     static BindUI* s_pDialog;
 
-    // What the guest switch runs on the main HUD (the HUD's account change).
+    // What the guest switch runs on the main HUD: MainUICtrl::changeAccount
+    // until another handler is set (null: none).
     static void setChangeAccountHandler(std::function<void()> handler);
 
     BindUI();

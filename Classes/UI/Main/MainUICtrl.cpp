@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include <ctime>
@@ -16,7 +18,9 @@
 #include "Common/SScale9Button.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/TaskInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
@@ -24,6 +28,8 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Chat/ChatUI.h"
 #include "Platform/AudioPlayer.h"
+#include "Platform/PlatformImpl.h"
+#include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Dialog/DialogAction.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Dialog/SDialogBase.h"
@@ -33,21 +39,32 @@
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/FaceUI.h"
+#include "UI/Main/BindUI.h"
 #include "UI/Main/MenuUI.h"
+#include "UI/Main/UserInfoViewer.h"
+#include "UI/Main/SignUpUI.h"
+#include "UI/Main/VIPUI.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SLotteryAwardBox.h"
+#include "UI/MsgBox/SWaitBox.h"
+#include "UI/Portrait/Portrait.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "UI/TaskUI/IPopopDialogProtocol.h"
 #include "UI/TaskUI/MissionTaskGuideHelper.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "UI/TaskUI/TaskUI.h"
 #include "engine/ActionCall.h"
+#include "engine/ActionDelay.h"
+#include "engine/ActionSequence.h"
 #include "engine/ActionRepeatForever.h"
 #include "engine/ActionRotateBy.h"
 #include "engine/ActionScaleTo.h"
-#include "engine/ActionSequence.h"
 #include "engine/Files.h"
+#include "engine/FrameStore.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
+#include "engine/Prefs.h"
 #include "engine/Stage.h"
 
 bool MainUICtrl::s_bIsChangeAccount = false;
@@ -497,6 +514,7 @@ bool MainUICtrl::init() {
         engine::Log::print("MainUICtrl::init() no other player's header item in %s", kOtherHeaderLayout);
     }
     for (Particle& p : m_particles) p = Particle();
+    observeAccountEvents();
     return true;
 }
 
@@ -832,7 +850,7 @@ void MainUICtrl::checkShowEnterUserHeaderItem() {
     if (m_otherHeader == nullptr) return;
     m_otherHeader->setVisible(false);
     if (m_uiMode != 5) return;
-    // The owner's record (1624) is asked for with the account events of the HUD.
+    requestEnterUserInfo();
     const int view = MainViewCtrl::hasInstance() ? MainViewCtrl::shareMainViewCtrl()->getCurrentView()
                                                  : STaskGuideUI::getMainView();
     if (view == 0 || view == 1) m_otherHeader->setVisible(true);
@@ -881,6 +899,8 @@ void MainUICtrl::onMallBtnClick(engine::Node* sender, void*) {
 
 void MainUICtrl::onOtherHeaderClicked(engine::Node* sender, void*) {
     noteTap("onOtherHeaderClicked", sender);
+    GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
+    if (map->isVisiting && map->viewGalaxyId >= 0) UserInfoViewer_Show(-1, map->viewGalaxyId);
 }
 
 // ---- status updates and experience animations ----
@@ -1280,3 +1300,407 @@ void MainUICtrl::updateQuestBtnBlink(float) {
 // ---- pop panels, button actions and purchases ----
 
 // ---- account, language and login events; the VIP button ----
+
+namespace {
+
+constexpr size_t kBindTextBytes = 256;
+constexpr size_t kBindResultOffset = 256;
+constexpr int kBindTaskType = 40;
+constexpr int kSideTask = 1;
+// MSG_RESP_USERINFO (1624): the offsets the header item reads.
+constexpr size_t kUserNameOffset = 20;
+constexpr size_t kUserSecondOffset = 52;
+constexpr size_t kUserTextBytes = 32;
+constexpr size_t kUserGalaxyOffset = 104;
+constexpr size_t kUserLevelOffset = 114;
+constexpr size_t kUserHeadOffset = 168;
+
+template <class T>
+T readAt(const char* data, size_t offset) {
+    T value{};
+    std::memcpy(&value, data + offset, sizeof(T));
+    return value;
+}
+
+// Up to the first NUL within `bytes`, never past `length`.
+std::string textAt(const char* data, size_t length, size_t offset, size_t bytes) {
+    if (offset >= length) return std::string();
+    const size_t room = std::min(bytes, length - offset);
+    const char* start = data + offset;
+    const void* nul = std::memchr(start, '\0', room);
+    return std::string(start, nul ? static_cast<const char*>(nul) - start : room);
+}
+
+// The payload of a client or server message, or null.
+SMessage* messageOf(engine::Object* object) {
+    SMessage* msg = dynamic_cast<SMessage*>(object);
+    if (msg == nullptr || msg->getMsgData() == nullptr) return nullptr;
+    return msg;
+}
+
+}  // namespace
+
+void MainUICtrl::observeAccountEvents() {
+    engine::Notifier& notifier = engine::Notifier::get();
+    notifier.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRecvLoginSuccess), "2659");
+    notifier.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRecvAccountBindResult), "2639");
+    notifier.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRecvAccountChangeResult), "2642");
+    notifier.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRespStopChatByGMMsg), "1627");
+    notifier.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRecvVipStatusChanged), "2654");
+}
+
+void MainUICtrl::onRecvLoginSuccess(engine::Object*) {
+    updateTaskInfo(nullptr);
+    updateQueueString(nullptr);
+    updateNoBuildNumTip(nullptr);
+    updateNoReadEmailTip(nullptr);
+    unschedule(ENGINE_TIMER(MainUICtrl::updateActiveTip));
+    schedule(ENGINE_TIMER(MainUICtrl::updateActiveTip), 1.f);
+    onRecvVipStatusChanged(nullptr);
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    FriendInfoCtrl* friends = hub->GetFriendInfoCtrl();
+    friends->RequestAuthInfo();
+    friends->RequestIntroduceFriends();
+    unschedule(ENGINE_TIMER(MainUICtrl::checkBindStatus));
+    scheduleOnce(ENGINE_TIMER(MainUICtrl::checkBindStatus), 1.f);
+    const MSG_RESP_PLAYERRESOURCE* resources = hub->getPlayerInfo() ? hub->getPlayerResourceInfo() : nullptr;
+    const int level = resources ? resources->level : 0;
+    if (auto* face = dynamic_cast<FaceUI*>(control("101/11"))) face->setLevel(level);
+    m_knownLevel = level;
+    if (resources) {
+        updateSpInfo(resources);
+        updateMallInfo(resources, false);
+    }
+    onRefreshFriendButtonRedPoint(nullptr);
+}
+
+void MainUICtrl::checkBindStatus(float) {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    PlayerInfo* player = hub->getPlayerInfo();
+    if (player == nullptr) {
+        engine::Log::print("MainUICtrl::checkBindStatus() no player record");
+        return;
+    }
+    if (!PlatformImpl::getHasBind()) {
+        player->accountBound = 0;
+        return;
+    }
+    const MSG_RESP_TASKINFO* tasks = hub->GetTaskInfoCtrl()->getTaskInfo();
+    const int count = std::max(0, std::min<int>(tasks->taskCount, MSG_RESP_TASKINFO::kMaxTasks));
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    bool bindTaskDone = false;
+    for (int i = 0; i < count && !bindTaskDone; ++i) {
+        const MSG_RESP_TASKINFO_TEMP& entry = tasks->tasks[i];
+        if (entry.kind != kSideTask || entry.finished != 1) continue;
+        const int steps = source->GetChildCount(StaticTableSlot::ExtendTask, entry.taskId);
+        const int step = std::min(entry.step + 1, steps);
+        if (step < 1 || !source->hasPropertyMap(StaticTableSlot::ExtendTask, entry.taskId, step)) continue;
+        const char* type = source->FindAttribute(StaticTableSlot::ExtendTask, entry.taskId, step, "Type");
+        bindTaskDone = type != nullptr && std::atoi(type) == kBindTaskType;
+    }
+    if (!bindTaskDone) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_BINDACCOUNTOK();
+    player->accountBound = 1;
+}
+
+void MainUICtrl::onRecvAccountBindResult(engine::Object* object) {
+    engine::Log::print("onRecvAccountBindResult()");
+    SMessage* msg = messageOf(object);
+    if (msg == nullptr) return;
+    const size_t length = static_cast<size_t>(std::max(0, msg->GetMsgLength()));
+    if (length < kBindResultOffset + sizeof(int32_t)) {
+        engine::Log::print("MainUICtrl::onRecvAccountBindResult() short record (%d bytes) dropped",
+                           msg->GetMsgLength());
+        return;
+    }
+    const char* data = msg->getMsgData();
+    if (readAt<int32_t>(data, kBindResultOffset) != 1) {
+        engine::Log::print("onRecvAccountBindResult() Error");
+        m_bindError = textAt(data, length, 0, kBindTextBytes);
+        startDelayShowErrDespt();
+        return;
+    }
+    engine::Log::print("onRecvAccountBindResult() OK");
+    if (PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo()) player->accountBound = 1;
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_BINDACCOUNTOK();
+    startDelayUpdateAccountBtn();
+}
+
+void MainUICtrl::startDelayUpdateAccountBtn() {
+    unschedule(ENGINE_TIMER(MainUICtrl::doDelayUpdateAccountBtn));
+    scheduleOnce(ENGINE_TIMER(MainUICtrl::doDelayUpdateAccountBtn), kShortDelay);
+}
+
+void MainUICtrl::doDelayUpdateAccountBtn(float) {
+    Alert::getInstance()->show(CCLocalizedString("SettingText26"), kToastSeconds);
+    SignUpUI::destroyUI();
+    BindUI::destroyUI();
+}
+
+void MainUICtrl::startDelayShowErrDespt() {
+    unschedule(ENGINE_TIMER(MainUICtrl::doDelayShowErrDespt));
+    scheduleOnce(ENGINE_TIMER(MainUICtrl::doDelayShowErrDespt), kShortDelay);
+}
+
+void MainUICtrl::doDelayShowErrDespt(float) {
+    Alert::getInstance()->show(m_bindError.c_str(), kToastSeconds);
+}
+
+void MainUICtrl::onRecvAccountChangeResult(engine::Object* object) {
+    s_bIsChangeAccount = false;
+    SMessage* msg = messageOf(object);
+    if (msg == nullptr) return;
+    if (msg->GetMsgLength() < static_cast<int>(sizeof(int32_t))) {
+        engine::Log::print("MainUICtrl::onRecvAccountChangeResult() short record (%d bytes) dropped",
+                           msg->GetMsgLength());
+        return;
+    }
+    const int32_t result = readAt<int32_t>(msg->getMsgData(), 0);
+    engine::Log::print("MainUICtrl::onRecvAccountChangeResult() result %d", result);
+    if (result == 0) {
+        unschedule(ENGINE_TIMER(MainUICtrl::doDelayShowChangeAccountError));
+        scheduleOnce(ENGINE_TIMER(MainUICtrl::doDelayShowChangeAccountError), kShortDelay);
+    } else if (result == 1) {
+        unschedule(ENGINE_TIMER(MainUICtrl::changeAccount));
+        scheduleOnce(ENGINE_TIMER(MainUICtrl::changeAccount), 0.f);
+    }
+}
+
+void MainUICtrl::doDelayShowChangeAccountError(float) {
+    Alert::getInstance()->show(CCLocalizedString("SettingText27"), kToastSeconds);
+}
+
+void MainUICtrl::changeAccount(float) {
+    engine::Log::print("MainUICtrl::changeAccount()");
+    BindUI::destroyUI();
+    SignUpUI::destroyUI();
+    resetUIData();
+    NetCtrl::shareNetCtrl()->closeNetworkThread();
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    hub->clear();
+    hub->ResetLoadingMsg();
+    MainViewCtrl* root = MainViewCtrl::shareMainViewCtrl();
+    root->enterBackGround();
+    if (!engine::FrameStore::get().addFramesFromFile("loading.plist"))
+        engine::Log::print("MainUICtrl::changeAccount() no frames in loading.plist");
+    root->showLoading(false);
+    root->unschedule(ENGINE_TIMER(MainViewCtrl::delaySetLoadingStep));
+    root->scheduleOnce(ENGINE_TIMER(MainViewCtrl::delaySetLoadingStep), kLoadingStepDelay);
+}
+
+void MainUICtrl::changeLanguage(int language) {
+    const int current = CCGetCurrentLanguage();
+    if (language == current) return;
+    engine::Log::print("MainUICtrl::changeLanguage() %d to %d", current, language);
+    m_oldLanguage = current;
+    SWaitBox::show(2647, kLanguageWaitSeconds);
+    closeDialog();
+    CCSetCurrentLanguage(language);
+    engine::Prefs::get().setInt("defaultlanguage", language);
+    unschedule(ENGINE_TIMER(MainUICtrl::changeLanguageDelay));
+    scheduleOnce(ENGINE_TIMER(MainUICtrl::changeLanguageDelay), kLanguageReloadDelay);
+}
+
+const char* MainUICtrl::dataFolderFor(int language) {
+    return language == 1 ? "xml_zh" : "xml_en";
+}
+
+const char* MainUICtrl::layoutFolderFor(int language) {
+    return language == 1 ? "UI_zh" : "UI_en";
+}
+
+void MainUICtrl::replaceSearchPath(std::vector<std::string>& paths, const std::string& oldName,
+                                   const std::string& newName) {
+    auto it = std::find_if(paths.begin(), paths.end(),
+                           [&oldName](const std::string& p) { return p.find(oldName) != std::string::npos; });
+    if (it == paths.end()) return;
+    paths.erase(it);
+    paths.push_back(newName);
+}
+
+void MainUICtrl::changeLanguageDelay(float) {
+    CCLocalizedString("##########", "", true);
+    const int language = CCGetCurrentLanguage();
+    engine::Files& files = engine::Files::get();
+    std::vector<std::string> paths = files.searchPaths();
+    replaceSearchPath(paths, dataFolderFor(m_oldLanguage), dataFolderFor(language));
+    replaceSearchPath(paths, layoutFolderFor(m_oldLanguage), layoutFolderFor(language));
+    files.setSearchPaths(paths);
+    SourceCtrl::shareSourceCtrl()->reloadSource();
+    LayoutManager::shareLayoutManager()->Removecache();
+    DialogFactory::shareFactory()->removeDiaLogCache();
+    CCLocalizedString("Testew", "", true);
+    reloadUINormal();
+}
+
+void MainUICtrl::reloadUINormal() {
+    BuildingPopupMenu* old = BuildingPopupMenu::sharedBuildingPopupMenu();
+    if (old->getParent() == this) removeChild(old, true);
+    BuildingPopupMenu* menu = BuildingPopupMenu::sharedBuildingPopupMenu();
+    menu->setPosition(engine::Stage::get().winSizeInPixels().width / 2.f, 0.f);
+    menu->setTouchEnable(false);
+    if (menu->getParent() != this) {
+        if (menu->getParent()) menu->removeFromParentAndCleanup(false);
+        addChild(menu, menu->getZOrder());
+    }
+    // Until the new layout exists no update may reach the old controls.
+    for (auto it = m_controls.begin(); it != m_controls.end();)
+        it = it->first.rfind("header/", 0) == 0 ? std::next(it) : m_controls.erase(it);
+    m_queueButton = nullptr;
+    m_vipButton = nullptr;
+    unschedule(ENGINE_TIMER(MainUICtrl::initMainUiNormal));
+    scheduleOnce(ENGINE_TIMER(MainUICtrl::initMainUiNormal), kRebuildDelay);
+}
+
+void MainUICtrl::onRespStopChatByGMMsg(engine::Object* object) {
+    SMessage* msg = messageOf(object);
+    if (msg == nullptr) return;
+    const int length = msg->GetMsgLength();
+    if (length < 8) {
+        engine::Log::print("MainUICtrl::onRespStopChatByGMMsg() short record (%d bytes) dropped", length);
+        return;
+    }
+    const char* data = msg->getMsgData();
+    const int32_t kind = readAt<int32_t>(data, 4);
+    std::string text;
+    if (kind == 4) {
+        if (length < 16) {
+            engine::Log::print("MainUICtrl::onRespStopChatByGMMsg() short record (%d bytes) dropped", length);
+            return;
+        }
+        const int64_t seconds = readAt<int64_t>(data, 8);
+        if (seconds > 0) {
+            const int clamped = static_cast<int>(std::min<int64_t>(seconds, INT32_MAX));
+            const std::string duration = ZurEvadi::timeToString(clamped);
+            text = ZurEvadi::stringWithFormat(CCLocalizedString("ChatText27"), duration.c_str());
+        } else {
+            text = CCLocalizedString("ChatText29");
+        }
+    } else if (kind == 6) {
+        text = CCLocalizedString("ChatText28");
+    }
+    if (text.empty()) return;
+    const engine::CallNDFn noCallback = nullptr;
+    SCommonMsgBox::getSingleton()->showMsgBox(0, CCLocalizedString("CommonMsgBox_Title"), text.c_str(), nullptr,
+                                              noCallback, 1, engine::Color3B{255, 255, 255}, "", "", false);
+}
+
+void MainUICtrl::requestEnterUserInfo() {
+    GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
+    if (!map->isVisiting) return;
+    engine::Notifier& notifier = engine::Notifier::get();
+    notifier.removeObserver(this, "1624");
+    notifier.addObserver(this, ENGINE_NOTIFY(MainUICtrl::onRecvEnterUserInfo), "1624");
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USERINFO(map->viewOwnerId, map->viewGalaxyId, -1, -1, "");
+}
+
+void MainUICtrl::onRecvEnterUserInfo(engine::Object* object) {
+    SMessage* msg = messageOf(object);
+    if (msg == nullptr) return;
+    const size_t length = static_cast<size_t>(std::max(0, msg->GetMsgLength()));
+    if (length <= kUserHeadOffset) {
+        engine::Log::print("MainUICtrl::onRecvEnterUserInfo() short record (%d bytes) dropped", msg->GetMsgLength());
+        return;
+    }
+    const char* data = msg->getMsgData();
+    if (readAt<int64_t>(data, kUserGalaxyOffset) != GalaxyMapCtrl::shareGalaxyMapCtrl()->viewGalaxyId) return;
+    engine::Notifier::get().removeObserver(this, "1624");
+    if (m_otherHeader == nullptr) return;
+    if (auto* portrait = dynamic_cast<SButton*>(control("header/1/1"))) {
+        const std::string image = Portrait_GetPortrait(readAt<uint8_t>(data, kUserHeadOffset), false);
+        if (engine::SpriteFrame* frame = image.empty() ? nullptr : ZurEvadi::createIconSprite(image))
+            portrait->setUpFrame(frame);
+    }
+    if (auto* name = dynamic_cast<engine::LabelTTF*>(control("header/1/2")))
+        name->setString(textAt(data, length, kUserNameOffset, kUserTextBytes));
+    if (auto* second = dynamic_cast<engine::LabelTTF*>(control("header/1/3")))
+        second->setString(textAt(data, length, kUserSecondOffset, kUserTextBytes));
+    if (auto* level = dynamic_cast<engine::LabelTTF*>(control("header/1/4")))
+        level->setString(ZurEvadi::stringWithFormat(CCLocalizedString("ChatText3"),
+                                                    readAt<uint8_t>(data, kUserLevelOffset) + 1));
+}
+
+const char* MainUICtrl::vipButtonFrame(int vipType) {
+    switch (vipType) {
+        case 9: return "main_vip_1.png";
+        case 10: return "main_vip_2.png";
+        case 11: return "main_vip_3.png";
+        default: return "main_vip_0.png";
+    }
+}
+
+void MainUICtrl::onRecvVipStatusChanged(engine::Object*) {
+    auto* button = dynamic_cast<SButton*>(m_vipButton);
+    if (button == nullptr || !m_vipImmediateUpdate) return;
+    PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+    if (player == nullptr) {
+        engine::Log::print("MainUICtrl::onRecvVipStatusChanged() no player record");
+        return;
+    }
+    if (!button->setUpFrame(vipButtonFrame(player->vipType)))
+        engine::Log::print("MainUICtrl::onRecvVipStatusChanged() no frame %s", vipButtonFrame(player->vipType));
+    if (player->roleInfo.vipDailyTaken == 0 && player->vipType != -1 && m_vipGlowAllowed) showVIPBrightAnimate();
+}
+
+void MainUICtrl::setUpdaetVIPStatusImmediately(bool on) {
+    m_vipImmediateUpdate = on;
+    m_vipGlowAllowed = on;
+    if (on) onRecvVipStatusChanged(nullptr);
+}
+
+void MainUICtrl::showFirstOpenVIPAnimate() {
+    SLotteryAwardBox::show(CCLocalizedString("UI_SVIPAwardBox_0"), 12, 2, -1, 2.0f, this,
+                           ENGINE_CALLND(MainUICtrl::onShowVIPUI), nullptr);
+}
+
+void MainUICtrl::onShowVIPUI(engine::Node*, void*) {
+    showVIPOpenAnimate();
+}
+
+void MainUICtrl::playVIPAnimation(const char* layout) {
+    if (m_vipAnimation) {
+        m_vipAnimation->removeFromParentAndCleanup(true);
+        m_vipAnimation = nullptr;
+    }
+    const std::string full = engine::Files::get().fullPath(layout);
+    m_vipAnimation = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), kVipAnimPriority, nullptr, nullptr);
+    if (m_vipAnimation == nullptr) {
+        engine::Log::print("MainUICtrl::playVIPAnimation() %s cannot be loaded", layout);
+        return;
+    }
+    addChild(m_vipAnimation, kVipAnimZOrder);
+}
+
+void MainUICtrl::showVIPOpenAnimate() {
+    playVIPAnimation(kVipOpenLayout);
+    if (m_vipAnimation == nullptr) {
+        // Without the animation the ceremony still ends as it would.
+        onVIPOpenAnimateUpateVIPStatus();
+        onVIPOpenAnimateFinished();
+        return;
+    }
+    m_vipAnimation->stopAllActions();
+    m_vipAnimation->runAction(engine::ActionSequence::create(
+        {engine::ActionDelay::create(0.6f), engine::ActionCall::create(this, [this] { onVIPOpenAnimateUpateVIPStatus(); }),
+         engine::ActionDelay::create(0.5f), engine::ActionCall::create(this, [this] { onVIPOpenAnimateFinished(); })}));
+}
+
+void MainUICtrl::onVIPOpenAnimateUpateVIPStatus() {
+    m_vipImmediateUpdate = true;
+    onRecvVipStatusChanged(nullptr);
+}
+
+void MainUICtrl::onVIPOpenAnimateFinished() {
+    VIPUI_Show(-1, true);
+    m_vipGlowAllowed = true;
+    showVIPBrightAnimate();
+}
+
+void MainUICtrl::showVIPBrightAnimate() {
+    playVIPAnimation(kVipBrightLayout);
+}
+
+void MainUICtrl::stopVIPBrightAnimate() {
+    if (m_vipAnimation == nullptr) return;
+    m_vipAnimation->removeFromParentAndCleanup(true);
+    m_vipAnimation = nullptr;
+}

@@ -268,6 +268,73 @@ public:
 
     // --- account, language and login events; the VIP button ------------------------
 
+    static constexpr float kToastSeconds = 3.5f;
+    static constexpr float kShortDelay = 0.002f;
+    static constexpr float kLanguageWaitSeconds = 5.f;
+    static constexpr float kLanguageReloadDelay = 1.f;
+    static constexpr float kRebuildDelay = 0.5f;
+    static constexpr float kLoadingStepDelay = 6.f;
+    // Login finished (2659): the refreshes, the timers, the friend requests
+    // and the bind check 1 s later.
+    void onRecvLoginSuccess(engine::Object* object);
+    // The bind confirmation (1921) for a bound account whose bind task is
+    // not finished yet; the player's bound flag follows the platform.
+    void checkBindStatus(float dt);
+    // 2639: error text (bytes 0-255), result at 256 (1 success).
+    void onRecvAccountBindResult(engine::Object* object);
+    void startDelayUpdateAccountBtn();
+    void doDelayUpdateAccountBtn(float dt);
+    void startDelayShowErrDespt();
+    void doDelayShowErrDespt(float dt);
+    const std::string& getBindErrorText() const { return m_bindError; }
+    // 2642: result at byte 0 (1 success, 0 failure, -1 cancelled); clears
+    // s_bIsChangeAccount.
+    void onRecvAccountChangeResult(engine::Object* object);
+    void doDelayShowChangeAccountError(float dt);
+    // Tears the logged-in state down and shows the loading screen; the root
+    // view continues the loading steps 6 s later.
+    void changeAccount(float dt);
+    // Closes the dialogs, stores "defaultlanguage" and reloads 1 s later;
+    // nothing for the current language.
+    void changeLanguage(int language);
+    void changeLanguageDelay(float dt);
+    // The building menu again and the HUD layout rebuilt 0.5 s later.
+    void reloadUINormal();
+    int getOldLanguage() const { return m_oldLanguage; }
+    // The data and layout folders of a language ("xml_en"/"UI_en", "xml_zh"/"UI_zh").
+    static const char* dataFolderFor(int language);
+    static const char* layoutFolderFor(int language);
+    // The first path containing `oldName` leaves; `newName` is appended. A
+    // list without it is kept as it is.
+    static void replaceSearchPath(std::vector<std::string>& paths, const std::string& oldName,
+                                  const std::string& newName);
+    // 1627: kind at byte 4; kind 4 has the ban's seconds (64-bit) at byte 8.
+    void onRespStopChatByGMMsg(engine::Object* object);
+    // The viewed planet owner's record (1624) while another planet is viewed.
+    void requestEnterUserInfo();
+    void onRecvEnterUserInfo(engine::Object* object);
+    // The VIP button ("12/1"): its picture by VIP type and the effect layouts
+    // over it at z 1 (the opening animation, then the lasting glow).
+    static constexpr const char* kVipOpenLayout = "xml/Effect/VIPBtnAnim.xml";
+    static constexpr const char* kVipBrightLayout = "xml/Effect/VIPBtnBrightAnim.xml";
+    static constexpr int kVipAnimPriority = -200;
+    static constexpr int kVipAnimZOrder = 1;
+    // "main_vip_1.png" to "main_vip_3.png" for types 9 to 11, else "main_vip_0.png".
+    static const char* vipButtonFrame(int vipType);
+    // 2654 and direct calls: only while the immediate-update flag is on.
+    void onRecvVipStatusChanged(engine::Object* object);
+    void setUpdaetVIPStatusImmediately(bool on);
+    // The first-VIP ceremony: award box, opening animation, VIP dialog, glow.
+    void showFirstOpenVIPAnimate();
+    void onShowVIPUI(engine::Node* sender, void* data);
+    void showVIPOpenAnimate();
+    void onVIPOpenAnimateUpateVIPStatus();
+    void onVIPOpenAnimateFinished();
+    void showVIPBrightAnimate();
+    void stopVIPBrightAnimate();
+    engine::Node* getVIPAnimation() const { return m_vipAnimation; }
+    bool isVIPStatusImmediate() const { return m_vipImmediateUpdate; }
+
 private:
     MainUICtrl();
     ~MainUICtrl() override;
@@ -330,4 +397,8 @@ private:
     // pop panels, button actions and purchases
 
     // account, language and login events; the VIP button
+    void observeAccountEvents();
+    std::string m_bindError;
+    int m_oldLanguage = -1;
+    void playVIPAnimation(const char* layout);
 };

@@ -72,7 +72,15 @@ void toast(const std::string& text) {
 
 }  // namespace
 
-VIPUI::GlowStopper VIPUI::s_glowStopper = nullptr;
+namespace {
+
+void stopHudGlow() {
+    if (MainUICtrl::hasInstance()) MainUICtrl::shareMainUICtrl()->stopVIPBrightAnimate();
+}
+
+}  // namespace
+
+VIPUI::GlowStopper VIPUI::s_glowStopper = &stopHudGlow;
 
 void VIPUI_Show(int page, bool showHint) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();

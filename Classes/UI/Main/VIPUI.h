@@ -40,7 +40,8 @@ public:
     static constexpr int kCountdownLimit = 86431;
     static constexpr float kToastSeconds = 3.5f;
 
-    // Stops the HUD's VIP glow once the daily award is taken.
+    // Stops the HUD's VIP glow once the daily award is taken:
+    // MainUICtrl::stopVIPBrightAnimate until another is set (null: none).
     using GlowStopper = void (*)();
     static void setGlowStopper(GlowStopper stopper) { s_glowStopper = stopper; }
 
