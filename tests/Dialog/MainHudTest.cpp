@@ -152,6 +152,7 @@ TEST_F(MainHudTest, TapsReachTheirHandlers) {
         {"202/2", 1, "onBuildSpaceBuldingItemClick", 2},
     };
     for (const Case& c : kCases) {
+        hud->hideDialog();  // the taps open what they open
         hud->setUIMode(c.mode);
         frame();
         const int before = hud->lastHudTap().count;
@@ -218,7 +219,7 @@ TEST_F(MainHudTest, ChatRuleFollowsThePanelsOpen) {
     EXPECT_TRUE(chat->isPanelHidden());
 
     // Nothing open, the menu not shown: the hidden chat expands.
-    hud->setMainPopPanelStatus(0);
+    hud->setMainPopPanelFlags(0);
     MenuUI* menu = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
     ASSERT_NE(menu, nullptr);
     frame();
@@ -286,7 +287,7 @@ TEST_F(MainHudTest, ReturnHomeLeavesAnotherPlanetOnly) {
     map->viewOwnerId = 4242;
     map->placeKind = 3;
     map->viewRelation = 1;
-    hud->setMainPopPanelStatus(0x1 | 0x100);
+    hud->setMainPopPanelFlags(0x1 | 0x100);
     EXPECT_FALSE(hud->isOnOwnSpace());
     hud->setUIMode(5);
     EXPECT_EQ(hud->getShownHeadGuid(), 4242);
