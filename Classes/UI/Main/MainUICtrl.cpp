@@ -24,6 +24,15 @@
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/BuildingPopupMenu.h"
+#include "Common/ZurEvadi.h"
+#include "DataCtrl/PropsInfoCtrl.h"
+#include "DataCtrl/TechInfoCtrl.h"
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Battle/SBattleUI.h"
 #include "UI/Dialog/SItemUIInfoUI.h"
@@ -865,10 +874,12 @@ void MainUICtrl::onBuildSpaceBuldingClick(engine::Node* sender, void*) {
 
 void MainUICtrl::DealAddBuildingQueue(engine::Node* sender, void*) {
     noteTap("DealAddBuildingQueue", sender);
+    buildQueueAction();
 }
 
 void MainUICtrl::uiButtonSpAddCallback(engine::Node* sender, void*) {
     noteTap("uiButtonSpAddCallback", sender);
+    spAddAction();
 }
 
 void MainUICtrl::OnFirstPunchClick(engine::Node* sender, void*) {
@@ -1244,3 +1255,162 @@ void MainUICtrl::mallButtonAction(engine::Node*) {
     removeAllTaskGuideArrow();
     shareMainUICtrl()->showDialog(64, true);
 }
+
+namespace {
+
+const char* localised(const char* key) {
+    return CCLocalizedString(key, key);
+}
+
+std::string sysParam(const char* name) {
+    return SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, 3, 0, name);
+}
+
+// At most `bytes` bytes, never ending inside a UTF-8 sequence.
+std::string cutText(const std::string& text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+const MSG_RESP_PLAYERRESOURCE* resourceRecord() {
+    PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+    return player ? &player->resourceInfo : nullptr;
+}
+
+// Credits are compared unsigned.
+bool creditsBelow(const MSG_RESP_PLAYERRESOURCE* res, int price) {
+    return static_cast<uint32_t>(res->credits) < static_cast<uint32_t>(price);
+}
+
+}  // namespace
+
+int MainUICtrl::getSpBuyPrice(int bought) {
+    const std::string prices = sysParam("BuySp_Credit");
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (!prices.empty()) {
+        const size_t comma = prices.find(',', start);
+        pieces.push_back(prices.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (pieces.empty()) return -1;
+    size_t at = 0;
+    if (bought >= static_cast<int>(pieces.size()))
+        at = pieces.size() - 1;
+    else if (bought > 0)
+        at = static_cast<size_t>(bought);
+    return BaseXMLReader::readInt(pieces[at].c_str());
+}
+
+int MainUICtrl::getBuildQueuePrice(int left) {
+    if (left <= 0) return -1;
+    // Only two prices exist: more than two queues to buy pay the first.
+    return BaseXMLReader::readInt(sysParam(left == 1 ? "AddBuildingList_2" : "AddBuildingList_1").c_str());
+}
+
+void MainUICtrl::buildQueueAction() {
+    removeAllTaskGuideArrow();
+    TechInfoCtrl* tech = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetTechInfoCtrl();
+    const int limit = tech->getLimitMaxBuildQueue();
+    const int owned = tech->getMaxBuildQueue();
+    if (owned >= limit) {
+        Alert::getInstance()->show(localised("BuildingText26"), kToastSeconds);
+        return;
+    }
+    if (owned <= 1) return;
+    const int price = getBuildQueuePrice(limit - owned);
+    const std::string text = ZurEvadi::stringWithFormat(localised("SMallUIShieldItem_0"), price);
+    SUseMoneyBox::getSingleton()->showUseBox(localised("SMallUIShieldItem2"), text.c_str(), this,
+                                             ENGINE_CALLND(MainUICtrl::onComomnMsgBoxAccelerateCallBack), price, 0,
+                                             nullptr);
+}
+
+void MainUICtrl::showCreditsShort() {
+    SCommonMsgBox::getSingleton()->showMsgBox(0, localised("CommonMsgBox_Title"), localised("AuctionText31"), this,
+                                              ENGINE_CALLND(MainUICtrl::onMallMsgBoxAccept), 1,
+                                              engine::Color3B(255, 255, 255), localised("SCommonMsgBox_5"), "", false);
+}
+
+void MainUICtrl::onComomnMsgBoxAccelerateCallBack(engine::Node*, void*) {
+    TechInfoCtrl* tech = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetTechInfoCtrl();
+    const int price = getBuildQueuePrice(tech->getLimitMaxBuildQueue() - tech->getMaxBuildQueue());
+    if (price < 0) {
+        engine::Log::print("MainUICtrl::onComomnMsgBoxAccelerateCallBack() no queue left to buy");
+        return;
+    }
+    const MSG_RESP_PLAYERRESOURCE* res = resourceRecord();
+    if (res == nullptr) {
+        engine::Log::print("MainUICtrl::onComomnMsgBoxAccelerateCallBack() no resource record");
+        return;
+    }
+    if (creditsBelow(res, price)) {
+        showCreditsShort();
+        return;
+    }
+    AudioPlayer::getInstance()->play(kSoundBuy);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_BUYBUILDQUEUE();
+}
+
+void MainUICtrl::spAddAction() {
+    removeAllTaskGuideArrow();
+    const int daily = BaseXMLReader::readInt(sysParam("MaxBuySpCount").c_str());
+    const MSG_RESP_PLAYERRESOURCE* res = resourceRecord();
+    if (res == nullptr) {
+        engine::Log::print("MainUICtrl::uiButtonSpAddCallback() no resource record");
+        return;
+    }
+    const int bought = res->spBuyToday;
+    const int price = getSpBuyPrice(bought);
+    if (price < 0) {
+        engine::Log::print("MainUICtrl::uiButtonSpAddCallback() no SP prices: no SP purchase");
+        return;
+    }
+    std::string text;
+    const int language = CCGetCurrentLanguage();
+    if (language == 1)
+        text = ZurEvadi::stringWithFormat(localised("SPlayerInfoUI0"), price, daily, bought);
+    else if (language == 0)
+        text = ZurEvadi::stringWithFormat(localised("SPlayerInfoUI0"), daily, price, bought);
+    text = cutText(text, 127);
+    SUseMoneyBox::getSingleton()->showUseBox(localised("SMallUIShieldItem2"), text.c_str(), this,
+                                             ENGINE_CALLND(MainUICtrl::onBuySpConfirm), price, 0, nullptr);
+}
+
+void MainUICtrl::onBuySpConfirm(engine::Node*, void*) {
+    const MSG_RESP_PLAYERRESOURCE* res = resourceRecord();
+    if (res == nullptr) {
+        engine::Log::print("MainUICtrl::onBuySpConfirm() no resource record");
+        return;
+    }
+    const int price = getSpBuyPrice(res->spBuyToday);
+    if (price < 0) {
+        engine::Log::print("MainUICtrl::onBuySpConfirm() no SP prices: no SP purchase");
+        return;
+    }
+    if (creditsBelow(res, price)) {
+        showCreditsShort();
+        return;
+    }
+    AudioPlayer::getInstance()->play(kSoundBuy);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_BUY_SP();
+}
+
+void MainUICtrl::onMallMsgBoxAccept(engine::Node*, void* data) {
+    if (data != nullptr && *static_cast<int*>(data) == 0) SIncreaseQuantityUI::show(0);
+}
+
+void MainUICtrl::onQuickPay(engine::Node*, void*) {
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USEPROPS(kQuickPayItem, 0, 1);
+}
+
+void MainUICtrl::onByCard(engine::Node*, void* data) {
+    if (data == nullptr || *static_cast<int*>(data) != 0) return;
+    Props* held = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->GetBagPropsById(kQuickPayItem);
+    const bool inBag = held != nullptr && (held->count1 > 0 || held->count2 > 0);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USEPROPS(kQuickPayItem, inBag ? 1 : 0, 1);
+}
+
+void MainUICtrl::onSpBuyCallBack(engine::Object*) {}

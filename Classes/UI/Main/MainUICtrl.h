@@ -258,6 +258,24 @@ public:
     void onExpandSpaceMenuBg(float dt);
     void onShrinkSpaceMenuBg(float dt);
 
+    // Purchases with credits: a building queue and an SP refill, priced from
+    // the parameter table, confirmed in the spending box; too few credits
+    // open the credits-short box, whose button opens the mall's top-up page.
+    static constexpr float kToastSeconds = 3.5f;
+    static constexpr int kSoundBuy = 36;  // "EShipBlast"
+    static constexpr int kQuickPayItem = 900;
+    void onComomnMsgBoxAccelerateCallBack(engine::Node* sender, void* data);
+    void onBuySpConfirm(engine::Node* sender, void* data);
+    // The price of the purchase after `bought` ones: the entry of the
+    // "BuySp_Credit" list, clamped to its ends; -1 for an empty list.
+    static int getSpBuyPrice(int bought);
+    // The queue price with `left` queues still to buy; -1 with none.
+    static int getBuildQueuePrice(int left);
+    void onMallMsgBoxAccept(engine::Node* sender, void* data);
+    void onQuickPay(engine::Node* sender, void* data);
+    void onByCard(engine::Node* sender, void* data);
+    void onSpBuyCallBack(engine::Object* object);
+
     // --- account, language and login events; the VIP button ------------------------
 
 private:
@@ -321,6 +339,9 @@ private:
     void firstPunchAction(engine::Node* sender);
     void eventButtonAction(engine::Node* sender);
     void mallButtonAction(engine::Node* sender);
+    void buildQueueAction();
+    void spAddAction();
+    void showCreditsShort();
 
     // account, language and login events; the VIP button
 };
