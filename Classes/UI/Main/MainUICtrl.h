@@ -330,6 +330,7 @@ private:
     // status updates and experience animations
 
     // pop panels, button actions and purchases
+
     bool m_restorePending = false;
     void setMenuArrowFlipped(bool flipped);
     bool groupShown(const char* key) const;
