@@ -155,6 +155,7 @@ TEST_F(MainHudTest, TapsReachTheirHandlers) {
     // Without a parameter table the queue button is at its limit and disabled.
     dynamic_cast<SScale9Button*>(hud->getHudControl("101/15/15"))->Enabled(true);
     for (const Case& c : kCases) {
+        hud->hideDialog();  // the taps open what they open
         hud->setUIMode(c.mode);
         frame();
         const int before = hud->lastHudTap().count;
@@ -221,7 +222,7 @@ TEST_F(MainHudTest, ChatRuleFollowsThePanelsOpen) {
     EXPECT_TRUE(chat->isPanelHidden());
 
     // Nothing open, the menu not shown: the hidden chat expands.
-    hud->setMainPopPanelStatus(0);
+    hud->setMainPopPanelFlags(0);
     MenuUI* menu = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
     ASSERT_NE(menu, nullptr);
     frame();
@@ -289,7 +290,7 @@ TEST_F(MainHudTest, ReturnHomeLeavesAnotherPlanetOnly) {
     map->viewOwnerId = 4242;
     map->placeKind = 3;
     map->viewRelation = 1;
-    hud->setMainPopPanelStatus(0x1 | 0x100);
+    hud->setMainPopPanelFlags(0x1 | 0x100);
     EXPECT_FALSE(hud->isOnOwnSpace());
     hud->setUIMode(5);
     EXPECT_EQ(hud->getShownHeadGuid(), 4242);

@@ -5,6 +5,7 @@
 // Main thread only.
 #pragma once
 
+#include "DataCtrl/BuildRecords.h"
 #include "engine/Node.h"
 
 class BuildingPopupMenu : public engine::Node {
@@ -23,10 +24,16 @@ public:
     void hideImmediately();
     bool isShown() const { return m_shown; }
 
+    // The building the menu is for.
+    void setBuildingInfo(const MSG_RESP_BUILDINFO_TEMP& entry) { m_entry = entry; }
+    void updateBuildingInfo(const MSG_RESP_BUILDINFO_TEMP& entry) { m_entry = entry; }
+    const MSG_RESP_BUILDINFO_TEMP& getBuildingInfo() const { return m_entry; }
+
 private:
     BuildingPopupMenu() = default;
     ~BuildingPopupMenu() override = default;
 
     bool m_touchEnabled = true;
     bool m_shown = false;
+    MSG_RESP_BUILDINFO_TEMP m_entry = {};
 };

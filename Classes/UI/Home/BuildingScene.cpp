@@ -34,6 +34,10 @@ void BuildingScene::processEvent(int event, Kv2Build* building) {
     m_current.reset(building);
 }
 
+void BuildingScene::unselectBuilding() {
+    m_current.reset(nullptr);
+}
+
 engine::Vec2 BuildingScene::centredPosition(engine::Node* node) const {
     const engine::Size2 win = engine::Stage::get().winSize();
     const engine::Vec2 world = node->convertToWorldSpace(engine::Vec2());

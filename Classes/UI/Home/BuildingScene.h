@@ -24,6 +24,7 @@ public:
     // The same among buildings in preview (hue) mode.
     Kv2Build* getHueBuildByBuildID(int type) const;
     Kv2Build* getCurrentBuild() const { return m_current.get(); }
+    void unselectBuilding();
     // Event 2 selects the building; other events are logged and ignored.
     virtual void processEvent(int event, Kv2Build* building);
     // Moves the map over `seconds` so that the node lies at the window's

@@ -36,6 +36,34 @@
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/BuildingPopupMenu.h"
+#include "Common/ZurEvadi.h"
+#include "DataCtrl/PropsInfoCtrl.h"
+#include "DataCtrl/TechInfoCtrl.h"
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SUseMoneyBox.h"
+#include "UI/Battle/SBattleSelectUI.h"
+#include "UI/Battle/SBattleUI.h"
+#include "UI/Dialog/SItemUIInfoUI.h"
+#include "UI/Home/SSPTime.h"
+#include "UI/Main/VIPUI.h"
+#include "UI/SpacePort/SpacePortFleetMenu.h"
+#include "UI/TaskUI/TaskUI.h"
+#include "Platform/ApplicationInfo.h"
+#include "Platform/PlatformImpl.h"
+#include "engine/ActionDelay.h"
+#include "engine/ActionEase.h"
+#include "engine/ActionFadeIn.h"
+#include "engine/ActionFadeOut.h"
+#include "engine/ActionHide.h"
+#include "engine/ActionMoveTo.h"
+#include "engine/ActionSequence.h"
+#include "engine/ActionShow.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/FaceUI.h"
@@ -867,6 +895,7 @@ void MainUICtrl::noteTap(const char* handler, engine::Node* sender) {
 
 void MainUICtrl::uiButtonCallback(engine::Node* sender, void*) {
     noteTap("uiButtonCallback", sender);
+    uiButtonAction(sender);
 }
 
 void MainUICtrl::onBuildSpaceBuldingItemClick(engine::Node* sender, void*) {
@@ -875,26 +904,32 @@ void MainUICtrl::onBuildSpaceBuldingItemClick(engine::Node* sender, void*) {
 
 void MainUICtrl::onBuildSpaceBuldingClick(engine::Node* sender, void*) {
     noteTap("onBuildSpaceBuldingClick", sender);
+    buildBarToggleAction(sender);
 }
 
 void MainUICtrl::DealAddBuildingQueue(engine::Node* sender, void*) {
     noteTap("DealAddBuildingQueue", sender);
+    buildQueueAction();
 }
 
 void MainUICtrl::uiButtonSpAddCallback(engine::Node* sender, void*) {
     noteTap("uiButtonSpAddCallback", sender);
+    spAddAction();
 }
 
 void MainUICtrl::OnFirstPunchClick(engine::Node* sender, void*) {
     noteTap("OnFirstPunchClick", sender);
+    firstPunchAction(sender);
 }
 
 void MainUICtrl::onEventButtonClick(engine::Node* sender, void*) {
     noteTap("onEventButtonClick", sender);
+    eventButtonAction(sender);
 }
 
 void MainUICtrl::onMallBtnClick(engine::Node* sender, void*) {
     noteTap("onMallBtnClick", sender);
+    mallButtonAction(sender);
 }
 
 void MainUICtrl::onOtherHeaderClicked(engine::Node* sender, void*) {
@@ -1298,6 +1333,515 @@ void MainUICtrl::updateQuestBtnBlink(float) {
 }
 
 // ---- pop panels, button actions and purchases ----
+
+
+namespace {
+
+constexpr float kItemOpenX[3] = {366.f, 507.f, 647.f};
+constexpr float kItemClosedX = 225.f;
+constexpr float kItemY = 104.f;
+
+void runOn(engine::Node* node, std::initializer_list<engine::Action*> steps) {
+    if (node == nullptr) return;
+    node->stopAllActions();
+    node->runAction(engine::ActionSequence::create(steps));
+}
+
+}  // namespace
+
+void MainUICtrl::setMainPopPanelFlags(int flags) {
+    m_popPanel = flags;
+}
+
+bool MainUICtrl::groupShown(const char* key) const {
+    engine::Node* group = control(key);
+    return group != nullptr && group->isVisible();
+}
+
+void MainUICtrl::setMenuArrowFlipped(bool flipped) {
+    if (auto* arrow = dynamic_cast<engine::Sprite*>(control("201/104/17"))) arrow->setFlipX(flipped);
+}
+
+void MainUICtrl::setMainPopPanelStatus(int status) {
+    BuildingPopupMenu* menu = BuildingPopupMenu::hasInstance() ? BuildingPopupMenu::sharedBuildingPopupMenu() : nullptr;
+    ChatUI* chat = dynamic_cast<ChatUI*>(control("11"));
+    auto* popMenu = dynamic_cast<MenuUI*>(control("201/12"));
+    if (m_popPanel & kPanelBuildingMenu) {
+        if (menu) {
+            if (status == kPanelBuildingMenu)
+                menu->hideImmediately();
+            else
+                menu->hideAway();
+        }
+        m_popPanel &= ~kPanelBuildingMenu;
+    } else if (m_popPanel & kPanelFleetMenu) {
+        if (SpacePortFleetMenu::hasInstance()) SpacePortFleetMenu::sharedSpacePortFleetMenu()->hideOnly();
+        m_popPanel &= ~kPanelFleetMenu;
+    } else if ((m_popPanel & kPanelChat) && chat) {
+        chat->hidePanel(true, false);
+    }
+    if (groupShown("201") && (m_popPanel & kPanelMenu)) {
+        if (popMenu) {
+            popMenu->onExitAnimation();
+            setMenuArrowFlipped(true);
+        }
+    } else if (groupShown("202") && (m_popPanel & kPanelSpaceBuildBar)) {
+        hideSpaceBuildMenuBar();
+    }
+    m_popPanel |= status;
+    switch (status) {
+        case kPanelBuildingMenu:
+            if (menu) menu->showUp();
+            break;
+        case kPanelChat:
+            if (chat) chat->showPanel(true, false);
+            break;
+        case kPanelMenu:
+            if (popMenu) popMenu->onEnterAnimation();
+            setMenuArrowFlipped(false);
+            STaskGuideUI::getInstance()->showDelay(1.f);
+            break;
+        case kPanelSpaceBuildBar:
+            showSpaceBuildMenuBar();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainUICtrl::clearMainPopPanelStatus(int status) {
+    const int covered = status & m_popPanel;
+    if (m_popPanel != 0 && covered == 0) return;
+    switch (covered) {
+        case kPanelBuildingMenu:
+            if (BuildingPopupMenu::hasInstance()) BuildingPopupMenu::sharedBuildingPopupMenu()->hideAway();
+            m_popPanel &= ~kPanelBuildingMenu;
+            break;
+        case kPanelFleetMenu:
+            if (SpacePortFleetMenu::hasInstance()) SpacePortFleetMenu::sharedSpacePortFleetMenu()->hideOnly();
+            m_popPanel &= ~kPanelFleetMenu;
+            break;
+        case kPanelChat:
+            if (ChatUI* chat = dynamic_cast<ChatUI*>(control("11"))) chat->hidePanel(true, false);
+            m_popPanel &= ~kPanelChat;
+            break;
+        case kPanelMenu:
+            if (auto* popMenu = dynamic_cast<MenuUI*>(control("201/12"))) {
+                popMenu->onExitAnimation();
+                setMenuArrowFlipped(true);
+            }
+            m_popPanel &= ~kPanelMenu;
+            break;
+        case kPanelSpaceBuildBar:
+            hideSpaceBuildMenuBar();
+            m_popPanel &= ~kPanelSpaceBuildBar;
+            break;
+        default:
+            break;
+    }
+    if (status == kPanelBuildingMenu)
+        delayPopHistoryWidget();
+    else
+        onDelayPopHistoryWidget(0);
+}
+
+void MainUICtrl::delayPopHistoryWidget() {
+    unschedule(ENGINE_TIMER(MainUICtrl::onDelayPopHistoryWidget));
+    m_restorePending = true;
+    scheduleOnce(ENGINE_TIMER(MainUICtrl::onDelayPopHistoryWidget), kRestoreDelay);
+}
+
+void MainUICtrl::onDelayPopHistoryWidget(float) {
+    m_restorePending = false;
+    if (groupShown("202") && (m_popPanel & kPanelSpaceBuildBar)) {
+        showSpaceBuildMenuBar();
+    } else if (groupShown("201") && (m_popPanel & kPanelMenu)) {
+        if (auto* popMenu = dynamic_cast<MenuUI*>(control("201/12"))) {
+            popMenu->onEnterAnimation();
+            setMenuArrowFlipped(false);
+        }
+    } else if (m_popPanel & kPanelChat) {
+        if (ChatUI* chat = dynamic_cast<ChatUI*>(control("11"))) chat->showPanel(true, false);
+    }
+}
+
+void MainUICtrl::showBuildingButtons(const MSG_RESP_BUILDINFO_TEMP& entry) {
+    GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
+    if (map->isVisiting) {
+        PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+        const bool leader = player != nullptr && player->roleInfo.consortiaJob == 3;
+        const bool allowed = map->viewRelation == 1 && leader && map->viewState != 1 &&
+                             !(map->placeKind == 3 && map->viewStarFlag == 0);
+        if (!allowed) return;
+    }
+    BuildingPopupMenu::sharedBuildingPopupMenu()->setBuildingInfo(entry);
+    setMainPopPanelStatus(kPanelBuildingMenu);
+    AudioPlayer::getInstance()->play(kSoundPopBuildMenu);
+}
+
+void MainUICtrl::updateBuildingButtons(const MSG_RESP_BUILDINFO_TEMP& entry) {
+    BuildingPopupMenu::sharedBuildingPopupMenu()->updateBuildingInfo(entry);
+}
+
+void MainUICtrl::hideButtonsOnly(bool immediately) {
+    if (immediately && BuildingPopupMenu::hasInstance()) BuildingPopupMenu::sharedBuildingPopupMenu()->hideImmediately();
+    clearMainPopPanelStatus(kPanelBuildingMenu);
+}
+
+void MainUICtrl::hideBuildingButtons(bool immediately) {
+    hideButtonsOnly(immediately);
+    if (SpacePortCtrl::hasInstance()) SpacePortCtrl::sharedSpacePortCtrl()->unselectBuilding();
+    if (HomeCtrl::hasInstance()) HomeCtrl::sharedHomeCtrl()->unselectBuilding();
+}
+
+bool MainUICtrl::isPopUp() const {
+    return BuildingPopupMenu::hasInstance() && BuildingPopupMenu::sharedBuildingPopupMenu()->isShown();
+}
+
+BuildingPopupMenu* MainUICtrl::getCurSelectBuild() const {
+    return BuildingPopupMenu::sharedBuildingPopupMenu();
+}
+
+void MainUICtrl::closeFrameWhenTouchOnScene() {
+    engine::Node* button = control("101/16/16");
+    if (button == nullptr) return;
+    if (engine::Node* popup = button->getChildByTag(kTagSpTimerPopup)) button->removeChild(popup, true);
+}
+
+void MainUICtrl::showSpaceBuildMenuBar() {
+    if (m_buildBarExpanded) return;
+    m_buildBarExpanded = true;
+    runOn(control("202/1"), {engine::ActionFadeIn::create(0.01f), engine::ActionShow::create()});
+    const char* items[3] = {"202/2", "202/3", "202/4"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Action* move = engine::ActionEase::create(
+            engine::ActionMoveTo::create(0.3f, engine::Vec2(kItemOpenX[i], kItemY)), engine::ActionEase::Kind::ElasticInOut,
+            2.f);
+        runOn(control(items[i]), {engine::ActionFadeIn::create(0.01f), engine::ActionShow::create(), move});
+    }
+    unschedule(ENGINE_TIMER(MainUICtrl::onExpandSpaceMenuBg));
+    unschedule(ENGINE_TIMER(MainUICtrl::onShrinkSpaceMenuBg));
+    schedule(ENGINE_TIMER(MainUICtrl::onExpandSpaceMenuBg), kBarStep);
+    if (engine::Node* bar = control("202/41")) bar->setVisible(true);
+}
+
+void MainUICtrl::hideSpaceBuildMenuBar() {
+    if (!m_buildBarExpanded) return;
+    runOn(control("202/1"),
+          {engine::ActionDelay::create(0.25f), engine::ActionFadeOut::create(0.05f), engine::ActionHide::create()});
+    for (const char* item : {"202/2", "202/3", "202/4"}) {
+        engine::Action* move =
+            engine::ActionEase::easeOut(engine::ActionMoveTo::create(0.25f, engine::Vec2(kItemClosedX, kItemY)), 2.f);
+        runOn(control(item), {move, engine::ActionFadeOut::create(0.05f), engine::ActionHide::create()});
+    }
+    m_buildBarExpanded = false;
+    unschedule(ENGINE_TIMER(MainUICtrl::onExpandSpaceMenuBg));
+    unschedule(ENGINE_TIMER(MainUICtrl::onShrinkSpaceMenuBg));
+    schedule(ENGINE_TIMER(MainUICtrl::onShrinkSpaceMenuBg), kBarStep);
+}
+
+void MainUICtrl::onExpandSpaceMenuBg(float) {
+    auto* bar = dynamic_cast<engine::Scale9Sprite*>(control("202/41"));
+    if (bar == nullptr) {
+        unschedule(ENGINE_TIMER(MainUICtrl::onExpandSpaceMenuBg));
+        return;
+    }
+    const engine::Size2 size = bar->getPreferredSize();
+    float width = size.width + kBarGrow;
+    if (width >= kBarOpenWidth) {
+        width = kBarOpenWidth;
+        unschedule(ENGINE_TIMER(MainUICtrl::onExpandSpaceMenuBg));
+    }
+    bar->setPreferredSize(engine::Size2(width, size.height));
+}
+
+void MainUICtrl::onShrinkSpaceMenuBg(float) {
+    auto* bar = dynamic_cast<engine::Scale9Sprite*>(control("202/41"));
+    if (bar == nullptr) {
+        unschedule(ENGINE_TIMER(MainUICtrl::onShrinkSpaceMenuBg));
+        return;
+    }
+    const engine::Size2 size = bar->getPreferredSize();
+    float width = size.width - kBarShrink;
+    if (width <= kBarClosedLimit) {
+        width = kBarClosedWidth;
+        unschedule(ENGINE_TIMER(MainUICtrl::onShrinkSpaceMenuBg));
+        bar->setVisible(false);
+    }
+    bar->setPreferredSize(engine::Size2(width, size.height));
+}
+
+void MainUICtrl::uiButtonAction(engine::Node* sender) {
+    if (sender == nullptr) return;
+    removeAllTaskGuideArrow();
+    if (auto* button = dynamic_cast<SScale9Button*>(sender)) {
+        switch (button->getTag()) {
+            case kTagBattleSelect:
+                if (checkShipAndFleet()) SBattleSelectUI::show(-1, true, false, true);
+                break;
+            case kTagBattle:
+                SBattleUI::show(5, -1);
+                break;
+            case kTagSpTimer:
+                if (button->getChildByTag(kTagSpTimerPopup) == nullptr) {
+                    SSPTime* popup = SSPTime::createSP();
+                    popup->setAnchorPoint(engine::Vec2(0, 0));
+                    popup->setPosition(button->getContentSize().width / 2, -154.f);
+                    button->addChild(popup, 0, kTagSpTimerPopup);
+                }
+                break;
+            case kTagWormhole:
+                shareMainUICtrl()->showDialog(87, true);
+                break;
+            case kTagAlliance:
+                shareMainUICtrl()->showDialog(48, true);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    MainUICtrl* hud = shareMainUICtrl();
+    switch (sender->getTag()) {
+        case kTagMail:
+            hud->showDialog(7, false);
+            break;
+        case kTagItemBag:
+            SItemUIInfoUI::show(0);
+            break;
+        case kTagPlanet:
+            if (isOnOwnSpace()) hud->showDialog(1, true);
+            break;
+        case kTagMall:
+            hud->showDialog(64, true);
+            break;
+        case kTagSettings:
+            hud->showDialog(14, true);
+            break;
+        case kTagActivity:
+            hud->showDialog(76, true);
+            break;
+        case kTagQuest:
+            TaskUI_Show(2, true);
+            break;
+        case kTagNews:
+            eventButtonAction(sender);
+            break;
+        case kTagHome:
+            switchView(0);
+            setUIMode(0);
+            break;
+        case kTagMenu: {
+            auto* popMenu = dynamic_cast<MenuUI*>(control("201/12"));
+            if (popMenu != nullptr && popMenu->isShowed())
+                clearMainPopPanelStatus(kPanelMenu);
+            else
+                setMainPopPanelStatus(kPanelMenu);
+            break;
+        }
+        case kTagRankings:
+            hud->showDialog(39, true);
+            break;
+        case kTagSpacePort:
+            switchView(1);
+            setUIMode(1);
+            break;
+        case kTagVip:
+            VIPUI_Show(-1, false);
+            break;
+        default:
+            break;
+    }
+    if (SpacePortFleetMenu::hasInstance()) SpacePortFleetMenu::sharedSpacePortFleetMenu()->hide();
+}
+
+void MainUICtrl::buildBarToggleAction(engine::Node*) {
+    removeAllTaskGuideArrow();
+    if (m_buildBarExpanded)
+        clearMainPopPanelStatus(kPanelSpaceBuildBar);
+    else
+        setMainPopPanelStatus(kPanelSpaceBuildBar);
+}
+
+void MainUICtrl::firstPunchAction(engine::Node*) {
+    removeAllTaskGuideArrow();
+    shareMainUICtrl()->showDialog(88, true);
+}
+
+void MainUICtrl::eventButtonAction(engine::Node*) {
+    removeAllTaskGuideArrow();
+    PlatformImpl* platform = PlatformImpl::getInstance();
+    if (platform == nullptr) {
+        engine::Log::print("MainUICtrl::onEventButtonClick() no platform interface: the news page stays closed");
+        return;
+    }
+    const std::string url = ApplicationInfo::getInstance()->getNewsUrl();
+    platform->requestUrl(4, url.c_str());
+}
+
+void MainUICtrl::mallButtonAction(engine::Node*) {
+    removeAllTaskGuideArrow();
+    shareMainUICtrl()->showDialog(64, true);
+}
+
+namespace {
+
+const char* localised(const char* key) {
+    return CCLocalizedString(key, key);
+}
+
+std::string sysParam(const char* name) {
+    return SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, 3, 0, name);
+}
+
+// At most `bytes` bytes, never ending inside a UTF-8 sequence.
+std::string cutText(const std::string& text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+const MSG_RESP_PLAYERRESOURCE* resourceRecord() {
+    PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
+    return player ? &player->resourceInfo : nullptr;
+}
+
+// Credits are compared unsigned.
+bool creditsBelow(const MSG_RESP_PLAYERRESOURCE* res, int price) {
+    return static_cast<uint32_t>(res->credits) < static_cast<uint32_t>(price);
+}
+
+}  // namespace
+
+int MainUICtrl::getSpBuyPrice(int bought) {
+    const std::string prices = sysParam("BuySp_Credit");
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (!prices.empty()) {
+        const size_t comma = prices.find(',', start);
+        pieces.push_back(prices.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (pieces.empty()) return -1;
+    size_t at = 0;
+    if (bought >= static_cast<int>(pieces.size()))
+        at = pieces.size() - 1;
+    else if (bought > 0)
+        at = static_cast<size_t>(bought);
+    return BaseXMLReader::readInt(pieces[at].c_str());
+}
+
+int MainUICtrl::getBuildQueuePrice(int left) {
+    if (left <= 0) return -1;
+    // Only two prices exist: more than two queues to buy pay the first.
+    return BaseXMLReader::readInt(sysParam(left == 1 ? "AddBuildingList_2" : "AddBuildingList_1").c_str());
+}
+
+void MainUICtrl::buildQueueAction() {
+    removeAllTaskGuideArrow();
+    TechInfoCtrl* tech = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetTechInfoCtrl();
+    const int limit = tech->getLimitMaxBuildQueue();
+    const int owned = tech->getMaxBuildQueue();
+    if (owned >= limit) {
+        Alert::getInstance()->show(localised("BuildingText26"), kToastSeconds);
+        return;
+    }
+    if (owned <= 1) return;
+    const int price = getBuildQueuePrice(limit - owned);
+    const std::string text = ZurEvadi::stringWithFormat(localised("SMallUIShieldItem_0"), price);
+    SUseMoneyBox::getSingleton()->showUseBox(localised("SMallUIShieldItem2"), text.c_str(), this,
+                                             ENGINE_CALLND(MainUICtrl::onComomnMsgBoxAccelerateCallBack), price, 0,
+                                             nullptr);
+}
+
+void MainUICtrl::showCreditsShort() {
+    SCommonMsgBox::getSingleton()->showMsgBox(0, localised("CommonMsgBox_Title"), localised("AuctionText31"), this,
+                                              ENGINE_CALLND(MainUICtrl::onMallMsgBoxAccept), 1,
+                                              engine::Color3B(255, 255, 255), localised("SCommonMsgBox_5"), "", false);
+}
+
+void MainUICtrl::onComomnMsgBoxAccelerateCallBack(engine::Node*, void*) {
+    TechInfoCtrl* tech = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetTechInfoCtrl();
+    const int price = getBuildQueuePrice(tech->getLimitMaxBuildQueue() - tech->getMaxBuildQueue());
+    if (price < 0) {
+        engine::Log::print("MainUICtrl::onComomnMsgBoxAccelerateCallBack() no queue left to buy");
+        return;
+    }
+    const MSG_RESP_PLAYERRESOURCE* res = resourceRecord();
+    if (res == nullptr) {
+        engine::Log::print("MainUICtrl::onComomnMsgBoxAccelerateCallBack() no resource record");
+        return;
+    }
+    if (creditsBelow(res, price)) {
+        showCreditsShort();
+        return;
+    }
+    AudioPlayer::getInstance()->play(kSoundBuy);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_BUYBUILDQUEUE();
+}
+
+void MainUICtrl::spAddAction() {
+    removeAllTaskGuideArrow();
+    const int daily = BaseXMLReader::readInt(sysParam("MaxBuySpCount").c_str());
+    const MSG_RESP_PLAYERRESOURCE* res = resourceRecord();
+    if (res == nullptr) {
+        engine::Log::print("MainUICtrl::uiButtonSpAddCallback() no resource record");
+        return;
+    }
+    const int bought = res->spBuyToday;
+    const int price = getSpBuyPrice(bought);
+    if (price < 0) {
+        engine::Log::print("MainUICtrl::uiButtonSpAddCallback() no SP prices: no SP purchase");
+        return;
+    }
+    std::string text;
+    const int language = CCGetCurrentLanguage();
+    if (language == 1)
+        text = ZurEvadi::stringWithFormat(localised("SPlayerInfoUI0"), price, daily, bought);
+    else if (language == 0)
+        text = ZurEvadi::stringWithFormat(localised("SPlayerInfoUI0"), daily, price, bought);
+    text = cutText(text, 127);
+    SUseMoneyBox::getSingleton()->showUseBox(localised("SMallUIShieldItem2"), text.c_str(), this,
+                                             ENGINE_CALLND(MainUICtrl::onBuySpConfirm), price, 0, nullptr);
+}
+
+void MainUICtrl::onBuySpConfirm(engine::Node*, void*) {
+    const MSG_RESP_PLAYERRESOURCE* res = resourceRecord();
+    if (res == nullptr) {
+        engine::Log::print("MainUICtrl::onBuySpConfirm() no resource record");
+        return;
+    }
+    const int price = getSpBuyPrice(res->spBuyToday);
+    if (price < 0) {
+        engine::Log::print("MainUICtrl::onBuySpConfirm() no SP prices: no SP purchase");
+        return;
+    }
+    if (creditsBelow(res, price)) {
+        showCreditsShort();
+        return;
+    }
+    AudioPlayer::getInstance()->play(kSoundBuy);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_BUY_SP();
+}
+
+void MainUICtrl::onMallMsgBoxAccept(engine::Node*, void* data) {
+    if (data != nullptr && *static_cast<int*>(data) == 0) SIncreaseQuantityUI::show(0);
+}
+
+void MainUICtrl::onQuickPay(engine::Node*, void*) {
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USEPROPS(kQuickPayItem, 0, 1);
+}
+
+void MainUICtrl::onByCard(engine::Node*, void* data) {
+    if (data == nullptr || *static_cast<int*>(data) != 0) return;
+    Props* held = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->GetBagPropsById(kQuickPayItem);
+    const bool inBag = held != nullptr && (held->count1 > 0 || held->count2 > 0);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USEPROPS(kQuickPayItem, inBag ? 1 : 0, 1);
+}
+
+void MainUICtrl::onSpBuyCallBack(engine::Object*) {}
 
 // ---- account, language and login events; the VIP button ----
 

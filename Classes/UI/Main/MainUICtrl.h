@@ -22,8 +22,10 @@
 
 #include "engine/Layer.h"
 
+class BuildingPopupMenu;
 class SDialog;
 struct MSG_RESP_PLAYERRESOURCE;
+struct MSG_RESP_BUILDINFO_TEMP;
 
 class MainUICtrl : public engine::Layer {
 public:
@@ -166,14 +168,10 @@ public:
     // Shows or hides the chat strip's panel when the strip exists.
     void showChatUI(bool show, bool animated, bool flag);
     // The open HUD pop panels by bit (0x1 building menu, 0x10 chat, 0x100
-    // pop-up menu, 0x1000 space-port build bar, 0x10000 fleet menu); the build
-    // bar's bit expands the bar.
-    void setMainPopPanelStatus(int status) {
-        m_popPanel = status;
-        if (status & kPanelSpaceBuildBar) m_buildBarExpanded = true;
-    }
+    // pop-up menu, 0x1000 space-port build bar, 0x10000 fleet menu).
+    void setMainPopPanelStatus(int status);
     int getMainPopPanelStatus() const { return m_popPanel; }
-    void clearMainPopPanelStatus(int bits) { m_popPanel &= ~bits; }
+    void clearMainPopPanelStatus(int status);
     bool isSpaceBuildMenuBarExpand() const { return m_buildBarExpanded; }
     void setSpaceBuildMenuBarExpand(bool expanded) { m_buildBarExpanded = expanded; }
     // Removes the task arrows of the map shown (home or space port) and
@@ -265,6 +263,72 @@ public:
     void updateQuestBtnBlink(float dt);
 
     // --- pop panels, button actions and purchases ----------------------------------
+
+    static constexpr int kPanelFleetMenu = 0x10000;
+    static constexpr int kTagBattleSelect = 114;
+    static constexpr int kTagBattle = 115;
+    static constexpr int kTagWormhole = 121;
+    static constexpr int kTagAlliance = 122;
+    static constexpr int kTagItemBag = 103;
+    static constexpr int kTagPlanet = 104;
+    static constexpr int kTagSettings = 107;
+    static constexpr int kTagNews = 111;
+    static constexpr int kTagRankings = 116;
+    static constexpr int kTagSpTimerPopup = 119;
+    static constexpr int kSoundPopBuildMenu = 29;  // "EPopBuildMenu"
+    static constexpr float kRestoreDelay = 0.2f;
+    static constexpr float kBarStep = 0.01f;
+    static constexpr float kBarOpenWidth = 636.f;
+    static constexpr float kBarGrow = 76.f;
+    static constexpr float kBarShrink = 56.f;
+    static constexpr float kBarClosedLimit = 119.f;
+    static constexpr float kBarClosedWidth = 139.f;
+    // setMainPopPanelStatus closes the transient or covering panel first
+    // (0x1, 0x10000 or the chat panel), covers the menu or the build bar
+    // (their bits stay), sets the bits and opens the panel. Clearing a bit
+    // that is not set while others are does nothing; otherwise the panel
+    // closes and the remembered ones come back (0.2 s later for 0x1).
+    void delayPopHistoryWidget();
+    void onDelayPopHistoryWidget(float dt);
+    bool isRestorePending() const { return m_restorePending; }
+    // Sets the flags as they stand, opening and closing nothing.
+    void setMainPopPanelFlags(int flags);
+
+    // The building pop-up menu. Refused while another planet is viewed,
+    // except for the alliance leader on an alliance planet in peace.
+    void showBuildingButtons(const MSG_RESP_BUILDINFO_TEMP& entry);
+    void updateBuildingButtons(const MSG_RESP_BUILDINFO_TEMP& entry);
+    void hideButtonsOnly(bool immediately);
+    // hideButtonsOnly, then no building stays selected on either map.
+    void hideBuildingButtons(bool immediately);
+    bool isPopUp() const;
+    BuildingPopupMenu* getCurSelectBuild() const;
+    // Removes the SP timer button's pop-up (tag 119) when it is open.
+    void closeFrameWhenTouchOnScene();
+
+    // The space-port build bar: items "202/1" to "202/4", background "202/41".
+    void showSpaceBuildMenuBar();
+    void hideSpaceBuildMenuBar();
+    void onExpandSpaceMenuBg(float dt);
+    void onShrinkSpaceMenuBg(float dt);
+
+    // Purchases with credits: a building queue and an SP refill, priced from
+    // the parameter table, confirmed in the spending box; too few credits
+    // open the credits-short box, whose button opens the mall's top-up page.
+    static constexpr float kToastSeconds = 3.5f;
+    static constexpr int kSoundBuy = 36;  // "EShipBlast"
+    static constexpr int kQuickPayItem = 900;
+    void onComomnMsgBoxAccelerateCallBack(engine::Node* sender, void* data);
+    void onBuySpConfirm(engine::Node* sender, void* data);
+    // The price of the purchase after `bought` ones: the entry of the
+    // "BuySp_Credit" list, clamped to its ends; -1 for an empty list.
+    static int getSpBuyPrice(int bought);
+    // The queue price with `left` queues still to buy; -1 with none.
+    static int getBuildQueuePrice(int left);
+    void onMallMsgBoxAccept(engine::Node* sender, void* data);
+    void onQuickPay(engine::Node* sender, void* data);
+    void onByCard(engine::Node* sender, void* data);
+    void onSpBuyCallBack(engine::Object* object);
 
     // --- account, language and login events; the VIP button ------------------------
 
@@ -395,6 +459,19 @@ private:
     bool m_questBlinkDown = false;
 
     // pop panels, button actions and purchases
+
+    bool m_restorePending = false;
+    void setMenuArrowFlipped(bool flipped);
+    bool groupShown(const char* key) const;
+    // What the HUD's tap handlers do after noting the tap.
+    void uiButtonAction(engine::Node* sender);
+    void buildBarToggleAction(engine::Node* sender);
+    void firstPunchAction(engine::Node* sender);
+    void eventButtonAction(engine::Node* sender);
+    void mallButtonAction(engine::Node* sender);
+    void buildQueueAction();
+    void spAddAction();
+    void showCreditsShort();
 
     // account, language and login events; the VIP button
     void observeAccountEvents();

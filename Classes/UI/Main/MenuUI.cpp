@@ -112,6 +112,10 @@ void MenuUI::onEnterAnimation() {
         run(button, {engine::ActionFadeIn::create(0.01f), elastic(engine::ActionMoveTo::create(0.3f, m_home[button]))});
     }
     m_shown = true;
+    if (MainUICtrl::hasInstance()) {
+        MainUICtrl::shareMainUICtrl()->showChatUI(false, true, false);
+        MainUICtrl::shareMainUICtrl()->hideButtonsOnly(false);
+    }
 }
 
 void MenuUI::onExitAnimation() {

@@ -1,0 +1,327 @@
+// The HUD's pop panels on the project's own "MainUINew.xml": one transient
+// panel at a time and the restore of the remembered ones, the building
+// pop-up menu and its refusal rule, the space-port build bar, and what the
+// HUD's buttons do by tag.
+#include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "Dialog/DialogTestSupport.h"
+#include "UI/Chat/ChatUI.h"
+#include "UI/Home/BuildingPopupMenu.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Home/Kv2Build.h"
+#include "UI/Main/CustomControlTable.h"
+#include "UI/Main/MenuUI.h"
+#include "UI/SpacePort/SpacePortCtrl.h"
+#include "UI/SpacePort/SpacePortFleetMenu.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/TouchInjector.h"
+#include "support/LayoutTouch.h"
+
+using dialogtest::addFrame;
+
+namespace {
+
+class MainHudPanelsTest : public dialogtest::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        MainUICtrl::releaseMainUICtrl();
+        STaskGuideUI::releaseInstance();
+        RegisterCustomControl();
+        for (const char* f :
+             {"hud_menu_ring.png", "hud_btn_menu.png", "hud_btn_menu_down.png", "hud_menu_arrow.png",
+              "hud_btn_spaceport.png", "hud_btn_spaceport_down.png", "hud_build_item.png", "hud_btn_build.png",
+              "hud_btn_build_down.png", "hud_btn_build_fold.png", "hud_build_bar.png", "hud_btn_home.png",
+              "hud_btn_home_down.png", "hud_head.png", "hud_btn_queue.png", "hud_btn_queue_add.png", "hud_btn_sp.png",
+              "hud_sp_bar.png", "hud_sp_bar_bg.png", "hud_btn_sp_add.png", "hud_btn_mail.png", "red_point.png",
+              "hud_mail_new.png", "hud_btn_first_topup.png", "hud_btn_event.png", "hud_btn_activity.png",
+              "hud_btn_mall.png", "hud_btn_credits.png", "hud_btn_quest.png", "hud_btn_shortcut_1.png",
+              "hud_btn_shortcut_2.png", "hud_btn_shortcut_3.png", "hud_btn_vip.png", "hud_other_head.png",
+              "SmallCommandRandom.png"})
+            addFrame(f, 60, 60);
+        hud = MainUICtrl::shareMainUICtrl();
+        scene->addChild(hud);
+        frame();
+        menu = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
+        chat = dynamic_cast<ChatUI*>(hud->getHudControl("11"));
+        popup = BuildingPopupMenu::sharedBuildingPopupMenu();
+        engine::Log::clear();
+    }
+    void TearDown() override {
+        engine::TouchInjector::get().resetForTest();
+        SpacePortFleetMenu::releaseInstance();
+        GalaxyMapCtrl::releaseGalaxyMapCtrl();
+        PlayerInfoCtrl::releasePlayerInfoCtrl();
+        DialogTest::TearDown();
+    }
+    void tap(const char* key) {
+        engine::Node* node = hud->getHudControl(key);
+        ASSERT_NE(node, nullptr) << key;
+        const engine::Vec2 p = layouttouch::worldCentre(node);
+        engine::TouchInjector::get().began(1, p);
+        engine::TouchInjector::get().ended(1, p);
+    }
+    static void stepFor(float seconds) { engine::Stage::get().stepFor(seconds); }
+    bool arrowFlipped() const {
+        auto* arrow = dynamic_cast<engine::Sprite*>(hud->getHudControl("201/104/17"));
+        return arrow != nullptr && arrow->isFlipX();
+    }
+
+    MenuUI* menu = nullptr;
+    ChatUI* chat = nullptr;
+    BuildingPopupMenu* popup = nullptr;
+    MSG_RESP_BUILDINFO_TEMP entry = {0, 3, 4, 7, 4, 2};
+};
+
+}  // namespace
+
+TEST_F(MainHudPanelsTest, BuildingMenuCoversThePopupMenuWhichComesBackLater) {
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(chat, nullptr);
+    hud->setUIMode(0);
+    ASSERT_TRUE(menu->isShowed());
+    ASSERT_EQ(hud->getMainPopPanelStatus(), 0x1110);
+
+    hud->showBuildingButtons(entry);
+    EXPECT_TRUE(popup->isShown());
+    const int index = popup->getBuildingInfo().index;
+    EXPECT_EQ(index, 7);
+    EXPECT_FALSE(menu->isShowed());  // its exit animation runs
+    EXPECT_TRUE(arrowFlipped());
+    EXPECT_EQ(hud->getMainPopPanelStatus(), 0x1111);  // 0x100 kept
+    EXPECT_TRUE(chat->isPanelHidden());
+
+    // Closing the building menu brings the pop-up menu back 0.2 s later.
+    hud->hideButtonsOnly(false);
+    EXPECT_FALSE(popup->isShown());
+    EXPECT_EQ(hud->getMainPopPanelStatus(), 0x1110);
+    EXPECT_TRUE(hud->isRestorePending());
+    stepFor(0.1f);
+    EXPECT_FALSE(menu->isShowed());
+    stepFor(0.15f);
+    EXPECT_TRUE(menu->isShowed());
+    EXPECT_FALSE(arrowFlipped());
+    EXPECT_FALSE(hud->isRestorePending());
+
+    // Clearing the chat bit restores at once.
+    hud->showBuildingButtons(entry);
+    ASSERT_FALSE(menu->isShowed());
+    hud->clearMainPopPanelStatus(MainUICtrl::kPanelChat);
+    EXPECT_TRUE(menu->isShowed());
+    // The menu's opening hid the chat strip and the building menu.
+    EXPECT_TRUE(chat->isPanelHidden());
+    EXPECT_FALSE(popup->isShown());
+    EXPECT_EQ(hud->getMainPopPanelStatus(), 0x1100);
+}
+
+TEST_F(MainHudPanelsTest, ClearingRulesAndTheMenuButton) {
+    hud->setUIMode(0);
+    // A bit that is not set while others are: nothing, not even the restore.
+    hud->clearMainPopPanelStatus(MainUICtrl::kPanelBuildingMenu);
+    EXPECT_FALSE(hud->isRestorePending());
+    EXPECT_EQ(hud->getMainPopPanelStatus(), 0x1110);
+    // All flags 0: nothing closes and the restore step runs.
+    hud->setMainPopPanelFlags(0);
+    hud->clearMainPopPanelStatus(MainUICtrl::kPanelBuildingMenu);
+    EXPECT_TRUE(hud->isRestorePending());
+    EXPECT_EQ(hud->getMainPopPanelStatus(), 0);
+    stepFor(0.3f);
+
+    // The menu button toggles the pop-up menu's bit.
+    hud->setMainPopPanelFlags(0x1110);
+    ASSERT_TRUE(menu->isShowed());
+    tap("201/104/10");
+    EXPECT_FALSE(menu->isShowed());
+    EXPECT_EQ(hud->getMainPopPanelStatus(), 0x1010);
+    stepFor(0.6f);
+    tap("201/104/10");
+    EXPECT_TRUE(menu->isShowed());
+    EXPECT_EQ(hud->getMainPopPanelStatus(), 0x1110);
+}
+
+TEST_F(MainHudPanelsTest, BuildingMenuOnAnotherPlanet) {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
+    struct Case {
+        int relation;  // view kind, 1 an alliance planet
+        int job;
+        int peace;
+        int stage;
+        int starOwner;
+        bool opens;
+    };
+    const Case kCases[] = {
+        {1, 3, 0, 4, 0, true},  {0, 3, 0, 4, 0, false}, {1, 2, 0, 4, 0, false},
+        {1, 3, 1, 4, 0, false}, {1, 3, 0, 3, 0, false}, {1, 3, 0, 3, 5, true},
+    };
+    for (const Case& c : kCases) {
+        MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+        role.consortiaJob = static_cast<uint8_t>(c.job);
+        hub->setPlayerRoleInfo(&role);
+        map->isVisiting = true;
+        map->viewRelation = c.relation;
+        map->viewState = c.peace;
+        map->placeKind = static_cast<uint8_t>(c.stage);
+        map->viewStarFlag = c.starOwner;
+        hud->hideButtonsOnly(true);
+        hud->showBuildingButtons(entry);
+        EXPECT_EQ(popup->isShown(), c.opens) << c.relation << c.job << c.peace << c.stage << c.starOwner;
+    }
+    // At home it always opens.
+    map->isVisiting = false;
+    map->viewRelation = 0;
+    hud->hideButtonsOnly(true);
+    hud->showBuildingButtons(entry);
+    EXPECT_TRUE(hud->isPopUp());
+}
+
+TEST_F(MainHudPanelsTest, HideBuildingButtonsUnselectsOnBothMaps) {
+    HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
+    Kv2Build* building = Kv2Build::create(4, "hud_head.png");
+    home->addBuilding(building);
+    home->processEvent(BuildingScene::kEventSelect, building);
+    ASSERT_EQ(home->getCurrentBuild(), building);
+    hud->showBuildingButtons(entry);
+    hud->hideBuildingButtons(true);
+    EXPECT_FALSE(popup->isShown());
+    EXPECT_EQ(home->getCurrentBuild(), nullptr);
+    EXPECT_EQ(hud->getMainPopPanelStatus() & MainUICtrl::kPanelBuildingMenu, 0);
+    HomeCtrl::releaseHomeCtrl();
+}
+
+TEST_F(MainHudPanelsTest, SpaceBuildBarCollapsesAndExpands) {
+    hud->setUIMode(1);
+    frame();
+    auto* bar = dynamic_cast<engine::Scale9Sprite*>(hud->getHudControl("202/41"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(hud->isSpaceBuildMenuBarExpand());
+    const float height = bar->getPreferredSize().height;
+
+    tap("202/14");
+    EXPECT_FALSE(hud->isSpaceBuildMenuBarExpand());
+    EXPECT_EQ(hud->getMainPopPanelStatus() & MainUICtrl::kPanelSpaceBuildBar, 0);
+    stepFor(1.f);
+    EXPECT_FLOAT_EQ(bar->getPreferredSize().width, 139.f);  // not 119
+    EXPECT_FLOAT_EQ(bar->getPreferredSize().height, height);
+    EXPECT_FALSE(bar->isVisible());
+    for (const char* item : {"202/1", "202/2", "202/3", "202/4"}) {
+        engine::Node* node = hud->getHudControl(item);
+        EXPECT_FALSE(node->isVisible()) << item;
+        EXPECT_FLOAT_EQ(node->getPosition().x, 225.f) << item;
+    }
+
+    tap("202/104/10");
+    EXPECT_TRUE(hud->isSpaceBuildMenuBarExpand());
+    EXPECT_NE(hud->getMainPopPanelStatus() & MainUICtrl::kPanelSpaceBuildBar, 0);
+    EXPECT_TRUE(bar->isVisible());
+    stepFor(1.f);
+    EXPECT_FLOAT_EQ(bar->getPreferredSize().width, 636.f);
+    const float kOpen[] = {366.f, 507.f, 647.f};
+    const char* kItems[] = {"202/2", "202/3", "202/4"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* node = hud->getHudControl(kItems[i]);
+        EXPECT_TRUE(node->isVisible()) << kItems[i];
+        EXPECT_FLOAT_EQ(node->getPosition().x, kOpen[i]) << kItems[i];
+        EXPECT_FLOAT_EQ(node->getPosition().y, 104.f) << kItems[i];
+    }
+    EXPECT_TRUE(hud->getHudControl("202/1")->isVisible());
+
+    // Already expanded: only the bit is set.
+    hud->setMainPopPanelFlags(0);
+    hud->setMainPopPanelStatus(MainUICtrl::kPanelSpaceBuildBar);
+    EXPECT_EQ(hud->getMainPopPanelStatus(), MainUICtrl::kPanelSpaceBuildBar);
+    EXPECT_EQ(hud->getHudControl("202/2")->numberOfRunningActions(), 0);
+}
+
+TEST_F(MainHudPanelsTest, SpTimerButtonMakesOnePopup) {
+    hud->setUIMode(0);
+    frame();
+    engine::Node* button = hud->getHudControl("101/16/16");
+    ASSERT_NE(button, nullptr);
+    tap("101/16/16");
+    frame();
+    tap("101/16/16");
+    int popups = 0;
+    for (engine::Node* child : button->getChildren()) popups += child->getTag() == 119 ? 1 : 0;
+    EXPECT_EQ(popups, 1);
+    engine::Node* timer = button->getChildByTag(119);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FLOAT_EQ(timer->getPosition().x, button->getContentSize().width / 2);
+    EXPECT_FLOAT_EQ(timer->getPosition().y, -154.f);
+    hud->closeFrameWhenTouchOnScene();
+    EXPECT_EQ(button->getChildByTag(119), nullptr);
+}
+
+TEST_F(MainHudPanelsTest, ButtonsOpenTheDialogsOfTheirTags) {
+    for (int type : {7, 14, 39, 64, 76, 87, 88}) probeType(type);
+    hud->setUIMode(0);
+    frame();
+    // By injected touch: the mall (106) and the mail (101) buttons.
+    const std::pair<const char*, unsigned> kTaps[] = {{"103/15", 64}, {"101/17", 7}, {"103/16", 64}};
+    for (const auto& t : kTaps) {
+        tap(t.first);
+        EXPECT_EQ(hud->getCurrentDialogID(), t.second) << t.first;
+        hud->hideDialog();
+        frame();
+    }
+
+    // Buttons that are not nine-slice ones, by tag.
+    const std::pair<int, unsigned> kPlain[] = {{106, 64}, {107, 14}, {108, 76}, {116, 39}};
+    engine::Node* plain = engine::Node::create();
+    for (const auto& c : kPlain) {
+        plain->setTag(c.first);
+        hud->uiButtonCallback(plain, nullptr);
+        EXPECT_EQ(hud->getCurrentDialogID(), c.second) << c.first;
+        hud->hideDialog();
+    }
+    // Nine-slice buttons, by tag.
+    engine::Node* nine = hud->getHudControl("10/3/9");
+    ASSERT_NE(nine, nullptr);
+    const int tag = nine->getTag();
+    for (const auto& c : {std::pair<int, unsigned>{121, 87}}) {
+        nine->setTag(c.first);
+        hud->uiButtonCallback(nine, nullptr);
+        EXPECT_EQ(hud->getCurrentDialogID(), c.second) << c.first;
+        hud->hideDialog();
+    }
+    // A listed tag of the other table does nothing on a nine-slice button.
+    nine->setTag(106);
+    hud->uiButtonCallback(nine, nullptr);
+    EXPECT_EQ(hud->getCurrentDialogID(), 0u);
+    nine->setTag(tag);
+    hud->uiButtonCallback(nullptr, nullptr);  // nothing
+
+    hud->OnFirstPunchClick(plain, nullptr);
+    EXPECT_EQ(hud->getCurrentDialogID(), 88u);
+    hud->hideDialog();
+}
+
+TEST_F(MainHudPanelsTest, OtherButtonsHideTheFleetMenu) {
+    hud->setUIMode(1);
+    SpacePortFleetMenu* fleet = SpacePortFleetMenu::sharedSpacePortFleetMenu();
+    fleet->showMenu();
+    EXPECT_TRUE(fleet->isShown());
+    EXPECT_NE(hud->getMainPopPanelStatus() & MainUICtrl::kPanelFleetMenu, 0);
+
+    // A nine-slice button keeps it open.
+    engine::Node* nine = hud->getHudControl("10/3/9");
+    const int tag = nine->getTag();
+    nine->setTag(555);
+    hud->uiButtonCallback(nine, nullptr);
+    nine->setTag(tag);
+    EXPECT_TRUE(fleet->isShown());
+
+    engine::Node* plain = engine::Node::create();
+    plain->setTag(555);
+    hud->uiButtonCallback(plain, nullptr);
+    EXPECT_FALSE(fleet->isShown());
+    EXPECT_EQ(hud->getMainPopPanelStatus() & MainUICtrl::kPanelFleetMenu, 0);
+
+    // Opening another panel closes the fleet menu without its own clear.
+    fleet->showMenu();
+    hud->showBuildingButtons(entry);
+    EXPECT_FALSE(fleet->isShown());
+    EXPECT_EQ(hud->getMainPopPanelStatus() & MainUICtrl::kPanelFleetMenu, 0);
+    EXPECT_TRUE(popup->isShown());
+}
