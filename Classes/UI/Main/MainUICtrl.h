@@ -332,7 +332,6 @@ public:
 
     // --- account, language and login events; the VIP button ------------------------
 
-    static constexpr float kToastSeconds = 3.5f;
     static constexpr float kShortDelay = 0.002f;
     static constexpr float kLanguageWaitSeconds = 5.f;
     static constexpr float kLanguageReloadDelay = 1.f;
