@@ -135,6 +135,8 @@ public:
     // The first occurrence only.
     static void replaceString(std::string& text, const std::string& from, const std::string& to);
     static std::string toLowerCase(const std::string& text);
+    // At most maxBytes bytes, never ending inside a UTF-8 sequence.
+    static std::string cutUtf8(const std::string& text, size_t maxBytes);
     // ASCII case ignored; null reads as "".
     static int strCompare(const char* a, const char* b);
 

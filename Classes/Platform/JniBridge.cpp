@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "Common/ZurEvadi.h"
 #include "Platform/InvokeHelper.h"
 #include "engine/HostDouble.h"
 #include "engine/Log.h"
@@ -280,11 +281,7 @@ std::string utf16ToUtf8(const std::u16string& text) {
 }
 
 std::string cutUtf8(const std::string& text, size_t maxBytes) {
-    if (text.size() <= maxBytes) return text;
-    size_t end = maxBytes;
-    // Step back over continuation bytes to the start of the cut character.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
+    return ZurEvadi::cutUtf8(text, maxBytes);
 }
 
 void androidRequestGuestLogin() {

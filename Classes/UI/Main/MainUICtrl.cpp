@@ -36,7 +36,6 @@
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/BuildingPopupMenu.h"
-#include "Common/ZurEvadi.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "DataCtrl/TechInfoCtrl.h"
 #include "SourceCtrl/BaseXMLReader.h"
@@ -1694,14 +1693,6 @@ std::string sysParam(const char* name) {
     return SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, 3, 0, name);
 }
 
-// At most `bytes` bytes, never ending inside a UTF-8 sequence.
-std::string cutText(const std::string& text, size_t bytes) {
-    if (text.size() <= bytes) return text;
-    size_t end = bytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
-}
-
 const MSG_RESP_PLAYERRESOURCE* resourceRecord() {
     PlayerInfo* player = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo();
     return player ? &player->resourceInfo : nullptr;
@@ -1802,7 +1793,7 @@ void MainUICtrl::spAddAction() {
         text = ZurEvadi::stringWithFormat(localised("SPlayerInfoUI0"), price, daily, bought);
     else if (language == 0)
         text = ZurEvadi::stringWithFormat(localised("SPlayerInfoUI0"), daily, price, bought);
-    text = cutText(text, 127);
+    text = ZurEvadi::cutUtf8(text, 127);
     SUseMoneyBox::getSingleton()->showUseBox(localised("SMallUIShieldItem2"), text.c_str(), this,
                                              ENGINE_CALLND(MainUICtrl::onBuySpConfirm), price, 0, nullptr);
 }

@@ -11,6 +11,7 @@
 #include "Common/SProgressBar.h"
 #include "Common/SScale9Button.h"
 #include "Common/SScale9ButtonList.h"
+#include "Common/ZurEvadi.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
@@ -47,14 +48,6 @@ void tapTo(engine::Node* node, engine::Object* target, engine::CallNDFn fn) {
         s->setTapFunc(target, fn);
     else if (CMScale9Button* c = dynamic_cast<CMScale9Button*>(node))
         c->setTapFunc(target, fn);
-}
-
-// At most `bytes` bytes, never ending inside a UTF-8 sequence.
-std::string cutUtf8(const std::string& text, size_t bytes) {
-    if (text.size() <= bytes) return text;
-    size_t end = bytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
 }
 
 int codeOf(void* data) {
@@ -257,20 +250,7 @@ void SPlayerInfoUI::resetOraName() {
 }
 
 int SPlayerInfoUI::getSpBuyPrice(int boughtCount) {
-    const std::string prices =
-        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, 3, 0, "BuySp_Credit");
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (!prices.empty()) {
-        const size_t comma = prices.find(',', start);
-        pieces.push_back(prices.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    if (pieces.empty()) return -1;
-    if (boughtCount < 0) boughtCount = 0;
-    if (boughtCount >= static_cast<int>(pieces.size())) boughtCount = static_cast<int>(pieces.size()) - 1;
-    return BaseXMLReader::readInt(pieces[static_cast<size_t>(boughtCount)].c_str());
+    return MainUICtrl::getSpBuyPrice(boughtCount);
 }
 
 void SPlayerInfoUI::onSpButtonClick(engine::Node*, void*) {
@@ -290,7 +270,7 @@ void SPlayerInfoUI::onSpButtonClick(engine::Node*, void*) {
         text = ZurEvadi::stringWithFormat(L("SPlayerInfoUI0"), price, max, bought);
     else if (language == 0)
         text = ZurEvadi::stringWithFormat(L("SPlayerInfoUI0"), max, price, bought);
-    text = cutUtf8(text, 127);
+    text = ZurEvadi::cutUtf8(text, 127);
     if (s_useBoxOpener)
         s_useBoxOpener(L("SMallUIShieldItem2"), text.c_str(), this, ENGINE_CALLND(SPlayerInfoUI::onBuySpConfirm),
                        price);

@@ -131,14 +131,7 @@ void SUseMoneyBox::showUseBox(const char* title, const char* text, engine::Objec
 std::string SUseMoneyBox::speedUpText(const char* name) {
     const std::string format =
         CCLocalizedString("UseMoneyDialogBox_SpeedUpContext", "UseMoneyDialogBox_SpeedUpContext");
-    std::string text = ZurEvadi::stringWithFormat(format.c_str(), name ? name : "  ");
-    if (text.size() > kMaxSpeedUpText) {
-        size_t cut = kMaxSpeedUpText;
-        // Back to the start of the character the cut falls in.
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        text.resize(cut);
-    }
-    return text;
+    return ZurEvadi::cutUtf8(ZurEvadi::stringWithFormat(format.c_str(), name ? name : "  "), kMaxSpeedUpText);
 }
 
 void SUseMoneyBox::showUseBox(const char* title, int seconds, engine::Object* target,
