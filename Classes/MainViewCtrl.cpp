@@ -659,7 +659,9 @@ void MainViewCtrl::addNewBattleSceneView() {
 
 void MainViewCtrl::removeOtherView() {
     if (m_currentViewNode == nullptr) return;
-    // The HUD's building buttons (hidden here for views 0 and 1) come with the HUD's panels.
+    // Into the home base or the space port: no building menu left from the view before.
+    if ((m_currentView == 0 || m_currentView == 1) && MainUICtrl::hasInstance())
+        MainUICtrl::shareMainUICtrl()->hideBuildingButtons(false);
     m_currentViewNode->removeFromParentAndCleanup(false);
     m_currentViewNode = nullptr;
 }

@@ -3,7 +3,9 @@
 
 #include "ShellTestSupport.h"
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/Home/BuildingPopupMenu.h"
 #include "UI/Home/HomeCtrl.h"
+#include "UI/Main/MainUICtrl.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "UI/TaskUI/IPopopDialogProtocol.h"
@@ -73,9 +75,16 @@ TEST_F(RootViewTest, MainViewsSwitchWithoutDestroyingTheViews) {
     EXPECT_EQ(port->getParent(), view);
     view->showMainView(1);
     EXPECT_EQ(port->getParent(), view);
-    // Back to loading: HUD and view leave, the view is -1, home comes back.
+    // Into the home base the HUD's building menu closes.
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     view->addChild(hud, 2);
+    BuildingPopupMenu::sharedBuildingPopupMenu()->showUp();
+    hud->setMainPopPanelFlags(MainUICtrl::kPanelBuildingMenu);  // open as the HUD opens it
+    ASSERT_TRUE(hud->isPopUp());
+    view->showMainView(0);
+    EXPECT_FALSE(hud->isPopUp());
+    view->showMainView(1);
+    // Back to loading: HUD and view leave, the view is -1, home comes back.
     view->enterBackGround();
     EXPECT_EQ(view->getCurrentView(), -1);
     EXPECT_EQ(hud->getParent(), nullptr);
