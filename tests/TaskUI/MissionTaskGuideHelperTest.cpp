@@ -303,3 +303,26 @@ TEST_F(GoThereTest, ChatTasksHideTheDialogsAndOpenTheChatHistory) {
     EXPECT_EQ(ChatUI_LastHistoryRequest().count, 3);
     EXPECT_FALSE(ChatUI_LastHistoryRequest().prefilled);
 }
+
+TEST_F(GoThereTest, MapFindsBuildingsByIndexAndKeepsOnePlacement) {
+    Kv2Build* plain = addBuilding(home, 4);
+    Kv2Build* mine = addBuilding(home, 4);
+    MSG_RESP_BUILDINFO_TEMP entry = {};
+    entry.index = 17;
+    entry.type = 4;
+    mine->setBuildingEntry(entry);
+    EXPECT_EQ(home->getBuildByIndexID(17), mine);
+    EXPECT_EQ(home->getBuildByIndexID(0), nullptr);  // the plain building has no entry
+    EXPECT_EQ(plain->getBuildingEntry(), nullptr);
+    EXPECT_EQ(home->getBuildByBuildID(4), plain);
+
+    EXPECT_FALSE(port->hasPlacement());
+    port->AddBuilding(-1, false);
+    EXPECT_FALSE(port->hasPlacement());
+    port->AddBuilding(21, false);
+    port->AddBuilding(22, true);
+    EXPECT_EQ(port->getPlacingBuildType(), 22);
+    EXPECT_TRUE(port->getPlacingFlag());
+    EXPECT_EQ(port->takePlacement(), 22);
+    EXPECT_FALSE(port->hasPlacement());
+}

@@ -18,6 +18,31 @@ Kv2Build* BuildingScene::getBuildByBuildID(int type) const {
     return nullptr;
 }
 
+Kv2Build* BuildingScene::getBuildByIndexID(int index) const {
+    for (engine::Node* child : const_cast<BuildingScene*>(this)->getChildren()) {
+        Kv2Build* b = dynamic_cast<Kv2Build*>(child);
+        const MSG_RESP_BUILDINFO_TEMP* entry = b ? b->getBuildingEntry() : nullptr;
+        if (entry && entry->index == index) return b;
+    }
+    return nullptr;
+}
+
+void BuildingScene::AddBuilding(int type, bool flag) {
+    if (type < 0) {
+        engine::Log::print("BuildingScene::AddBuilding() bad building type %d", type);
+        return;
+    }
+    m_placingType = type;
+    m_placingFlag = flag;
+}
+
+int BuildingScene::takePlacement() {
+    const int type = m_placingType;
+    m_placingType = -1;
+    m_placingFlag = false;
+    return type;
+}
+
 Kv2Build* BuildingScene::getHueBuildByBuildID(int type) const {
     for (engine::Node* child : const_cast<BuildingScene*>(this)->getChildren()) {
         Kv2Build* b = dynamic_cast<Kv2Build*>(child);

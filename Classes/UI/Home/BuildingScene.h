@@ -21,9 +21,22 @@ public:
     void addBuilding(Kv2Build* building);
     // The first building of the type on the map (not in preview), or null.
     Kv2Build* getBuildByBuildID(int type) const;
+    // The building whose entry has that building index, or null.
+    Kv2Build* getBuildByIndexID(int index) const;
     // The same among buildings in preview (hue) mode.
     Kv2Build* getHueBuildByBuildID(int type) const;
     Kv2Build* getCurrentBuild() const { return m_current.get(); }
+    // Starts placing a new building of the type: the placement is kept until
+    // the map's building code takes it (`takePlacement`); a second call
+    // replaces the first.
+    void AddBuilding(int type, bool flag);
+    bool hasPlacement() const { return m_placingType >= 0; }
+    int getPlacingBuildType() const { return m_placingType; }
+    bool getPlacingFlag() const { return m_placingFlag; }
+    // The type being placed (-1 none); the placement ends.
+    int takePlacement();
+    // The map's current scale.
+    float getMapScale() const { return getScale(); }
     void unselectBuilding();
     // Event 2 selects the building; other events are logged and ignored.
     virtual void processEvent(int event, Kv2Build* building);
@@ -41,4 +54,6 @@ private:
     engine::Vec2 centredPosition(engine::Node* node) const;
 
     engine::WeakRef<Kv2Build> m_current;
+    int m_placingType = -1;
+    bool m_placingFlag = false;
 };

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "DataCtrl/BuildRecords.h"
+
 #include "engine/Node.h"
 
 namespace engine {
@@ -25,6 +27,14 @@ public:
     engine::Sprite* getBuildingSprite() const { return m_sprite; }
     void setHueMode(bool hue) { m_hue = hue; }
     bool isHueMode() const { return m_hue; }
+    // The building's entry from the stored building list; a building placed
+    // in preview has none.
+    void setBuildingEntry(const MSG_RESP_BUILDINFO_TEMP& entry) {
+        m_entry = entry;
+        m_hasEntry = true;
+    }
+    bool hasBuildingEntry() const { return m_hasEntry; }
+    const MSG_RESP_BUILDINFO_TEMP* getBuildingEntry() const { return m_hasEntry ? &m_entry : nullptr; }
 
     // The touch lies on the building's sprite, (0, 0, its size).
     bool touchInFrameRect(engine::Touch* touch) const;
@@ -37,5 +47,7 @@ private:
 
     int m_buildType = -1;
     bool m_hue = false;
+    bool m_hasEntry = false;
+    MSG_RESP_BUILDINFO_TEMP m_entry = {};
     engine::Sprite* m_sprite = nullptr;  // a child
 };
