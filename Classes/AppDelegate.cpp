@@ -98,12 +98,16 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     engine::Log::print("AppDelegate::applicationDidEnterBackground()");
-    if (MainViewCtrl::hasInstance()) AudioPlayer::getInstance()->pauseAll();
+    if (!MainViewCtrl::hasInstance()) return;
+    AudioPlayer::getInstance()->pauseAll();
+    MainViewCtrl::shareMainViewCtrl()->startAutoExit();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Log::print("AppDelegate::applicationWillEnterForeground()");
-    if (MainViewCtrl::hasInstance()) AudioPlayer::getInstance()->resumeAll();
+    if (!MainViewCtrl::hasInstance()) return;
+    AudioPlayer::getInstance()->resumeAll();
+    MainViewCtrl::shareMainViewCtrl()->stopAutoExit();
 }
 
 void AppDelegate::onSoftKeyboardStateChanged(int state) {

@@ -1,5 +1,7 @@
 #include "MainViewCtrl.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -121,6 +123,10 @@ void MainViewCtrl::nextFrame(void (MainViewCtrl::*fn)(float)) {
 
 void MainViewCtrl::initBeforeLoadingStep1() {
     engine::Log::print("%s", "initBeforeLoadingStep1");
+    prepareKeysAndFrames();
+}
+
+void MainViewCtrl::prepareKeysAndFrames() {
     setKeypadEnabled(true);
     m_imagesLoaded = 0;
     m_loginRecordsDone = false;
@@ -131,6 +137,10 @@ void MainViewCtrl::initBeforeLoadingStep1() {
 
 void MainViewCtrl::initBeforeLoadingStep2() {
     engine::Log::print("%s", "initBeforeLoadingStep2");
+    readAtlasLists();
+}
+
+void MainViewCtrl::readAtlasLists() {
     engine::Files& files = engine::Files::get();
     for (int i = 0; i < kAtlasCount; ++i) {
         if (m_atlasDicts[i] != nullptr) m_atlasDicts[i]->release();
@@ -156,8 +166,13 @@ void MainViewCtrl::initBeforeLoadingStep6() {
 
 void MainViewCtrl::initBeforeLoadingStep8() {
     engine::Log::print("%s", "initBeforeLoadingStep8");
+    startImageLoads(true);
+}
+
+void MainViewCtrl::startImageLoads(bool withKtx) {
     engine::TextureStore& store = engine::TextureStore::get();
-    for (const char* ktx : g_pRealTextureNames) store.addImage(ktx);
+    if (withKtx)
+        for (const char* ktx : g_pRealTextureNames) store.addImage(ktx);
     for (const char* png : g_pImageNames)
         store.addImageAsync(png, this, ENGINE_NOTIFY(MainViewCtrl::loadingCallBack));
     if (m_cacheImages == nullptr) return;
@@ -170,6 +185,25 @@ void MainViewCtrl::initBeforeLoadingStep8() {
         }
         store.addImageAsync(name->getText(), this, ENGINE_NOTIFY(MainViewCtrl::loadingCallBack));
     }
+}
+
+void MainViewCtrl::initBeforeLoading() {
+    const auto start = std::chrono::steady_clock::now();
+    auto lap = [start](const char* name) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        engine::Log::print("%s ---- time: %dms", name, static_cast<int>(ms.count()));
+    };
+    engine::Log::print("%s ----", "initBeforeLoading1");
+    prepareKeysAndFrames();
+    readAtlasLists();
+    lap("initBeforeLoading2");
+    SourceCtrl::shareSourceCtrl();
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->ResetLoadingMsg();
+    lap("initBeforeLoading5");
+    AudioPlayer::getInstance()->play(41);
+    lap("initBeforeLoading6");
+    startImageLoads(false);
+    lap("initBeforeLoading8");
 }
 
 // ---- loading steps ----
@@ -652,8 +686,9 @@ void MainViewCtrl::addSpacePortView() {
 }
 
 void MainViewCtrl::addNewBattleSceneView() {
-    // The battle map's own reset before it is shown again comes with its replay code.
-    m_currentViewNode = BattleMap::sharedBattleMap();
+    BattleMap* map = BattleMap::sharedBattleMap();
+    map->clear();
+    m_currentViewNode = map;
     addChild(m_currentViewNode, kMainViewZOrder, 0);
 }
 
@@ -750,6 +785,23 @@ void MainViewCtrl::setSplashScreenVisible(bool visible) {
     if (m_loadingScreen == nullptr) return;
     m_loadingScreen->setAnimateNodeVisible(visible);
     m_loadingScreen->setLogoVisible(visible);
+}
+
+namespace {
+std::atomic<int> s_autoExitDelayMs{30000};
+}
+
+void MainViewCtrl::setAutoExitDelayMs(int ms) {
+    s_autoExitDelayMs = ms < 0 ? 0 : ms;
+}
+
+void* MainViewCtrl::autoExit(void*) {
+    engine::Log::print("autoExit");
+    std::this_thread::sleep_for(std::chrono::milliseconds(s_autoExitDelayMs.load()));
+    // The director belongs to the main thread: the end runs there.
+    engine::MainQueue::post([] { engine::Stage::get().end(); });
+    engine::Log::print("autoExitEnd");
+    return nullptr;
 }
 
 void MainViewCtrl::onGuideSceneEnd() {

@@ -60,6 +60,9 @@ public:
     void initBeforeLoadingStep5();
     void initBeforeLoadingStep6();
     void initBeforeLoadingStep8();
+    // Steps 1, 2, 5, 6 and 8 at once with timing lines, without the KTX
+    // textures and without the message handlers. Not used by the start-up.
+    void initBeforeLoading();
     int getImagesToLoad() const { return m_imagesToLoad; }
     int getImagesLoaded() const { return m_imagesLoaded; }
 
@@ -129,6 +132,13 @@ public:
     void onScheduleAlert(float dt);
     void setSplashScreenVisible(bool visible);
     void onGuideSceneEnd();
+    // Around the background: nothing is stopped.
+    void startAutoExit() {}
+    void stopAutoExit() {}
+    // A thread body that ends the director after the auto-exit delay. Nothing
+    // starts it.
+    static void* autoExit(void* unused);
+    static void setAutoExitDelayMs(int ms);
 
     // Alerts shown so far, oldest first, and whether the toast is still up.
     const std::vector<std::string>& getShownAlerts() const { return m_shownAlerts; }
@@ -144,6 +154,10 @@ private:
     void connectLoginServer();
     void signInOwnAccount();
     void nextFrame(void (MainViewCtrl::*fn)(float));
+    // The bodies of the preparation steps, shared with initBeforeLoading.
+    void prepareKeysAndFrames();
+    void readAtlasLists();
+    void startImageLoads(bool withKtx);
 
     bool m_backKeyArmed = false;
     bool m_loginRecordsDone = false;

@@ -10,6 +10,7 @@
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "UI/TaskUI/IPopopDialogProtocol.h"
 #include "engine/KeyDispatcher.h"
+#include "engine/TextureStore.h"
 
 using shelltest::ShellTest;
 
@@ -181,4 +182,42 @@ TEST_F(RootViewTest, MessageBoxesCloseOnGameStart) {
     PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(2647);
     EXPECT_FALSE(quitBoxShown());
     EXPECT_FALSE(engine::Stage::get().quitRequested());
+}
+
+TEST_F(RootViewTest, BattleMapStartsAgainAtTimeZero) {
+    BattleMap* map = BattleMap::sharedBattleMap();
+    map->setSectionTime(4.5f);
+    view->showMainView(3);
+    EXPECT_EQ(map->getSectionTime(), 0.f);
+    EXPECT_EQ(map->getParent(), view);
+}
+
+TEST_F(RootViewTest, AutoExitBodyEndsTheDirectorOnTheMainThread) {
+    MainViewCtrl::setAutoExitDelayMs(1);
+    std::thread worker([] { MainViewCtrl::autoExit(nullptr); });
+    worker.join();
+    MainViewCtrl::setAutoExitDelayMs(30000);
+    EXPECT_TRUE(engine::Log::has("autoExit"));
+    EXPECT_TRUE(engine::Log::has("autoExitEnd"));
+    EXPECT_FALSE(engine::Stage::get().quitRequested());  // not from the worker
+    frames(1);
+    EXPECT_TRUE(engine::Stage::get().quitRequested() || engine::Stage::get().hasEnded());
+}
+
+TEST_F(RootViewTest, AllInOnePreparationSkipsKtxAndHandlers) {
+    engine::TextureStore& store = engine::TextureStore::get();
+    for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i) {
+        store.registerSize(MainViewCtrl::g_pRealTextureNames[i], 8, 8);
+        store.registerSize(MainViewCtrl::g_pImageNames[i], 8, 8);
+    }
+    engine::Log::clear();
+    view->initBeforeLoading();
+    EXPECT_TRUE(engine::Log::has("initBeforeLoading1 ----"));
+    for (const char* name : {"initBeforeLoading2", "initBeforeLoading5", "initBeforeLoading6", "initBeforeLoading8"})
+        EXPECT_TRUE(engine::Log::contains(std::string(name) + " ---- time: ")) << name;
+    EXPECT_FALSE(engine::Log::has("initBeforeLoadingStep1"));
+    EXPECT_EQ(view->getImagesToLoad(), MainViewCtrl::kAtlasCount);
+    // Loadable, but not loaded: the step's synchronous KTX loads are left out.
+    for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i)
+        EXPECT_EQ(store.textureForKey(MainViewCtrl::g_pRealTextureNames[i]), nullptr) << i;
 }

@@ -21,6 +21,12 @@ public:
     bool isEnter() const;
     // The fleet node (a ShipTeam child) with that fleet id, or null.
     ShipTeam* getTeamByID(int64_t fleetId) const;
+    // Empties the map before it is shown again: the running fight section's
+    // time goes back to 0.
+    void clear() { m_fSectionTime = 0.f; }
+    // The time of the fight section started last, in seconds.
+    void setSectionTime(float seconds) { m_fSectionTime = seconds; }
+    float getSectionTime() const { return m_fSectionTime; }
     void setBattleType(int type) { m_battleType = type; }
     int getBattleType() const { return m_battleType; }
     // Asks for the replay of a recording by file name (callers pass plain
@@ -36,6 +42,7 @@ private:
     ~BattleMap() override = default;
 
     int m_battleType = 0;
+    float m_fSectionTime = 0.f;
     std::string m_guideBattle;
     int m_guideBattles = 0;
 };
