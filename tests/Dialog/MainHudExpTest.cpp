@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/DragView.h"
 #include "Common/LocalizedString.h"
 #include "Common/SProgressBar.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
@@ -252,6 +253,25 @@ TEST_F(MainHudExpTest, FlightStartsAtTheBuildingAndEndsAtTheHead) {
     EXPECT_EQ(hud->getShownExp(), 65);
     EXPECT_FALSE(control("206")->isVisible());
     EXPECT_FALSE(control("207")->getChildByTag(1)->isVisible());
+}
+
+TEST_F(MainHudExpTest, TheMapScrollsSoThatTheFlightStartsAtTheWindowCentre) {
+    DragView* view = DragView::create();
+    scene->addChild(view);
+    home->setContentSize(engine::Size2(2000.f, 1500.f));
+    view->initMap(home);
+    home->setScale(1.5f);
+    place(home, 4, 3, 1, 600.f, 400.f);
+    hud->addExpParticleByIndexAndID(3, 4);
+    hud->expParticleListExec();
+    ASSERT_EQ(flights(), 3);
+    const engine::Size2 win = engine::Stage::get().winSize();
+    // (600, 430) x 1.5 less half the window, the other way round.
+    EXPECT_FLOAT_EQ(home->getPositionX(), -(900.f - win.width / 2.f));
+    EXPECT_FLOAT_EQ(home->getPositionY(), -(645.f - win.height / 2.f));
+    engine::Node* star = control("205")->getChildren().front()->getChildByTag(MainUICtrl::kStarTag);
+    EXPECT_FLOAT_EQ(star->getPositionX(), win.width / 2.f);
+    EXPECT_FLOAT_EQ(star->getPositionY(), win.height / 2.f);
 }
 
 TEST_F(MainHudExpTest, MissingBuildingWaitsAndTheCityCentreOpensItsBox) {
