@@ -66,6 +66,13 @@
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/FaceUI.h"
+#include "Common/CCCountFractionBarTo.h"
+#include "Common/DragView.h"
+#include "UI/Home/BuildUpgradeComplete.h"
+#include "engine/ActionAnimate.h"
+#include "engine/ActionBezierTo.h"
+#include "engine/ActionFadeTo.h"
+#include "engine/ActionSpawn.h"
 #include "UI/Main/BindUI.h"
 #include "UI/Main/MenuUI.h"
 #include "UI/Main/UserInfoViewer.h"
@@ -540,7 +547,7 @@ bool MainUICtrl::init() {
     } else {
         engine::Log::print("MainUICtrl::init() no other player's header item in %s", kOtherHeaderLayout);
     }
-    for (Particle& p : m_particles) p = Particle();
+    initExpParticleList();
     observeAccountEvents();
     return true;
 }
@@ -589,6 +596,7 @@ void MainUICtrl::initMainUiNormal(float) {
     m_layout->setTag(kHudTag);
     findHudControls();
     onUpdateServerTime(0);
+    updateExpPostion();
     updateQueueString(nullptr);
     updateResourceInfo(nullptr);
     if (PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo())
@@ -1025,6 +1033,8 @@ void MainUICtrl::onExit() {
     unschedule(ENGINE_TIMER(MainUICtrl::updateMailBtnBlink));
     unschedule(ENGINE_TIMER(MainUICtrl::updateLuckyBtnBlink));
     unschedule(ENGINE_TIMER(MainUICtrl::updateQuestBtnBlink));
+    unschedule(ENGINE_TIMER(MainUICtrl::updateParticleSystem));
+    unschedule(ENGINE_TIMER(MainUICtrl::updateOfflineLevelUp));
     engine::Layer::onExit();
 }
 
@@ -1329,6 +1339,340 @@ void MainUICtrl::updateLuckyBtnBlink(float) {
 
 void MainUICtrl::updateQuestBtnBlink(float) {
     blinkStep("103/17", m_questBlinkDown);
+}
+
+// ---- experience gains and level-ups ----
+
+namespace {
+
+constexpr int kExpBarHeight = 36;
+constexpr float kMarkerX = -24.f;
+constexpr int kFillWidth = 120;
+constexpr int kFillHeight = 70;
+constexpr int kFillSpan = 40;
+constexpr int kMinStars = 3;
+constexpr int kMaxStars = 6;
+constexpr int kExpPerStar = 5;
+constexpr int kStarFrameCount = 20;
+constexpr int kLevelUpFrameCount = 9;
+constexpr float kStarDelay = 0.2f;
+constexpr float kFlightSeconds = 1.2f;
+
+// Space-port buildings: their gains fly only in the space-port view.
+bool isPortBuilding(int type) {
+    return type == 13 || (type >= 15 && type <= 18);
+}
+
+// The map of a main view (0 home, 1 space port) when it exists.
+BuildingScene* expMapOf(int view) {
+    if (view == STaskGuideUI::kViewHome && HomeCtrl::hasInstance()) return HomeCtrl::sharedHomeCtrl();
+    if (view == STaskGuideUI::kViewSpacePort && SpacePortCtrl::hasInstance())
+        return SpacePortCtrl::sharedSpacePortCtrl();
+    return nullptr;
+}
+
+int neededExp(int level) {
+    return BaseXMLReader::readInt(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Levels, level, "Exp"));
+}
+
+}  // namespace
+
+void MainUICtrl::initExpParticleList() {
+    for (Particle& p : m_particles) p = Particle();
+}
+
+int MainUICtrl::expStarCount(int gained) {
+    return std::clamp(gained / kExpPerStar, kMinStars, kMaxStars);
+}
+
+int MainUICtrl::expMarkerY(int exp, int needed) {
+    if (needed == 0) return kExpBarHeight / 2;
+    const long long y = static_cast<long long>(exp) * kExpBarHeight / needed;
+    return static_cast<int>(std::clamp<long long>(y, 0, kExpBarHeight));
+}
+
+engine::Node* MainUICtrl::expBarChild(int tag) const {
+    return childOf(control("101/21"), tag);
+}
+
+void MainUICtrl::updateExpFill() {
+    engine::Node* marker = expBarChild(2);
+    auto* fill = dynamic_cast<engine::Sprite*>(expBarChild(3));
+    if (marker == nullptr || fill == nullptr) return;
+    const float height = kFillHeight - marker->getPositionY() * kFillSpan / kExpBarHeight;
+    fill->setTextureRect(engine::Rect2(0.f, 0.f, static_cast<float>(kFillWidth), height));
+}
+
+void MainUICtrl::updateParticleSystem(float) {
+    if (engine::Node* flights = control("205")) {
+        bool flying = false;
+        for (engine::Node* c : flights->getChildren()) flying = flying || c->getTag() == kFlightTag;
+        if (!flying) expParticleListExec();
+    }
+    updateExpFill();
+}
+
+void MainUICtrl::expParticleListExec() {
+    if (STaskGuideUI::hasInstance()) {
+        STaskGuideUI* guide = STaskGuideUI::getInstance();
+        const int id = guide->getTaskID();
+        if (guide->isVisible() && id >= 105 && id <= 108) return;
+    }
+    if (getCurrentDialog() != nullptr || waitingParticles() == 0) return;
+    const int view = STaskGuideUI::getMainView();
+    BuildingScene* map = expMapOf(view);
+    if (map == nullptr) return;
+    for (Particle& p : m_particles) {
+        if (!p.used || isPortBuilding(p.id) != (view == STaskGuideUI::kViewSpacePort)) continue;
+        Kv2Build* building = p.index >= 0 ? map->getBuildByIndexID(p.index) : map->getBuildByBuildID(p.id);
+        const MSG_RESP_BUILDINFO_TEMP* entry = building ? building->getBuildingEntry() : nullptr;
+        if (entry != nullptr) {
+            const engine::Vec2 start(building->getPositionX(),
+                                     building->getPositionY() + building->getContentSize().height / 2.f);
+            const int type = entry->type, index = entry->index;
+            p = Particle();
+            showExpGainAmiation(start, type, index);
+            return;
+        }
+        // The space port tries its first waiting gain only.
+        if (view == STaskGuideUI::kViewSpacePort) return;
+    }
+}
+
+void MainUICtrl::showExpGainAmiation(const engine::Vec2& point, int typeId, int index) {
+    m_pendingType = typeId;
+    m_pendingIndex = index;
+    engine::Vec2 start(0.f, 0.f);
+    if (BuildingScene* map = expMapOf(STaskGuideUI::getMainView())) {
+        const float scale = map->getMapScale();
+        const engine::Size2 win = engine::Stage::get().winSize();
+        const int offsetX = static_cast<int>(point.x * scale - win.width / 2.f);
+        const int offsetY = static_cast<int>(point.y * scale - win.height / 2.f);
+        if (auto* view = dynamic_cast<DragView*>(map->getParent())) view->gotoPosition(-offsetX, -offsetY);
+        start = engine::Vec2(point.x * scale + map->getPositionX(), point.y * scale + map->getPositionY());
+    }
+    const MSG_RESP_PLAYERRESOURCE* res = storedResources();
+    const int stars = expStarCount(res ? res->exp - m_shownExp : 0);
+    engine::Vec2 target(20.f, -32.f);
+    if (engine::Node* face = control("101/11")) {
+        target.x += face->getPositionX();
+        target.y += face->getPositionY();
+        if (engine::Node* panel = face->getParent()) {
+            target.x += panel->getPositionX();
+            target.y += panel->getPositionY();
+        }
+    }
+    engine::Node* flights = control("205");
+    if (flights == nullptr) {
+        engine::Log::print("MainUICtrl::showExpGainAmiation() no flight group 205");
+        return;
+    }
+    for (int i = 0; i < stars; ++i) {
+        engine::Sprite* star = ZurEvadi::createSprite(kStarFrame);
+        if (star == nullptr) {
+            engine::Log::print("MainUICtrl::showExpGainAmiation() no %s", kStarFrame);
+            return;
+        }
+        engine::Node* flight = engine::Node::create();
+        star->setPosition(start);
+        star->setScale(0.75f);
+        flight->addChild(star, 2, kStarTag);
+        flights->addChild(flight, 1, kFlightTag);
+        std::vector<engine::Action*> together;
+        if (engine::ActionAnimate* frames =
+                ZurEvadi::animateWithPrefixAndDelay(kStarFrames, kStarFrameCount, 1.f, true, 1, 1))
+            together.push_back(frames);
+        together.push_back(MyPathFun(start, target));
+        together.push_back(engine::ActionScaleTo::create(kFlightSeconds, 1.f));
+        star->runAction(engine::ActionSequence::create({engine::ActionHide::create(),
+                                                        engine::ActionDelay::create(i * kStarDelay),
+                                                        engine::ActionShow::create(),
+                                                        engine::ActionSpawn::create(together)}));
+    }
+}
+
+engine::Action* MainUICtrl::MyPathFun(const engine::Vec2& start, const engine::Vec2& end) {
+    const int r = ZurEvadi::randomBetweenInt(6, 0);
+    engine::BezierConfig path;
+    path.control1 = engine::Vec2(start.x + 30.f * r, end.y - 50.f);
+    path.control2 = engine::Vec2(start.x - 50.f, end.y);
+    path.end = end;
+    engine::Action* move =
+        engine::ActionEase::create(engine::ActionBezierTo::create(kFlightSeconds, path), engine::ActionEase::Kind::SineInOut);
+    return engine::ActionSequence::create(
+        {move, engine::ActionFadeOut::create(0.1f),
+         engine::ActionCall::create(this, ENGINE_CALLN(MainUICtrl::removeExpGainAnimation))});
+}
+
+void MainUICtrl::removeExpGainAnimation(engine::Node* node) {
+    engine::Node* flights = control("205");
+    engine::Node* flight = node ? node->getParent() : nullptr;
+    if (flight && flights && flight->getParent() == flights) {
+        flight->retain();
+        flight->autorelease();  // its star is still stepping
+        flights->removeChild(flight, true);
+    }
+    if (m_pendingType >= 0 && m_pendingIndex >= 0) {
+        const int type = m_pendingType, index = m_pendingIndex;
+        m_pendingType = -1;
+        m_pendingIndex = -1;
+        showBuildUpgradeComplete(type);
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->SaveBuildingInfoToStorage(index);
+    }
+    m_pendingType = -1;
+    m_pendingIndex = -1;
+    showLightAnimation();
+}
+
+void MainUICtrl::showLightAnimation() {
+    engine::Node* bar = control("101/21");
+    if (bar == nullptr) return;
+    bar->setVisible(true);
+    for (int tag = 1; tag <= 4; ++tag) setShown(childOf(bar, tag), true);
+    engine::Node* glow = childOf(bar, 1);
+    engine::Node* marker = childOf(bar, 2);
+    engine::Node* light = childOf(bar, 4);
+    for (engine::Node* n : {glow, marker, light})
+        if (n) n->stopAllActions();
+    if (auto* lit = dynamic_cast<engine::ColorOpacity*>(light)) lit->setOpacity(255);
+
+    const MSG_RESP_PLAYERRESOURCE* res = storedResources();
+    const int level = res ? res->level : m_knownLevel;
+    const bool rose = level != m_knownLevel;
+    if (light) {
+        if (rose)
+            light->runAction(engine::ActionSequence::create({engine::ActionShow::create(), engine::ActionFadeIn::create(0.05f),
+                                                             engine::ActionDelay::create(0.05f), engine::ActionHide::create()}));
+        else
+            light->runAction(engine::ActionSequence::create({engine::ActionFadeIn::create(0.1f), engine::ActionHide::create()}));
+    }
+    if (glow)
+        glow->runAction(engine::ActionSequence::create(
+            {engine::ActionFadeIn::create(1.f), engine::ActionFadeOut::create(1.f),
+             engine::ActionCall::create(this, ENGINE_CALL(MainUICtrl::onHighLightAmiationEnd))}));
+    const int y = rose ? kExpBarHeight : expMarkerY(res ? res->exp : m_shownExp, neededExp(level));
+    engine::Action* after = engine::ActionCall::create(this, ENGINE_CALL(MainUICtrl::showLevelUpAmiation));
+    if (marker)
+        marker->runAction(engine::ActionSequence::create(
+            {engine::ActionMoveTo::create(0.5f, engine::Vec2(kMarkerX, static_cast<float>(y))),
+             engine::ActionDelay::create(0.1f), after}));
+    else
+        showLevelUpAmiation();
+}
+
+void MainUICtrl::onHighLightAmiationEnd() {
+    setShown(expBarChild(1), false);
+    setShown(expBarChild(4), false);
+}
+
+void MainUICtrl::showLevelUpAmiation() {
+    const MSG_RESP_PLAYERRESOURCE* res = storedResources();
+    if (res == nullptr || res->level == m_knownLevel) {
+        onLevelupAnimationEnd();
+        return;
+    }
+    engine::Node* group = control("206");
+    if (group == nullptr) {
+        onLevelupAnimationEnd();
+        return;
+    }
+    engine::Node* frames = childOf(group, 1);
+    engine::Node* glow = childOf(group, 2);
+    if (glow) {
+        glow->stopAllActions();
+        glow->runAction(engine::ActionSequence::create({engine::ActionFadeIn::create(1.f), engine::ActionFadeOut::create(1.f)}));
+    }
+    group->setVisible(true);
+    if (auto* face = dynamic_cast<FaceUI*>(control("101/11"))) face->highLightHeadIcon();
+    engine::ActionAnimate* animate =
+        frames ? ZurEvadi::animateWithPrefixAndDelay(kLevelUpFrames, kLevelUpFrameCount, 0.1f, false, 2, 1) : nullptr;
+    if (animate == nullptr) {
+        engine::Log::print("MainUICtrl::showLevelUpAmiation() no %s frames", kLevelUpFrames);
+        onLevelupAnimationEnd();
+        return;
+    }
+    frames->stopAllActions();
+    frames->runAction(engine::ActionSequence::create(
+        {animate, engine::ActionCall::create(this, ENGINE_CALL(MainUICtrl::onLevelupAnimationEnd))}));
+}
+
+void MainUICtrl::onLevelupAnimationEnd() {
+    if (engine::Node* group = control("206")) {
+        group->setVisible(false);
+        for (int tag : {1, 2})
+            if (engine::Node* c = childOf(group, tag)) c->stopAllActions();
+    }
+    const MSG_RESP_PLAYERRESOURCE* res = storedResources();
+    if (res && res->level != m_knownLevel) showSpNodeAnimation();
+    updateExpPostion();
+}
+
+void MainUICtrl::updateExpPostion() {
+    const MSG_RESP_PLAYERRESOURCE* res = storedResources();
+    if (res == nullptr) return;
+    const int level = res->level, exp = res->exp;  // the record is packed
+    if (engine::Node* marker = expBarChild(2)) {
+        marker->stopAllActions();
+        marker->setPosition(kMarkerX, static_cast<float>(expMarkerY(exp, neededExp(level))));
+    }
+    updateExpFill();
+    m_shownExp = exp;
+    m_knownLevel = level;
+    if (auto* face = dynamic_cast<FaceUI*>(control("101/11"))) face->setLevel(level);
+}
+
+void MainUICtrl::showSpNodeAnimation() {
+    const MSG_RESP_PLAYERRESOURCE* res = storedResources();
+    engine::Node* label = childOf(control("207"), 1);
+    const int added = res ? BaseXMLReader::readInt(SourceCtrl::shareSourceCtrl()->FindAttribute(
+                                StaticTableSlot::Levels, res->level, "AddSP"))
+                          : 0;
+    if (added < 1) {
+        setShown(label, false);
+        return;
+    }
+    setLabel(label, ZurEvadi::stringWithFormat(CCLocalizedString("MainUINew_Text0"), added));
+    setShown(label, true);
+    showSpAddAnimation(1.f);
+    if (label == nullptr) return;
+    label->stopAllActions();
+    if (auto* faded = dynamic_cast<engine::ColorOpacity*>(label)) faded->setOpacity(0);
+    label->setPosition(0.f, 0.f);
+    label->runAction(engine::ActionSpawn::create(
+        {engine::ActionMoveTo::create(0.8f, engine::Vec2(0.f, 24.f)),
+         engine::ActionSequence::create({engine::ActionFadeTo::create(0.2f, 255), engine::ActionDelay::create(0.7f),
+                                         engine::ActionFadeTo::create(0.2f, 0)})}));
+}
+
+void MainUICtrl::showSpAddAnimation(float seconds) {
+    const MSG_RESP_PLAYERRESOURCE* res = storedResources();
+    if (res == nullptr) return;
+    engine::Node* panel = control("101/16");
+    auto* bar = dynamic_cast<SProgressBar*>(control("101/16/2"));
+    if (panel == nullptr || bar == nullptr) return;
+    const int sp = res->sp, spMax = res->spMax;
+    bar->setMaxValue(spMax);
+    if (bar->getValue() >= sp) return;
+    panel->runAction(CCCountFractionBarTo::create(seconds, bar->getValue(), sp, spMax, false));
+    if (engine::Node* label = childOf(panel, CCCountFractionBarTo::kLabelTag)) {
+        label->stopAllActions();
+        label->runAction(engine::ActionSequence::create({engine::ActionScaleTo::create(0.1f, 1.2f),
+                                                         engine::ActionDelay::create(1.f),
+                                                         engine::ActionScaleTo::create(0.1f, 1.f)}));
+    }
+}
+
+void MainUICtrl::showBuildUpgradeComplete(int typeId) {
+    const int view = STaskGuideUI::getMainView();
+    const bool due = (view == STaskGuideUI::kViewHome && typeId == 0) ||
+                     (view == STaskGuideUI::kViewSpacePort && typeId == SpacePortCtrl::kSpaceGateType);
+    if (!due) return;
+    BuildInfoCtrl* builds = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl();
+    BuildUpgradeComplete::show(typeId, builds->getBuildingLevelByID(typeId));
+}
+
+void MainUICtrl::updateOfflineLevelUp(float) {
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->ExamLoginLevelUpInfo();
 }
 
 // ---- pop panels, button actions and purchases ----
@@ -1892,6 +2236,8 @@ void MainUICtrl::onRecvLoginSuccess(engine::Object*) {
     unschedule(ENGINE_TIMER(MainUICtrl::updateActiveTip));
     schedule(ENGINE_TIMER(MainUICtrl::updateActiveTip), 1.f);
     onRecvVipStatusChanged(nullptr);
+    schedule(ENGINE_TIMER(MainUICtrl::updateParticleSystem));
+    schedule(ENGINE_TIMER(MainUICtrl::updateOfflineLevelUp), kOfflineLevelUpSeconds);
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     FriendInfoCtrl* friends = hub->GetFriendInfoCtrl();
     friends->RequestAuthInfo();

@@ -262,6 +262,47 @@ public:
     void updateLuckyBtnBlink(float dt);
     void updateQuestBtnBlink(float dt);
 
+    // Experience gains (queued by addExpParticleByIndexAndID): one flight of
+    // stars from the building to the head panel at a time, then the bar
+    // light, the level-up animation and the SP gain when the level rose.
+    // Groups "205" (flights, tag 101 each), "206" (level-up: 1 frames, 2
+    // glow), "207" (1 the SP-gain label), "101/21" the experience bar (1 glow,
+    // 2 marker, 3 fill, 4 light).
+    static constexpr int kFlightTag = 101;
+    static constexpr int kStarTag = 1;
+    static constexpr const char* kStarFrame = "exp_starfly_01.png";
+    static constexpr const char* kStarFrames = "exp_starfly";
+    static constexpr const char* kLevelUpFrames = "upgrade";
+    static constexpr float kOfflineLevelUpSeconds = 3.f;
+    void initExpParticleList();
+    // Every frame from login: the next flight when none runs; the bar's fill.
+    void updateParticleSystem(float dt);
+    // Starts one flight from the queue, unless a dialog is current or the
+    // tutorial stands at guide 105 to 108.
+    void expParticleListExec();
+    void showExpGainAmiation(const engine::Vec2& point, int typeId, int index);
+    engine::Action* MyPathFun(const engine::Vec2& start, const engine::Vec2& end);
+    void removeExpGainAnimation(engine::Node* node);
+    void showLightAnimation();
+    void onHighLightAmiationEnd();
+    void showLevelUpAmiation();
+    void onLevelupAnimationEnd();
+    void updateExpPostion();
+    void showSpNodeAnimation();
+    void showSpAddAnimation(float seconds);
+    // The upgrade-complete box for the city centre in the home view or the
+    // space station in the space port, at its highest level.
+    void showBuildUpgradeComplete(int typeId);
+    // Every 3 s from login: the level-ups that finished while away.
+    void updateOfflineLevelUp(float dt);
+    // Stars of a flight for an experience gain: gain / 5 within 3..6.
+    static int expStarCount(int gained);
+    // The marker's height on the bar (0..36; 18 when nothing is needed).
+    static int expMarkerY(int exp, int needed);
+    int getShownExp() const { return m_shownExp; }
+    int getPendingBuildType() const { return m_pendingType; }
+    int getPendingBuildIndex() const { return m_pendingIndex; }
+
     // --- pop panels, button actions and purchases ----------------------------------
 
     static constexpr int kPanelFleetMenu = 0x10000;
@@ -456,6 +497,11 @@ private:
     bool m_mailBlinkDown = false;
     bool m_luckyBlinkDown = false;
     bool m_questBlinkDown = false;
+    int m_shownExp = 0;
+    int m_pendingType = -1;
+    int m_pendingIndex = -1;
+    engine::Node* expBarChild(int tag) const;
+    void updateExpFill();
 
     // pop panels, button actions and purchases
 
