@@ -130,7 +130,7 @@ TEST_F(HubTest, ToastWithoutItsImageStillShowsTheText) {
 TEST_F(HubTest, HudQueuesAtMostTenEffectsAndOneResearchEffect) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     EXPECT_EQ(hud->addExpParticleByIndexAndID(-1, 9), 1);
-    EXPECT_EQ(hud->addExpParticleByIndexAndID(-1, 9), 0);  // a research effect already waits
+    EXPECT_EQ(hud->addExpParticleByIndexAndID(-1, 9), 1);  // a research effect already waits: dropped
     for (int i = 0; i < 9; ++i) EXPECT_EQ(hud->addExpParticleByIndexAndID(i, 3), 1);
     EXPECT_EQ(hud->waitingParticles(), 10);
     EXPECT_EQ(hud->addExpParticleByIndexAndID(20, 4), 1);  // full: dropped

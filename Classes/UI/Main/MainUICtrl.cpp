@@ -426,10 +426,10 @@ int MainUICtrl::addExpParticleByIndexAndID(int index, int id) {
         if (!m_particles[i].used) {
             if (free < 0) free = i;
         } else if (id == kResearchEffectId && m_particles[i].id == kResearchEffectId) {
-            return 0;
+            return 1;  // a research gain already waits: dropped
         }
     }
-    if (free < 0) return 1;
+    if (free < 0) return 1;  // full: dropped
     m_particles[free].used = true;
     m_particles[free].index = index;
     m_particles[free].id = id;
