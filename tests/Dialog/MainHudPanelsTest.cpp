@@ -1,16 +1,22 @@
 // The HUD's pop panels on the project's own "MainUINew.xml": one transient
 // panel at a time and the restore of the remembered ones, the building
 // pop-up menu and its refusal rule, the space-port build bar, and what the
-// HUD's buttons do by tag.
+// HUD's buttons do by tag: the build-bar items, the resource centre's
+// upgrade shortcut and the mail button's page.
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Chat/ChatUI.h"
+#include "UI/Home/BuildSpaceBuildingItem.h"
+#include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Home/BuildingPopupMenu.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/Main/MenuUI.h"
+#include "UI/Mail/EmailListDialog.h"
+#include "UI/TaskUI/TaskUI.h"
+#include "Common/SScale9RadioButtonList.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "UI/SpacePort/SpacePortFleetMenu.h"
 #include "engine/Scale9Sprite.h"
@@ -22,12 +28,31 @@ using dialogtest::addFrame;
 
 namespace {
 
+// The building table's resource centre: three levels above level 0.
+const char* const kBuildingTable =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Building>\n"
+    "  <Row BuildingID=\"4\" Name=\"Store\" MaxLevel=\"3\"/>\n</Building>\n";
+
 class MainHudPanelsTest : public dialogtest::DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
         MainUICtrl::releaseMainUICtrl();
         STaskGuideUI::releaseInstance();
+        // The dialog pack again, with the building table.
+        std::map<std::string, std::string> pack =
+            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+        for (auto it = pack.begin(); it != pack.end();)
+            it = std::filesystem::path(it->first).filename() == "README.md" || it->first.rfind("xml/UI/Action/", 0) == 0
+                     ? pack.erase(it)
+                     : std::next(it);
+        for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/dialog/pack"))
+            pack[f.first] = f.second;
+        pack["xml/base/Building.xml"] = kBuildingTable;
+        packfixture::writePack(pack);
+        SourceCtrl::releaseSourceCtrl();
+        SourceCtrl::shareSourceCtrl();
+        LayoutManager::shareLayoutManager()->Removecache();
         RegisterCustomControl();
         for (const char* f :
              {"hud_menu_ring.png", "hud_btn_menu.png", "hud_btn_menu_down.png", "hud_menu_arrow.png",
@@ -38,7 +63,7 @@ protected:
               "hud_mail_new.png", "hud_btn_first_topup.png", "hud_btn_event.png", "hud_btn_activity.png",
               "hud_btn_mall.png", "hud_btn_credits.png", "hud_btn_quest.png", "hud_btn_shortcut_1.png",
               "hud_btn_shortcut_2.png", "hud_btn_shortcut_3.png", "hud_btn_vip.png", "hud_other_head.png",
-              "SmallCommandRandom.png"})
+              "SmallCommandRandom.png", "mail_tab_01.png", "mail_tab_02.png"})
             addFrame(f, 60, 60);
         hud = MainUICtrl::shareMainUICtrl();
         scene->addChild(hud);
@@ -51,6 +76,9 @@ protected:
     void TearDown() override {
         engine::TouchInjector::get().resetForTest();
         SpacePortFleetMenu::releaseInstance();
+        SpacePortCtrl::releaseSpacePortCtrl();
+        HomeCtrl::releaseHomeCtrl();
+        TaskUI_ResetHudCalls();
         GalaxyMapCtrl::releaseGalaxyMapCtrl();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         DialogTest::TearDown();
@@ -324,4 +352,132 @@ TEST_F(MainHudPanelsTest, OtherButtonsHideTheFleetMenu) {
     EXPECT_FALSE(fleet->isShown());
     EXPECT_EQ(hud->getMainPopPanelStatus() & MainUICtrl::kPanelFleetMenu, 0);
     EXPECT_TRUE(popup->isShown());
+}
+
+TEST_F(MainHudPanelsTest, BuildBarItemsPlaceTheirBuildingOnTheSpacePort) {
+    // The layout's items are build-bar items of the four space-port buildings.
+    const std::pair<const char*, int> kItems[] = {{"202/1", 15}, {"202/2", 16}, {"202/3", 17}, {"202/4", 18}};
+    for (const auto& i : kItems) {
+        auto* item = dynamic_cast<BuildSpaceBuildingItem*>(hud->getHudControl(i.first));
+        ASSERT_NE(item, nullptr) << i.first;
+        EXPECT_EQ(item->getBuildingId(), i.second) << i.first;
+    }
+    hud->setUIMode(1);
+    frame();
+    // Without the space-port map a tap places nothing and is logged.
+    tap("202/2");
+    EXPECT_TRUE(engine::Log::contains("MainUICtrl::onBuildSpaceBuldingItemClick() no space-port map"));
+
+    SpacePortCtrl* port = SpacePortCtrl::sharedSpacePortCtrl();
+    HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
+    for (const auto& i : {kItems[1], kItems[3]}) {
+        tap(i.first);
+        EXPECT_EQ(hud->lastHudTap().handler, "onBuildSpaceBuldingItemClick") << i.first;
+        ASSERT_TRUE(port->hasPlacement()) << i.first;
+        EXPECT_EQ(port->getPlacingBuildType(), i.second) << i.first;
+        EXPECT_FALSE(port->getPlacingFlag()) << i.first;
+        EXPECT_FALSE(home->hasPlacement()) << i.first;
+        EXPECT_EQ(port->takePlacement(), i.second);
+    }
+    // A sender that is no build-bar item places nothing.
+    engine::Log::clear();
+    hud->onBuildSpaceBuldingItemClick(hud->getHudControl("202/14"), nullptr);
+    hud->onBuildSpaceBuldingItemClick(nullptr, nullptr);
+    EXPECT_FALSE(port->hasPlacement());
+    EXPECT_TRUE(engine::Log::contains("MainUICtrl::onBuildSpaceBuldingItemClick() the sender is no build-bar item"));
+}
+
+TEST_F(MainHudPanelsTest, BuildBarItemFactoryNeedsTheBuildingId) {
+    BuildSpaceBuildingItemFactory* factory = new BuildSpaceBuildingItemFactory();
+    AttributeMap none;
+    EXPECT_EQ(factory->createControl(-90, none), nullptr);
+    AttributeMap empty = {{"BuildingId", ""}};
+    EXPECT_EQ(factory->createControl(-90, empty), nullptr);
+    AttributeMap given = {{"BuildingId", "17"}};
+    auto* item = dynamic_cast<BuildSpaceBuildingItem*>(factory->createControl(-90, given));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getBuildingId(), 17);
+    EXPECT_EQ(item->getPriority(), -90);
+    EXPECT_FLOAT_EQ(item->getContentSize().width, 168.f);
+    EXPECT_FLOAT_EQ(item->getContentSize().height, 202.f);
+    factory->release();
+}
+
+TEST_F(MainHudPanelsTest, ResourceCentreUpgradeShortcut) {
+    hud->setUIMode(0);
+    frame();
+    // Without the home map, the building or its entry: nothing but a log line.
+    const char* kMissing[] = {"no home map", "no resource centre on the home map", "the resource centre has no entry"};
+    for (int step = 0; step < 3; ++step) {
+        if (step == 1) HomeCtrl::sharedHomeCtrl()->addBuilding(Kv2Build::create(7, "hud_head.png"));
+        if (step == 2) HomeCtrl::sharedHomeCtrl()->addBuilding(Kv2Build::create(4, "hud_head.png"));
+        engine::Log::clear();
+        hud->showLevelUpResourceCenter();
+        EXPECT_TRUE(engine::Log::contains(std::string("MainUICtrl::showLevelUpResourceCenter() ") + kMissing[step]))
+            << step;
+        EXPECT_FALSE(popup->isShown()) << step;
+        EXPECT_FALSE(popup->isUpgradeBoxShown()) << step;
+        EXPECT_EQ(hud->getMainPopPanelStatus(), 0x1110) << step;
+        EXPECT_EQ(HomeCtrl::sharedHomeCtrl()->getCurrentBuild(), nullptr) << step;
+    }
+    HomeCtrl::releaseHomeCtrl();
+
+    struct Case {
+        int secondsLeft;
+        int level;
+        bool box;
+    };
+    // Level 1 below the top level 3 opens the box; under construction, or at
+    // the top level, only the menu opens.
+    const Case kCases[] = {{0, 1, true}, {40, 1, false}, {0, 3, false}};
+    for (const Case& c : kCases) {
+        HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
+        home->addBuilding(Kv2Build::create(7, "hud_head.png"));
+        Kv2Build* centre = Kv2Build::create(4, "hud_head.png");
+        const MSG_RESP_BUILDINFO_TEMP mine = {c.secondsLeft, 5, 6, 12, 4, static_cast<int8_t>(c.level)};
+        centre->setBuildingEntry(mine);
+        home->addBuilding(centre);
+        popup->closeUpgradeBox();
+        engine::Log::clear();
+        // The task screens' shortcut reaches the HUD.
+        TaskUI_ShowLevelUpResourceCenter();
+        EXPECT_EQ(home->getCurrentBuild(), centre) << c.secondsLeft << "/" << c.level;
+        EXPECT_TRUE(popup->isShown());
+        const int shownIndex = popup->getBuildingInfo().index;
+        EXPECT_EQ(shownIndex, 12);
+        EXPECT_EQ(hud->getMainPopPanelStatus(), 0x1111);  // the pop-up menu is covered, its bit kept
+        EXPECT_FALSE(menu->isShowed());
+        EXPECT_EQ(popup->isUpgradeBoxShown(), c.box) << c.secondsLeft << "/" << c.level;
+        const int boxIndex = popup->getUpgradeBoxBuilding().index;
+        if (c.box) {
+            EXPECT_EQ(boxIndex, 12);
+        }
+        EXPECT_EQ(engine::Log::contains("BuildingPopupMenu::showUpgradBoxOnUserPlanet() building 12 is at its top level 3"),
+                  c.level == 3);
+        hud->hideButtonsOnly(true);
+        stepFor(0.3f);
+        HomeCtrl::releaseHomeCtrl();
+    }
+    EXPECT_EQ(TaskUI_GetHudCallCount(kTaskUIHudLevelUpResourceCenter), 3);
+
+    // A type without "MaxLevel" gets no box.
+    popup->closeUpgradeBox();
+    popup->setBuildingInfo(MSG_RESP_BUILDINFO_TEMP{0, 1, 1, 3, 9, 0});
+    EXPECT_FALSE(popup->showUpgradBoxOnUserPlanet());
+    EXPECT_TRUE(engine::Log::contains("BuildingPopupMenu::showUpgradBoxOnUserPlanet() building type 9 has no MaxLevel"));
+}
+
+TEST_F(MainHudPanelsTest, MailButtonOpensTheOrdinaryMailPage) {
+    hud->setUIMode(0);
+    frame();
+    tap("101/17");
+    ASSERT_EQ(hud->getCurrentDialogID(), 7u);
+    auto* mail = dynamic_cast<EmailListDialog*>(hud->getCurrentDialog());
+    ASSERT_NE(mail, nullptr);
+    ASSERT_NE(mail->getTabList(), nullptr);
+    EXPECT_EQ(mail->getTabList()->getSelectedID(), EmailListDialog::kTabCommon);
+    ASSERT_NE(mail->getCommonPage(), nullptr);
+    EXPECT_TRUE(mail->getCommonPage()->isVisible());
+    for (const char* other : {"3/1", "3/2", "3/4"}) EXPECT_FALSE(mail->FindControl(other)->isVisible()) << other;
+    hud->hideDialog();
 }

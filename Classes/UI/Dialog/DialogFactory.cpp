@@ -1,6 +1,7 @@
 #include "UI/Dialog/DialogFactory.h"
 
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/Mail/EmailListDialog.h"
 #include "UI/Main/SPlayerInfoUI.h"
 #include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
@@ -117,6 +118,7 @@ DialogFactory::DialogFactory() {
     setCreator(TaskMainUI::kDialogType, [] { return new TaskMainUI(); });
     setCreator(VIPUI::kDialogType, [] { return new VIPUI(); });
     setCreator(SPlayerInfoUI::kDialogType, [] { return new SPlayerInfoUI(); });
+    setCreator(EmailListDialog::kDialogType, [] { return new EmailListDialog(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -1,5 +1,12 @@
 #include "UI/Home/BuildingPopupMenu.h"
 
+#include <string>
+
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "SourceCtrl/StaticTableSlot.h"
+#include "engine/Log.h"
+
 namespace {
 BuildingPopupMenu* s_menu = nullptr;
 }
@@ -36,4 +43,23 @@ void BuildingPopupMenu::hideAway() {
 
 void BuildingPopupMenu::hideImmediately() {
     hideAway();
+}
+
+bool BuildingPopupMenu::showUpgradBoxOnUserPlanet() {
+    const std::string maxText =
+        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, m_entry.type, "MaxLevel");
+    if (maxText.empty()) {
+        engine::Log::print("BuildingPopupMenu::showUpgradBoxOnUserPlanet() building type %d has no MaxLevel",
+                           m_entry.type);
+        return false;
+    }
+    const int maxLevel = BaseXMLReader::readInt(maxText.c_str());
+    if (m_entry.level >= maxLevel) {
+        engine::Log::print("BuildingPopupMenu::showUpgradBoxOnUserPlanet() building %d is at its top level %d",
+                           m_entry.index, maxLevel);
+        return false;
+    }
+    m_upgradeEntry = m_entry;
+    m_upgradeBoxShown = true;
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Main/CashButtonFactory.h"
 #include "UI/Main/CashUIFactory.h"
 #include "UI/Main/GameHelpPage.h"
@@ -60,7 +61,7 @@ const CustomControlRow kRows[] = {
     {"EmailAttackPage", nullptr},
     {"EmailDefendPage", nullptr},
     {"SSpaceportMapView", nullptr},
-    {"BuildSpaceBuildingItem", nullptr},
+    {"BuildSpaceBuildingItem", &makeOf<BuildSpaceBuildingItemFactory>},
     {"RankCupPage", nullptr},
     {"GameSettingPage", &makeOf<GameSettingPageFactory>},
     {"GameHelpPage", &makeOf<GameHelpPageFactory>},

@@ -48,6 +48,8 @@
 #include "UI/Battle/SBattleUI.h"
 #include "UI/Dialog/SItemUIInfoUI.h"
 #include "UI/Home/SSPTime.h"
+#include "UI/Home/BuildSpaceBuildingItem.h"
+#include "UI/Mail/EmailListDialog.h"
 #include "UI/Main/VIPUI.h"
 #include "UI/SpacePort/SpacePortFleetMenu.h"
 #include "UI/TaskUI/TaskUI.h"
@@ -907,6 +909,7 @@ void MainUICtrl::uiButtonCallback(engine::Node* sender, void*) {
 
 void MainUICtrl::onBuildSpaceBuldingItemClick(engine::Node* sender, void*) {
     noteTap("onBuildSpaceBuldingItemClick", sender);
+    buildBarItemAction(sender);
 }
 
 void MainUICtrl::onBuildSpaceBuldingClick(engine::Node* sender, void*) {
@@ -1845,6 +1848,30 @@ BuildingPopupMenu* MainUICtrl::getCurSelectBuild() const {
     return BuildingPopupMenu::sharedBuildingPopupMenu();
 }
 
+void MainUICtrl::showLevelUpResourceCenter() {
+    static constexpr int kResourceCenter = 4;
+    if (!HomeCtrl::hasInstance()) {
+        engine::Log::print("MainUICtrl::showLevelUpResourceCenter() no home map");
+        return;
+    }
+    HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
+    Kv2Build* building = home->getBuildByBuildID(kResourceCenter);
+    const MSG_RESP_BUILDINFO_TEMP* entry = building ? building->getBuildingEntry() : nullptr;
+    if (entry == nullptr) {
+        engine::Log::print("MainUICtrl::showLevelUpResourceCenter() %s", building ? "the resource centre has no entry"
+                                                                                  : "no resource centre on the home map");
+        return;
+    }
+    const MSG_RESP_BUILDINFO_TEMP shown = *entry;  // the map's event may replace the building
+    home->processEvent(BuildingScene::kEventSelect, building);
+    BuildingPopupMenu* menu = BuildingPopupMenu::sharedBuildingPopupMenu();
+    // The menu is for the building just selected.
+    menu->setBuildingInfo(shown);
+    setMainPopPanelStatus(kPanelBuildingMenu);
+    AudioPlayer::getInstance()->play(kSoundPopBuildMenu);
+    if (shown.secondsLeft == 0) menu->showUpgradBoxOnUserPlanet();
+}
+
 void MainUICtrl::closeFrameWhenTouchOnScene() {
     engine::Node* button = control("101/16/16");
     if (button == nullptr) return;
@@ -1948,6 +1975,7 @@ void MainUICtrl::uiButtonAction(engine::Node* sender) {
     switch (sender->getTag()) {
         case kTagMail:
             hud->showDialog(7, false);
+            if (auto* mail = dynamic_cast<EmailListDialog*>(hud->getCurrentDialog())) mail->showCommonEmailPage();
             break;
         case kTagItemBag:
             SItemUIInfoUI::show(0);
@@ -2004,6 +2032,20 @@ void MainUICtrl::buildBarToggleAction(engine::Node*) {
         clearMainPopPanelStatus(kPanelSpaceBuildBar);
     else
         setMainPopPanelStatus(kPanelSpaceBuildBar);
+}
+
+void MainUICtrl::buildBarItemAction(engine::Node* sender) {
+    removeAllTaskGuideArrow();
+    auto* item = dynamic_cast<BuildSpaceBuildingItem*>(sender);
+    if (item == nullptr) {
+        engine::Log::print("MainUICtrl::onBuildSpaceBuldingItemClick() the sender is no build-bar item");
+        return;
+    }
+    if (!SpacePortCtrl::hasInstance()) {
+        engine::Log::print("MainUICtrl::onBuildSpaceBuldingItemClick() no space-port map");
+        return;
+    }
+    SpacePortCtrl::sharedSpacePortCtrl()->AddBuilding(item->getBuildingId(), false);
 }
 
 void MainUICtrl::firstPunchAction(engine::Node*) {

@@ -346,6 +346,11 @@ public:
     BuildingPopupMenu* getCurSelectBuild() const;
     // Removes the SP timer button's pop-up (tag 119) when it is open.
     void closeFrameWhenTouchOnScene();
+    // Selects the resource centre (type 4) on the home map, opens the
+    // building menu for it and, when it is not being built or upgraded, its
+    // upgrade box. Logged, nothing else, without the map, the building or
+    // the building's entry.
+    void showLevelUpResourceCenter();
 
     // The space-port build bar: items "202/1" to "202/4", background "202/41".
     void showSpaceBuildMenuBar();
@@ -511,6 +516,8 @@ private:
     // What the HUD's tap handlers do after noting the tap.
     void uiButtonAction(engine::Node* sender);
     void buildBarToggleAction(engine::Node* sender);
+    // A build-bar item: placing a new building of its type on the space port.
+    void buildBarItemAction(engine::Node* sender);
     void firstPunchAction(engine::Node* sender);
     void eventButtonAction(engine::Node* sender);
     void mallButtonAction(engine::Node* sender);

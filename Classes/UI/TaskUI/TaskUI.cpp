@@ -65,6 +65,7 @@ void TaskUI_UpdateHudTaskInfo() {
 
 void TaskUI_ShowLevelUpResourceCenter() {
     hudCall(kTaskUIHudLevelUpResourceCenter);
+    if (MainUICtrl::hasInstance()) MainUICtrl::shareMainUICtrl()->showLevelUpResourceCenter();
 }
 
 void TaskUI_SetHudHook(int call, void (*hook)()) {

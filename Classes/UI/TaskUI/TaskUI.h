@@ -31,7 +31,8 @@ std::string TaskUI_StorageWarningText(const int asked[3], const int fitted[3]);
 // The HUD's task summary, refreshed from the stored task record (on the
 // HUD when it exists).
 void TaskUI_UpdateHudTaskInfo();
-// The storage building's upgrade, opened from the storage warning.
+// The storage building's upgrade, opened from the storage warning (the
+// HUD's showLevelUpResourceCenter when the HUD exists).
 void TaskUI_ShowLevelUpResourceCenter();
 enum TaskUIHudCall { kTaskUIHudTaskInfo = 0, kTaskUIHudLevelUpResourceCenter = 1 };
 void TaskUI_SetHudHook(int call, void (*hook)());

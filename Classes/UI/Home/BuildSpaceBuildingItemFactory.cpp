@@ -1,0 +1,15 @@
+#include "UI/Home/BuildSpaceBuildingItemFactory.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "Common/LayoutManager.h"
+#include "UI/Home/BuildSpaceBuildingItem.h"
+
+engine::Node* BuildSpaceBuildingItemFactory::createControl(int priority, AttributeMap& attributes) {
+    std::string id;
+    if (!LayoutManager::GetValue("BuildingId", id, attributes, "") || id.empty()) return nullptr;
+    BuildSpaceBuildingItem* item = BuildSpaceBuildingItem::create(std::atoi(id.c_str()));
+    if (item) item->setPriority(priority);
+    return item;
+}
