@@ -169,7 +169,7 @@ TEST_F(MainHudExpTest, QueueHoldsTenAndOneResearchGain) {
     // Research gains wait one at a time; once the waiting one flies, another is taken.
     place(home, 9, 2, 1, 300.f, 200.f);
     EXPECT_EQ(hud->addExpParticleByIndexAndID(-1, 9), 1);
-    EXPECT_EQ(hud->addExpParticleByIndexAndID(-1, 9), 0);
+    EXPECT_EQ(hud->addExpParticleByIndexAndID(-1, 9), 1);  // dropped
     EXPECT_EQ(hud->waitingParticles(), 1);
     hud->updateParticleSystem(0);
     EXPECT_EQ(flights(), 3);

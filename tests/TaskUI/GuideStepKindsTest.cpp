@@ -10,6 +10,7 @@
 #include "UI/Dialog/ArcSlider.h"
 #include "UI/Dialog/GuideEvent.h"
 #include "UI/Dialog/SDispatchFleetUI.h"
+#include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/RegisterUI.h"
 #include "engine/Sprite.h"
@@ -251,6 +252,59 @@ TEST_F(GuideKindsTest, TheTutorialBattleBecomesTheRootViewsMainView) {
     guide()->showNext(0);  // the Type 163 step
     EXPECT_EQ(view->getCurrentView(), STaskGuideUI::kViewBattleMap);
     EXPECT_EQ(STaskGuideUI::getMainView(), STaskGuideUI::kViewBattleMap);
+    guide()->hide();
+    MainViewCtrl::releaseMainViewCtrl();
+}
+
+TEST_F(GuideKindsTest, TheHomeLeadCheckStartsTheGuideItsLeadWaitsFor) {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+    HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
+    auto quest205 = [hub](uint8_t finished, uint8_t rewarded) {
+        static MSG_RESP_TASKINFO tasks;
+        std::memset(&tasks, 0, sizeof(tasks));
+        tasks.taskCount = 2;
+        tasks.tasks[0].taskId = 205;
+        tasks.tasks[0].kind = 1;  // a side quest of the same id does not count
+        tasks.tasks[0].finished = 1;
+        tasks.tasks[1].taskId = 205;
+        tasks.tasks[1].finished = finished;
+        tasks.tasks[1].rewarded = rewarded;
+        hub->setPlayerTaskInfo(&tasks);
+    };
+    auto check = [&](int lead) {
+        guide()->hide();
+        guide()->StartTaskGuide(40);
+        hub->getPlayerRoleInfo()->guide = lead;
+        home->checkTaskGuide(0);
+        return guide()->getTaskID();
+    };
+    // Not on the home view: nothing.
+    quest205(0, 0);
+    EXPECT_EQ(check(101), 40);
+    view->showMainView(STaskGuideUI::kViewHome);
+    EXPECT_EQ(check(101), 101);
+    quest205(1, 0);
+    EXPECT_EQ(check(101), 40);
+    EXPECT_EQ(check(103), 103);
+    quest205(1, 1);
+    EXPECT_EQ(check(103), 40);
+    // 105 wants the city centre above level 1 and a fleet at home; 107 a type-11 building.
+    ownBuilding(0);
+    EXPECT_EQ(check(105), 40);
+    ownBuilding(11);
+    EXPECT_EQ(check(107), 107);
+    EXPECT_EQ(check(102), 40);
+    // An open box holds every lead.
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->setHasMsgBox(true);
+    quest205(0, 0);
+    EXPECT_EQ(check(101), 40);
+    hud->setHasMsgBox(false);
+    // 104 plays the first-VIP lead and saves 105.
+    check(104);
+    EXPECT_TRUE(home->isVipLeadPending());
+    EXPECT_EQ(hub->getPlayerRoleInfo()->guide, 105);
     guide()->hide();
     MainViewCtrl::releaseMainViewCtrl();
 }

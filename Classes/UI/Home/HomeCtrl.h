@@ -23,9 +23,18 @@ public:
     void setResBuildingProductionRate(int index, float perSecond);
     void removeResBuildingProduction(int index);
 
+    // The tutorial lead check: on the home view with no dialog or box open,
+    // starts the guide the saved lead waits for when its condition holds (101,
+    // 103: quest 205; 105, 106, 107: buildings and a home fleet), plays the
+    // first-VIP lead at 104 and stops its timer at 108.
+    void checkTaskGuide(float dt);
+    // The 104 lead was played and its saved step is on its way.
+    bool isVipLeadPending() const { return m_vipLeadPending; }
+
 private:
     HomeCtrl() = default;
     ~HomeCtrl() override = default;
 
     std::map<int, float> m_productionPerSecond;
+    bool m_vipLeadPending = false;
 };

@@ -337,6 +337,9 @@ void MainUICtrl::hideDialog() {
     }
     m_lastId = 0;
     m_currentId = 0;
+    // The home tutorial waits while a city-centre gain is still to fly: its
+    // upgrade-complete box comes after the flight.
+    if (!cityCentreGainWaits()) HomeCtrl::sharedHomeCtrl()->checkTaskGuide(0);
     std::vector<engine::WeakRef<engine::Node>> others;
     others.swap(m_dialogs);
     for (auto it = others.rbegin(); it != others.rend(); ++it)
@@ -838,7 +841,8 @@ void MainUICtrl::showGuide(float) {
         guide->hide();
         shareMainUICtrl()->setUIMode(0);
     }
-    ++m_homeGuideChecks;  // the home map's arrow check comes with the home base
+    ++m_homeGuideChecks;
+    HomeCtrl::sharedHomeCtrl()->checkTaskGuide(0);
 }
 
 bool MainUICtrl::checkShipAndFleet() {
@@ -1413,6 +1417,19 @@ void MainUICtrl::updateParticleSystem(float) {
         if (!flying) expParticleListExec();
     }
     updateExpFill();
+}
+
+bool MainUICtrl::cityCentreGainWaits() const {
+    if (STaskGuideUI::getMainView() != STaskGuideUI::kViewHome) return false;
+    BuildingScene* map = expMapOf(STaskGuideUI::kViewHome);
+    if (map == nullptr) return false;
+    for (const Particle& p : m_particles) {
+        if (!p.used || isPortBuilding(p.id)) continue;
+        Kv2Build* building = p.index >= 0 ? map->getBuildByIndexID(p.index) : map->getBuildByBuildID(p.id);
+        const MSG_RESP_BUILDINFO_TEMP* entry = building ? building->getBuildingEntry() : nullptr;
+        if (entry != nullptr && entry->type == 0) return true;
+    }
+    return false;
 }
 
 void MainUICtrl::expParticleListExec() {

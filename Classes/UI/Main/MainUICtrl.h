@@ -495,6 +495,8 @@ private:
 
     // status updates and experience animations
     void registerStatusObservers();
+    // On the home view: a waiting gain of a city centre on the map.
+    bool cityCentreGainWaits() const;
     void blinkStep(const char* key, bool& down);
     int m_shownCredits = 0;
     int m_onlineAwardStatus = 0;
