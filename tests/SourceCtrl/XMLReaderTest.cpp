@@ -242,6 +242,32 @@ TEST_F(XMLReaderTest, ShortIdUnderPrefixReadsEmpty) {
     EXPECT_STREQ(r.FindAttribute(4, 0, "V"), "e");
 }
 
+// The prefix index cuts the "ID" alike whether the rows' maps were made before
+// it (rows()) or not.
+TEST_F(XMLReaderTest, PrefixKeysAlikeWhenTheMapsWereMadeFirst) {
+    for (const bool mapsFirst : {false, true}) {
+        SCOPED_TRACE(mapsFirst);
+        engine::Log::clear();
+        BaseXMLReader body;
+        body.initXmlParse("xml/base/ShipBody.xml", true);
+        if (mapsFirst) body.rows();
+        body.initMapWithLevl("KindID", 4);
+        EXPECT_STREQ(body.FindAttribute(3, 17, "ID"), "17");
+        EXPECT_EQ(body.FindPropertyMap(3, 17).at("ID"), "17");
+        EXPECT_STREQ(body.FindAttributeBySecond(18, "Name"), "Hull 18");
+
+        BaseXMLReader levels;
+        levels.initXmlParse("xml/test/Levels.xml", true);
+        if (mapsFirst) levels.rows();
+        levels.initMapWithLevl("ID", 6);
+        EXPECT_TRUE(engine::Log::contains("BaseXMLReader::initMapWithLevl() ID \"Child\" shorter than 6"));
+        EXPECT_STREQ(levels.FindAttribute(4, 0, "ID"), "");
+        EXPECT_EQ(levels.FindPropertyMap(4, 0).at("ID"), "");
+        EXPECT_STREQ(levels.FindAttribute(4, 0, "V"), "e");
+        EXPECT_EQ(engine::Log::assertCount(), 0);
+    }
+}
+
 TEST_F(XMLReaderTest, LevelIndexTakesOnlyTheFirstMatchingRow) {
     BaseXMLReader r;
     r.initXmlParse("xml/test/Levels.xml", false);
