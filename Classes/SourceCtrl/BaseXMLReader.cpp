@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -134,8 +135,8 @@ bool BaseXMLReader::initXmlParse(const char* path, bool childNameAsId) {
     m_document = new TiXmlDocument();
     m_root = nullptr;
 
-    // A fresh copy from the cache: the parser reads it faster than the cache's
-    // own long-lived block.
+    // A fresh copy from the cache: the parser, which reads its input more
+    // than once, reads it faster than the cache's own long-lived block.
     unsigned long length = 0;
     std::unique_ptr<char[]> copy(SourceCtrl::shareSourceCtrl()->getCachePackFile(path ? path : "", &length));
     const char* bytes = copy.get();
@@ -154,69 +155,86 @@ bool BaseXMLReader::initXmlParse(const char* path, bool childNameAsId) {
     m_root = m_document->RootElement();
     if (!m_root) return true;
 
-    // Room for every row up front: growing these while the rows are read
-    // costs a heap consolidation each time.
-    size_t rowCount = 0;
-    size_t childCount = 0;
+    // Every value is at most as long as its text in the file, its zero taking
+    // the place of a quote: one block holds the table.
+    if (m_root->FirstChildElement()) m_texts.reserve(static_cast<size_t>(length) + 1);
     for (TiXmlElement* e = m_root->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        ++rowCount;
-        for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) ++childCount;
-    }
-    m_rows.reserve(m_rows.size() + rowCount);
-    m_rowRefs.reserve(m_rowRefs.size() + rowCount);
-    m_childRefs.reserve(m_childRefs.size() + childCount);
-    if (const TiXmlElement* first = m_root->FirstChildElement()) {
-        size_t attributes = 0;
-        for (const TiXmlAttribute* a = first->FirstAttribute(); a; a = a->Next()) ++attributes;
-        m_cells.reserve(m_cells.size() + rowCount * (attributes + 1) + childCount * 8);
-    }
-
-    for (TiXmlElement* e = m_root->FirstChildElement(); e; e = e->NextSiblingElement()) {
-        std::unique_ptr<XMLData> row(new XMLData());
-        row->ref = addRow(e, row->props, m_rowNames, m_rowRefs, nullptr);
-        size_t children = 0;
-        for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) ++children;
-        row->children.reserve(children);  // the flat values refer to the maps in place
-        row->firstChild = static_cast<uint32_t>(m_childRefs.size());
+        const uint32_t row = static_cast<uint32_t>(m_rowRefs.size());
+        addRow(e, m_rowNames, m_rowRefs, row, static_cast<uint32_t>(m_childRefs.size()), nullptr);
+        uint32_t position = 0;
         for (TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
-            row->children.emplace_back();
-            addRow(c, row->children.back(), m_childNames, m_childRefs, childNameAsId ? c->Value() : nullptr);
+            addRow(c, m_childNames, m_childRefs, row, position++, childNameAsId ? c->Value() : nullptr);
         }
-        m_rows.push_back(std::move(row));
+        m_rows.emplace_back();
     }
     return true;
 }
 
-uint32_t BaseXMLReader::addRow(const TiXmlElement* element, PropertyMap& into, Names& names,
-                               std::vector<RowRef>& refs, const char* idValue) {
+uint32_t BaseXMLReader::addRow(const TiXmlElement* element, Names& names, std::vector<RowRef>& refs,
+                               uint32_t row, uint32_t child, const char* idValue) {
     m_scratch.clear();
-    m_scratchIds.clear();
     size_t position = 0;
     if (idValue) {
-        auto it = into.emplace("ID", idValue).first;
-        m_scratchIds.push_back(names.intern("ID", position++));
-        m_scratch.push_back(&it->second);
+        m_scratch.push_back(Pending{names.intern("ID", 2, position++), idValue, std::strlen(idValue)});
     }
     for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
-        auto added = into.emplace(a->Name(), a->Value());  // a name already there keeps its value
-        if (!added.second) continue;
-        m_scratchIds.push_back(names.intern(a->Name(), position++));
-        m_scratch.push_back(&added.first->second);
+        const std::string& name = a->NameTStr();
+        const std::string& value = a->ValueStr();
+        m_scratch.push_back(
+            Pending{names.intern(name.c_str(), name.size(), position++), value.c_str(), value.size()});
     }
-    RowRef ref{&into, static_cast<uint32_t>(m_cells.size()), names.size()};
-    m_cells.resize(m_cells.size() + ref.count, nullptr);
-    for (size_t i = 0; i < m_scratch.size(); ++i) m_cells[ref.cells + m_scratchIds[i]] = m_scratch[i];
+    RowRef ref{m_texts.cells(names.size()), names.size(), row, child, nullptr};
+    const char** cells = ref.cells;
+    for (const Pending& p : m_scratch) {
+        // A name already there keeps its value.
+        if (!cells[p.id]) cells[p.id] = m_texts.copy(p.text, p.length);
+    }
     refs.push_back(ref);
     return static_cast<uint32_t>(refs.size() - 1);
 }
 
+// ---- value text ----
+
+void BaseXMLReader::Texts::reserve(size_t bytes) {
+    if (bytes <= m_left) return;
+    m_blocks.emplace_back(new char[bytes]);
+    m_at = m_blocks.back().get();
+    m_left = bytes;
+}
+
+const char* BaseXMLReader::Texts::copy(const char* text, size_t length) {
+    if (length == 0) return kEmpty;
+    if (length + 1 > m_left) reserve(length + 1 > 4096 ? length + 1 : 4096);
+    char* out = m_at;
+    std::memcpy(out, text, length);
+    out[length] = 0;
+    m_at += length + 1;
+    m_left -= length + 1;
+    return out;
+}
+
+const char** BaseXMLReader::Texts::cells(uint32_t count) {
+    if (count > m_cellLeft) {
+        // Blocks grow with the table, so a small one stays small.
+        const size_t blocks = m_cellBlocks.size();
+        const size_t step = blocks < 8 ? size_t(512) << blocks : size_t(131072);
+        const size_t size = count > step ? count : step;
+        m_cellBlocks.emplace_back(new const char*[size]);
+        m_cellAt = m_cellBlocks.back().get();
+        m_cellLeft = size;
+    }
+    const char** out = m_cellAt;
+    std::fill(out, out + count, nullptr);
+    m_cellAt += count;
+    m_cellLeft -= count;
+    return out;
+}
+
 // ---- interned names ----
 
-uint64_t BaseXMLReader::Names::hashOf(const char* name, size_t& length) {
+uint64_t BaseXMLReader::Names::hashOf(const char* name, size_t length) {
     uint64_t h = 1469598103934665603ull;  // FNV-1a
-    const char* p = name;
-    for (; *p; ++p) h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211ull;
-    length = static_cast<size_t>(p - name);
+    for (size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
     return h;
 }
 
@@ -243,22 +261,19 @@ void BaseXMLReader::Names::grow() {
     }
 }
 
-uint32_t BaseXMLReader::Names::intern(const char* name, size_t position) {
+uint32_t BaseXMLReader::Names::intern(const char* name, size_t length, size_t position) {
     if (position < m_order.size()) {
-        const uint32_t guess = m_order[position];
-        if (std::strcmp(m_names[guess].c_str(), name) == 0) return guess;
+        const std::string& guess = m_names[m_order[position]];
+        if (guess.size() == length && std::memcmp(guess.data(), name, length) == 0) return m_order[position];
     }
-    size_t length = 0;
     const uint64_t hash = hashOf(name, length);
     int id = lookup(name, length, hash);
     if (id < 0) {
-        if ((m_names.size() + 1) * 2 > m_slots.size()) {
-            m_names.emplace_back(name, length);
-            m_hashes.push_back(hash);
+        m_names.emplace_back(name, length);
+        m_hashes.push_back(hash);
+        if (m_names.size() * 2 > m_slots.size()) {
             grow();
         } else {
-            m_names.emplace_back(name, length);
-            m_hashes.push_back(hash);
             size_t i = static_cast<size_t>(hash) & (m_slots.size() - 1);
             while (m_slots[i] != 0) i = (i + 1) & (m_slots.size() - 1);
             m_slots[i] = static_cast<uint32_t>(m_names.size());
@@ -271,32 +286,142 @@ uint32_t BaseXMLReader::Names::intern(const char* name, size_t position) {
 }
 
 int BaseXMLReader::Names::find(const char* name) const {
-    size_t length = 0;
-    const uint64_t hash = hashOf(name, length);
-    return lookup(name, length, hash);
+    const size_t length = std::strlen(name);
+    return lookup(name, length, hashOf(name, length));
 }
 
-const std::string* BaseXMLReader::valueOf(const RowRef& ref, const Names& names,
-                                          const std::vector<const std::string*>& cells, const char* key) {
+// ---- rows and their maps ----
+
+const char* BaseXMLReader::valueOf(const RowRef& ref, const Names& names, const char* key) const {
     if (!key) return nullptr;
+    if (ref.map) {
+        auto it = ref.map->find(std::string_view(key));
+        return it == ref.map->end() ? nullptr : it->second.c_str();
+    }
     const int id = names.find(key);
     if (id < 0 || static_cast<uint32_t>(id) >= ref.count) return nullptr;
-    return cells[ref.cells + static_cast<uint32_t>(id)];
+    return ref.cells[id];
 }
 
-const std::string* BaseXMLReader::rowValue(const uint32_t* ref, const char* key) const {
-    return ref ? valueOf(m_rowRefs[*ref], m_rowNames, m_cells, key) : nullptr;
+const char* BaseXMLReader::valueAt(const RowRef& ref, int nameId, const char* key) const {
+    if (ref.map) {
+        auto it = ref.map->find(std::string_view(key));
+        return it == ref.map->end() ? nullptr : it->second.c_str();
+    }
+    if (nameId < 0 || static_cast<uint32_t>(nameId) >= ref.count) return nullptr;
+    return ref.cells[nameId];
 }
 
-const std::string* BaseXMLReader::childValue(const uint32_t* ref, const char* key) const {
-    return ref ? valueOf(m_childRefs[*ref], m_childNames, m_cells, key) : nullptr;
+int BaseXMLReader::keyOf(const RowRef& ref, int nameId, const std::string& key, int position) const {
+    if (key.empty()) return position;
+    const char* v = valueAt(ref, nameId, key.c_str());
+    return v ? readInt(v) : 0;
+}
+
+uint32_t BaseXMLReader::childCount(uint32_t row) const {
+    const uint32_t end =
+        row + 1 < m_rowRefs.size() ? m_rowRefs[row + 1].child : static_cast<uint32_t>(m_childRefs.size());
+    return end - m_rowRefs[row].child;
+}
+
+namespace {
+
+void fillMap(PropertyMap& map, const char* const* cells, uint32_t count,
+             const std::function<const std::string&(uint32_t)>& nameOf) {
+    for (uint32_t id = 0; id < count; ++id) {
+        if (cells[id]) map.emplace(nameOf(id), cells[id]);
+    }
+}
+
+}  // namespace
+
+XMLData& BaseXMLReader::materialize(uint32_t row) {
+    std::unique_ptr<XMLData>& data = m_rows[row];
+    if (data) return *data;
+    data.reset(new XMLData());
+    RowRef& ref = m_rowRefs[row];
+    fillMap(data->props, ref.cells, ref.count,
+            [this](uint32_t id) -> const std::string& { return m_rowNames.name(id); });
+    ref.map = &data->props;
+    data->ref = row;
+    data->firstChild = ref.child;
+    const uint32_t children = childCount(row);
+    data->children.resize(children);  // the child refs point at these in place
+    for (uint32_t i = 0; i < children; ++i) {
+        RowRef& c = m_childRefs[ref.child + i];
+        fillMap(data->children[i], c.cells, c.count,
+                [this](uint32_t id) -> const std::string& { return m_childNames.name(id); });
+        c.map = &data->children[i];
+    }
+    return *data;
+}
+
+PropertyMap* BaseXMLReader::rowMap(uint32_t ref) {
+    return &materialize(ref).props;
+}
+
+PropertyMap* BaseXMLReader::childMap(uint32_t ref) {
+    const RowRef& c = m_childRefs[ref];
+    if (!c.map) materialize(c.row);
+    return c.map;
+}
+
+const std::vector<std::unique_ptr<XMLData>>& BaseXMLReader::rows() {
+    for (uint32_t i = 0; i < m_rows.size(); ++i) materialize(i);
+    return m_rows;
+}
+
+// ---- indexes ----
+
+void BaseXMLReader::applyOrdered() {
+    for (; m_orderedApplied < m_ordered.size(); ++m_orderedApplied) {
+        const OrderedEntry& e = m_ordered[m_orderedApplied];
+        switch (e.kind) {
+            case OrderedEntry::Row:
+                m_first[e.key1] = rowMap(e.ref);
+                break;
+            case OrderedEntry::Children:
+                m_second[e.key1];
+                break;
+            case OrderedEntry::Child:
+                m_second[e.key1][e.key2] = childMap(e.ref);
+                break;
+        }
+    }
+}
+
+void BaseXMLReader::indexRow(int key1, uint32_t ref) {
+    m_firstIndex.assign(key1, ref);
+    m_ordered.push_back(OrderedEntry{OrderedEntry::Row, ref, key1, 0});
 }
 
 void BaseXMLReader::indexChild(int id1, int id2, uint32_t childRef) {
-    m_secondIndex.assign(pairKey(id1, id2), childRef);
     bool added = false;
+    m_secondIndex.at(pairKey(id1, id2), childRef, added) = childRef;
+    if (added) ++m_childKeys.at(id1, 0, added);
     int32_t& lowest = m_lowestFirst.at(id2, id1, added);
     if (id1 < lowest) lowest = id1;
+    m_ordered.push_back(OrderedEntry{OrderedEntry::Child, childRef, id1, id2});
+}
+
+void BaseXMLReader::indexChildren(int firstKey, uint32_t row,
+                                  const std::function<int(const RowRef&, int)>& childKey) {
+    bool added = false;
+    m_childKeys.at(firstKey, 0, added);
+    m_ordered.push_back(OrderedEntry{OrderedEntry::Children, 0, firstKey, 0});
+    const uint32_t first = m_rowRefs[row].child;
+    const uint32_t count = childCount(row);
+    for (uint32_t i = 0; i < count; ++i) {
+        indexChild(firstKey, childKey(m_childRefs[first + i], static_cast<int>(i)), first + i);
+    }
+}
+
+void BaseXMLReader::reserveIndexes() {
+    m_firstIndex.reserve(m_rowRefs.size());
+    m_secondIndex.reserve(m_childRefs.size());
+    m_lowestFirst.reserve(m_childRefs.size());
+    m_childKeys.reserve(m_rowRefs.size());
+    m_ordered.reserve(m_ordered.size() + 2 * m_rowRefs.size() + m_childRefs.size());
 }
 
 void BaseXMLReader::endXmlParse() {
@@ -305,117 +430,94 @@ void BaseXMLReader::endXmlParse() {
     m_root = nullptr;
 }
 
-int BaseXMLReader::keyOf(const PropertyMap& map, const std::string& key, int position) {
-    if (key.empty()) return position;
-    auto it = map.find(key);
-    return it == map.end() ? 0 : readInt(it->second.c_str());
-}
-
-void BaseXMLReader::indexChildren(int firstKey, XMLData& row, SecondPropertyMap& into,
-                                  const std::function<int(const PropertyMap&, int)>& childKey) {
-    int position = 0;
-    for (PropertyMap& child : row.children) {
-        const int key2 = childKey(child, position);
-        into[key2] = &child;
-        indexChild(firstKey, key2, row.firstChild + static_cast<uint32_t>(position));
-        ++position;
-    }
-}
-
 void BaseXMLReader::initMap(const std::string& firstKey) {
-    m_firstIndex.reserve(m_rows.size());
-    int position = 0;
-    for (auto& row : m_rows) {
-        const int key1 = keyOf(row->props, firstKey, position);
-        m_first[key1] = &row->props;
-        m_firstIndex.assign(key1, row->ref);
-        ++position;
+    m_firstIndex.reserve(m_rowRefs.size());
+    m_ordered.reserve(m_ordered.size() + m_rowRefs.size());
+    const int id = firstKey.empty() ? -1 : m_rowNames.find(firstKey.c_str());
+    for (uint32_t row = 0; row < m_rowRefs.size(); ++row) {
+        indexRow(keyOf(m_rowRefs[row], id, firstKey, static_cast<int>(row)), row);
     }
 }
 
 void BaseXMLReader::initMapWithLevl(const std::string& firstKey, const std::string& secondKey) {
-    m_firstIndex.reserve(m_rows.size());
-    m_secondIndex.reserve(m_childRefs.size());
-    int position = 0;
-    for (auto& row : m_rows) {
-        const int key1 = keyOf(row->props, firstKey, position);
-        m_first[key1] = &row->props;
-        m_firstIndex.assign(key1, row->ref);
-        indexChildren(key1, *row, m_second[key1], [&secondKey](const PropertyMap& child, int pos) {
-            return keyOf(child, secondKey, pos);
+    reserveIndexes();
+    const int id = firstKey.empty() ? -1 : m_rowNames.find(firstKey.c_str());
+    const int childId = secondKey.empty() ? -1 : m_childNames.find(secondKey.c_str());
+    for (uint32_t row = 0; row < m_rowRefs.size(); ++row) {
+        const int key1 = keyOf(m_rowRefs[row], id, firstKey, static_cast<int>(row));
+        indexRow(key1, row);
+        indexChildren(key1, row, [this, childId, &secondKey](const RowRef& child, int pos) {
+            return keyOf(child, childId, secondKey, pos);
         });
-        ++position;
     }
 }
 
 void BaseXMLReader::initMapWithLevl(const std::string& firstKey, int prefixLength) {
-    m_firstIndex.reserve(m_rows.size());
-    m_secondIndex.reserve(m_childRefs.size());
+    reserveIndexes();
     const size_t prefix = prefixLength > 0 ? static_cast<size_t>(prefixLength) : 0;
-    int position = 0;
-    for (auto& row : m_rows) {
-        const int key1 = keyOf(row->props, firstKey, position);
-        m_first[key1] = &row->props;
-        m_firstIndex.assign(key1, row->ref);
-        SecondPropertyMap& children = m_second[key1];
-        uint32_t childRef = row->firstChild;
-        for (PropertyMap& child : row->children) {
-            const uint32_t ref = childRef++;
-            auto id = child.find("ID");
-            if (id == child.end()) {
-                children[0] = &child;
-                indexChild(key1, 0, ref);
-                continue;
-            }
-            if (id->second.size() < prefix) {
+    const int id = firstKey.empty() ? -1 : m_rowNames.find(firstKey.c_str());
+    const int idName = m_childNames.find("ID");
+    for (uint32_t row = 0; row < m_rowRefs.size(); ++row) {
+        const int key1 = keyOf(m_rowRefs[row], id, firstKey, static_cast<int>(row));
+        indexRow(key1, row);
+        indexChildren(key1, row, [&](const RowRef& child, int) {
+            // The shortened text becomes the "ID": in the map once made, else
+            // the flat value starts later.
+            const char* text = valueAt(child, idName, "ID");
+            if (!text) return 0;
+            const size_t length = std::strlen(text);
+            const char* shortened = text + (length < prefix ? length : prefix);
+            if (length < prefix) {
                 engine::Log::print(
-                    "BaseXMLReader::initMapWithLevl() ID \"%s\" shorter than %d, read as empty",
-                    id->second.c_str(), prefixLength);
-                id->second.clear();
-            } else {
-                id->second.erase(0, prefix);
+                    "BaseXMLReader::initMapWithLevl() ID \"%s\" shorter than %d, read as empty", text,
+                    prefixLength);
             }
-            const int key2 = readInt(id->second.c_str());
-            children[key2] = &child;
-            indexChild(key1, key2, ref);
-        }
-        ++position;
+            if (child.map) {
+                std::string& value = child.map->find("ID")->second;
+                if (length < prefix) {
+                    value.clear();
+                } else {
+                    value.erase(0, prefix);
+                }
+                return readInt(value.c_str());
+            }
+            child.cells[idName] = shortened;
+            return readInt(shortened);
+        });
     }
 }
 
 void BaseXMLReader::initMapLevel(const std::string& firstKey, int rowKey, const std::string& childKey) {
-    int position = 0;
-    for (auto& row : m_rows) {
-        if (keyOf(row->props, firstKey, position) == rowKey) {
-            m_first[rowKey] = &row->props;
-            m_firstIndex.assign(rowKey, row->ref);
-            indexChildren(rowKey, *row, m_second[rowKey], [&childKey](const PropertyMap& child, int pos) {
-                return keyOf(child, childKey, pos);
+    const int id = firstKey.empty() ? -1 : m_rowNames.find(firstKey.c_str());
+    const int childId = childKey.empty() ? -1 : m_childNames.find(childKey.c_str());
+    for (uint32_t row = 0; row < m_rowRefs.size(); ++row) {
+        if (keyOf(m_rowRefs[row], id, firstKey, static_cast<int>(row)) == rowKey) {
+            indexRow(rowKey, row);
+            indexChildren(rowKey, row, [this, childId, &childKey](const RowRef& child, int pos) {
+                return keyOf(child, childId, childKey, pos);
             });
             return;
         }
-        ++position;
     }
 }
 
 void BaseXMLReader::initMapLevel(const std::string& firstKey, int rowKey, const std::string& childKeyA,
                                  const std::string& childKeyB) {
-    int position = 0;
-    for (auto& row : m_rows) {
-        if (keyOf(row->props, firstKey, position) == rowKey) {
-            m_first[rowKey] = &row->props;
-            m_firstIndex.assign(rowKey, row->ref);
-            indexChildren(
-                rowKey, *row, m_second[rowKey], [&childKeyA, &childKeyB](const PropertyMap& child, int pos) {
-                    if (childKeyA.empty()) return pos;
-                    const int a = static_cast<int16_t>(keyOf(child, childKeyA, pos));
-                    const int b = static_cast<int16_t>(keyOf(child, childKeyB, pos));
-                    // Wraps like the 32-bit sum it is (a = -32768 with b < 0).
-                    return static_cast<int>(static_cast<uint32_t>(static_cast<int64_t>(a) * 65536 + b));
-                });
+    const int id = firstKey.empty() ? -1 : m_rowNames.find(firstKey.c_str());
+    const int idA = childKeyA.empty() ? -1 : m_childNames.find(childKeyA.c_str());
+    const int idB = childKeyB.empty() ? -1 : m_childNames.find(childKeyB.c_str());
+    for (uint32_t row = 0; row < m_rowRefs.size(); ++row) {
+        if (keyOf(m_rowRefs[row], id, firstKey, static_cast<int>(row)) == rowKey) {
+            indexRow(rowKey, row);
+            indexChildren(rowKey, row, [&](const RowRef& child, int pos) {
+                if (childKeyA.empty()) return pos;
+                const int a = static_cast<int16_t>(keyOf(child, idA, childKeyA, pos));
+                const int b = static_cast<int16_t>(keyOf(child, idB, childKeyB, pos));
+                // Wraps like the 32-bit sum it is (a = -32768 with b < 0).
+                return static_cast<int>(static_cast<uint32_t>(static_cast<int64_t>(a) * 65536 + b));
+            });
             return;
         }
-        ++position;
     }
 }
 
@@ -426,31 +528,26 @@ void BaseXMLReader::notFound(const char* function, int line, int id1, int id2, c
     engine::Log::assertFailed(message, __FILE__, function, line);
 }
 
-PropertyMap* BaseXMLReader::findRow(int id) const {
+// ---- lookups ----
+
+PropertyMap* BaseXMLReader::findRow(int id) {
     const uint32_t* ref = m_firstIndex.find(id);
-    return ref ? m_rowRefs[*ref].map : nullptr;
+    return ref ? rowMap(*ref) : nullptr;
 }
 
-PropertyMap* BaseXMLReader::findRow(int id1, int id2) const {
+PropertyMap* BaseXMLReader::findRow(int id1, int id2) {
     const uint32_t* ref = m_secondIndex.find(pairKey(id1, id2));
-    return ref ? m_childRefs[*ref].map : nullptr;
+    return ref ? childMap(*ref) : nullptr;
 }
 
 PropertyMap& BaseXMLReader::FindPropertyMap(int id) {
     if (PropertyMap* row = findRow(id)) return *row;
-    auto it = m_first.find(id);
-    if (it != m_first.end()) return *it->second;
     NOT_FOUND(id, 0, kEmpty);
     return nullMap();
 }
 
 PropertyMap& BaseXMLReader::FindPropertyMap(int id1, int id2) {
     if (PropertyMap* row = findRow(id1, id2)) return *row;
-    auto first = m_second.find(id1);
-    if (first != m_second.end()) {
-        auto it = first->second.find(id2);
-        if (it != first->second.end()) return *it->second;
-    }
     NOT_FOUND(id1, id2, kEmpty);
     return nullMap();
 }
@@ -458,10 +555,6 @@ PropertyMap& BaseXMLReader::FindPropertyMap(int id1, int id2) {
 PropertyMap& BaseXMLReader::FindPropertyMapBySecond(int id2) {
     if (const int32_t* first = m_lowestFirst.find(id2)) {
         if (PropertyMap* row = findRow(*first, id2)) return *row;
-    }
-    for (auto& first : m_second) {
-        auto it = first.second.find(id2);
-        if (it != first.second.end()) return *it->second;
     }
     NOT_FOUND(0, id2, kEmpty);
     return nullMap();
@@ -471,95 +564,84 @@ PropertyMap& BaseXMLReader::FindFirstPropertyMapBySecond(int id2) {
     if (const int32_t* first = m_lowestFirst.find(id2)) {
         if (PropertyMap* row = findRow(*first)) return *row;
     }
-    for (auto& first : m_second) {
-        if (first.second.count(id2) == 0) continue;
-        auto row = m_first.find(first.first);
-        if (row != m_first.end()) return *row->second;
-        break;
-    }
     NOT_FOUND(0, id2, kEmpty);
     return nullMap();
 }
 
-// The hashed lookups answer every hit; a miss (or a row a caller added to)
-// goes the ordered way, which logs it.
 const char* BaseXMLReader::FindAttribute(int id, const char* key) {
-    if (const std::string* v = rowValue(m_firstIndex.find(id), key)) return v->c_str();
+    if (const uint32_t* ref = m_firstIndex.find(id)) {
+        if (const char* v = valueOf(m_rowRefs[*ref], m_rowNames, key)) return v;
+    }
     return findAttributeSlow(id, key);
 }
 
 const char* BaseXMLReader::FindAttribute(int id1, int id2, const char* key) {
-    if (const std::string* v = childValue(m_secondIndex.find(pairKey(id1, id2)), key)) return v->c_str();
+    if (const uint32_t* ref = m_secondIndex.find(pairKey(id1, id2))) {
+        if (const char* v = valueOf(m_childRefs[*ref], m_childNames, key)) return v;
+    }
     return findAttributeSlow(id1, id2, key);
 }
 
 const char* BaseXMLReader::FindAttributeBySecond(int id2, const char* key) {
     if (const int32_t* first = m_lowestFirst.find(id2)) {
-        if (const std::string* v = childValue(m_secondIndex.find(pairKey(*first, id2)), key)) return v->c_str();
+        if (const uint32_t* ref = m_secondIndex.find(pairKey(*first, id2))) {
+            if (const char* v = valueOf(m_childRefs[*ref], m_childNames, key)) return v;
+        }
     }
     return findAttributeBySecondSlow(id2, key);
 }
 
 const char* BaseXMLReader::FindFirstAttributeBySecond(int id2, const char* key) {
     if (const int32_t* first = m_lowestFirst.find(id2)) {
-        const std::string* v = rowValue(m_firstIndex.find(*first), key);
-        if (v && !v->empty()) return v->c_str();
+        if (const uint32_t* ref = m_firstIndex.find(*first)) {
+            const char* v = valueOf(m_rowRefs[*ref], m_rowNames, key);
+            if (v && *v) return v;
+        }
     }
     return findFirstAttributeBySecondSlow(id2, key);
 }
 
 const char* BaseXMLReader::findAttributeSlow(int id, const char* key) {
-    auto row = m_first.find(id);
-    if (row != m_first.end() && key) {
-        auto it = row->second->find(std::string_view(key));
-        if (it != row->second->end()) return it->second.c_str();
-    }
     NOT_FOUND(id, 0, key);
     return kEmpty;
 }
 
 const char* BaseXMLReader::findAttributeSlow(int id1, int id2, const char* key) {
-    auto first = m_second.find(id1);
-    if (first != m_second.end() && key) {
-        auto row = first->second.find(id2);
-        if (row != first->second.end()) {
-            auto it = row->second->find(std::string_view(key));
-            if (it != row->second->end()) return it->second.c_str();
-        }
-    }
     NOT_FOUND(id1, id2, key);
     return kEmpty;
 }
 
 const char* BaseXMLReader::findAttributeBySecondSlow(int id2, const char* key) {
-    if (key) {
-        for (auto& first : m_second) {
-            auto row = first.second.find(id2);
-            if (row == first.second.end()) continue;
-            auto it = row->second->find(std::string_view(key));
-            if (it != row->second->end()) return it->second.c_str();
-            break;
-        }
-    }
     NOT_FOUND(0, id2, key);
     return kEmpty;
 }
 
 const char* BaseXMLReader::findFirstAttributeBySecondSlow(int id2, const char* key) {
-    PropertyMap& row = FindFirstPropertyMapBySecond(id2);
-    if (!row.empty() && key && HasProps(row, key)) return row.find(std::string_view(key))->second.c_str();
+    // No row at all logs its own line first.
+    const int32_t* first = m_lowestFirst.find(id2);
+    if (!first || !m_firstIndex.find(*first)) FindFirstPropertyMapBySecond(id2);
     NOT_FOUND(0, id2, key);
     return kEmpty;
 }
 
 int BaseXMLReader::GetChildCount(int id1) {
-    auto it = m_second.find(id1);
-    if (it != m_second.end()) return static_cast<int>(it->second.size());
+    if (const uint32_t* count = m_childKeys.find(id1)) return static_cast<int>(*count);
     NOT_FOUND(id1, 0, kEmpty);
     return 0;
 }
 
+FirstPropertyMap& BaseXMLReader::GetAllFirstProperty() {
+    applyOrdered();
+    return m_first;
+}
+
+AllSecondPropertyMap& BaseXMLReader::GetAllSecondProperty() {
+    applyOrdered();
+    return m_second;
+}
+
 SecondPropertyMap& BaseXMLReader::GetAllSecondProperty(int id1) {
+    applyOrdered();
     auto it = m_second.find(id1);
     if (it != m_second.end()) return it->second;
     NULL_FIRST_PROPERTY.clear();

@@ -9,9 +9,12 @@
 // NULL_MAP or 0 and logs "Assert failed: :id1(..), id2(..), key(..) Not Found".
 // Everything returned refers into the reader and dies with it. Main thread only.
 //
-// Besides the ordered indexes the builders fill hashed ones, and every row
-// keeps its values in a flat array by attribute name, the names interned once
-// per table: an attribute lookup by `const char*` allocates nothing.
+// Rows are kept flat: every value once in the reader's text blocks, reached by
+// the row and an attribute name interned once per table, so an attribute
+// lookup by `const char*` allocates nothing. A row's PropertyMap is made the
+// first time a caller asks for it (the map lookups, findRow, rows(), the
+// whole-index reads) and from then on answers that row's attribute lookups,
+// so what a caller writes into it is what the lookups see.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +45,8 @@ extern SecondPropertyMap NULL_FIRST_PROPERTY;
 struct XMLData {
     PropertyMap props;
     std::vector<PropertyMap> children;  // document order
-    uint32_t ref = 0;         // the row's flat values (reader's own numbering)
-    uint32_t firstChild = 0;  // those of children[0]; the others follow
+    uint32_t ref = 0;                   // the row's number in the reader
+    uint32_t firstChild = 0;            // the number of children[0] among child rows; the others follow
 };
 
 class BaseXMLReader {
@@ -75,8 +78,8 @@ public:
 
     // Lookups (see the class comment for misses).
     // Silent: the row, the child row, or null.
-    PropertyMap* findRow(int id) const;
-    PropertyMap* findRow(int id1, int id2) const;
+    PropertyMap* findRow(int id);
+    PropertyMap* findRow(int id1, int id2);
     PropertyMap& FindPropertyMap(int id);
     PropertyMap& FindPropertyMap(int id1, int id2);
     PropertyMap& FindPropertyMapBySecond(int id2);
@@ -87,8 +90,9 @@ public:
     const char* FindFirstAttributeBySecond(int id2, const char* key);
     int GetChildCount() const { return static_cast<int>(m_rows.size()); }
     int GetChildCount(int id1);
-    FirstPropertyMap& GetAllFirstProperty() { return m_first; }
-    AllSecondPropertyMap& GetAllSecondProperty() { return m_second; }
+    // The whole indexes; every indexed row gets its map.
+    FirstPropertyMap& GetAllFirstProperty();
+    AllSecondPropertyMap& GetAllSecondProperty();
     // The child rows under id1, or NULL_FIRST_PROPERTY (silently).
     SecondPropertyMap& GetAllSecondProperty(int id1);
 
@@ -102,8 +106,8 @@ public:
     // Values beyond 32 bits are clamped.
     static int readInt(const char* text);
 
-    // Rows in document order (for readers and tests).
-    const std::vector<std::unique_ptr<XMLData>>& rows() const { return m_rows; }
+    // Rows in document order (for readers and tests); every row gets its map.
+    const std::vector<std::unique_ptr<XMLData>>& rows();
 
     // Copies `text` with every repeated attribute of an element removed, the
     // first one kept; false (and `out` untouched) when there is none.
@@ -115,18 +119,27 @@ protected:
 
     TiXmlDocument* m_document = nullptr;
     TiXmlElement* m_root = nullptr;
-    std::vector<std::unique_ptr<XMLData>> m_rows;
-    FirstPropertyMap m_first;
-    AllSecondPropertyMap m_second;
     std::string m_name;  // starts the not-found messages; nothing sets it
 
 private:
-    // A row's property map and where its values lie in m_cells: one pointer
-    // per interned name (null when the row lacks it).
+    // A row's values: one text per interned name known when the row was read
+    // (null when the row lacks it).
     struct RowRef {
-        PropertyMap* map;
-        uint32_t cells;
+        const char** cells;
         uint32_t count;
+        uint32_t row;      // the row itself, or a child row's parent
+        uint32_t child;    // a row: its first child row; a child row: its position
+        PropertyMap* map;  // the row's map once made, then the row's values
+    };
+
+    // An index builder's entry into the ordered indexes, kept until a caller
+    // reads those (they hold the rows' maps).
+    struct OrderedEntry {
+        enum Kind : uint32_t { Row, Children, Child };
+        Kind kind;
+        uint32_t ref;  // Row: m_rowRefs; Child: m_childRefs
+        int32_t key1;
+        int32_t key2;
     };
 
     // Attribute names of one kind of row (rows, child rows), numbered from 0.
@@ -135,13 +148,14 @@ private:
         // The number of the name at the given attribute position, added when
         // new; rows that list their attributes in the same order as the row
         // before skip the hash.
-        uint32_t intern(const char* name, size_t position);
+        uint32_t intern(const char* name, size_t length, size_t position);
         // The number of the name, or -1; allocates nothing.
         int find(const char* name) const;
         uint32_t size() const { return static_cast<uint32_t>(m_names.size()); }
+        const std::string& name(uint32_t id) const { return m_names[id]; }
 
     private:
-        static uint64_t hashOf(const char* name, size_t& length);
+        static uint64_t hashOf(const char* name, size_t length);
         int lookup(const char* name, size_t length, uint64_t hash) const;
         void grow();
 
@@ -151,6 +165,24 @@ private:
         std::vector<uint32_t> m_order;  // name number by position in the last row
     };
 
+    // The values' text, zero-terminated, and the rows' value arrays, in blocks
+    // that never move.
+    class Texts {
+    public:
+        // Room for `bytes` in the next block.
+        void reserve(size_t bytes);
+        const char* copy(const char* text, size_t length);
+        // `count` null values.
+        const char** cells(uint32_t count);
+
+    private:
+        std::vector<std::unique_ptr<char[]>> m_blocks;
+        char* m_at = nullptr;
+        size_t m_left = 0;
+        std::vector<std::unique_ptr<const char*[]>> m_cellBlocks;
+        const char** m_cellAt = nullptr;
+        size_t m_cellLeft = 0;
+    };
     // Open-addressed hash from an integer key to a value.
     template <class K, class V>
     class KeyIndex {
@@ -224,34 +256,53 @@ private:
         return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(id1)) << 32 |
                                     static_cast<uint32_t>(id2));
     }
-    // Reads an element's attributes into the map and its flat values.
-    uint32_t addRow(const TiXmlElement* element, PropertyMap& into, Names& names, std::vector<RowRef>& refs,
-                    const char* idValue);
-    static const std::string* valueOf(const RowRef& ref, const Names& names,
-                                      const std::vector<const std::string*>& cells, const char* key);
-    const std::string* rowValue(const uint32_t* ref, const char* key) const;
-    const std::string* childValue(const uint32_t* ref, const char* key) const;
-    // Records (id1, id2) -> child row in the hashed indexes.
+    // Reads an element's attributes into flat values; the index of its RowRef.
+    uint32_t addRow(const TiXmlElement* element, Names& names, std::vector<RowRef>& refs, uint32_t row,
+                    uint32_t child, const char* idValue);
+    // The row's value of `key` (null when missing): from its map once made.
+    const char* valueOf(const RowRef& ref, const Names& names, const char* key) const;
+    // The value by a name number looked up ahead (-1: none); for the builders.
+    const char* valueAt(const RowRef& ref, int nameId, const char* key) const;
+    int keyOf(const RowRef& ref, int nameId, const std::string& key, int position) const;
+    // Makes the maps of the row and its child rows.
+    XMLData& materialize(uint32_t row);
+    PropertyMap* rowMap(uint32_t ref);
+    PropertyMap* childMap(uint32_t ref);
+    uint32_t childCount(uint32_t row) const;
+    // Builds the ordered indexes from the entries not yet applied.
+    void applyOrdered();
+    // Room in the indexes for every row and child row.
+    void reserveIndexes();
+    void indexRow(int key1, uint32_t ref);
+    // Records (id1, id2) -> child row in the indexes.
     void indexChild(int id1, int id2, uint32_t childRef);
+    void indexChildren(int firstKey, uint32_t row, const std::function<int(const RowRef&, int)>& childKey);
 
-    static int keyOf(const PropertyMap& map, const std::string& key, int position);
-    void indexChildren(int firstKey, XMLData& row, SecondPropertyMap& into,
-                       const std::function<int(const PropertyMap&, int)>& childKey);
-
-    // The lookups as the ordered indexes answer them (hashed misses end here).
+    // The misses: each logs its line.
     const char* findAttributeSlow(int id, const char* key);
     const char* findAttributeSlow(int id1, int id2, const char* key);
     const char* findAttributeBySecondSlow(int id2, const char* key);
     const char* findFirstAttributeBySecondSlow(int id2, const char* key);
 
+    std::vector<std::unique_ptr<XMLData>> m_rows;  // by row; null until the row's map is made
+    FirstPropertyMap m_first;
+    AllSecondPropertyMap m_second;
+    std::vector<OrderedEntry> m_ordered;
+    size_t m_orderedApplied = 0;
+
     Names m_rowNames;
     Names m_childNames;
+    Texts m_texts;
     std::vector<RowRef> m_rowRefs;
     std::vector<RowRef> m_childRefs;
-    std::vector<const std::string*> m_cells;
-    KeyIndex<int32_t, uint32_t> m_firstIndex;    // first key -> m_rowRefs
-    KeyIndex<int64_t, uint32_t> m_secondIndex;   // (first, second) -> m_childRefs
-    KeyIndex<int32_t, int32_t> m_lowestFirst;    // second key -> lowest first key holding it
-    std::vector<const std::string*> m_scratch;   // one element's values while it is read
-    std::vector<uint32_t> m_scratchIds;
+    KeyIndex<int32_t, uint32_t> m_firstIndex;   // first key -> m_rowRefs
+    KeyIndex<int64_t, uint32_t> m_secondIndex;  // (first, second) -> m_childRefs
+    KeyIndex<int32_t, int32_t> m_lowestFirst;   // second key -> lowest first key holding it
+    KeyIndex<int32_t, uint32_t> m_childKeys;    // first key -> distinct second keys under it
+    struct Pending {
+        uint32_t id;
+        const char* text;
+        size_t length;
+    };
+    std::vector<Pending> m_scratch;  // one element's values while it is read
 };

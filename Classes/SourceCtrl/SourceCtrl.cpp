@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "Common/LocalizedString.h"
 #include "Common/ZurEvadi.h"
@@ -122,6 +123,29 @@ SecondPropertyMap& nullFirstProperty() {
     return NULL_FIRST_PROPERTY;
 }
 
+// The whole file in one read of its size; null when it is not a readable
+// regular file.
+std::unique_ptr<unsigned char[]> readWholeFile(const std::string& path, size_t& size) {
+    size = 0;
+    if (!engine::Files::get().exists(path)) return nullptr;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    std::unique_ptr<unsigned char[]> bytes;
+    long end = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) end = std::ftell(f);
+    if (end >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+        const size_t want = static_cast<size_t>(end);
+        bytes.reset(new unsigned char[want > 0 ? want : 1]);
+        size = std::fread(bytes.get(), 1, want, f);
+        if (size != want || std::ferror(f)) {
+            bytes.reset();
+            size = 0;
+        }
+    }
+    std::fclose(f);
+    return bytes;
+}
+
 bool anyValue(const PropertyMap& map) {
     for (const auto& kv : map) {
         if (!kv.second.empty()) return true;
@@ -202,14 +226,13 @@ void SourceCtrl::CachePackFile(const char* packName) {
     engine::Files& files = engine::Files::get();
     const std::string path = files.fullPath(packName ? packName : "");
     size_t size = 0;
-    unsigned char* bytes = files.readData(path, &size);
+    std::unique_ptr<unsigned char[]> bytes = readWholeFile(path, size);
     if (!bytes) {
         engine::Log::print("SourceCtrl::CachePackFile() cannot read %s", path.c_str());
     } else {
-        FileInfo::readPack(bytes, size, path.c_str(), [this, &files](std::string name, FileInfo file) {
+        FileInfo::readPack(bytes.get(), size, path.c_str(), [this, &files](std::string name, FileInfo file) {
             m_cache[files.fullPath(name)] = std::move(file);
         });
-        std::free(bytes);
     }
     engine::Log::print("%s ---- time: %dms", "CachePackFile End",
                        static_cast<int>(engine::Clock::monotonicMs() - start));

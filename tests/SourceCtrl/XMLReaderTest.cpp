@@ -242,6 +242,32 @@ TEST_F(XMLReaderTest, ShortIdUnderPrefixReadsEmpty) {
     EXPECT_STREQ(r.FindAttribute(4, 0, "V"), "e");
 }
 
+// The prefix index cuts the "ID" alike whether the rows' maps were made before
+// it (rows()) or not.
+TEST_F(XMLReaderTest, PrefixKeysAlikeWhenTheMapsWereMadeFirst) {
+    for (const bool mapsFirst : {false, true}) {
+        SCOPED_TRACE(mapsFirst);
+        engine::Log::clear();
+        BaseXMLReader body;
+        body.initXmlParse("xml/base/ShipBody.xml", true);
+        if (mapsFirst) body.rows();
+        body.initMapWithLevl("KindID", 4);
+        EXPECT_STREQ(body.FindAttribute(3, 17, "ID"), "17");
+        EXPECT_EQ(body.FindPropertyMap(3, 17).at("ID"), "17");
+        EXPECT_STREQ(body.FindAttributeBySecond(18, "Name"), "Hull 18");
+
+        BaseXMLReader levels;
+        levels.initXmlParse("xml/test/Levels.xml", true);
+        if (mapsFirst) levels.rows();
+        levels.initMapWithLevl("ID", 6);
+        EXPECT_TRUE(engine::Log::contains("BaseXMLReader::initMapWithLevl() ID \"Child\" shorter than 6"));
+        EXPECT_STREQ(levels.FindAttribute(4, 0, "ID"), "");
+        EXPECT_EQ(levels.FindPropertyMap(4, 0).at("ID"), "");
+        EXPECT_STREQ(levels.FindAttribute(4, 0, "V"), "e");
+        EXPECT_EQ(engine::Log::assertCount(), 0);
+    }
+}
+
 TEST_F(XMLReaderTest, LevelIndexTakesOnlyTheFirstMatchingRow) {
     BaseXMLReader r;
     r.initXmlParse("xml/test/Levels.xml", false);
@@ -335,6 +361,36 @@ TEST_F(XMLReaderTest, AttributeLookupsFollowEachRowsOwnAttributes) {
     EXPECT_STREQ(r.FindAttribute(1, 4, "New"), "child");
     EXPECT_STREQ(r.FindAttributeBySecond(4, "New"), "child");
     EXPECT_EQ(engine::Log::assertCount(), 0);
+}
+
+// Once a row's map is handed out it is what the lookups read: values changed
+// or removed there are found changed or missing; texts found before stay.
+TEST_F(XMLReaderTest, LookupsReadARowsMapOnceHandedOut) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Order.xml", false);
+    r.initMapWithLevl("ID", "K");
+    r.endXmlParse();
+    const char* before = r.FindAttribute(2, "A");
+    const char* childBefore = r.FindAttribute(1, 4, "V");
+    PropertyMap& row = r.FindPropertyMap(2);
+    EXPECT_EQ(row.at("A"), "a2");
+    row["A"] = "changed by a caller, long enough to leave the string's own buffer";
+    row.erase("B");
+    PropertyMap& child = r.FindPropertyMap(1, 4);
+    child["V"] = "";
+    EXPECT_EQ(r.FindAttribute(2, "A"), row["A"].c_str());
+    EXPECT_STREQ(before, "a2");
+    EXPECT_STREQ(childBefore, "four");
+    EXPECT_EQ(engine::Log::assertCount(), 0);
+    EXPECT_STREQ(r.FindAttribute(2, "B"), "");
+    EXPECT_TRUE(engine::Log::has(notFound(2, 0, "B")));
+    EXPECT_STREQ(r.FindAttribute(1, 4, "V"), "");
+    EXPECT_STREQ(r.FindAttributeBySecond(4, "V"), "");
+    // One map per row, however it is reached.
+    EXPECT_EQ(r.GetAllFirstProperty()[2], &row);
+    EXPECT_EQ(r.GetAllSecondProperty()[1][4], &child);
+    EXPECT_EQ(&r.FindPropertyMapBySecond(4), &child);
+    EXPECT_EQ(r.findRow(2), &row);
 }
 
 // Every value the ordered indexes hold is what the lookups return, the very
