@@ -27,10 +27,19 @@ struct ActionRunner::TargetEntry {
     Node* target = nullptr;
     const Object* key = nullptr;  // the target's object part
     std::vector<Entry> actions;
-    size_t live = 0;      // actions not removed
-    bool paused = false;  // mirrors m_paused
-    bool dirty = false;   // listed in m_dirty
-    bool removed = false;
+    size_t live = 0;    // actions not removed
+    // kPaused (mirrors m_paused) | kRemoved: the walk skips the target.
+    // kStoppedInStep: the action in its own step was stopped (cleared after it).
+    uint8_t halt = 0;
+    bool dirty = false; // listed in m_dirty
+
+    static constexpr uint8_t kPaused = 1;
+    static constexpr uint8_t kRemoved = 2;
+    static constexpr uint8_t kStoppedInStep = 4;
+    bool paused() const { return (halt & kPaused) != 0; }
+    bool removed() const { return (halt & kRemoved) != 0; }
+    void setPaused(bool on) { halt = static_cast<uint8_t>(on ? halt | kPaused : halt & ~kPaused); }
+    void markRemoved() { halt |= kRemoved; }
 };
 
 namespace {
@@ -82,7 +91,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
         auto fresh = std::make_unique<TargetEntry>();
         fresh->target = target;
         fresh->key = key(target);
-        fresh->paused = m_paused.count(key(target)) != 0;
+        fresh->setPaused(m_paused.count(key(target)) != 0);
         te = fresh.get();
         m_targets.push_back(std::move(fresh));
         m_byTarget.emplace(key(target), te);
@@ -90,7 +99,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
     }
     if (paused) {
         m_paused.insert(key(target));
-        te->paused = true;
+        te->setPaused(true);
     }
     action->retain();
     te->actions.push_back(Entry{action, m_phase + 1});
@@ -111,7 +120,7 @@ void ActionRunner::dropEntry(TargetEntry& te, Entry& e, bool callStop) {
     markDirty(te);
     if (e.action == m_stepping) {
         // Inside its own step: the step finishes, then the action is dropped.
-        m_steppingStopped = true;
+        te.halt |= TargetEntry::kStoppedInStep;
         return;
     }
     Action* a = e.action;
@@ -126,9 +135,9 @@ void ActionRunner::compact() {
     dirty.swap(m_dirty);
     for (TargetEntry* te : dirty) {
         te->dirty = false;
-        if (te->removed) continue;
+        if (te->removed()) continue;
         if (te->live == 0) {
-            te->removed = true;
+            te->markRemoved();
             ++m_deadTargets;
             auto found = m_byTarget.find(te->key);
             if (found != m_byTarget.end() && found->second == te) m_byTarget.erase(found);
@@ -144,7 +153,7 @@ void ActionRunner::compact() {
 
 void ActionRunner::sweepTargets() {
     m_targets.erase(std::remove_if(m_targets.begin(), m_targets.end(),
-                                   [](const std::unique_ptr<TargetEntry>& te) { return te->removed; }),
+                                   [](const std::unique_ptr<TargetEntry>& te) { return te->removed(); }),
                     m_targets.end());
     m_deadTargets = 0;
 }
@@ -171,7 +180,7 @@ void ActionRunner::removeAllActionsFromTarget(Node* target) {
     if (!te) return;
     {
         Busy busy(m_busy);
-        for (size_t i = 0; i < te->actions.size() && !te->removed; ++i) dropEntry(*te, te->actions[i], true);
+        for (size_t i = 0; i < te->actions.size() && !te->removed(); ++i) dropEntry(*te, te->actions[i], true);
     }
     compact();
 }
@@ -209,16 +218,34 @@ void ActionRunner::pauseTarget(Node* target) {
     if (!target) return;
     target->markEngineTarget();
     m_paused.insert(key(target));
-    if (TargetEntry* te = entryOf(target)) te->paused = true;
+    if (TargetEntry* te = entryOf(target)) te->setPaused(true);
 }
 
 void ActionRunner::resumeTarget(Node* target) {
     m_paused.erase(key(target));
-    if (TargetEntry* te = entryOf(target)) te->paused = false;
+    if (TargetEntry* te = entryOf(target)) te->setPaused(false);
 }
 
 bool ActionRunner::isTargetPaused(Node* target) const {
     return m_paused.count(key(target)) != 0;
+}
+
+// One step of an action; answers whether it reached its end. Plain
+// intervals, nearly every action that runs, are stepped inline.
+inline bool ActionRunner::stepAction(Action* a, double dt) {
+    if (a->stepKind() == Action::StepKind::PlainInterval) [[likely]]
+        return static_cast<ActionInterval*>(a)->stepPlain(dt);
+    return stepOther(a, dt);
+}
+
+bool ActionRunner::stepOther(Action* a, double dt) {
+    if (a->isInterval()) {
+        auto* ai = static_cast<ActionInterval*>(a);
+        ai->step(dt);
+        return ai->isDone();
+    }
+    a->step(dt);
+    return a->isDone();
 }
 
 void ActionRunner::update(double dt) {
@@ -227,49 +254,44 @@ void ActionRunner::update(double dt) {
         ENGINE_ASSERT(false, "ActionRunner::update() called from inside an action");
         return;
     }
-    ++m_phase;
+    const uint64_t phase = ++m_phase;
     m_inUpdate = true;
-    // Targets that first get an action during the walk wait for the next phase;
-    // no slot is unlinked before the walk ends.
-    const size_t count = m_targets.size();
-    for (size_t t = 0; t < count && t < m_targets.size(); ++t) {
+    // Targets that first get an action during the walk hold only actions of
+    // the next phase; no slot is unlinked before the walk ends.
+    for (size_t t = 0; t < m_targets.size(); ++t) {
         TargetEntry* te = m_targets[t].get();
-        if (te->removed || te->paused) continue;
+        if (te->halt) continue;  // removed or paused
         Node* node = te->target;
         Object::holdForStep(node);
         // Actions added during the walk wait for the next phase, so the count
         // is taken once; the entries are re-read (a step may grow the list).
         const size_t n = te->actions.size();
         for (size_t i = 0; i < n; ++i) {
-            Entry& e = te->actions[i];
-            if (e.activeFrom > m_phase) continue;  // removed, or added during this phase
-            if (te->paused) break;
+            const Entry& e = te->actions[i];
+            if (e.activeFrom > phase) continue;  // removed, or added during this phase
             Action* a = e.action;
             m_stepping = a;
-            m_steppingStopped = false;
-            bool done;
-            if (a->isInterval()) {
-                auto* ai = static_cast<ActionInterval*>(a);
-                ai->step(dt);
-                done = !m_steppingStopped && !te->removed && ai->isDone();
-            } else {
-                a->step(dt);
-                done = !m_steppingStopped && !te->removed && a->isDone();
-            }
+            const bool done = stepAction(a, dt);
             m_stepping = nullptr;
-            if (m_steppingStopped) {
-                // Stopped from inside its own step: the runner's reference goes now.
-                a->stop();
-                a->release();
+            if (te->halt) [[unlikely]] {
+                if (te->halt & TargetEntry::kStoppedInStep) {
+                    // Stopped from inside its own step: the runner's reference goes now.
+                    te->halt &= static_cast<uint8_t>(~TargetEntry::kStoppedInStep);
+                    a->stop();
+                    a->release();
+                } else if (done && !te->removed()) {
+                    dropEntry(*te, te->actions[i], true);
+                }
+                if (te->halt) break;  // paused, or the target went, during the step
             } else if (done) {
                 dropEntry(*te, te->actions[i], true);
+                if (te->halt) break;
             }
-            if (te->removed) break;  // the target went during the step
         }
         // A target whose last owner let go during its step lives until the drain.
-        Object::holdForStep(nullptr);
         if (Object::heldDiedDuringStep()) node->autorelease();
     }
+    Object::holdForStep(nullptr);
     m_inUpdate = false;
     compact();
     // One sweep a phase for the slots of targets that went during it.
@@ -284,7 +306,7 @@ void ActionRunner::reset() {
     m_dirty.clear();
     m_deadTargets = 0;
     for (auto& te : targets) {
-        te->removed = true;
+        te->markRemoved();
         for (Entry& e : te->actions)
             if (!e.removed()) {
                 e.activeFrom = kNever;
@@ -299,7 +321,7 @@ void ActionRunner::targetGone(Object* target) {
     if (it == m_byTarget.end()) return;
     TargetEntry* te = it->second;
     m_byTarget.erase(it);
-    te->removed = true;
+    te->markRemoved();
     te->live = 0;
     ++m_deadTargets;
     {
