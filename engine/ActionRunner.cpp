@@ -233,7 +233,7 @@ bool ActionRunner::isTargetPaused(Node* target) const {
 // One step of an action; answers whether it reached its end. Plain
 // intervals, nearly every action that runs, are stepped inline.
 inline bool ActionRunner::stepAction(Action* a, double dt) {
-    if (a->stepKind() == Action::StepKind::PlainInterval) [[likely]]
+    if (__builtin_expect(a->stepKind() == Action::StepKind::PlainInterval, 1))
         return static_cast<ActionInterval*>(a)->stepPlain(dt);
     return stepOther(a, dt);
 }
@@ -260,6 +260,17 @@ void ActionRunner::update(double dt) {
     // the next phase; no slot is unlinked before the walk ends.
     for (size_t t = 0; t < m_targets.size(); ++t) {
         TargetEntry* te = m_targets[t].get();
+        // The walk chases pointers (entry, actions, node): fetch ahead.
+        const size_t count = m_targets.size();
+        if (t + 6 < count) __builtin_prefetch(m_targets[t + 6].get());
+        if (t + 3 < count) {
+            const TargetEntry* ahead = m_targets[t + 3].get();
+            __builtin_prefetch(ahead->target);
+            const Entry* first = ahead->actions.data();
+            const size_t n = ahead->actions.size();
+            if (n > 0) __builtin_prefetch(first[0].action);
+            if (n > 1) __builtin_prefetch(first[1].action);
+        }
         if (te->halt) continue;  // removed or paused
         Node* node = te->target;
         Object::holdForStep(node);
@@ -273,7 +284,7 @@ void ActionRunner::update(double dt) {
             m_stepping = a;
             const bool done = stepAction(a, dt);
             m_stepping = nullptr;
-            if (te->halt) [[unlikely]] {
+            if (__builtin_expect(te->halt != 0, 0)) {
                 if (te->halt & TargetEntry::kStoppedInStep) {
                     // Stopped from inside its own step: the runner's reference goes now.
                     te->halt &= static_cast<uint8_t>(~TargetEntry::kStoppedInStep);
