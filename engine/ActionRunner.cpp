@@ -262,7 +262,6 @@ void ActionRunner::update(double dt) {
         TargetEntry* te = m_targets[t].get();
         // The walk chases pointers (entry, actions, node): fetch ahead.
         const size_t count = m_targets.size();
-        if (t + 6 < count) __builtin_prefetch(m_targets[t + 6].get());
         if (t + 3 < count) {
             const TargetEntry* ahead = m_targets[t + 3].get();
             __builtin_prefetch(ahead->target);
