@@ -23,15 +23,90 @@ struct ActionRunner::Entry {
     bool removed() const { return activeFrom == kNever; }
 };
 
+namespace {
+
+// A target's entries in run order: two in place (most targets run one or
+// two actions), more on the heap. Read them by index: an add may move them.
+template <class Entry>
+class EntryList {
+public:
+    EntryList() = default;
+    EntryList(const EntryList&) = delete;
+    EntryList& operator=(const EntryList&) = delete;
+    ~EntryList() { freeHeap(); }
+
+    size_t size() const { return m_size; }
+    Entry* data() { return m_data; }
+    const Entry* data() const { return m_data; }
+    Entry& operator[](size_t i) { return m_data[i]; }
+    Entry* begin() { return m_data; }
+    Entry* end() { return m_data + m_size; }
+    const Entry* begin() const { return m_data; }
+    const Entry* end() const { return m_data + m_size; }
+
+    void push_back(const Entry& e) {
+        if (m_size == m_capacity) grow();
+        m_data[m_size++] = e;
+    }
+    // Drops the removed entries, keeping the order of the rest.
+    void eraseRemoved() {
+        size_t kept = 0;
+        for (size_t i = 0; i < m_size; ++i)
+            if (!m_data[i].removed()) m_data[kept++] = m_data[i];
+        m_size = kept;
+    }
+    void clear() {
+        freeHeap();
+        m_size = 0;
+    }
+    // Takes the other list's entries and leaves it empty; this one must be empty.
+    void takeFrom(EntryList& other) {
+        if (other.m_data == other.m_inline) {
+            std::copy(other.begin(), other.end(), m_inline);
+        } else {
+            m_data = other.m_data;
+            m_capacity = other.m_capacity;
+            other.m_data = other.m_inline;
+            other.m_capacity = kInline;
+        }
+        m_size = other.m_size;
+        other.m_size = 0;
+    }
+
+private:
+    static constexpr size_t kInline = 2;
+    void grow() {
+        const size_t capacity = m_capacity * 2;
+        Entry* heap = new Entry[capacity];
+        std::copy(begin(), end(), heap);
+        freeHeap();
+        m_data = heap;
+        m_capacity = capacity;
+    }
+    void freeHeap() {
+        if (m_data != m_inline) delete[] m_data;
+        m_data = m_inline;
+        m_capacity = kInline;
+    }
+
+    Entry* m_data = m_inline;
+    size_t m_size = 0;
+    size_t m_capacity = kInline;
+    Entry m_inline[kInline];
+};
+
+}  // namespace
+
 struct ActionRunner::TargetEntry {
-    Node* target = nullptr;
-    const Object* key = nullptr;  // the target's object part
-    std::vector<Entry> actions;
-    size_t live = 0;    // actions not removed
+    // The walk reads the first four fields and the entries in place.
     // kPaused (mirrors m_paused) | kRemoved: the walk skips the target.
     // kStoppedInStep: the action in its own step was stopped (cleared after it).
     uint8_t halt = 0;
-    bool dirty = false; // listed in m_dirty
+    bool dirty = false;  // listed in m_dirty
+    Node* target = nullptr;
+    EntryList<Entry> actions;
+    const Object* key = nullptr;  // the target's object part
+    size_t live = 0;              // actions not removed
 
     static constexpr uint8_t kPaused = 1;
     static constexpr uint8_t kRemoved = 2;
@@ -141,11 +216,9 @@ void ActionRunner::compact() {
             ++m_deadTargets;
             auto found = m_byTarget.find(te->key);
             if (found != m_byTarget.end() && found->second == te) m_byTarget.erase(found);
-            std::vector<Entry>().swap(te->actions);
+            te->actions.clear();
         } else {
-            te->actions.erase(std::remove_if(te->actions.begin(), te->actions.end(),
-                                             [](const Entry& e) { return e.removed(); }),
-                              te->actions.end());
+            te->actions.eraseRemoved();
         }
     }
     if (m_deadTargets > 0 && m_deadTargets * 2 >= m_targets.size()) sweepTargets();
@@ -337,8 +410,8 @@ void ActionRunner::targetGone(Object* target) {
     {
         Busy busy(m_busy);
         // The target is gone: its actions are released without a stop.
-        std::vector<Entry> entries;
-        entries.swap(te->actions);
+        EntryList<Entry> entries;
+        entries.takeFrom(te->actions);
         for (Entry& e : entries)
             if (!e.removed()) {
                 e.activeFrom = kNever;
