@@ -126,6 +126,13 @@ struct Busy {
     int& m_depth;
 };
 
+// Nodes and actions span several cache lines: fetch the lines a step reads.
+template <int Lines>
+inline void prefetchLines(const void* p) {
+    const char* c = static_cast<const char*>(p);
+    for (int i = 0; i < Lines; ++i) __builtin_prefetch(c + 64 * i);
+}
+
 const Object* key(const Node* n) {
     return static_cast<const Object*>(n);
 }
@@ -337,11 +344,11 @@ void ActionRunner::update(double dt) {
         const size_t count = m_targets.size();
         if (t + 3 < count) {
             const TargetEntry* ahead = m_targets[t + 3].get();
-            __builtin_prefetch(ahead->target);
+            prefetchLines<4>(ahead->target);
             const Entry* first = ahead->actions.data();
             const size_t n = ahead->actions.size();
-            if (n > 0) __builtin_prefetch(first[0].action);
-            if (n > 1) __builtin_prefetch(first[1].action);
+            if (n > 0) prefetchLines<2>(first[0].action);
+            if (n > 1) prefetchLines<2>(first[1].action);
         }
         if (te->halt) continue;  // removed or paused
         Node* node = te->target;
