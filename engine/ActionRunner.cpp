@@ -50,8 +50,8 @@ public:
     }
     // Drops the removed entries, keeping the order of the rest.
     void eraseRemoved() {
-        size_t kept = 0;
-        for (size_t i = 0; i < m_size; ++i)
+        uint32_t kept = 0;
+        for (uint32_t i = 0; i < m_size; ++i)
             if (!m_data[i].removed()) m_data[kept++] = m_data[i];
         m_size = kept;
     }
@@ -74,9 +74,9 @@ public:
     }
 
 private:
-    static constexpr size_t kInline = 2;
+    static constexpr uint32_t kInline = 2;
     void grow() {
-        const size_t capacity = m_capacity * 2;
+        const uint32_t capacity = m_capacity * 2;
         Entry* heap = new Entry[capacity];
         std::copy(begin(), end(), heap);
         freeHeap();
@@ -90,23 +90,23 @@ private:
     }
 
     Entry* m_data = m_inline;
-    size_t m_size = 0;
-    size_t m_capacity = kInline;
+    uint32_t m_size = 0;  // 32-bit counts keep a target's slot small
+    uint32_t m_capacity = kInline;
     Entry m_inline[kInline];
 };
 
 }  // namespace
 
 struct ActionRunner::TargetEntry {
-    // The walk reads the first four fields and the entries in place.
+    // The walk reads halt, target and the entries in place; 72 bytes.
     // kPaused (mirrors m_paused) | kRemoved: the walk skips the target.
     // kStoppedInStep: the action in its own step was stopped (cleared after it).
     uint8_t halt = 0;
     bool dirty = false;  // listed in m_dirty
+    uint32_t live = 0;   // actions not removed
     Node* target = nullptr;
     EntryList<Entry> actions;
     const Object* key = nullptr;  // the target's object part
-    size_t live = 0;              // actions not removed
 
     static constexpr uint8_t kPaused = 1;
     static constexpr uint8_t kRemoved = 2;
