@@ -342,8 +342,8 @@ void ActionRunner::update(double dt) {
         TargetEntry* te = m_targets[t].get();
         // The walk chases pointers (entry, actions, node): fetch ahead.
         const size_t count = m_targets.size();
-        if (t + 3 < count) {
-            const TargetEntry* ahead = m_targets[t + 3].get();
+        if (t + 5 < count) {
+            const TargetEntry* ahead = m_targets[t + 5].get();
             prefetchLines<4>(ahead->target);
             const Entry* first = ahead->actions.data();
             const size_t n = ahead->actions.size();
