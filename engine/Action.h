@@ -7,6 +7,8 @@
 // takes effect (t = 1) in its first step; an instant fires once then.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Object.h"
 
 namespace engine {
@@ -48,16 +50,19 @@ public:
     Node* getOriginalTarget() const { return m_originalTarget; }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
-    // An ActionInterval: its step and isDone are final, so the runner calls
-    // them directly.
-    bool isInterval() const { return m_interval; }
+    // How the runner steps it: an ActionInterval's step and isDone are final,
+    // so the runner calls them directly; a plain interval (one that maps its
+    // time to update(t) itself) is stepped inline.
+    enum class StepKind : uint8_t { Other, Interval, PlainInterval };
+    StepKind stepKind() const { return m_stepKind; }
+    bool isInterval() const { return m_stepKind != StepKind::Other; }
 
 protected:
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
     double m_duration = 0;
     int m_tag = kInvalidTag;
-    bool m_interval = false;  // set by ActionInterval
+    StepKind m_stepKind = StepKind::Other;  // set by ActionInterval
 };
 
 }  // namespace engine

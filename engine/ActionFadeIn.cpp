@@ -12,7 +12,7 @@ ActionFadeIn* ActionFadeIn::create(float duration) {
 
 void ActionFadeIn::startWithTarget(Node* target) {
     ActionFadeTo::startWithTarget(target);
-    m_start = 0.f;
+    setStart(0.f);
 }
 
 Object* ActionFadeIn::copy() const {

@@ -12,7 +12,7 @@ ActionFadeOut* ActionFadeOut::create(float duration) {
 
 void ActionFadeOut::startWithTarget(Node* target) {
     ActionFadeTo::startWithTarget(target);
-    m_start = 255.f;
+    setStart(255.f);
 }
 
 Object* ActionFadeOut::copy() const {

@@ -14,7 +14,7 @@ ActionFadeTo* ActionFadeTo::create(float duration, uint8_t opacity) {
 void ActionFadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_opacityTarget = dynamic_cast<ColorOpacity*>(target);
-    if (m_opacityTarget) m_start = m_opacityTarget->getOpacity();
+    setStart(m_opacityTarget ? static_cast<float>(m_opacityTarget->getOpacity()) : m_start);
 }
 
 void ActionFadeTo::stop() {
@@ -23,9 +23,10 @@ void ActionFadeTo::stop() {
 }
 
 void ActionFadeTo::update(float t) {
-    ColorOpacity* co = m_target ? m_opacityTarget : nullptr;
+    // Set at start only for a target with the protocol, cleared by stop.
+    ColorOpacity* co = m_opacityTarget;
     if (!co) return;
-    co->setOpacity(clampToByte(m_start + (static_cast<float>(m_end) - m_start) * t));
+    co->setOpacity(clampToByte(m_start + m_change * t));
 }
 
 Object* ActionFadeTo::copy() const {

@@ -22,8 +22,15 @@ public:
     Object* copy() const override;
 
 protected:
+    // The opacity the fade starts from (kinds that start from a fixed value).
+    void setStart(float start) {
+        m_start = start;
+        m_change = static_cast<float>(m_end) - start;
+    }
+
     uint8_t m_end;
     float m_start = 255.f;
+    float m_change = 0.f;  // end - start
     ColorOpacity* m_opacityTarget = nullptr;  // the target's protocol part, read at start
 };
 

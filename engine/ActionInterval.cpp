@@ -5,7 +5,7 @@
 namespace engine {
 
 ActionInterval::ActionInterval(double duration, bool ownTimeline) : m_ownTimeline(ownTimeline) {
-    m_interval = true;
+    m_stepKind = ownTimeline ? StepKind::Interval : StepKind::PlainInterval;
     m_duration = (std::isnan(duration) || duration < 0) ? 0 : duration;
 }
 

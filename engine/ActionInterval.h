@@ -22,6 +22,18 @@ public:
 
     double getElapsed() const { return m_elapsed; }
 
+    // The runner's step of a plain interval (stepKind() == PlainInterval):
+    // the step, answering isDone(). Neither the elapsed time nor the
+    // duration changes during update(t), so the answer is read before it.
+    // The runner steps only what it started (elapsed from 0) by dt >= 0, so
+    // t needs no lower clamp.
+    bool stepPlain(double dt) {
+        m_elapsed += dt;
+        const bool done = isDone();
+        update(done ? 1.f : static_cast<float>(m_elapsed / m_duration));
+        return done;
+    }
+
 protected:
     double m_elapsed = 0;
 
@@ -38,7 +50,7 @@ inline void ActionInterval::step(double dt) {
     }
     // What Action::advanceTo does, without the extra call: not done means
     // the duration is above the tolerance.
-    update(done ? 1.f : static_cast<float>(std::max(0.0, m_elapsed / m_duration)));
+    update(done ? 1.f : std::max(0.f, static_cast<float>(m_elapsed / m_duration)));
 }
 
 }  // namespace engine

@@ -13,11 +13,12 @@ ActionMoveTo* ActionMoveTo::create(float duration, const Vec2& position) {
 void ActionMoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_start = target ? target->getPosition() : Vec2();
+    m_change = m_end - m_start;
 }
 
 void ActionMoveTo::update(float t) {
     if (!m_target) return;
-    m_target->setPosition(t == 1.f ? m_end : m_start + (m_end - m_start) * t);
+    m_target->setPosition(t == 1.f ? m_end : m_start + m_change * t);
 }
 
 Object* ActionMoveTo::copy() const {

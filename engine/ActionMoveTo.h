@@ -18,6 +18,7 @@ public:
 private:
     Vec2 m_start;
     Vec2 m_end;
+    Vec2 m_change;  // end - start
 };
 
 }  // namespace engine

@@ -23,14 +23,98 @@ struct ActionRunner::Entry {
     bool removed() const { return activeFrom == kNever; }
 };
 
+namespace {
+
+// A target's entries in run order: two in place (most targets run one or
+// two actions), more on the heap. Read them by index: an add may move them.
+template <class Entry>
+class EntryList {
+public:
+    EntryList() = default;
+    EntryList(const EntryList&) = delete;
+    EntryList& operator=(const EntryList&) = delete;
+    ~EntryList() { freeHeap(); }
+
+    size_t size() const { return m_size; }
+    Entry* data() { return m_data; }
+    const Entry* data() const { return m_data; }
+    Entry& operator[](size_t i) { return m_data[i]; }
+    Entry* begin() { return m_data; }
+    Entry* end() { return m_data + m_size; }
+    const Entry* begin() const { return m_data; }
+    const Entry* end() const { return m_data + m_size; }
+
+    void push_back(const Entry& e) {
+        if (m_size == m_capacity) grow();
+        m_data[m_size++] = e;
+    }
+    // Drops the removed entries, keeping the order of the rest.
+    void eraseRemoved() {
+        uint32_t kept = 0;
+        for (uint32_t i = 0; i < m_size; ++i)
+            if (!m_data[i].removed()) m_data[kept++] = m_data[i];
+        m_size = kept;
+    }
+    void clear() {
+        freeHeap();
+        m_size = 0;
+    }
+    // Takes the other list's entries and leaves it empty; this one must be empty.
+    void takeFrom(EntryList& other) {
+        if (other.m_data == other.m_inline) {
+            std::copy(other.begin(), other.end(), m_inline);
+        } else {
+            m_data = other.m_data;
+            m_capacity = other.m_capacity;
+            other.m_data = other.m_inline;
+            other.m_capacity = kInline;
+        }
+        m_size = other.m_size;
+        other.m_size = 0;
+    }
+
+private:
+    static constexpr uint32_t kInline = 2;
+    void grow() {
+        const uint32_t capacity = m_capacity * 2;
+        Entry* heap = new Entry[capacity];
+        std::copy(begin(), end(), heap);
+        freeHeap();
+        m_data = heap;
+        m_capacity = capacity;
+    }
+    void freeHeap() {
+        if (m_data != m_inline) delete[] m_data;
+        m_data = m_inline;
+        m_capacity = kInline;
+    }
+
+    Entry* m_data = m_inline;
+    uint32_t m_size = 0;  // 32-bit counts keep a target's slot small
+    uint32_t m_capacity = kInline;
+    Entry m_inline[kInline];
+};
+
+}  // namespace
+
 struct ActionRunner::TargetEntry {
+    // The walk reads halt, target and the entries in place; 72 bytes.
+    // kPaused (mirrors m_paused) | kRemoved: the walk skips the target.
+    // kStoppedInStep: the action in its own step was stopped (cleared after it).
+    uint8_t halt = 0;
+    bool dirty = false;  // listed in m_dirty
+    uint32_t live = 0;   // actions not removed
     Node* target = nullptr;
+    EntryList<Entry> actions;
     const Object* key = nullptr;  // the target's object part
-    std::vector<Entry> actions;
-    size_t live = 0;      // actions not removed
-    bool paused = false;  // mirrors m_paused
-    bool dirty = false;   // listed in m_dirty
-    bool removed = false;
+
+    static constexpr uint8_t kPaused = 1;
+    static constexpr uint8_t kRemoved = 2;
+    static constexpr uint8_t kStoppedInStep = 4;
+    bool paused() const { return (halt & kPaused) != 0; }
+    bool removed() const { return (halt & kRemoved) != 0; }
+    void setPaused(bool on) { halt = static_cast<uint8_t>(on ? halt | kPaused : halt & ~kPaused); }
+    void markRemoved() { halt |= kRemoved; }
 };
 
 namespace {
@@ -41,6 +125,13 @@ struct Busy {
     ~Busy() { --m_depth; }
     int& m_depth;
 };
+
+// Nodes and actions span several cache lines: fetch the lines a step reads.
+template <int Lines>
+inline void prefetchLines(const void* p) {
+    const char* c = static_cast<const char*>(p);
+    for (int i = 0; i < Lines; ++i) __builtin_prefetch(c + 64 * i);
+}
 
 const Object* key(const Node* n) {
     return static_cast<const Object*>(n);
@@ -82,7 +173,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
         auto fresh = std::make_unique<TargetEntry>();
         fresh->target = target;
         fresh->key = key(target);
-        fresh->paused = m_paused.count(key(target)) != 0;
+        fresh->setPaused(m_paused.count(key(target)) != 0);
         te = fresh.get();
         m_targets.push_back(std::move(fresh));
         m_byTarget.emplace(key(target), te);
@@ -90,7 +181,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
     }
     if (paused) {
         m_paused.insert(key(target));
-        te->paused = true;
+        te->setPaused(true);
     }
     action->retain();
     te->actions.push_back(Entry{action, m_phase + 1});
@@ -111,7 +202,7 @@ void ActionRunner::dropEntry(TargetEntry& te, Entry& e, bool callStop) {
     markDirty(te);
     if (e.action == m_stepping) {
         // Inside its own step: the step finishes, then the action is dropped.
-        m_steppingStopped = true;
+        te.halt |= TargetEntry::kStoppedInStep;
         return;
     }
     Action* a = e.action;
@@ -126,17 +217,15 @@ void ActionRunner::compact() {
     dirty.swap(m_dirty);
     for (TargetEntry* te : dirty) {
         te->dirty = false;
-        if (te->removed) continue;
+        if (te->removed()) continue;
         if (te->live == 0) {
-            te->removed = true;
+            te->markRemoved();
             ++m_deadTargets;
             auto found = m_byTarget.find(te->key);
             if (found != m_byTarget.end() && found->second == te) m_byTarget.erase(found);
-            std::vector<Entry>().swap(te->actions);
+            te->actions.clear();
         } else {
-            te->actions.erase(std::remove_if(te->actions.begin(), te->actions.end(),
-                                             [](const Entry& e) { return e.removed(); }),
-                              te->actions.end());
+            te->actions.eraseRemoved();
         }
     }
     if (m_deadTargets > 0 && m_deadTargets * 2 >= m_targets.size()) sweepTargets();
@@ -144,7 +233,7 @@ void ActionRunner::compact() {
 
 void ActionRunner::sweepTargets() {
     m_targets.erase(std::remove_if(m_targets.begin(), m_targets.end(),
-                                   [](const std::unique_ptr<TargetEntry>& te) { return te->removed; }),
+                                   [](const std::unique_ptr<TargetEntry>& te) { return te->removed(); }),
                     m_targets.end());
     m_deadTargets = 0;
 }
@@ -171,7 +260,7 @@ void ActionRunner::removeAllActionsFromTarget(Node* target) {
     if (!te) return;
     {
         Busy busy(m_busy);
-        for (size_t i = 0; i < te->actions.size() && !te->removed; ++i) dropEntry(*te, te->actions[i], true);
+        for (size_t i = 0; i < te->actions.size() && !te->removed(); ++i) dropEntry(*te, te->actions[i], true);
     }
     compact();
 }
@@ -209,16 +298,34 @@ void ActionRunner::pauseTarget(Node* target) {
     if (!target) return;
     target->markEngineTarget();
     m_paused.insert(key(target));
-    if (TargetEntry* te = entryOf(target)) te->paused = true;
+    if (TargetEntry* te = entryOf(target)) te->setPaused(true);
 }
 
 void ActionRunner::resumeTarget(Node* target) {
     m_paused.erase(key(target));
-    if (TargetEntry* te = entryOf(target)) te->paused = false;
+    if (TargetEntry* te = entryOf(target)) te->setPaused(false);
 }
 
 bool ActionRunner::isTargetPaused(Node* target) const {
     return m_paused.count(key(target)) != 0;
+}
+
+// One step of an action; answers whether it reached its end. Plain
+// intervals, nearly every action that runs, are stepped inline.
+inline bool ActionRunner::stepAction(Action* a, double dt) {
+    if (__builtin_expect(a->stepKind() == Action::StepKind::PlainInterval, 1))
+        return static_cast<ActionInterval*>(a)->stepPlain(dt);
+    return stepOther(a, dt);
+}
+
+bool ActionRunner::stepOther(Action* a, double dt) {
+    if (a->isInterval()) {
+        auto* ai = static_cast<ActionInterval*>(a);
+        ai->step(dt);
+        return ai->isDone();
+    }
+    a->step(dt);
+    return a->isDone();
 }
 
 void ActionRunner::update(double dt) {
@@ -227,49 +334,54 @@ void ActionRunner::update(double dt) {
         ENGINE_ASSERT(false, "ActionRunner::update() called from inside an action");
         return;
     }
-    ++m_phase;
+    const uint64_t phase = ++m_phase;
     m_inUpdate = true;
-    // Targets that first get an action during the walk wait for the next phase;
-    // no slot is unlinked before the walk ends.
-    const size_t count = m_targets.size();
-    for (size_t t = 0; t < count && t < m_targets.size(); ++t) {
+    // Targets that first get an action during the walk hold only actions of
+    // the next phase; no slot is unlinked before the walk ends.
+    for (size_t t = 0; t < m_targets.size(); ++t) {
         TargetEntry* te = m_targets[t].get();
-        if (te->removed || te->paused) continue;
+        // The walk chases pointers (entry, actions, node): fetch ahead.
+        const size_t count = m_targets.size();
+        if (t + 5 < count) {
+            const TargetEntry* ahead = m_targets[t + 5].get();
+            prefetchLines<4>(ahead->target);
+            const Entry* first = ahead->actions.data();
+            const size_t n = ahead->actions.size();
+            if (n > 0) prefetchLines<2>(first[0].action);
+            if (n > 1) prefetchLines<2>(first[1].action);
+        }
+        if (te->halt) continue;  // removed or paused
         Node* node = te->target;
         Object::holdForStep(node);
         // Actions added during the walk wait for the next phase, so the count
         // is taken once; the entries are re-read (a step may grow the list).
         const size_t n = te->actions.size();
         for (size_t i = 0; i < n; ++i) {
-            Entry& e = te->actions[i];
-            if (e.activeFrom > m_phase) continue;  // removed, or added during this phase
-            if (te->paused) break;
+            const Entry& e = te->actions[i];
+            if (e.activeFrom > phase) continue;  // removed, or added during this phase
             Action* a = e.action;
             m_stepping = a;
-            m_steppingStopped = false;
-            bool done;
-            if (a->isInterval()) {
-                auto* ai = static_cast<ActionInterval*>(a);
-                ai->step(dt);
-                done = !m_steppingStopped && !te->removed && ai->isDone();
-            } else {
-                a->step(dt);
-                done = !m_steppingStopped && !te->removed && a->isDone();
-            }
+            const bool done = stepAction(a, dt);
             m_stepping = nullptr;
-            if (m_steppingStopped) {
-                // Stopped from inside its own step: the runner's reference goes now.
-                a->stop();
-                a->release();
+            if (__builtin_expect(te->halt != 0, 0)) {
+                if (te->halt & TargetEntry::kStoppedInStep) {
+                    // Stopped from inside its own step: the runner's reference goes now.
+                    te->halt &= static_cast<uint8_t>(~TargetEntry::kStoppedInStep);
+                    a->stop();
+                    a->release();
+                } else if (done && !te->removed()) {
+                    dropEntry(*te, te->actions[i], true);
+                }
+                if (te->halt) break;  // paused, or the target went, during the step
             } else if (done) {
                 dropEntry(*te, te->actions[i], true);
+                if (te->halt) break;
             }
-            if (te->removed) break;  // the target went during the step
         }
         // A target whose last owner let go during its step lives until the drain.
-        Object::holdForStep(nullptr);
         if (Object::heldDiedDuringStep()) node->autorelease();
     }
+    Object::holdForStep(nullptr);
     m_inUpdate = false;
     compact();
     // One sweep a phase for the slots of targets that went during it.
@@ -284,7 +396,7 @@ void ActionRunner::reset() {
     m_dirty.clear();
     m_deadTargets = 0;
     for (auto& te : targets) {
-        te->removed = true;
+        te->markRemoved();
         for (Entry& e : te->actions)
             if (!e.removed()) {
                 e.activeFrom = kNever;
@@ -299,14 +411,14 @@ void ActionRunner::targetGone(Object* target) {
     if (it == m_byTarget.end()) return;
     TargetEntry* te = it->second;
     m_byTarget.erase(it);
-    te->removed = true;
+    te->markRemoved();
     te->live = 0;
     ++m_deadTargets;
     {
         Busy busy(m_busy);
         // The target is gone: its actions are released without a stop.
-        std::vector<Entry> entries;
-        entries.swap(te->actions);
+        EntryList<Entry> entries;
+        entries.takeFrom(te->actions);
         for (Entry& e : entries)
             if (!e.removed()) {
                 e.activeFrom = kNever;

@@ -59,6 +59,8 @@ private:
     TargetEntry* entryOf(Node* target) const;
     void dropEntry(TargetEntry& te, Entry& e, bool callStop);
     void markDirty(TargetEntry& te);
+    bool stepAction(Action* a, double dt);
+    [[gnu::noinline]] bool stepOther(Action* a, double dt);
     // Settles the targets touched since the last call; each costs its own
     // actions. Dead target slots are swept once they are half the list.
     void compact();
@@ -72,7 +74,6 @@ private:
     std::vector<TargetEntry*> m_dirty;  // targets that lost an action
     size_t m_deadTargets = 0;           // removed slots still in m_targets
     Action* m_stepping = nullptr;       // the action inside its own step
-    bool m_steppingStopped = false;
     uint64_t m_phase = 0;
     bool m_inUpdate = false;
     int m_busy = 0;  // walks under way; compaction waits for them

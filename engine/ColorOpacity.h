@@ -37,9 +37,10 @@ public:
     virtual void setOpacityModifyRGB(bool on) { m_opacityModifiesColor = on; }
     virtual bool isOpacityModifyRGB() const { return m_opacityModifiesColor; }
 
-    // Called by the parent's cascade with its displayed value.
-    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
-    virtual void updateDisplayedColor(const Color3B& parentColor);
+    // Called by the parent's cascade with its displayed value; kinds react
+    // to the change in displayedChanged().
+    void updateDisplayedOpacity(uint8_t parentOpacity);
+    void updateDisplayedColor(const Color3B& parentColor);
 
     // The colour a draw records: the displayed colour and opacity, the colour
     // premultiplied by the opacity when opacity modifies colour.

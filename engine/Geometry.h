@@ -154,10 +154,11 @@ struct AffineTransform {
 };
 
 // Clamped to 0..255, then truncated (eased colour and opacity values overshoot).
+// NaN reads 0. Written as two selects, which compile to min/max.
 inline uint8_t clampToByte(float v) {
-    if (!(v > 0.f)) return 0;
-    if (v >= 255.f) return 255;
-    return static_cast<uint8_t>(v);
+    float c = v > 0.f ? v : 0.f;
+    c = c < 255.f ? c : 255.f;
+    return static_cast<uint8_t>(static_cast<int>(c));
 }
 
 // The leading-number rule: skip blanks, read the longest decimal prefix (sign,

@@ -1,6 +1,9 @@
 // The director: window and view, the running scene, and the frame step.
 //
 // API changes (newest first):
+//   2026-12-28  ColorOpacity::updateDisplayedOpacity/updateDisplayedColor are not
+//               virtual (kinds react in displayedChanged). Action::stepKind and
+//               ActionInterval::stepPlain (the runner steps plain intervals inline).
 //   2026-12-27  DrawRecord gained tag; textureRect, flipX, flipY and rotated for
 //               sprites; font, fontSize and lines for labels. Interval moves and
 //               jumps follow an eased value past 1 (only t == 1 lands on the end).

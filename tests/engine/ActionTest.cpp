@@ -476,6 +476,52 @@ TEST_F(ActionTest, TargetOrderSurvivesStopsRestartsAndMassRemoval) {
     EXPECT_EQ(g_trace, want);
 }
 
+// A target's own actions keep their run order while its steps add more of
+// them (past the two a target keeps in place), stop a later one, stop
+// themselves and pause the target.
+TEST_F(ActionTest, OneTargetsActionsKeepRunOrderWhileItsStepsChangeThem) {
+    Recorder* r = addRecorder();
+    bool grown = false, stopNow = false, pauseNow = false;
+    r->runAction(StepMark::make("a", [&] {
+        if (grown) return;
+        grown = true;
+        r->runAction(StepMark::make("x"));
+        r->runAction(StepMark::make("y"))->setTag(2);
+        r->runAction(StepMark::make("z", [&] {
+            if (stopNow) r->stopActionByTag(3);
+        }))->setTag(3);
+    }));
+    r->runAction(StepMark::make("b", [&] {
+        if (stopNow) r->stopActionByTag(2);
+        if (pauseNow) r->pauseSchedulerAndActions();
+        pauseNow = false;
+    }));
+    Stage::get().step(0.1);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "b"})) << "x, y and z wait for the next phase";
+    g_trace.clear();
+    Stage::get().step(0.1);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "b", "x", "y", "z"}));
+    EXPECT_EQ(r->numberOfRunningActions(), 5);
+
+    stopNow = true;  // b stops y before its turn; z stops itself
+    g_trace.clear();
+    Stage::get().step(0.1);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "b", "x", "z"}));
+    EXPECT_EQ(r->numberOfRunningActions(), 3);
+    stopNow = false;
+
+    pauseNow = true;  // b pauses its own target: x waits
+    g_trace.clear();
+    Stage::get().step(0.1);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "b"}));
+    g_trace.clear();
+    Stage::get().step(0.1);
+    EXPECT_TRUE(g_trace.empty());
+    r->resumeSchedulerAndActions();
+    Stage::get().step(0.1);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a", "b", "x"}));
+}
+
 // A target let go by its last owner during its own step and taken in again
 // in the same step lives on with its new owner.
 TEST_F(ActionTest, ATargetReparentedDuringItsOwnStepSurvivesTheDrain) {
