@@ -98,7 +98,9 @@ void runPool(benchmark::State& state) {
     // One iteration: wait for a receive's records, post them.
     long round = 0;
     for (auto _ : state) {
-        while (!net->isPosting()) {
+        // As the hand-off waits: spin a little, then yield the core.
+        for (int i = 0; !net->isPosting(); ++i) {
+            if (i >= 256) std::this_thread::yield();
         }
         net->disposeMessage(0.f);
         ++round;
