@@ -42,7 +42,6 @@ struct CancelArg {
 // How long the hand-off spins before it sleeps: a main thread that is
 // already waiting posts within it, and the sleep and wake-up are saved.
 constexpr auto kHandOffSpin = std::chrono::microseconds(50);
-constexpr int kHandOffPauses = 256;
 
 inline void cpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -613,6 +612,16 @@ bool NetCtrl::feedReceived(const char* bytes, int count) {
     return pushRecDataToPool(m_recBuff, count);
 }
 
+bool NetCtrl::waitForPosting(int timeoutMs) {
+    const auto spinEnd = std::chrono::steady_clock::now() + kHandOffSpin;
+    for (int i = 1; !m_posting.load(std::memory_order_acquire); ++i) {
+        cpuRelax();
+        if (i % 64 == 0 && std::chrono::steady_clock::now() >= spinEnd) break;
+    }
+    std::unique_lock<std::mutex> lk(m_recLock);
+    return m_readyCv.wait_for(lk, std::chrono::milliseconds(timeoutMs), [this] { return m_posting.load(); });
+}
+
 size_t NetCtrl::getRecMsgCount() const {
     std::lock_guard<std::mutex> lk(m_recLock);
     return m_recMsgs.size();
@@ -625,16 +634,13 @@ void NetCtrl::excuteDisposeMsg() {
     if (m_recMsgs.empty()) return;
     m_posting.store(true);
     lk.unlock();
-    // Spin a little, then yield (the main thread may wait for this core),
-    // then sleep.
+    m_readyCv.notify_all();
+    // Spin a little, then sleep. (Yielding instead would lose the core for
+    // a whole time slice on a busy machine.)
     const auto spinEnd = std::chrono::steady_clock::now() + kHandOffSpin;
     for (int i = 1; m_posting.load(std::memory_order_acquire); ++i) {
-        if (i < kHandOffPauses) {
-            cpuRelax();
-            continue;
-        }
-        std::this_thread::yield();
-        if (i % 8 == 0 && std::chrono::steady_clock::now() >= spinEnd) break;
+        cpuRelax();
+        if (i % 64 == 0 && std::chrono::steady_clock::now() >= spinEnd) break;
     }
     lk.lock();
     while (m_posting.load() && !stale(generation) && !m_closeFlag.load())
@@ -655,16 +661,19 @@ void NetCtrl::disposeMessage(float delta) {
     // one id is posted in one go.
     engine::Notifier& notifier = engine::Notifier::get();
     PostRun run{m_postMsgs.data(), m_postMsgs.data() + m_postMsgs.size(), m_postMsgs.data()};
+    std::vector<engine::Object*> objects;
+    objects.swap(m_postObjs);  // its room is reused
     for (SMessage** at = run.begin; at != run.end;) {
         const int id = (*at)->GetMsgIDInt();
         SMessage** stop = at + 1;
         while (stop != run.end && (*stop)->GetMsgIDInt() == id) ++stop;
-        m_postObjs.assign(at, stop);
-        notifier.postIdEach(id, m_postObjs.data(), m_postObjs.size(), &NetCtrl::afterPost, &run);
+        objects.assign(at, stop);
+        notifier.postIdEach(id, objects.data(), objects.size(), &NetCtrl::afterPost, &run);
         at = stop;
     }
     m_postMsgs.clear();
-    m_postObjs.clear();
+    objects.clear();
+    m_postObjs.swap(objects);
     {
         std::lock_guard<std::mutex> lk(m_recLock);
         // A new connection thread started by a handler may have handed over

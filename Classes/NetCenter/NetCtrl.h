@@ -164,6 +164,9 @@ public:
     int getRecReadPos() const { return m_recRead; }
     size_t getRecMsgCount() const;
     bool isPosting() const { return m_posting.load(); }
+    // Waits up to `timeoutMs` until received records wait to be posted
+    // (spinning a little first); true when they do.
+    bool waitForPosting(int timeoutMs);
     // Copies bytes into the receive buffer at the fill position, as a receive
     // would, and cuts them; for the benchmark and pool tests (no thread running).
     // When the room at the end is too small the unread bytes move to the start
@@ -484,6 +487,7 @@ private:
     mutable std::mutex m_sendLock;
     mutable std::mutex m_recLock;
     std::condition_variable m_postedCv;  // m_recLock: posting flag cleared, or leave
+    std::condition_variable m_readyCv;   // m_recLock: posting flag set
 
     // Thread bookkeeping: m_threadLock.
     mutable std::mutex m_threadLock;
