@@ -357,3 +357,14 @@ TEST_F(NetCtrlPool, PayloadsSurviveTheReuseOfTheReceiveBuffer) {
     EXPECT_EQ(std::vector<uint8_t>(p, p + kept[0]->GetMsgLength()), keep);
     for (SMessage* m : kept) m->release();
 }
+
+TEST_F(NetCtrlPool, WaitForPostingReturnsWhenRecordsAreHandedOver) {
+    EXPECT_FALSE(net->waitForPosting(20));  // nothing cut
+    ASSERT_TRUE(feed(pattern(1, 4, 1)));
+    std::thread handoff([this] { net->excuteDisposeMsg(); });
+    EXPECT_TRUE(net->waitForPosting(5000));
+    net->disposeMessage(0.f);
+    handoff.join();
+    ASSERT_EQ(recorder->got.size(), 1u);
+    EXPECT_FALSE(net->isPosting());
+}
