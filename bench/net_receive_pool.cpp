@@ -2,7 +2,9 @@
 // same run. Per iteration one 64 KiB receive is cut into records on a helper
 // thread playing the connection thread, handed to the benchmark thread (the
 // main thread), posted there to one observer, and the helper waits until it
-// was posted. Debug log lines are off, as a build that wants speed has them.
+// was posted; the benchmark thread waits for each receive as the hand-off
+// does (a short spin, then a sleep). Debug log lines are off, as a build that
+// wants speed has them.
 //
 // References, over the same bytes:
 //   BareLoop  allocates, copies and calls one function per record (16 bytes)
@@ -98,7 +100,7 @@ void runPool(benchmark::State& state) {
     // One iteration: wait for a receive's records, post them.
     long round = 0;
     for (auto _ : state) {
-        while (!net->isPosting()) {
+        while (!net->waitForPosting(100)) {
         }
         net->disposeMessage(0.f);
         ++round;

@@ -1,8 +1,11 @@
 #include "engine/Notifier.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +20,8 @@ struct Entry {
     NotifyFn callback = nullptr;
     std::string name;
     WeakRef<Object> sender;  // null raw pointer: no filter
-    bool live = true;        // guarded by Impl::mutex
+    // Written under Impl::mutex; read without it by a run of posts.
+    std::atomic<bool> live{true};
 };
 using EntryPtr = std::shared_ptr<Entry>;
 
@@ -28,26 +32,82 @@ struct NameList {
     size_t live = 0;
     size_t dead = 0;
     int posting = 0;  // posts walking this list
+    std::string name;
+    bool retired = false;  // dropped by a reset while a post walked it
+    bool numeric = false;  // the name is `id` in decimal
+    int id = 0;
 
     void sweep() {
         entries.erase(
-            std::remove_if(entries.begin(), entries.end(), [](const EntryPtr& e) { return !e->live; }),
+            std::remove_if(entries.begin(), entries.end(), [](const EntryPtr& e) { return !e->live.load(std::memory_order_relaxed); }),
             entries.end());
         dead = 0;
     }
 };
 using ListPtr = std::shared_ptr<NameList>;
+
+// True when `name` is an int written as "%d" writes it (no sign but '-', no
+// leading zero, no blanks): such names are also found by their number.
+// The centre's lock: held only for a few loads and stores, never across a
+// callback, and taken twice per post; a spin is cheaper than a mutex here.
+class SpinLock {
+public:
+    void lock() {
+        for (int spins = 0; m_held.exchange(true, std::memory_order_acquire);) {
+            while (m_held.load(std::memory_order_relaxed)) {
+                if (++spins < 64) {
+#if defined(__x86_64__) || defined(__i386__)
+                    __builtin_ia32_pause();
+#endif
+                } else {
+                    std::this_thread::yield();
+                }
+            }
+        }
+    }
+    void unlock() { m_held.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_held{false};
+};
+
+bool decimalName(const std::string& name, int* id) {
+    const size_t n = name.size();
+    if (n == 0) return false;
+    const size_t i = name[0] == '-' ? 1 : 0;
+    if (n - i == 0 || n - i > 10) return false;
+    if (name[i] == '0' && (n - i > 1 || i == 1)) return false;
+    long long v = 0;
+    for (size_t k = i; k < n; ++k) {
+        if (name[k] < '0' || name[k] > '9') return false;
+        v = v * 10 + (name[k] - '0');
+    }
+    if (i == 1) v = -v;
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    *id = static_cast<int>(v);
+    return true;
+}
 }  // namespace
 
 struct Notifier::Impl {
-    mutable std::mutex mutex;
+    mutable SpinLock mutex;
+    // The list last found by its id (cleared when a list is dropped).
+    NameList* lastById = nullptr;
+    // Lists dropped by a reset while a post walked them: kept until it ends.
+    std::vector<ListPtr> retired;
+    // Bumped under the lock by every addition, removal and reset: a run of
+    // posts that sees it unchanged may go on without the lock.
+    std::atomic<uint64_t> changes{0};
     std::unordered_map<std::string, ListPtr> byName;
+    // The lists whose names are decimal ids, by the id (the same lists).
+    std::unordered_map<int, ListPtr> byId;
     // Each target's own entries, so its removal costs only those.
     std::unordered_map<Object*, std::vector<EntryPtr>> byTarget;
 
     // Marks the entry dead in its name's list; mutex held.
     void unlinkFromName(const EntryPtr& e) {
-        e->live = false;
+        e->live.store(false, std::memory_order_release);
+        changes.fetch_add(1, std::memory_order_release);
         auto it = byName.find(e->name);
         if (it == byName.end()) return;
         NameList& list = *it->second;
@@ -61,6 +121,11 @@ struct Notifier::Impl {
         NameList& list = *it->second;
         if (list.posting > 0) return;
         if (list.live == 0) {
+            if (list.numeric) {
+                auto id = byId.find(list.id);
+                if (id != byId.end() && id->second.get() == &list) byId.erase(id);
+            }
+            if (lastById == &list) lastById = nullptr;
             byName.erase(it);
             return;
         }
@@ -97,6 +162,113 @@ struct Notifier::Impl {
         for (const EntryPtr& e : doomed) unlinkFromName(e);
         return static_cast<int>(doomed.size());
     }
+
+    // Walks the list in place: entries added meanwhile lie past `count` and
+    // wait for the next post; removed ones stay until the walk ends. Entered
+    // with the lock held; one lock per observer reached (the check of the
+    // next observer shares it with the end of the previous one).
+    void walk(NameList* list, Object* object, std::unique_lock<SpinLock>& lock) {
+        ++list->posting;
+        const size_t count = list->entries.size();
+        size_t i = 0;
+        for (;;) {
+            Object* target = nullptr;
+            NotifyFn fn = nullptr;
+            for (; i < count && target == nullptr; ++i) {
+                const Entry& e = *list->entries[i];
+                if (!e.live.load(std::memory_order_relaxed)) continue;
+                // A target already being destroyed gets nothing.
+                if (e.target->getReferenceCount() <= 0) continue;
+                if (e.sender.raw() && (!e.sender.get() || e.sender.raw() != object)) continue;
+                target = e.target;
+                fn = e.callback;
+                target->retain();
+            }
+            if (target == nullptr) break;
+            lock.unlock();
+            (target->*fn)(object);
+            target->release();
+            lock.lock();
+        }
+        finish(list);
+    }
+
+    // Posts each object in turn under the list found for `id`, `after`
+    // running after each. Between posts, and between the observers of one
+    // post, the lock is taken only when something changed meanwhile: a
+    // list being walked is never swept, so its entries stay in place.
+    void run(int id, Object* const* objects, size_t n, void (*after)(Object*, void*), void* ctx) {
+        NameList* list = nullptr;
+        uint64_t seen = 0;
+        size_t count = 0;
+        auto refresh = [&] {
+            std::lock_guard<SpinLock> lock(mutex);
+            if (list != nullptr && list->retired) {
+                finish(list);
+                list = nullptr;
+            }
+            if (list == nullptr) {
+                list = findById(id);
+                if (list != nullptr) ++list->posting;
+            }
+            count = list != nullptr ? list->entries.size() : 0;
+            seen = changes.load(std::memory_order_relaxed);
+        };
+        refresh();
+        for (size_t k = 0; k < n; ++k) {
+            Object* object = objects[k];
+            if (changes.load(std::memory_order_acquire) != seen) refresh();
+            // Entries added from here on wait for the next post.
+            const size_t upTo = count;
+            for (size_t i = 0; list != nullptr && i < upTo; ++i) {
+                const Entry& e = *list->entries[i];
+                if (!e.live.load(std::memory_order_acquire)) continue;
+                Object* target = e.target;
+                if (target->getReferenceCount() <= 0) continue;
+                if (e.sender.raw() && (!e.sender.get() || e.sender.raw() != object)) continue;
+                target->retain();
+                (target->*e.callback)(object);
+                target->release();
+                if (changes.load(std::memory_order_acquire) != seen) {
+                    NameList* before = list;
+                    refresh();
+                    if (list != before) break;  // dropped by a reset: this post ends
+                }
+            }
+            if (after) after(object, ctx);
+        }
+        if (list == nullptr) return;
+        std::lock_guard<SpinLock> lock(mutex);
+        finish(list);
+    }
+
+    // Lock held.
+    NameList* findById(int id) {
+        if (lastById != nullptr && lastById->id == id) return lastById;
+        auto it = byId.find(id);
+        if (it == byId.end()) return nullptr;
+        lastById = it->second.get();
+        return lastById;
+    }
+
+    // The end of a walk; lock held.
+    void finish(NameList* list) {
+        if (--list->posting > 0) return;
+        if (list->dead == 0 && list->live > 0 && !list->retired) return;  // nothing to sweep or drop
+        auto it = byName.find(list->name);
+        if (it != byName.end() && it->second.get() == list) {
+            if (list->dead > 0) list->sweep();
+            settle(it);
+            return;
+        }
+        // Dropped by a reset during the walk: now it can go.
+        for (size_t k = 0; k < retired.size(); ++k) {
+            if (retired[k].get() != list) continue;
+            retired[k] = std::move(retired.back());
+            retired.pop_back();
+            break;
+        }
+    }
 };
 
 namespace {
@@ -132,7 +304,7 @@ void Notifier::addObserver(Object* target, NotifyFn callback, const std::string&
         return;
     }
     target->markEngineTarget();
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    std::lock_guard<SpinLock> lock(m_impl->mutex);
     if (m_impl->find(target, name)) return;
     auto e = std::make_shared<Entry>();
     e->target = target;
@@ -140,9 +312,17 @@ void Notifier::addObserver(Object* target, NotifyFn callback, const std::string&
     e->name = name;
     if (sender) e->sender.reset(sender);
     ListPtr& list = m_impl->byName[name];
-    if (!list) list = std::make_shared<NameList>();
+    if (!list) {
+        list = std::make_shared<NameList>();
+        list->name = name;
+        if (decimalName(name, &list->id)) {
+            list->numeric = true;
+            m_impl->byId[list->id] = list;
+        }
+    }
     list->entries.push_back(e);
     ++list->live;
+    m_impl->changes.fetch_add(1, std::memory_order_release);
     m_impl->byTarget[target].push_back(std::move(e));
 }
 
@@ -152,13 +332,13 @@ void Notifier::removeObserver(Object* target, const std::string& name) {
         MainQueue::post(target, [target, name] { Notifier::get().removeObserver(target, name); });
         return;
     }
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    std::lock_guard<SpinLock> lock(m_impl->mutex);
     if (EntryPtr e = m_impl->find(target, name)) m_impl->unlink(e);
 }
 
 int Notifier::removeAllObservers(Object* target) {
     // Also reached from ~Object on whatever thread destroys a target.
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    std::lock_guard<SpinLock> lock(m_impl->mutex);
     return m_impl->removeTarget(target);
 }
 
@@ -172,62 +352,64 @@ void Notifier::post(const std::string& name, Object* object) {
         });
         return;
     }
-    // Walks the list in place: entries added meanwhile lie past `count` and
-    // wait for the next post; removed ones stay until the walk ends.
-    ListPtr list;
-    size_t count = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_impl->mutex);
-        auto it = m_impl->byName.find(name);
-        if (it == m_impl->byName.end()) return;
-        list = it->second;
-        ++list->posting;
-        count = list->entries.size();
-    }
-    for (size_t i = 0; i < count; ++i) {
-        Object* target = nullptr;
-        NotifyFn fn = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(m_impl->mutex);
-            const Entry& e = *list->entries[i];
-            if (!e.live) continue;
-            // A target already being destroyed gets nothing.
-            if (e.target->getReferenceCount() <= 0) continue;
-            if (e.sender.raw() && (!e.sender.get() || e.sender.raw() != object)) continue;
-            target = e.target;
-            fn = e.callback;
-            target->retain();
-        }
-        (target->*fn)(object);
-        target->release();
-    }
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    if (--list->posting > 0) return;
+    std::unique_lock<SpinLock> lock(m_impl->mutex);
     auto it = m_impl->byName.find(name);
-    if (it != m_impl->byName.end() && it->second == list) {
-        if (list->dead > 0) list->sweep();
-        m_impl->settle(it);
-    } else if (list->dead > 0) {
-        list->sweep();  // dropped by a reset during the walk
+    if (it == m_impl->byName.end()) return;
+    m_impl->walk(it->second.get(), object, lock);
+}
+
+void Notifier::postId(int id, Object* object) {
+    if (!MainQueue::isMainThread()) {
+        ENGINE_ASSERT(false, "Notifier::postId() called off the main thread");
+        if (object) object->retain();
+        MainQueue::post([id, object] {
+            Notifier::get().postId(id, object);
+            if (object) object->release();
+        });
+        return;
     }
+    std::unique_lock<SpinLock> lock(m_impl->mutex);
+    NameList* list = m_impl->findById(id);
+    if (list == nullptr) return;
+    m_impl->walk(list, object, lock);
+}
+
+void Notifier::postIdEach(int id, Object* const* objects, size_t count, void (*after)(Object*, void*),
+                          void* context) {
+    if (!MainQueue::isMainThread()) {
+        for (size_t k = 0; k < count; ++k) {
+            postId(id, objects[k]);  // asserts and goes through the main queue
+            if (after) after(objects[k], context);
+        }
+        return;
+    }
+    m_impl->run(id, objects, count, after, context);
 }
 
 int Notifier::observerCount(const std::string& name) const {
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    std::lock_guard<SpinLock> lock(m_impl->mutex);
     auto it = m_impl->byName.find(name);
     return it == m_impl->byName.end() ? 0 : static_cast<int>(it->second->live);
 }
 
 bool Notifier::isObserving(Object* target, const std::string& name) const {
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    std::lock_guard<SpinLock> lock(m_impl->mutex);
     return m_impl->find(target, name) != nullptr;
 }
 
 void Notifier::reset() {
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    for (auto& kv : m_impl->byName)
-        for (const EntryPtr& e : kv.second->entries) e->live = false;
+    std::lock_guard<SpinLock> lock(m_impl->mutex);
+    for (auto& kv : m_impl->byName) {
+        for (const EntryPtr& e : kv.second->entries) e->live.store(false, std::memory_order_release);
+        if (kv.second->posting > 0) {
+            kv.second->retired = true;
+            m_impl->retired.push_back(kv.second);
+        }
+    }
+    m_impl->lastById = nullptr;
+    m_impl->changes.fetch_add(1, std::memory_order_release);
     m_impl->byName.clear();
+    m_impl->byId.clear();
     m_impl->byTarget.clear();
 }
 

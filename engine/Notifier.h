@@ -10,6 +10,7 @@
 // Calls from another thread log an assertion and go through the main queue.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/Object.h"
@@ -27,6 +28,14 @@ public:
     int removeAllObservers(Object* target);  // returns the number removed
     // Synchronous: every observer has run when it returns.
     void post(const std::string& name, Object* object = nullptr);
+    // The same as post(name) for the name that is `id` in decimal ("%d"),
+    // found by the number without building the text.
+    void postId(int id, Object* object = nullptr);
+    // postId for each object in turn, `after(object, context)` (when given)
+    // running after each object's post and before the next; the same rules
+    // hold as for single posts, with less locking between them.
+    void postIdEach(int id, Object* const* objects, size_t count, void (*after)(Object* object, void* context),
+                    void* context);
 
     // For tests.
     int observerCount(const std::string& name) const;

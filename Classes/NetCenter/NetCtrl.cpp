@@ -102,14 +102,18 @@ NetCtrl::~NetCtrl() {
     m_cutMsgs.clear();
     m_postMsgs.clear();
     clearSendPool();
-    delete[] m_recBuff;
     m_recBuff = nullptr;
+    if (m_recBytes) m_recBytes->release();  // messages still held keep their bytes
+    m_recBytes = nullptr;
 }
 
 bool NetCtrl::init() {
     if (!engine::Node::init()) return false;
-    if (m_recBuff == nullptr) m_recBuff = new char[kRecBuffSize];
-    std::memset(m_recBuff, 0, kRecBuffSize);
+    if (m_recBytes == nullptr || m_recBytes->shared()) {
+        replaceRecBytes(0);
+    } else {
+        std::memset(m_recBuff, 0, kRecBuffSize);
+    }
     m_recFill = 0;
     m_recRead = 0;
     std::memset(m_gameIp, 0, sizeof(m_gameIp));
@@ -381,9 +385,23 @@ void NetCtrl::clearRecBuff() {
     // The buffer belongs to the connection thread while one runs; another
     // thread leaves it to that thread (a new thread starts with it cleared).
     if (t_generation == -1 && isConnectThreadRunning()) return;
-    if (m_recBuff) std::memset(m_recBuff, 0, kRecBuffSize);
+    if (m_recBytes && m_recBytes->shared()) {
+        m_recRead = m_recFill;
+        replaceRecBytes(0);
+    } else if (m_recBuff) {
+        std::memset(m_recBuff, 0, kRecBuffSize);
+    }
     m_recFill = 0;
     m_recRead = 0;
+}
+
+void NetCtrl::replaceRecBytes(int unread) {
+    SMessage::Bytes* fresh = SMessage::Bytes::create(kRecBuffSize);
+    if (unread > 0 && m_recBuff)
+        std::memcpy(fresh->data(), m_recBuff + m_recRead, static_cast<size_t>(unread));
+    if (m_recBytes) m_recBytes->release();
+    m_recBytes = fresh;
+    m_recBuff = fresh->data();
 }
 
 // ---- queues ----
@@ -500,7 +518,12 @@ bool NetCtrl::excuteRec() {
 
 void NetCtrl::compactRecBuff() {
     const int unread = m_recFill - m_recRead;
-    if (m_recRead > 0 && unread > 0) std::memmove(m_recBuff, m_recBuff + m_recRead, static_cast<size_t>(unread));
+    // Messages not yet done with their payloads read them in place: their
+    // bytes are left to them and the unread rest moves to a fresh buffer.
+    if (m_recRead > 0 && m_recBytes->shared())
+        replaceRecBytes(unread);
+    else if (m_recRead > 0 && unread > 0)
+        std::memmove(m_recBuff, m_recBuff + m_recRead, static_cast<size_t>(unread));
     m_recFill = unread > 0 ? unread : 0;
     m_recRead = 0;
 }
@@ -523,7 +546,7 @@ bool NetCtrl::pushRecDataToPool(const char* buffer, int count) {
         m_recFill += count;
     }
     bool ok = true;
-    const size_t cutBefore = m_cutMsgs.size();
+    m_cutRecs.clear();
     while (m_recFill - m_recRead >= msgfield::kHeadSize) {
         const char* rec = m_recBuff + m_recRead;
         const int size = msgfield::headSize(rec);
@@ -533,11 +556,16 @@ bool NetCtrl::pushRecDataToPool(const char* buffer, int count) {
             break;
         }
         if (m_recFill - m_recRead < size) break;
-        SMessage* msg = SMessage::createWithData_ThreadSafe(msgfield::headId(rec), rec, size);
-        if (msg != nullptr) m_cutMsgs.push_back(msg);
+        m_cutRecs.push_back(SMessage::Record{msgfield::headId(rec), m_recRead, size});
         m_recRead += size;
     }
-    if (m_cutMsgs.size() != cutBefore) m_awaitingReply.store(false);
+    // The receive's records in one batch; their payloads stay in the buffer.
+    if (!m_cutRecs.empty()) {
+        const size_t at = m_cutMsgs.size();
+        m_cutMsgs.resize(at + m_cutRecs.size());
+        SMessage::createBatch(m_recBytes, m_cutRecs.data(), static_cast<int>(m_cutRecs.size()), &m_cutMsgs[at]);
+        m_awaitingReply.store(false);
+    }
     // What was cut whole is handed over, also in front of a corrupt head.
     handOverCut();
     if (!ok) return false;
@@ -584,6 +612,16 @@ bool NetCtrl::feedReceived(const char* bytes, int count) {
     return pushRecDataToPool(m_recBuff, count);
 }
 
+bool NetCtrl::waitForPosting(int timeoutMs) {
+    const auto spinEnd = std::chrono::steady_clock::now() + kHandOffSpin;
+    for (int i = 1; !m_posting.load(std::memory_order_acquire); ++i) {
+        cpuRelax();
+        if (i % 64 == 0 && std::chrono::steady_clock::now() >= spinEnd) break;
+    }
+    std::unique_lock<std::mutex> lk(m_recLock);
+    return m_readyCv.wait_for(lk, std::chrono::milliseconds(timeoutMs), [this] { return m_posting.load(); });
+}
+
 size_t NetCtrl::getRecMsgCount() const {
     std::lock_guard<std::mutex> lk(m_recLock);
     return m_recMsgs.size();
@@ -596,6 +634,9 @@ void NetCtrl::excuteDisposeMsg() {
     if (m_recMsgs.empty()) return;
     m_posting.store(true);
     lk.unlock();
+    m_readyCv.notify_all();
+    // Spin a little, then sleep. (Yielding instead would lose the core for
+    // a whole time slice on a busy machine.)
     const auto spinEnd = std::chrono::steady_clock::now() + kHandOffSpin;
     for (int i = 1; m_posting.load(std::memory_order_acquire); ++i) {
         cpuRelax();
@@ -614,30 +655,25 @@ void NetCtrl::disposeMessage(float delta) {
         m_postMsgs.swap(m_recMsgs);
     }
     // Handlers run outside the receive lock; each message is released once
-    // its notification returned. The notification name is made once for a
-    // run of records with the same id.
+    // its notification returned, after a copy of its payload when somebody
+    // still holds it (the receive buffer's bytes are reused). Observers are
+    // found by the id's number, no name is built, and a run of records with
+    // one id is posted in one go.
     engine::Notifier& notifier = engine::Notifier::get();
-    std::string name;
-    int nameId = 0;
-    const size_t count = m_postMsgs.size();
-    for (size_t i = 0; i < count; ++i) {
-        // The messages were written on the connection thread's core: fetch
-        // a few ahead while this one is posted.
-        if (i + 4 < count) __builtin_prefetch(m_postMsgs[i + 4]);
-        SMessage* msg = m_postMsgs[i];
-        if (i == 0 || msg->GetMsgIDInt() != nameId) {
-            nameId = msg->GetMsgIDInt();
-            name.assign(msg->GetMsgID());
-        }
-        notifier.post(name, msg);
-        // The login-time data is complete when this was its last record.
-        if (PlayerInfoCtrl::hasInstance()) {
-            PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
-            if (hub->CheckInitMsg(msg->GetMsgIDInt())) hub->SetLoadingFinish();
-        }
-        msg->release();
+    PostRun run{m_postMsgs.data(), m_postMsgs.data() + m_postMsgs.size(), m_postMsgs.data()};
+    std::vector<engine::Object*> objects;
+    objects.swap(m_postObjs);  // its room is reused
+    for (SMessage** at = run.begin; at != run.end;) {
+        const int id = (*at)->GetMsgIDInt();
+        SMessage** stop = at + 1;
+        while (stop != run.end && (*stop)->GetMsgIDInt() == id) ++stop;
+        objects.assign(at, stop);
+        notifier.postIdEach(id, objects.data(), objects.size(), &NetCtrl::afterPost, &run);
+        at = stop;
     }
     m_postMsgs.clear();
+    objects.clear();
+    m_postObjs.swap(objects);
     {
         std::lock_guard<std::mutex> lk(m_recLock);
         // A new connection thread started by a handler may have handed over
@@ -645,6 +681,22 @@ void NetCtrl::disposeMessage(float delta) {
         if (m_recMsgs.empty()) m_posting.store(false);
     }
     m_postedCv.notify_all();
+}
+
+void NetCtrl::afterPost(engine::Object* object, void* context) {
+    PostRun* run = static_cast<PostRun*>(context);
+    // The messages were written on the connection thread's core: fetch a
+    // few ahead while this one ends.
+    if (run->end - run->next > 4) __builtin_prefetch(run->next[4]);
+    ++run->next;
+    SMessage* msg = static_cast<SMessage*>(object);
+    // The login-time data is complete when this was its last record.
+    if (PlayerInfoCtrl::hasInstance()) {
+        PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+        if (hub->CheckInitMsg(msg->GetMsgIDInt())) hub->SetLoadingFinish();
+    }
+    if (msg->getReferenceCount() > 1) msg->ownPayload();
+    msg->release();
 }
 
 // ---- login stages and heartbeat ----

@@ -34,12 +34,11 @@
 #include <string>
 #include <vector>
 
+#include "Common/SMessage.h"
 #include "NetCenter/GoSocket.h"
 #include "NetCenter/SendMsg.h"
 #include "engine/Node.h"
 #include "engine/ObjectArray.h"
-
-class SMessage;
 
 class NetCtrl : public engine::Node {
 public:
@@ -165,6 +164,9 @@ public:
     int getRecReadPos() const { return m_recRead; }
     size_t getRecMsgCount() const;
     bool isPosting() const { return m_posting.load(); }
+    // Waits up to `timeoutMs` until received records wait to be posted
+    // (spinning a little first); true when they do.
+    bool waitForPosting(int timeoutMs);
     // Copies bytes into the receive buffer at the fill position, as a receive
     // would, and cuts them; for the benchmark and pool tests (no thread running).
     // When the room at the end is too small the unread bytes move to the start
@@ -418,10 +420,20 @@ private:
     void wakeThread();
     bool moveToGameServer(int generation);
     void compactRecBuff();
+    // A fresh zeroed buffer for the connection, the `unread` bytes from the
+    // read position copied to its start; the old one goes with its messages.
+    void replaceRecBytes(int unread);
     void handOverCut();
     void clearRecMsgs();
     void askMainThread(void (NetCtrl::*fn)(float));
     void failedReceive(int generation);
+    // The posting of a run of messages: what follows each post.
+    struct PostRun {
+        SMessage** begin;
+        SMessage** end;
+        SMessage** next;
+    };
+    static void afterPost(engine::Object* object, void* context);
 
     static NetCtrl* s_instance;
 
@@ -436,9 +448,14 @@ private:
     std::vector<SMessage*> m_cutMsgs;
     std::vector<SMessage*> m_recMsgs;  // m_recLock
     std::vector<SMessage*> m_postMsgs;
+    std::vector<engine::Object*> m_postObjs;  // main thread: the run being posted
     std::deque<char*> m_sendPool;              // m_sendLock
     int m_frontSent = 0;                       // m_sendLock: bytes of the front record already sent
-    char* m_recBuff = nullptr;                 // connection thread (or feedReceived)
+    // The receive buffer: shared with the messages cut from it, which read
+    // their payloads in place. Reused while none of them needs its bytes.
+    SMessage::Bytes* m_recBytes = nullptr;     // connection thread (or feedReceived)
+    char* m_recBuff = nullptr;                 // m_recBytes' bytes
+    std::vector<SMessage::Record> m_cutRecs;   // connection thread: the receive's records
     int m_recFill = 0;
     int m_recRead = 0;
 
@@ -470,6 +487,7 @@ private:
     mutable std::mutex m_sendLock;
     mutable std::mutex m_recLock;
     std::condition_variable m_postedCv;  // m_recLock: posting flag cleared, or leave
+    std::condition_variable m_readyCv;   // m_recLock: posting flag set
 
     // Thread bookkeeping: m_threadLock.
     mutable std::mutex m_threadLock;

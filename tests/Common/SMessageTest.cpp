@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "Common/SMessage.h"
 #include "Common/SingletonManager.h"
@@ -158,4 +159,84 @@ TEST_F(SMessageTest, RecLineFollowsTheDebugSwitch) {
     SMessage* loud = SMessage::createWithData_ThreadSafe(1206, "abcd", 4);
     EXPECT_TRUE(engine::Log::has("Rec: 1206 length 4"));
     loud->release();
+}
+
+TEST_F(SMessageTest, BatchPayloadsLieInTheSharedBytesUntilOwned) {
+    SMessage::Bytes* bytes = SMessage::Bytes::create(64);
+    char* at = bytes->data();
+    const char recA[] = {8, 0, 7, 0, 'a', 'b', 'c', 'd'};
+    const char recB[] = {5, 0, 1, 0, 'z'};
+    std::memcpy(at, recA, sizeof(recA));
+    std::memcpy(at + 8, recB, sizeof(recB));
+    const SMessage::Record records[] = {{7, 0, 8}, {1, 8, 5}, {6205, 13, 0}};
+    SMessage* msgs[3] = {};
+    engine::Log::clear();
+    ASSERT_EQ(SMessage::createBatch(bytes, records, 3, msgs), 3);
+    EXPECT_TRUE(engine::Log::has("Rec: 7 length 8"));
+    EXPECT_TRUE(engine::Log::has("Rec: 1 length 5"));
+    EXPECT_FALSE(engine::Log::contains("Rec: 6205"));
+    EXPECT_EQ(msgs[0]->getMsgData(), at);  // read in place, no copy
+    EXPECT_EQ(msgs[1]->getMsgData(), at + 8);
+    EXPECT_EQ(msgs[2]->getMsgData(), nullptr);
+    EXPECT_STREQ(msgs[1]->GetMsgID(), "1");
+    for (SMessage* m : msgs) EXPECT_EQ(m->getReferenceCount(), 1);
+
+    // The creator's reference goes; the messages keep the bytes.
+    bytes->release();
+    msgs[1]->retain();
+    msgs[1]->ownPayload();
+    EXPECT_FALSE(msgs[1]->sharesPayload());
+    EXPECT_NE(msgs[1]->getMsgData(), at + 8);
+    EXPECT_EQ(std::string(msgs[1]->getMsgData(), 5), std::string(recB, 5));
+    msgs[0]->getMsgData()[4] = 'X';  // the shared bytes are still there
+    msgs[0]->release();
+    msgs[2]->release();  // the bytes go here (ASan would see a late read)
+    msgs[1]->release();
+    EXPECT_EQ(std::string(msgs[1]->getMsgData(), 5), std::string(recB, 5));
+    msgs[1]->release();  // the batch's memory goes with its last message
+    EXPECT_EQ(SMessage::createBatch(nullptr, records, 3, msgs), 0);
+}
+
+TEST_F(SMessageTest, OwnedBytesFollowTheMessagesThatReadThem) {
+    // The owner sees its bytes shared exactly while a batch message still
+    // reads them, whatever the order: a message stops reading when it ends,
+    // copies its payload or takes a new one.
+    enum Step { kEnd, kOwn, kInit };
+    struct Case {
+        const char* name;
+        int order[3];
+        Step how[3];
+    };
+    const Case cases[] = {{"ended in order", {0, 1, 2}, {kEnd, kEnd, kEnd}},
+                          {"ended backwards", {2, 1, 0}, {kEnd, kEnd, kEnd}},
+                          {"copied", {1, 0, 2}, {kOwn, kOwn, kOwn}},
+                          {"mixed", {2, 0, 1}, {kInit, kEnd, kOwn}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SMessage::Bytes* bytes = SMessage::Bytes::create(12);
+        EXPECT_FALSE(bytes->shared());
+        const SMessage::Record records[] = {{1, 0, 4}, {2, 4, 4}, {3, 8, 4}};
+        SMessage* msgs[3] = {};
+        ASSERT_EQ(SMessage::createBatch(bytes, records, 3, msgs), 3);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(bytes->shared()) << k;
+            SMessage* m = msgs[c.order[k]];
+            switch (c.how[k]) {
+                case kEnd: m->release(); m = nullptr; break;
+                case kOwn: m->ownPayload(); break;
+                case kInit: ASSERT_TRUE(m->initWithData(9, "abcd", 4)); break;
+            }
+            if (m != nullptr) {
+                EXPECT_FALSE(m->sharesPayload());
+                EXPECT_EQ(m->GetMsgLength(), 4);
+                msgs[c.order[k]] = m;
+            } else {
+                msgs[c.order[k]] = nullptr;
+            }
+        }
+        EXPECT_FALSE(bytes->shared());
+        for (SMessage* m : msgs)
+            if (m) m->release();
+        bytes->release();
+    }
 }

@@ -319,3 +319,52 @@ TEST_F(NetCtrlPool, FeedMovesWhatIsUnreadToTheStartBeforeRefusing) {
     EXPECT_TRUE(engine::Log::contains("NetCtrl::feedReceived() 1048573 bytes do not fit the room 1048572"));
     EXPECT_EQ(net->getRecFillPos(), 4);
 }
+
+TEST_F(NetCtrlPool, PayloadsSurviveTheReuseOfTheReceiveBuffer) {
+    // Records are read in place from the receive buffer. A message kept by
+    // an observer, and records cut but not yet posted when the buffer's
+    // bytes are moved or cleared, keep their own bytes all the same.
+    std::vector<SMessage*> kept;
+    recorder->onGot = [&kept](SMessage* m) {
+        if (m->GetMsgIDInt() == 2) {
+            m->retain();
+            kept.push_back(m);
+        }
+    };
+    const auto keep = pattern(2, 300, 7);
+    ASSERT_TRUE(feed(cat({pattern(1, 10, 1), keep})));
+    postAll();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->getReferenceCount(), 1);
+
+    std::vector<std::vector<uint8_t>> sent;
+    bool moved = false;
+    for (int i = 0; i < 20; ++i) {
+        sent.push_back(pattern(3, 60000 - 4, 20 + i));
+        const int fill = net->getRecFillPos();
+        ASSERT_TRUE(feed(sent.back()));
+        moved |= net->getRecFillPos() < fill;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(net->getRecMsgCount(), 20u);
+    net->clearRecBuff();
+    sent.push_back(pattern(1, 50, 99));
+    ASSERT_TRUE(feed(sent.back()));
+    postAll();
+    ASSERT_EQ(recorder->got.size(), 2 + sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(recorder->got[2 + i].bytes, sent[i]) << i;
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(kept[0]->getMsgData());
+    EXPECT_EQ(std::vector<uint8_t>(p, p + kept[0]->GetMsgLength()), keep);
+    for (SMessage* m : kept) m->release();
+}
+
+TEST_F(NetCtrlPool, WaitForPostingReturnsWhenRecordsAreHandedOver) {
+    EXPECT_FALSE(net->waitForPosting(20));  // nothing cut
+    ASSERT_TRUE(feed(pattern(1, 4, 1)));
+    std::thread handoff([this] { net->excuteDisposeMsg(); });
+    EXPECT_TRUE(net->waitForPosting(5000));
+    net->disposeMessage(0.f);
+    handoff.join();
+    ASSERT_EQ(recorder->got.size(), 1u);
+    EXPECT_FALSE(net->isPosting());
+}

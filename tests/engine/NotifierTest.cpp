@@ -27,6 +27,12 @@ public:
         if (action) action(this);
     }
     void onOther(Object*) { g_trace.push_back(m_name + ":other"); }
+    void onRun(Object* obj) {
+        g_trace.push_back(m_name + "<" + static_cast<Probe*>(obj)->name());
+        lastObject = obj;
+        if (action) action(this);
+    }
+    const std::string& name() const { return m_name; }
 
     std::function<void(Probe*)> action;
     Object* lastObject = nullptr;
@@ -235,6 +241,138 @@ TEST_F(NotifierTest, ManyTargetsLeavingKeepTheOthersInRegistrationOrder) {
     EXPECT_EQ(Notifier::get().observerCount("1557"), 0);
     for (Probe* p : probes)
         if (p) p->release();
+}
+
+TEST_F(NotifierTest, PostByIdReachesTheNameThatIsItsDecimalText) {
+    struct Case {
+        const char* name;
+        int id;  // reaches the observer of `name`
+        int other;  // does not
+    };
+    const Case cases[] = {{"1206", 1206, 12060}, {"0", 0, 1},   {"-5", -5, 5},
+                          {"2147483647", 2147483647, -1}, {"-2147483648", -2147483647 - 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Notifier::get().resetForTest();
+        Probe* p = new Probe("p");
+        Notifier::get().addObserver(p, ENGINE_NOTIFY(Probe::onA), c.name);
+        g_trace.clear();
+        Notifier::get().postId(c.id, p);
+        Notifier::get().postId(c.other);
+        EXPECT_EQ(g_trace, (std::vector<std::string>{"p:A"}));
+        EXPECT_EQ(p->lastObject, p);
+        Notifier::get().removeObserver(p, c.name);
+        g_trace.clear();
+        Notifier::get().postId(c.id);
+        EXPECT_TRUE(g_trace.empty()) << "removed";
+        p->release();
+    }
+    // Names that "%d" never writes are reached by name only.
+    Probe* q = new Probe("q");
+    for (const char* name : {"01206", "+1206", " 1206", "1206 ", "-0", "12a6", "", "99999999999"})
+        Notifier::get().addObserver(q, ENGINE_NOTIFY(Probe::onA), name);
+    g_trace.clear();
+    for (int id : {1206, 0, -1206}) Notifier::get().postId(id);
+    EXPECT_TRUE(g_trace.empty());
+    Notifier::get().post("01206");
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"q:A"}));
+    q->release();
+}
+
+TEST_F(NotifierTest, PostByIdFollowsChangesDuringItsWalk) {
+    // The same walk as a post by name: removal skipped, addition waits,
+    // nested posts in full, a reset ends it; and a list dropped and made
+    // again between posts is found afresh.
+    Probe* a = new Probe("a");
+    Probe* b = new Probe("b");
+    Probe* c = new Probe("c");
+    Notifier::get().addObserver(a, ENGINE_NOTIFY(Probe::onA), "7");
+    Notifier::get().addObserver(b, ENGINE_NOTIFY(Probe::onA), "7");
+    a->action = [b, c](Probe*) {
+        Notifier::get().removeObserver(b, "7");
+        Notifier::get().addObserver(c, ENGINE_NOTIFY(Probe::onA), "7");
+        Notifier::get().postId(8);
+    };
+    Notifier::get().addObserver(b, ENGINE_NOTIFY(Probe::onOther), "8");
+    Notifier::get().postId(7);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a:A", "b:other"}));
+    a->action = nullptr;
+    g_trace.clear();
+    Notifier::get().postId(7);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a:A", "c:A"}));
+
+    Notifier::get().removeAllObservers(a);
+    Notifier::get().removeAllObservers(c);
+    g_trace.clear();
+    Notifier::get().postId(7);
+    EXPECT_TRUE(g_trace.empty());
+    Notifier::get().addObserver(c, ENGINE_NOTIFY(Probe::onA), "7");
+    Notifier::get().postId(7);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"c:A"}));
+
+    c->action = [](Probe*) { Notifier::get().reset(); };
+    Notifier::get().addObserver(a, ENGINE_NOTIFY(Probe::onA), "7");
+    g_trace.clear();
+    Notifier::get().postId(7);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"c:A"}));
+    Notifier::get().postId(7);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"c:A"}));
+    for (Probe* p : {a, b, c}) p->release();
+}
+
+TEST_F(NotifierTest, RunOfPostsKeepsTheRulesOfSinglePosts) {
+    // postIdEach posts o1, o2, o3 under "5" with a step after each. A change
+    // made in a callback or a step counts from the next observer or post on,
+    // as with single posts: b, removed by a during o1, gets nothing; c,
+    // added then, starts with o2; d, added by the step after o1, too; a
+    // gives up its last reference during o2 and is gone before o3.
+    Probe* o[3] = {new Probe("o1"), new Probe("o2"), new Probe("o3")};
+    Probe* a = new Probe("a");
+    Probe* b = new Probe("b");
+    Probe* c = new Probe("c");
+    Probe* d = new Probe("d");
+    for (Probe* p : {a, b}) Notifier::get().addObserver(p, ENGINE_NOTIFY(Probe::onRun), "5");
+    a->action = [&](Probe* self) {
+        if (self->lastObject == o[0]) {
+            Notifier::get().removeObserver(b, "5");
+            Notifier::get().addObserver(c, ENGINE_NOTIFY(Probe::onRun), "5");
+        } else if (self->lastObject == o[1]) {
+            self->action = nullptr;
+            self->release();  // the run's own reference keeps it to the end of its callback
+        }
+    };
+    struct Step {
+        Probe* d;
+        std::vector<std::string> seen;
+    } step{d, {}};
+    auto after = [](Object* obj, void* ctx) {
+        Step* st = static_cast<Step*>(ctx);
+        st->seen.push_back("after " + static_cast<Probe*>(obj)->name());
+        if (st->seen.size() == 1) Notifier::get().addObserver(st->d, ENGINE_NOTIFY(Probe::onRun), "5");
+    };
+    Object* objects[3] = {o[0], o[1], o[2]};
+    Notifier::get().postIdEach(5, objects, 3, after, &step);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a<o1", "a<o2", "a:gone", "c<o2", "d<o2", "c<o3", "d<o3"}));
+    EXPECT_EQ(step.seen, (std::vector<std::string>{"after o1", "after o2", "after o3"}));
+    EXPECT_EQ(Notifier::get().observerCount("5"), 2);
+
+    // Nothing observed: the steps still run; a reset in a callback ends
+    // that post, and an observer added afterwards gets the next one.
+    g_trace.clear();
+    step.seen.clear();
+    Notifier::get().postIdEach(6, objects, 3, after, &step);
+    EXPECT_TRUE(g_trace.empty());
+    EXPECT_EQ(step.seen.size(), 3u);
+    c->action = [d](Probe* self) {
+        if (self->lastObject->getReferenceCount() > 0 && static_cast<Probe*>(self->lastObject)->name() == "o1") {
+            Notifier::get().reset();
+            Notifier::get().addObserver(d, ENGINE_NOTIFY(Probe::onRun), "5");
+        }
+    };
+    g_trace.clear();
+    Notifier::get().postIdEach(5, objects, 2, nullptr, nullptr);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"c<o1", "d<o2"}));
+    for (Probe* p : {b, c, d, o[0], o[1], o[2]}) p->release();
 }
 
 }  // namespace
