@@ -348,3 +348,11 @@ TEST_F(MainHudTest, CheckShipAndFleetNeedsAFleetAtHome) {
     EXPECT_TRUE(hud->checkShipAndFleet());
     EXPECT_FALSE(Alert::hasInstance());
 }
+
+TEST_F(MainHudTest, ReleasingTheHudLeavesNoHudBehind) {
+    // Taking the dialogs down runs the home tutorial check, which must not
+    // bring a new HUD up while this one goes.
+    MainUICtrl::releaseMainUICtrl();
+    EXPECT_FALSE(MainUICtrl::hasInstance());
+    hud = nullptr;
+}

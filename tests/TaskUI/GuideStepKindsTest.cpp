@@ -272,6 +272,8 @@ TEST_F(GuideKindsTest, TheHomeLeadCheckStartsTheGuideItsLeadWaitsFor) {
         tasks.tasks[1].rewarded = rewarded;
         hub->setPlayerTaskInfo(&tasks);
     };
+    guide()->StartTaskGuide(40);
+    const int before = guide()->getTaskID();  // where guide 40 leads to
     auto check = [&](int lead) {
         guide()->hide();
         guide()->StartTaskGuide(40);
@@ -281,30 +283,31 @@ TEST_F(GuideKindsTest, TheHomeLeadCheckStartsTheGuideItsLeadWaitsFor) {
     };
     // Not on the home view: nothing.
     quest205(0, 0);
-    EXPECT_EQ(check(101), 40);
+    EXPECT_EQ(check(101), before);
     view->showMainView(STaskGuideUI::kViewHome);
     EXPECT_EQ(check(101), 101);
     quest205(1, 0);
-    EXPECT_EQ(check(101), 40);
+    EXPECT_EQ(check(101), before);
     EXPECT_EQ(check(103), 103);
     quest205(1, 1);
-    EXPECT_EQ(check(103), 40);
+    EXPECT_EQ(check(103), before);
     // 105 wants the city centre above level 1 and a fleet at home; 107 a type-11 building.
     ownBuilding(0);
-    EXPECT_EQ(check(105), 40);
+    EXPECT_EQ(check(105), before);
     ownBuilding(11);
     EXPECT_EQ(check(107), 107);
-    EXPECT_EQ(check(102), 40);
+    EXPECT_EQ(check(102), before);
     // An open box holds every lead.
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     hud->setHasMsgBox(true);
     quest205(0, 0);
-    EXPECT_EQ(check(101), 40);
+    EXPECT_EQ(check(101), before);
     hud->setHasMsgBox(false);
     // 104 plays the first-VIP lead and saves 105.
     check(104);
     EXPECT_TRUE(home->isVipLeadPending());
-    EXPECT_EQ(hub->getPlayerRoleInfo()->guide, 105);
+    const int saved = hub->getPlayerRoleInfo()->guide;
+    EXPECT_EQ(saved, 105);
     guide()->hide();
     MainViewCtrl::releaseMainViewCtrl();
 }

@@ -72,6 +72,7 @@ const MSG_RESP_TASKINFO_TEMP* guideQuest(PlayerInfoCtrl* hub) {
 }  // namespace
 
 void HomeCtrl::checkTaskGuide(float) {
+    if (!MainUICtrl::hasInstance()) return;
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     hud->setUpdaetVIPStatusImmediately(false);
     if (!MainViewCtrl::hasInstance() || MainViewCtrl::shareMainViewCtrl()->getCurrentView() != 0) return;

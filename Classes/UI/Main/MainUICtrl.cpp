@@ -339,7 +339,8 @@ void MainUICtrl::hideDialog() {
     m_currentId = 0;
     // The home tutorial waits while a city-centre gain is still to fly: its
     // upgrade-complete box comes after the flight.
-    if (!cityCentreGainWaits()) HomeCtrl::sharedHomeCtrl()->checkTaskGuide(0);
+    // Not while the HUD is being released: the check reaches the HUD again.
+    if (s_hud == this && !cityCentreGainWaits()) HomeCtrl::sharedHomeCtrl()->checkTaskGuide(0);
     std::vector<engine::WeakRef<engine::Node>> others;
     others.swap(m_dialogs);
     for (auto it = others.rbegin(); it != others.rend(); ++it)
