@@ -342,6 +342,7 @@ void ActionRunner::update(double dt) {
         TargetEntry* te = m_targets[t].get();
         // The walk chases pointers (entry, actions, node): fetch ahead.
         const size_t count = m_targets.size();
+        if (t + 10 < count) prefetchLines<2>(m_targets[t + 10].get());
         if (t + 5 < count) {
             const TargetEntry* ahead = m_targets[t + 5].get();
             prefetchLines<4>(ahead->target);
