@@ -346,10 +346,12 @@ void ActionRunner::update(double dt) {
         if (t + 5 < count) {
             const TargetEntry* ahead = m_targets[t + 5].get();
             prefetchLines<4>(ahead->target);
+            // A list holds at least two slots, so both are read without a
+            // size check; an unused slot's pointer is null or stale, and a
+            // fetch never faults.
             const Entry* first = ahead->actions.data();
-            const size_t n = ahead->actions.size();
-            if (n > 0) prefetchLines<2>(first[0].action);
-            if (n > 1) prefetchLines<2>(first[1].action);
+            prefetchLines<2>(first[0].action);
+            prefetchLines<2>(first[1].action);
         }
         if (te->halt) continue;  // removed or paused
         Node* node = te->target;
