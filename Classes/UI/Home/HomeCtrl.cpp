@@ -1,5 +1,6 @@
 #include "UI/Home/HomeCtrl.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -61,9 +62,7 @@ constexpr int kGuideQuest = 205;
 const MSG_RESP_TASKINFO_TEMP* guideQuest(PlayerInfoCtrl* hub) {
     const MSG_RESP_TASKINFO* tasks = hub->getPlayerTaskInfo();
     if (tasks == nullptr) return nullptr;
-    int count = tasks->taskCount;
-    if (count < 0) count = 0;
-    if (count > MSG_RESP_TASKINFO::kMaxTasks) count = MSG_RESP_TASKINFO::kMaxTasks;
+    const int count = std::clamp<int>(tasks->taskCount, 0, MSG_RESP_TASKINFO::kMaxTasks);
     for (int i = 0; i < count; ++i)
         if (tasks->tasks[i].kind == 0 && tasks->tasks[i].taskId == kGuideQuest) return &tasks->tasks[i];
     return nullptr;

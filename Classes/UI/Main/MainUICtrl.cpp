@@ -1379,6 +1379,11 @@ BuildingScene* expMapOf(int view) {
     return nullptr;
 }
 
+// The building a gain flies from: by its index when it has one, else by type.
+Kv2Build* gainBuilding(BuildingScene* map, int index, int type) {
+    return index >= 0 ? map->getBuildByIndexID(index) : map->getBuildByBuildID(type);
+}
+
 int neededExp(int level) {
     return BaseXMLReader::readInt(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Levels, level, "Exp"));
 }
@@ -1426,7 +1431,7 @@ bool MainUICtrl::cityCentreGainWaits() const {
     if (map == nullptr) return false;
     for (const Particle& p : m_particles) {
         if (!p.used || isPortBuilding(p.id)) continue;
-        Kv2Build* building = p.index >= 0 ? map->getBuildByIndexID(p.index) : map->getBuildByBuildID(p.id);
+        Kv2Build* building = gainBuilding(map, p.index, p.id);
         const MSG_RESP_BUILDINFO_TEMP* entry = building ? building->getBuildingEntry() : nullptr;
         if (entry != nullptr && entry->type == 0) return true;
     }
@@ -1445,7 +1450,7 @@ void MainUICtrl::expParticleListExec() {
     if (map == nullptr) return;
     for (Particle& p : m_particles) {
         if (!p.used || isPortBuilding(p.id) != (view == STaskGuideUI::kViewSpacePort)) continue;
-        Kv2Build* building = p.index >= 0 ? map->getBuildByIndexID(p.index) : map->getBuildByBuildID(p.id);
+        Kv2Build* building = gainBuilding(map, p.index, p.id);
         const MSG_RESP_BUILDINFO_TEMP* entry = building ? building->getBuildingEntry() : nullptr;
         if (entry != nullptr) {
             const engine::Vec2 start(building->getPositionX(),
