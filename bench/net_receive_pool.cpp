@@ -9,6 +9,11 @@
 // References, over the same bytes:
 //   BareLoop  allocates, copies and calls one function per record (16 bytes)
 //   Memcpy    copies the receive in one memcpy (2 KiB records)
+//   HandOff   the floor of taking turns: a helper copies the receive and
+//             raises a flag, the benchmark thread lowers it; nothing is cut
+//             or posted. The pool takes the same turns (the connection
+//             thread receives nothing new before the last receive's records
+//             were posted), so it cannot be faster than this.
 // At the end the ratios pool/reference are printed (of the medians when run
 // with --benchmark_repetitions).
 #include <benchmark/benchmark.h>
@@ -162,6 +167,33 @@ void runMemcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * perReceive * recordSize);
 }
 
+void runHandOff(benchmark::State& state) {
+    const int recordSize = static_cast<int>(state.range(0));
+    const Receive chunk(recordSize);
+    const int perReceive = static_cast<int>(chunk.size()) / recordSize;
+    char* buffer = static_cast<char*>(std::aligned_alloc(4096, chunk.size() + 4096));
+    std::atomic<int> turn{0};  // 0: the helper copies, 1: the benchmark thread reads
+    std::atomic<bool> stop{false};
+    std::thread helper([&] {
+        for (;;) {
+            while (turn.load(std::memory_order_acquire) != 0)
+                if (stop.load(std::memory_order_relaxed)) return;
+            std::memcpy(buffer, chunk.data(), chunk.size());
+            turn.store(1, std::memory_order_release);
+        }
+    });
+    for (auto _ : state) {
+        while (turn.load(std::memory_order_acquire) != 1) {
+        }
+        turn.store(0, std::memory_order_release);
+    }
+    stop.store(true);
+    helper.join();
+    std::free(buffer);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * perReceive);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * perReceive * recordSize);
+}
+
 // Prints as the console does and keeps each run's records per second.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -183,12 +215,13 @@ public:
     std::set<std::string> medians;
 };
 
-void printRatio(const RatioReporter& rep, const char* pool, const char* reference, const char* what) {
+void printRatio(const RatioReporter& rep, const char* pool, const char* reference, const char* what,
+                const char* goal) {
     auto p = rep.rates.find(pool);
     auto r = rep.rates.find(reference);
     if (p == rep.rates.end() || r == rep.rates.end() || r->second <= 0) return;
-    std::printf("%-34s %10.0f records/s vs %-28s %12.0f records/s: ratio %.3f (goal 0.5)\n", what, p->second,
-                reference, r->second, p->second / r->second);
+    std::printf("%-34s %10.0f records/s vs %-32s %12.0f records/s: ratio %.3f%s\n", what, p->second, reference,
+                r->second, p->second / r->second, goal);
 }
 
 }  // namespace
@@ -196,6 +229,7 @@ void printRatio(const RatioReporter& rep, const char* pool, const char* referenc
 BENCHMARK(runPool)->Name("NetReceivePool/record_bytes")->Arg(16)->Arg(2048)->UseRealTime();
 BENCHMARK(runBareLoop)->Name("BareLoop/record_bytes")->Arg(16);
 BENCHMARK(runMemcpy)->Name("Memcpy/record_bytes")->Arg(2048);
+BENCHMARK(runHandOff)->Name("HandOff/record_bytes")->Arg(2048)->UseRealTime();
 
 int main(int argc, char** argv) {
     engine::Log::setDebugEnabled(false);
@@ -205,9 +239,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     printRatio(reporter, "NetReceivePool/record_bytes/16/real_time", "BareLoop/record_bytes/16",
-               "receive pool, 16-byte records:");
+               "receive pool, 16-byte records:", " (goal 0.5)");
     printRatio(reporter, "NetReceivePool/record_bytes/2048/real_time", "Memcpy/record_bytes/2048",
-               "receive pool, 2 KiB records:");
+               "receive pool, 2 KiB records:", " (goal 0.5)");
+    printRatio(reporter, "HandOff/record_bytes/2048/real_time", "Memcpy/record_bytes/2048",
+               "turn-taking floor, 2 KiB records:", " (what the turns alone allow)");
+    printRatio(reporter, "NetReceivePool/record_bytes/2048/real_time", "HandOff/record_bytes/2048/real_time",
+               "receive pool, 2 KiB records:", " of the floor");
     benchmark::Shutdown();
     return 0;
 }

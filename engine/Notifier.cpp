@@ -197,7 +197,7 @@ struct Notifier::Impl {
     // running after each. Between posts, and between the observers of one
     // post, the lock is taken only when something changed meanwhile: a
     // list being walked is never swept, so its entries stay in place.
-    void run(int id, Object* const* objects, size_t n, void (*after)(Object*, void*), void* ctx) {
+    void run(int id, size_t n, Object* (*make)(void*), void (*after)(Object*, void*), void* ctx) {
         NameList* list = nullptr;
         uint64_t seen = 0;
         size_t count = 0;
@@ -216,7 +216,7 @@ struct Notifier::Impl {
         };
         refresh();
         for (size_t k = 0; k < n; ++k) {
-            Object* object = objects[k];
+            Object* object = make(ctx);
             if (changes.load(std::memory_order_acquire) != seen) refresh();
             // Entries added from here on wait for the next post.
             const size_t upTo = count;
@@ -374,16 +374,18 @@ void Notifier::postId(int id, Object* object) {
     m_impl->walk(list, object, lock);
 }
 
-void Notifier::postIdEach(int id, Object* const* objects, size_t count, void (*after)(Object*, void*),
+void Notifier::postIdEach(int id, size_t count, Object* (*make)(void*), void (*after)(Object*, void*),
                           void* context) {
+    if (make == nullptr) return;
     if (!MainQueue::isMainThread()) {
         for (size_t k = 0; k < count; ++k) {
-            postId(id, objects[k]);  // asserts and goes through the main queue
-            if (after) after(objects[k], context);
+            Object* object = make(context);
+            postId(id, object);  // asserts and goes through the main queue
+            if (after) after(object, context);
         }
         return;
     }
-    m_impl->run(id, objects, count, after, context);
+    m_impl->run(id, count, make, after, context);
 }
 
 int Notifier::observerCount(const std::string& name) const {

@@ -31,10 +31,11 @@ public:
     // The same as post(name) for the name that is `id` in decimal ("%d"),
     // found by the number without building the text.
     void postId(int id, Object* object = nullptr);
-    // postId for each object in turn, `after(object, context)` (when given)
-    // running after each object's post and before the next; the same rules
-    // hold as for single posts, with less locking between them.
-    void postIdEach(int id, Object* const* objects, size_t count, void (*after)(Object* object, void* context),
+    // postId for `count` objects in turn, each made by `make(context)` just
+    // before its post and handed to `after(object, context)` right after it
+    // (before the next is made); the same rules hold as for single posts,
+    // with less locking between them.
+    void postIdEach(int id, size_t count, Object* (*make)(void* context), void (*after)(Object* object, void* context),
                     void* context);
 
     // For tests.

@@ -45,7 +45,9 @@ void addTargetGoneHook(TargetGoneHook hook) {
 Object::Object() = default;
 
 Object::~Object() {
-    {
+    // Most objects never had a weak handle: no lock for them. A handle made
+    // while the object dies is a use after free in any case.
+    if (m_hasLife.load(std::memory_order_acquire)) {
         std::lock_guard<std::mutex> lock(lifeMutex());
         if (m_life) m_life->alive.store(false, std::memory_order_release);
     }
@@ -63,14 +65,13 @@ void Object::retain() {
 
 void Object::release() {
     int before = m_refs.load(std::memory_order_acquire);
-    while (true) {
-        if (before <= 0) {
-            ENGINE_ASSERT(false, "Object::release() reference count below zero");
-            return;
-        }
-        if (m_refs.compare_exchange_weak(before, before - 1, std::memory_order_acq_rel)) break;
+    if (before == 1) {
+        // The only owner: nobody can retain it meanwhile, so no exchange is
+        // needed. The count reads 0 while it is destroyed.
+        m_refs.store(0, std::memory_order_relaxed);
+    } else if (!releaseShared(before)) {
+        return;
     }
-    if (before != 1) return;
     if (this == s_held.load(std::memory_order_relaxed)) {
         // Held by the action step: it lives on with the step's reference.
         m_refs.store(1, std::memory_order_release);
@@ -78,6 +79,16 @@ void Object::release() {
         return;
     }
     delete this;
+}
+
+bool Object::releaseShared(int before) {
+    while (true) {
+        if (before <= 0) {
+            ENGINE_ASSERT(false, "Object::release() reference count below zero");
+            return false;
+        }
+        if (m_refs.compare_exchange_weak(before, before - 1, std::memory_order_acq_rel)) return before == 1;
+    }
 }
 
 Object* Object::autorelease() {
@@ -92,7 +103,10 @@ Object* Object::copy() const {
 
 std::shared_ptr<LifeToken> Object::lifeToken() const {
     std::lock_guard<std::mutex> lock(lifeMutex());
-    if (!m_life) m_life = std::make_shared<LifeToken>();
+    if (!m_life) {
+        m_life = std::make_shared<LifeToken>();
+        m_hasLife.store(true, std::memory_order_release);
+    }
     return m_life;
 }
 

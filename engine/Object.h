@@ -35,6 +35,13 @@ public:
     Object* autorelease();
     int getReferenceCount() const { return m_refs.load(std::memory_order_acquire); }
 
+    // Only its holder's reference, no weak handle and no engine service
+    // refer to it: the holder may reset it and use it again as a new one.
+    bool isReusable() const {
+        return m_refs.load(std::memory_order_acquire) == 1 && !m_hasLife.load(std::memory_order_acquire) &&
+               !m_engineTarget.load(std::memory_order_acquire);
+    }
+
     // Copy operation; the base logs an assertion and returns null.
     virtual Object* copy() const;
 
@@ -57,11 +64,15 @@ private:
         s_heldDied.store(false, std::memory_order_relaxed);
         return true;
     }
+    // Drops one of several references; answers whether it was the last.
+    bool releaseShared(int before);
+
     static inline std::atomic<Object*> s_held{nullptr};
     static inline std::atomic<bool> s_heldDied{false};
 
     std::atomic<int> m_refs{1};
     std::atomic<bool> m_engineTarget{false};
+    mutable std::atomic<bool> m_hasLife{false};  // m_life was made
     mutable std::shared_ptr<LifeToken> m_life;  // guarded by a global spin of Object.cpp
 };
 

@@ -5,14 +5,13 @@
 // The create functions make the object and its payload in one allocation;
 // the id's text is written the first time somebody asks for it.
 //
-// Records cut from a receive are made as one batch: every message of it in
-// one allocation, each payload left where it lies in the receive's shared
-// bytes (no copy). Such a payload is only read in place while the message is
-// posted: whoever still holds the message after its post gets its own copy
-// (ownPayload), and the bytes live until no message of theirs needs them.
+// Records cut from a receive are posted as messages made in place: the
+// payload is left where it lies in the receive's bytes (no copy) and is only
+// read there while the message is posted; whoever still holds the message
+// after its post gets its own copy (ownPayload).
 //
-// Threads: createWithData_ThreadSafe and createBatch may be called from any
-// thread; every other use (createWithData, posting, observing, GetMsgID,
+// Threads: createWithData_ThreadSafe may be called from any thread; every
+// other use (createWithData, createInPlace, posting, observing, GetMsgID,
 // ownPayload) is on the main thread.
 #pragma once
 
@@ -25,17 +24,18 @@
 
 class SMessage : public engine::Object {
 public:
-    // Reference-counted bytes that batch messages point into (the receive
-    // buffer). The creator holds one reference; each batch with payloads
-    // still in it holds one more.
-    class Bytes {
+    // Reference-counted bytes that messages are made in place from (the
+    // receive buffer). The creator holds one reference; whoever still needs
+    // the bytes for messages to come holds one more.
+    // The count has a cache line of its own, apart from the bytes.
+    class alignas(64) Bytes {
     public:
         static Bytes* create(size_t size);  // zeroed; one reference
         char* data() { return reinterpret_cast<char*>(this + 1); }
         size_t size() const { return m_size; }
         void retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
         void release();
-        // Messages still read from these bytes: they must not be overwritten.
+        // Somebody else still needs these bytes: they must not be overwritten.
         bool shared() const { return m_refs.load(std::memory_order_acquire) > 1; }
 
     private:
@@ -43,8 +43,9 @@ public:
         std::atomic<int> m_refs{1};
         size_t m_size;
     };
-    // One record of a batch: its id and where its bytes lie.
+    // One record cut from a receive: its id and where its bytes lie.
     struct Record {
+        Record(int id_, int offset_, int length_) : id(id_), offset(offset_), length(length_) {}
         int id;
         int offset;
         int length;
@@ -55,26 +56,31 @@ public:
     // Not autoreleased: the caller holds the only reference. Any thread.
     static SMessage* createWithData_ThreadSafe(int id, const void* data, int length);
 
-    // Makes one message per record (each holding one reference, not
-    // autoreleased) in one allocation and writes them to `out`; their
-    // payloads stay in `bytes`. Logs the debug line of each. Any thread.
-    // Returns the number made (`count`; 0 when count is not positive).
-    static int createBatch(Bytes* bytes, const Record* records, int count, SMessage** out);
+    // A message whose payload is read where it lies (not copied, not owned):
+    // the caller keeps the bytes until the message ended or owns its payload.
+    // Not autoreleased, one reference; no debug line (the cut logs it). Main
+    // thread. Null for a negative length or a positive one with null data.
+    static SMessage* createInPlace(int id, char* data, int length);
+
+    // Makes this message the in-place message of another record, as
+    // createInPlace would, when nothing but its holder refers to it
+    // (isReusable) and its payload is not its own; false otherwise.
+    bool resetInPlace(int id, char* data, int length);
 
     SMessage() = default;
     ~SMessage() override;
-    // Every heap message carries a small head in front of it that says
-    // which batch (if any) it lives in.
-    static void* operator new(size_t size);
+    // A message and its payload may share one block, so it is freed whole
+    // (never by size).
+    static void* operator new(size_t size) { return ::operator new(size); }
     static void* operator new(size_t size, void* at) noexcept { (void)size; return at; }
-    static void operator delete(void* p) noexcept;
+    static void operator delete(void* p) noexcept { ::operator delete(p); }
     static void operator delete(void* p, void* at) noexcept { (void)p; (void)at; }
 
-    // A payload still lying in a batch's shared bytes is copied into the
-    // message's own buffer. Main thread.
+    // A payload made in place is copied into the message's own buffer.
+    // Main thread.
     void ownPayload();
-    // For tests: the payload still lies in shared bytes.
-    bool sharesPayload() const;
+    // The payload is read in place from bytes the message does not own.
+    bool sharesPayload() const { return m_inPlace; }
 
     // Logs the debug line "Rec: %d length %d" (not for the heartbeat 6205);
     // fails when a positive length comes with null data, or the length is
@@ -95,18 +101,12 @@ public:
     engine::Object* copy() const override;
 
 private:
-    struct Batch;
-    struct Head;
     static bool checkInit(int id, const void* data, int length);
-    Head* head() const;
-    void dropShared();  // the payload no longer reads the shared bytes
-    static void freeBatch(Batch* b);
-    static std::atomic<Batch*> s_spareBatch;
 
     mutable char m_idText[8] = {};  // empty until GetMsgID
     int m_id = 0;
     char* m_data = nullptr;
     int m_length = 0;
     bool m_ownsData = false;  // m_data was allocated apart (initWithData, ownPayload)
-    bool m_inBatch = false;   // made by createBatch
+    bool m_inPlace = false;   // m_data lies in bytes of somebody else's
 };

@@ -43,6 +43,9 @@ struct CancelArg {
 // already waiting posts within it, and the sleep and wake-up are saved.
 constexpr auto kHandOffSpin = std::chrono::microseconds(50);
 
+// How far ahead of its post a record is fetched.
+constexpr size_t kRecordsAhead = 48;
+
 inline void cpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
@@ -97,10 +100,7 @@ NetCtrl::~NetCtrl() {
     }
     m_socket.CloseSocket();
     clearRecMsgs();
-    for (SMessage* msg : m_cutMsgs) msg->release();
-    for (SMessage* msg : m_postMsgs) msg->release();
-    m_cutMsgs.clear();
-    m_postMsgs.clear();
+    m_cutRecs.clear();
     clearSendPool();
     m_recBuff = nullptr;
     if (m_recBytes) m_recBytes->release();  // messages still held keep their bytes
@@ -490,6 +490,7 @@ bool NetCtrl::excuteRec() {
             }
         }
     }
+    rewindRecBuff();
     const int room = kRecBuffSize - m_recFill;
     const int n = m_socket.receiveData(m_recBuff + m_recFill, room, 0);
     const int err = m_socket.getError();
@@ -528,6 +529,13 @@ void NetCtrl::compactRecBuff() {
     m_recRead = 0;
 }
 
+void NetCtrl::rewindRecBuff() {
+    if (m_recRead == m_recFill && m_recFill > 0 && !m_recBytes->shared()) {
+        m_recFill = 0;
+        m_recRead = 0;
+    }
+}
+
 bool NetCtrl::pushRecDataToPool(const char* buffer, int count) {
     (void)buffer;  // the new bytes lie in the receive buffer at the fill position
     if (count <= 0) return true;
@@ -546,26 +554,29 @@ bool NetCtrl::pushRecDataToPool(const char* buffer, int count) {
         m_recFill += count;
     }
     bool ok = true;
+    const bool logging = engine::Log::debugEnabled();
     m_cutRecs.clear();
-    while (m_recFill - m_recRead >= msgfield::kHeadSize) {
-        const char* rec = m_recBuff + m_recRead;
+    // Positions kept in locals: the appends would make them re-read.
+    const char* buff = m_recBuff;
+    const int fill = m_recFill;
+    int read = m_recRead;
+    while (fill - read >= msgfield::kHeadSize) {
+        const char* rec = buff + read;
         const int size = msgfield::headSize(rec);
         if (size < msgfield::kHeadSize) {
             engine::Log::print("NetCtrl::pushRecDataToPool() bad record size %d", size);
             ok = false;
             break;
         }
-        if (m_recFill - m_recRead < size) break;
-        m_cutRecs.push_back(SMessage::Record{msgfield::headId(rec), m_recRead, size});
-        m_recRead += size;
+        if (fill - read < size) break;
+        const int id = msgfield::headId(rec);
+        if (logging && id != kHeartBeatId) engine::Log::debug("Rec: %d length %d", id, size);
+        m_cutRecs.emplace_back(id, read, size);  // made in place: no copy through the stack
+        read += size;
     }
-    // The receive's records in one batch; their payloads stay in the buffer.
-    if (!m_cutRecs.empty()) {
-        const size_t at = m_cutMsgs.size();
-        m_cutMsgs.resize(at + m_cutRecs.size());
-        SMessage::createBatch(m_recBytes, m_cutRecs.data(), static_cast<int>(m_cutRecs.size()), &m_cutMsgs[at]);
-        m_awaitingReply.store(false);
-    }
+    m_recRead = read;
+    // The records' payloads stay in the buffer until they are posted.
+    if (!m_cutRecs.empty()) m_awaitingReply.store(false);
     // What was cut whole is handed over, also in front of a corrupt head.
     handOverCut();
     if (!ok) return false;
@@ -579,29 +590,38 @@ bool NetCtrl::pushRecDataToPool(const char* buffer, int count) {
 }
 
 void NetCtrl::handOverCut() {
-    if (m_cutMsgs.empty()) return;
+    if (m_cutRecs.empty()) return;
     std::lock_guard<std::mutex> lk(m_recLock);
-    if (m_recMsgs.empty()) {
-        m_recMsgs.swap(m_cutMsgs);
+    if (m_recRecs.empty()) {
+        m_recRecs.swap(m_cutRecs);
     } else {
-        m_recMsgs.insert(m_recMsgs.end(), m_cutMsgs.begin(), m_cutMsgs.end());
-        m_cutMsgs.clear();
+        m_recRecs.insert(m_recRecs.end(), m_cutRecs.begin(), m_cutRecs.end());
+        m_cutRecs.clear();
+    }
+    // Held while a record of theirs waits (and while it is posted).
+    if (m_recBytesRuns.empty() || m_recBytesRuns.back().bytes != m_recBytes) {
+        m_recBytes->retain();
+        m_recBytesRuns.push_back(RecordBytes{m_recBytes, m_recRecs.size()});
+    } else {
+        m_recBytesRuns.back().end = m_recRecs.size();
     }
 }
 
 void NetCtrl::clearRecMsgs() {
-    std::vector<SMessage*> old;
+    std::vector<RecordBytes> runs;
     {
         std::lock_guard<std::mutex> lk(m_recLock);
-        old.swap(m_recMsgs);
+        m_recRecs.clear();
+        runs.swap(m_recBytesRuns);
         m_posting.store(false);
     }
     m_postedCv.notify_all();
-    for (SMessage* msg : old) msg->release();
+    for (RecordBytes& run : runs) run.bytes->release();
 }
 
 bool NetCtrl::feedReceived(const char* bytes, int count) {
     if (bytes == nullptr || count <= 0) return true;
+    rewindRecBuff();
     if (count > kRecBuffSize - m_recFill) compactRecBuff();  // what was read makes room
     const int room = kRecBuffSize - m_recFill;
     if (count > room) {
@@ -618,20 +638,21 @@ bool NetCtrl::waitForPosting(int timeoutMs) {
         cpuRelax();
         if (i % 64 == 0 && std::chrono::steady_clock::now() >= spinEnd) break;
     }
+    if (m_posting.load(std::memory_order_acquire)) return true;
     std::unique_lock<std::mutex> lk(m_recLock);
     return m_readyCv.wait_for(lk, std::chrono::milliseconds(timeoutMs), [this] { return m_posting.load(); });
 }
 
 size_t NetCtrl::getRecMsgCount() const {
     std::lock_guard<std::mutex> lk(m_recLock);
-    return m_recMsgs.size();
+    return m_recRecs.size();
 }
 
 void NetCtrl::excuteDisposeMsg() {
     // Off a connection thread (tests, the benchmark) the current generation.
     const int generation = t_generation != -1 ? t_generation : m_generation.load();
     std::unique_lock<std::mutex> lk(m_recLock);
-    if (m_recMsgs.empty()) return;
+    if (m_recRecs.empty()) return;
     m_posting.store(true);
     lk.unlock();
     m_readyCv.notify_all();
@@ -642,6 +663,7 @@ void NetCtrl::excuteDisposeMsg() {
         cpuRelax();
         if (i % 64 == 0 && std::chrono::steady_clock::now() >= spinEnd) break;
     }
+    if (!m_posting.load(std::memory_order_acquire)) return;
     lk.lock();
     while (m_posting.load() && !stale(generation) && !m_closeFlag.load())
         m_postedCv.wait_for(lk, std::chrono::milliseconds(100));
@@ -652,50 +674,78 @@ void NetCtrl::disposeMessage(float delta) {
     if (!m_posting.load()) return;
     {
         std::lock_guard<std::mutex> lk(m_recLock);
-        m_postMsgs.swap(m_recMsgs);
+        m_postRecs.swap(m_recRecs);
+        m_postBytesRuns.swap(m_recBytesRuns);
     }
-    // Handlers run outside the receive lock; each message is released once
-    // its notification returned, after a copy of its payload when somebody
-    // still holds it (the receive buffer's bytes are reused). Observers are
-    // found by the id's number, no name is built, and a run of records with
-    // one id is posted in one go.
+    // Handlers run outside the receive lock. Each record becomes a message
+    // just before its post (read in place from its bytes) and is released
+    // once its notification returned, after a copy of its payload when
+    // somebody still holds it. Observers are found by the id's number, no
+    // name is built, and a run of records with one id is posted in one go.
     engine::Notifier& notifier = engine::Notifier::get();
-    PostRun run{m_postMsgs.data(), m_postMsgs.data() + m_postMsgs.size(), m_postMsgs.data()};
-    std::vector<engine::Object*> objects;
-    objects.swap(m_postObjs);  // its room is reused
-    for (SMessage** at = run.begin; at != run.end;) {
-        const int id = (*at)->GetMsgIDInt();
-        SMessage** stop = at + 1;
-        while (stop != run.end && (*stop)->GetMsgIDInt() == id) ++stop;
-        objects.assign(at, stop);
-        notifier.postIdEach(id, objects.data(), objects.size(), &NetCtrl::afterPost, &run);
-        at = stop;
+    const SMessage::Record* recs = m_postRecs.data();
+    const size_t count = m_postRecs.size();
+    // The records were written on the connection thread's core: fetch the
+    // first lines at once, the rest ahead of use (makePosted).
+    for (size_t i = 0; i < count && i < kRecordsAhead; i += 4) __builtin_prefetch(recs + i);
+    size_t from = 0;
+    PostRun run{recs, nullptr, nullptr};
+    for (const RecordBytes& stretch : m_postBytesRuns) {
+        const SMessage::Record* end = recs + stretch.end;
+        run.next = recs + from;
+        run.base = stretch.bytes->data();
+        for (const SMessage::Record* at = run.next; at != end;) {
+            const int id = at->id;
+            const SMessage::Record* stop = at + 1;
+            while (stop != end && stop->id == id) ++stop;
+            run.next = at;
+            notifier.postIdEach(id, static_cast<size_t>(stop - at), &NetCtrl::makePosted, &NetCtrl::afterPost, &run);
+            at = stop;
+        }
+        from = stretch.end;
     }
-    m_postMsgs.clear();
-    objects.clear();
-    m_postObjs.swap(objects);
+    if (run.spare != nullptr) run.spare->release();
+    for (RecordBytes& stretch : m_postBytesRuns) stretch.bytes->release();
+    m_postBytesRuns.clear();
+    m_postRecs.clear();
     {
         std::lock_guard<std::mutex> lk(m_recLock);
         // A new connection thread started by a handler may have handed over
         // records meanwhile: they go in the next frame.
-        if (m_recMsgs.empty()) m_posting.store(false);
+        if (m_recRecs.empty()) m_posting.store(false);
     }
     m_postedCv.notify_all();
 }
 
+engine::Object* NetCtrl::makePosted(void* context) {
+    PostRun* run = static_cast<PostRun*>(context);
+    __builtin_prefetch(run->next + kRecordsAhead);  // a fetch past the end never faults
+    const SMessage::Record& r = *run->next++;
+    // The message of a record that nobody kept serves the next one.
+    SMessage* spare = run->spare;
+    run->spare = nullptr;
+    if (spare != nullptr) {
+        if (spare->resetInPlace(r.id, run->base + r.offset, r.length)) return spare;
+        spare->release();
+    }
+    return SMessage::createInPlace(r.id, run->base + r.offset, r.length);
+}
+
 void NetCtrl::afterPost(engine::Object* object, void* context) {
     PostRun* run = static_cast<PostRun*>(context);
-    // The messages were written on the connection thread's core: fetch a
-    // few ahead while this one ends.
-    if (run->end - run->next > 4) __builtin_prefetch(run->next[4]);
-    ++run->next;
     SMessage* msg = static_cast<SMessage*>(object);
+    if (msg == nullptr) return;
     // The login-time data is complete when this was its last record.
     if (PlayerInfoCtrl::hasInstance()) {
         PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
         if (hub->CheckInitMsg(msg->GetMsgIDInt())) hub->SetLoadingFinish();
     }
-    if (msg->getReferenceCount() > 1) msg->ownPayload();
+    if (msg->getReferenceCount() > 1) {
+        msg->ownPayload();  // kept: its bytes are about to be reused
+    } else if (run->spare == nullptr && msg->isReusable()) {
+        run->spare = msg;
+        return;
+    }
     msg->release();
 }
 

@@ -427,13 +427,24 @@ private:
     void clearRecMsgs();
     void askMainThread(void (NetCtrl::*fn)(float));
     void failedReceive(int generation);
-    // The posting of a run of messages: what follows each post.
-    struct PostRun {
-        SMessage** begin;
-        SMessage** end;
-        SMessage** next;
+    // A stretch of handed-over records and the bytes they lie in, held for
+    // them: the records before index `end`.
+    struct RecordBytes {
+        SMessage::Bytes* bytes;
+        size_t end;
     };
+    // The posting of the records: the next to make a message of, the bytes
+    // it lies in, and a posted message nobody kept, to be made the next.
+    struct PostRun {
+        const SMessage::Record* next;
+        char* base;
+        SMessage* spare;
+    };
+    static engine::Object* makePosted(void* context);
     static void afterPost(engine::Object* object, void* context);
+    // A receive finds everything before it cut and no record waiting for its
+    // post in the buffer: it starts at the buffer's start.
+    void rewindRecBuff();
 
     static NetCtrl* s_instance;
 
@@ -441,23 +452,34 @@ public:
     SendMsg m_sendMsg;
 
 private:
-    // Received messages, each holding one reference: cut on the connection
-    // thread (m_cutMsgs, its own), handed over (m_recMsgs, m_recLock), taken
-    // over, posted and released by the main thread (m_postMsgs, its own).
-    // The vectors are swapped, not copied, so their room is reused.
-    std::vector<SMessage*> m_cutMsgs;
-    std::vector<SMessage*> m_recMsgs;  // m_recLock
-    std::vector<SMessage*> m_postMsgs;
-    std::vector<engine::Object*> m_postObjs;  // main thread: the run being posted
-    std::deque<char*> m_sendPool;              // m_sendLock
-    int m_frontSent = 0;                       // m_sendLock: bytes of the front record already sent
-    // The receive buffer: shared with the messages cut from it, which read
-    // their payloads in place. Reused while none of them needs its bytes.
-    SMessage::Bytes* m_recBytes = nullptr;     // connection thread (or feedReceived)
-    char* m_recBuff = nullptr;                 // m_recBytes' bytes
-    std::vector<SMessage::Record> m_cutRecs;   // connection thread: the receive's records
+    // Received records: cut on the connection thread (m_cutRecs, its own),
+    // handed over with the bytes they lie in (m_recRecs, m_recBytesRuns,
+    // m_recLock), taken over and posted by the main thread (m_postRecs,
+    // m_postBytesRuns, its own), each made a message just before its post.
+    // The vectors are swapped, not copied, so their room is reused. What
+    // each thread writes lies on cache lines of its own.
+    //
+    // The connection thread's (or feedReceived's). The receive buffer is
+    // shared with the records cut from it, whose messages read their payloads
+    // in place; it is reused while none needs it.
+    alignas(64) std::vector<SMessage::Record> m_cutRecs;
+    SMessage::Bytes* m_recBytes = nullptr;
+    char* m_recBuff = nullptr;  // m_recBytes' bytes
     int m_recFill = 0;
     int m_recRead = 0;
+    // The hand-off: the lock and the flag that the threads take turns on
+    // share one line, what they guard the next.
+    alignas(64) mutable std::mutex m_recLock;
+    std::atomic<bool> m_posting{false};
+    // m_recLock.
+    alignas(64) std::vector<SMessage::Record> m_recRecs;
+    std::vector<RecordBytes> m_recBytesRuns;
+    // The main thread's.
+    alignas(64) std::vector<SMessage::Record> m_postRecs;
+    std::vector<RecordBytes> m_postBytesRuns;
+
+    alignas(64) std::deque<char*> m_sendPool;  // m_sendLock
+    int m_frontSent = 0;                       // m_sendLock: bytes of the front record already sent
 
     std::atomic<bool> m_heartBeatEnabled{false};
     std::atomic<bool> m_gotData{true};
@@ -478,14 +500,12 @@ private:
     char m_checkOutText[25] = {};
     GoSocket m_socket;
     std::atomic<int> m_preLoginStage{0};
-    std::atomic<bool> m_posting{false};
     std::atomic<bool> m_closeFlag{false};
     std::atomic<int> m_serverChosen{0};
     std::atomic<int64_t> m_lastHeartBeatMs{0};
 
     mutable std::mutex m_addrLock;  // the two addresses and ports (the thread copies them)
     mutable std::mutex m_sendLock;
-    mutable std::mutex m_recLock;
     std::condition_variable m_postedCv;  // m_recLock: posting flag cleared, or leave
     std::condition_variable m_readyCv;   // m_recLock: posting flag set
 

@@ -161,82 +161,85 @@ TEST_F(SMessageTest, RecLineFollowsTheDebugSwitch) {
     loud->release();
 }
 
-TEST_F(SMessageTest, BatchPayloadsLieInTheSharedBytesUntilOwned) {
-    SMessage::Bytes* bytes = SMessage::Bytes::create(64);
-    char* at = bytes->data();
-    const char recA[] = {8, 0, 7, 0, 'a', 'b', 'c', 'd'};
-    const char recB[] = {5, 0, 1, 0, 'z'};
-    std::memcpy(at, recA, sizeof(recA));
-    std::memcpy(at + 8, recB, sizeof(recB));
-    const SMessage::Record records[] = {{7, 0, 8}, {1, 8, 5}, {6205, 13, 0}};
-    SMessage* msgs[3] = {};
+TEST_F(SMessageTest, InPlacePayloadIsReadWhereItLiesUntilOwned) {
+    const char record[8] = {8, 0, 7, 0, 'a', 'b', 'c', 'd'};
+    char* bytes = new char[8];
+    std::memcpy(bytes, record, 8);
     engine::Log::clear();
-    ASSERT_EQ(SMessage::createBatch(bytes, records, 3, msgs), 3);
-    EXPECT_TRUE(engine::Log::has("Rec: 7 length 8"));
-    EXPECT_TRUE(engine::Log::has("Rec: 1 length 5"));
-    EXPECT_FALSE(engine::Log::contains("Rec: 6205"));
-    EXPECT_EQ(msgs[0]->getMsgData(), at);  // read in place, no copy
-    EXPECT_EQ(msgs[1]->getMsgData(), at + 8);
-    EXPECT_EQ(msgs[2]->getMsgData(), nullptr);
-    EXPECT_STREQ(msgs[1]->GetMsgID(), "1");
-    for (SMessage* m : msgs) EXPECT_EQ(m->getReferenceCount(), 1);
+    SMessage* msg = SMessage::createInPlace(7, bytes, 8);
+    ASSERT_NE(msg, nullptr);
+    EXPECT_FALSE(engine::Log::contains("Rec:"));  // the cut logs it
+    EXPECT_EQ(msg->getMsgData(), bytes);          // no copy
+    EXPECT_TRUE(msg->sharesPayload());
+    EXPECT_EQ(msg->getReferenceCount(), 1);
+    EXPECT_STREQ(msg->GetMsgID(), "7");
 
-    // The creator's reference goes; the messages keep the bytes.
-    bytes->release();
-    msgs[1]->retain();
-    msgs[1]->ownPayload();
-    EXPECT_FALSE(msgs[1]->sharesPayload());
-    EXPECT_NE(msgs[1]->getMsgData(), at + 8);
-    EXPECT_EQ(std::string(msgs[1]->getMsgData(), 5), std::string(recB, 5));
-    msgs[0]->getMsgData()[4] = 'X';  // the shared bytes are still there
-    msgs[0]->release();
-    msgs[2]->release();  // the bytes go here (ASan would see a late read)
-    msgs[1]->release();
-    EXPECT_EQ(std::string(msgs[1]->getMsgData(), 5), std::string(recB, 5));
-    msgs[1]->release();  // the batch's memory goes with its last message
-    EXPECT_EQ(SMessage::createBatch(nullptr, records, 3, msgs), 0);
+    msg->ownPayload();
+    EXPECT_FALSE(msg->sharesPayload());
+    EXPECT_NE(msg->getMsgData(), bytes);
+    delete[] bytes;  // ASan sees any read of the old place from here on
+    EXPECT_EQ(std::string(msg->getMsgData(), 8), std::string(record, 8));
+    msg->ownPayload();  // already its own: nothing changes
+    EXPECT_EQ(msg->GetMsgLength(), 8);
+    msg->release();
+
+    SMessage* empty = SMessage::createInPlace(6205, nullptr, 0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->sharesPayload());
+    EXPECT_EQ(empty->getMsgData(), nullptr);
+    empty->release();
+    char one = 'z';
+    EXPECT_EQ(SMessage::createInPlace(1, nullptr, 4), nullptr);
+    EXPECT_EQ(SMessage::createInPlace(1, &one, -1), nullptr);
+    EXPECT_TRUE(engine::Log::has("SMessage::createInPlace() Error! id 1 length 4 data null"));
 }
 
-TEST_F(SMessageTest, OwnedBytesFollowTheMessagesThatReadThem) {
-    // The owner sees its bytes shared exactly while a batch message still
-    // reads them, whatever the order: a message stops reading when it ends,
-    // copies its payload or takes a new one.
-    enum Step { kEnd, kOwn, kInit };
+TEST_F(SMessageTest, ResetInPlaceOnlyWhenNothingElseRefersToTheMessage) {
+    char first[6] = {6, 0, 2, 0, 'x', 'y'};
+    char second[5] = {5, 0, 9, 0, 'q'};
+    enum Hold { kNothing, kSecondOwner, kWeakHandle, kEngineMark, kOwnPayload, kOwnBlock };
     struct Case {
         const char* name;
-        int order[3];
-        Step how[3];
+        Hold hold;
+        bool reset;
     };
-    const Case cases[] = {{"ended in order", {0, 1, 2}, {kEnd, kEnd, kEnd}},
-                          {"ended backwards", {2, 1, 0}, {kEnd, kEnd, kEnd}},
-                          {"copied", {1, 0, 2}, {kOwn, kOwn, kOwn}},
-                          {"mixed", {2, 0, 1}, {kInit, kEnd, kOwn}}};
+    const Case cases[] = {{"nothing", kNothing, true},           {"second owner", kSecondOwner, false},
+                          {"weak handle", kWeakHandle, false},   {"engine mark", kEngineMark, false},
+                          {"owned payload", kOwnPayload, false}, {"payload in its block", kOwnBlock, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SMessage::Bytes* bytes = SMessage::Bytes::create(12);
-        EXPECT_FALSE(bytes->shared());
-        const SMessage::Record records[] = {{1, 0, 4}, {2, 4, 4}, {3, 8, 4}};
-        SMessage* msgs[3] = {};
-        ASSERT_EQ(SMessage::createBatch(bytes, records, 3, msgs), 3);
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_TRUE(bytes->shared()) << k;
-            SMessage* m = msgs[c.order[k]];
-            switch (c.how[k]) {
-                case kEnd: m->release(); m = nullptr; break;
-                case kOwn: m->ownPayload(); break;
-                case kInit: ASSERT_TRUE(m->initWithData(9, "abcd", 4)); break;
-            }
-            if (m != nullptr) {
-                EXPECT_FALSE(m->sharesPayload());
-                EXPECT_EQ(m->GetMsgLength(), 4);
-                msgs[c.order[k]] = m;
-            } else {
-                msgs[c.order[k]] = nullptr;
-            }
+        SMessage* msg = c.hold == kOwnBlock ? SMessage::createWithData_ThreadSafe(2, first, 6)
+                                            : SMessage::createInPlace(2, first, 6);
+        ASSERT_NE(msg, nullptr);
+        EXPECT_STREQ(msg->GetMsgID(), "2");
+        engine::WeakRef<SMessage> weak;
+        switch (c.hold) {
+            case kSecondOwner: msg->retain(); break;
+            case kWeakHandle: weak.reset(msg); break;
+            case kEngineMark: msg->markEngineTarget(); break;
+            case kOwnPayload: msg->ownPayload(); break;
+            default: break;
         }
-        EXPECT_FALSE(bytes->shared());
-        for (SMessage* m : msgs)
-            if (m) m->release();
-        bytes->release();
+        const char* before = msg->getMsgData();
+        EXPECT_EQ(msg->resetInPlace(9, second, 5), c.reset);
+        if (c.reset) {
+            EXPECT_EQ(msg->GetMsgIDInt(), 9);
+            EXPECT_STREQ(msg->GetMsgID(), "9");  // the id's text follows
+            EXPECT_EQ(msg->getMsgData(), second);
+            EXPECT_EQ(msg->GetMsgLength(), 5);
+            EXPECT_TRUE(msg->sharesPayload());
+        } else {
+            EXPECT_EQ(msg->GetMsgIDInt(), 2);
+            EXPECT_EQ(msg->getMsgData(), before);
+            EXPECT_EQ(std::string(msg->getMsgData(), 6), std::string(first, 6));
+        }
+        if (c.hold == kSecondOwner) msg->release();
+        msg->release();
     }
+    SMessage* msg = SMessage::createInPlace(2, first, 6);
+    EXPECT_FALSE(msg->resetInPlace(3, nullptr, 2));
+    EXPECT_TRUE(msg->resetInPlace(3, nullptr, 0));
+    EXPECT_EQ(msg->getMsgData(), nullptr);
+    EXPECT_FALSE(msg->sharesPayload());
+    msg->release();
 }

@@ -113,22 +113,24 @@ TEST_F(NetCtrlPool, SplitRecordIsCutOnceAfterItsLastByte) {
 }
 
 TEST_F(NetCtrlPool, StreamNearTheEndMovesToTheStartWithoutLosingAByte) {
-    // Fill most of the buffer with complete records, then send a 65535-byte
-    // record in small pieces so that its unread bytes must be moved.
+    // Fill most of the buffer with complete records (waiting records keep
+    // the buffer from starting over), then send a 65535-byte record in
+    // small pieces so that its unread bytes must be moved.
     int seed = 0;
     size_t posted = 0;
     while (net->getRecFillPos() + 60000 + 8192 < NetCtrl::kRecBuffSize - 1 - 20000) {
         ASSERT_TRUE(feed(pattern(3, 59996, seed++)));
-        postAll();
         posted++;
     }
+    const auto big = pattern(4660, 65531, 99);
+    ASSERT_EQ(big.size(), 65535u);
+    ASSERT_TRUE(feed(std::vector<uint8_t>(big.begin(), big.begin() + 997)));
+    postAll();
     ASSERT_EQ(recorder->got.size(), posted);
     const int fillBefore = net->getRecFillPos();
     ASSERT_GT(fillBefore, NetCtrl::kRecBuffSize / 2);
-    const auto big = pattern(4660, 65531, 99);
-    ASSERT_EQ(big.size(), 65535u);
     bool moved = false;
-    for (size_t from = 0; from < big.size(); from += 997) {
+    for (size_t from = 997; from < big.size(); from += 997) {
         const size_t to = std::min(big.size(), from + 997);
         ASSERT_TRUE(feed(std::vector<uint8_t>(big.begin() + from, big.begin() + to)));
         if (net->getRecFillPos() < fillBefore) moved = true;
@@ -367,4 +369,76 @@ TEST_F(NetCtrlPool, WaitForPostingReturnsWhenRecordsAreHandedOver) {
     handoff.join();
     ASSERT_EQ(recorder->got.size(), 1u);
     EXPECT_FALSE(net->isPosting());
+}
+
+TEST_F(NetCtrlPool, AReceiveStartsAtTheBufferStartOnlyWhenNothingThereIsStillNeeded) {
+    const auto a = pattern(1, 96, 1);
+    const auto b = pattern(2, 46, 2);
+    ASSERT_TRUE(feed(a));
+    EXPECT_EQ(net->getRecFillPos(), 100);
+    // Waiting to be posted: the next receive goes behind it.
+    ASSERT_TRUE(feed(b));
+    EXPECT_EQ(net->getRecFillPos(), 150);
+    postAll();
+    // Everything cut and posted: the next receive starts over.
+    ASSERT_TRUE(feed(a));
+    EXPECT_EQ(net->getRecFillPos(), 100);
+    postAll();
+    // An unread part of a record stays where it is.
+    ASSERT_TRUE(feed(std::vector<uint8_t>(b.begin(), b.begin() + 20)));
+    postAll();
+    ASSERT_TRUE(feed(std::vector<uint8_t>(b.begin() + 20, b.end())));
+    EXPECT_EQ(net->getRecFillPos(), 50);
+    postAll();
+    ASSERT_EQ(recorder->got.size(), 4u);
+    EXPECT_EQ(recorder->got[0].bytes, a);
+    EXPECT_EQ(recorder->got[1].bytes, b);
+    EXPECT_EQ(recorder->got[2].bytes, a);
+    EXPECT_EQ(recorder->got[3].bytes, b);
+}
+
+TEST_F(NetCtrlPool, MessagesKeptOrWatchedAfterTheirPostAreNeverReusedForTheNext) {
+    // A message nobody keeps may serve the next record; one kept by an
+    // observer, or with a weak handle to it, stays what it was.
+    std::vector<SMessage*> kept;
+    std::vector<engine::WeakRef<SMessage>> watched;
+    std::vector<SMessage*> seen;
+    recorder->onGot = [&](SMessage* m) {
+        seen.push_back(m);
+        if (m->GetMsgIDInt() == 2) {
+            m->retain();
+            kept.push_back(m);
+        }
+        if (m->GetMsgIDInt() == 3) watched.emplace_back(m);
+    };
+    std::vector<std::vector<uint8_t>> sent;
+    std::vector<uint8_t> stream;
+    for (int i = 0; i < 12; ++i) {
+        sent.push_back(pattern(1 + i % 3, static_cast<size_t>(10 + i), i));
+        stream.insert(stream.end(), sent.back().begin(), sent.back().end());
+    }
+    ASSERT_TRUE(feed(stream));
+    postAll();
+    ASSERT_EQ(recorder->got.size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(recorder->got[i].bytes, sent[i]) << i;
+    ASSERT_EQ(kept.size(), 4u);
+    for (size_t k = 0; k < kept.size(); ++k) {
+        EXPECT_EQ(kept[k]->GetMsgIDInt(), 2);
+        EXPECT_FALSE(kept[k]->sharesPayload());
+        const auto& want = sent[1 + 3 * k];
+        EXPECT_EQ(std::vector<uint8_t>(kept[k]->getMsgData(), kept[k]->getMsgData() + kept[k]->GetMsgLength()), want);
+        EXPECT_EQ(kept[k]->getReferenceCount(), 1);
+        for (size_t j = 0; j < k; ++j) EXPECT_NE(kept[j], kept[k]);
+    }
+    // The watched ones ended with their post.
+    ASSERT_EQ(watched.size(), 4u);
+    for (const auto& w : watched) EXPECT_EQ(w.get(), nullptr);
+    // The buffer is reused by the next receive; the kept copies stay.
+    ASSERT_TRUE(feed(stream));
+    postAll();
+    for (size_t k = 0; k < 4; ++k) {
+        const auto& want = sent[1 + 3 * k];
+        EXPECT_EQ(std::vector<uint8_t>(kept[k]->getMsgData(), kept[k]->getMsgData() + kept[k]->GetMsgLength()), want);
+    }
+    for (SMessage* m : kept) m->release();
 }

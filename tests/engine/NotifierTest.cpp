@@ -341,26 +341,37 @@ TEST_F(NotifierTest, RunOfPostsKeepsTheRulesOfSinglePosts) {
             self->release();  // the run's own reference keeps it to the end of its callback
         }
     };
+    // Each object is made just before its post, the k-th of `objects`.
+    Object* objects[3] = {o[0], o[1], o[2]};
     struct Step {
         Probe* d;
         std::vector<std::string> seen;
-    } step{d, {}};
+        Object** objects;
+        size_t next;
+        std::vector<size_t> madeAt;  // how many "after" steps ran when each was made
+    } step{d, {}, objects, 0, {}};
+    auto make = [](void* ctx) -> Object* {
+        Step* st = static_cast<Step*>(ctx);
+        st->madeAt.push_back(st->seen.size());
+        return st->objects[st->next++];
+    };
     auto after = [](Object* obj, void* ctx) {
         Step* st = static_cast<Step*>(ctx);
         st->seen.push_back("after " + static_cast<Probe*>(obj)->name());
         if (st->seen.size() == 1) Notifier::get().addObserver(st->d, ENGINE_NOTIFY(Probe::onRun), "5");
     };
-    Object* objects[3] = {o[0], o[1], o[2]};
-    Notifier::get().postIdEach(5, objects, 3, after, &step);
+    Notifier::get().postIdEach(5, 3, make, after, &step);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"a<o1", "a<o2", "a:gone", "c<o2", "d<o2", "c<o3", "d<o3"}));
     EXPECT_EQ(step.seen, (std::vector<std::string>{"after o1", "after o2", "after o3"}));
+    EXPECT_EQ(step.madeAt, (std::vector<size_t>{0, 1, 2}));  // each made after the last one's step
     EXPECT_EQ(Notifier::get().observerCount("5"), 2);
 
     // Nothing observed: the steps still run; a reset in a callback ends
     // that post, and an observer added afterwards gets the next one.
     g_trace.clear();
     step.seen.clear();
-    Notifier::get().postIdEach(6, objects, 3, after, &step);
+    step.next = 0;
+    Notifier::get().postIdEach(6, 3, make, after, &step);
     EXPECT_TRUE(g_trace.empty());
     EXPECT_EQ(step.seen.size(), 3u);
     c->action = [d](Probe* self) {
@@ -370,7 +381,8 @@ TEST_F(NotifierTest, RunOfPostsKeepsTheRulesOfSinglePosts) {
         }
     };
     g_trace.clear();
-    Notifier::get().postIdEach(5, objects, 2, nullptr, nullptr);
+    step.next = 0;
+    Notifier::get().postIdEach(5, 2, make, nullptr, &step);
     EXPECT_EQ(g_trace, (std::vector<std::string>{"c<o1", "d<o2"}));
     for (Probe* p : {b, c, d, o[0], o[1], o[2]}) p->release();
 }

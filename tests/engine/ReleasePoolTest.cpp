@@ -20,6 +20,19 @@ public:
     ~Counted() override { ++g_destroyed; }
 };
 
+// Reads its own count and whether it could be reused while it dies.
+class SelfReading : public Object {
+public:
+    ~SelfReading() override {
+        countInDestructor = getReferenceCount();
+        reusableInDestructor = isReusable();
+    }
+    static int countInDestructor;
+    static bool reusableInDestructor;
+};
+int SelfReading::countInDestructor = -1;
+bool SelfReading::reusableInDestructor = true;
+
 class Handing : public Object {
 public:
     // Hands another object over while the pool is being drained.
@@ -109,4 +122,35 @@ TEST_F(ReleasePoolTest, WeakHandleReadsNullAfterDestruction) {
     EXPECT_EQ(weak.get(), nullptr);
     EXPECT_FALSE(weak);
     EXPECT_EQ(weak.raw(), obj);
+}
+
+TEST_F(ReleasePoolTest, LastReleaseReadsZeroDuringDestructionFromOneOrSeveralOwners) {
+    // Observers and queues skip objects whose count reads 0: a dying object
+    // must read 0 however its last reference went.
+    for (int owners : {1, 2, 3}) {
+        SCOPED_TRACE(owners);
+        SelfReading* obj = new SelfReading();
+        for (int i = 1; i < owners; ++i) obj->retain();
+        EXPECT_EQ(obj->isReusable(), owners == 1);
+        SelfReading::countInDestructor = -1;
+        for (int i = 0; i < owners; ++i) obj->release();
+        EXPECT_EQ(SelfReading::countInDestructor, 0);
+        EXPECT_FALSE(SelfReading::reusableInDestructor);
+    }
+}
+
+TEST_F(ReleasePoolTest, AnObjectWithAWeakHandleOrAnEngineMarkIsNotReusable) {
+    Counted* plain = new Counted();
+    EXPECT_TRUE(plain->isReusable());
+    Counted* weakly = new Counted();
+    WeakRef<Counted> weak(weakly);
+    EXPECT_FALSE(weakly->isReusable());
+    Counted* marked = new Counted();
+    marked->markEngineTarget();
+    EXPECT_FALSE(marked->isReusable());
+    plain->release();
+    weakly->release();
+    marked->release();
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(g_destroyed, 3);
 }
