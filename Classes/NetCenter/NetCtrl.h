@@ -467,12 +467,12 @@ private:
     char* m_recBuff = nullptr;  // m_recBytes' bytes
     int m_recFill = 0;
     int m_recRead = 0;
-    // The hand-off: the lock and the flag that the threads take turns on
-    // share one line, what they guard the next.
+    // The hand-off: the flag that the waiting thread watches on a line of
+    // its own, the lock and what it guards on the next.
+    alignas(64) std::atomic<bool> m_posting{false};
     alignas(64) mutable std::mutex m_recLock;
-    std::atomic<bool> m_posting{false};
     // m_recLock.
-    alignas(64) std::vector<SMessage::Record> m_recRecs;
+    std::vector<SMessage::Record> m_recRecs;
     std::vector<RecordBytes> m_recBytesRuns;
     // The main thread's.
     alignas(64) std::vector<SMessage::Record> m_postRecs;
