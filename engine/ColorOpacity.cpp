@@ -20,9 +20,13 @@ void ColorOpacity::setColor(const Color3B& color) {
     updateDisplayedColor(m_parentColor);
 }
 
+// updateDisplayedOpacity(m_parentOpacity), shorter: every fade step comes here.
 void ColorOpacity::setOpacity(uint8_t opacity) {
     m_opacity = opacity;
-    updateDisplayedOpacity(m_parentOpacity);
+    const uint8_t parent = m_parentOpacity;
+    m_displayedOpacity = parent == 255 ? opacity : mul(opacity, parent);
+    displayedChanged();
+    cascadeOpacity();
 }
 
 void ColorOpacity::setCascadeOpacityEnabled(bool on) {
