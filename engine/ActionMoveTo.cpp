@@ -10,7 +10,8 @@ ActionMoveTo* ActionMoveTo::create(float duration, const Vec2& position) {
     return a;
 }
 
-ActionMoveTo::ActionMoveTo(double duration, const Vec2& position) : ActionInterval(duration), m_end(position) {
+ActionMoveTo::ActionMoveTo(double duration, const Vec2& position)
+    : ActionInterval(duration), m_end(position) {
     stepDirectAs<ActionMoveTo>();
 }
 

@@ -134,6 +134,12 @@ template <int Lines>
     for (int i = 0; i < Lines; ++i) __builtin_prefetch(c + 64 * i);
 }
 
+// A target whose last owner let go during its step lives until the drain.
+// Out of line, so the walk falls through when it does not happen.
+[[gnu::cold, gnu::noinline]] void keepUntilDrain(Node* target) {
+    target->autorelease();
+}
+
 const Object* key(const Node* n) {
     return static_cast<const Object*>(n);
 }
@@ -359,8 +365,7 @@ bool ActionRunner::afterStep(TargetEntry& te, size_t i, bool done) {
         }
     }
     m_stepping = nullptr;
-    // A target whose last owner let go during its step lives until the drain.
-    if (Object::heldDiedDuringStep()) te.target->autorelease();
+    if (Object::heldDiedDuringStep()) keepUntilDrain(te.target);
 }
 
 void ActionRunner::update(double dt) {

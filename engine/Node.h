@@ -71,7 +71,8 @@ public:
     bool isRunning() const { return m_running; }
 
     // --- state --------------------------------------------------------------
-    virtual void setPosition(const Vec2& position);
+    // Inline, so a caller can test for this version and skip the virtual call.
+    virtual void setPosition(const Vec2& position) { m_position = position; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
     void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
