@@ -365,7 +365,7 @@ bool ActionRunner::afterStep(TargetEntry& te, size_t i, bool done) {
         }
     }
     m_stepping = nullptr;
-    if (Object::heldDiedDuringStep()) keepUntilDrain(te.target);
+    if (__builtin_expect(Object::heldDiedDuringStep(), 0)) keepUntilDrain(te.target);
 }
 
 void ActionRunner::update(double dt) {
@@ -377,17 +377,19 @@ void ActionRunner::update(double dt) {
     const uint64_t phase = ++m_phase;
     m_inUpdate = true;
     // Targets that first get an action during the walk hold only actions of
-    // the next phase; no slot is unlinked before the walk ends. The walk
-    // chases pointers (slot, actions, node), so it fetches ahead; the bounds
-    // are checked only near the end of the list.
+    // the next phase, so the walk ends at the targets it began with. The list
+    // may grow (slots are read by index); no slot is unlinked before the walk
+    // ends. The walk chases pointers (slot, actions, node), so it fetches
+    // ahead; the bounds are checked only near the end of the list.
+    const size_t count = m_targets.size();
     size_t t = 0;
-    for (; t + 10 < m_targets.size(); ++t) {
+    for (; t + 10 < count; ++t) {
         prefetchLines<2>(m_targets[t + 10].get());
         prefetchTarget(*m_targets[t + 5]);
         stepTarget(*m_targets[t], phase, dt);
     }
-    for (; t < m_targets.size(); ++t) {
-        if (t + 5 < m_targets.size()) prefetchTarget(*m_targets[t + 5]);
+    for (; t < count; ++t) {
+        if (t + 5 < count) prefetchTarget(*m_targets[t + 5]);
         stepTarget(*m_targets[t], phase, dt);
     }
     Object::holdForStep(nullptr);

@@ -82,19 +82,21 @@ private:
     [[gnu::noinline]] void cascadeOpacityTo(const std::vector<Node*>& children);
     [[gnu::noinline]] void cascadeColorTo(const std::vector<Node*>& children);
 
-    Color3B m_color{255, 255, 255};
-    Color3B m_displayedColor{255, 255, 255};
-    Color3B m_parentColor{255, 255, 255};
+    // What an opacity set reads first, next to each other.
+    // The node's children; found with m_self.
+    mutable const std::vector<Node*>* m_selfChildren = nullptr;
     uint8_t m_opacity = 255;
     uint8_t m_displayedOpacity = 255;
     uint8_t m_parentOpacity = 255;
     bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
     bool m_opacityModifiesColor = false;
+    Color3B m_color{255, 255, 255};
+    Color3B m_displayedColor{255, 255, 255};
+    Color3B m_parentColor{255, 255, 255};
     // The node this protocol is mixed into, found on first use (a cast per
     // colour change was the cost of every fade and tint step).
     mutable const Node* m_self = nullptr;
-    mutable const std::vector<Node*>* m_selfChildren = nullptr;  // m_self's, found with it
 };
 
 }  // namespace engine

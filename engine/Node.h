@@ -219,6 +219,13 @@ protected:
     void forEachChildSnapshot(const std::function<void(Node*)>& fn);
 
     Vec2 m_position;
+
+private:
+    // Next to the position: a step that moves or fades a node reads both.
+    std::vector<Node*> m_children;  // insertion order; retained
+    Node* m_parent = nullptr;
+
+protected:
     Vec2 m_anchor;
     Size2 m_contentSize;
     float m_scaleX = 1.f;
@@ -235,8 +242,6 @@ protected:
     CameraState m_camera;
 
 private:
-    Node* m_parent = nullptr;
-    std::vector<Node*> m_children;  // insertion order; retained
     bool m_running = false;
 };
 
