@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ActionInterval.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -16,6 +17,17 @@ void Action::stop() {
 }
 
 void Action::step(double) {}
+
+bool Action::stepVirtual(Action* a, double dt) {
+    a->step(dt);
+    return a->isDone();
+}
+
+void Action::fallBackToVirtualStep() {
+    // Only ActionInterval::stepDirectAs makes a step for one class.
+    m_stepFn = &ActionInterval::stepPlain;
+    m_stepFor = nullptr;
+}
 
 void Action::update(float) {}
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 
 #include "engine/Object.h"
 
@@ -50,19 +51,30 @@ public:
     Node* getOriginalTarget() const { return m_originalTarget; }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
-    // How the runner steps it: an ActionInterval's step and isDone are final,
-    // so the runner calls them directly; a plain interval (one that maps its
-    // time to update(t) itself) is stepped inline.
-    enum class StepKind : uint8_t { Other, Interval, PlainInterval };
-    StepKind stepKind() const { return m_stepKind; }
-    bool isInterval() const { return m_stepKind != StepKind::Other; }
+    // The runner's step: advances by dt and answers whether the action
+    // reached its end (what step(dt) then isDone() do). Intervals set a
+    // cheaper one; see ActionInterval.
+    using StepFn = bool (*)(Action*, double);
+    StepFn stepFn() const { return m_stepFn; }
+    // Called by the runner when it starts the action: a step made for one
+    // exact class falls back to the virtual one on any other class.
+    void settleStepFn() {
+        if (m_stepFor && typeid(*this) != *m_stepFor) fallBackToVirtualStep();
+    }
 
 protected:
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
     double m_duration = 0;
     int m_tag = kInvalidTag;
-    StepKind m_stepKind = StepKind::Other;  // set by ActionInterval
+    // Set by ActionInterval; m_stepFor names the class m_stepFn was made
+    // for, when it was made for one.
+    StepFn m_stepFn = &stepVirtual;
+    const std::type_info* m_stepFor = nullptr;
+
+private:
+    static bool stepVirtual(Action* a, double dt);
+    void fallBackToVirtualStep();
 };
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+ActionFadeIn::ActionFadeIn(double duration) : ActionFadeTo(duration, 255) {
+    stepDirectAs<ActionFadeIn>();
+}
+
 ActionFadeIn* ActionFadeIn::create(float duration) {
     ActionFadeIn* a = new ActionFadeIn(duration);
     a->autorelease();

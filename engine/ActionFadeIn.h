@@ -8,7 +8,7 @@ namespace engine {
 class ActionFadeIn : public ActionFadeTo {
 public:
     static ActionFadeIn* create(float duration);  // autoreleased
-    explicit ActionFadeIn(double duration) : ActionFadeTo(duration, 255) {}
+    explicit ActionFadeIn(double duration);
     void startWithTarget(Node* target) override;
     Object* copy() const override;
     Action* reverse() const override;

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+ActionFadeOut::ActionFadeOut(double duration) : ActionFadeTo(duration, 0) {
+    stepDirectAs<ActionFadeOut>();
+}
+
 ActionFadeOut* ActionFadeOut::create(float duration) {
     ActionFadeOut* a = new ActionFadeOut(duration);
     a->autorelease();

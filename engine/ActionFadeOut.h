@@ -8,7 +8,7 @@ namespace engine {
 class ActionFadeOut : public ActionFadeTo {
 public:
     static ActionFadeOut* create(float duration);  // autoreleased
-    explicit ActionFadeOut(double duration) : ActionFadeTo(duration, 0) {}
+    explicit ActionFadeOut(double duration);
     void startWithTarget(Node* target) override;
     Object* copy() const override;
     Action* reverse() const override;

@@ -11,6 +11,10 @@ ActionFadeTo* ActionFadeTo::create(float duration, uint8_t opacity) {
     return a;
 }
 
+ActionFadeTo::ActionFadeTo(double duration, uint8_t opacity) : ActionInterval(duration), m_end(opacity) {
+    stepDirectAs<ActionFadeTo>();
+}
+
 void ActionFadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_opacityTarget = dynamic_cast<ColorOpacity*>(target);

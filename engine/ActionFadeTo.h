@@ -14,7 +14,7 @@ class ColorOpacity;
 class ActionFadeTo : public ActionInterval {
 public:
     static ActionFadeTo* create(float duration, uint8_t opacity);  // autoreleased
-    ActionFadeTo(double duration, uint8_t opacity) : ActionInterval(duration), m_end(opacity) {}
+    ActionFadeTo(double duration, uint8_t opacity);
 
     void startWithTarget(Node* target) override;
     void stop() override;

@@ -5,8 +5,14 @@
 namespace engine {
 
 ActionInterval::ActionInterval(double duration, bool ownTimeline) : m_ownTimeline(ownTimeline) {
-    m_stepKind = ownTimeline ? StepKind::Interval : StepKind::PlainInterval;
+    m_stepFn = ownTimeline ? &stepTimeline : &stepPlain;
     m_duration = (std::isnan(duration) || duration < 0) ? 0 : duration;
+}
+
+bool ActionInterval::stepTimeline(Action* a, double dt) {
+    auto* ai = static_cast<ActionInterval*>(a);
+    ai->step(dt);
+    return ai->isDone();
 }
 
 void ActionInterval::startWithTarget(Node* target) {

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Action.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -22,22 +24,52 @@ public:
 
     double getElapsed() const { return m_elapsed; }
 
-    // The runner's step of a plain interval (stepKind() == PlainInterval):
-    // the step, answering isDone(). Neither the elapsed time nor the
-    // duration changes during update(t), so the answer is read before it.
-    // The runner steps only what it started (elapsed from 0) by dt >= 0, so
-    // t needs no lower clamp.
-    bool stepPlain(double dt) {
-        m_elapsed += dt;
-        const bool done = isDone();
-        update(done ? 1.f : static_cast<float>(m_elapsed / m_duration));
+    // The runner's step of a plain interval (one that maps its time to
+    // update(t) itself): the step, answering isDone(). Neither the elapsed
+    // time nor the duration changes during update(t), so the answer is read
+    // before it. The runner steps only what it started (elapsed from 0) by
+    // dt >= 0, so t needs no lower clamp.
+    static bool stepPlain(Action* a, double dt) {
+        auto* self = static_cast<ActionInterval*>(a);
+        float t;
+        const bool done = self->advancePlain(dt, t);
+        self->update(t);
         return done;
     }
 
 protected:
+    // Called in the constructor of class T (a plain interval): the runner
+    // steps T with T::update called directly, so it inlines into the step.
+    // Any other class, a subclass of T included, keeps the virtual update.
+    template <class T>
+    void stepDirectAs() {
+        ENGINE_ASSERT(!m_ownTimeline, "ActionInterval::stepDirectAs() on an action with its own timeline");
+        if (m_ownTimeline) return;
+        m_stepFn = &stepPlainAs<T>;
+        m_stepFor = &typeid(T);
+    }
+
     double m_elapsed = 0;
 
 private:
+    // Adds dt to the elapsed time and gives the t of update(t); answers isDone().
+    bool advancePlain(double dt, float& t) {
+        m_elapsed += dt;
+        const bool done = isDone();
+        t = done ? 1.f : static_cast<float>(m_elapsed / m_duration);
+        return done;
+    }
+    // Flattened: T::update and what it calls directly inline into the step.
+    template <class T>
+    [[gnu::flatten]] static bool stepPlainAs(Action* a, double dt) {
+        T* self = static_cast<T*>(a);
+        float t;
+        const bool done = self->advancePlain(dt, t);
+        self->T::update(t);
+        return done;
+    }
+    static bool stepTimeline(Action* a, double dt);
+
     bool m_ownTimeline;
 };
 

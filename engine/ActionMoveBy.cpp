@@ -4,6 +4,10 @@
 
 namespace engine {
 
+ActionMoveBy::ActionMoveBy(double duration, const Vec2& offset) : ActionInterval(duration), m_offset(offset) {
+    stepDirectAs<ActionMoveBy>();
+}
+
 ActionMoveBy* ActionMoveBy::create(float duration, const Vec2& offset) {
     ActionMoveBy* a = new ActionMoveBy(duration, offset);
     a->autorelease();

@@ -10,7 +10,7 @@ namespace engine {
 class ActionMoveBy : public ActionInterval {
 public:
     static ActionMoveBy* create(float duration, const Vec2& offset);  // autoreleased
-    ActionMoveBy(double duration, const Vec2& offset) : ActionInterval(duration), m_offset(offset) {}
+    ActionMoveBy(double duration, const Vec2& offset);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -10,6 +10,11 @@ ActionMoveTo* ActionMoveTo::create(float duration, const Vec2& position) {
     return a;
 }
 
+ActionMoveTo::ActionMoveTo(double duration, const Vec2& position)
+    : ActionInterval(duration), m_end(position) {
+    stepDirectAs<ActionMoveTo>();
+}
+
 void ActionMoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_start = target ? target->getPosition() : Vec2();

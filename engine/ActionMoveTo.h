@@ -9,7 +9,7 @@ namespace engine {
 class ActionMoveTo : public ActionInterval {
 public:
     static ActionMoveTo* create(float duration, const Vec2& position);  // autoreleased
-    ActionMoveTo(double duration, const Vec2& position) : ActionInterval(duration), m_end(position) {}
+    ActionMoveTo(double duration, const Vec2& position);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+ActionRotateBy::ActionRotateBy(double duration, float dx, float dy)
+    : ActionInterval(duration), m_dx(dx), m_dy(dy) {
+    stepDirectAs<ActionRotateBy>();
+}
+
 ActionRotateBy* ActionRotateBy::create(float duration, float degrees) {
     return create(duration, degrees, degrees);
 }

@@ -10,7 +10,7 @@ class ActionRotateBy : public ActionInterval {
 public:
     static ActionRotateBy* create(float duration, float degrees);  // autoreleased
     static ActionRotateBy* create(float duration, float degreesX, float degreesY);
-    ActionRotateBy(double duration, float dx, float dy) : ActionInterval(duration), m_dx(dx), m_dy(dy) {}
+    ActionRotateBy(double duration, float dx, float dy);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+ActionRotateTo::ActionRotateTo(double duration, float degrees) : ActionInterval(duration), m_end(degrees) {
+    stepDirectAs<ActionRotateTo>();
+}
+
 ActionRotateTo* ActionRotateTo::create(float duration, float degrees) {
     ActionRotateTo* a = new ActionRotateTo(duration, degrees);
     a->autorelease();

@@ -9,7 +9,7 @@ namespace engine {
 class ActionRotateTo : public ActionInterval {
 public:
     static ActionRotateTo* create(float duration, float degrees);  // autoreleased
-    ActionRotateTo(double duration, float degrees) : ActionInterval(duration), m_end(degrees) {}
+    ActionRotateTo(double duration, float degrees);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -127,10 +127,17 @@ struct Busy {
 };
 
 // Nodes and actions span several cache lines: fetch the lines a step reads.
+// Always inlined: a call to a function that only fetches may be dropped.
 template <int Lines>
-inline void prefetchLines(const void* p) {
+[[gnu::always_inline]] inline void prefetchLines(const void* p) {
     const char* c = static_cast<const char*>(p);
     for (int i = 0; i < Lines; ++i) __builtin_prefetch(c + 64 * i);
+}
+
+// A target whose last owner let go during its step lives until the drain.
+// Out of line, so the walk falls through when it does not happen.
+[[gnu::cold, gnu::noinline]] void keepUntilDrain(Node* target) {
+    target->autorelease();
 }
 
 const Object* key(const Node* n) {
@@ -186,6 +193,7 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
     action->retain();
     te->actions.push_back(Entry{action, m_phase + 1});
     ++te->live;
+    action->settleStepFn();
     action->startWithTarget(target);
 }
 
@@ -310,22 +318,54 @@ bool ActionRunner::isTargetPaused(Node* target) const {
     return m_paused.count(key(target)) != 0;
 }
 
-// One step of an action; answers whether it reached its end. Plain
-// intervals, nearly every action that runs, are stepped inline.
-inline bool ActionRunner::stepAction(Action* a, double dt) {
-    if (__builtin_expect(a->stepKind() == Action::StepKind::PlainInterval, 1))
-        return static_cast<ActionInterval*>(a)->stepPlain(dt);
-    return stepOther(a, dt);
+// After the step of m_stepping (entry i of te) that finished it or changed
+// the target's halt: drops what has to go, and answers whether the walk of
+// the target ends (paused, or the target went, during the step).
+bool ActionRunner::afterStep(TargetEntry& te, size_t i, bool done) {
+    Action* a = m_stepping;
+    m_stepping = nullptr;
+    if (te.halt & TargetEntry::kStoppedInStep) {
+        // Stopped from inside its own step: the runner's reference goes now.
+        te.halt &= static_cast<uint8_t>(~TargetEntry::kStoppedInStep);
+        a->stop();
+        a->release();
+    } else if (done && !te.removed()) {
+        dropEntry(te, te.actions[i], true);
+    }
+    return te.halt != 0;
 }
 
-bool ActionRunner::stepOther(Action* a, double dt) {
-    if (a->isInterval()) {
-        auto* ai = static_cast<ActionInterval*>(a);
-        ai->step(dt);
-        return ai->isDone();
+// The node and the first two actions of a target about to be stepped.
+[[gnu::always_inline]] inline void ActionRunner::prefetchTarget(const TargetEntry& te) {
+    prefetchLines<4>(te.target);
+    // A list holds at least two slots, so both are read without a size
+    // check; an unused slot's pointer is null or stale, and a fetch never
+    // faults.
+    const Entry* first = te.actions.data();
+    prefetchLines<2>(first[0].action);
+    prefetchLines<2>(first[1].action);
+}
+
+[[gnu::always_inline]] inline void ActionRunner::stepTarget(TargetEntry& te, uint64_t phase, double dt) {
+    if (te.halt) return;  // removed or paused
+    Object::holdForStep(te.target);
+    // Actions added during the walk wait for the next phase, so the count is
+    // taken once; the entries are re-read (a step may grow the list).
+    const uint32_t n = static_cast<uint32_t>(te.actions.size());
+    for (uint32_t i = 0; i < n; ++i) {
+        const Entry& e = te.actions[i];
+        if (e.activeFrom > phase) continue;  // removed, or added during this phase
+        Action* a = e.action;
+        // Left set until the next step or the end of the target: the runner
+        // runs no code that could stop an action in between.
+        m_stepping = a;
+        const bool done = a->stepFn()(a, dt);
+        if (__builtin_expect(done | (te.halt != 0), 0)) {
+            if (afterStep(te, i, done)) break;
+        }
     }
-    a->step(dt);
-    return a->isDone();
+    m_stepping = nullptr;
+    if (__builtin_expect(Object::heldDiedDuringStep(), 0)) keepUntilDrain(te.target);
 }
 
 void ActionRunner::update(double dt) {
@@ -337,52 +377,20 @@ void ActionRunner::update(double dt) {
     const uint64_t phase = ++m_phase;
     m_inUpdate = true;
     // Targets that first get an action during the walk hold only actions of
-    // the next phase; no slot is unlinked before the walk ends.
-    for (size_t t = 0; t < m_targets.size(); ++t) {
-        TargetEntry* te = m_targets[t].get();
-        // The walk chases pointers (entry, actions, node): fetch ahead.
-        const size_t count = m_targets.size();
-        if (t + 10 < count) prefetchLines<2>(m_targets[t + 10].get());
-        if (t + 5 < count) {
-            const TargetEntry* ahead = m_targets[t + 5].get();
-            prefetchLines<4>(ahead->target);
-            // A list holds at least two slots, so both are read without a
-            // size check; an unused slot's pointer is null or stale, and a
-            // fetch never faults.
-            const Entry* first = ahead->actions.data();
-            prefetchLines<2>(first[0].action);
-            prefetchLines<2>(first[1].action);
-        }
-        if (te->halt) continue;  // removed or paused
-        Node* node = te->target;
-        Object::holdForStep(node);
-        // Actions added during the walk wait for the next phase, so the count
-        // is taken once; the entries are re-read (a step may grow the list).
-        const size_t n = te->actions.size();
-        for (size_t i = 0; i < n; ++i) {
-            const Entry& e = te->actions[i];
-            if (e.activeFrom > phase) continue;  // removed, or added during this phase
-            Action* a = e.action;
-            m_stepping = a;
-            const bool done = stepAction(a, dt);
-            m_stepping = nullptr;
-            if (__builtin_expect(te->halt != 0, 0)) {
-                if (te->halt & TargetEntry::kStoppedInStep) {
-                    // Stopped from inside its own step: the runner's reference goes now.
-                    te->halt &= static_cast<uint8_t>(~TargetEntry::kStoppedInStep);
-                    a->stop();
-                    a->release();
-                } else if (done && !te->removed()) {
-                    dropEntry(*te, te->actions[i], true);
-                }
-                if (te->halt) break;  // paused, or the target went, during the step
-            } else if (done) {
-                dropEntry(*te, te->actions[i], true);
-                if (te->halt) break;
-            }
-        }
-        // A target whose last owner let go during its step lives until the drain.
-        if (Object::heldDiedDuringStep()) node->autorelease();
+    // the next phase, so the walk ends at the targets it began with. The list
+    // may grow (slots are read by index); no slot is unlinked before the walk
+    // ends. The walk chases pointers (slot, actions, node), so it fetches
+    // ahead; the bounds are checked only near the end of the list.
+    const size_t count = m_targets.size();
+    size_t t = 0;
+    for (; t + 10 < count; ++t) {
+        prefetchLines<2>(m_targets[t + 10].get());
+        prefetchTarget(*m_targets[t + 5]);
+        stepTarget(*m_targets[t], phase, dt);
+    }
+    for (; t < count; ++t) {
+        if (t + 5 < count) prefetchTarget(*m_targets[t + 5]);
+        stepTarget(*m_targets[t], phase, dt);
     }
     Object::holdForStep(nullptr);
     m_inUpdate = false;

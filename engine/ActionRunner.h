@@ -59,8 +59,9 @@ private:
     TargetEntry* entryOf(Node* target) const;
     void dropEntry(TargetEntry& te, Entry& e, bool callStop);
     void markDirty(TargetEntry& te);
-    bool stepAction(Action* a, double dt);
-    [[gnu::noinline]] bool stepOther(Action* a, double dt);
+    static void prefetchTarget(const TargetEntry& te);
+    void stepTarget(TargetEntry& te, uint64_t phase, double dt);
+    [[gnu::noinline]] bool afterStep(TargetEntry& te, size_t i, bool done);
     // Settles the targets touched since the last call; each costs its own
     // actions. Dead target slots are swept once they are half the list.
     void compact();

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+ActionScaleBy::ActionScaleBy(double duration, float fx, float fy)
+    : ActionInterval(duration), m_fx(fx), m_fy(fy) {
+    stepDirectAs<ActionScaleBy>();
+}
+
 ActionScaleBy* ActionScaleBy::create(float duration, float factor) {
     return create(duration, factor, factor);
 }

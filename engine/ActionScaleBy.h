@@ -10,7 +10,7 @@ class ActionScaleBy : public ActionInterval {
 public:
     static ActionScaleBy* create(float duration, float factor);  // autoreleased
     static ActionScaleBy* create(float duration, float fx, float fy);
-    ActionScaleBy(double duration, float fx, float fy) : ActionInterval(duration), m_fx(fx), m_fy(fy) {}
+    ActionScaleBy(double duration, float fx, float fy);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+ActionScaleTo::ActionScaleTo(double duration, float sx, float sy)
+    : ActionInterval(duration), m_endX(sx), m_endY(sy) {
+    stepDirectAs<ActionScaleTo>();
+}
+
 ActionScaleTo* ActionScaleTo::create(float duration, float scale) {
     return create(duration, scale, scale);
 }

@@ -9,7 +9,7 @@ class ActionScaleTo : public ActionInterval {
 public:
     static ActionScaleTo* create(float duration, float scale);  // autoreleased
     static ActionScaleTo* create(float duration, float sx, float sy);
-    ActionScaleTo(double duration, float sx, float sy) : ActionInterval(duration), m_endX(sx), m_endY(sy) {}
+    ActionScaleTo(double duration, float sx, float sy);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+ActionTintBy::ActionTintBy(double duration, int dr, int dg, int db)
+    : ActionInterval(duration), m_dr(dr), m_dg(dg), m_db(db) {
+    stepDirectAs<ActionTintBy>();
+}
+
 ActionTintBy* ActionTintBy::create(float duration, int dr, int dg, int db) {
     ActionTintBy* a = new ActionTintBy(duration, dr, dg, db);
     a->autorelease();

@@ -9,8 +9,7 @@ namespace engine {
 class ActionTintBy : public ActionInterval {
 public:
     static ActionTintBy* create(float duration, int dr, int dg, int db);  // autoreleased
-    ActionTintBy(double duration, int dr, int dg, int db)
-        : ActionInterval(duration), m_dr(dr), m_dg(dg), m_db(db) {}
+    ActionTintBy(double duration, int dr, int dg, int db);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;

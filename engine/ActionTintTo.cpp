@@ -5,6 +5,10 @@
 
 namespace engine {
 
+ActionTintTo::ActionTintTo(double duration, const Color3B& to) : ActionInterval(duration), m_end(to) {
+    stepDirectAs<ActionTintTo>();
+}
+
 ActionTintTo* ActionTintTo::create(float duration, uint8_t r, uint8_t g, uint8_t b) {
     ActionTintTo* a = new ActionTintTo(duration, Color3B(r, g, b));
     a->autorelease();

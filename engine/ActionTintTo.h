@@ -10,7 +10,7 @@ namespace engine {
 class ActionTintTo : public ActionInterval {
 public:
     static ActionTintTo* create(float duration, uint8_t r, uint8_t g, uint8_t b);  // autoreleased
-    ActionTintTo(double duration, const Color3B& to) : ActionInterval(duration), m_end(to) {}
+    ActionTintTo(double duration, const Color3B& to);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;

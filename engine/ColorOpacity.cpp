@@ -4,25 +4,20 @@
 
 namespace engine {
 
-namespace {
-uint8_t mul(uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u);
-}
-}  // namespace
-
 const Node* ColorOpacity::findSelf() const {
     m_self = dynamic_cast<const Node*>(this);
+    if (m_self) m_selfChildren = &m_self->getChildren();
     return m_self;
+}
+
+const std::vector<Node*>* ColorOpacity::findChildList() const {
+    findSelf();
+    return m_selfChildren;
 }
 
 void ColorOpacity::setColor(const Color3B& color) {
     m_color = color;
     updateDisplayedColor(m_parentColor);
-}
-
-void ColorOpacity::setOpacity(uint8_t opacity) {
-    m_opacity = opacity;
-    updateDisplayedOpacity(m_parentOpacity);
 }
 
 void ColorOpacity::setCascadeOpacityEnabled(bool on) {
@@ -37,26 +32,21 @@ void ColorOpacity::setCascadeColorEnabled(bool on) {
 
 void ColorOpacity::updateDisplayedOpacity(uint8_t parentOpacity) {
     m_parentOpacity = parentOpacity;
-    m_displayedOpacity = mul(m_opacity, parentOpacity);
+    m_displayedOpacity = scaleByte(m_opacity, parentOpacity);
     displayedChanged();
     cascadeOpacity();
 }
 
 void ColorOpacity::updateDisplayedColor(const Color3B& parent) {
     m_parentColor = parent;
-    m_displayedColor = Color3B(mul(m_color.r, parent.r), mul(m_color.g, parent.g), mul(m_color.b, parent.b));
+    m_displayedColor = Color3B(scaleByte(m_color.r, parent.r), scaleByte(m_color.g, parent.g),
+                               scaleByte(m_color.b, parent.b));
     displayedChanged();
     cascadeColor();
 }
 
 // Children see this node's displayed values while cascading is on, white and
 // opaque otherwise (so switching it off restores them).
-// The walks are kept out of line: most nodes that fade have no children.
-void ColorOpacity::cascadeOpacity() {
-    const Node* n = self();
-    if (n && !n->getChildren().empty()) cascadeOpacityTo(n->getChildren());
-}
-
 void ColorOpacity::cascadeOpacityTo(const std::vector<Node*>& children) {
     uint8_t v = m_cascadeOpacity ? m_displayedOpacity : 255;
     for (Node* c : children)
@@ -96,7 +86,7 @@ void ColorOpacity::refreshFromParent() {
 Color4B ColorOpacity::drawColor() const {
     Color3B c = m_displayedColor;
     uint8_t a = m_displayedOpacity;
-    if (m_opacityModifiesColor) c = Color3B(mul(c.r, a), mul(c.g, a), mul(c.b, a));
+    if (m_opacityModifiesColor) c = Color3B(scaleByte(c.r, a), scaleByte(c.g, a), scaleByte(c.b, a));
     return Color4B(c.r, c.g, c.b, a);
 }
 

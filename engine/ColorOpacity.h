@@ -25,7 +25,15 @@ public:
     virtual const Color3B& getColor() const { return m_color; }
     const Color3B& getDisplayedColor() const { return m_displayedColor; }
 
-    virtual void setOpacity(uint8_t opacity);
+    // Inline, so a caller (every fade step) can test for this version and
+    // skip the virtual call. updateDisplayedOpacity(m_parentOpacity), shorter.
+    virtual void setOpacity(uint8_t opacity) {
+        m_opacity = opacity;
+        const uint8_t parent = m_parentOpacity;
+        m_displayedOpacity = __builtin_expect(parent == 255, 1) ? opacity : scaleByte(opacity, parent);
+        displayedChanged();
+        cascadeOpacity();
+    }
     virtual uint8_t getOpacity() const { return m_opacity; }
     uint8_t getDisplayedOpacity() const { return m_displayedOpacity; }
 
@@ -56,22 +64,36 @@ protected:
     virtual void displayedChanged() {}
 
 private:
+    // a x b / 255: a value seen through a parent's.
+    static uint8_t scaleByte(uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u);
+    }
     const Node* self() const { return m_self ? m_self : findSelf(); }
     const Node* findSelf() const;
-    void cascadeOpacity();
+    // The node's children, null when this is not mixed into a node.
+    const std::vector<Node*>* childList() const { return m_selfChildren ? m_selfChildren : findChildList(); }
+    const std::vector<Node*>* findChildList() const;
+    // The walks are kept out of line: most nodes that fade have no children.
+    void cascadeOpacity() {
+        const std::vector<Node*>* kids = childList();
+        if (__builtin_expect(kids && !kids->empty(), 0)) cascadeOpacityTo(*kids);
+    }
     void cascadeColor();
     [[gnu::noinline]] void cascadeOpacityTo(const std::vector<Node*>& children);
     [[gnu::noinline]] void cascadeColorTo(const std::vector<Node*>& children);
 
-    Color3B m_color{255, 255, 255};
-    Color3B m_displayedColor{255, 255, 255};
-    Color3B m_parentColor{255, 255, 255};
+    // What an opacity set reads first, next to each other.
+    // The node's children; found with m_self.
+    mutable const std::vector<Node*>* m_selfChildren = nullptr;
     uint8_t m_opacity = 255;
     uint8_t m_displayedOpacity = 255;
     uint8_t m_parentOpacity = 255;
     bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
     bool m_opacityModifiesColor = false;
+    Color3B m_color{255, 255, 255};
+    Color3B m_displayedColor{255, 255, 255};
+    Color3B m_parentColor{255, 255, 255};
     // The node this protocol is mixed into, found on first use (a cast per
     // colour change was the cost of every fade and tint step).
     mutable const Node* m_self = nullptr;

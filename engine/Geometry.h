@@ -154,11 +154,10 @@ struct AffineTransform {
 };
 
 // Clamped to 0..255, then truncated (eased colour and opacity values overshoot).
-// NaN reads 0. Written as two selects, which compile to min/max.
+// NaN reads 0. The in-range value, the common one, falls through.
 inline uint8_t clampToByte(float v) {
-    float c = v > 0.f ? v : 0.f;
-    c = c < 255.f ? c : 255.f;
-    return static_cast<uint8_t>(static_cast<int>(c));
+    if (__builtin_expect(v > 0.f && v < 255.f, 1)) return static_cast<uint8_t>(static_cast<int>(v));
+    return v >= 255.f ? 255 : 0;
 }
 
 // The leading-number rule: skip blanks, read the longest decimal prefix (sign,

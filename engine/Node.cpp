@@ -268,10 +268,6 @@ bool Node::hasActiveGrid() const {
 
 // --- state ------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) {
-    m_position = position;
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
     m_anchor = anchor;
 }

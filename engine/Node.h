@@ -71,7 +71,8 @@ public:
     bool isRunning() const { return m_running; }
 
     // --- state --------------------------------------------------------------
-    virtual void setPosition(const Vec2& position);
+    // Inline, so a caller can test for this version and skip the virtual call.
+    virtual void setPosition(const Vec2& position) { m_position = position; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
     void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
@@ -218,6 +219,13 @@ protected:
     void forEachChildSnapshot(const std::function<void(Node*)>& fn);
 
     Vec2 m_position;
+
+private:
+    // Next to the position: a step that moves or fades a node reads both.
+    std::vector<Node*> m_children;  // insertion order; retained
+    Node* m_parent = nullptr;
+
+protected:
     Vec2 m_anchor;
     Size2 m_contentSize;
     float m_scaleX = 1.f;
@@ -234,8 +242,6 @@ protected:
     CameraState m_camera;
 
 private:
-    Node* m_parent = nullptr;
-    std::vector<Node*> m_children;  // insertion order; retained
     bool m_running = false;
 };
 

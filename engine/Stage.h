@@ -1,6 +1,11 @@
 // The director: window and view, the running scene, and the frame step.
 //
 // API changes (newest first):
+//   2026-12-28  Action::stepFn replaces Action::stepKind: the runner calls each
+//               action's step function; ActionInterval::stepDirectAs<T>() (in T's
+//               constructor) steps T with T::update inlined, any subclass of T
+//               falls back to the virtual update. ActionMoveTo and ActionFadeTo
+//               constructors are out of line.
 //   2026-12-28  ColorOpacity::updateDisplayedOpacity/updateDisplayedColor are not
 //               virtual (kinds react in displayedChanged). Action::stepKind and
 //               ActionInterval::stepPlain (the runner steps plain intervals inline).

@@ -9,6 +9,8 @@
 
 #include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"
+#include "engine/ActionFadeIn.h"
+#include "engine/ActionFadeTo.h"
 #include "engine/ActionHide.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionMoveBy.h"
@@ -19,6 +21,7 @@
 #include "engine/ActionRunner.h"
 #include "engine/ActionSequence.h"
 #include "engine/ActionShow.h"
+#include "engine/ColorOpacity.h"
 #include "engine/Log.h"
 #include "engine/ReleasePool.h"
 #include "engine/Scene.h"
@@ -165,6 +168,63 @@ TEST_F(ActionTest, TimingProtocolTable) {
         a->release();
         r->removeFromParent();
     }
+}
+
+namespace {
+// A move that also records its t (the runner steps a plain move-to without
+// a virtual call: a subclass must still get its own update).
+class RecordingMove : public ActionMoveTo {
+public:
+    using ActionMoveTo::ActionMoveTo;
+    void update(float t) override {
+        ts.push_back(t);
+        ActionMoveTo::update(t);
+    }
+    std::vector<float> ts;
+};
+// A fade that only adds a query, and one that keeps the opacity at its end.
+class QueryFade : public ActionFadeTo {
+public:
+    using ActionFadeTo::ActionFadeTo;
+    uint8_t end() const { return m_end; }
+};
+class EndFade : public ActionFadeTo {
+public:
+    using ActionFadeTo::ActionFadeTo;
+    void update(float) override { ActionFadeTo::update(1.f); }
+};
+class FadedRecorder : public Recorder, public ColorOpacity {};
+}  // namespace
+
+TEST_F(ActionTest, SubclassesOfDirectlySteppedActionsRunTheirOwnUpdate) {
+    auto add = [this](Action* action) {
+        FadedRecorder* n = new FadedRecorder();
+        scene->addChild(n);
+        n->release();
+        n->runAction(action);
+        action->release();
+        return n;
+    };
+    auto* move = new RecordingMove(1.0, Vec2(100, 0));
+    move->retain();
+    FadedRecorder* moved = add(move);
+    FadedRecorder* plainFade = add(new ActionFadeTo(1.0, 0));
+    FadedRecorder* queryFade = add(new QueryFade(1.0, 0));
+    FadedRecorder* fadeIn = add(new ActionFadeIn(1.0));
+    FadedRecorder* endFade = add(new EndFade(1.0, 0));
+    Stage::get().step(0.25);
+    Stage::get().step(0.5);
+    EXPECT_EQ(move->ts, (std::vector<float>{0.25f, 0.75f}));
+    EXPECT_FLOAT_EQ(moved->getPositionX(), 75.f);
+    EXPECT_EQ(plainFade->getOpacity(), 63);  // 255 x 0.25
+    EXPECT_EQ(queryFade->getOpacity(), plainFade->getOpacity());
+    EXPECT_EQ(fadeIn->getOpacity(), 191);
+    EXPECT_EQ(endFade->getOpacity(), 0);
+    Stage::get().step(0.25);
+    EXPECT_EQ(move->ts.back(), 1.f);
+    EXPECT_EQ(moved->getPositionX(), 100.f);
+    EXPECT_EQ(Stage::get().actions().targetCount(), 0u);
+    move->release();
 }
 
 TEST_F(ActionTest, InstantFiresInItsFirstStepNotWhenRun) {
