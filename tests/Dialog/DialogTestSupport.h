@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,22 +124,31 @@ private:
     std::vector<std::string>* m_log;
 };
 
+// The project's assets (READMEs left out, and the action files unless
+// `withActions`) with tests/fixtures/dialog/pack over them, then each
+// fixture folder of `over` (below tests/fixtures) over that.
+inline std::map<std::string, std::string> dialogPack(bool withActions,
+                                                     std::initializer_list<const char*> over = {}) {
+    std::map<std::string, std::string> pack = packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+    for (auto it = pack.begin(); it != pack.end();)
+        it = std::filesystem::path(it->first).filename() == "README.md" ||
+                     (!withActions && it->first.rfind("xml/UI/Action/", 0) == 0)
+                 ? pack.erase(it)
+                 : std::next(it);
+    std::vector<const char*> dirs{"/dialog/pack"};
+    dirs.insert(dirs.end(), over.begin(), over.end());
+    for (const char* dir : dirs)
+        for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + dir)) pack[f.first] = f.second;
+    return pack;
+}
+
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Files& files = engine::Files::get();
         files.setResourceRoot(std::string(VOSTREL_FIXTURES) + "/dialog");
         files.setSearchPaths({files.writablePath(), std::string(VOSTREL_FIXTURES) + "/dialog/"});
-        const std::string assets = std::string(VOSTREL_FIXTURES) + "/../../assets";
-        std::map<std::string, std::string> pack = packfixture::filesBelow(assets);
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ||
-                         (!withActions && it->first.rfind("xml/UI/Action/", 0) == 0)
-                     ? pack.erase(it)
-                     : std::next(it);
-        for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/dialog/pack"))
-            pack[f.first] = f.second;
-        packfixture::writePack(pack);
+        packfixture::writePack(dialogPack(withActions));
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         LayoutManager* lm = LayoutManager::shareLayoutManager();

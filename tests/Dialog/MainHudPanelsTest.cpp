@@ -40,14 +40,7 @@ protected:
         MainUICtrl::releaseMainUICtrl();
         STaskGuideUI::releaseInstance();
         // The dialog pack again, with the building table.
-        std::map<std::string, std::string> pack =
-            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" || it->first.rfind("xml/UI/Action/", 0) == 0
-                     ? pack.erase(it)
-                     : std::next(it);
-        for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/dialog/pack"))
-            pack[f.first] = f.second;
+        std::map<std::string, std::string> pack = dialogtest::dialogPack(false);
         pack["xml/base/Building.xml"] = kBuildingTable;
         packfixture::writePack(pack);
         SourceCtrl::releaseSourceCtrl();

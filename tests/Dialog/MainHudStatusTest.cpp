@@ -29,16 +29,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         // The dialog pack again, with this test's tables and strings over it.
-        const std::string assets = std::string(VOSTREL_FIXTURES) + "/../../assets";
-        std::map<std::string, std::string> pack = packfixture::filesBelow(assets);
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ||
-                         it->first.rfind("xml/UI/Action/", 0) == 0
-                     ? pack.erase(it)
-                     : std::next(it);
-        for (const char* dir : {"/dialog/pack", "/hudstatus/pack"})
-            for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + dir)) pack[f.first] = f.second;
-        packfixture::writePack(pack);
+        packfixture::writePack(dialogtest::dialogPack(false, {"/hudstatus/pack"}));
         packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
                                packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hudstatus/Localized_en"));
         LocalizedStrings::resetForTest();
