@@ -164,17 +164,23 @@ struct Files::Impl {
     std::string root;
     std::vector<std::string> paths{""};
     std::string writable = defaultWritablePath();
+    unsigned long version = 1;
 
     std::vector<std::string> dirs() {
         std::lock_guard<std::mutex> lock(mutex);
         std::vector<std::string> out;
-        out.reserve(paths.size());
+        out.reserve(paths.size() + 1);
+        const std::string rootDir = withSlash(root);
+        bool rootListed = false;
         for (const std::string& p : paths) {
             if (isAbsolute(p))
                 out.push_back(withSlash(p));
             else
-                out.push_back(withSlash(root) + withSlash(p));
+                out.push_back(rootDir + withSlash(p));
+            rootListed = rootListed || out.back() == rootDir;
         }
+        // A set root is searched last, as the package's own folder.
+        if (!root.empty() && !rootListed) out.push_back(rootDir);
         return out;
     }
 
@@ -200,6 +206,7 @@ Files::Files() : m_impl(new Impl()) {}
 void Files::setResourceRoot(const std::string& dir) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->root = dir;
+    ++m_impl->version;
 }
 
 std::string Files::resourceRoot() {
@@ -210,6 +217,7 @@ std::string Files::resourceRoot() {
 void Files::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->paths = paths;
+    ++m_impl->version;
 }
 
 std::vector<std::string> Files::searchPaths() {
@@ -223,6 +231,12 @@ void Files::addSearchPath(const std::string& path, bool front) {
         m_impl->paths.insert(m_impl->paths.begin(), path);
     else
         m_impl->paths.push_back(path);
+    ++m_impl->version;
+}
+
+unsigned long Files::searchVersion() {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->version;
 }
 
 std::string Files::fullPath(const std::string& name) {
@@ -346,6 +360,7 @@ void Files::resetForTest() {
     m_impl->root.clear();
     m_impl->paths = {""};
     m_impl->writable = testFolder();
+    ++m_impl->version;
 }
 
 }  // namespace engine

@@ -20,10 +20,14 @@ public:
 
     void setResourceRoot(const std::string& dir);
     std::string resourceRoot();
-    // Relative entries resolve under the root, "" is the root, absolute ones stay.
+    // Relative entries resolve under the root, "" is the root, absolute ones
+    // stay. A set root is searched after the list when the list does not name it.
     void setSearchPaths(const std::vector<std::string>& paths);
     std::vector<std::string> searchPaths();
     void addSearchPath(const std::string& path, bool front = false);
+    // Changes whenever the root or the search paths change (for caches of
+    // look-up results).
+    unsigned long searchVersion();
 
     // Absolute names come back unchanged; otherwise the first search path under
     // which the file exists; a missing file gives the name unchanged.

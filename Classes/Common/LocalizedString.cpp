@@ -21,6 +21,10 @@ struct StringStore {
     std::unique_ptr<LocalizedStrings::Table> table{new LocalizedStrings::Table};  // guarded by lock
     // Emptied tables, kept so that texts handed out before a reload stay valid.
     std::vector<std::unique_ptr<LocalizedStrings::Table>> retired;  // guarded by lock
+    // The string file last found missing and the search paths of then: it is
+    // not searched again until the file name or the search paths change.
+    std::string missingFile;            // guarded by lock
+    unsigned long missingVersion = 0;  // guarded by lock
 };
 
 StringStore& store() {
@@ -81,11 +85,19 @@ void parseLine(const std::string& line, LocalizedStrings::Table& table) {
 }
 
 // Main thread, lock held.
-void loadInto(LocalizedStrings::Table& table, const char* fileName) {
+void loadInto(StringStore& s, const char* fileName) {
     engine::Files& files = engine::Files::get();
+    const unsigned long version = files.searchVersion();
+    if (s.missingVersion == version && s.missingFile == fileName) return;
     std::string bytes;
-    if (!files.read(files.fullPath(fileName), bytes)) return;
-    LocalizedStrings::parse(bytes, table);
+    if (!files.read(files.fullPath(fileName), bytes)) {
+        engine::Log::print("CCLocalizedString() missing string file %s", fileName);
+        s.missingFile = fileName;
+        s.missingVersion = version;
+        return;
+    }
+    s.missingFile.clear();
+    LocalizedStrings::parse(bytes, *s.table);
 }
 
 }  // namespace
@@ -108,11 +120,12 @@ const char* CCLocalizedString(const char* key, const char* def, bool reload) {
     StringStore& s = store();
     std::lock_guard<std::mutex> guard(s.lock);
     if (engine::MainQueue::isMainThread()) {
+        if (reload) s.missingFile.clear();
         if (reload && !s.table->empty()) {
             s.retired.push_back(std::move(s.table));
             s.table.reset(new LocalizedStrings::Table);
         }
-        if (s.table->empty()) loadInto(*s.table, fileName);
+        if (s.table->empty()) loadInto(s, fileName);
     } else if (reload) {
         engine::Log::print("CCLocalizedString() reload asked off the main thread, ignored");
     }
@@ -152,6 +165,7 @@ void resetForTest() {
         std::lock_guard<std::mutex> guard(s.lock);
         s.table.reset(new LocalizedStrings::Table);
         s.retired.clear();
+        s.missingFile.clear();
     }
     s_language.store(0);
     s_languageFetched.store(false);

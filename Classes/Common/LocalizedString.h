@@ -3,7 +3,9 @@
 // Language codes: 0 English, 1 Chinese; every other code reads English files.
 // The string table is one process-wide map filled from "Localized_en" or
 // "Localized_zh" (found through engine::Files) by the first lookup with a
-// non-empty key, and refilled after a lookup with `reload` set.
+// non-empty key, and refilled after a lookup with `reload` set. A missing
+// file is searched once (one log line) and again only after the language,
+// the search paths or a reload asked for it anew.
 //
 // Threads: the table is loaded and emptied on the main thread only
 // (engine::MainQueue::isMainThread). A lookup from any other thread only

@@ -6,8 +6,10 @@
 // the phone's host would (through the same native handler), keeps the
 // password key in its key-store double, runs the frame loop, prints each
 // stage and the records received, and exits 0 once login has finished and
-// the home view is shown, or 1 with a clear message when loading fails or
-// times out.
+// the home view is shown (after printing the HUD's visible texts), or 1 with
+// a clear message when loading fails or times out. Its files come from the
+// resource root the build assembles (<build>/res/), found through the
+// start-up's own search paths.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,23 +30,30 @@
 #include "Platform/InvokeHelper.h"
 #include "RendererEntry.h"
 #include "UI/Home/HomeCtrl.h"
+#include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "engine/Clock.h"
+#include "engine/DrawRecorder.h"
 #include "engine/Files.h"
 #include "engine/HostDouble.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
 #include "engine/Stage.h"
+#include "engine/TextureStore.h"
+#include "engine/ObjectDict.h"
+#include "engine/TextValue.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: vostrel2 [--server ADDRESS:PORT] [--account ID] [--key KEY] [--timeout SECONDS] [--verbose]\n"
+    "usage: vostrel2 [--server ADDRESS:PORT] [--account ID] [--key KEY] [--timeout SECONDS] [--language N]\n"
+    "                [--verbose]\n"
     "  --server   login server (numeric IPv4) named by the configuration; default: a local scripted\n"
     "             server on 127.0.0.1\n"
     "  --account  account id the guest sign-in answers with (default 10001)\n"
     "  --key      session key of that sign-in (default: $VOSTREL_SESSION_KEY, else a fresh random key)\n"
     "  --timeout  seconds to wait for loading to finish (default 20)\n"
+    "  --language the language the phone reports: 0 English (default), 1 Chinese\n"
     "  --verbose  echo the client's log to standard error\n";
 
 // Prints the stages and the records of the login as they are posted.
@@ -144,6 +153,48 @@ const char* stepName(int step) {
     }
 }
 
+// The pictures stand in for the atlas images the phone's package holds: each
+// atlas image gets the size its frame list gives ("metadata" / "size"), so the
+// sprite-frame step builds every frame without an image file.
+void registerAtlasSizes() {
+    engine::Files& files = engine::Files::get();
+    engine::TextureStore& textures = engine::TextureStore::get();
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists = {{"loading.plist", {"loading.png"}}};
+    for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i)
+        lists.push_back({MainViewCtrl::g_plistNames[i],
+                         {MainViewCtrl::g_pImageNames[i], MainViewCtrl::g_pRealTextureNames[i]}});
+    for (const auto& list : lists) {
+        engine::ObjectDict* dict = files.readDictionary(list.first);
+        if (dict == nullptr) continue;
+        int wide = 0, high = 0;
+        auto* meta = dynamic_cast<engine::ObjectDict*>(dict->get("metadata"));
+        const engine::TextValue* size = meta != nullptr ? meta->getText("size") : nullptr;
+        if (size == nullptr || std::sscanf(size->getText().c_str(), "{%d,%d}", &wide, &high) != 2 || wide <= 0 ||
+            high <= 0) {
+            std::fprintf(stderr, "vostrel2: %s gives no atlas size\n", list.first.c_str());
+        } else {
+            for (const std::string& image : list.second) textures.registerSize(image, wide, high);
+        }
+        dict->release();
+    }
+}
+
+// The texts the HUD shows this frame, in draw order.
+void printHudTexts(engine::Stage& stage) {
+    engine::DrawRecorder& rec = engine::DrawRecorder::get();
+    rec.clear();
+    stage.step(1.0f / 60.0f);
+    if (!MainUICtrl::hasInstance()) return;
+    const engine::Node* hud = MainUICtrl::shareMainUICtrl();
+    for (const engine::DrawRecord& r : rec.records()) {
+        if (r.kind != "label" && r.kind != "bmfont" && r.kind != "charmap") continue;
+        if (r.name.empty() || r.rawNode == nullptr) continue;
+        const engine::Node* n = r.node.get();
+        while (n != nullptr && n != hud) n = n->getParent();
+        if (n == hud) std::printf("hud text: %s\n", r.name.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,6 +202,7 @@ int main(int argc, char** argv) {
     std::string account = "10001";
     std::string key;
     double timeout = 20.0;
+    int language = 0;
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -163,6 +215,8 @@ int main(int argc, char** argv) {
             key = argv[++i];
         } else if (arg == "--timeout" && hasValue) {
             timeout = std::atof(argv[++i]);
+        } else if (arg == "--language" && hasValue) {
+            language = std::atoi(argv[++i]);
         } else if (arg == "--verbose") {
             verbose = true;
         } else {
@@ -228,18 +282,16 @@ int main(int argc, char** argv) {
     // The phone host's key store: the key of the stored password.
     engine::HostDouble& host = engine::HostDouble::get();
     host.setQuery("getPasswordKey", randomHex(64));
+    host.setLanguage(language);
 
     Reporter* reporter = new Reporter();
     for (int id : {2644, 2647, 2659, 1915, 504, 505, 1007, 1065, 1214, 1203, 1382, 1436, 1514, 1319})
         reporter->observe(id);
 
     engine::Stage& stage = engine::Stage::get();
+    engine::Files::get().setResourceRoot(VOSTREL_RESOURCE_ROOT);
     nativeInit(1136, 640);
-#ifdef VOSTREL_ASSET_PACKS
-    // The language packs the build made from assets/, after the search paths
-    // the start-up set.
-    engine::Files::get().addSearchPath(VOSTREL_ASSET_PACKS);
-#endif
+    registerAtlasSizes();
     std::printf("stage: logo scene\n");
     std::fflush(stdout);
 
@@ -274,6 +326,7 @@ int main(int argc, char** argv) {
             std::printf("stage: home view shown\n");
             std::printf("loading finished in %lld ms: player %s, guid %llu\n", ms, hub->getRegetstName(),
                         static_cast<unsigned long long>(hub->getGuid()));
+            printHudTexts(stage);
             rc = 0;
             break;
         }

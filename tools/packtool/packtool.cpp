@@ -1,8 +1,8 @@
 // packtool: the language pack from the command line.
 //
-//   packtool build <folder> <out.pak> [--skip NAME]...
-//                                       every file under the folder, named by its
-//                                       path relative to the folder ("xml/base/Props.xml"),
+//   packtool build <folder> <out.pak> [--prefix P] [--skip NAME]...
+//                                       every file under the folder, named by P and its
+//                                       path relative to the folder ("xml/" + "base/Props.xml"),
 //                                       in byte order of the names; files whose own
 //                                       name is a NAME given (a README) are left out
 //   packtool list <pack>                one line per entry: length, tab, name
@@ -26,7 +26,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: packtool build <folder> <out.pak> [--skip NAME]...\n"
+                 "usage: packtool build <folder> <out.pak> [--prefix P] [--skip NAME]...\n"
                  "       packtool list <pack>\n"
                  "       packtool extract <pack> <name> [<out>]\n");
     return 1;
@@ -46,7 +46,8 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-int build(const std::string& folder, const std::string& outPath, const std::vector<std::string>& skipped) {
+int build(const std::string& folder, const std::string& outPath, const std::string& prefix,
+          const std::vector<std::string>& skipped) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         std::fprintf(stderr, "packtool: %s is not a folder\n", folder.c_str());
@@ -57,7 +58,7 @@ int build(const std::string& folder, const std::string& outPath, const std::vect
         if (!it->is_regular_file(ec)) continue;
         if (std::find(skipped.begin(), skipped.end(), it->path().filename().string()) != skipped.end())
             continue;
-        const std::string name = fs::relative(it->path(), folder, ec).generic_string();
+        const std::string name = prefix + fs::relative(it->path(), folder, ec).generic_string();
         std::string bytes;
         if (ec || !readFile(it->path().string(), bytes)) {
             std::fprintf(stderr, "packtool: cannot read %s\n", it->path().c_str());
@@ -125,11 +126,18 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "build" && argc >= 4) {
         std::vector<std::string> skipped;
+        std::string prefix;
         for (int i = 4; i < argc; i += 2) {
-            if (std::string(argv[i]) != "--skip" || i + 1 >= argc) return usage();
-            skipped.push_back(argv[i + 1]);
+            const std::string option = argv[i];
+            if (i + 1 >= argc) return usage();
+            if (option == "--skip")
+                skipped.push_back(argv[i + 1]);
+            else if (option == "--prefix")
+                prefix = argv[i + 1];
+            else
+                return usage();
         }
-        return build(argv[2], argv[3], skipped);
+        return build(argv[2], argv[3], prefix, skipped);
     }
     if (command == "list" && argc == 3) return list(argv[2]);
     if (command == "extract" && (argc == 4 || argc == 5))
