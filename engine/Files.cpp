@@ -164,7 +164,6 @@ struct Files::Impl {
     std::string root;
     std::vector<std::string> paths{""};
     std::string writable = defaultWritablePath();
-    unsigned long version = 1;
 
     std::vector<std::string> dirs() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -206,7 +205,6 @@ Files::Files() : m_impl(new Impl()) {}
 void Files::setResourceRoot(const std::string& dir) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->root = dir;
-    ++m_impl->version;
 }
 
 std::string Files::resourceRoot() {
@@ -217,7 +215,6 @@ std::string Files::resourceRoot() {
 void Files::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->paths = paths;
-    ++m_impl->version;
 }
 
 std::vector<std::string> Files::searchPaths() {
@@ -231,13 +228,8 @@ void Files::addSearchPath(const std::string& path, bool front) {
         m_impl->paths.insert(m_impl->paths.begin(), path);
     else
         m_impl->paths.push_back(path);
-    ++m_impl->version;
 }
 
-unsigned long Files::searchVersion() {
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    return m_impl->version;
-}
 
 std::string Files::fullPath(const std::string& name) {
     if (isAbsolute(name)) return name;
@@ -360,7 +352,6 @@ void Files::resetForTest() {
     m_impl->root.clear();
     m_impl->paths = {""};
     m_impl->writable = testFolder();
-    ++m_impl->version;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Files: resource root, ordered search paths, full-path look-up, whole-file
 // reads and the writable folder. Everything here is thread-safe.
-// Look-ups are not cached: a file that appears later is found.
+// Look-ups are not cached: a file that appears later is found. A set root is
+// searched after the search paths when the list does not name it.
 // The default writable folder is $VOSTREL_WRITABLE_PATH, else ~/.vostrel2/.
 #pragma once
 
@@ -20,14 +21,10 @@ public:
 
     void setResourceRoot(const std::string& dir);
     std::string resourceRoot();
-    // Relative entries resolve under the root, "" is the root, absolute ones
-    // stay. A set root is searched after the list when the list does not name it.
+    // Relative entries resolve under the root, "" is the root, absolute ones stay.
     void setSearchPaths(const std::vector<std::string>& paths);
     std::vector<std::string> searchPaths();
     void addSearchPath(const std::string& path, bool front = false);
-    // Changes whenever the root or the search paths change (for caches of
-    // look-up results).
-    unsigned long searchVersion();
 
     // Absolute names come back unchanged; otherwise the first search path under
     // which the file exists; a missing file gives the name unchanged.

@@ -1,9 +1,11 @@
 #include "Common/LocalizedString.h"
 
 #include <atomic>
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "Platform/PlatformImpl.h"
@@ -23,8 +25,10 @@ struct StringStore {
     std::vector<std::unique_ptr<LocalizedStrings::Table>> retired;  // guarded by lock
     // The string file last found missing and the search paths of then: it is
     // not searched again until the file name or the search paths change.
-    std::string missingFile;            // guarded by lock
-    unsigned long missingVersion = 0;  // guarded by lock
+    std::string missingFile;                // guarded by lock
+    std::string missingRoot;                // guarded by lock
+    std::vector<std::string> missingPaths;  // guarded by lock
+    std::set<std::string> missingKeys;      // logged once each; guarded by lock
 };
 
 StringStore& store() {
@@ -87,13 +91,15 @@ void parseLine(const std::string& line, LocalizedStrings::Table& table) {
 // Main thread, lock held.
 void loadInto(StringStore& s, const char* fileName) {
     engine::Files& files = engine::Files::get();
-    const unsigned long version = files.searchVersion();
-    if (s.missingVersion == version && s.missingFile == fileName) return;
+    std::string root = files.resourceRoot();
+    std::vector<std::string> paths = files.searchPaths();
+    if (s.missingFile == fileName && s.missingRoot == root && s.missingPaths == paths) return;
     std::string bytes;
     if (!files.read(files.fullPath(fileName), bytes)) {
         engine::Log::print("CCLocalizedString() missing string file %s", fileName);
         s.missingFile = fileName;
-        s.missingVersion = version;
+        s.missingRoot = std::move(root);
+        s.missingPaths = std::move(paths);
         return;
     }
     s.missingFile.clear();
@@ -130,7 +136,10 @@ const char* CCLocalizedString(const char* key, const char* def, bool reload) {
         engine::Log::print("CCLocalizedString() reload asked off the main thread, ignored");
     }
     auto it = s.table->find(key);
-    return it == s.table->end() ? def : it->second.c_str();
+    if (it != s.table->end()) return it->second.c_str();
+    if (!s.table->empty() && LocalizedStrings::isKeyName(key) && s.missingKeys.insert(key).second)
+        engine::Log::print("CCLocalizedString() no text for key %s in %s", key, fileName);
+    return def;
 }
 
 const char* CCLocalizedString(const char* key) {
@@ -141,6 +150,16 @@ namespace LocalizedStrings {
 
 const char* fileNameFor(int language) {
     return language == 1 ? "Localized_zh" : "Localized_en";
+}
+
+bool isKeyName(const std::string& text) {
+    if (text.size() < 4 || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+    bool mark = false;
+    for (char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+        mark = mark || c == '_' || std::isdigit(static_cast<unsigned char>(c));
+    }
+    return mark;
 }
 
 void parse(const std::string& bytes, Table& table) {
@@ -166,6 +185,7 @@ void resetForTest() {
         s.table.reset(new LocalizedStrings::Table);
         s.retired.clear();
         s.missingFile.clear();
+        s.missingKeys.clear();
     }
     s_language.store(0);
     s_languageFetched.store(false);

@@ -36,6 +36,10 @@ const char* fileNameFor(int language);
 // Lines: "key" = "value"; one per line feed; comment lines ("//" at the
 // start, "/*" or "*/" anywhere) and lines without "=" are skipped.
 void parse(const std::string& bytes, Table& table);
+// A text shaped like a key: letters, digits and "_", a letter first, with a
+// digit or "_" ("SettingUI_Sound", "NewText34"); "VIP" or "0/0" are not.
+// A lookup of such a key that the loaded file lacks is logged once.
+bool isKeyName(const std::string& text);
 // Number of entries loaded now.
 size_t size();
 // For tests: empties the table and forgets the fetched language.

@@ -1,10 +1,12 @@
-// The build packs assets/ into the two language packs; SourceCtrl reads them
-// from the folder the build puts them in, and every layout in them parses.
+// The build packs assets/xml/ into the two language packs in their language
+// folders of the resource root; SourceCtrl finds the pack of the game
+// language through the start-up's search paths, and every layout in it parses.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <filesystem>
 
+#include "AppDelegate.h"
 #include "DataCtrl/PackFixture.h"
 #include "SourceCtrl/FileInfo.h"
 #include "SourceCtrl/SourceCtrl.h"
@@ -13,14 +15,13 @@
 
 TEST(AssetPack, BothPacksHoldEveryAssetAndSourceCtrlReadsThem) {
     engine::testing::EngineGuard guard;
-    const std::string assets = std::string(VOSTREL_FIXTURES) + "/../../assets";
-    std::map<std::string, std::string> files = packfixture::filesBelow(assets);
-    for (auto it = files.begin(); it != files.end();) {
-        it = std::filesystem::path(it->first).filename() == "README.md" ? files.erase(it) : std::next(it);
-    }
-    for (const char* pack : {"PackFile_en.pak", "PackFile_zh.pak"}) {
+    const std::string assets = std::string(VOSTREL_FIXTURES) + "/../../assets/xml";
+    std::map<std::string, std::string> files;
+    for (const auto& f : packfixture::filesBelow(assets))
+        if (std::filesystem::path(f.first).filename() != "README.md") files["xml/" + f.first] = f.second;
+    for (const char* pack : {"xml_en/PackFile_en.pak", "xml_zh/PackFile_zh.pak"}) {
         SCOPED_TRACE(pack);
-        const std::string bytes = packfixture::readFile(std::string(VOSTREL_ASSET_PACKS) + "/" + pack);
+        const std::string bytes = packfixture::readFile(std::string(VOSTREL_RESOURCE_ROOT) + "/" + pack);
         std::map<std::string, std::string> packed;
         FileInfo::readPack(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pack,
                            [&packed](std::string name, FileInfo file) {
@@ -29,7 +30,8 @@ TEST(AssetPack, BothPacksHoldEveryAssetAndSourceCtrlReadsThem) {
         EXPECT_EQ(packed, files);
     }
 
-    engine::Files::get().addSearchPath(VOSTREL_ASSET_PACKS, true);
+    engine::Files::get().setResourceRoot(VOSTREL_RESOURCE_ROOT);
+    engine::Files::get().setSearchPaths(AppDelegate::searchPathsFor(0));
     SourceCtrl::releaseSourceCtrl();
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     for (const auto& f : files) {

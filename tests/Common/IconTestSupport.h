@@ -42,7 +42,7 @@ protected:
         engine::Files& files = engine::Files::get();
         files.setSearchPaths({files.writablePath()});
         std::map<std::string, std::string> pack =
-            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+            packfixture::assetFiles();
         for (auto it = pack.begin(); it != pack.end();)
             it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
         for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/icons/pack"))

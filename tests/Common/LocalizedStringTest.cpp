@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -113,6 +115,36 @@ TEST_F(LocalizedStringTest, MissingFileKeepsTryingUntilItAppears) {
     EXPECT_EQ(0u, LocalizedStrings::size());
     engine::Files::get().setResourceRoot(kStrings);
     EXPECT_STREQ("Hello world", CCLocalizedString("Hello", "Hello"));
+}
+
+TEST_F(LocalizedStringTest, MissingFileIsSearchedOnceUntilThePathsOrTheLanguageChange) {
+    engine::Files& files = engine::Files::get();
+    const std::string dir = files.writablePath() + "strings/";
+    ASSERT_EQ(0, std::system(("mkdir -p '" + dir + "'").c_str()));
+    files.setResourceRoot(dir);
+    engine::Log::clear();
+    for (int i = 0; i < 50; ++i) EXPECT_STREQ("Hello", CCLocalizedString("Hello", "Hello"));
+    EXPECT_EQ(1u, engine::Log::count("missing string file Localized_en"));
+
+    // The file appearing under the same paths is not looked for again ...
+    const std::string text = readFixture("Localized_en");
+    std::FILE* f = std::fopen((dir + "Localized_en").c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    EXPECT_STREQ("Hello", CCLocalizedString("Hello", "Hello"));
+    // ... until the search paths change.
+    files.setSearchPaths({"", "xml_en"});
+    EXPECT_STREQ("Hello world", CCLocalizedString("Hello", "Hello"));
+
+    // Another language names another file: searched once, then cached again.
+    engine::Log::clear();
+    CCSetCurrentLanguage(1);
+    for (int i = 0; i < 3; ++i) CCLocalizedString("Hello", "Hello", i == 0);
+    EXPECT_EQ(1u, engine::Log::count("missing string file Localized_zh"));
+    // A reload asks again.
+    CCLocalizedString("Hello", "Hello", true);
+    EXPECT_EQ(2u, engine::Log::count("missing string file Localized_zh"));
 }
 
 TEST_F(LocalizedStringTest, LanguageIsAskedOnceAndSetDoesNotMarkItFetched) {

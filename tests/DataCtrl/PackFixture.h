@@ -54,6 +54,15 @@ inline std::map<std::string, std::string> filesBelow(const std::string& root) {
     return files;
 }
 
+// The files of the client's language pack: assets/xml/ under "xml/", as the
+// build packs them (README files left out).
+inline std::map<std::string, std::string> assetFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& f : filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets/xml"))
+        if (std::filesystem::path(f.first).filename() != "README.md") files["xml/" + f.first] = f.second;
+    return files;
+}
+
 // tests/fixtures/<name>/pack as the pack, with `replaced` put over it, and
 // <name>/Localized_en as the string file when there is one.
 inline void install(const std::string& name, const std::map<std::string, std::string>& replaced = {}) {

@@ -60,7 +60,7 @@ protected:
         engine::Files& files = engine::Files::get();
         files.setSearchPaths({files.writablePath()});
         std::map<std::string, std::string> pack =
-            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+            packfixture::assetFiles();
         for (const auto& r : replaced) pack[r.first] = r.second;
         packfixture::writePack(pack);
         SourceCtrl::releaseSourceCtrl();

@@ -129,7 +129,7 @@ private:
 // fixture folder of `over` (below tests/fixtures) over that.
 inline std::map<std::string, std::string> dialogPack(bool withActions,
                                                      std::initializer_list<const char*> over = {}) {
-    std::map<std::string, std::string> pack = packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+    std::map<std::string, std::string> pack = packfixture::assetFiles();
     for (auto it = pack.begin(); it != pack.end();)
         it = std::filesystem::path(it->first).filename() == "README.md" ||
                      (!withActions && it->first.rfind("xml/UI/Action/", 0) == 0)

@@ -79,7 +79,7 @@ protected:
     // The assets, the dialog and the HUD fixtures, with `replaced` over them.
     static void installPack(const std::map<std::string, std::string>& replaced) {
         const std::string fixtures = VOSTREL_FIXTURES;
-        std::map<std::string, std::string> pack = packfixture::filesBelow(fixtures + "/../../assets");
+        std::map<std::string, std::string> pack = packfixture::assetFiles();
         for (auto it = pack.begin(); it != pack.end();)
             it = std::filesystem::path(it->first).filename() == "README.md" ||
                          it->first.rfind("xml/UI/Action/", 0) == 0

@@ -18,7 +18,7 @@ protected:
         engine::Files& files = engine::Files::get();
         // The icon pack with the award tables over it.
         std::map<std::string, std::string> pack =
-            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+            packfixture::assetFiles();
         for (auto it = pack.begin(); it != pack.end();)
             it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
         for (const char* dir : {"/icons/pack", "/awards/pack"})

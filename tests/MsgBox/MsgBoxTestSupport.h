@@ -42,7 +42,7 @@ protected:
         files.setResourceRoot(fixtures);
         files.setSearchPaths({files.writablePath(), fixtures + "/"});
         std::map<std::string, std::string> pack =
-            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+            packfixture::assetFiles();
         for (auto it = pack.begin(); it != pack.end();)
             it = std::filesystem::path(it->first).filename() == "README.md" ||
                          it->first.rfind("xml/UI/Action/", 0) == 0

@@ -23,7 +23,7 @@ protected:
         MsgBoxTest::SetUp();
         // The message box pack with the tables of tests/fixtures/netbox over it.
         std::map<std::string, std::string> pack =
-            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+            packfixture::assetFiles();
         for (auto it = pack.begin(); it != pack.end();)
             it = std::filesystem::path(it->first).filename() == "README.md" ||
                          it->first.rfind("xml/UI/Action/", 0) == 0

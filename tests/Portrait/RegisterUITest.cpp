@@ -215,7 +215,7 @@ class RegisterUINoFreeTest : public portraittest::ScreenTest {};
 
 TEST_F(RegisterUINoFreeTest, NamingCompletesWithThePortraitWorn) {
     // Only priced portraits: reload the table from a pack without free rows.
-    std::map<std::string, std::string> pack = packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets");
+    std::map<std::string, std::string> pack = packfixture::assetFiles();
     for (auto it = pack.begin(); it != pack.end();)
         it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
     pack["xml/base/HeadPortrait.xml"] =

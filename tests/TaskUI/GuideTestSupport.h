@@ -89,10 +89,7 @@ protected:
         engine::Files& files = engine::Files::get();
         files.setResourceRoot(std::string(VOSTREL_FIXTURES) + "/guide");
         files.setSearchPaths({files.writablePath(), std::string(VOSTREL_FIXTURES) + "/guide/"});
-        const std::string assets = std::string(VOSTREL_FIXTURES) + "/../../assets";
-        std::map<std::string, std::string> pack = packfixture::filesBelow(assets);
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
+        std::map<std::string, std::string> pack = packfixture::assetFiles();
         for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/guide/pack"))
             pack[f.first] = f.second;
         packfixture::writePack(pack);

@@ -33,7 +33,9 @@
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "engine/Clock.h"
-#include "engine/DrawRecorder.h"
+#include "engine/LabelAtlas.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
 #include "engine/Files.h"
 #include "engine/HostDouble.h"
 #include "engine/Log.h"
@@ -153,12 +155,17 @@ const char* stepName(int step) {
     }
 }
 
-// The pictures stand in for the atlas images the phone's package holds: each
-// atlas image gets the size its frame list gives ("metadata" / "size"), so the
+// The sizes stand in for the image files the phone's package holds: the logo
+// the logo scene shows before any frame list is read, and each atlas image
+// with the size its frame list gives ("metadata" / "size"), so the
 // sprite-frame step builds every frame without an image file.
-void registerAtlasSizes() {
-    engine::Files& files = engine::Files::get();
+void registerImageSizes(int language) {
     engine::TextureStore& textures = engine::TextureStore::get();
+    textures.registerSize("logo_qel.png", 300, 120);
+    textures.registerSize("logo_turvane.png", 300, 120);
+    // The start-up sets the same paths again.
+    engine::Files& files = engine::Files::get();
+    files.setSearchPaths(AppDelegate::searchPathsFor(language));
     std::vector<std::pair<std::string, std::vector<std::string>>> lists = {{"loading.plist", {"loading.png"}}};
     for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i)
         lists.push_back({MainViewCtrl::g_plistNames[i],
@@ -179,19 +186,30 @@ void registerAtlasSizes() {
     }
 }
 
-// The texts the HUD shows this frame, in draw order.
+// The texts of the HUD's labels, in tree order; those under a hidden part
+// (the main panel while the tutorial runs) are marked.
 void printHudTexts(engine::Stage& stage) {
-    engine::DrawRecorder& rec = engine::DrawRecorder::get();
-    rec.clear();
-    stage.step(1.0f / 60.0f);
+    // Layouts load at their first visible draw: a few frames first.
+    for (int i = 0; i < 10; ++i) stage.step(1.0f / 60.0f);
     if (!MainUICtrl::hasInstance()) return;
-    const engine::Node* hud = MainUICtrl::shareMainUICtrl();
-    for (const engine::DrawRecord& r : rec.records()) {
-        if (r.kind != "label" && r.kind != "bmfont" && r.kind != "charmap") continue;
-        if (r.name.empty() || r.rawNode == nullptr) continue;
-        const engine::Node* n = r.node.get();
-        while (n != nullptr && n != hud) n = n->getParent();
-        if (n == hud) std::printf("hud text: %s\n", r.name.c_str());
+    struct Item {
+        const engine::Node* node;
+        bool shown;
+    };
+    std::vector<Item> stack{{MainUICtrl::shareMainUICtrl(), true}};
+    while (!stack.empty()) {
+        const Item item = stack.back();
+        stack.pop_back();
+        const engine::Node* n = item.node;
+        const bool shown = item.shown && n->isVisible();
+        const std::string* text = nullptr;
+        if (auto* ttf = dynamic_cast<const engine::LabelTTF*>(n)) text = &ttf->getString();
+        if (auto* bm = dynamic_cast<const engine::LabelBMFont*>(n)) text = &bm->getString();
+        if (auto* map = dynamic_cast<const engine::LabelAtlas*>(n)) text = &map->getString();
+        if (text != nullptr && !text->empty() && n->isVisible())
+            std::printf("hud text%s: %s\n", shown ? "" : " (hidden now)", text->c_str());
+        const std::vector<engine::Node*>& children = n->getChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, shown});
     }
 }
 
@@ -290,8 +308,8 @@ int main(int argc, char** argv) {
 
     engine::Stage& stage = engine::Stage::get();
     engine::Files::get().setResourceRoot(VOSTREL_RESOURCE_ROOT);
+    registerImageSizes(language);
     nativeInit(1136, 640);
-    registerAtlasSizes();
     std::printf("stage: logo scene\n");
     std::fflush(stdout);
 

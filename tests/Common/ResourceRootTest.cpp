@@ -1,0 +1,248 @@
+// The resource root the build assembles (<build>/res/): the start-up's search
+// paths find every file the client opens by name there, every layout's text
+// keys have texts in both string files, the files layouts name are found, the
+// atlas lists hold every picture the layouts name, and every format text
+// takes the arguments its callers pass.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "Common/LocalizedString.h"
+#include "Common/ZurEvadi.h"
+#include "DataCtrl/PackFixture.h"
+#include "SourceCtrl/FileInfo.h"
+#include "engine/FrameStore.h"
+#include "engine/Files.h"
+#include "engine/ObjectDict.h"
+#include "engine/Texture.h"
+#include "support/EngineReset.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRoot = std::string(VOSTREL_RESOURCE_ROOT) + "/";
+const std::string kAssets = std::string(VOSTREL_FIXTURES) + "/../../assets";
+
+LocalizedStrings::Table stringFile(const std::string& path) {
+    LocalizedStrings::Table table;
+    LocalizedStrings::parse(packfixture::readFile(path), table);
+    return table;
+}
+
+std::map<std::string, std::string> packEntries(const std::string& path) {
+    const std::string bytes = packfixture::readFile(path);
+    std::map<std::string, std::string> packed;
+    FileInfo::readPack(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), path.c_str(),
+                       [&packed](std::string name, FileInfo file) {
+                           packed[name] = std::string(file.data(), static_cast<size_t>(file.length()));
+                       });
+    return packed;
+}
+
+struct Named {
+    std::string layout;
+    std::string value;
+};
+
+// Every element of every layout under xml/UI/ and xml/Effect/ of assets/.
+template <typename Fn>
+void forEachElement(Fn fn) {
+    for (const char* dir : {"/xml/UI", "/xml/Effect"}) {
+        for (const auto& f : fs::recursive_directory_iterator(kAssets + dir)) {
+            if (!f.is_regular_file() || f.path().extension() != ".xml") continue;
+            TiXmlDocument doc;
+            const std::string text = packfixture::readFile(f.path().string());
+            doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+            ASSERT_FALSE(doc.Error()) << f.path() << ": " << doc.ErrorDesc();
+            std::vector<const TiXmlElement*> stack{doc.RootElement()};
+            while (!stack.empty()) {
+                const TiXmlElement* e = stack.back();
+                stack.pop_back();
+                if (e == nullptr) continue;
+                fn(f.path().filename().string(), e);
+                for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+                    stack.push_back(c);
+            }
+        }
+    }
+}
+
+class ResourceRootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files& files = engine::Files::get();
+        files.setResourceRoot(kRoot);
+        files.setSearchPaths(AppDelegate::searchPathsFor(0));
+    }
+    engine::testing::EngineGuard m_guard;
+};
+
+TEST_F(ResourceRootTest, StartUpSearchPathsFindTheClientsFilesInsideTheRoot) {
+    engine::Files& files = engine::Files::get();
+    struct Case {
+        int language;
+        const char* name;
+        const char* where;  // below the root
+    };
+    const Case cases[] = {
+        {0, "PackFile_en.pak", "xml_en/PackFile_en.pak"},
+        {0, "Localized_en", "xml_en/Localized_en"},
+        {0, "randomnames.en", "xml_en/randomnames.en"},
+        {1, "PackFile_zh.pak", "xml_zh/PackFile_zh.pak"},
+        {1, "Localized_zh", "xml_zh/Localized_zh"},
+        {1, "randomnames.zh", "xml_zh/randomnames.zh"},
+        {0, "Audio/audio_info.plist", "Audio/audio_info.plist"},
+        {0, "shaders/ButtonClickEffect.fsh", "shaders/ButtonClickEffect.fsh"},
+        {0, "shaders/GrayMode.fsh", "shaders/GrayMode.fsh"},
+        {0, "icon_level.fnt", "Font/icon_level.fnt"},
+        {0, "FilterChat_UTF8.txt", "others/FilterChat_UTF8.txt"},
+        {0, "loading.plist", "loading/loading.plist"},
+        {0, "UI.plist", "UIImg/UI.plist"},
+        {0, "cacheImage.plist", "UIImg/cacheImage.plist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.setSearchPaths(AppDelegate::searchPathsFor(c.language));
+        EXPECT_EQ(kRoot + c.where, files.fullPath(c.name));
+    }
+    // The other language's files are not found through this language's folders.
+    files.setSearchPaths(AppDelegate::searchPathsFor(0));
+    EXPECT_FALSE(files.exists("PackFile_zh.pak"));
+    EXPECT_FALSE(files.exists("Localized_zh"));
+    // Nothing outside the root: a bare name with no file stays as it is.
+    EXPECT_EQ("CMakeCache.txt", files.fullPath("CMakeCache.txt"));
+}
+
+TEST_F(ResourceRootTest, EveryLayoutsKeysFontsShadersAndFilesAreThere) {
+    const LocalizedStrings::Table en = stringFile(kRoot + "xml_en/Localized_en");
+    const LocalizedStrings::Table zh = stringFile(kRoot + "xml_zh/Localized_zh");
+    const std::map<std::string, std::string> pack = packEntries(kRoot + "xml_en/PackFile_en.pak");
+    engine::Files& files = engine::Files::get();
+    size_t keys = 0;
+    forEachElement([&](const std::string& layout, const TiXmlElement* e) {
+        const std::string kind = e->ValueStr();
+        for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
+            const std::string name = a->NameTStr();
+            const std::string v = a->ValueStr();
+            SCOPED_TRACE(layout + ": " + kind + " " + name + "=\"" + v + "\"");
+            if ((name == "Text" || name == "Title" || name == "TitleText" || name == "PlaceHolder" ||
+                 name == "EditorText") &&
+                LocalizedStrings::isKeyName(v)) {
+                ++keys;
+                EXPECT_EQ(1u, en.count(v)) << "no English text";
+                EXPECT_EQ(1u, zh.count(v)) << "no Chinese text";
+            } else if (name == "FontName" && v.size() > 4 && v.compare(v.size() - 4, 4, ".fnt") == 0) {
+                EXPECT_TRUE(files.exists(v));
+            } else if (name == "ShaderFile") {
+                EXPECT_TRUE(files.exists("shaders/" + v));
+            } else if (name == "ShaderName" && !v.empty()) {
+                EXPECT_TRUE(files.exists("shaders/" + v + ".fsh"));
+            } else if (name == "FileName" && kind == "CCActionFile") {
+                EXPECT_EQ(1u, pack.count("xml/UI/Action/" + v));
+            } else if (name == "FileName" && (kind == "SFileNode" || kind == "SDialogBack")) {
+                const std::string file = kind == "SDialogBack" ? "Common/" + v : v;
+                EXPECT_TRUE(pack.count("xml/UI/Dialog/" + file) + pack.count("xml/Effect/" + file) > 0);
+            }
+        }
+    });
+    EXPECT_GT(keys, 100u);
+}
+
+TEST_F(ResourceRootTest, AtlasListsHoldEveryPictureTheLayoutsName) {
+    engine::Files& files = engine::Files::get();
+    engine::FrameStore& frames = engine::FrameStore::get();
+    for (const char* list : {"loading.plist", "UI.plist", "UI2.plist", "UI3.plist", "UI4.plist", "icon1.plist"}) {
+        engine::ObjectDict* dict = files.readDictionary(list);
+        ASSERT_NE(nullptr, dict) << list;
+        frames.addFramesFromDict(dict, engine::Texture::create(list, 2048, 4096));
+        dict->release();
+    }
+    size_t pictures = 0;
+    forEachElement([&](const std::string& layout, const TiXmlElement* e) {
+        const std::string kind = e->ValueStr();
+        for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
+            const std::string name = a->NameTStr();
+            const std::string v = a->ValueStr();
+            const bool png = v.size() > 4 && v.compare(v.size() - 4, 4, ".png") == 0;
+            if (v.empty() || (name.find("FrameName") == std::string::npos && name != "TextFrame" && !png)) continue;
+            SCOPED_TRACE(layout + ": " + kind + " " + name + "=\"" + v + "\"");
+            std::vector<std::string> wanted;
+            if (kind == "CCAnimate") {
+                const int count = e->Attribute("FrameCount") ? std::atoi(e->Attribute("FrameCount")) : 1;
+                const int first = e->Attribute("FrameBeginIdx") ? std::atoi(e->Attribute("FrameBeginIdx")) : 1;
+                for (int i = first; i < first + count; ++i)
+                    wanted.push_back(ZurEvadi::stringWithFormat("%s_%02d.png", v, i));
+            } else if (png) {
+                wanted.push_back(v);
+            } else {  // toggle buttons name a prefix
+                wanted.push_back(v + "_01.png");
+                wanted.push_back(v + "_02.png");
+            }
+            for (const std::string& w : wanted) {
+                ++pictures;
+                EXPECT_NE(nullptr, frames.frameByName(w)) << w;
+            }
+        }
+    });
+    EXPECT_GT(pictures, 100u);
+    // The level font's page is a frame too.
+    EXPECT_NE(nullptr, frames.frameByName("icon_level.png"));
+}
+
+// Every format text of both string files, filled with the argument kinds its
+// callers pass: d an int, l a long long, s a text, c a character passed as int.
+TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
+    const std::map<std::string, std::string> callers = {
+        {"AuctionText34", "s"}, {"Boss831", "s"}, {"BuildingText28", "d"}, {"BuildLevelInfoUI10", "d"},
+        {"BuildLevelInfoUI8", "d"}, {"BuildLevelInfoUI9", "dd"}, {"ChatText27", "s"}, {"ChatText3", "d"},
+        {"DailAwardBox_0", "s"}, {"DaySignBonusItem_4", "d"}, {"DaySignBonusUI_11", "s"}, {"DaySignBonusUI_12", "s"},
+        {"DaySignBonusUI_13", "dd"}, {"DaySignBonusUI_14", "sss"}, {"DaySignBonusUI_6", "ss"},
+        {"EmailCommonItem_3", "lll"}, {"EmailCommonItem_4", "dd"}, {"EmailCommonItem_5", "d"},
+        {"FriendText38", "s"}, {"GameSettingPage_1", "ss"}, {"GameSettingPage_7", "s"}, {"GuideText50_1", "s"},
+        {"ItemText10", "s"}, {"ItemText7", "s"}, {"MainUINew_Text0", "d"}, {"MallPointsText1", "d"},
+        {"NewText28", "d"}, {"NewText29", "d"}, {"PortraitChooseListPage_3", "d"}, {"RandomName", "scs"},
+        {"RegisterTips_11", "s"}, {"SBattleUIInstanceInfoBox_1", "d"}, {"SBattleUIInstanceInfoBox_2", "d"},
+        {"SBuyBuildQueueBox_2", "d"}, {"SBuyResourceBox_1", "d"}, {"SCorpsStarUIItem0", "dd"},
+        {"ServerName%d", "d"}, {"SItemInfoBox_10", "d"}, {"SItemInfoBox_11", "d"}, {"SItemInfoBox_12", "d"},
+        {"SItemInfoBox_5", "d"}, {"SItemInfoBox_7", "ds"}, {"SItemInfoBox_8", "ds"}, {"SItemInfoBox_9", "ds"},
+        {"SOnlineAwardBox_TEXT2", "d"}, {"SPlayerInfoUI0", "ddd"}, {"SQuickPayDialog_2", "d"},
+        {"SShipEnterNumberBox_5", "d"}, {"SShipEnterNumberBox_7", "d"}, {"TaskGuideText1", "s"},
+        {"TaskMainUI_Warning0", "s"}, {"TimeText1", "dddd"}, {"UseMoneyDialogBox_SpeedUpContext", "s"},
+        {"VIPUI_10", "sd"}, {"VIPUI_11", "sd"}, {"VIPUI_12", "sd"}, {"VIPUI_13", "ssd"}, {"VIPUI_14", "ssd"},
+        {"VIPUI_37", "ssd"}, {"VIPUI_15", "s"}, {"VIPUI_2", "s"}, {"VIPUI_47", "s"}, {"VIPUI_48", "ss"},
+        {"VIPUI_49", "s"}, {"VIPUI_5", "ss"}, {"ZurEvadi_0", "d"}, {"ZurEvadi_1", "d"}, {"ZurEvadi_2", "d"},
+        {"ZurEvadi_3", "d"},
+    };
+    for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
+        const LocalizedStrings::Table table = stringFile(kRoot + file);
+        for (const auto& entry : table) {
+            if (entry.second.find('%') == std::string::npos) continue;
+            SCOPED_TRACE(std::string(file) + ": " + entry.first + " = " + entry.second);
+            auto caller = callers.find(entry.first);
+            if (caller == callers.end()) {
+                ADD_FAILURE() << "a format text whose callers' arguments nobody listed";
+                continue;
+            }
+            std::vector<ZurEvadi::FormatArg> args;
+            for (char kind : caller->second) {
+                if (kind == 's') args.push_back(ZurEvadi::makeFormatArg("Vega"));
+                if (kind == 'd') args.push_back(ZurEvadi::makeFormatArg(7));
+                if (kind == 'c') args.push_back(ZurEvadi::makeFormatArg(static_cast<int>('K')));
+                if (kind == 'l') args.push_back(ZurEvadi::makeFormatArg(7LL));
+            }
+            args.push_back(ZurEvadi::FormatArg());
+            bool formatted = false;
+            ZurEvadi::formatChecked(entry.second.c_str(), args.data(), args.size() - 1, &formatted);
+            EXPECT_TRUE(formatted) << "refused with " << caller->second;
+        }
+    }
+}
+
+}  // namespace
