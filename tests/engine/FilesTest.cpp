@@ -47,6 +47,18 @@ TEST_F(FilesTest, FirstSearchPathHitWinsAndSwappingLanguagesChangesTheAnswer) {
     EXPECT_EQ(fs.searchPaths(), (std::vector<std::string>{"fr", "en", ""}));
 }
 
+TEST_F(FilesTest, TheRootIsSearchedAfterAListThatDoesNotNameIt) {
+    Files& fs = Files::get();
+    fs.setSearchPaths({"fr", "en"});
+    EXPECT_EQ(fs.fullPath("strings.txt"), kRoot + "fr/strings.txt");  // the list first
+    EXPECT_EQ(fs.fullPath("common.txt"), kRoot + "common.txt");       // then the root
+    EXPECT_EQ(fs.fullPath("en/only_en.txt"), kRoot + "en/only_en.txt");
+    // No root set: nothing is searched beyond the list (not the working folder).
+    fs.setResourceRoot("");
+    fs.setSearchPaths({kRoot + "en"});
+    EXPECT_EQ(fs.fullPath("common.txt"), "common.txt");
+}
+
 TEST_F(FilesTest, MissingNameComesBackUnchangedAndReadsNull) {
     Files& fs = Files::get();
     fs.setSearchPaths({"en", ""});

@@ -17,6 +17,8 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "AppDelegate.h"
 #include "Common/SMessage.h"
@@ -33,17 +35,17 @@
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/HostDouble.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
-#include "engine/Files.h"
-#include "engine/HostDouble.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
-#include "engine/Stage.h"
-#include "engine/TextureStore.h"
 #include "engine/ObjectDict.h"
+#include "engine/Stage.h"
 #include "engine/TextValue.h"
+#include "engine/TextureStore.h"
 
 namespace {
 
