@@ -137,6 +137,13 @@ const char* collectFont(int type) {
     }
 }
 
+// Truncated toward 0, kept within the int range.
+int32_t toInt(double v) {
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int32_t>(v);
+}
+
 double elapsedMs(const engine::Clock::TimeOfDay& since) {
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
     return static_cast<double>(now.sec - since.sec) * 1000.0 + static_cast<double>(now.usec - since.usec) / 1000.0;
@@ -185,7 +192,7 @@ Kv2Build::Kv2Build(int typeId, int level) {
     int w = 0, h = 0;
     readPair(attr(StaticTableSlot::Building, m_typeId, level, "OccupationSpace"), ':', w, h);
     m_footprint = engine::Size2(static_cast<float>(w), static_cast<float>(h));
-    m_footHalfHeight = static_cast<int32_t>((w + h) / 4.0 * getScaleFactor());
+    m_footHalfHeight = toInt((static_cast<double>(w) + h) / 4.0 * getScaleFactor());
 
     m_frameSprite = ZurEvadi::createSprite(kBaseFrame);
     if (m_frameSprite) {
@@ -816,10 +823,11 @@ double Kv2Build::secondsLeftNow() const {
 
 int Kv2Build::percentNow() const {
     if (m_totalTime <= 0) return 0;
-    if (m_totalTime > 299) return (m_totalTime - m_spareTime) * 100 / m_totalTime;
+    if (m_totalTime > 299)
+        return toInt(static_cast<double>((static_cast<int64_t>(m_totalTime) - m_spareTime) * 100 / m_totalTime));
     const float s = static_cast<float>(m_record ? m_record->secondsLeft : 0) -
                     static_cast<float>(elapsedMs(m_startTime) / 1000.0);
-    return static_cast<int>((m_totalTime - s) * 100.0 / m_totalTime);
+    return toInt((m_totalTime - s) * 100.0 / m_totalTime);
 }
 
 void Kv2Build::applyPercent() {
@@ -835,7 +843,7 @@ void Kv2Build::applyPercent() {
 
 int Kv2Build::getLastSpareTime() const {
     if (!m_record) return 0;
-    return static_cast<int>(m_record->secondsLeft - elapsedMs(m_startTime) / 1000.0);
+    return toInt(m_record->secondsLeft - elapsedMs(m_startTime) / 1000.0);
 }
 
 void Kv2Build::upgrade() {
@@ -866,10 +874,10 @@ void Kv2Build::upgrade() {
     m_totalTime = BaseXMLReader::readInt(
         source()->FindAttribute(StaticTableSlot::Building, m_record->type, m_record->level + 1, "Time"));
     if (m_record->index < kMaxTimedIndex) m_startTime = hub()->GetBulidInfoCtrl()->getBuildTimeStamp(m_record->index);
-    m_spareTime = static_cast<int32_t>(secondsLeftNow());
+    m_spareTime = toInt(secondsLeftNow());
     if (m_totalTime > 0) {
-        const int whole = (m_totalTime - m_spareTime) * 100 / m_totalTime;
-        if (whole > 100) engine::Log::print("Kv2Build::upgrade() Error! curPercent=%d", whole);
+        const int64_t whole = (static_cast<int64_t>(m_totalTime) - m_spareTime) * 100 / m_totalTime;
+        if (whole > 100) engine::Log::print("Kv2Build::upgrade() Error! curPercent=%lld", static_cast<long long>(whole));
     }
     const int percent = std::min(100, percentNow());
     m_progressBar->setValue(percent);
@@ -888,7 +896,7 @@ void Kv2Build::upgrade() {
 
 void Kv2Build::updateTime(float) {
     if (!m_progressBar || !m_record) return;
-    m_spareTime = std::max<int32_t>(0, static_cast<int32_t>(secondsLeftNow()));
+    m_spareTime = std::max<int32_t>(0, toInt(secondsLeftNow()));
     applyPercent();
     if (m_timeLabel) {
         const std::string text = timeText(m_spareTime);
