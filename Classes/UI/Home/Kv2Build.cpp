@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "Common/BaseAnimate.h"
 #include "Common/BubbleLabel.h"
@@ -50,6 +51,7 @@
 #include "engine/ShaderProgram.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 #include "engine/TextureStore.h"
 #include "engine/Touch.h"
 
@@ -66,6 +68,14 @@ constexpr const char* kMoveArrowFrame = "building_frame3.png";
 constexpr int kMaxTimedIndex = 200;  // the building controller keeps stamps below it
 
 uint64_t s_nextHandle = 1;
+
+// The node's own reference while its image loads.
+struct SelfHold {
+    engine::Object* node = nullptr;
+    ~SelfHold() {
+        if (node) node->release();
+    }
+};
 
 SourceCtrl* source() {
     return SourceCtrl::shareSourceCtrl();
@@ -208,11 +218,18 @@ Kv2Build::Kv2Build(int typeId, int level) {
     m_buildingSprite = ZurEvadi::createSprite(kNullFrame);
     if (!m_buildingSprite) m_buildingSprite = engine::Sprite::create();
     m_buildingSprite->setAnchorPoint(engine::Vec2(0.5f, 0.f));
-    // Held until the image has loaded, so the node outlives its owner's drop.
+    // Held until the image has loaded, so the node outlives its owner's drop;
+    // a load that never completes (its queue dropped) lets go with it.
     retain();
-    m_selfHeld = true;
-    engine::TextureStore::get().addImageAsync(m_imageName, this,
-                                              static_cast<engine::NotifyFn>(&Kv2Build::loadImageCallback));
+    auto hold = std::make_shared<SelfHold>();
+    hold->node = this;
+    engine::TextureStore::get().addImageAsync(m_imageName, this, [hold](engine::Texture* texture) {
+        auto* node = static_cast<Kv2Build*>(hold->node);
+        hold->node = nullptr;
+        if (!node) return;
+        node->loadImageCallback(texture);
+        node->release();
+    });
     placeImage();
     addChild(m_buildingSprite, 0);
 
@@ -444,10 +461,6 @@ void Kv2Build::loadImageCallback(engine::Object*) {
     if (m_upgradeTip && m_buildingSprite) {
         m_upgradeTip->setAnchorPoint(engine::Vec2(0.5f, 0.f));
         m_upgradeTip->setPosition(m_buildingSprite->getContentSize().width * 0.5f, 4);
-    }
-    if (m_selfHeld) {
-        m_selfHeld = false;
-        release();
     }
 }
 

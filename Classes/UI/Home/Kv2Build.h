@@ -82,6 +82,7 @@ public:
     void showAnimate(bool on);
     void loadAnimate1stFrame();
     void setVisible(bool visible) override;
+    // The image has loaded (the node's own reference is dropped after it).
     void loadImageCallback(engine::Object* object);
 
     // ---- accessors ----
@@ -234,7 +235,6 @@ private:
     bool m_fullRes = false;
     bool m_hueMode = false;
     bool m_imageLoaded = false;
-    bool m_selfHeld = false;
     engine::Sprite* m_nameNode = nullptr;
     engine::LabelTTF* m_nameLabel = nullptr;
     engine::Scale9Sprite* m_titleBg1 = nullptr;
