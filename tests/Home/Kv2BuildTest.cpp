@@ -11,9 +11,9 @@
 #include <functional>
 #include <sstream>
 
+#include "Common/CustomLabelTTF.h"
 #include "Common/SButton.h"
 #include "Common/SProgressBar.h"
-#include "Common/CustomLabelTTF.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/FightRecords.h"
@@ -73,7 +73,8 @@ protected:
         hudtest::addFrame("tradecenter_light.png", 100, 100);
         std::string strings = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en");
         for (const auto& row : tabbedLines(kHome + "NEW_STRINGS.txt"))
-            if (row.size() == 3 && row[0] != "BuildingTipText9") strings += "\"" + row[0] + "\" = \"" + row[1] + "\";\n";
+            if (row.size() == 3 && row[0] != "BuildingTipText9")
+                strings += "\"" + row[0] + "\" = \"" + row[1] + "\";\n";
         strings += "\"BuildingTipText9\" = \"" + tipText9 + "\";\n";
         packfixture::writeFile(files.writablePath() + "Localized_en", strings);
         CCLocalizedString("VIPUI_10", "", true);
@@ -88,7 +89,8 @@ protected:
 
     // The project's table with two rows whose "MaxLevel" is missing or 0.
     static std::string buildingTable() {
-        std::string table = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml/base/Building.xml");
+        std::string table =
+            packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml/base/Building.xml");
         const std::string extra =
             "    <Row BuildingID=\"40\" BuildingName=\"Probe\" BuildingClass=\"0\">\n"
             "        <Level LevelID=\"5\" OccupationSpace=\"100:120\" ImageName=\"Probe6\"/>\n"
@@ -110,7 +112,8 @@ protected:
         hub->GetBulidInfoCtrl()->SetBuildInfo(&record);
         return hub->GetBulidInfoCtrl()->GetBulidInfoInfoByID(index);
     }
-    static MSG_RESP_BUILDINFO_TEMP entry(int type, int level, int index, int secondsLeft = 0, int x = 0, int y = 0) {
+    static MSG_RESP_BUILDINFO_TEMP entry(int type, int level, int index, int secondsLeft = 0, int x = 0,
+                                         int y = 0) {
         MSG_RESP_BUILDINFO_TEMP e = {};
         e.secondsLeft = secondsLeft;
         e.x = static_cast<uint16_t>(x);
@@ -133,8 +136,8 @@ protected:
     void setStorage(int he3Cap, int metalCap, int fundsCap) {
         hudtest::Rec r(1237, 32);
         r.i32(8, he3Cap).i32(16, metalCap).i32(24, fundsCap);
-        hub->GetBulidInfoCtrl()->do_MSG_RESP_STORAGERESOURCE(reinterpret_cast<const unsigned char*>(r.b.data()),
-                                                           static_cast<int>(r.b.size()));
+        hub->GetBulidInfoCtrl()->do_MSG_RESP_STORAGERESOURCE(
+            reinterpret_cast<const unsigned char*>(r.b.data()), static_cast<int>(r.b.size()));
     }
 
     std::string tipText9 = "Recruit at %d%%!";
@@ -328,8 +331,8 @@ TEST_F(Kv2BuildTest, PlacingButtonsPostTheNodesHandle) {
     const uint64_t forged = other->getHandle() + 1000;
     std::vector<char> forgedBytes(8);
     for (int i = 0; i < 8; ++i) forgedBytes[i] = static_cast<char>((forged >> (8 * i)) & 0xFF);
-    const std::vector<std::vector<char>> bad = {bytes, forgedBytes, std::vector<char>(bytes.begin(), bytes.begin() + 4),
-                                                {}};
+    const std::vector<std::vector<char>> bad = {
+        bytes, forgedBytes, std::vector<char>(bytes.begin(), bytes.begin() + 4), {}};
     for (const auto& payload : bad) {
         engine::Log::clear();
         hudtest::post(2616, payload);
@@ -518,7 +521,8 @@ TEST_P(Kv2BuildTipTest, RecruitDiscountNotice) {
     hudtest::Rec open(10018, 28);
     const int64_t login = static_cast<int64_t>(hub->getServerTimeWhenLogin());
     open.i32(4, 3).i32(8, 80).i64(12, login - 100).i64(20, login + 1000);
-    hub->GetCommanderInfoCtrl()->DealMsg(SMessage::createWithData(10018, open.b.data(), static_cast<int>(open.b.size())));
+    hub->GetCommanderInfoCtrl()->DealMsg(
+        SMessage::createWithData(10018, open.b.data(), static_cast<int>(open.b.size())));
     ASSERT_FALSE(hub->GetCommanderInfoCtrl()->isRecruitDiscountOvertime());
     MSG_RESP_BUILDINFO_TEMP* academy = store({entry(5, 0, 1)}, 1);
     Kv2Build* b = placed(academy);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "Common/BaseAnimate.h"
@@ -119,31 +120,28 @@ PlayerInfoCtrl* hub() {
     return PlayerInfoCtrl::sharePlayerInfoCtrl();
 }
 
+bool oneOf(int type, std::initializer_list<int> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
 bool playsEffect(int type) {
-    switch (type) {
-        case 0: case 1: case 2: case 4: case 5: case 6: case 7: case 9: case 11: case 13: case 14: case 18:
-        case 26: case 32:
-            return true;
-        default:
-            return false;
-    }
+    return oneOf(type, {0, 1, 2, 4, 5, 6, 7, 9, 11, 13, 14, 18, 26, 32});
 }
 
 bool animatedAtStart(int type) {
-    switch (type) {
-        case 0: case 6: case 11: case 13: case 14: case 18: case 26:
-            return true;
-        default:
-            return false;
-    }
+    return oneOf(type, {0, 6, 11, 13, 14, 18, 26});
 }
 
 const char* collectFont(int type) {
     switch (type) {
-        case 1: return "collect_fnt_green.fnt";
-        case 2: return "collect_fnt_purple.fnt";
-        case 3: return "collect_fnt_yellow.fnt";
-        default: return nullptr;
+        case 1:
+            return "collect_fnt_green.fnt";
+        case 2:
+            return "collect_fnt_purple.fnt";
+        case 3:
+            return "collect_fnt_yellow.fnt";
+        default:
+            return nullptr;
     }
 }
 
@@ -156,7 +154,8 @@ int32_t toInt(double v) {
 
 double elapsedMs(const engine::Clock::TimeOfDay& since) {
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
-    return static_cast<double>(now.sec - since.sec) * 1000.0 + static_cast<double>(now.usec - since.usec) / 1000.0;
+    return static_cast<double>(now.sec - since.sec) * 1000.0 +
+           static_cast<double>(now.usec - since.usec) / 1000.0;
 }
 
 engine::SpriteFrame* holdFrame(const char* name) {
@@ -255,8 +254,8 @@ Kv2Build::Kv2Build(int typeId, int level) {
     m_nameLabel->setPosition(0, 11);
     m_nameNode->addChild(m_nameLabel, 0);
     m_nameNode->setPosition(0, imageTop() - 10);
-    m_titleBg1 = engine::Scale9Sprite::createWithSpriteFrameName("building_titlebg1.png",
-                                                                 engine::Rect2(18, 23, 1, 1));
+    m_titleBg1 =
+        engine::Scale9Sprite::createWithSpriteFrameName("building_titlebg1.png", engine::Rect2(18, 23, 1, 1));
     if (m_titleBg1) {
         m_titleBg1->setAnchorPoint(engine::Vec2(0.5f, 0.f));
         m_titleBg1->setPosition(0, 0);
@@ -390,7 +389,8 @@ void Kv2Build::updateBuildingAnimate() {
     std::string file = effectFile();
     bool plays = playsEffect(m_typeId);
     if (m_typeId == 13 && m_fightRecord.maxEndure != 0) {
-        const float r = static_cast<float>(m_fightRecord.curEndure) / static_cast<float>(m_fightRecord.maxEndure);
+        const float r =
+            static_cast<float>(m_fightRecord.curEndure) / static_cast<float>(m_fightRecord.maxEndure);
         if (r < 0.00001f) {
             m_animPath = "xml/Effect/SpacestationMcHurt3Anim.xml";
             m_imageName = kNullFrame;
@@ -569,7 +569,8 @@ void Kv2Build::showBgArrow() {
     const int w = static_cast<int>(m_footprint.width), h = static_cast<int>(m_footprint.height);
     const float X = static_cast<float>((w + h) / 4 * getScaleFactor());
     const float Y = static_cast<float>((w + h) / 8 * getScaleFactor());
-    const engine::Vec2 at[4] = {engine::Vec2(X, Y), engine::Vec2(X, -Y), engine::Vec2(-X, -Y), engine::Vec2(-X, Y)};
+    const engine::Vec2 at[4] = {engine::Vec2(X, Y), engine::Vec2(X, -Y), engine::Vec2(-X, -Y),
+                                engine::Vec2(-X, Y)};
     for (int i = 0; i < 4; ++i) {
         if (m_cornerArrows[i]) m_cornerArrows[i]->removeFromParentAndCleanup(true);
         engine::Sprite* a = ZurEvadi::createSprite(kMoveArrowFrame);
@@ -654,7 +655,8 @@ void Kv2Build::buttonTapped(engine::Node* sender, void*) {
     }
     if (tag == kConfirmTag && m_covered) return;
     unsigned char payload[kHandleBytes];
-    for (int i = 0; i < kHandleBytes; ++i) payload[i] = static_cast<unsigned char>((m_handle >> (8 * i)) & 0xFF);
+    for (int i = 0; i < kHandleBytes; ++i)
+        payload[i] = static_cast<unsigned char>((m_handle >> (8 * i)) & 0xFF);
     const int id = tag == kConfirmTag ? kMsgConfirm : kMsgCancel;
     engine::Notifier::get().postId(id, SMessage::createWithData(id, payload, kHandleBytes));
 }
@@ -673,16 +675,18 @@ bool Kv2Build::touchInFrameRect(engine::Touch* touch) const {
     const engine::Vec2 p = m_buildingSprite->convertTouchToNodeSpace(touch);
     const engine::Size2& s = m_buildingSprite->getContentSize();
     float height = s.height;
-    const int level = m_record ? m_record->level : 0;
-    const bool none = m_record == nullptr;
-    switch (m_typeId) {
-        case 2: if (none || (level >= 0 && level <= 5)) height -= 50; break;
-        case 3: if (none || (level >= 0 && level <= 11)) height -= 30; break;
-        case 5: height -= 100; break;
-        case 7: if (none || (level >= 0 && level <= 5)) height -= 66; break;
-        case 10: if (none || level == 0) height -= 30; break;
-        case 11: if (none || (level >= 0 && level <= 5)) height -= 40; break;
-        default: break;
+    // Types whose picture reaches above the part that answers touches:
+    // (type, highest level reduced or -1 for every level, reduction); a
+    // building without record counts as matching.
+    struct Reduction {
+        int type, maxLevel, by;
+    };
+    static const Reduction kReductions[] = {{2, 5, 50}, {3, 11, 30}, {5, -1, 100},
+                                            {7, 5, 66}, {10, 0, 30}, {11, 5, 40}};
+    for (const Reduction& r : kReductions) {
+        if (r.type != m_typeId) continue;
+        const bool always = r.maxLevel < 0;
+        if (always || !m_record || (m_record->level >= 0 && m_record->level <= r.maxLevel)) height -= r.by;
     }
     return engine::Rect2(0, 0, s.width, height).containsPoint(p);
 }
@@ -724,14 +728,16 @@ void Kv2Build::showRangeLayer(bool force) {
                 engine::Node* holder = engine::Node::create();
                 holder->setScaleX(2.f);
                 holder->addChild(tile);
-                holder->setPosition(static_cast<float>(100 * (i - j) - 100), static_cast<float>(-50 * (i + j) + 1));
+                holder->setPosition(static_cast<float>(100 * (i - j) - 100),
+                                    static_cast<float>(-50 * (i + j) + 1));
                 range->addChild(holder, 0, i * 1000 + j + 100100);
             }
         }
         range->setVisible(true);
         m_rangeShown = true;
     }
-    const bool twoByTwo = static_cast<int>(m_footprint.width) == 2 && static_cast<int>(m_footprint.height) == 2;
+    const bool twoByTwo =
+        static_cast<int>(m_footprint.width) == 2 && static_cast<int>(m_footprint.height) == 2;
     for (engine::Node* child : range->getChildren()) {
         const int tag = child->getTag();
         const int i = tag / 1000 - 100, j = tag % 1000 - 100;
@@ -757,7 +763,8 @@ void Kv2Build::setHueMode(bool on) {
         m_hueProgram = m_buildingSprite->getShaderProgram();
         m_opacityUniform = m_hueProgram ? m_hueProgram->getUniformLocation("SpriteOpacity") : -1;
         m_buildingSprite->runAction(engine::ActionRepeatForever::create(engine::ActionSequence::create(
-            {engine::ActionEase::create(engine::ActionFadeTo::create(1.f, 180), engine::ActionEase::Kind::SineInOut),
+            {engine::ActionEase::create(engine::ActionFadeTo::create(1.f, 180),
+                                        engine::ActionEase::Kind::SineInOut),
              engine::ActionEase::create(engine::ActionFadeTo::create(1.f, 220),
                                         engine::ActionEase::Kind::SineInOut)})));
     } else {
@@ -837,7 +844,8 @@ double Kv2Build::secondsLeftNow() const {
 int Kv2Build::percentNow() const {
     if (m_totalTime <= 0) return 0;
     if (m_totalTime > 299)
-        return toInt(static_cast<double>((static_cast<int64_t>(m_totalTime) - m_spareTime) * 100 / m_totalTime));
+        return toInt(
+            static_cast<double>((static_cast<int64_t>(m_totalTime) - m_spareTime) * 100 / m_totalTime));
     const float s = static_cast<float>(m_record ? m_record->secondsLeft : 0) -
                     static_cast<float>(elapsedMs(m_startTime) / 1000.0);
     return toInt((m_totalTime - s) * 100.0 / m_totalTime);
@@ -873,24 +881,29 @@ void Kv2Build::upgrade() {
     if (m_covered) setPosition(m_savedPos);
     if (m_iconNode) m_iconNode->setVisible(false);
 
-    m_progressBar = SProgressBar::createWithScale9SpriteFrame("progs_bar_yellow.png", "progs_bg2.png", engine::Rect2());
+    m_progressBar =
+        SProgressBar::createWithScale9SpriteFrame("progs_bar_yellow.png", "progs_bg2.png", engine::Rect2());
     if (!m_progressBar) {
         engine::Log::print("Kv2Build::upgrade() Error! no bar");
         return;
     }
     m_progressBar->setAnchorPoint(engine::Vec2(0.5f, 0.f));
-    m_progressBar->setPosition(0, (m_buildingSprite ? m_buildingSprite->getPositionY() + scaledHeight(m_buildingSprite) / 2 : 0) - 10);
+    m_progressBar->setPosition(
+        0,
+        (m_buildingSprite ? m_buildingSprite->getPositionY() + scaledHeight(m_buildingSprite) / 2 : 0) - 10);
     m_progressBar->setWidth(200);
     m_progressBar->setMaxValue(100);
     addChild(m_progressBar, 3);
 
     m_totalTime = BaseXMLReader::readInt(
         source()->FindAttribute(StaticTableSlot::Building, m_record->type, m_record->level + 1, "Time"));
-    if (m_record->index < kMaxTimedIndex) m_startTime = hub()->GetBulidInfoCtrl()->getBuildTimeStamp(m_record->index);
+    if (m_record->index < kMaxTimedIndex)
+        m_startTime = hub()->GetBulidInfoCtrl()->getBuildTimeStamp(m_record->index);
     m_spareTime = toInt(secondsLeftNow());
     if (m_totalTime > 0) {
         const int64_t whole = (static_cast<int64_t>(m_totalTime) - m_spareTime) * 100 / m_totalTime;
-        if (whole > 100) engine::Log::print("Kv2Build::upgrade() Error! curPercent=%lld", static_cast<long long>(whole));
+        if (whole > 100)
+            engine::Log::print("Kv2Build::upgrade() Error! curPercent=%lld", static_cast<long long>(whole));
     }
     const int percent = std::min(100, percentNow());
     m_progressBar->setValue(percent);
@@ -933,7 +946,8 @@ void Kv2Build::upgradeFinish() {
     if (m_progressBar) m_progressBar->removeFromParentAndCleanup(true);
     m_progressBar = nullptr;
     m_timeLabel = nullptr;
-    if (m_iconNode) m_iconNode->setVisible(m_iconShown && !m_arrowsShown && !(m_nameNode && m_nameNode->isVisible()));
+    if (m_iconNode)
+        m_iconNode->setVisible(m_iconShown && !m_arrowsShown && !(m_nameNode && m_nameNode->isVisible()));
     refreshNameLabel(m_record->level + 1);
     updateBuildingFrameName(m_record->type, m_record->level);
 
@@ -960,8 +974,9 @@ bool Kv2Build::cancelUpgrade() {
 
 void Kv2Build::showUpgradeAnimate(int kind) {
     if (kind != 1 && kind != 2) return;
-    engine::ActionAnimate* animate = kind == 1 ? ZurEvadi::animateWithPrefixAndDelay("building_finish", 8, 0.1f)
-                                               : ZurEvadi::animateWithPrefixAndDelay("upgradefinish", 11, 0.1f);
+    engine::ActionAnimate* animate = kind == 1
+                                         ? ZurEvadi::animateWithPrefixAndDelay("building_finish", 8, 0.1f)
+                                         : ZurEvadi::animateWithPrefixAndDelay("upgradefinish", 11, 0.1f);
     if (!animate) {
         engine::Log::print("Kv2Build::showUpgradeAnimate() no frames for kind %d", kind);
         return;
@@ -1002,8 +1017,9 @@ void Kv2Build::showUpgradeTipNode() {
     m_upgradeTip->setAnchorPoint(engine::Vec2(0.5f, 0.f));
     m_upgradeTip->setPosition(m_buildingSprite->getContentSize().width * 0.5f, 4);
     m_buildingSprite->addChild(m_upgradeTip, 3);
-    m_upgradeTip->runAction(engine::ActionRepeatForever::create(engine::ActionSequence::create(
-        {engine::ActionMoveBy::create(1.2f, engine::Vec2(0, 6)), engine::ActionMoveBy::create(1.f, engine::Vec2(0, -6))})));
+    m_upgradeTip->runAction(engine::ActionRepeatForever::create(
+        engine::ActionSequence::create({engine::ActionMoveBy::create(1.2f, engine::Vec2(0, 6)),
+                                        engine::ActionMoveBy::create(1.f, engine::Vec2(0, -6))})));
 }
 
 void Kv2Build::removeUpgradeTipNode() {
@@ -1021,7 +1037,8 @@ void Kv2Build::showBuildingIcon() {
         return;
     }
     const float imageHeight = m_buildingSprite ? scaledHeight(m_buildingSprite) : 0.f;
-    const int y0 = static_cast<int>(imageHeight - (m_footprint.width + m_footprint.height) / 4.0 * getScaleFactor());
+    const int y0 =
+        static_cast<int>(imageHeight - (m_footprint.width + m_footprint.height) / 4.0 * getScaleFactor());
     const float y = static_cast<float>(y0);
     const char* style1[2] = {"building_textbg1_1.png", "building_textbg1_2.png"};
     const char* style2[2] = {"building_textbg2_1.png", "building_textbg2_2.png"};
@@ -1031,9 +1048,15 @@ void Kv2Build::showBuildingIcon() {
     };
     auto localized = [](const char* key) { return std::string(CCLocalizedString(key, key)); };
     switch (m_record->type) {
-        case 1: createResCollectNode("resource_he3_big2.png", -3, y + 42); break;
-        case 2: createResCollectNode("resource_metal_big2.png", -22, y + 20); break;
-        case 3: createResCollectNode("resource_gold_big2.png", 0, y); break;
+        case 1:
+            createResCollectNode("resource_he3_big2.png", -3, y + 42);
+            break;
+        case 2:
+            createResCollectNode("resource_metal_big2.png", -22, y + 20);
+            break;
+        case 3:
+            createResCollectNode("resource_gold_big2.png", 0, y);
+            break;
         case 5: {
             CCommanderCtrl* commanders = hub()->GetCommanderInfoCtrl();
             const int64_t nowSec = engine::Clock::timeOfDay().sec;
@@ -1048,21 +1071,37 @@ void Kv2Build::showBuildingIcon() {
             } else {
                 bool formatted = false;
                 const ZurEvadi::FormatArg args[2] = {
-                    ZurEvadi::makeFormatArg(commanders->getVaildRecruitDiscountValue()), ZurEvadi::FormatArg()};
+                    ZurEvadi::makeFormatArg(commanders->getVaildRecruitDiscountValue()),
+                    ZurEvadi::FormatArg()};
                 text = ZurEvadi::formatChecked(localized("BuildingTipText9").c_str(), args, 1, &formatted);
                 if (!formatted) text = "BuildingTipText9";
             }
             notice(text, style2);
             break;
         }
-        case 6: notice(localized("BuildingTipText8"), style1); break;
-        case 7: notice(localized("BuildingTipText1"), style2); break;
-        case 9: notice(localized("BuildingTipText2"), style2); break;
-        case 10: notice(localized("BuildingTipText3"), style2); break;
-        case 11: notice(localized("BuildingTipText7"), style2); break;
-        case 14: notice(localized("BuildingTipText6"), style1); break;
-        case 32: notice(localized("BuildingTipText4"), style2); break;
-        default: break;
+        case 6:
+            notice(localized("BuildingTipText8"), style1);
+            break;
+        case 7:
+            notice(localized("BuildingTipText1"), style2);
+            break;
+        case 9:
+            notice(localized("BuildingTipText2"), style2);
+            break;
+        case 10:
+            notice(localized("BuildingTipText3"), style2);
+            break;
+        case 11:
+            notice(localized("BuildingTipText7"), style2);
+            break;
+        case 14:
+            notice(localized("BuildingTipText6"), style1);
+            break;
+        case 32:
+            notice(localized("BuildingTipText4"), style2);
+            break;
+        default:
+            break;
     }
 }
 
@@ -1104,8 +1143,8 @@ void Kv2Build::createResCollectNode(const std::string& frameName, float x, float
     startMatureAnimation();
 }
 
-void Kv2Build::createTextNode(const std::string& text, float x, float y, const char* frame1, const char* frame2,
-                              const engine::Rect2& insets) {
+void Kv2Build::createTextNode(const std::string& text, float x, float y, const char* frame1,
+                              const char* frame2, const engine::Rect2& insets) {
     m_iconPos = engine::Vec2(x + 6, y + 10);
     if (m_iconNode) m_iconNode->removeFromParentAndCleanup(true);
     m_iconNode = BubbleLabel::create(text.c_str(), frame1, frame2, insets);
@@ -1116,7 +1155,8 @@ void Kv2Build::createTextNode(const std::string& text, float x, float y, const c
     }
     m_collectPos = m_iconPos - engine::Vec2(0, 43);
     m_iconShown = true;
-    if (m_iconNode && ((m_progressBar && m_progressBar->isVisible()) || (m_nameNode && m_nameNode->isVisible())))
+    if (m_iconNode &&
+        ((m_progressBar && m_progressBar->isVisible()) || (m_nameNode && m_nameNode->isVisible())))
         m_iconNode->setVisible(false);
 }
 
@@ -1124,9 +1164,9 @@ void Kv2Build::startMatureAnimation() {
     if (!isResourceType() || !m_iconNode || !m_iconNode->isVisible()) return;
     m_iconNode->setPosition(m_iconPos);
     m_iconNode->stopAllActions();
-    m_iconNode->runAction(engine::ActionRepeatForever::create(engine::ActionSequence::create(
-        {engine::ActionMoveTo::create(0.4f, m_iconPos + engine::Vec2(0, 8)),
-         engine::ActionMoveTo::create(0.4f, m_iconPos)})));
+    m_iconNode->runAction(engine::ActionRepeatForever::create(
+        engine::ActionSequence::create({engine::ActionMoveTo::create(0.4f, m_iconPos + engine::Vec2(0, 8)),
+                                        engine::ActionMoveTo::create(0.4f, m_iconPos)})));
 }
 
 bool Kv2Build::touchInIconRect(engine::Touch* touch) const {
@@ -1160,9 +1200,12 @@ bool Kv2Build::checkResCenterFull() {
     const MSG_RESP_PLAYERRESOURCE* res = hub()->getPlayerResourceInfo();
     const MSG_RESP_STORAGERESOURCE* storage = hub()->GetBulidInfoCtrl()->getStorageResource();
     switch (m_typeId) {
-        case 1: return res->helium >= storage->helium3Cap;
-        case 2: return res->metal >= storage->metalCap;
-        default: return res->gold >= storage->fundsCap;
+        case 1:
+            return res->helium >= storage->helium3Cap;
+        case 2:
+            return res->metal >= storage->metalCap;
+        default:
+            return res->gold >= storage->fundsCap;
     }
 }
 
@@ -1216,7 +1259,8 @@ void Kv2Build::claimResource(const std::string&, int amount) {
     m_collectLabel->setOpacity(255);
     m_collectLabel->runAction(engine::ActionSequence::create(
         {engine::ActionShow::create(),
-         engine::ActionSpawn::create({engine::ActionFadeTo::create(1.2f, 118),
-                                      engine::ActionMoveTo::create(1.2f, m_collectPos + engine::Vec2(0, 100))}),
+         engine::ActionSpawn::create(
+             {engine::ActionFadeTo::create(1.2f, 118),
+              engine::ActionMoveTo::create(1.2f, m_collectPos + engine::Vec2(0, 100))}),
          engine::ActionHide::create()}));
 }

@@ -86,7 +86,7 @@ public:
     void loadImageCallback(engine::Object* object);
 
     // ---- accessors ----
-    int getBuildType() const { return m_typeId; }  // the type id
+    int getBuildType() const { return m_typeId; }            // the type id
     int getBuildingType() const { return m_buildingClass; }  // the class, 0 or 1
     const engine::Size2& getBGSize() const { return m_footprint; }
     int getScaleFactor() const { return m_buildingClass == 1 ? 100 : 1; }
