@@ -4,6 +4,7 @@
 // upgrade-complete box after the city centre's flight, and the login timers
 // that work the queue off and replay the offline level-ups.
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -94,11 +95,13 @@ protected:
         e.level = static_cast<int8_t>(level);
         return e;
     }
+    // A building of an entry the fixture keeps for the whole run.
     static Kv2Build* place(BuildingScene* map, int type, int index, int level, float x, float y) {
-        Kv2Build* b = Kv2Build::create(type, "building.png");
-        b->setBuildingEntry(entry(type, index, level));
-        b->setPosition(x, y);
+        static std::deque<MSG_RESP_BUILDINFO_TEMP> kept;
+        kept.push_back(entry(type, index, level));
+        Kv2Build* b = Kv2Build::createWithData(engine::Vec2(x, y), &kept.back());
         map->addBuilding(b);
+        frame();  // the image arrives: "building.png", 60 high
         return b;
     }
     // The player's own building list, as the hub keeps it.

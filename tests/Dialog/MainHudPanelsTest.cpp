@@ -3,6 +3,8 @@
 // pop-up menu and its refusal rule, the space-port build bar, and what the
 // HUD's buttons do by tag: the build-bar items, the resource centre's
 // upgrade shortcut and the mail button's page.
+#include <deque>
+
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
@@ -199,7 +201,7 @@ TEST_F(MainHudPanelsTest, BuildingMenuOnAnotherPlanet) {
 
 TEST_F(MainHudPanelsTest, HideBuildingButtonsUnselectsOnBothMaps) {
     HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
-    Kv2Build* building = Kv2Build::create(4, "hud_head.png");
+    Kv2Build* building = Kv2Build::createBuilding(4);
     home->addBuilding(building);
     home->processEvent(BuildingScene::kEventSelect, building);
     ASSERT_EQ(home->getCurrentBuild(), building);
@@ -402,8 +404,8 @@ TEST_F(MainHudPanelsTest, ResourceCentreUpgradeShortcut) {
     // Without the home map, the building or its entry: nothing but a log line.
     const char* kMissing[] = {"no home map", "no resource centre on the home map", "the resource centre has no entry"};
     for (int step = 0; step < 3; ++step) {
-        if (step == 1) HomeCtrl::sharedHomeCtrl()->addBuilding(Kv2Build::create(7, "hud_head.png"));
-        if (step == 2) HomeCtrl::sharedHomeCtrl()->addBuilding(Kv2Build::create(4, "hud_head.png"));
+        if (step == 1) HomeCtrl::sharedHomeCtrl()->addBuilding(Kv2Build::createBuilding(7));
+        if (step == 2) HomeCtrl::sharedHomeCtrl()->addBuilding(Kv2Build::createBuilding(4));
         engine::Log::clear();
         hud->showLevelUpResourceCenter();
         EXPECT_TRUE(engine::Log::contains(std::string("MainUICtrl::showLevelUpResourceCenter() ") + kMissing[step]))
@@ -423,12 +425,12 @@ TEST_F(MainHudPanelsTest, ResourceCentreUpgradeShortcut) {
     // Level 1 below the top level 3 opens the box; under construction, or at
     // the top level, only the menu opens.
     const Case kCases[] = {{0, 1, true}, {40, 1, false}, {0, 3, false}};
+    std::deque<MSG_RESP_BUILDINFO_TEMP> entries;  // outlive the nodes
     for (const Case& c : kCases) {
         HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
-        home->addBuilding(Kv2Build::create(7, "hud_head.png"));
-        Kv2Build* centre = Kv2Build::create(4, "hud_head.png");
-        const MSG_RESP_BUILDINFO_TEMP mine = {c.secondsLeft, 5, 6, 12, 4, static_cast<int8_t>(c.level)};
-        centre->setBuildingEntry(mine);
+        home->addBuilding(Kv2Build::createBuilding(7));
+        entries.push_back({c.secondsLeft, 5, 6, 12, 4, static_cast<int8_t>(c.level)});
+        Kv2Build* centre = Kv2Build::createWithData(engine::Vec2(), &entries.back());
         home->addBuilding(centre);
         popup->closeUpgradeBox();
         engine::Log::clear();

@@ -42,9 +42,11 @@ protected:
 
 TEST_F(GuideKindsTest, Type22CentresTheHomeMapOnTheGuidesBuildingThenAdvances) {
     HomeCtrl* home = homeOnScreen();
-    Kv2Build* building = Kv2Build::create(7, "btn_target.png");
+    guidetest::addFrame("guide_building.png", 120, 160);
+    Kv2Build* building = Kv2Build::createBuilding(7);
     building->setPosition(100, 100);
     home->addBuilding(building);
+    frame();  // the image arrives
     guide()->StartTaskGuide(50);
     EXPECT_EQ(guide()->getBuildID(), 7);
     ASSERT_EQ(guide()->getCurrentStep(), 0);
@@ -73,9 +75,10 @@ TEST_F(GuideKindsTest, Type22AwayFromTheOwnSpaceReturnsHomeAndAdvances) {
 TEST_F(GuideKindsTest, Type21OnTheSpacePortRegistersTheGateAndSelectsOnThePort) {
     SpacePortCtrl* port = SpacePortCtrl::sharedSpacePortCtrl();
     screen->addChild(port);
-    Kv2Build* gate = Kv2Build::create(SpacePortCtrl::kSpaceGateType, "btn_target.png");
+    Kv2Build* gate = Kv2Build::createBuilding(SpacePortCtrl::kSpaceGateType);
     gate->setPosition(400, 300);
     port->addBuilding(gate);
+    frame();  // the image arrives
     ASSERT_EQ(STaskGuideUI::getMainView(), STaskGuideUI::kViewSpacePort);
     guide()->StartTaskGuide(51);
     ASSERT_EQ(guide()->getCurrentStep(), 1);

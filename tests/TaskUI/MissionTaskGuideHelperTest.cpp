@@ -53,7 +53,7 @@ protected:
     }
 
     Kv2Build* addBuilding(BuildingScene* map, int type, bool hue = false) {
-        Kv2Build* b = Kv2Build::create(type, "building.png");
+        Kv2Build* b = Kv2Build::createBuilding(type);
         b->setHueMode(hue);
         map->addBuilding(b);
         return b;
@@ -67,7 +67,7 @@ protected:
 };
 
 bool hasArrow(Kv2Build* b) {
-    return b->getChildByTag(Kv2Build::kArrowTag) != nullptr;
+    return b->getGuideArrow() != nullptr;
 }
 
 }  // namespace
@@ -306,11 +306,11 @@ TEST_F(GoThereTest, ChatTasksHideTheDialogsAndOpenTheChatHistory) {
 
 TEST_F(GoThereTest, MapFindsBuildingsByIndexAndKeepsOnePlacement) {
     Kv2Build* plain = addBuilding(home, 4);
-    Kv2Build* mine = addBuilding(home, 4);
     MSG_RESP_BUILDINFO_TEMP entry = {};
     entry.index = 17;
     entry.type = 4;
-    mine->setBuildingEntry(entry);
+    Kv2Build* mine = Kv2Build::createWithData(engine::Vec2(), &entry);
+    home->addBuilding(mine);
     EXPECT_EQ(home->getBuildByIndexID(17), mine);
     EXPECT_EQ(home->getBuildByIndexID(0), nullptr);  // the plain building has no entry
     EXPECT_EQ(plain->getBuildingEntry(), nullptr);

@@ -1,9 +1,14 @@
 #include "UI/Home/BuildingScene.h"
 
+#include <cstdint>
+#include <string>
+
+#include "Common/SMessage.h"
 #include "UI/Home/Kv2Build.h"
 #include "engine/ActionMoveTo.h"
 #include "engine/ActionSequence.h"
 #include "engine/Log.h"
+#include "engine/Notifier.h"
 #include "engine/Stage.h"
 
 void BuildingScene::addBuilding(Kv2Build* building) {
@@ -52,6 +57,18 @@ Kv2Build* BuildingScene::getHueBuildByBuildID(int type) const {
 }
 
 void BuildingScene::processEvent(int event, Kv2Build* building) {
+    if (event == kEventCancelPlacing) {
+        Kv2Build* current = m_current.get() ? m_current.get() : building;
+        if (current) {
+            current->stopSelection();
+            if (current->getBuildingType() == 1) {
+                current->hideBgArrow();
+                current->removeFromParentAndCleanup(true);
+            }
+        }
+        m_current.reset(nullptr);
+        return;
+    }
     if (event != kEventSelect) {
         engine::Log::print("BuildingScene::processEvent() event %d not handled", event);
         return;
@@ -82,4 +99,38 @@ void BuildingScene::focusNode(engine::Node* node, float seconds, engine::Action*
 
 void BuildingScene::focusBuilding2(Kv2Build* building) {
     if (building) setPosition(centredPosition(building));
+}
+
+Kv2Build* BuildingScene::buildingForHandle(const SMessage* message) const {
+    if (!message || message->GetMsgLength() != Kv2Build::kHandleBytes || !message->getMsgData()) {
+        engine::Log::print("BuildingScene::buildingForHandle() bad payload of %d bytes",
+                           message ? message->GetMsgLength() : -1);
+        return nullptr;
+    }
+    uint64_t handle = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(message->getMsgData());
+    for (int i = 0; i < Kv2Build::kHandleBytes; ++i) handle |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+    for (engine::Node* child : getChildren()) {
+        Kv2Build* b = dynamic_cast<Kv2Build*>(child);
+        if (b && b->getHandle() == handle) return b;
+    }
+    engine::Log::print("BuildingScene::buildingForHandle() no building with handle %llu",
+                       static_cast<unsigned long long>(handle));
+    return nullptr;
+}
+
+void BuildingScene::handleUserCancel(engine::Object* object) {
+    Kv2Build* building = buildingForHandle(dynamic_cast<SMessage*>(object));
+    if (building) processEvent(kEventCancelPlacing, building);
+}
+
+void BuildingScene::onEnter() {
+    engine::Layer::onEnter();
+    engine::Notifier::get().addObserver(this, static_cast<engine::NotifyFn>(&BuildingScene::handleUserCancel),
+                                        std::to_string(Kv2Build::kMsgCancel));
+}
+
+void BuildingScene::onExit() {
+    engine::Notifier::get().removeObserver(this, std::to_string(Kv2Build::kMsgCancel));
+    engine::Layer::onExit();
 }

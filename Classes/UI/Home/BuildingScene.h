@@ -12,10 +12,12 @@ namespace engine {
 class Action;
 }
 class Kv2Build;
+class SMessage;
 
 class BuildingScene : public engine::Layer {
 public:
     static constexpr int kEventSelect = 2;
+    static constexpr int kEventCancelPlacing = 7;
 
     // Adds the building as a child of the map (z 0).
     void addBuilding(Kv2Build* building);
@@ -38,8 +40,19 @@ public:
     // The map's current scale.
     float getMapScale() const { return getScale(); }
     void unselectBuilding();
-    // Event 2 selects the building; other events are logged and ignored.
+    // Event 2 selects the building; event 7 ends the placing of the current
+    // (or given) building, a class-1 one leaving the map; other events are
+    // logged and ignored.
     virtual void processEvent(int event, Kv2Build* building);
+    // The building of this map that a 2615/2616 payload names (the node's
+    // 8-byte handle); null, logged, for a payload of another length or a
+    // handle naming none of its buildings.
+    Kv2Build* buildingForHandle(const SMessage* message) const;
+    // 2616 (placement cancelled): event 7 on the named building. Observed
+    // while the map is in the running scene.
+    void handleUserCancel(engine::Object* object);
+    void onEnter() override;
+    void onExit() override;
     // Moves the map over `seconds` so that the node lies at the window's
     // centre, then runs `action` on the map (null: none).
     void focusNode(engine::Node* node, float seconds, engine::Action* action);

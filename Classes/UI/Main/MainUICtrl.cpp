@@ -456,10 +456,7 @@ void MainUICtrl::removeAllTaskGuideArrow() {
         map = SpacePortCtrl::sharedSpacePortCtrl();
     if (map) {
         for (engine::Node* child : map->getChildren()) {
-            auto* building = dynamic_cast<Kv2Build*>(child);
-            if (building == nullptr) continue;
-            if (engine::Node* arrow = building->getChildByTag(Kv2Build::kArrowTag))
-                building->removeChild(arrow, true);
+            if (auto* building = dynamic_cast<Kv2Build*>(child)) building->removeTaskGuideArrow();
         }
     }
     MissionTaskGuideHelper::getInstance()->clearTaskGuideBuildingID();

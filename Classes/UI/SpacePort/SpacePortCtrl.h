@@ -21,7 +21,14 @@ public:
     // The fleet node (a ShipTeam child) with that fleet id, or null (logged).
     ShipTeam* getTeamByID(int64_t fleetId) const;
 
+    // The single node class-1 buildings draw their attack-range tiles into;
+    // null until the port's map gives it one (setRangeNode, not owned).
+    engine::Node* getRangeNode() const { return m_rangeNode.get(); }
+    void setRangeNode(engine::Node* node) { m_rangeNode.reset(node); }
+
 private:
     SpacePortCtrl() = default;
     ~SpacePortCtrl() override = default;
+
+    engine::WeakRef<engine::Node> m_rangeNode;
 };
