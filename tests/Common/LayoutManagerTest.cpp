@@ -7,7 +7,10 @@
 #include "Common/LayoutTestSupport.h"
 #include "engine/Blending.h"
 #include "engine/Log.h"
+#include "engine/FrameStore.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/TextureStore.h"
 #include "engine/Stage.h"
 
 using layouttest::calls;
@@ -369,6 +372,9 @@ TEST_F(LayoutTest, NumbersOutOfTheIntRangeAreHeldToItWhereTheyBecomeInts) {
     engine::Scene* scene = engine::Scene::create();
     engine::Stage::get().runScene(scene);
     engine::Stage::get().setFrameSize(960, 640);
+    engine::TextureStore::get().registerSize("a.png", 40, 10);
+    engine::FrameStore::get().addFrame(
+        engine::SpriteFrame::create(engine::TextureStore::get().addImage("a.png")), "a.png");
     struct Case {
         const char* layout;
         std::function<void(engine::Node*)> check;
@@ -385,8 +391,9 @@ TEST_F(LayoutTest, NumbersOutOfTheIntRangeAreHeldToItWhereTheyBecomeInts) {
         {"<SimpleHtmlParser SizeX=\"100\" SizeY=\"40\" LineHeight=\"1e30\" Text=\"a\"/>", nullptr},
         {"<TextInput SizeX=\"2147483647\" SizeY=\"40\" RelSize=\"{1e30,1}\"/>", nullptr},
         {"<MultiTextInput SizeX=\"10\" SizeY=\"40\" RelSize=\"{1e30,1}\"/>", nullptr},
-        {"<SProgressBar FrontFrameName=\"a.png\" MaxValue=\"1e30\" Value=\"-3e9\"/>", nullptr},
-        {"<ProgressBar ForegroundName=\"a.png\" SizeX=\"2147483647\" MaxValue=\"3e9\" Value=\"nan\"/>",
+        {"<ProgressBar FrontFrameName=\"a.png\" MaxValue=\"1e30\" Value=\"-3e9\"/>", nullptr},
+        {"<SProgressBar ForegroundName=\"a.png\" BackgroundName=\"a.png\" SizeX=\"2147483647\" "
+         "RelSize=\"{1e30,1}\" MaxValue=\"3e9\" Value=\"nan\"/>",
          nullptr},
     };
     for (const Case& c : cases) {
