@@ -4,7 +4,8 @@
 // until 500 elements, under one root. The pack holds every file of assets/,
 // so controls that load layouts of their own find them, and its shaders are
 // files in the search path, as the host has them; the pictures the
-// layouts name are registered frames (as the sprite sheets give them) and
+// layouts and the controls' code name are registered frames (as the sprite
+// sheets give them) and
 // the labels' texts have entries in the string file, or the string file is
 // missing (argument 0). The reference is a bare TinyXML parse of the same
 // text, timed over as many runs in the same benchmark, both on the thread's
@@ -125,6 +126,18 @@ Scene makeScene() {
     TiXmlPrinter printer;
     root.Accept(&printer);
 
+    // And those the controls name in their code.
+    namespace fs = std::filesystem;
+    const fs::path classes(assetsDir() + "/../Classes");
+    for (const auto& e : fs::recursive_directory_iterator(classes)) {
+        if (!e.is_regular_file() || e.path().extension() != ".cpp") continue;
+        const std::string code = readFile(e.path().string());
+        for (size_t end = code.find(".png\""); end != std::string::npos; end = code.find(".png\"", end + 5)) {
+            const size_t open = code.rfind('"', end);
+            if (open != std::string::npos && code.find_first_of(" %\n", open + 1) > end)
+                pictures.insert(code.substr(open + 1, end + 4 - open - 1));
+        }
+    }
     for (const std::string& p : pictures) {
         engine::TextureStore::get().registerSize(p, 64, 64);
         engine::FrameStore::get().addFrame(engine::SpriteFrame::create(engine::Texture::create(p, 64, 64)),
@@ -140,7 +153,6 @@ Scene makeScene() {
 const Scene& setUp(bool withStrings) {
     static Scene scene;
     engine::Files& files = engine::Files::get();
-    const std::string stringFile = files.writablePath() + "Localized_en";
     if (scene.text.empty()) {
         engine::Stage::get();  // marks the main thread
         engine::Log::setDebugEnabled(false);
@@ -164,6 +176,7 @@ const Scene& setUp(bool withStrings) {
         SourceCtrl::shareSourceCtrl();
         RegisterCustomControl();
     }
+    const std::string stringFile = files.writablePath() + "Localized_en";
     std::remove(stringFile.c_str());
     if (withStrings) {
         FILE* f = std::fopen(stringFile.c_str(), "wb");
