@@ -1,69 +1,198 @@
-// Building a 500-element layout with LayoutManager against a bare TinyXML
-// parse of the same text (the reference) and against making the same number
-// of plain nodes. Each layout benchmark also times the bare parse over as many
-// runs and reports the ratio as the counter "x_parse".
+// Building a 500-element layout of the element mix of the client's own
+// screens: whole subtrees of the layouts in assets/xml/UI/Dialog, taken in
+// file order (a subtree too big for what is left is taken child by child)
+// until 500 elements, under one root. The pack holds every file of assets/,
+// so controls that load layouts of their own find them, and its shaders are
+// files in the search path, as the host has them; the pictures the
+// layouts and the controls' code name are registered frames (as the sprite
+// sheets give them) and
+// the labels' texts have entries in the string file, or the string file is
+// missing (argument 0). The reference is a bare TinyXML parse of the same
+// text, timed over as many runs in the same benchmark, both on the thread's
+// CPU clock: the ratio is the counter "x_parse". "nodes" is the size of the built tree.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <tinyxml.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 
 #include "Common/LayoutManager.h"
+#include "Common/LocalizedString.h"
 #include "SourceCtrl/FileInfo.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "UI/Main/CustomControlTable.h"
 #include "engine/Files.h"
+#include "engine/FrameStore.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ReleasePool.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "engine/TextureStore.h"
 
 namespace {
 
-const char kPath[] = "xml/UI/Dialog/Bench/Layout500.xml";
+const char kPath[] = "xml/UI/Dialog/Bench/Mix500.xml";
 const int kElements = 500;
 
-class BenchNodeFactory : public CustomControlFactory {
-public:
-    engine::Node* createControl(int, AttributeMap&) override { return engine::Node::create(); }
-};
-
-// A root, 49 panels of 9 controls each and 9 more controls: 500 elements,
-// each with the attributes a screen's controls typically carry.
-std::string layoutText() {
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BenchNode ID=\"1\" RelSize=\"{1,1}\">\n";
-    int id = 2;
-    auto control = [&id](const char* indent) {
-        const int n = id++;
-        return std::string(indent) + "<BenchNode ID=\"" + std::to_string(n) + "\" Position=\"{" +
-               std::to_string(n % 900) + "," + std::to_string(n % 600) +
-               "}\" SizeX=\"120\" SizeY=\"40\" AnchorPointX=\"0.5\" AnchorPointY=\"0.5\" Scale=\"1\"/>\n";
-    };
-    for (int p = 0; p < 49; ++p) {
-        text +=
-            "\t<BenchNode ID=\"" + std::to_string(id++) + "\" RelPos=\"{0.1,0.2}\" UseParentRel=\"true\">\n";
-        for (int c = 0; c < 9; ++c) text += control("\t\t");
-        text += "\t</BenchNode>\n";
-    }
-    for (int c = 0; c < 9; ++c) text += control("\t");
-    text += "</BenchNode>\n";
-    return text;
+std::string assetsDir() {
+    std::string path = __FILE__;
+    return path.substr(0, path.rfind('/')) + "/../assets";
 }
 
-const std::string& setUp() {
-    static std::string text;
-    if (!text.empty()) return text;
-    engine::Stage::get();  // marks the main thread
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every file below assets/, keyed by its path relative to it ("xml/...").
+std::map<std::string, std::string> assetFiles() {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> files;
+    const fs::path root(assetsDir());
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file())
+            files[fs::relative(e.path(), root).generic_string()] = readFile(e.path().string());
+    return files;
+}
+
+int countElements(const TiXmlElement* e) {
+    int n = 1;
+    for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+        n += countElements(c);
+    return n;
+}
+
+// Takes `e` whole into `into` when it fits in `left`, else its children one by one.
+void take(const TiXmlElement* e, TiXmlElement& into, int& left) {
+    const int n = countElements(e);
+    if (n <= left) {
+        into.InsertEndChild(*e);
+        left -= n;
+        return;
+    }
+    for (const TiXmlElement* c = e->FirstChildElement(); c && left > 0; c = c->NextSiblingElement())
+        take(c, into, left);
+}
+
+// Picture names and label texts the files use.
+void collectNames(const TiXmlElement* e, std::set<std::string>& pictures, std::set<std::string>& texts) {
+    for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) {
+        const std::string value = a->Value();
+        const std::string name = a->Name();
+        if (value.size() > 4 && (value.compare(value.size() - 4, 4, ".png") == 0 ||
+                                 value.compare(value.size() - 4, 4, ".jpg") == 0))
+            pictures.insert(value);
+        if (name == "Text" || name == "Title" || name == "TitleText" || name == "PlaceHolder")
+            texts.insert(value);
+    }
+    for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+        collectNames(c, pictures, texts);
+}
+
+struct Scene {
+    std::string text;     // the mix layout
+    std::string strings;  // the string file
+};
+
+Scene makeScene() {
+    const std::map<std::string, std::string> files = assetFiles();
+    std::set<std::string> pictures;
+    std::set<std::string> texts;
+    std::vector<std::unique_ptr<TiXmlDocument>> screens;
+    for (const auto& f : files) {
+        if (f.first.size() < 4 || f.first.compare(f.first.size() - 4, 4, ".xml") != 0) continue;
+        std::unique_ptr<TiXmlDocument> doc(new TiXmlDocument());
+        doc->Parse(f.second.c_str());
+        if (!doc->RootElement()) continue;
+        collectNames(doc->RootElement(), pictures, texts);
+        if (f.first.rfind("xml/UI/Dialog/", 0) == 0) screens.push_back(std::move(doc));
+    }
+    TiXmlElement root("CCNode");
+    root.SetAttribute("RelSize", "{1,1}");
+    int left = kElements - 1;
+    for (int round = 0; left > 0 && round < 8; ++round)
+        for (const auto& doc : screens)
+            if (left > 0) take(doc->RootElement(), root, left);
+    for (; left > 0; --left) root.InsertEndChild(TiXmlElement("CCNode"));
+    TiXmlPrinter printer;
+    root.Accept(&printer);
+
+    // And those the controls name in their code.
+    namespace fs = std::filesystem;
+    const fs::path classes(assetsDir() + "/../Classes");
+    for (const auto& e : fs::recursive_directory_iterator(classes)) {
+        if (!e.is_regular_file() || e.path().extension() != ".cpp") continue;
+        const std::string code = readFile(e.path().string());
+        for (size_t end = code.find(".png\""); end != std::string::npos; end = code.find(".png\"", end + 5)) {
+            const size_t open = code.rfind('"', end);
+            if (open != std::string::npos && code.find_first_of(" %\n", open + 1) > end)
+                pictures.insert(code.substr(open + 1, end + 4 - open - 1));
+        }
+    }
+    for (const std::string& p : pictures) {
+        engine::TextureStore::get().registerSize(p, 64, 64);
+        engine::FrameStore::get().addFrame(engine::SpriteFrame::create(engine::Texture::create(p, 64, 64)),
+                                           p);
+    }
+    Scene scene;
+    scene.text = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + printer.CStr();
+    for (const std::string& t : texts)
+        if (!t.empty()) scene.strings += "\"" + t + "\" = \"" + t + " (en)\";\n";
+    return scene;
+}
+
+const Scene& setUp(bool withStrings) {
+    static Scene scene;
     engine::Files& files = engine::Files::get();
-    files.resetForTest();
-    files.setSearchPaths({files.writablePath()});
-    text = layoutText();
-    const std::string pack = FileInfo::writePack({{kPath, text}});
-    FILE* f = std::fopen((files.writablePath() + "PackFile_en.pak").c_str(), "wb");
-    std::fwrite(pack.data(), 1, pack.size(), f);
-    std::fclose(f);
-    SourceCtrl::shareSourceCtrl();
-    LayoutManager::shareLayoutManager()->RegisterControlFactory("BenchNode", new BenchNodeFactory());
-    return text;
+    if (scene.text.empty()) {
+        engine::Stage::get();  // marks the main thread
+        engine::Log::setDebugEnabled(false);
+        files.resetForTest();
+        files.setSearchPaths({files.writablePath()});
+        scene = makeScene();
+        std::map<std::string, std::string> packed = assetFiles();
+        packed[kPath] = scene.text;
+        const std::string pack = FileInfo::writePack(
+            std::vector<std::pair<std::string, std::string>>(packed.begin(), packed.end()));
+        FILE* f = std::fopen((files.writablePath() + "PackFile_en.pak").c_str(), "wb");
+        std::fwrite(pack.data(), 1, pack.size(), f);
+        std::fclose(f);
+        // The files of assets/ outside the pack (the shaders) where the host has them.
+        for (const auto& a : packed) {
+            if (a.first.rfind("xml/", 0) == 0) continue;
+            const std::string path = files.writablePath() + a.first;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            std::ofstream(path, std::ios::binary) << a.second;
+        }
+        SourceCtrl::shareSourceCtrl();
+        RegisterCustomControl();
+    }
+    const std::string stringFile = files.writablePath() + "Localized_en";
+    std::remove(stringFile.c_str());
+    if (withStrings) {
+        FILE* f = std::fopen(stringFile.c_str(), "wb");
+        std::fwrite(scene.strings.data(), 1, scene.strings.size(), f);
+        std::fclose(f);
+    }
+    LocalizedStrings::resetForTest();
+    LayoutManager::shareLayoutManager()->Removecache();
+    return scene;
+}
+
+// The thread's CPU clock, in seconds: the machine's other load stays out.
+double cpuNow() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 int countNodes(const engine::Node* n) {
@@ -74,22 +203,23 @@ int countNodes(const engine::Node* n) {
 
 // Seconds for `runs` bare parses of the text.
 double bareParseSeconds(const std::string& text, int64_t runs) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuNow();
     for (int64_t i = 0; i < runs; ++i) {
         TiXmlDocument doc;
         doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
         benchmark::DoNotOptimize(doc.RootElement());
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return cpuNow() - start;
 }
 
-void reportRatio(benchmark::State& state, const std::string& text, double seconds) {
+void report(benchmark::State& state, const std::string& text, double seconds, int nodes) {
     state.counters["x_parse"] = seconds / bareParseSeconds(text, static_cast<int64_t>(state.iterations()));
+    state.counters["nodes"] = nodes;
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kElements);
 }
 
 void BM_BareTinyXmlParse(benchmark::State& state) {
-    const std::string& text = setUp();
+    const std::string& text = setUp(true).text;
     for (auto _ : state) {
         TiXmlDocument doc;
         doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
@@ -99,50 +229,41 @@ void BM_BareTinyXmlParse(benchmark::State& state) {
 }
 BENCHMARK(BM_BareTinyXmlParse);
 
-// A repeated screen: the document is cached, every load walks it and builds the tree.
+// A repeated screen: the documents are cached, every load walks them and
+// builds the tree, which then goes as a closed screen's does.
 void BM_LoadCachedLayout(benchmark::State& state) {
-    const std::string& text = setUp();
+    const Scene& scene = setUp(state.range(0) != 0);
     LayoutManager* lm = LayoutManager::shareLayoutManager();
     engine::Node* first = lm->LoadFromFile(kPath, -75);
-    if (!first || countNodes(first) != kElements) {
-        state.SkipWithError("the layout did not build 500 nodes");
+    if (!first) {
+        state.SkipWithError("the layout did not build");
         return;
     }
+    const int nodes = countNodes(first);
     engine::ReleasePool::drain();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuNow();
     for (auto _ : state) {
         benchmark::DoNotOptimize(lm->LoadFromFile(kPath, -75));
-        engine::ReleasePool::drain();  // the tree goes, as a closed screen's does
+        engine::ReleasePool::drain();
     }
-    reportRatio(state, text, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    report(state, scene.text, cpuNow() - start, nodes);
 }
-BENCHMARK(BM_LoadCachedLayout);
+BENCHMARK(BM_LoadCachedLayout)->ArgName("strings")->Arg(1)->Arg(0);
 
-// A first load: the pack read and the parse as well.
-void BM_LoadUncachedLayout(benchmark::State& state) {
-    const std::string& text = setUp();
+// A first load: the pack read and the parse (of the controls' own layouts too).
+void BM_LoadFirstLayout(benchmark::State& state) {
+    const Scene& scene = setUp(state.range(0) != 0);
     LayoutManager* lm = LayoutManager::shareLayoutManager();
-    const auto start = std::chrono::steady_clock::now();
+    int nodes = 0;
+    const double start = cpuNow();
     for (auto _ : state) {
         lm->Removecache();
-        benchmark::DoNotOptimize(lm->LoadFromFile(kPath, -75));
+        engine::Node* root = lm->LoadFromFile(kPath, -75);
+        if (nodes == 0 && root) nodes = countNodes(root);
         engine::ReleasePool::drain();
     }
-    reportRatio(state, text, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    report(state, scene.text, cpuNow() - start, nodes);
 }
-BENCHMARK(BM_LoadUncachedLayout);
-
-// The same number of plain nodes, made and attached by hand.
-void BM_PlainNodes(benchmark::State& state) {
-    setUp();
-    for (auto _ : state) {
-        engine::Node* root = engine::Node::create();
-        for (int i = 1; i < kElements; ++i) root->addChild(engine::Node::create(), 0, i);
-        benchmark::DoNotOptimize(root);
-        engine::ReleasePool::drain();
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kElements);
-}
-BENCHMARK(BM_PlainNodes);
+BENCHMARK(BM_LoadFirstLayout)->ArgName("strings")->Arg(1)->Arg(0);
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/GLState.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/IntCast.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 
@@ -29,12 +33,26 @@ void GLState::setScissorBox(int x, int y, int width, int height) {
 
 void GLState::setScissorInPoints(float x, float y, float width, float height) {
     const Stage& s = Stage::get();
-    float sx = s.viewScaleX();
-    float sy = s.viewScaleY();
-    Rect2 vp = s.viewport();
-    // Conversions to int truncate toward zero.
-    setScissorBox(static_cast<int>(x * sx + vp.origin.x), static_cast<int>(y * sy + vp.origin.y),
-                  static_cast<int>(width * sx), static_cast<int>(height * sy));
+    const float sx = s.viewScaleX();
+    const float sy = s.viewScaleY();
+    const Rect2 vp = s.viewport();
+    // Edges truncated toward zero (in range), then clipped to the viewport's
+    // pixels; NaN reads 0.
+    auto edge = [](double v) { return static_cast<long long>(clampToInt(v)); };
+    long long left = edge(x * sx + vp.origin.x);
+    long long bottom = edge(y * sy + vp.origin.y);
+    long long right = left + std::max<long long>(0, edge(width * sx));
+    long long top = bottom + std::max<long long>(0, edge(height * sy));
+    const long long vpLeft = edge(std::floor(vp.origin.x));
+    const long long vpBottom = edge(std::floor(vp.origin.y));
+    const long long vpRight = edge(std::ceil(static_cast<double>(vp.origin.x) + vp.size.width));
+    const long long vpTop = edge(std::ceil(static_cast<double>(vp.origin.y) + vp.size.height));
+    left = std::min(std::max(left, vpLeft), vpRight);
+    bottom = std::min(std::max(bottom, vpBottom), vpTop);
+    right = std::min(std::max(right, left), vpRight);
+    top = std::min(std::max(top, bottom), vpTop);
+    setScissorBox(static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
+                  static_cast<int>(top - bottom));
 }
 
 void GLState::pushMatrix() {

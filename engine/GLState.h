@@ -49,7 +49,7 @@ public:
     Box getScissorBox() const { return m_scissor.box; }
     // Design points, converted with the stage's view scale and viewport origin:
     // pixel x = x * scale x + viewport x (likewise y), width = width * scale x,
-    // height = height * scale y; each truncated toward zero.
+    // height = height * scale y; each truncated toward zero (NaN 0), clipped to the viewport.
     void setScissorInPoints(float x, float y, float width, float height);
     ScissorState scissorState() const { return m_scissor; }
 

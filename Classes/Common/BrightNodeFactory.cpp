@@ -6,6 +6,3 @@
 engine::Node* BrightNodeFactory::createControl(int priority, AttributeMap& attributes) {
     return BrightNode::create(priority, attributes);
 }
-
-// classBrightNode: registers a BrightNodeFactory under "BrightNode".
-CUSTOM_CONTROL_REGISTRAR(BrightNode, BrightNodeFactory)

@@ -1,5 +1,6 @@
 // Builds the layout element "BrightNode" (see BrightNode.h for its
-// attributes); registered under that name during static initialisation.
+// attributes); registered under that name by the layout loader itself
+// (ClientControlTable).
 #pragma once
 
 #include "Common/CustomControlFactory.h"

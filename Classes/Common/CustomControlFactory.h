@@ -9,17 +9,17 @@
 // The loader applies the common attributes (anchor, position, size, scale,
 // tag...) to what it returns.
 //
-// Self-registering controls put one registrar in their own source file (the
-// file must include LayoutManager.h):
+// The client's own factories are rows of ClientControlTable (registered by the
+// loader each time it is made) and CustomControlTable (at application start).
+// A control outside the game archive (a test's) may use a static registrar in
+// its own source file instead (the file must include LayoutManager.h):
 //
-//     class BrightNodeFactory : public CustomControlFactory { ... };
-//     CUSTOM_CONTROL_REGISTRAR(BrightNode, BrightNodeFactory)
+//     class TestNodeFactory : public CustomControlFactory { ... };
+//     CUSTOM_CONTROL_REGISTRAR(TestNode, TestNodeFactory)
 //
-// which defines the class `classBrightNode` and one static instance of it;
-// its constructor runs during static initialisation and registers a new
-// factory under "BrightNode". The loader's registry is made on first use, so
-// this works whatever order the files are initialised in; the game archive is
-// linked whole into every program, so the registrar is never dropped.
+// which defines the class `classTestNode` and one static instance of it;
+// its constructor registers a new factory under "TestNode" during static
+// initialisation: once per process, and only if the program links that file.
 #pragma once
 
 #include <functional>

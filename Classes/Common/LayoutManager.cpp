@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 #include "Common/ActionFact.h"
@@ -54,6 +55,7 @@
 #include "Common/SimpleHtmlParser.h"
 #include "Common/ZurEvadi.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "UI/Main/ClientControlTable.h"
 #include "UI/Main/FaceUI.h"
 #include "UI/SpacePort/SpaceDynamicBg.h"
 #include "UI/SpacePort/SpaceGridBack.h"
@@ -92,6 +94,7 @@
 #include "engine/DrawNode.h"
 #include "engine/Files.h"
 #include "engine/GLState.h"
+#include "engine/IntCast.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -114,8 +117,9 @@
 
 namespace {
 
-// GetValue by a C text key, without a key copy.
-bool lookUp(const AttributeMap& attributes, const char* key, std::string& out, const char* def) {
+// GetValue by a C text key, without a key copy (its length taken once, not
+// at every comparison).
+bool lookUp(const AttributeMap& attributes, std::string_view key, std::string& out, const char* def) {
     auto it = attributes.find(key);
     if (it == attributes.end()) {
         out = def;
@@ -230,11 +234,6 @@ engine::Size2 readDimensions(const AttributeMap& attributes, const engine::Size2
     return size;
 }
 
-// Truncated toward zero.
-int toInt(float v) {
-    return static_cast<int>(v);
-}
-
 // One draw of the process-wide 48-bit generator in [0, 1), single precision.
 float randomUnit() {
     return static_cast<float>(lrand48()) / 2147483648.0f;
@@ -312,7 +311,10 @@ void LayoutManager::releaseLayoutManager() {
     s_layoutManager = nullptr;
 }
 
-LayoutManager::LayoutManager() : m_factories(new engine::ObjectDict()) {}
+// The client's own controls, whatever the program links and after a release.
+LayoutManager::LayoutManager() : m_factories(new engine::ObjectDict()) {
+    ClientControlTable::registerAll(*this);
+}
 
 LayoutManager::~LayoutManager() {
     Removecache();
@@ -368,8 +370,9 @@ engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority,
                                       NodeInfoList* list, NodeInfo* parentInfo, std::string* zOrderOut) {
     if (!element) return nullptr;
     AttributeMap attributes;
+    // The parser refuses an element with a repeated attribute: each name once.
     for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
-        attributes[a->Name()] = a->Value();
+        attributes.emplace(a->Name(), a->Value());
     if (zOrderOut) {
         zOrderOut->clear();
         auto z = attributes.find("AddZOrder");
@@ -433,39 +436,131 @@ engine::Node* LayoutManager::InitControl(const std::string& name, AttributeMap& 
     return node;
 }
 
+namespace {
+
+// The common attribute keys, in the map's (byte) order.
+enum CommonKey {
+    kAnchorPointX,
+    kAnchorPointY,
+    kBlendFunc,
+    kColor,
+    kID,
+    kIgnoreAnchorPoint,
+    kPosition,
+    kPositionX,
+    kPositionY,
+    kRelPos,
+    kRelPosX,
+    kRelPosY,
+    kRelSize,
+    kRotation,
+    kScale,
+    kScaleFullScreen,
+    kScaleX,
+    kScaleY,
+    kSizeX,
+    kSizeY,
+    kTouchEnabled,
+    kUseSmall,
+    kVisible,
+    kZOrder,
+    kCommonKeyCount
+};
+const char* const kCommonKeyNames[kCommonKeyCount] = {
+    "AnchorPointX",
+    "AnchorPointY",
+    "BlendFunc",
+    "Color",
+    "ID",
+    "IgnoreAnchorPoint",
+    "Position",
+    "PositionX",
+    "PositionY",
+    "RelPos",
+    "RelPosX",
+    "RelPosY",
+    "RelSize",
+    "Rotation",
+    "Scale",
+    "ScaleFullScreen",
+    "ScaleX",
+    "ScaleY",
+    "SizeX",
+    "SizeY",
+    "TouchEnabled",
+    "UseSmall",
+    "Visible",
+    "ZOrder",
+};
+
+// The common attributes of one element, gathered in one walk of the sorted
+// map beside the sorted key list instead of a search per key. get() answers
+// as lookUp does.
+class CommonKeys {
+public:
+    explicit CommonKeys(const AttributeMap& attributes) {
+        int k = 0;
+        for (auto it = attributes.begin(); it != attributes.end() && k < kCommonKeyCount;) {
+            const int order = it->first.compare(kCommonKeyNames[k]);
+            if (order == 0) {
+                m_values[k++] = &it->second;
+                ++it;
+            } else if (order < 0) {
+                ++it;
+            } else {
+                ++k;
+            }
+        }
+    }
+    bool get(CommonKey key, std::string& out, const char* def) const {
+        if (!m_values[key]) {
+            out = def;
+            return false;
+        }
+        out = *m_values[key];
+        return true;
+    }
+
+private:
+    const std::string* m_values[kCommonKeyCount] = {};
+};
+
+}  // namespace
+
 void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap& attributes,
                                           const engine::Size2& reference, bool sizeStep) {
+    const CommonKeys common(attributes);
     std::string v;
     std::string w;
     // 1, 2: anchor.
-    if (lookUp(attributes, "IgnoreAnchorPoint", v, "")) node->ignoreAnchorPointForPosition(IsTrue(v));
-    lookUp(attributes, "AnchorPointX", v, "0");
-    lookUp(attributes, "AnchorPointY", w, "0");
+    if (common.get(kIgnoreAnchorPoint, v, "")) node->ignoreAnchorPointForPosition(IsTrue(v));
+    common.get(kAnchorPointX, v, "0");
+    common.get(kAnchorPointY, w, "0");
     node->setAnchorPoint(engine::Vec2(GetFloat(v), GetFloat(w)));
 
     // 3: absolute position.
-    if (lookUp(attributes, "Position", v, "")) {
+    if (common.get(kPosition, v, "")) {
         node->setPosition(engine::parseVec2(v));
     } else {
-        if (lookUp(attributes, "PositionX", v, "")) node->setPositionX(GetFloat(v));
-        if (lookUp(attributes, "PositionY", v, "")) node->setPositionY(GetFloat(v));
+        if (common.get(kPositionX, v, "")) node->setPositionX(GetFloat(v));
+        if (common.get(kPositionY, v, "")) node->setPositionY(GetFloat(v));
     }
     // 4: relative offsets on top.
-    if (lookUp(attributes, "RelPos", v, "")) {
+    if (common.get(kRelPos, v, "")) {
         node->setPosition(ZurEvadi::getPosByRel(node->getPosition(), engine::parseVec2(v), reference));
     } else {
-        if (lookUp(attributes, "RelPosX", v, ""))
+        if (common.get(kRelPosX, v, ""))
             node->setPositionX(ZurEvadi::getPosXByRel(node->getPositionX(), GetFloat(v), reference.width));
-        if (lookUp(attributes, "RelPosY", v, ""))
+        if (common.get(kRelPosY, v, ""))
             node->setPositionY(ZurEvadi::getPosYByRel(node->getPositionY(), GetFloat(v), reference.height));
     }
 
     // 5: size.
     if (sizeStep) {
-        const bool hasX = lookUp(attributes, "SizeX", v, "");
-        const bool hasY = lookUp(attributes, "SizeY", w, "");
+        const bool hasX = common.get(kSizeX, v, "");
+        const bool hasY = common.get(kSizeY, w, "");
         std::string rel;
-        const bool hasRel = lookUp(attributes, "RelSize", rel, "");
+        const bool hasRel = common.get(kRelSize, rel, "");
         const engine::Size2 r = hasRel ? engine::parseSize2(rel) : engine::Size2();
         if (hasX && hasY) {
             engine::Size2 size(GetFloat(v), GetFloat(w));
@@ -480,41 +575,41 @@ void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap
 
     // 6: scale. Full screen covers (or, with "UseSmall", fits) the window;
     // a node without a width or height cannot be scaled to it.
-    if (lookUp(attributes, "ScaleFullScreen", v, "false") && IsTrue(v)) {
+    if (common.get(kScaleFullScreen, v, "false") && IsTrue(v)) {
         const engine::Size2 size = node->getContentSize();
         if (size.width != 0.f && size.height != 0.f) {
             const engine::Size2 win = engine::Stage::get().winSize();
             const float sx = win.width / size.width;
             const float sy = win.height / size.height;
-            lookUp(attributes, "UseSmall", w, "false");
+            common.get(kUseSmall, w, "false");
             const float s = w == "false" ? std::max(sx, sy) : std::min(sx, sy);
             node->setScaleX(s);
             node->setScaleY(s);
         }
-    } else if (lookUp(attributes, "Scale", v, "")) {
+    } else if (common.get(kScale, v, "")) {
         node->setScale(GetFloat(v));
     } else {
-        if (lookUp(attributes, "ScaleX", v, "")) node->setScaleX(GetFloat(v));
-        if (lookUp(attributes, "ScaleY", v, "")) node->setScaleY(GetFloat(v));
+        if (common.get(kScaleX, v, "")) node->setScaleX(GetFloat(v));
+        if (common.get(kScaleY, v, "")) node->setScaleY(GetFloat(v));
     }
 
     // 7 to 9.
-    if (lookUp(attributes, "Rotation", v, "")) node->setRotation(GetFloat(v));
-    if (lookUp(attributes, "Visible", v, "")) node->setVisible(IsNotFalse(v));
-    if (lookUp(attributes, "ZOrder", v, "")) node->setZOrder(GetInt(v));
+    if (common.get(kRotation, v, "")) node->setRotation(GetFloat(v));
+    if (common.get(kVisible, v, "")) node->setVisible(IsNotFalse(v));
+    if (common.get(kZOrder, v, "")) node->setZOrder(GetInt(v));
 
     // 10 to 12: by the node's protocols.
-    if (lookUp(attributes, "Color", v, "")) {
+    if (common.get(kColor, v, "")) {
         if (engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(node)) {
             if (v.size() != 7)
                 engine::Log::assertFailed("Color Format Error", __FILE__, "InitControl", __LINE__);
             rgba->setColor(GetTextColor(v));
         }
     }
-    if (lookUp(attributes, "TouchEnabled", v, "")) {
+    if (common.get(kTouchEnabled, v, "")) {
         if (engine::Layer* layer = dynamic_cast<engine::Layer*>(node)) layer->setTouchEnabled(IsNotFalse(v));
     }
-    if (lookUp(attributes, "BlendFunc", v, "")) {
+    if (common.get(kBlendFunc, v, "")) {
         if (engine::Blending* blending = dynamic_cast<engine::Blending*>(node)) {
             bool valid = false;
             const engine::BlendPair blend = GetBlendFunc(v, &valid);
@@ -528,7 +623,7 @@ void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap
     }
 
     // 13: the tag.
-    lookUp(attributes, "ID", v, "-999");
+    common.get(kID, v, "-999");
     node->setTag(GetInt(v));
 }
 
@@ -768,7 +863,8 @@ engine::Node* LayoutManager::initParticleSystem(const std::string&, AttributeMap
 engine::Node* LayoutManager::initRenderTexture(const std::string&, AttributeMap& attributes, int&, engine::Node*,
                                                const engine::Size2&, bool&) {
     const engine::Size2 win = engine::Stage::get().winSize();
-    engine::RenderTexture* texture = engine::RenderTexture::create(toInt(win.width), toInt(win.height));
+    engine::RenderTexture* texture =
+        engine::RenderTexture::create(engine::clampToInt(win.width), engine::clampToInt(win.height));
     if (!texture) return nullptr;
     std::string v;
     if (lookUp(attributes, "ShaderFile", v, "") && isSafeFileName(v, "ShaderFile")) {
@@ -912,7 +1008,8 @@ engine::Node* LayoutManager::initSpaceDynamicBg(const std::string&, AttributeMap
         any = true;
     }
     if (!any) return nullptr;
-    SpaceDynamicBg* background = SpaceDynamicBg::create(toInt(size.width), toInt(size.height));
+    SpaceDynamicBg* background =
+        SpaceDynamicBg::create(engine::clampToInt(size.width), engine::clampToInt(size.height));
     if (!background) return nullptr;
     sizeStep = false;
     if (lookUp(attributes, "MaskColor", v, "")) background->setMaskColor(checkedColor(v));
@@ -960,8 +1057,8 @@ bool listSize(const AttributeMap& attributes, const engine::Size2& reference, in
         w += r.width * reference.width;
         h += r.height * reference.height;
     }
-    width = toInt(w);
-    height = toInt(h);
+    width = engine::clampToInt(w);
+    height = engine::clampToInt(h);
     return true;
 }
 
@@ -1381,8 +1478,8 @@ void LayoutManager::linkScrollBar(engine::Node* node, ScrollBar* bar) {
         return;
     }
     view->setScrollValueChangedFunc(bar, ENGINE_CALLND(ScrollBar::setValueFunc));
-    bar->setRang(toInt(view->getMinPoint()), toInt(view->getMaxPoint()));
-    bar->setValue(toInt(view->getRealPoint()));
+    bar->setRang(engine::clampToInt(view->getMinPoint()), engine::clampToInt(view->getMaxPoint()));
+    bar->setValue(engine::clampToInt(view->getRealPoint()));
 }
 
 // The first child is the map (its tag kept), later ones with "Speed" are
@@ -1528,8 +1625,8 @@ engine::Node* LayoutManager::initRepeatProgressBar(const std::string&, Attribute
     if (lookUp(attributes, "FontFrameAlpha", v, "")) bar->setFrontFrameOpacity(GetAlpha(v));
     if (lookUp(attributes, "BkgFrameAlpha", v, "")) bar->setBackgroundFrameOpacity(GetAlpha(v));
     if (lookUp(attributes, "BkgFrameGray", v, "")) bar->setBackgroundFrameGray(IsTrue(v));
-    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(toInt(GetFloat(v)));
-    if (lookUp(attributes, "Value", v, "")) bar->setValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(engine::clampToInt(GetFloat(v)));
+    if (lookUp(attributes, "Value", v, "")) bar->setValue(engine::clampToInt(GetFloat(v)));
     if (lookUp(attributes, "MinRepeat", v, "")) bar->setMinRepeat(GetInt(v));
     if (lookUp(attributes, "MaxRepeat", v, "")) bar->setMaxRepeat(GetInt(v));
     if (lookUp(attributes, "Margin", v, "")) bar->setMargin(GetFloat(v));
@@ -1581,12 +1678,12 @@ engine::Node* LayoutManager::initSProgressBar(const std::string&, AttributeMap& 
     if (lookUp(attributes, "SizeX", v, "")) {
         float width = static_cast<float>(GetInt(v));
         if (lookUp(attributes, "RelSize", v, "")) width += engine::parseSize2(v).width * reference.width;
-        bar->setWidth(toInt(width));
+        bar->setWidth(engine::clampToInt(width));
     }
     if (lookUp(attributes, "ClamVlaue", v, "")) bar->setClamVlaue(IsTrue(v));
-    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(engine::clampToInt(GetFloat(v)));
     if (lookUp(attributes, "Value", v, "")) {
-        bar->setValue(toInt(GetFloat(v)));
+        bar->setValue(engine::clampToInt(GetFloat(v)));
         bar->UpdateBar(true);
     }
     if (lookUp(attributes, "TextColor", v, "")) bar->setTipTextColor(checkedColor(v));
@@ -1610,8 +1707,8 @@ engine::Node* LayoutManager::initProgressBar(const std::string&, AttributeMap& a
     if (!bar) return nullptr;
     if (lookUp(attributes, "DirX", v, "") & lookUp(attributes, "DirY", w, ""))
         bar->setBarChangeRate(engine::Vec2(GetFloat(v), GetFloat(w)));
-    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(toInt(GetFloat(v)));
-    if (lookUp(attributes, "Value", v, "")) bar->setValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(engine::clampToInt(GetFloat(v)));
+    if (lookUp(attributes, "Value", v, "")) bar->setValue(engine::clampToInt(GetFloat(v)));
     if (lookUp(attributes, "TextColor", v, "")) bar->setTipTextColor(checkedColor(v));
     lookUp(attributes, "ShowText", v, "false");
     bar->setShowTipText(IsTrue(v));
@@ -1640,8 +1737,8 @@ engine::Node* LayoutManager::initScale9ProgressBar(const std::string&, Attribute
         Scale9ProgressBar::create(width, height, corner.c_str(), middle.c_str(), thumb.c_str(), inset);
     if (!bar) return nullptr;
     bar->setContentSize(engine::Size2(static_cast<float>(width), static_cast<float>(height)));
-    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(toInt(GetFloat(v)));
-    if (lookUp(attributes, "Value", v, "")) bar->setValue(toInt(GetFloat(v)));
+    if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(engine::clampToInt(GetFloat(v)));
+    if (lookUp(attributes, "Value", v, "")) bar->setValue(engine::clampToInt(GetFloat(v)));
     if (lookUp(attributes, "Type", v, "")) {
         if (v == "Vertical") bar->setHor(false);
         if (v == "Horizontal") bar->setHor(true);
@@ -1781,9 +1878,9 @@ engine::Node* LayoutManager::initAnimateWrapLabel(const std::string&, AttributeM
     const engine::Size2 box = readDimensions(attributes, reference, false, &both);
     if (!both) return nullptr;
     const TextKeys keys = readTextKeys(attributes, "Bottom");
-    AnimateWrapLabel* label =
-        AnimateWrapLabel::create(toInt(box.width), toInt(box.height), keys.text.c_str(), keys.font.c_str(),
-                                 static_cast<float>(keys.size), keys.hAlign, keys.vAlign);
+    AnimateWrapLabel* label = AnimateWrapLabel::create(
+        engine::clampToInt(box.width), engine::clampToInt(box.height), keys.text.c_str(), keys.font.c_str(),
+        static_cast<float>(keys.size), keys.hAlign, keys.vAlign);
     if (!label) return nullptr;
     sizeStep = false;
     std::string v;
@@ -1798,7 +1895,7 @@ engine::Node* LayoutManager::initSimpleHtmlParser(const std::string&, AttributeM
     if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return nullptr;
     std::string v;
     lookUp(attributes, "LineHeight", v, "25");
-    SimpleHtmlParser* view = SimpleHtmlParser::create(GetInt(x), GetInt(y), toInt(GetFloat(v)));
+    SimpleHtmlParser* view = SimpleHtmlParser::create(GetInt(x), GetInt(y), engine::clampToInt(GetFloat(v)));
     if (!view) return nullptr;
     sizeStep = false;
     view->setPriority(priority);
@@ -1820,7 +1917,8 @@ engine::Node* LayoutManager::initRichTextLabel(const std::string&, AttributeMap&
     lookUp(attributes, "HAlign", v, "Left");
     const int hAlign = GetTextHAlign(v);
     const engine::Size2 size = readDimensions(attributes, reference, true);
-    const engine::Size2 box(static_cast<float>(toInt(size.width)), static_cast<float>(toInt(size.height)));
+    const engine::Size2 box(static_cast<float>(engine::clampToInt(size.width)),
+                            static_cast<float>(engine::clampToInt(size.height)));
     RichTextLabel* label =
         RichTextLabel::create("", font, static_cast<float>(fontSize), box, hAlign, vAlign);
     if (!label) return nullptr;
@@ -1852,7 +1950,8 @@ bool readInputKeys(const AttributeMap& attributes, const engine::Size2& referenc
     bool both = false;
     const engine::Size2 size = readDimensions(attributes, reference, true, &both);
     if (!both) return false;
-    keys.size = engine::Size2(static_cast<float>(toInt(size.width)), static_cast<float>(toInt(size.height)));
+    keys.size = engine::Size2(static_cast<float>(engine::clampToInt(size.width)),
+                              static_cast<float>(engine::clampToInt(size.height)));
     std::string v;
     lookUp(attributes, "PlaceHolder", v, "");
     keys.placeholder = CCLocalizedString(v.c_str(), v.c_str(), false);
@@ -1878,10 +1977,9 @@ engine::Node* LayoutManager::initTextInput(const std::string&, AttributeMap& att
                                            engine::Node*, const engine::Size2& reference, bool& sizeStep) {
     InputKeys keys;
     if (!readInputKeys(attributes, reference, keys)) return nullptr;
-    CursorTextField* field =
-        CursorTextField::textFieldWithPlaceHolder(toInt(keys.size.width), toInt(keys.size.height),
-                                                  keys.placeholder.c_str(), keys.font.c_str(),
-                                                  static_cast<float>(keys.fontSize));
+    CursorTextField* field = CursorTextField::textFieldWithPlaceHolder(
+        engine::clampToInt(keys.size.width), engine::clampToInt(keys.size.height), keys.placeholder.c_str(),
+        keys.font.c_str(), static_cast<float>(keys.fontSize));
     if (!field) return nullptr;
     sizeStep = false;
     std::string v;
@@ -1905,10 +2003,9 @@ engine::Node* LayoutManager::initMultiTextInput(const std::string&, AttributeMap
                                                 engine::Node*, const engine::Size2& reference, bool& sizeStep) {
     InputKeys keys;
     if (!readInputKeys(attributes, reference, keys)) return nullptr;
-    MultilineTextField* field =
-        MultilineTextField::textFieldWithPlaceHolder(toInt(keys.size.width), toInt(keys.size.height),
-                                                     keys.placeholder.c_str(), keys.font.c_str(),
-                                                     static_cast<float>(keys.fontSize));
+    MultilineTextField* field = MultilineTextField::textFieldWithPlaceHolder(
+        engine::clampToInt(keys.size.width), engine::clampToInt(keys.size.height), keys.placeholder.c_str(),
+        keys.font.c_str(), static_cast<float>(keys.fontSize));
     if (!field) return nullptr;
     sizeStep = false;
     std::string v;
@@ -2383,7 +2480,8 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
     if (type == "CCFadeOutUpTiles") {
         lookUp(attributes, "Size", v, "{100, 100}");
         const engine::Size2 grid = engine::parseSize2(v);
-        return engine::ActionFadeOutUpTiles::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)));
+        return engine::ActionFadeOutUpTiles::create(
+            duration, engine::GridSize(engine::clampToInt(grid.width), engine::clampToInt(grid.height)));
     }
     if (type == "CCSplitRows") {
         lookUp(attributes, "RowCount", v, "100");
@@ -2393,36 +2491,40 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
         lookUp(attributes, "Size", v, "{100, 100}");
         lookUp(attributes, "Seed", w, "0");
         const engine::Size2 grid = engine::parseSize2(v);
-        return engine::ActionTurnOffTiles::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)),
-                                                  static_cast<uint32_t>(GetInt(w)));
+        return engine::ActionTurnOffTiles::create(
+            duration, engine::GridSize(engine::clampToInt(grid.width), engine::clampToInt(grid.height)),
+            static_cast<uint32_t>(GetInt(w)));
     }
     if (type == "CCTurnOnTiles") {
         lookUp(attributes, "Size", v, "{100, 100}");
         lookUp(attributes, "Seed", w, "0");
         const engine::Size2 grid = engine::parseSize2(v);
-        return CCTurnOnTiles::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)),
-                                     static_cast<uint32_t>(GetInt(w)));
+        return CCTurnOnTiles::create(
+            duration, engine::GridSize(engine::clampToInt(grid.width), engine::clampToInt(grid.height)),
+            static_cast<uint32_t>(GetInt(w)));
     }
     if (type == "CCRichTextTalk") return CCRichTextTalk::create();
     if (type == "CCWaves") {
         lookUp(attributes, "GridSize", v, "{10, 10}");
         const engine::Size2 grid = engine::parseSize2(v);
         lookUp(attributes, "Waves", v, "10");
-        const int waves = toInt(GetFloat(v));
+        const int waves = engine::clampToInt(GetFloat(v));
         lookUp(attributes, "Amplitude", v, "20");
         const float amplitude = GetFloat(v);
         lookUp(attributes, "Horizontal", v, "true");
         lookUp(attributes, "Vertical", w, "true");
-        return engine::ActionWaves::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)), waves,
-                                           amplitude, IsTrue(v), IsTrue(w));
+        return engine::ActionWaves::create(
+            duration, engine::GridSize(engine::clampToInt(grid.width), engine::clampToInt(grid.height)),
+            waves, amplitude, IsTrue(v), IsTrue(w));
     }
     if (type == "CCShaky3D") {
         lookUp(attributes, "GridSize", v, "{10, 10}");
         const engine::Size2 grid = engine::parseSize2(v);
         lookUp(attributes, "Range", v, "4");
         lookUp(attributes, "ShakeZ", w, "true");
-        return engine::ActionShaky3D::create(duration, engine::GridSize(toInt(grid.width), toInt(grid.height)),
-                                             GetInt(v), IsTrue(w));
+        return engine::ActionShaky3D::create(
+            duration, engine::GridSize(engine::clampToInt(grid.width), engine::clampToInt(grid.height)),
+            GetInt(v), IsTrue(w));
     }
     if (type == "CCFightAnimation") {
         // The duration is not used: the animation's own frames time it.

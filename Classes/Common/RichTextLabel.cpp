@@ -98,7 +98,7 @@ void RichTextLabel::clearElements() {
 
 void RichTextLabel::createContainer() {
     const engine::Size2& box = getDimensions();
-    m_scroll = SButtonList::create(static_cast<int>(box.width), static_cast<int>(box.height));
+    m_scroll = SButtonList::create(toInt(box.width), toInt(box.height));
     m_scroll->setPriority(m_priority);
     m_scroll->setScrollEnabled(false);
     m_scroll->setTouchEnabled(false);

@@ -363,7 +363,7 @@ void SIconItem::setNumber(int n) {
 void SIconItem::setNumberPreffix(const char* text) {
     m_countPrefix = text != nullptr ? text : "";
     Attribute("NumPreffix", m_countPrefix.c_str());
-    setDataDirty(false);
+    // Shows at the next refresh; one already asked for (setInfo) stays pending.
 }
 
 void SIconItem::setNumberLableScale(float scale) {

@@ -8,6 +8,3 @@ engine::Node* SIconItemBigFactory::createControl(int priority, AttributeMap& att
     item->setAttribute(attributes);
     return item;
 }
-
-// classSIconItemBig: registers a SIconItemBigFactory under "SIconItemBig".
-CUSTOM_CONTROL_REGISTRAR(SIconItemBig, SIconItemBigFactory)

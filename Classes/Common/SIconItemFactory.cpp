@@ -8,6 +8,3 @@ engine::Node* SIconItemFactory::createControl(int priority, AttributeMap& attrib
     item->setAttribute(attributes);
     return item;
 }
-
-// classSIconItem: registers a SIconItemFactory under "SIconItem".
-CUSTOM_CONTROL_REGISTRAR(SIconItem, SIconItemFactory)

@@ -8,6 +8,3 @@ engine::Node* SIconItemMiddleFactory::createControl(int priority, AttributeMap& 
     item->setAttribute(attributes);
     return item;
 }
-
-// classSIconItemMiddle: registers a SIconItemMiddleFactory under "SIconItemMiddle".
-CUSTOM_CONTROL_REGISTRAR(SIconItemMiddle, SIconItemMiddleFactory)

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <set>
 
+#include "SourceCtrl/PackText.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Log.h"
 
@@ -147,6 +148,7 @@ bool BaseXMLReader::initXmlParse(const char* path, bool childNameAsId) {
     if (m_document->Error() && dropRepeatedAttributes(bytes, cleaned)) {
         delete m_document;
         m_document = new TiXmlDocument();
+        cleaned.append(kPackTextPadding - 1, '\0');  // as the pack's texts (PackText.h)
         m_document->Parse(cleaned.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     }
     if (m_document->Error()) {

@@ -8,6 +8,7 @@
 #include "Common/LocalizedString.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "SourceCtrl/PackText.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "SourceCtrl/CommanderXMLReader.h"
 #include "engine/Clock.h"
@@ -244,15 +245,13 @@ char* SourceCtrl::getCachePackFile(const char* path, unsigned long* length) {
     auto it = m_cache.find(engine::Files::get().fullPath(path ? path : ""));
     if (it == m_cache.end()) {
         *length = 0;
-        char* out = new char[1];
-        out[0] = 0;
-        return out;
+        return new char[kPackTextPadding]();
     }
     const size_t size = static_cast<size_t>(it->second.length());
     *length = static_cast<unsigned long>(size);
-    char* out = new char[size + 1];
+    char* out = new char[size + kPackTextPadding];
     if (size) std::memcpy(out, it->second.data(), size);
-    out[size] = 0;
+    std::memset(out + size, 0, kPackTextPadding);
     return out;
 }
 

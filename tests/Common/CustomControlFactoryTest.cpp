@@ -1,6 +1,14 @@
 // The control-factory registry: first registration wins, references handed
 // over, unregistering, null results, static registrars.
+#include <tinyxml.h>
+
+#include "Common/BrightNode.h"
 #include "Common/LayoutTestSupport.h"
+#include "Common/SIconItem.h"
+#include "UI/Dialog/SDialogBack.h"
+#include "UI/Main/ClientControlTable.h"
+#include "UI/TaskUI/DailyChestItem.h"
+#include "engine/TextureStore.h"
 
 using layouttest::LayoutTest;
 
@@ -84,7 +92,7 @@ TEST_F(LayoutTest, RegistrarInItsOwnFileRegisteredDuringStaticInitialisation) {
     EXPECT_EQ(g_registrarFactoryCalls, before + 1);
 }
 
-TEST(LayoutManagerLife, ReleaseDestroysTheRegisteredFactories) {
+TEST(LayoutManagerLife, ReleaseDestroysTheRegisteredFactoriesAndANewLoaderHasTheClientsOwn) {
     engine::testing::EngineGuard guard;
     g_destroyed = 0;
     int calls = 0;
@@ -96,6 +104,22 @@ TEST(LayoutManagerLife, ReleaseDestroysTheRegisteredFactories) {
     EXPECT_EQ(fresh->GetControlFactory("CountedRelease"), nullptr);
     EXPECT_EQ(fresh->GetControlFactory("RegistrarNode"), nullptr);
     EXPECT_EQ(fresh->cachedDocumentCount(), 0u);
+    // The client's own controls come with every loader.
+    ASSERT_GE(ClientControlTable::rowCount(), 16u);
+    for (size_t i = 0; i < ClientControlTable::rowCount(); ++i)
+        EXPECT_NE(fresh->GetControlFactory(ClientControlTable::rows()[i].name), nullptr)
+            << ClientControlTable::rows()[i].name;
+    engine::TextureStore::get().registerSize("bright.png", 32, 16);
+    TiXmlDocument document;
+    document.Parse(
+        "<CCNode><SIconItem ID=\"1\"/><BrightNode ID=\"2\" FrameName=\"bright.png\"/>"
+        "<SDialogBack ID=\"3\"/><DailyChestItem ID=\"4\" AwardID=\"1\"/></CCNode>");
+    engine::Node* root = fresh->LoadFromFile(&document, -80);
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(dynamic_cast<SIconItem*>(LayoutManager::GetChildByID("1", root)), nullptr);
+    EXPECT_NE(dynamic_cast<BrightNode*>(LayoutManager::GetChildByID("2", root)), nullptr);
+    EXPECT_NE(dynamic_cast<SDialogBack*>(LayoutManager::GetChildByID("3", root)), nullptr);
+    EXPECT_NE(dynamic_cast<DailyChestItem*>(LayoutManager::GetChildByID("4", root)), nullptr);
     // Put the static registration back for the tests that run after this one.
     registerRegistrarNodeAgain();
     EXPECT_NE(fresh->GetControlFactory("RegistrarNode"), nullptr);

@@ -7,6 +7,10 @@
 #include "Common/LayoutTestSupport.h"
 #include "engine/Blending.h"
 #include "engine/Log.h"
+#include "engine/FrameStore.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/TextureStore.h"
 #include "engine/Stage.h"
 
 using layouttest::calls;
@@ -360,4 +364,68 @@ TEST(LayoutValues, ChildByIdPath) {
     };
     for (const auto& c : cases) EXPECT_EQ(LayoutManager::GetChildByID(c.path, root), c.found) << c.path;
     EXPECT_EQ(LayoutManager::GetChildByID("2", nullptr), nullptr);
+}
+
+// --- out-of-range numbers ----------------------------------------------------------
+
+TEST_F(LayoutTest, NumbersOutOfTheIntRangeAreHeldToItWhereTheyBecomeInts) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Stage::get().runScene(scene);
+    engine::Stage::get().setFrameSize(960, 640);
+    engine::TextureStore::get().registerSize("a.png", 40, 10);
+    engine::FrameStore::get().addFrame(
+        engine::SpriteFrame::create(engine::TextureStore::get().addImage("a.png")), "a.png");
+    struct Case {
+        const char* layout;
+        std::function<void(engine::Node*)> check;
+    };
+    const Case cases[] = {
+        {"<SScale9ButtonList SizeX=\"100\" SizeY=\"100\" RelSize=\"{1e30,1}\"/>",
+         [](engine::Node* n) { EXPECT_EQ(n->getContentSize().width, 2147483647.f); }},
+        {"<SScale9ButtonList SizeX=\"2147483647\" SizeY=\"100\" Position=\"{3e9,0}\"/>",
+         [](engine::Node* n) { EXPECT_EQ(n->getPositionX(), 3e9f); }},
+        {"<SButtonList SizeX=\"100\" SizeY=\"100\" Position=\"{3e9,0}\" RelSize=\"{nan,1}\"/>", nullptr},
+        {"<RichTextLabel SizeX=\"2147483647\" SizeY=\"40\" Text=\"a\"/>", nullptr},
+        {"<RichTextLabel SizeX=\"10\" SizeY=\"40\" RelSize=\"{1e30,1}\" Text=\"a\"/>", nullptr},
+        {"<AnimateWrapLabel SizeX=\"2147483647\" SizeY=\"40\" Text=\"a\" Position=\"{3e9,0}\"/>", nullptr},
+        {"<SimpleHtmlParser SizeX=\"100\" SizeY=\"40\" LineHeight=\"1e30\" Text=\"a\"/>", nullptr},
+        {"<TextInput SizeX=\"2147483647\" SizeY=\"40\" RelSize=\"{1e30,1}\"/>", nullptr},
+        {"<MultiTextInput SizeX=\"10\" SizeY=\"40\" RelSize=\"{1e30,1}\"/>", nullptr},
+        {"<ProgressBar FrontFrameName=\"a.png\" MaxValue=\"1e30\" Value=\"-3e9\"/>", nullptr},
+        {"<SProgressBar ForegroundName=\"a.png\" BackgroundName=\"a.png\" SizeX=\"2147483647\" "
+         "RelSize=\"{1e30,1}\" MaxValue=\"3e9\" Value=\"nan\"/>",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        layouttest::installPack({{"xml/UI/Dialog/Test/Range.xml", c.layout}});
+        LayoutManager::shareLayoutManager()->Removecache();
+        engine::Node* node =
+            LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/Range.xml", -80);
+        ASSERT_NE(node, nullptr);
+        scene->addChild(node);
+        engine::Stage::get().step(1.f / 60.f);
+        if (c.check) c.check(node);
+        node->removeFromParent();
+    }
+    // Action grid sizes.
+    for (const char* type : {"CCFadeOutUpTiles", "CCTurnOffTiles", "CCTurnOnTiles"}) {
+        SCOPED_TRACE(type);
+        layouttest::installPack({{"xml/UI/Action/Test/Range.xml",
+                                  std::string("<CCAction Type=\"") + type + "\" Size=\"{1e30,4}\"/>"}});
+        LayoutManager::shareLayoutManager()->Removecache();
+        EXPECT_NE(
+            LayoutManager::shareLayoutManager()->LoadActionFromFile("xml/UI/Action/Test/Range.xml", nullptr),
+            nullptr);
+    }
+    for (const char* grid : {"GridSize=\"{1e30,4}\"", "GridSize=\"{-1e30,nan}\" Waves=\"1e30\""}) {
+        SCOPED_TRACE(grid);
+        layouttest::installPack(
+            {{"xml/UI/Action/Test/Range.xml", std::string("<Both Type=\"CCSpawn\"><A Type=\"CCWaves\" ") +
+                                                  grid + "/><B Type=\"CCShaky3D\" " + grid + "/></Both>"}});
+        LayoutManager::shareLayoutManager()->Removecache();
+        EXPECT_NE(
+            LayoutManager::shareLayoutManager()->LoadActionFromFile("xml/UI/Action/Test/Range.xml", nullptr),
+            nullptr);
+    }
 }

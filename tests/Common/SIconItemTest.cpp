@@ -150,6 +150,20 @@ TEST_F(SIconItemTest, RefreshByTypePicksImageQualityCountAndMarks) {
     }
 }
 
+TEST_F(SIconItemTest, PrefixAfterSetInfoKeepsTheRefreshSetInfoAskedFor) {
+    SIconItem* icon = place(SIconItem::create(-80));
+    icon->setInfo(12, SIconItem::kTypeResource, false, 0);
+    frame();
+    EXPECT_EQ(qualityTexture(icon), "mall_frame_5.png");
+    icon->setInfo(1001, SIconItem::kTypeProps, false, 5);
+    icon->setNumberPreffix("+");
+    EXPECT_TRUE(icon->isDataDirty());
+    frame();
+    EXPECT_EQ(icon->getIconSprite()->getFrameName(), "Props1001.png");
+    EXPECT_EQ(qualityTexture(icon), "mall_frame_3.png");
+    EXPECT_EQ(icon->getCountLabel()->getString(), "+5");
+}
+
 TEST_F(SIconItemTest, OwnedCommanderShowsItsCardAndCardLevel) {
     MSG_RESP_COMMANDERBASEINFO_TEMP info;
     info.commanderId = 900;

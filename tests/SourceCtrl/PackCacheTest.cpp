@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <tinyxml.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Common/LayoutManager.h"
 #include "PackFixture.h"
 #include "SourceCtrl/FileInfo.h"
+#include "SourceCtrl/PackText.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -154,3 +159,47 @@ TEST(PackWriter, WritesTheFormatTheReaderExpects) {
 }
 
 }  // namespace
+
+// A text cut inside a UTF-8 sequence, with what the pack gives after it,
+// placed at the end of a readable page: the parser must not step past it.
+TEST_F(PackCacheTest, TextCutInsideAUtf8SequenceIsParsedWithinItsPadding) {
+    const std::string cuts[] = {
+        "<a b=\"\xD0",
+        "<a\xE6",
+        "<\xF0",
+        "<a>x\xE6\x93",
+        "<a><!--\xF4",
+        "<a b='\xEF\xBF",
+        "<a><b x=\"1\" x=\"2\" y=\"\xD0",  // the reader's second parse, without the repeat
+    };
+    const long page = sysconf(_SC_PAGESIZE);
+    char* pages = static_cast<char*>(
+        mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(pages, MAP_FAILED);
+    ASSERT_EQ(mprotect(pages + page, page, PROT_NONE), 0);
+    for (const std::string& cut : cuts) {
+        SCOPED_TRACE(cut);
+        SourceCtrl* ctrl = load(pack(1, {entry("xml/cut.xml", cut)}));
+        unsigned long length = 0;
+        std::unique_ptr<char[]> bytes(ctrl->getCachePackFile("xml/cut.xml", &length));
+        ASSERT_EQ(length, cut.size());
+        const size_t size = length + kPackTextPadding;
+        for (size_t i = length; i < size; ++i) ASSERT_EQ(bytes[i], '\0') << i;
+        char* placed = pages + page - size;
+        std::memcpy(placed, bytes.get(), size);
+        for (TiXmlEncoding encoding : {TIXML_ENCODING_UNKNOWN, TIXML_DEFAULT_ENCODING}) {
+            TiXmlDocument document;
+            document.Parse(placed, nullptr, encoding);
+            EXPECT_TRUE(document.Error());
+        }
+        // The loader and the table reader on the same text.
+        EXPECT_EQ(LayoutManager::shareLayoutManager()->GetDocument("xml/cut.xml"), nullptr);
+        EXPECT_TRUE(engine::Log::contains("LayoutManager::LoadFromFile() failed: xml/cut.xml"));
+        BaseXMLReader reader;
+        reader.initXmlParse("xml/cut.xml", false);
+        EXPECT_TRUE(engine::Log::contains("LoadXml Failure xml/cut.xml"));
+        releaseSingletons();
+    }
+    munmap(pages, 2 * page);
+    LayoutManager::releaseLayoutManager();
+}

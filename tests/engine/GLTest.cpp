@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,31 @@ TEST_F(GLTest, ScissorInPointsUsesTheViewScaleAndViewportOrigin) {
         if (c.designW > 0) stage.setDesignResolution(c.designW, c.designH);
         gl.setScissorInPoints(c.x, c.y, c.w, c.h);
         EXPECT_EQ(gl.getScissorBox(), c.expected) << c.frameW << "x" << c.frameH;
+    }
+}
+
+TEST_F(GLTest, ScissorInPointsOutOfRangeIsHeldToTheViewport) {
+    engine::Stage& stage = engine::Stage::get();
+    GLState& gl = GLState::get();
+    stage.resetForTest();
+    stage.setFrameSize(960, 640);
+    const float nan = std::nanf("");
+    struct Case {
+        float x, y, w, h;
+        Box expected;
+    };
+    const Case cases[] = {
+        {3e9f, 0, 10, 10, {960, 0, 0, 10}},      // a node at Position="{3e9,0}"
+        {-3e9f, 0, 10, 10, {0, 0, 0, 10}},
+        {0, 0, 1e30f, 1e30f, {0, 0, 960, 640}},  // RelSize="{1e30,1}"
+        {100, 100, 2147483648.f, 40, {100, 100, 860, 40}},
+        {nan, nan, 10, 10, {0, 0, 10, 10}},
+        {10, 10, nan, -5, {10, 10, 0, 0}},
+        {-20, 600, 50, 100, {0, 600, 30, 40}},
+    };
+    for (const Case& c : cases) {
+        gl.setScissorInPoints(c.x, c.y, c.w, c.h);
+        EXPECT_EQ(gl.getScissorBox(), c.expected) << c.x << "," << c.y << " " << c.w << "x" << c.h;
     }
 }
 

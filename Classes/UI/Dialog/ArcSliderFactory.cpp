@@ -24,10 +24,3 @@ engine::Node* ArcSliderFactory::createControl(int priority, AttributeMap& attrib
         slider->setValue(LayoutManager::GetInt(value), false);
     return slider;
 }
-
-namespace {
-struct ArcSliderRegistrar {
-    ArcSliderRegistrar() { ArcSliderFactory::registerFactory(); }
-};
-ArcSliderRegistrar s_registerArcSlider;
-}  // namespace

@@ -1,8 +1,8 @@
 // Builds the layout element "ArcSlider": an ArcSlider at the element's
 // priority; "MinValue" with "MaxVlaue" (both, as written) set the range,
-// "DefValue" the value (no callback). Registered under "ArcSlider" during
-// static initialisation (registerFactory; the first registration of a name
-// stays).
+// "DefValue" the value (no callback). Registered under "ArcSlider" by the
+// layout loader itself (ClientControlTable); registerFactory does it again
+// (the first registration of a name stays).
 #pragma once
 
 #include "Common/CustomControlFactory.h"

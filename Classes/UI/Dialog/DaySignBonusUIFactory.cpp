@@ -12,5 +12,3 @@ engine::Node* DaySignBonusUIFactory::createControl(int priority, AttributeMap&) 
     page->autorelease();
     return page;
 }
-
-CUSTOM_CONTROL_REGISTRAR(DaySignBonusUI, DaySignBonusUIFactory)

@@ -4,8 +4,6 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "engine/LabelTTF.h"
 
-CUSTOM_CONTROL_REGISTRAR(SCorpsJoinBox, SCorpsJoinBoxFactory)
-
 SCorpsJoinBox::SCorpsJoinBox(int priority) : SFileNode(kLayout, priority) {}
 
 bool SCorpsJoinBox::initLayout() {

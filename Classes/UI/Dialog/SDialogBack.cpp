@@ -14,8 +14,6 @@
 #include "engine/SpriteFrame.h"
 #include "engine/Stage.h"
 
-CUSTOM_CONTROL_REGISTRAR(SDialogBack, SDialogBackFactory)
-
 SDialogBack::SDialogBack(const char* fileName, int priority) : SFileNode(fileName, priority) {}
 
 SDialogBack::~SDialogBack() = default;

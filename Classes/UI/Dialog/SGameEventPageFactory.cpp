@@ -12,5 +12,3 @@ engine::Node* SGameEventPageFactory::createControl(int priority, AttributeMap&) 
     page->autorelease();
     return page;
 }
-
-CUSTOM_CONTROL_REGISTRAR(SGameEventPage, SGameEventPageFactory)

@@ -12,5 +12,3 @@ engine::Node* SLotteryDialogFactory::createControl(int priority, AttributeMap&) 
     page->autorelease();
     return page;
 }
-
-CUSTOM_CONTROL_REGISTRAR(SLotteryDialog, SLotteryDialogFactory)

@@ -17,8 +17,6 @@
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 
-CUSTOM_CONTROL_REGISTRAR(SPopupDialog, SPopupDialogFactory)
-
 namespace {
 
 void runCopy(engine::Node* node, engine::Action* action) {

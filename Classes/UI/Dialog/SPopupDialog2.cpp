@@ -9,8 +9,6 @@
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 
-CUSTOM_CONTROL_REGISTRAR(SPopupDialog2, SPopupDialog2Factory)
-
 SPopupDialog2::SPopupDialog2(int priority) : SFileNode("Common/SPopupDialog2.xml", priority) {}
 
 SPopupDialog2::~SPopupDialog2() = default;

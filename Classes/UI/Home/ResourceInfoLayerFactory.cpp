@@ -6,5 +6,3 @@
 engine::Node* ResourceInfoLayerFactory::createControl(int priority, AttributeMap&) {
     return ResourceInfoLayer::create(priority);
 }
-
-CUSTOM_CONTROL_REGISTRAR(ResourceInfoLayer, ResourceInfoLayerFactory)

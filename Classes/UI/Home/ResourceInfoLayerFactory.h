@@ -1,5 +1,6 @@
 // Builds the layout element "ResourceInfoLayer": the resource detail panel at
-// the element's priority; no attribute is read. Registers itself.
+// the element's priority; no attribute is read. The loader registers it
+// (ClientControlTable).
 #pragma once
 
 #include "Common/CustomControlFactory.h"

@@ -67,5 +67,3 @@ engine::Node* GameFollowUsPageFactory::createControl(int priority, AttributeMap&
     page->autorelease();
     return page;
 }
-
-CUSTOM_CONTROL_REGISTRAR(GameFollowUsPage, GameFollowUsPageFactory)

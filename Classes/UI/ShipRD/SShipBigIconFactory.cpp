@@ -17,6 +17,3 @@ engine::Node* SShipBigIconFactory::createControl(int priority, AttributeMap& att
     icon->autorelease();
     return icon;
 }
-
-// classSShipBigIcon: registers a SShipBigIconFactory under "SShipBigIcon".
-CUSTOM_CONTROL_REGISTRAR(SShipBigIcon, SShipBigIconFactory)

@@ -1,7 +1,7 @@
 // Builds the layout element "SShipBigIcon": an SShipBigIcon at the element's
 // touch priority holding the element's attributes. Registered under that
-// name during static initialisation (registerFactory does it again for
-// loaders made later; the first registration of a name stays).
+// name by the layout loader itself (ClientControlTable); registerFactory
+// does it again (the first registration of a name stays).
 #pragma once
 
 #include "Common/CustomControlFactory.h"

@@ -13,5 +13,3 @@ engine::Node* DailyChestItemFactory::createControl(int priority, AttributeMap& a
     }
     return DailyChestItem::create(priority, std::atoi(id.c_str()));
 }
-
-CUSTOM_CONTROL_REGISTRAR(DailyChestItem, DailyChestItemFactory)
