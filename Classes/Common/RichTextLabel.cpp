@@ -449,7 +449,22 @@ size_t RichTextLabel::fittingPrefix(const std::string& word, size_t most, float 
     return fit;
 }
 
-void RichTextLabel::_AddTextImpl(const std::string& chunk) {
+void RichTextLabel::_AddTextImpl(const std::string& text) {
+    // The remainders of split words are laid out in turn, not by recursion:
+    // a long word in a narrow place splits once per line.
+    std::vector<std::string> rest;
+    std::string current;
+    const std::string* chunk = &text;
+    for (;;) {
+        layoutChunk(*chunk, rest);
+        if (rest.empty()) return;
+        current = std::move(rest.back());
+        rest.pop_back();
+        chunk = &current;
+    }
+}
+
+void RichTextLabel::layoutChunk(const std::string& chunk, std::vector<std::string>& rest) {
     ensureLine();
     const size_t size = chunk.size();
     if (size == 0) return;
@@ -482,8 +497,9 @@ void RichTextLabel::_AddTextImpl(const std::string& chunk) {
             if (engine::LabelTTF* run = makeRun(word.substr(0, head))) placeRun(run);
         _NewLine();
         engine::Log::debug("----------------------------");
-        _AddTextImpl(word.substr(head));
-        if (solidEnd < size) _AddTextImpl(chunk.substr(solidEnd + 1));
+        // The rest of the word, then what follows its first blank.
+        if (solidEnd < size) rest.push_back(chunk.substr(solidEnd + 1));
+        rest.push_back(word.substr(head));
         return;
     } while (start < size);
 }

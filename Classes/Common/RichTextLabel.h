@@ -122,6 +122,9 @@ private:
     void _ParserImage(TiXmlElement* element);
     void _AddText(const std::string& text);
     void _AddTextImpl(const std::string& chunk);
+    // One chunk; a split word leaves what is still to lay out on `rest`,
+    // the next on top.
+    void layoutChunk(const std::string& chunk, std::vector<std::string>& rest);
     bool isEnglishWord(const std::string& word) const;
     void _NewLine();
     void _resetPositon();

@@ -578,6 +578,17 @@ TEST_F(RichTextLabelTest, MarkupNumbersAreHeldToSaneRanges) {
     EXPECT_FLOAT_EQ(RichTextLabel::kMaxFontSize, big->getTextHeight());
 }
 
+TEST_F(RichTextLabelTest, LongWordBesideAWideImageSplitsOncePerLine) {
+    // A tiny font keeps the whole word one chunk; the image indent leaves no
+    // room, so each character takes a line of its own.
+    std::string word;
+    for (int i = 0; i < 2000; ++i) word += "中";
+    RichTextLabel* label =
+        make(100, 100, "<img src='pic.png' width='4096'><font size='0.001'>" + word + "</font></img>");
+    EXPECT_EQ(2001u, label->getElements().size());
+    EXPECT_EQ(2000, label->getLineAmount());
+}
+
 TEST_F(RichTextLabelTest, FuzzInputsLayOutInFiniteSpace) {
     struct Case {
         std::string text;
