@@ -2,6 +2,7 @@
 
 #include "engine/DrawRecorder.h"
 #include "engine/Log.h"
+#include "engine/TextLayoutFill.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ bool LabelTTF::initWithString(const std::string& text, const std::string& font, 
 }
 
 void LabelTTF::relayout() {
-    m_layout = TextMetrics::layout(m_text, m_font, m_size, m_dimensions.width);
+    fillTextLayout(m_layout, m_text, m_font, m_size, m_dimensions.width);
     Size2 content(m_dimensions.width > 0.f ? m_dimensions.width : m_layout.size.width,
                   m_dimensions.height > 0.f ? m_dimensions.height : m_layout.size.height);
     setTextureRect(Rect2(Vec2(), content));

@@ -4,9 +4,11 @@
 //   advance 0.5 s for U+0020..U+007E, 1.0 s for code points from U+0080 on,
 //   0 for other control characters; an invalid UTF-8 byte advances 0.5 s;
 //   line height s; "\n" starts a new line.
-// With a width above 0, lines wrap greedily at blanks (a blank that ends a
-// line is dropped); a wide character (U+0080 on) is a break opportunity on
-// either side; a word longer than the width breaks between characters.
+// With a width above 0, lines wrap greedily at blanks (a blank where a line
+// wraps is dropped; blanks before "\n" and at the end of the text stay); a
+// wide character (U+0080 on) is a break opportunity on either side; a word
+// longer than the width breaks between characters. Without a width every
+// blank stays.
 // Text size = (widest line, lines x line height); the empty text is (0, 0).
 //
 // Tests may install another rule per font name: an advance table (code

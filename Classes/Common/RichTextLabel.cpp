@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "Common/SButtonList.h"
 #include "Common/Utf8Sequence.h"
@@ -13,6 +14,7 @@
 #include "engine/ColorOpacity.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/TextMetrics.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ RichTextLabel::RichTextLabel() {
 
 RichTextLabel::~RichTextLabel() {
     clearElements();
+    releaseSpareRuns();
     if (m_content != nullptr) m_content->release();
     if (m_holder != nullptr) m_holder->release();
 }
@@ -111,23 +114,9 @@ void RichTextLabel::createContainer() {
 // ---- layout ----------------------------------------------------------------------
 
 void RichTextLabel::_ParserHtmlText(const std::string& text) {
-    if (m_content != nullptr) {
-        m_content->removeAllChildren(true);
-        if (m_scroll == nullptr) createContainer();
-    }
-    m_lines.clear();
-    m_images.clear();
-    m_line = nullptr;
-    if (m_scroll != nullptr) m_scroll->scrollToBegin(false, false);
-    if (m_content == nullptr) {
-        m_content = engine::Node::create();
-        m_content->retain();
-        m_holder = engine::Node::create();
-        m_holder->retain();
-        m_holder->addChild(m_content);
-    }
-
     std::string source = text;
+    if (makeValidUtf8(source))
+        engine::Log::print("RichTextLabel::_ParserHtmlText() invalid UTF-8 replaced or cut off");
     ZurEvadi::ReplaceString(source, "&gt;", ">");
     ZurEvadi::ReplaceString(source, "\r\n", "<br/>");
     ZurEvadi::ReplaceString(source, "\r", "<br/>");
@@ -142,6 +131,31 @@ void RichTextLabel::_ParserHtmlText(const std::string& text) {
         KeepWhiteSpace keep;
         document.Parse(wrapped.c_str(), nullptr, TIXML_ENCODING_UTF8);
     }
+    TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
+
+    m_oldLines.clear();
+    m_nextOldLine = 0;
+    if (m_content != nullptr) {
+        // Text only before and after: the lines and runs are taken over in
+        // order (as fresh ones would stand), the rest goes at the end.
+        // Otherwise everything goes now.
+        if (root != nullptr && m_content->getChildren().size() == m_lines.size() && !hasImage(root))
+            m_oldLines = m_lines;
+        else
+            m_content->removeAllChildren(true);
+        if (m_scroll == nullptr) createContainer();
+    }
+    m_lines.clear();
+    m_images.clear();
+    m_line = nullptr;
+    if (m_scroll != nullptr) m_scroll->scrollToBegin(false, false);
+    if (m_content == nullptr) {
+        m_content = engine::Node::create();
+        m_content->retain();
+        m_holder = engine::Node::create();
+        m_holder->retain();
+        m_holder->addChild(m_content);
+    }
 
     m_curFont = getFontName();
     m_curColor = getColor();
@@ -152,14 +166,67 @@ void RichTextLabel::_ParserHtmlText(const std::string& text) {
     m_lowestImage = 0;
     m_indent = 0;
 
-    TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
     if (root == nullptr) {
         engine::Log::print("RichTextLabel::_ParserHtmlText() not well-formed: %s", document.ErrorDesc());
     } else {
         for (TiXmlNode* child = root->FirstChild(); child != nullptr; child = child->NextSibling())
             _ParserNode(child);
     }
+    trimLine();
+    for (size_t i = m_nextOldLine; i < m_oldLines.size(); ++i) m_content->removeChild(m_oldLines[i], true);
+    m_oldLines.clear();
+    releaseSpareRuns();
     finish();
+}
+
+bool RichTextLabel::hasImage(const TiXmlElement* element) {
+    for (const TiXmlElement* e = element->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+        if (e->ValueStr() == "img" || hasImage(e)) return true;
+    return false;
+}
+
+engine::Node* RichTextLabel::takeLine() {
+    trimLine();
+    engine::Node* line = nullptr;
+    if (m_nextOldLine < m_oldLines.size()) {
+        line = m_oldLines[m_nextOldLine++];
+        line->setPositionX(0.f);
+    } else {
+        line = engine::Node::create();
+        m_content->addChild(line);
+    }
+    m_lines.push_back(line);
+    m_nextRun = 0;
+    return line;
+}
+
+void RichTextLabel::trimLine() {
+    if (m_line == nullptr) return;
+    const std::vector<engine::Node*>& runs = m_line->getChildren();
+    while (runs.size() > m_nextRun) {
+        engine::Node* run = runs.back();
+        run->retain();
+        m_line->removeChild(run, true);
+        m_spareRuns.push_back(run);
+    }
+}
+
+void RichTextLabel::releaseSpareRuns() {
+    for (engine::Node* run : m_spareRuns) run->release();
+    m_spareRuns.clear();
+}
+
+void RichTextLabel::resetRun(engine::LabelTTF* run, const std::string& word) {
+    // One measure at most: another font or size goes through the run's own
+    // initialisation, with the alignments it was made with.
+    if (run->getFontName() != runFont() || run->getFontSize() != m_curSize)
+        run->initWithString(word, runFont(), m_curSize, engine::Size2(), run->getHorizontalAlignment(),
+                            run->getVerticalAlignment());
+    else
+        run->setString(word);
+    if (!run->isVisible()) run->setVisible(true);
+    if (run->getOpacity() != 255) run->setOpacity(255);
+    if (run->getColor() != engine::Color3B(255, 255, 255)) run->setColor(engine::Color3B(255, 255, 255));
 }
 
 void RichTextLabel::finish() {
@@ -204,6 +271,7 @@ void RichTextLabel::_ParserFont(TiXmlElement* element) {
     if (const char* size = element->Attribute("size")) {
         float value = static_cast<float>(std::atof(size));
         if (!std::isfinite(value) || value < 0.f) value = 0.f;
+        value = std::min(value, kMaxFontSize);
         m_curSize = value;
         if (value > m_lineHeight) {
             m_lineHeight = value;
@@ -246,8 +314,9 @@ void RichTextLabel::_ParserImage(TiXmlElement* element) {
     meta.align = leadingInt(element->Attribute("align"));
     const char* width = element->Attribute("width");
     const char* height = element->Attribute("height");
-    meta.width = width != nullptr ? leadingInt(width) : toInt(size.width);
-    meta.height = height != nullptr ? leadingInt(height) : toInt(size.height);
+    meta.width = std::max(0, std::min(kMaxImageSide, width != nullptr ? leadingInt(width) : toInt(size.width)));
+    meta.height =
+        std::max(0, std::min(kMaxImageSide, height != nullptr ? leadingInt(height) : toInt(size.height)));
     if (meta.image != nullptr) {
         meta.image->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         if (size.width > 0.f) meta.image->setScaleX(meta.width / size.width);
@@ -288,6 +357,10 @@ void RichTextLabel::_ParserImage(TiXmlElement* element) {
 
 void RichTextLabel::_AddText(const std::string& text) {
     const float box = getDimensions().width;
+    if (std::trunc(static_cast<double>(text.size()) * m_curSize) <= 2.0 * box) {
+        _AddTextImpl(text);
+        return;
+    }
     std::string rest = text;
     while (!rest.empty() && std::trunc(static_cast<double>(rest.size()) * m_curSize) > 2.0 * box) {
         size_t n = static_cast<size_t>(std::max(0, toInt(2.0 * box / m_curSize)));
@@ -323,18 +396,75 @@ bool RichTextLabel::isEnglishWord(const std::string& word) const {
     return true;
 }
 
+const std::string& RichTextLabel::runFont() const {
+    static const std::string fallback = kDefaultFont;
+    return m_curFont.empty() ? fallback : m_curFont;
+}
+
 engine::LabelTTF* RichTextLabel::makeRun(const std::string& word) {
-    const std::string font = m_curFont.empty() ? std::string(kDefaultFont) : m_curFont;
+    if (m_line != nullptr && m_nextRun < m_line->getChildren().size()) {
+        // The run of the last layout at this place, made as a fresh one would be.
+        engine::Node* old = m_line->getChildren()[m_nextRun];
+        const std::type_info& kind = isBorderVisible() ? typeid(CustomLabelTTF) : typeid(engine::LabelTTF);
+        if (typeid(*old) == kind) {
+            engine::LabelTTF* run = static_cast<engine::LabelTTF*>(old);
+            resetRun(run, word);
+            return run;
+        }
+        trimLine();
+    }
+    const std::type_info& kind = isBorderVisible() ? typeid(CustomLabelTTF) : typeid(engine::LabelTTF);
+    if (!m_spareRuns.empty() && typeid(*m_spareRuns.back()) == kind) {
+        // One taken off a line of the last layout; autoreleased as a new one.
+        engine::LabelTTF* run = static_cast<engine::LabelTTF*>(m_spareRuns.back());
+        m_spareRuns.pop_back();
+        run->autorelease();
+        resetRun(run, word);
+        run->setAnchorPoint(engine::Vec2(0.f, 0.f));
+        return run;
+    }
     engine::LabelTTF* run = nullptr;
     if (isBorderVisible())
-        run = CustomLabelTTF::create(word, font, m_curSize);
+        run = CustomLabelTTF::create(word, runFont(), m_curSize);
     else
-        run = engine::LabelTTF::create(word, font, m_curSize);
+        run = engine::LabelTTF::create(word, runFont(), m_curSize);
     if (run != nullptr) run->setAnchorPoint(engine::Vec2(0.f, 0.f));
     return run;
 }
 
-void RichTextLabel::_AddTextImpl(const std::string& chunk) {
+size_t RichTextLabel::fittingPrefix(const std::string& word, size_t most, float x) const {
+    // Whole sequences only, as NormalUtf8String cuts them; widths add up
+    // left to right as the run's own measure does.
+    const std::string& font = runFont();
+    size_t fit = 0;
+    float width = 0.f;
+    for (size_t at = 0; at < word.size();) {
+        const size_t len = utf8SequenceLength(word, at);
+        if (at + len > most || at + len > word.size()) break;
+        width = engine::TextMetrics::measure(word.substr(0, at + len), font, m_curSize).width;
+        if (x + width > getDimensions().width) break;
+        at += len;
+        fit = at;
+    }
+    return fit;
+}
+
+void RichTextLabel::_AddTextImpl(const std::string& text) {
+    // The remainders of split words are laid out in turn, not by recursion:
+    // a long word in a narrow place splits once per line.
+    std::vector<std::string> rest;
+    std::string current;
+    const std::string* chunk = &text;
+    for (;;) {
+        layoutChunk(*chunk, rest);
+        if (rest.empty()) return;
+        current = std::move(rest.back());
+        rest.pop_back();
+        chunk = &current;
+    }
+}
+
+void RichTextLabel::layoutChunk(const std::string& chunk, std::vector<std::string>& rest) {
     ensureLine();
     const size_t size = chunk.size();
     if (size == 0) return;
@@ -350,70 +480,51 @@ void RichTextLabel::_AddTextImpl(const std::string& chunk) {
         const std::string word = chunk.substr(start, end - start);
         start = at = end;
 
-        engine::LabelTTF* run = makeRun(word);
-        if (run == nullptr) continue;
-        const float width = run->getContentSize().width;
-        if (m_x + m_indent + width <= box) {
-            placeRun(run);
+        // Measured as its run will be, before the run is made on its line.
+        const float width = engine::TextMetrics::measure(word, runFont(), m_curSize).width;
+        if (m_x + m_indent + width <= box || isEnglishWord(word)) {
+            if (m_x + m_indent + width > box && m_x != 0.f) _NewLine();
+            if (engine::LabelTTF* run = makeRun(word)) placeRun(run);
             continue;
         }
-        if (isEnglishWord(word)) {
-            if (m_x != 0.f) _NewLine();
-            placeRun(run);
-            continue;
-        }
+        // The longest whole-character head that fits; nothing fits on an
+        // empty line: one whole sequence goes anyway, so the split ends.
         const double perByte = static_cast<double>(width) / static_cast<double>(word.size());
-        int k = perByte > 0.0 ? toInt((box - (m_x + m_indent)) / perByte - 2.0) : 0;
-        bool placed = false;
-        for (;;) {
-            if (k < 1) {
-                k = 0;
-                break;
-            }
-            std::string part = word.substr(0, std::min(static_cast<size_t>(k), word.size()));
-            ZurEvadi::NormalUtf8String(part);
-            run->setString(part);
-            if (m_x + m_indent + run->getContentSize().width <= box) {
-                k = static_cast<int>(part.size());
-                placeRun(run);
-                placed = true;
-                break;
-            }
-            --k;
-        }
-        if (!placed && m_x == 0.f) {
-            // Nothing fits on an empty line: one whole character goes anyway.
-            k = static_cast<int>(utf8SequenceLength(word, 0));
-            run->setString(word.substr(0, static_cast<size_t>(k)));
-            placeRun(run);
-        }
+        const int k = perByte > 0.0 ? toInt((box - (m_x + m_indent)) / perByte - 2.0) : 0;
+        size_t head = k >= 1 ? fittingPrefix(word, static_cast<size_t>(k), m_x + m_indent) : 0;
+        if (head == 0 && m_x == 0.f) head = utf8SequenceLength(word, 0);
+        if (head > 0)
+            if (engine::LabelTTF* run = makeRun(word.substr(0, head))) placeRun(run);
         _NewLine();
         engine::Log::debug("----------------------------");
-        _AddTextImpl(word.substr(static_cast<size_t>(k)));
-        if (solidEnd < size) _AddTextImpl(chunk.substr(solidEnd + 1));
+        // The rest of the word, then what follows its first blank.
+        if (solidEnd < size) rest.push_back(chunk.substr(solidEnd + 1));
+        rest.push_back(word.substr(head));
         return;
     } while (start < size);
 }
 
 void RichTextLabel::ensureLine() {
     if (m_line != nullptr) return;
-    m_line = engine::Node::create();
-    m_content->addChild(m_line);
-    m_lines.push_back(m_line);
+    m_line = takeLine();
     m_line->setPositionY(m_lineTop - m_lineHeight);
     if (SImgTagMeta* image = openImage()) image->bottom = m_line->getPositionY();
 }
 
 void RichTextLabel::placeRun(engine::LabelTTF* run) {
     run->setPosition(m_x + m_indent, 0.f);
-    run->setColor(m_curColor);
+    if (run->getColor() != m_curColor) run->setColor(m_curColor);
     const engine::Size2& size = run->getContentSize();
     m_x += size.width;
     if (size.height > m_lineHeight) {
         m_lineHeight = size.height;
         m_line->setPositionY(m_lineTop - m_lineHeight);
     }
-    m_line->addChild(run);
+    if (run->getParent() != m_line) {
+        trimLine();  // placed runs first, in order
+        m_line->addChild(run);
+    }
+    ++m_nextRun;
     run->retain();
     m_elements.push_back(run);
 }
@@ -431,9 +542,7 @@ void RichTextLabel::_NewLine() {
     }
     m_lineHeight = m_curSize;
     m_x = 0.f;
-    m_line = engine::Node::create();
-    m_content->addChild(m_line);
-    m_lines.push_back(m_line);
+    m_line = takeLine();
     m_line->setPositionY(m_lineTop - m_lineHeight);
     ++m_lineCount;
     if (image != nullptr) image->bottom = m_line->getPositionY();

@@ -7,10 +7,14 @@
 // "&gt;" and "&lt;" become '>' and '<', line breaks become `br`, "&quot;"
 // a blank; the result is parsed inside a root element with white space
 // kept. Outside text must come through ZurEvadi::escapeMarkup: its numeric
-// character references survive the rewrite and show as the characters.
+// character references survive the rewrite and show as the characters. The
+// text is made valid UTF-8 first (makeValidUtf8); font sizes and image
+// sizes are held to kMaxFontSize and kMaxImageSide.
 //
 // Every word is its own run (a plain TTF label, or a bordered one with the
-// border on), anchored at its bottom-left corner in a line node; lines and
+// border on), anchored at its bottom-left corner in a line node. A layout of
+// text only after one of text only takes the line nodes and runs over in
+// place, set as fresh ones would be (fewer nodes made and destroyed); lines and
 // images live in a content node whose origin is the top-left corner of the
 // text (y at or below 0). From the second setString on, the content is shown
 // in an SButtonList of the box's size that scrolls by touch only when the
@@ -51,6 +55,9 @@ public:
     static constexpr float kDefaultLineMargin = 5.f;
     static constexpr size_t kEnglishWordMax = 20;
     static constexpr int kImageGap = 8;
+    // Mark-up numbers are held to these: font sizes, image widths and heights.
+    static constexpr float kMaxFontSize = 400.f;
+    static constexpr int kMaxImageSide = 4096;
 
     // Autoreleased; null on failure. The dimensions are the box.
     static RichTextLabel* create(const std::string& text, const std::string& fontName, float fontSize,
@@ -115,11 +122,27 @@ private:
     void _ParserImage(TiXmlElement* element);
     void _AddText(const std::string& text);
     void _AddTextImpl(const std::string& chunk);
+    // One chunk; a split word leaves what is still to lay out on `rest`,
+    // the next on top.
+    void layoutChunk(const std::string& chunk, std::vector<std::string>& rest);
     bool isEnglishWord(const std::string& word) const;
     void _NewLine();
     void _resetPositon();
+    static bool hasImage(const TiXmlElement* element);
+    // The next line node: one of the last layout's while they last.
+    engine::Node* takeLine();
+    // Takes the current line's runs after the last one placed off the line,
+    // kept for the rest of the layout.
+    void trimLine();
+    void releaseSpareRuns();
+    // A run taken over, set as a fresh one of the word would be.
+    void resetRun(engine::LabelTTF* run, const std::string& word);
     void ensureLine();
     void placeRun(engine::LabelTTF* run);
+    const std::string& runFont() const;
+    // Bytes of the longest head of whole sequences, at most `most`, that
+    // fits on the line from x; 0 when none does.
+    size_t fittingPrefix(const std::string& word, size_t most, float x) const;
     engine::LabelTTF* makeRun(const std::string& word);
     void finish();
     void clearElements();
@@ -155,6 +178,10 @@ private:
     std::vector<SImgTagMeta> m_images;
     std::vector<engine::Node*> m_elements;  // retained
     std::vector<engine::Node*> m_lines;     // children of the content node
+    std::vector<engine::Node*> m_oldLines;  // the last layout's, taken over in order
+    size_t m_nextOldLine = 0;
+    size_t m_nextRun = 0;                    // the current line's next child to take over
+    std::vector<engine::Node*> m_spareRuns;  // retained; off their lines, until the layout ends
     std::map<int, int> m_tagPositions;
 
     // typing effect

@@ -69,10 +69,14 @@ bool SimpleHtmlParser::appendData(const char* text) {
         return false;
     }
     m_x = m_leftMargin;
-    m_y -= m_lineHeight;
+    m_y = lineBelow(m_y);
     if (static_cast<int>(m_entries.size()) >= m_entryLimit) m_entries.erase(m_entries.begin());
     std::string entry = text;
-    ZurEvadi::NormalUtf8String(entry);
+    if (makeValidUtf8(entry))
+        engine::Log::print("SimpleHtmlParser::appendData() invalid UTF-8 replaced or cut off");
+    // On the raw entry: what the parser decodes from escaped outside text
+    // is never rewritten.
+    ZurEvadi::ReplaceString(entry, "&quot;", "\"");
     if (entry.compare(0, std::char_traits<char>::length(kDocumentStart), kDocumentStart) != 0)
         entry = kDocumentStart + entry + "</html>";
     m_entries.push_back(entry);
@@ -83,7 +87,8 @@ bool SimpleHtmlParser::appendData(const char* text) {
 void SimpleHtmlParser::setString(const std::string& text) {
     clearData();
     std::string entry = text;
-    ZurEvadi::NormalUtf8String(entry);
+    if (makeValidUtf8(entry))
+        engine::Log::print("SimpleHtmlParser::setString() invalid UTF-8 replaced or cut off");
     appendData(kDocumentStart + entry + "</html>");
 }
 
@@ -133,14 +138,15 @@ void SimpleHtmlParser::removeOldestGroup() {
     int shift = m_lineHeight;
     const std::vector<engine::Node*>& children = oldest->getChildren();
     for (size_t i = 1; i < children.size(); ++i)
-        if (children[i]->getPositionY() < children[i - 1]->getPositionY()) shift += m_lineHeight;
+        if (children[i]->getPositionY() < children[i - 1]->getPositionY())
+            shift = toInt(static_cast<double>(shift) + m_lineHeight);
     for (engine::Node* child : children)
         m_labels.erase(std::remove(m_labels.begin(), m_labels.end(), child), m_labels.end());
     m_groups.erase(m_groups.begin());
     if (m_group == oldest) m_group = nullptr;
     m_contentNode->removeChild(oldest, true);
     for (engine::LabelTTF* label : m_labels) label->setPositionY(label->getPositionY() + shift);
-    m_y += shift;
+    m_y = toInt(static_cast<double>(m_y) + shift);
 }
 
 void SimpleHtmlParser::layoutNode(TiXmlNode* node) {
@@ -154,7 +160,8 @@ void SimpleHtmlParser::layoutNode(TiXmlNode* node) {
     if (name == "font") {
         SFontMeta style;
         if (const char* color = element->Attribute("color")) style.color = ZurEvadi::GetTextColor(color);
-        if (const char* size = element->Attribute("size")) style.size = std::max(0, toInt(std::atof(size)));
+        if (const char* size = element->Attribute("size"))
+            style.size = std::max(0, std::min(kMaxFontSize, toInt(std::atof(size))));
         if (style.size > m_lineHeight) m_lineHeight = style.size;
         m_fonts.push_back(style);
         for (TiXmlNode* child = element->FirstChild(); child != nullptr; child = child->NextSibling())
@@ -179,7 +186,6 @@ void SimpleHtmlParser::layoutText(const std::string& value) {
     const size_t last = value.find_last_not_of(' ');
     const size_t trailing = value.size() - last - 1;
     std::string text = value.substr(first, last - first + 1);
-    ZurEvadi::ReplaceString(text, "&quot;", "\"");
 
     std::string lead(first, ' ');
     size_t at = 0;
@@ -192,14 +198,18 @@ void SimpleHtmlParser::layoutText(const std::string& value) {
     if (trailing > 0) layoutPiece(std::string(trailing, ' '));
 }
 
+int SimpleHtmlParser::lineBelow(int y) const {
+    return toInt(static_cast<double>(y) - m_lineHeight);
+}
+
 void SimpleHtmlParser::newLine() {
     m_x = m_leftMargin;
-    m_y -= m_lineHeight;
+    m_y = lineBelow(m_y);
 }
 
 int SimpleHtmlParser::capacity(int perByte) const {
     const int w = std::max(perByte, 1);
-    const int k = (getDimensionWidth() - m_x) / w;
+    const int k = toInt((static_cast<double>(getDimensionWidth()) - m_x) / w);
     if (k >= 3) return k - 1;
     if (k == 0) return w;
     return k;
@@ -306,7 +316,7 @@ void SimpleHtmlParser::resize(int width, int height) {
     m_group = nullptr;
     for (const std::string& entry : m_entries) {
         m_x = m_leftMargin;
-        m_y -= m_lineHeight;
+        m_y = lineBelow(m_y);
         layoutEntry(entry);
     }
     scrollToEnd(false, false);

@@ -8,7 +8,10 @@
 // href; a longer move scrolls. At most the entry limit of entries (and line
 // groups) are kept; the oldest goes and everything moves up.
 //
-// Outside text must come through ZurEvadi::escapeMarkup. Main thread only.
+// Before parsing, an entry is made valid UTF-8 (an incomplete sequence at
+// the end dropped, other bad bytes replaced) and "&quot;" in the raw entry
+// becomes a double quote. Outside text must come through
+// ZurEvadi::escapeMarkup, so it shows as itself. Main thread only.
 #pragma once
 
 #include <map>
@@ -35,6 +38,8 @@ public:
     static constexpr int kLeftMargin = 5;
     static constexpr int kEntryLimit = 1000;
     static constexpr size_t kSplitMin = 20;
+    // A `font` size is held to this.
+    static constexpr int kMaxFontSize = 400;
 
     // Autoreleased.
     static SimpleHtmlParser* create(int width, int height, int lineHeight);
@@ -95,6 +100,8 @@ private:
     engine::LabelTTF* makeLabel(const std::string& text);
     void placeLabel(engine::LabelTTF* label);
     int capacity(int perByte) const;
+    // The cursor one line height lower, held to the int range.
+    int lineBelow(int y) const;
     void newLine();
     void removeOldestGroup();
     bool labelHit(engine::LabelTTF* label, engine::Touch* touch) const;

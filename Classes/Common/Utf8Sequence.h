@@ -1,4 +1,4 @@
-// The byte length of one UTF-8 sequence, for the mark-up layouts.
+// UTF-8 helpers for the mark-up layouts.
 #pragma once
 
 #include <algorithm>
@@ -21,3 +21,8 @@ inline size_t utf8SequenceLength(const std::string& text, size_t at) {
         n = 2;
     return std::min(n, text.size() - at);
 }
+
+// Makes the text valid UTF-8 before it is parsed as mark-up: an incomplete
+// sequence at the end is dropped (a text cut at a byte limit), every other
+// byte that starts no valid sequence becomes U+FFFD. True when it changed.
+bool makeValidUtf8(std::string& text);

@@ -7,6 +7,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -158,8 +159,7 @@ TEST_F(RichTextLabelTest, FontClosesToTheLabelsOwnStyleNotTheOuterOne) {
 }
 
 TEST_F(RichTextLabelTest, EnglishWordsMoveWholeInANarrowBox) {
-    // "hello " and "world " are 50 points each (a closing blank takes no
-    // room) in a 90-point box.
+    // "hello " and "world " are 60 points each in a 90-point box.
     RichTextLabel* label = make(90, 200, "hello world again");
     EXPECT_EQ(std::vector<std::string>({"hello ", "world ", "again"}), runs(label));
     EXPECT_EQ(3, label->getLineAmount());
@@ -526,6 +526,100 @@ TEST_F(RichTextLabelTest, BorderedRunsAndPlainMode) {
     label->setString("<font>plain</font>");
     EXPECT_EQ("<font>plain</font>", label->engine::LabelTTF::getString());
     EXPECT_EQ("a b", label->getString());
+}
+
+TEST_F(RichTextLabelTest, WordsKeepTheBlankBetweenThem) {
+    // 10 points a glyph: "aaaa " is 50 wide, so the next word starts at 50.
+    RichTextLabel* words = make(300, 100, "aaaa bbbb");
+    ASSERT_EQ(std::vector<std::string>({"aaaa ", "bbbb"}), runs(words));
+    EXPECT_FLOAT_EQ(50.f, words->getElements()[1]->getPositionX());
+    RichTextLabel* styled = make(300, 100, "<font>Hi </font>there");
+    ASSERT_EQ(std::vector<std::string>({"Hi ", "there"}), runs(styled));
+    EXPECT_FLOAT_EQ(30.f, styled->getElements()[1]->getPositionX());
+    // The blank takes its room: 50 + 40 does not fit in 85.
+    RichTextLabel* narrow = make(85, 100, "aaaa bbbb");
+    EXPECT_EQ(2, narrow->getLineAmount());
+}
+
+TEST_F(RichTextLabelTest, InvalidUtf8IsMendedBeforeParsing) {
+    // Six bytes that are no UTF-8 in a box they do not fit: the layout ends,
+    // each byte shown as U+FFFD, split between characters.
+    engine::Log::clear();
+    RichTextLabel* bytes = make(181, 65, std::string(6, '\xFF'), 64.f);
+    std::string shown;
+    for (engine::Node* e : bytes->getElements()) {
+        EXPECT_TRUE(validUtf8(runText(e))) << runText(e);
+        EXPECT_FALSE(runText(e).empty());
+        shown += runText(e);
+    }
+    std::string replaced;
+    for (int i = 0; i < 6; ++i) replaced += "\xEF\xBF\xBD";
+    EXPECT_EQ(replaced, shown);
+    EXPECT_EQ(3, bytes->getLineAmount());
+    EXPECT_TRUE(engine::Log::contains("RichTextLabel::_ParserHtmlText() invalid UTF-8"));
+
+    // A name cut inside a character: the tail goes, the rest shows.
+    RichTextLabel* cut = make(300, 100, "From " + ZurEvadi::escapeMarkup("ok\xE6\x93"));
+    EXPECT_EQ(std::vector<std::string>({"From ", "ok"}), runs(cut));
+    // A stray lead byte in the middle no longer swallows an escaped '<'.
+    RichTextLabel* stray = make(300, 100, "a\xE6" + ZurEvadi::escapeMarkup("<b>"));
+    EXPECT_EQ(std::vector<std::string>({"a\xEF\xBF\xBD<b>"}), runs(stray));
+}
+
+TEST_F(RichTextLabelTest, MarkupNumbersAreHeldToSaneRanges) {
+    RichTextLabel* wide = make(300, 100, "<img src='pic.png' width='2147483647' height='2147483647'>x</img>");
+    ASSERT_EQ(2u, wide->getElements().size());
+    EXPECT_FLOAT_EQ(RichTextLabel::kMaxImageSide / 40.f, wide->getElements()[0]->getScaleX());
+    EXPECT_FLOAT_EQ(RichTextLabel::kMaxImageSide / 20.f, wide->getElements()[0]->getScaleY());
+    EXPECT_FLOAT_EQ(RichTextLabel::kMaxImageSide + RichTextLabel::kImageGap,
+                    wide->getElements()[1]->getPositionX());
+    RichTextLabel* big = make(300, 100, "<font size='2000000000'>x</font>");
+    EXPECT_FLOAT_EQ(RichTextLabel::kMaxFontSize, static_cast<engine::LabelTTF*>(big->getElements()[0])->getFontSize());
+    EXPECT_FLOAT_EQ(RichTextLabel::kMaxFontSize, big->getTextHeight());
+}
+
+TEST_F(RichTextLabelTest, LongWordBesideAWideImageSplitsOncePerLine) {
+    // A tiny font keeps the whole word one chunk; the image indent leaves no
+    // room, so each character takes a line of its own.
+    std::string word;
+    for (int i = 0; i < 2000; ++i) word += "中";
+    RichTextLabel* label =
+        make(100, 100, "<img src='pic.png' width='4096'><font size='0.001'>" + word + "</font></img>");
+    EXPECT_EQ(2001u, label->getElements().size());
+    EXPECT_EQ(2000, label->getLineAmount());
+}
+
+TEST_F(RichTextLabelTest, FuzzInputsLayOutInFiniteSpace) {
+    struct Case {
+        std::string text;
+        float width;
+        float size;
+    };
+    const Case cases[] = {
+        {std::string(6, '\xFF'), 181, 64},
+        {ZurEvadi::escapeMarkup("ok\xE6\x93"), 300, 20},
+        {ZurEvadi::escapeMarkup("&quot;"), 300, 20},
+        {"&quot;", 300, 20},
+        {"<img src='pic.png' width='2147483647'>a b c</img> d", 300, 20},
+        {"<img src='pic.png' width='-2147483648' height='2147483647'/>e", 300, 20},
+        {"<font size='2000000000'>big words here</font> small", 300, 20},
+        {"<font size='1e999'>x</font><font size='nan'>y</font>", 300, 20},
+        {"\xF0\x9F\x98" + std::string("<font>\xC3</font>\xED\xA0\x80 end"), 50, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RichTextLabel* label = make(c.width, 65, c.text, c.size);
+        for (engine::Node* e : label->getElements()) {
+            EXPECT_TRUE(std::isfinite(e->getPositionX()) && std::fabs(e->getPositionX()) <= 10000.f);
+            if (engine::LabelTTF* run = dynamic_cast<engine::LabelTTF*>(e)) {
+                EXPECT_TRUE(validUtf8(run->getString()));
+                EXPECT_LE(run->getFontSize(), RichTextLabel::kMaxFontSize);
+            }
+        }
+        EXPECT_TRUE(std::isfinite(label->getTextHeight()));
+        EXPECT_LE(label->getTextHeight(), 20000.f);
+        label->removeFromParent();
+    }
 }
 
 TEST(ZurEvadiEscapeTest, WritesTheFiveCharactersAsReferences) {

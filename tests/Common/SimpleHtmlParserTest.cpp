@@ -263,6 +263,74 @@ TEST_F(SimpleHtmlParserTest, EscapedOutsideTextHasNoLinksOrStyles) {
     EXPECT_EQ(25, view->getLineHeight());
 }
 
+TEST_F(SimpleHtmlParserTest, TrailingBlankKeepsItsWidth) {
+    ClickView* view = make(300, 100, 25);
+    view->appendData("<font>Hi </font>there");
+    ASSERT_EQ(std::vector<std::string>({"Hi", " ", "there"}), texts(view));
+    EXPECT_FLOAT_EQ(35.f, view->getLabels()[2]->getPositionX());
+}
+
+TEST_F(SimpleHtmlParserTest, QuotRewriteIsOnTheRawEntryOnly) {
+    ClickView* view = make(1000, 100, 25);
+    // A player's literal "&quot;" shows as itself; trusted mark-up keeps the rewrite.
+    view->appendData(ZurEvadi::escapeMarkup("say &quot;hi&quot;"));
+    EXPECT_EQ("say &quot;hi&quot;", joined(view));
+    view->setString("say &quot;hi&quot;");
+    EXPECT_EQ("say \"hi\"", joined(view));
+    view->setString("<font color='#FF0000'>&quot;</font>");
+    EXPECT_EQ("\"", joined(view));
+}
+
+TEST_F(SimpleHtmlParserTest, InvalidUtf8IsMendedBeforeParsing) {
+    ClickView* view = make(300, 100, 25);
+    engine::Log::clear();
+    view->appendData("From " + ZurEvadi::escapeMarkup("ok\xE6\x93"));
+    EXPECT_EQ("From ok", joined(view));
+    EXPECT_TRUE(engine::Log::contains("SimpleHtmlParser::appendData() invalid UTF-8"));
+    view->setString(ZurEvadi::escapeMarkup("ok\xE6\x93"));
+    EXPECT_EQ("ok", joined(view));
+    // A stray lead byte no longer swallows an escaped '<'.
+    view->setString("a\xE6" + ZurEvadi::escapeMarkup("<b>"));
+    EXPECT_EQ("a\xEF\xBF\xBD<b>", joined(view));
+    view->appendData(std::string(6, '\xFF'));
+    EXPECT_TRUE(validUtf8(joined(view)));
+}
+
+TEST_F(SimpleHtmlParserTest, HugeFontSizeIsHeldAndTheCursorStaysInRange) {
+    ClickView* view = make(300, 100, 25);
+    view->appendData("<font size='2000000000'>big</font>");
+    EXPECT_EQ(SimpleHtmlParser::kMaxFontSize, view->getLineHeight());
+    EXPECT_FLOAT_EQ(static_cast<float>(SimpleHtmlParser::kMaxFontSize), view->getLabels()[0]->getFontSize());
+    const int y = view->getCursorY();
+    view->appendData("next");
+    EXPECT_EQ(y - SimpleHtmlParser::kMaxFontSize, view->getCursorY());
+    EXPECT_FLOAT_EQ(static_cast<float>(view->getCursorY()), view->getLabels().back()->getPositionY());
+}
+
+TEST_F(SimpleHtmlParserTest, FuzzInputsLayOutInFiniteSpace) {
+    const std::string cases[] = {
+        std::string(6, '\xFF'),
+        ZurEvadi::escapeMarkup("ok\xE6\x93"),
+        ZurEvadi::escapeMarkup("&quot;"),
+        "&quot;",
+        "<font size='2000000000'>size</font> after",
+        "<font size='-2000000000'>neg</font><font size='1e999'>inf</font>",
+        "\xF0\x9F\x98<font>\xC3</font>\xED\xA0\x80 end",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        ClickView* view = make(60, 100, 25);
+        for (int i = 0; i < 3; ++i) view->appendData(text);
+        for (engine::LabelTTF* l : view->getLabels()) {
+            EXPECT_TRUE(validUtf8(l->getString()));
+            EXPECT_LE(l->getFontSize(), static_cast<float>(SimpleHtmlParser::kMaxFontSize));
+            EXPECT_GE(l->getPositionY(), -10000.f);
+        }
+        EXPECT_LE(view->getLineHeight(), SimpleHtmlParser::kMaxFontSize);
+        view->removeFromParent();
+    }
+}
+
 TEST_F(SimpleHtmlParserTest, ParserWhiteSpaceSwitchIsRestored) {
     for (bool condensed : {true, false}) {
         TiXmlBase::SetCondenseWhiteSpace(condensed);

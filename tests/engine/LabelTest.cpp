@@ -59,6 +59,13 @@ TEST_F(LabelTest, MetricsTable) {
          {20, 20},
          2},  // a wide character is a break opportunity
         {"x\n", 10, 0, {5, 20}, 2},
+        // A blank is dropped only where a line wraps.
+        {"Hi ", 20, 0, {30, 20}, 1},
+        {"Hi ", 20, 100, {30, 20}, 1},
+        {"ab \ncd", 10, 0, {15, 20}, 2},
+        {"aaaa bbbb", 20, 0, {90, 20}, 1},
+        {"aaaa bbbb", 20, 60, {40, 40}, 2},
+        {"ab  ", 10, 0, {20, 10}, 1},
     };
     for (const MetricsCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -69,6 +76,10 @@ TEST_F(LabelTest, MetricsTable) {
     TextMetrics::Layout l = TextMetrics::layout("ab cd", "Arial", 10, 15);
     EXPECT_EQ(l.lines[0].text, "ab");
     EXPECT_EQ(l.lines[1].text, "cd");
+    // Runs of a mark-up text are measured one by one: a word keeps its blank.
+    EXPECT_EQ(TextMetrics::layout("aaaa ", "Arial", 20).lines[0].text, "aaaa ");
+    EXPECT_FLOAT_EQ(TextMetrics::width("aaaa ", "Arial", 20), TextMetrics::measure("aaaa ", "Arial", 20).width);
+    EXPECT_EQ(TextMetrics::layout("a\xff", "Arial", 10).lines[0].text, "a?");
 }
 
 TEST_F(LabelTest, InstalledFontRuleIsUsedByEveryMeasurement) {
