@@ -467,30 +467,10 @@ enum CommonKey {
     kCommonKeyCount
 };
 const char* const kCommonKeyNames[kCommonKeyCount] = {
-    "AnchorPointX",
-    "AnchorPointY",
-    "BlendFunc",
-    "Color",
-    "ID",
-    "IgnoreAnchorPoint",
-    "Position",
-    "PositionX",
-    "PositionY",
-    "RelPos",
-    "RelPosX",
-    "RelPosY",
-    "RelSize",
-    "Rotation",
-    "Scale",
-    "ScaleFullScreen",
-    "ScaleX",
-    "ScaleY",
-    "SizeX",
-    "SizeY",
-    "TouchEnabled",
-    "UseSmall",
-    "Visible",
-    "ZOrder",
+    "AnchorPointX", "AnchorPointY", "BlendFunc",    "Color",           "ID",      "IgnoreAnchorPoint",
+    "Position",     "PositionX",    "PositionY",    "RelPos",          "RelPosX", "RelPosY",
+    "RelSize",      "Rotation",     "Scale",        "ScaleFullScreen", "ScaleX",  "ScaleY",
+    "SizeX",        "SizeY",        "TouchEnabled", "UseSmall",        "Visible", "ZOrder",
 };
 
 // The common attributes of one element, gathered in one walk of the sorted

@@ -6,12 +6,12 @@
 
 #include "Common/LayoutTestSupport.h"
 #include "engine/Blending.h"
-#include "engine/Log.h"
 #include "engine/FrameStore.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrame.h"
-#include "engine/TextureStore.h"
 #include "engine/Stage.h"
+#include "engine/TextureStore.h"
 
 using layouttest::calls;
 using layouttest::LayoutTest;

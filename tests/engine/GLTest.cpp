@@ -130,7 +130,7 @@ TEST_F(GLTest, ScissorInPointsOutOfRangeIsHeldToTheViewport) {
         Box expected;
     };
     const Case cases[] = {
-        {3e9f, 0, 10, 10, {960, 0, 0, 10}},      // a node at Position="{3e9,0}"
+        {3e9f, 0, 10, 10, {960, 0, 0, 10}},  // a node at Position="{3e9,0}"
         {-3e9f, 0, 10, 10, {0, 0, 0, 10}},
         {0, 0, 1e30f, 1e30f, {0, 0, 960, 640}},  // RelSize="{1e30,1}"
         {100, 100, 2147483648.f, 40, {100, 100, 860, 40}},
