@@ -49,7 +49,7 @@ jvm_tests() {
   cmake --build build-jvm -j "$JOBS" --target jvm_tests ||
     jvm_not_run "they could not be built (a JDK 17 with its JNI headers is needed)"
   local count
-  count=$(cd build-jvm && ctest -N -R '^jvm[.]' | sed -n 's/^Total Tests: *//p')
+  count=$(cd build-jvm && ctest -N -R '^jvm[.]' | sed -n 's/^Total Tests: *//p') || count=0
   [ "${count:-0}" -gt 0 ] || jvm_not_run "ctest found none in build-jvm"
   (cd build-jvm && ctest -j "$JOBS" --output-on-failure --timeout 300 --no-tests=error -R '^jvm[.]') ||
     { echo "FAILED: JVM tests" >&2; exit 1; }
