@@ -26,6 +26,35 @@ configure() { # dir, extra cmake args...
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 }
 
+jvm_not_run() {
+  echo "FAILED: the JVM tests did not run: $*" >&2
+  exit 1
+}
+
+# The JDK from JAVA_HOME when set, else the javac on the path.
+jvm_tests() {
+  local javac
+  if [ -n "${JAVA_HOME:-}" ]; then
+    javac="$JAVA_HOME/bin/javac"
+    [ -x "$javac" ] || jvm_not_run "JAVA_HOME ($JAVA_HOME) holds no bin/javac"
+  else
+    javac=$(command -v javac 2>/dev/null) || jvm_not_run "no javac on the path (install default-jdk-headless)"
+    javac=$(readlink -f "$javac")
+  fi
+  local bin
+  bin=$(dirname "$javac")
+  [ -x "$bin/java" ] || jvm_not_run "no java beside $javac"
+  configure build-jvm -DVOSTREL_TESTS=ON -DJava_JAVAC_EXECUTABLE="$javac" -DJava_JAVA_EXECUTABLE="$bin/java" ||
+    jvm_not_run "build-jvm could not be configured"
+  cmake --build build-jvm -j "$JOBS" --target jvm_tests ||
+    jvm_not_run "they could not be built (a JDK 17 with its JNI headers is needed)"
+  local count
+  count=$(cd build-jvm && ctest -N -R '^jvm[.]' | sed -n 's/^Total Tests: *//p') || count=0
+  [ "${count:-0}" -gt 0 ] || jvm_not_run "ctest found none in build-jvm"
+  (cd build-jvm && ctest -j "$JOBS" --output-on-failure --timeout 300 --no-tests=error -R '^jvm[.]') ||
+    { echo "FAILED: JVM tests" >&2; exit 1; }
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -42,11 +71,9 @@ case "${1:-}" in
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build-asan && ctest -j "$JOBS" --output-on-failure --timeout 300)
     # The platform bridge in a JVM, without sanitizers (a JVM does not load
-    # their runtimes cleanly).
+    # their runtimes cleanly). Not running them is a failure, not a pass.
     if [ -d tests/jvm ]; then
-      configure build-jvm -DVOSTREL_TESTS=ON
-      cmake --build build-jvm -j "$JOBS" --target jvm_tests
-      (cd build-jvm && ctest -j "$JOBS" --output-on-failure --timeout 300 -R '^jvm[.]')
+      jvm_tests
     fi
     # The connection tests again under ThreadSanitizer.
     if [ -d tests/NetCenter ]; then

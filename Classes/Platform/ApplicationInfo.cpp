@@ -7,25 +7,23 @@
 #include "Common/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
-#include "engine/HostDouble.h"
+#include "Platform/PlatformImpl.h"
 
 namespace {
 
 std::mutex s_instanceLock;
 ApplicationInfo* s_info = nullptr;  // s_instanceLock
 
-// Host queries the platform interface does not carry yet.
+// The host's answers, all through the platform interface.
 uint64_t hostGameId() {
-    const std::string text = engine::HostDouble::get().query("getGameID");
-    if (text.empty() || text[0] < '0' || text[0] > '9') return 0;
-    return std::strtoull(text.c_str(), nullptr, 10);
+    // The host's signed 64-bit value is the unsigned id's bit pattern.
+    return static_cast<uint64_t>(PlatformImpl::getInstance()->getGameID());
 }
 bool hostIsMyCardVersion() {
-    const std::string text = engine::HostDouble::get().query("isMyCardVersion");
-    return text == "1" || text == "true";
+    return PlatformImpl::getInstance()->isMyCardVersion();
 }
 std::string hostPackageName() {
-    return engine::HostDouble::get().query("getPackageName");
+    return PlatformImpl::getPackageName();
 }
 
 ApplicationInfo::ServiceAddress address(const char* host, int port = 0) {
@@ -117,7 +115,7 @@ void ApplicationInfo::setPageAddress(Page page, const std::string& url) {
 }
 
 std::string ApplicationInfo::getVersionStr() const {
-    return engine::HostDouble::get().getVersion();
+    return PlatformImpl::getInstance()->getAppVersion();
 }
 
 void ApplicationInfo::getProducts(std::vector<ProductItem*>& out) {

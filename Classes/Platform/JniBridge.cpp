@@ -137,6 +137,9 @@ bool callHostDouble(int method, const std::vector<HostValue>& args, HostValue& r
         result.text = answer;
     } else if (kind == 'Z') {
         result.number = (answer == "true" || std::strtoll(answer.c_str(), nullptr, 10) != 0) ? 1 : 0;
+    } else if (kind == 'J' && !answer.empty() && answer[0] >= '0' && answer[0] <= '9') {
+        // A long carries unsigned 64-bit ids as their bit pattern.
+        result.number = static_cast<long long>(std::strtoull(answer.c_str(), nullptr, 10));
     } else {
         result.number = std::strtoll(answer.c_str(), nullptr, 10);
     }

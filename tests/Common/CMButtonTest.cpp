@@ -53,8 +53,10 @@ TEST_F(CMButtonTest, OverlayDrawsOnlyWhilePressed) {
 
     // A new frame mid-press: the new overlay shows in the same step.
     ASSERT_TRUE(b->setNormalFrame("cm_other.png"));
+    // (The old overlay's block may be reused at once: check what it draws, not its address.)
     engine::Sprite* second = b->getOverlay();
-    EXPECT_NE(overlay, second);
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(127, second->getOpacity());
     stage.frame();
     EXPECT_EQ("ButtonClickEffect", drawnProgram(second));
     EXPECT_EQ("cm_other.png", engine::DrawRecorder::get().recordOf(second)->texture);

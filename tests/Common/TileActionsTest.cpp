@@ -150,8 +150,8 @@ TEST_F(TileActionsTest, SplitTilesFlickersThroughItsBentTime) {
 TEST_F(TileActionsTest, ClearTilesStatusShowsTheNodeWholeAgain) {
     m_node->runAction(CCTurnOnTiles::create(1.f, engine::GridSize(4, 3)));
     engine::Stage::get().step(0.5);
-    engine::TiledGrid* left = tiles();
-    ASSERT_NE(nullptr, left);
+    ASSERT_NE(nullptr, tiles());
+    EXPECT_EQ(engine::GridSize(4, 3), tiles()->getGridSize());
     EXPECT_EQ(6, shownCount());
     m_node->stopAllActions();
 
@@ -159,8 +159,8 @@ TEST_F(TileActionsTest, ClearTilesStatusShowsTheNodeWholeAgain) {
     clear->retain();
     clear->start(m_node);
     engine::TiledGrid* fresh = tiles();
+    // A fresh whole grid (compared by its cells: the old grid's block may be reused).
     ASSERT_NE(nullptr, fresh);
-    EXPECT_NE(left, fresh);
     EXPECT_TRUE(fresh->isActive());
     EXPECT_EQ(engine::GridSize(1, 1), fresh->getGridSize());
     EXPECT_EQ(fresh->getOriginalTile(0, 0), fresh->getTile(0, 0));

@@ -63,6 +63,7 @@ protected:
         tabs = new TestTabs(&log);
         ASSERT_TRUE(tabs->init());
         ASSERT_FALSE(tabs->hasError());
+        tabs->setPosition(480, 320);  // the window's centre, as the dialog manager places dialogs
         scene->addChild(tabs);
         tabs->release();
         alive.reset(tabs);

@@ -31,6 +31,7 @@ protected:
         FaceUI::resetOwnerInfoRequests();
         FaceUI::setOwnerInfoOpener(&UserInfoViewer_Show);
         face = FaceUI::create("face");
+        face->setPosition(0, 640);  // the HUD's top-left corner, as its layout puts it
         hud->addChild(face);
         frame();
     }

@@ -102,11 +102,7 @@ protected:
     }
 
     static void stepFor(float seconds) { engine::Stage::get().stepFor(seconds); }
-    static void tapNode(const engine::Node* node) {
-        const engine::Vec2 at = layouttouch::worldCentre(node);
-        engine::TouchInjector::get().began(1, at);
-        engine::TouchInjector::get().ended(1, at);
-    }
+    static void tapNode(const engine::Node* node) { layouttouch::tapNode(node); }
 
     // The store (building type 4) at a level; -1 leaves the player without one.
     void setStore(int level) {

@@ -12,6 +12,7 @@
 #include "Common/CursorTextField.h"
 #include "Common/SMessage.h"
 #include "DevServer.h"
+#include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
 #include "MsgBox/SpendBoxTestSupport.h"
 #include "UI/Dialog/ArcSlider.h"
@@ -140,6 +141,7 @@ TEST_F(SShipEnterNumberBoxTest, BuildModeRangesCostsAndColours) {
     hold(1000, 1000, 1000);  // 10 corvettes by metal, 20 by He3, 50 by money
     SShipEnterNumberBox* box = show(0, kCorvette);
     ASSERT_NE(box, nullptr);
+    boxplacement::expectPlaced(box, "SShipEnterNumberBox");
     EXPECT_EQ(box->getParent(), hud);
     EXPECT_EQ(box->getZOrder(), 200);
     EXPECT_EQ(box->getPriority(), -200);

@@ -13,6 +13,7 @@
 #include "UI/MsgBox/STradingSellBox.h"
 #include "engine/EditDialog.h"
 #include "engine/LabelTTF.h"
+#include "support/BoxPlacement.h"
 
 using namespace msgboxtest;
 
@@ -79,6 +80,7 @@ protected:
 TEST_F(STradingSellBoxTest, PriceCountFeeAndOffer) {
     STradingSellBox* box = open(1001, 0, 10);
     ASSERT_NE(box, nullptr);
+    boxplacement::expectPlaced(box, "STradingSellBox");
     EXPECT_EQ(box->getParent(), hud);
     EXPECT_EQ(box->getZOrder(), 200);
     EXPECT_EQ(sounds(), std::vector<std::string>{"EPopup"});

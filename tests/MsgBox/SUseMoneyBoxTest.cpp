@@ -10,6 +10,7 @@
 #include "UI/MsgBox/SUseMoneyBox.h"
 #include "engine/TouchDelegate.h"
 #include "engine/TouchDispatcher.h"
+#include "support/BoxPlacement.h"
 
 using namespace spendboxtest;
 
@@ -211,6 +212,7 @@ protected:
 TEST_F(SEctypeUseMoneyBoxTest, EachUseBuildsABoxThatGoesWhenItCloses) {
     engine::WeakRef<SEctypeUseMoneyBox> first(showEctype(20, 20, -1));
     ASSERT_TRUE(first.get());
+    boxplacement::expectPlaced(first.get(), "SEctypeUseMoneyBox");
     EXPECT_EQ(first.get()->getParent(), hud);
     EXPECT_EQ(first.get()->getZOrder(), 199);
     EXPECT_TRUE(hud->hasMsgBox());

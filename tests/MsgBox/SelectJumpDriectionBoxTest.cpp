@@ -7,6 +7,7 @@
 #include "engine/FrameStore.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "support/BoxPlacement.h"
 
 using namespace msgboxtest;
 
@@ -75,6 +76,7 @@ TEST_F(SelectJumpDriectionBoxTest, DefaultDirectionNudgesOnlyItsArrow) {
     show(2);
     ASSERT_EQ(boxes().size(), 1u);
     Box* b = boxes().front();
+    boxplacement::expectPlaced(b, "SelectJumpDriectionBox");
     EXPECT_EQ(b->getZOrder(), 201);
     EXPECT_EQ(b->getPriority(), -2100);
     EXPECT_EQ(sounds(), std::vector<std::string>{"EPopup"});

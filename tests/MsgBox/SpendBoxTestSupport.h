@@ -134,11 +134,7 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    static bool tapNode(engine::Node* node) {
-        if (!node) return false;
-        engine::TouchInjector::get().tap(layouttouch::worldCentre(node));
-        return true;
-    }
+    static bool tapNode(engine::Node* node) { return layouttouch::tapNode(node); }
     static std::vector<std::string> sounds() {
         std::vector<std::string> out;
         for (const auto& c : engine::AudioRecorder::get().calls())

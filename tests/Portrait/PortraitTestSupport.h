@@ -175,11 +175,7 @@ protected:
         if (!server.sendRecord(id, payload)) return false;
         return stepUntil(posted);
     }
-    static bool tapNode(engine::Node* node) {
-        if (!node) return false;
-        engine::TouchInjector::get().tap(layouttouch::worldCentre(node));
-        return true;
-    }
+    static bool tapNode(engine::Node* node) { return layouttouch::tapNode(node); }
 
     engine::testing::EngineGuard guard;
     testsupport::GameServerSession session;

@@ -6,20 +6,47 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "Platform/ApplicationInfo.h"
-#include "engine/HostDouble.h"
+#include "Platform/JniBridge.h"
 #include "support/EngineReset.h"
 
 namespace {
+
+// The host behind the bridge, as a JVM back end would answer.
+struct Host {
+    std::string gameId = "18446744073709551615";
+    std::string version = "3.0.1";
+    std::string packageName = "com.qel.vostrel2";
+    bool myCard = false;
+};
+Host s_host;
+
+bool answer(int method, const std::vector<JniBridge::HostValue>&, JniBridge::HostValue& result) {
+    switch (method) {
+        case JniBridge::kGetGameID:
+            result.number = static_cast<long long>(std::stoull(s_host.gameId));  // a Java long
+            return true;
+        case JniBridge::kGetAppVersion:
+            result.text = s_host.version;
+            return true;
+        case JniBridge::kGetPackageName:
+            result.text = s_host.packageName;
+            return true;
+        case JniBridge::kIsMyCardVersion:
+            result.number = s_host.myCard ? 1 : 0;
+            return true;
+        default:
+            return false;  // unreachable: the method's default
+    }
+}
 
 class ApplicationInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::testing::resetEngine();
         LocalizedStrings::resetForTest();
+        s_host = Host();
+        JniBridge::setJvmBackend(answer);
         CCGetCurrentLanguage();
-        engine::HostDouble::get().setQuery("getGameID", "18446744073709551615");
-        engine::HostDouble::get().setQuery("getPackageName", "com.qel.vostrel2");
-        engine::HostDouble::get().setVersion("3.0.1");
         ApplicationInfo::releaseInstance();
         info = ApplicationInfo::getInstance();
         // One distinct host per setting: "h<n>.test", the account service with a port.
@@ -40,6 +67,7 @@ protected:
         ApplicationInfo::releaseInstance();
         CCSetCurrentLanguage(0);
         LocalizedStrings::resetForTest();
+        JniBridge::setJvmBackend(nullptr);
         engine::testing::resetEngine();
     }
     ApplicationInfo* info = nullptr;
@@ -138,7 +166,7 @@ TEST_F(ApplicationInfoTest, AddressesPerBuilderAndLanguage) {
 }
 
 TEST_F(ApplicationInfoTest, CardPaymentChannelOnlyForLanguageOneInTheCardEdition) {
-    engine::HostDouble::get().setQuery("isMyCardVersion", "1");
+    s_host.myCard = true;
     CCSetCurrentLanguage(1);
     EXPECT_EQ(info->getProductsInfoUrl(),
               "http://h7.test/api/get_game_card.php?g_id=" + kId + "&p_name=mycard");
@@ -170,12 +198,28 @@ TEST_F(ApplicationInfoTest, PercentEncodingKeepsOnlyUnreservedCharacters) {
     EXPECT_EQ(ApplicationInfo::urlEncode(""), "");
 }
 
-TEST_F(ApplicationInfoTest, GameIdFromTheHostAtConstruction) {
+TEST_F(ApplicationInfoTest, IdentityFromTheHostThroughTheBridge) {
     EXPECT_EQ(info->getGameId(), 18446744073709551615ull);
     EXPECT_EQ(info->getDeviceType(), "android");
-    engine::HostDouble::get().setQuery("getGameID", "junk");
+    // What a phone's host answers reaches the version and every address.
+    s_host.gameId = "4242";
+    s_host.version = "3.1.0";
+    engine::testing::resetEngine();  // forgets the version asked before
+    ApplicationInfo::releaseInstance();
+    ApplicationInfo* fresh = ApplicationInfo::getInstance();
+    EXPECT_EQ(fresh->getGameId(), 4242u);
+    EXPECT_EQ(fresh->getVersionStr(), "3.1.0");
+    CCSetCurrentLanguage(0);
+    EXPECT_EQ(fresh->getServerInfoUrl(0), "http://conf.vostrel2.example/appconf/4242/server_config");
+    EXPECT_NE(fresh->getOnlieServiceUrl().find("/game/service/4242?"), std::string::npos);
+    EXPECT_NE(fresh->getOnlieServiceUrl().find("&game_ver=3.1.0&"), std::string::npos);
+    // A host that cannot be reached: game id 0, version "1.0".
+    JniBridge::setJvmBackend(
+        [](int, const std::vector<JniBridge::HostValue>&, JniBridge::HostValue&) { return false; });
+    engine::testing::resetEngine();
     ApplicationInfo::releaseInstance();
     EXPECT_EQ(ApplicationInfo::getInstance()->getGameId(), 0u);
+    EXPECT_EQ(ApplicationInfo::getInstance()->getVersionStr(), "1.0");
 }
 
 TEST_F(ApplicationInfoTest, ProductsAreCopiedWithAllFields) {

@@ -8,6 +8,8 @@
 #include "UI/Main/SelectServerUI.h"
 #include "UI/Main/SplashScreen.h"
 #include "engine/LabelTTF.h"
+#include "support/BoxPlacement.h"
+#include "support/LayoutTouch.h"
 
 using shelltest::ShellTest;
 
@@ -175,9 +177,9 @@ TEST_F(ScreensTest, MaintenanceNoticeOpensPagesAndItsCloseEndsTheGame) {
         engine::LabelTTF* label = nullptr;
         ASSERT_NE(notice->FindControl(&label, "2/1"), nullptr);
         EXPECT_EQ(label->getString(), "Down for an hour");
-        notice->onForumBtnClicked(nullptr, nullptr);
-        notice->onFacebookBtnClicked(nullptr, nullptr);
-        notice->onLivesupportBtnClicked(nullptr, nullptr);
+        frames(30);  // the frame slides in
+        boxplacement::expectPlaced(notice, "MaintenanceUI");
+        for (const char* button : {"2/2", "2/3", "2/4"}) ASSERT_TRUE(layouttouch::tap(notice->getLayoutRoot(), button));
         std::vector<std::string> kinds;
         for (const auto& call : host.calls())
             if (call.name == "LoadURL" && !call.args.empty()) kinds.push_back(call.args[0]);
@@ -191,7 +193,11 @@ TEST_F(ScreensTest, MaintenanceNoticeOpensPagesAndItsCloseEndsTheGame) {
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(MaintenanceUI::s_pDialog, second);
     first->release();
-    second->onCloseBtnClicked(nullptr, nullptr);
+    view->addChild(second, 3);
+    frames(30);
+    EXPECT_FALSE(engine::Stage::get().quitRequested());
+    ASSERT_TRUE(layouttouch::tap(second->getLayoutRoot(), "-1/2/1"));  // the frame's close button
+    frames(30);  // the frame slides out
     EXPECT_TRUE(engine::Stage::get().quitRequested());
     CCSetCurrentLanguage(0);
 }

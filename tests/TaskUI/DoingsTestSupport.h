@@ -219,11 +219,7 @@ protected:
         return n;
     }
 
-    static bool tapNode(engine::Node* node) {
-        if (!node) return false;
-        engine::TouchInjector::get().tap(layouttouch::worldCentre(node));
-        return true;
-    }
+    static bool tapNode(engine::Node* node) { return layouttouch::tapNode(node); }
     static bool logHas(const std::string& text) { return engine::Log::contains(text); }
 
     engine::testing::EngineGuard guard;

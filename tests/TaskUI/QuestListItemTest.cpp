@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         QuestTest::SetUp();
         list = SScale9ButtonList::create(900, 1200);
-        list->setPosition(engine::Vec2(30, 1200));
+        list->setPosition(engine::Vec2(30, 600));  // its first rows in the window
         scene->addChild(list);
     }
     QuestListItem* addRow(const Task& t) {

@@ -13,6 +13,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
+#include "Platform/ApplicationInfo.h"
 #include "Platform/JniBridgeJvm.h"
 #include "Platform/PlatformImpl.h"
 #include "UI/Main/MainUICtrl.h"
@@ -50,6 +51,12 @@ std::string run(const std::string& op) {
     std::string email = "pilot\xF0\x9F\x9A\x80@example.com";
     if (op == "retrieveGuestAuth") p->retrieveGuestAuth();
     else if (op == "getAppVersion") return p->getAppVersion();
+    else if (op == "appGameId") return std::to_string(ApplicationInfo::getInstance()->getGameId());
+    else if (op == "appVersion") return ApplicationInfo::getInstance()->getVersionStr();
+    else if (op == "appServerInfoUrl") return ApplicationInfo::getInstance()->getServerInfoUrl(0);
+    else if (op == "appAnnounceUrl") return ApplicationInfo::getInstance()->getAnnounceUrl();
+    else if (op == "appProductsInfoUrl") return ApplicationInfo::getInstance()->getProductsInfoUrl();
+    else if (op == "appStoreUrl") return ApplicationInfo::getInstance()->getAppStoreAppraiseUrl();
     else if (op == "requestBuyProduct") p->requestBuyProduct(18446744073709551615ULL, "credits_100");
     else if (op == "requestMyCardBuyProduct") p->requestMyCardBuyProduct(42, "mc_1", "Credits \xF0\x9F\x9A\x80", 150);
     else if (op == "getFaceBookFriendsTrue") p->getFaceBookFriends(true);

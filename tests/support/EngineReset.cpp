@@ -1,5 +1,7 @@
 #include "support/EngineReset.h"
 
+#include "Platform/PlatformImplAndroid.h"
+
 #include "engine/AudioRecorder.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -32,6 +34,7 @@ void resetEngine() {
     Files::get().resetForTest();
     Prefs::get().resetForTest();
     HostDouble::get().resetForTest();
+    PlatformImplAndroid::resetVersionCacheForTest();  // the host's version is asked once
     AudioRecorder::get().resetForTest();
     TextMetrics::clearFontRules();
     ReleasePool::drain();

@@ -1,6 +1,8 @@
 // Taps on controls of a built layout: find the control by its id path
 // ("2/1/3", through LayoutManager::GetChildByID), turn the centre of its
 // content into a world point and tap it through engine::TouchInjector.
+// Only points a finger could touch are tapped: a point outside the window
+// fails the test (naming the point and the id path) and nothing is injected.
 #pragma once
 
 #include <string>
@@ -19,9 +21,20 @@ namespace layouttouch {
 engine::Node* find(engine::Node* root, const std::string& path);
 // The world point of the centre of the node's content.
 engine::Vec2 worldCentre(const engine::Node* node);
+// The node's tags from its topmost parent down, "2/1/3".
+std::string idPath(const engine::Node* node);
+// Whether the world point lies in the window.
+bool inWindow(const engine::Vec2& at);
+// Taps the world point. Outside the window: a test failure naming the point
+// and `what`, nothing injected, false.
+bool tapAt(const engine::Vec2& at, const std::string& what,
+           std::vector<engine::TouchDelegate*>* claimed = nullptr);
+// Taps the centre of the node's content; false for a null node, false with
+// a failure for a centre outside the window.
+bool tapNode(const engine::Node* node, std::vector<engine::TouchDelegate*>* claimed = nullptr);
 // Taps the centre of the control at the path. False (nothing injected) when
-// the path names no control; `claimed`, when given, receives the delegates
-// that claimed the touch.
+// the path names no control or its centre lies outside the window; `claimed`,
+// when given, receives the delegates that claimed the touch.
 bool tap(engine::Node* root, const std::string& path, std::vector<engine::TouchDelegate*>* claimed = nullptr);
 
 }  // namespace layouttouch

@@ -1,5 +1,6 @@
 #include "UI/Dialog/SPopupDialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Common/LayoutManager.h"
@@ -70,7 +71,9 @@ bool SPopupDialog::initLayout() {
         engine::Log::assertFailed("SPopupDialog: no window \"2\" in " + getXmlFilePath(), __FILE__, "initLayout",
                                   __LINE__);
     }
-    if (GetContent()) GetContent()->setZOrder(1);
+    // The frame draws behind the box's content: its root came first and keeps
+    // the lowest z (a z above the content's would cover the content).
+    if (GetContent()) reorderChild(GetContent(), -1);
     if (m_titleLabel && !m_title.empty()) m_titleLabel->setString(m_title);
     return true;
 }
@@ -85,15 +88,31 @@ void SPopupDialog::reset() {
     if (m_window) m_window->setPosition(m_windowBase);
 }
 
+float SPopupDialog::fittedHeight(float height) {
+    const float e = height - 487;
+    const int n = static_cast<int>((e + 21) / 12 + 0.5f);
+    return height + 12.f * n + 3 - (e + 21);
+}
+
+void SPopupDialog::centreWindowOn(const engine::Vec2& centre, float top) {
+    // Open, the window spans x + 30 -/+ W / 2 and y + 10 up to y + 10 + its
+    // fitted height; the title bar ends its own height above its base.
+    const engine::Size2 size = m_sizeAdapted ? m_frameSize : getContentSize();
+    const float height = fittedHeight(size.height);
+    float y = centre.y - 10 - height / 2;
+    if (m_titleBar) {
+        const float titleTop = m_titleBase.y + 10;  // open: 10 above its layout place, plus its height
+        y = std::min(y, top - titleTop);
+    }
+    setPosition(centre.x - 30, y);
+}
+
 void SPopupDialog::adapterSize() {
     m_frameSize = getContentSize();
     const engine::Size2 size = m_frameSize;
     const float W = size.width;
     const float H = size.height;
-    const float e = H - 487;
-    const int n = static_cast<int>((e + 21) / 12 + 0.5f);
-    const float p = 12.f * n + 3 - (e + 21);
-    const engine::Size2 sized(W, H + p);
+    const engine::Size2 sized(W, fittedHeight(H));
     if (m_window) m_window->setContentSize(sized);
     setContentSize(sized);
     if (m_closeButton) m_closeButton->setPosition(W - 65, H - 70);

@@ -38,6 +38,14 @@ public:
     void onExit() override;
 
     void setTitle(const std::string& title);
+    // Moves the frame node so that its window, once open, is centred on
+    // `centre` (in the parent's space) with the title bar still below `top`.
+    // Boxes whose layout root is the frame call it after loading: the dialog
+    // puts its root at the window's lower-left corner, the frame centres its
+    // window on its own origin.
+    void centreWindowOn(const engine::Vec2& centre, float top);
+    // The window's height for a frame of height `height` (fitted to the lines).
+    static float fittedHeight(float height);
     void RunCloseAcion();
     void onCloseActionEnd();
     void setDestroyFun(engine::Object* target, engine::CallFn fn);

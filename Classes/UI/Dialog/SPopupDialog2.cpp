@@ -52,6 +52,9 @@ bool SPopupDialog2::initLayout() {
     }
     if (m_closeButton) m_closeButton->setVisible(false);
     if (m_titleBar) m_titleBar->setVisible(false);
+    // The frame (its mask above all) draws behind the box's content, which was
+    // added before this lazy load.
+    reorderChild(root, -1);
     setBgMaskVisibleImpl();
     return true;
 }

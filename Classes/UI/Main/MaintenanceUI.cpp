@@ -24,10 +24,13 @@ MaintenanceUI::~MaintenanceUI() {
 }
 
 void MaintenanceUI::afterInit() {
-    if (SPopupDialog* frame = dynamic_cast<SPopupDialog*>(getLayoutRoot()))
+    if (SPopupDialog* frame = dynamic_cast<SPopupDialog*>(getLayoutRoot())) {
         frame->setDestroyFun(this, ENGINE_CALLND(MaintenanceUI::onCloseBtnClicked));
-    else
+        // The notice stands on the window's centre; so does the frame's window.
+        frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
+    } else {
         engine::Log::print("MaintenanceUI::afterInit() the layout has no pop-up frame");
+    }
     CMScale9Button* button = nullptr;
     if (FindControl(&button, "2/2"))
         button->setTapFunc(this, ENGINE_CALLND(MaintenanceUI::onForumBtnClicked));

@@ -44,6 +44,9 @@ void SBuyBuildQueueBox::show(int cost, const char* format, engine::Object* targe
         SBuyBuildQueueBox* box = new SBuyBuildQueueBox();
         s_box = box;
         box->init();
+        // The frame, anchored at its centre, stands on the box's origin: the
+        // window's centre once the box is placed there.
+        if (box->getLayoutRoot()) box->getLayoutRoot()->setPosition(0, 0);
         box->setVisible(false);
         MainUICtrl::shareMainUICtrl()->addChild(box, kZOrder);
         box->release();  // the HUD holds it

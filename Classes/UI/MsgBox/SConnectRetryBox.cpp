@@ -69,6 +69,8 @@ void SConnectRetryBox::resetForTest() {
 
 void SConnectRetryBox::afterInit() {
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    // The box stands on the window's centre; so does the frame's window.
+    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     m_content = FindControl("7");
     if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SConnectRetryBox::onClose));
     if (FindControl(&m_retry, "7/1"))

@@ -61,6 +61,8 @@ void SEnterNumberBox::show(int mode, int min, int max, int propsId, bool flag, e
 
 void SEnterNumberBox::afterInit() {
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    // The box stands on the window's centre; so does the frame's window.
+    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     m_panel = FindControl("7");
     if (FindControl(&m_ok, "7/1")) m_ok->setTapFunc(this, ENGINE_CALLND(SEnterNumberBox::onConfirm), nullptr);
     FindControl(&m_name, "1/2/10");

@@ -81,6 +81,8 @@ void SItemUseBox::show(int propsId, int countSelector, bool resultToasts, engine
 void SItemUseBox::findControls() {
     if (m_use) return;
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    // The box stands on the window's centre; so does the frame's window.
+    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     if (FindControl(&m_use, "7/1")) m_use->setTapFunc(this, ENGINE_CALLND(SItemUseBox::onUse), nullptr);
     if (FindControl(&m_field, "7/2/1")) {
         m_field->setAcceptTextMask(1);

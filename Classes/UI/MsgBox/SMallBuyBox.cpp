@@ -88,6 +88,8 @@ void SMallBuyBox::show(int propsId, bool flag, engine::Object* target, engine::C
 
 void SMallBuyBox::afterInit() {
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    // The box stands on the window's centre; so does the frame's window.
+    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     m_layer = FindControl("7");
     if (FindControl(&m_list, "7/4")) m_list->setCallback(this, ENGINE_CALLND(SMallBuyBox::onBuyTypeChange));
     if (FindControl(&m_field, "7/5/1")) {

@@ -226,6 +226,8 @@ void SMallQuickBuyBox::show(int propsId, int neededCount, bool capToNeed, engine
 
 void SMallQuickBuyBox::afterInit() {
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    // The box stands on the window's centre; so does the frame's window.
+    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     m_layer = FindControl("7");
     if (FindControl(&m_list, "7/4"))
         m_list->setCallback(this, ENGINE_CALLND(SMallQuickBuyBox::onBuyTypeChange));

@@ -106,6 +106,8 @@ void SMallQuickUseBox::showMergeGem(int propsId, int count, bool flag, int minim
 
 void SMallQuickUseBox::afterInit() {
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    // The box stands on the window's centre; so does the frame's window.
+    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     if (FindControl(&m_field, "2/5/1")) {
         m_field->setAcceptTextMask(1);
         m_field->setTextChangeFunc(this, ENGINE_CALLND(SMallQuickUseBox::onNumEditChanged));

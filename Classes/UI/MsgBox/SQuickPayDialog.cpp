@@ -102,6 +102,9 @@ void SQuickPayDialog::show(int price, int count, const char* text, engine::Objec
 
 void SQuickPayDialog::afterInit() {
     m_frame = dynamic_cast<SPopupDialog2*>(getLayoutRoot());
+    // The frame, anchored at its centre, stands on the dialog's origin: the
+    // window's centre once the dialog is placed there.
+    if (m_frame) m_frame->setPosition(0, 0);
     if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SQuickPayDialog::onCancelBtnClicked), 0);
     FindControl(&m_textLabel, "2/3");
     if (FindControl(&m_buy, "2/4")) m_buy->setTapFunc(this, ENGINE_CALLND(SQuickPayDialog::onBuyBtnClicked));

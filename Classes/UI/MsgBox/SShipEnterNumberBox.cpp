@@ -133,6 +133,8 @@ void SShipEnterNumberBox::onEnter() {
         if (m_ok) guide->setGuideCMScale9Button(kOkTarget, m_ok, 0);
     }
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    // The box stands on the window's centre; so does the frame's window.
+    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SShipEnterNumberBox::onFrameClosed));
     const engine::Size2 win = engine::Stage::get().winSize();
     setPosition(win.width / 2, win.height / 2);

@@ -85,6 +85,8 @@ void STradingSellBox::setCallback(engine::Object*, engine::CallNDFn) {}
 
 void STradingSellBox::afterInit() {
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    // The box stands on the window's centre; so does the frame's window.
+    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(STradingSellBox::onFrameClosed));
     m_panel = FindControl("7");
     if (FindControl(&m_close, "1/2/1")) m_close->setTapFunc(this, ENGINE_CALLND(STradingSellBox::onClose));

@@ -84,6 +84,8 @@ void SUserMsgBox::findControls() {
     bindButtons();
     if (m_close) m_close->setTapFunc(this, ENGINE_CALLND(SUserMsgBox::onCancel), &m_closeCode);
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
+    // The box stands on the window's centre; so does the frame's window.
+    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     if (m_frame) {
         // The frame's own close and the back key answer the close code too.
         if (m_frame->getCloseButton())

@@ -4,7 +4,8 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 
 // The bridge in a real JVM. Argument "full" runs against the complete host
-// class, "missing" against the variant without getLanguage (index 28).
+// class, "missing" against the variant without getLanguage (index 28),
+// "appinfo" the service settings over the complete host class.
 public final class BridgeTest {
     private static int failures = 0;
 
@@ -26,13 +27,15 @@ public final class BridgeTest {
     }
 
     public static void main(String[] args) throws Exception {
-        final boolean missing = args.length > 0 && args[0].equals("missing");
+        final String mode = args.length > 0 ? args[0] : "full";
         // The library's own JNI_OnLoad caches the host class and its methods.
         System.loadLibrary("vostrel2");
         System.loadLibrary("vostrel2_jvmtest");
         BridgeDriver.setUp(Files.createTempDirectory("vostrel2-jvm").toString());
         try {
-            if (missing) missingMethod(); else full();
+            if (mode.equals("missing")) missingMethod();
+            else if (mode.equals("appinfo")) applicationInfo();
+            else full();
         } finally {
             BridgeDriver.tearDown();
         }
@@ -133,6 +136,30 @@ public final class BridgeTest {
         BridgeDriver.step();
         check(BridgeDriver.messageCount(2642) == 1, "account change failure posts 2642");
         BridgeDriver.setChangeAccount(false);
+    }
+
+    // The service settings ask the host through the bridge: its game id and
+    // version, not the headless defaults.
+    private static void applicationInfo() {
+        InvokeHelper.gameId = 4242L;
+        InvokeHelper.version = "3.1.0";
+        InvokeHelper.language = 0;
+        InvokeHelper.myCard = true;
+        InvokeHelper.packageName = "com.qel.vostrel2.phone";
+        InvokeHelper.initJVM();
+        String id = call("appGameId");
+        check(id.equals("4242"), "game id 4242, got " + id);
+        String version = call("appVersion");
+        check(version.equals("3.1.0"), "version 3.1.0, got " + version);
+        check(called("getGameID()") && called("getAppVersion()"), "the host was asked");
+        String config = call("appServerInfoUrl");
+        check(config.endsWith("/appconf/4242/server_config"), "configuration address carries 4242: " + config);
+        String announce = call("appAnnounceUrl");
+        check(announce.endsWith("/api/event_notice.php?gid=4242"), "announcement address carries 4242: " + announce);
+        String products = call("appProductsInfoUrl");
+        check(products.endsWith("?g_id=4242&p_name=android"), "language 0 keeps the device channel: " + products);
+        String store = call("appStoreUrl");
+        check(store.equals("market://details?id=com.qel.vostrel2.phone"), "package name from the host: " + store);
     }
 
     private static void missingMethod() {

@@ -1,0 +1,99 @@
+// Where the boxes on the sliding popup frame and the message boxes stand once
+// opened as the game opens them, on the project's own layouts: every button
+// inside the window, the frame behind its content. The items of
+// tests/fixtures/msgbox, one table.
+#include <functional>
+
+#include "MsgBox/PurchaseBoxTestSupport.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SConnectRetryBox.h"
+#include "UI/MsgBox/SEnterNumberBox.h"
+#include "UI/MsgBox/SItemUseBox.h"
+#include "UI/MsgBox/SMallBuyBox.h"
+#include "UI/MsgBox/SMallQuickBuyBox.h"
+#include "UI/MsgBox/SMallQuickUseBox.h"
+#include "UI/MsgBox/SUserMsgBox.h"
+#include "support/BoxPlacement.h"
+
+using namespace purchasetest;
+
+namespace {
+
+class PopupBoxPlacementTest : public PurchaseBoxTest {
+protected:
+    void releaseBoxes() override {
+        SEnterNumberBox::releaseInstance();
+        SItemUseBox::releaseInstance();
+        SMallBuyBox::releaseInstance();
+        SMallQuickBuyBox::releaseInstance();
+        SMallQuickUseBox::releaseInstance();
+        SUserMsgBox::releaseSingleton();
+        SCommonMsgBox::releaseSingleton();
+        SConnectRetryBox::resetForTest();
+    }
+};
+
+TEST_F(PopupBoxPlacementTest, EveryBoxStandsInsideTheWindowOnItsFrame) {
+    setBag(905, 12, 3);
+    setBag(911, 5, 0);
+    const engine::Color3B white{255, 255, 255};
+    struct Case {
+        const char* box;
+        std::function<engine::Node*()> open;
+    };
+    const Case cases[] = {
+        {"SEnterNumberBox",
+         [this]() -> engine::Node* {
+             SEnterNumberBox::show(0, 1, 7, 1001, false, calls, ENGINE_CALLND(Calls::onCall));
+             return SEnterNumberBox::getInstance();
+         }},
+        {"SItemUseBox",
+         [this]() -> engine::Node* {
+             SItemUseBox::show(905, 0, true, calls, ENGINE_CALLND(Calls::onCall));
+             return SItemUseBox::getInstance();
+         }},
+        {"SMallBuyBox",
+         []() -> engine::Node* {
+             SMallBuyBox::show(912, false, nullptr, nullptr);
+             return SMallBuyBox::getInstance();
+         }},
+        {"SMallQuickBuyBox",
+         []() -> engine::Node* {
+             SMallQuickBuyBox::show(901, 2, false, nullptr, nullptr);
+             return SMallQuickBuyBox::getInstance();
+         }},
+        {"SMallQuickUseBox",
+         [this]() -> engine::Node* {
+             SMallQuickUseBox::show(905, 5, calls, ENGINE_CALLND(Calls::onCall));
+             return SMallQuickUseBox::getInstance();
+         }},
+        {"SUserMsgBox",
+         [this, white]() -> engine::Node* {
+             SUserMsgBox* box = SUserMsgBox::getSingleton();
+             box->showMsgBox(1, "User", "Question", calls, ENGINE_CALLND(Calls::onCall), 0, white, "", "");
+             return box;
+         }},
+        {"SConnectRetryBox",
+         [this]() -> engine::Node* {
+             SConnectRetryBox::show("Connection lost", "Retry?", calls, ENGINE_CALLND(Calls::onCall));
+             return SConnectRetryBox::getInstance();
+         }},
+        {"SCommonMsgBox",
+         [this, white]() -> engine::Node* {
+             SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+             box->showMsgBox(1, "Title", "Go?", calls, ENGINE_CALLND(Calls::onCall), 0, white, "", "", true);
+             return box;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        engine::Node* box = c.open();
+        frames(60);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(boxplacement::shown(box));
+        boxplacement::expectPlaced(box, c.box);
+        box->setVisible(false);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "support/BoxPlacement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "Common/CMButton.h"
+#include "Common/CMScale9Button.h"
+#include "Common/SButton.h"
+#include "Common/SScale9Button.h"
+#include "UI/Dialog/SPopupDialog.h"
+#include "UI/Dialog/SPopupDialog2.h"
+#include "engine/ControlButton.h"
+#include "engine/Node.h"
+#include "engine/Stage.h"
+#include "support/LayoutTouch.h"
+
+namespace boxplacement {
+
+namespace {
+
+constexpr float kSlack = 0.5f;  // rounding of half-point positions
+
+std::string text(const engine::Rect2& r) {
+    std::ostringstream out;
+    out << "(" << r.getMinX() << ", " << r.getMinY() << ")-(" << r.getMaxX() << ", " << r.getMaxY() << ")";
+    return out.str();
+}
+
+bool inside(const engine::Rect2& inner, const engine::Rect2& outer) {
+    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
+           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+bool isButton(const engine::Node* node) {
+    return dynamic_cast<const SButton*>(node) || dynamic_cast<const CMButton*>(node) ||
+           dynamic_cast<const CMScale9Button*>(node) || dynamic_cast<const SScale9Button*>(node) ||
+           dynamic_cast<const engine::ControlButton*>(node);
+}
+
+void collect(engine::Node* node, std::vector<engine::Node*>& out) {
+    if (!node->isVisible()) return;
+    if (isButton(node)) out.push_back(node);
+    for (engine::Node* child : node->getChildren()) collect(child, out);
+}
+
+template <typename T>
+T* findBelow(engine::Node* node) {
+    if (T* hit = dynamic_cast<T*>(node)) return hit;
+    for (engine::Node* child : node->getChildren())
+        if (T* hit = findBelow<T>(child)) return hit;
+    return nullptr;
+}
+
+// The frame's window rectangle and its layout root; false without a frame.
+bool frameOf(engine::Node* box, engine::Node*& frame, engine::Node*& root, engine::Rect2& window) {
+    if (SPopupDialog* popup = findBelow<SPopupDialog>(box)) {
+        frame = popup;
+        root = popup->GetContent();
+        if (!popup->getWindow()) return false;
+        window = worldRect(popup->getWindow());
+        return root != nullptr;
+    }
+    if (SPopupDialog2* popup = findBelow<SPopupDialog2>(box)) {
+        frame = popup;
+        root = popup->GetContent();
+        window = worldRect(popup);
+        return root != nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+engine::Rect2 worldRect(const engine::Node* node) {
+    const engine::Size2& size = node->getContentSize();
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return engine::Rect2(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+bool shown(const engine::Node* node) {
+    for (const engine::Node* n = node; n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+std::vector<engine::Node*> buttons(engine::Node* root) {
+    std::vector<engine::Node*> out;
+    if (root) collect(root, out);
+    return out;
+}
+
+bool expectPlaced(engine::Node* box, const std::string& what) {
+    if (!box) {
+        ADD_FAILURE() << what << ": no box";
+        return false;
+    }
+    bool ok = true;
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const engine::Rect2 screen(0, 0, win.width, win.height);
+    const std::vector<engine::Node*> shownButtons = buttons(box);
+    if (shownButtons.empty()) {
+        ADD_FAILURE() << what << ": shows no button";
+        ok = false;
+    }
+    for (engine::Node* button : shownButtons) {
+        const engine::Rect2 r = worldRect(button);
+        if (!inside(r, screen)) {
+            ADD_FAILURE() << what << ": button " << layouttouch::idPath(button) << " at " << text(r)
+                          << " outside the " << win.width << " x " << win.height << " window";
+            ok = false;
+        }
+    }
+    engine::Node* frame = nullptr;
+    engine::Node* root = nullptr;
+    engine::Rect2 window;
+    if (!frameOf(box, frame, root, window)) return ok;
+    if (!inside(window, screen)) {
+        ADD_FAILURE() << what << ": frame window at " << text(window) << " outside the window";
+        ok = false;
+    }
+    const std::vector<engine::Node*> order = frame->sortedChildren();
+    const auto rootAt = std::find(order.begin(), order.end(), root);
+    for (engine::Node* child : frame->getChildren()) {
+        if (child == root || !child->isVisible()) continue;
+        if (std::find(order.begin(), order.end(), child) < rootAt) {
+            ADD_FAILURE() << what << ": content " << layouttouch::idPath(child) << " drawn beneath its frame";
+            ok = false;
+        }
+        for (engine::Node* button : buttons(child)) {
+            // Its centre, where a finger taps it, on the frame's window.
+            const engine::Vec2 at = layouttouch::worldCentre(button);
+            if (!window.containsPoint(at)) {
+                ADD_FAILURE() << what << ": button " << layouttouch::idPath(button) << " centred at (" << at.x
+                              << ", " << at.y << ") off its frame's window " << text(window);
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
+}  // namespace boxplacement

@@ -1,0 +1,29 @@
+// Where a box stands once it is open: every button it shows lies inside the
+// window (a finger can reach it), and on a popup frame the frame lies behind
+// the content (under it on screen and drawn before it).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
+
+namespace boxplacement {
+
+// The node's content rectangle in world points.
+engine::Rect2 worldRect(const engine::Node* node);
+// The node and all its parents are visible.
+bool shown(const engine::Node* node);
+// Every shown button below `root`, in tree order.
+std::vector<engine::Node*> buttons(engine::Node* root);
+// Test failures naming `what`, the id path and the rectangles: a shown
+// button outside the window; on a popup frame, the frame's window outside
+// the window, a button of the content centred off the frame's window, or the
+// frame drawn over its content. False when any was found.
+bool expectPlaced(engine::Node* box, const std::string& what);
+
+}  // namespace boxplacement
