@@ -10,10 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
-#include <ctime>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -118,11 +118,13 @@ void BM_BuildFacebookFriendList(benchmark::State& state) {
     for (size_t i = 0; i < friends.size(); ++i) {
         friends[i].qelId = static_cast<int64_t>(i);
         friends[i].facebookId = static_cast<int64_t>(i) * 7;
-        std::snprintf(friends[i].name, sizeof(friends[i].name), "friend %u", static_cast<unsigned>(i % 100000));
+        std::snprintf(friends[i].name, sizeof(friends[i].name), "friend %u",
+                      static_cast<unsigned>(i % 100000));
     }
     char* probe = nullptr;
     sendMsg.get_MSG_REQUEST_FABCEBOOKFRIENDLIST(probe, friends);
-    const uintptr_t above = (reinterpret_cast<uintptr_t>(probe + 8) - reinterpret_cast<uintptr_t>(friends.data())) & 4095;
+    const uintptr_t above =
+        (reinterpret_cast<uintptr_t>(probe + 8) - reinterpret_cast<uintptr_t>(friends.data())) & 4095;
     delete[] probe;
     recordBench(state, 8 + sizeof(FacebookFriend) * friends.size(), [&sendMsg, &friends] {
         char* out = nullptr;

@@ -113,8 +113,9 @@ void runPool(benchmark::State& state) {
     net->setGamePhase(true);
     Sink* sink = new Sink();
     for (int k = 0; k < ids; ++k)
-        engine::Notifier::get().addObserver(sink, reads ? ENGINE_NOTIFY(Sink::onMsgRead) : ENGINE_NOTIFY(Sink::onMsg),
-                                            std::to_string(kRecordId + k));
+        engine::Notifier::get().addObserver(
+            sink, reads ? ENGINE_NOTIFY(Sink::onMsgRead) : ENGINE_NOTIFY(Sink::onMsg),
+            std::to_string(kRecordId + k));
 
     // The helper cuts one receive after the other, as a connection thread
     // fed by a fast peer; each waits in the hand-off until it was posted.
@@ -276,10 +277,10 @@ int main(int argc, char** argv) {
                "receive pool, 16 B, one id:", "");
     printRatio(reporter, "NetReceivePool/record_bytes:16/ids:4/reads:0/real_time", "BareLoop/record_bytes/16",
                "receive pool, 16 B, 4 mixed ids:", " (goal 0.5)");
-    printRatio(reporter, "NetReceivePool/record_bytes:2048/ids:1/reads:0/real_time", "Memcpy/record_bytes/2048",
-               "receive pool, 2 KiB:", " (goal 0.5)");
-    printRatio(reporter, "NetReceivePool/record_bytes:2048/ids:1/reads:1/real_time", "Memcpy/record_bytes/2048",
-               "receive pool, 2 KiB, payload read:", " (goal 0.5)");
+    printRatio(reporter, "NetReceivePool/record_bytes:2048/ids:1/reads:0/real_time",
+               "Memcpy/record_bytes/2048", "receive pool, 2 KiB:", " (goal 0.5)");
+    printRatio(reporter, "NetReceivePool/record_bytes:2048/ids:1/reads:1/real_time",
+               "Memcpy/record_bytes/2048", "receive pool, 2 KiB, payload read:", " (goal 0.5)");
     printRatio(reporter, "HandOff/record_bytes/2048/real_time", "Memcpy/record_bytes/2048",
                "turn-taking floor, 2 KiB records:", " (what the turns alone allow)");
     printRatio(reporter, "NetReceivePool/record_bytes:2048/ids:1/reads:1/real_time",

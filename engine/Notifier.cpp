@@ -441,10 +441,11 @@ void Notifier::postIdEach(int id, size_t count, Object* (*make)(void*), void (*a
         return f->make(f->context);
     };
     void (*afterFixed)(Object*, void*) = nullptr;
-    if (after) afterFixed = [](Object* o, void* c) {
-        Fixed* f = static_cast<Fixed*>(c);
-        f->after(o, f->context);
-    };
+    if (after)
+        afterFixed = [](Object* o, void* c) {
+            Fixed* f = static_cast<Fixed*>(c);
+            f->after(o, f->context);
+        };
     m_impl->run(count, makeFixed, afterFixed, &fixed);
 }
 

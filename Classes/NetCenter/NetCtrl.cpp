@@ -13,17 +13,17 @@
 
 #include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
-#include "NetCenter/MsgHead.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
+#include "NetCenter/MsgHead.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "UI/Widget/TextInput.h"
-#include "engine/FrameStore.h"
 #include "engine/Clock.h"
+#include "engine/FrameStore.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
 #include "engine/Notifier.h"
@@ -51,7 +51,8 @@ constexpr size_t kRecordsAhead = 48;
 
 // Wall-clock milliseconds: the socket's waits run in real time.
 inline int64_t steadyMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -400,7 +401,8 @@ void NetCtrl::waitForReply() {
     if (!queued && waited >= timeout) {
         m_waitingForReply.store(false);
         m_awaitingReply.store(false);
-        engine::Log::print("NetCtrl::waitForReply() no reply to %d within %d ms", m_awaitedId.load(), timeout);
+        engine::Log::print("NetCtrl::waitForReply() no reply to %d within %d ms", m_awaitedId.load(),
+                           timeout);
         return;
     }
     // A queued record waits for room to leave. Short enough for the close

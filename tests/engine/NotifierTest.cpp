@@ -429,7 +429,8 @@ TEST_F(NotifierTest, RunOfMixedIdsKeepsTheRulesOfSinglePosts) {
 
     // More ids than a run holds at once: every post still reaches its own.
     Notifier::get().reset();
-    for (int id = 0; id < 12; ++id) Notifier::get().addObserver(o[id % 4], ENGINE_NOTIFY(Probe::onRun), std::to_string(id));
+    for (int id = 0; id < 12; ++id)
+        Notifier::get().addObserver(o[id % 4], ENGINE_NOTIFY(Probe::onRun), std::to_string(id));
     std::vector<Probe*> objects;
     std::vector<std::string> want;
     run.ids.clear();

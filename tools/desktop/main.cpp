@@ -41,7 +41,8 @@
 namespace {
 
 const char kUsage[] =
-    "usage: vostrel2 [--server ADDRESS:PORT] [--account ID] [--key KEY] [--timeout SECONDS] [--idle SECONDS]\n"
+    "usage: vostrel2 [--server ADDRESS:PORT] [--account ID] [--key KEY] [--timeout SECONDS] [--idle "
+    "SECONDS]\n"
     "               [--verbose]\n"
     "  --server   login server (numeric IPv4) named by the configuration; default: a local scripted\n"
     "             server on 127.0.0.1\n"
@@ -291,11 +292,13 @@ int main(int argc, char** argv) {
             const double netMs = static_cast<double>(NetCtrl::shareNetCtrl()->getConnectThreadCpuNs()) / 1e6;
             if (server.empty()) {
                 const double serverMs = static_cast<double>(script.cpuNs()) / 1e6;
-                std::printf("login CPU: connection thread %.1f ms, local servers %.1f ms (%.2fx, goal 2x), "
-                            "whole process %.1f ms\n",
-                            netMs, serverMs, serverMs > 0 ? netMs / serverMs : 0.0, processCpuMs());
+                std::printf(
+                    "login CPU: connection thread %.1f ms, local servers %.1f ms (%.2fx, goal 2x), "
+                    "whole process %.1f ms\n",
+                    netMs, serverMs, serverMs > 0 ? netMs / serverMs : 0.0, processCpuMs());
             } else {
-                std::printf("login CPU: connection thread %.1f ms, whole process %.1f ms\n", netMs, processCpuMs());
+                std::printf("login CPU: connection thread %.1f ms, whole process %.1f ms\n", netMs,
+                            processCpuMs());
             }
             rc = 0;
             break;
@@ -327,14 +330,15 @@ int main(int argc, char** argv) {
         // The idle home view: frames go on, nothing is asked of the server.
         NetCtrl* net = NetCtrl::shareNetCtrl();
         const int64_t before = net->getConnectThreadCpuNs();
-        const auto idleEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(idle * 1000));
+        const auto idleEnd =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(idle * 1000));
         while (std::chrono::steady_clock::now() < idleEnd && !stage.hasEnded()) {
             stage.step(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
         const double usedMs = static_cast<double>(net->getConnectThreadCpuNs() - before) / 1e6;
-        std::printf("idle home view: connection thread used %.1f ms of CPU in %.0f s (%.2f %% of a core)\n", usedMs,
-                    idle, usedMs / (idle * 10.0));
+        std::printf("idle home view: connection thread used %.1f ms of CPU in %.0f s (%.2f %% of a core)\n",
+                    usedMs, idle, usedMs / (idle * 10.0));
     }
     std::fflush(stdout);
 
