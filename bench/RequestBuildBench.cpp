@@ -2,11 +2,18 @@
 // benchmarks time, in the same run, memcpy of the same number of bytes into a
 // buffer kept between copies ("memcpy_ns") and into a new buffer freed again
 // ("alloc_memcpy_ns"), and report the builder's speed as a fraction of each
-// ("of_memcpy", "of_alloc_memcpy"; 1 = as fast).
+// ("of_memcpy", "of_alloc_memcpy"; 1 = as fast). The references copy between
+// buffers placed apart modulo 4 KiB (the fast kind of copy); the builders
+// get their arguments as the client makes them, the friend list in a vector
+// allocated just before the builder allocates its hand-over buffer, whose
+// list then lies 8 bytes above the vector's modulo 4 KiB ("dst_above_src").
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -30,23 +37,28 @@ double secondsSince(Clock::time_point start) {
 }
 
 // Nanoseconds per memcpy of `bytes` from a 16-byte aligned source, as the
-// builders' arguments are, to an aligned destination.
+// builders' arguments are, to an aligned destination 2 KiB away modulo 4 KiB.
 double memcpyNs(size_t bytes, bool allocate) {
-    std::vector<char> source(bytes, 'x');
-    std::unique_ptr<char[]> kept(new char[bytes]);
+    const size_t span = (bytes + 4095) / 4096 * 4096;
+    char* block = static_cast<char*>(std::aligned_alloc(4096, 2 * span + 4096));
+    char* source = block;
+    char* kept = block + span + 2048;
+    std::memset(source, 'x', bytes);
     long long runs = 0;
     const Clock::time_point start = Clock::now();
     do {
         for (int i = 0; i < 1000; ++i) {
-            char* to = allocate ? new char[bytes] : kept.get();
+            char* to = allocate ? new char[bytes] : kept;
             benchmark::DoNotOptimize(to);
-            std::memcpy(to, source.data(), bytes);
+            std::memcpy(to, source, bytes);
             benchmark::ClobberMemory();
             if (allocate) delete[] to;
         }
         runs += 1000;
     } while (secondsSince(start) < 0.2);
-    return secondsSince(start) * 1e9 / static_cast<double>(runs);
+    const double ns = secondsSince(start) * 1e9 / static_cast<double>(runs);
+    std::free(block);
+    return ns;
 }
 
 // Times the loop, then the references, and reports the fractions.
@@ -103,11 +115,23 @@ BENCHMARK(BM_BuildCountedFleetList);
 void BM_BuildFacebookFriendList(benchmark::State& state) {
     SendMsg sendMsg;
     std::vector<FacebookFriend> friends(static_cast<size_t>(state.range(0)));
+    for (size_t i = 0; i < friends.size(); ++i) {
+        friends[i].qelId = static_cast<int64_t>(i);
+        friends[i].facebookId = static_cast<int64_t>(i) * 7;
+        std::snprintf(friends[i].name, sizeof(friends[i].name), "friend %u",
+                      static_cast<unsigned>(i % 100000));
+    }
+    char* probe = nullptr;
+    sendMsg.get_MSG_REQUEST_FABCEBOOKFRIENDLIST(probe, friends);
+    const uintptr_t above =
+        (reinterpret_cast<uintptr_t>(probe + 8) - reinterpret_cast<uintptr_t>(friends.data())) & 4095;
+    delete[] probe;
     recordBench(state, 8 + sizeof(FacebookFriend) * friends.size(), [&sendMsg, &friends] {
         char* out = nullptr;
         benchmark::DoNotOptimize(sendMsg.get_MSG_REQUEST_FABCEBOOKFRIENDLIST(out, friends));
         delete[] out;
     });
+    state.counters["dst_above_src"] = static_cast<double>(above);
 }
 BENCHMARK(BM_BuildFacebookFriendList)->Arg(1)->Arg(SendMsg::kFacebookFriendMax);
 

@@ -1,10 +1,13 @@
 // The receive pool's whole hand-off, judged against reference loops in the
 // same run. Per iteration one 64 KiB receive is cut into records on a helper
 // thread playing the connection thread, handed to the benchmark thread (the
-// main thread), posted there to one observer, and the helper waits until it
-// was posted; the benchmark thread waits for each receive as the hand-off
-// does (a short spin, then a sleep). Debug log lines are off, as a build that
-// wants speed has them.
+// main thread), posted there to one observer per id, and the helper waits
+// until it was posted; the benchmark thread waits for each receive as the
+// hand-off does (a short spin, then a sleep). Debug log lines are off, as a
+// build that wants speed has them. The pool runs as the client meets it:
+//   ids:1   one id, an observer that counts the length
+//   ids:4   four ids in turn (1206 to 1209), one observer each
+//   reads:1 the observer reads every payload byte, as a handler does
 //
 // References, over the same bytes:
 //   BareLoop  allocates, copies and calls one function per record (16 bytes)
@@ -19,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,7 +49,7 @@ constexpr int kRecordId = 1206;
 // fast kind.
 class Receive {
 public:
-    explicit Receive(int recordSize) {
+    explicit Receive(int recordSize, int ids = 1) {
         const int perReceive = kReceiveSize / recordSize;
         m_size = static_cast<size_t>(perReceive) * recordSize;
         m_block = static_cast<char*>(std::aligned_alloc(4096, m_size + 8192));
@@ -55,8 +59,9 @@ public:
             char* r = m_bytes + static_cast<size_t>(i) * recordSize;
             r[0] = static_cast<char>(recordSize & 0xFF);
             r[1] = static_cast<char>(recordSize >> 8);
-            r[2] = static_cast<char>(kRecordId & 0xFF);
-            r[3] = static_cast<char>(kRecordId >> 8);
+            const int id = kRecordId + i % ids;
+            r[2] = static_cast<char>(id & 0xFF);
+            r[3] = static_cast<char>(id >> 8);
             for (int b = 4; b < recordSize; ++b) r[b] = static_cast<char>(i + b);
         }
     }
@@ -75,12 +80,31 @@ private:
 class Sink : public engine::Object {
 public:
     void onMsg(engine::Object* object) { bytes += static_cast<SMessage*>(object)->GetMsgLength(); }
+    // Reads every byte of the record, eight at a time.
+    void onMsgRead(engine::Object* object) {
+        const SMessage* msg = static_cast<SMessage*>(object);
+        const char* p = msg->getMsgData();
+        const int n = msg->GetMsgLength();
+        uint64_t s = 0;
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            s += w;
+        }
+        for (; i < n; ++i) s += static_cast<unsigned char>(p[i]);
+        sum += s;
+        bytes += n;
+    }
     long bytes = 0;
+    uint64_t sum = 0;
 };
 
 void runPool(benchmark::State& state) {
     const int recordSize = static_cast<int>(state.range(0));
-    const Receive chunk(recordSize);
+    const int ids = static_cast<int>(state.range(1));
+    const bool reads = state.range(2) != 0;
+    const Receive chunk(recordSize, ids);
     const int perReceive = static_cast<int>(chunk.size()) / recordSize;
 
     engine::Stage::get();
@@ -88,7 +112,10 @@ void runPool(benchmark::State& state) {
     net->init();
     net->setGamePhase(true);
     Sink* sink = new Sink();
-    engine::Notifier::get().addObserver(sink, ENGINE_NOTIFY(Sink::onMsg), "1206");
+    for (int k = 0; k < ids; ++k)
+        engine::Notifier::get().addObserver(
+            sink, reads ? ENGINE_NOTIFY(Sink::onMsgRead) : ENGINE_NOTIFY(Sink::onMsg),
+            std::to_string(kRecordId + k));
 
     // The helper cuts one receive after the other, as a connection thread
     // fed by a fast peer; each waits in the hand-off until it was posted.
@@ -121,6 +148,7 @@ void runPool(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(round) * perReceive * recordSize);
     if (posted < round * perReceive) state.SkipWithError("not every record was posted");
 
+    benchmark::DoNotOptimize(sink->sum);
     engine::Notifier::get().removeAllObservers(sink);
     sink->release();
     net->release();
@@ -226,7 +254,14 @@ void printRatio(const RatioReporter& rep, const char* pool, const char* referenc
 
 }  // namespace
 
-BENCHMARK(runPool)->Name("NetReceivePool/record_bytes")->Arg(16)->Arg(2048)->UseRealTime();
+BENCHMARK(runPool)
+    ->Name("NetReceivePool")
+    ->ArgNames({"record_bytes", "ids", "reads"})
+    ->Args({16, 1, 0})
+    ->Args({16, 4, 0})
+    ->Args({2048, 1, 0})
+    ->Args({2048, 1, 1})
+    ->UseRealTime();
 BENCHMARK(runBareLoop)->Name("BareLoop/record_bytes")->Arg(16);
 BENCHMARK(runMemcpy)->Name("Memcpy/record_bytes")->Arg(2048);
 BENCHMARK(runHandOff)->Name("HandOff/record_bytes")->Arg(2048)->UseRealTime();
@@ -238,14 +273,18 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    printRatio(reporter, "NetReceivePool/record_bytes/16/real_time", "BareLoop/record_bytes/16",
-               "receive pool, 16-byte records:", " (goal 0.5)");
-    printRatio(reporter, "NetReceivePool/record_bytes/2048/real_time", "Memcpy/record_bytes/2048",
-               "receive pool, 2 KiB records:", " (goal 0.5)");
+    printRatio(reporter, "NetReceivePool/record_bytes:16/ids:1/reads:0/real_time", "BareLoop/record_bytes/16",
+               "receive pool, 16 B, one id:", "");
+    printRatio(reporter, "NetReceivePool/record_bytes:16/ids:4/reads:0/real_time", "BareLoop/record_bytes/16",
+               "receive pool, 16 B, 4 mixed ids:", " (goal 0.5)");
+    printRatio(reporter, "NetReceivePool/record_bytes:2048/ids:1/reads:0/real_time",
+               "Memcpy/record_bytes/2048", "receive pool, 2 KiB:", " (goal 0.5)");
+    printRatio(reporter, "NetReceivePool/record_bytes:2048/ids:1/reads:1/real_time",
+               "Memcpy/record_bytes/2048", "receive pool, 2 KiB, payload read:", " (goal 0.5)");
     printRatio(reporter, "HandOff/record_bytes/2048/real_time", "Memcpy/record_bytes/2048",
                "turn-taking floor, 2 KiB records:", " (what the turns alone allow)");
-    printRatio(reporter, "NetReceivePool/record_bytes/2048/real_time", "HandOff/record_bytes/2048/real_time",
-               "receive pool, 2 KiB records:", " of the floor");
+    printRatio(reporter, "NetReceivePool/record_bytes:2048/ids:1/reads:1/real_time",
+               "HandOff/record_bytes/2048/real_time", "receive pool, 2 KiB, payload read:", " of the floor");
     benchmark::Shutdown();
     return 0;
 }

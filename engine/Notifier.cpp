@@ -91,8 +91,10 @@ bool decimalName(const std::string& name, int* id) {
 
 struct Notifier::Impl {
     mutable SpinLock mutex;
-    // The list last found by its id (cleared when a list is dropped).
-    NameList* lastById = nullptr;
+    // Lists last found by their ids, by the id's low bits (an entry is
+    // cleared when its list is dropped).
+    static constexpr size_t kIdCache = 16;
+    NameList* idCache[kIdCache] = {};
     // Lists dropped by a reset while a post walked them: kept until it ends.
     std::vector<ListPtr> retired;
     // Bumped under the lock by every addition, removal and reset: a run of
@@ -125,7 +127,8 @@ struct Notifier::Impl {
                 auto id = byId.find(list.id);
                 if (id != byId.end() && id->second.get() == &list) byId.erase(id);
             }
-            if (lastById == &list) lastById = nullptr;
+            NameList*& cached = idCache[cacheSlot(list.id)];
+            if (cached == &list) cached = nullptr;
             byName.erase(it);
             return;
         }
@@ -193,35 +196,71 @@ struct Notifier::Impl {
         finish(list);
     }
 
-    // Posts each object in turn under the list found for `id`, `after`
-    // running after each. Between posts, and between the observers of one
-    // post, the lock is taken only when something changed meanwhile: a
-    // list being walked is never swept, so its entries stay in place.
-    void run(int id, size_t n, Object* (*make)(void*), void (*after)(Object*, void*), void* ctx) {
-        NameList* list = nullptr;
-        uint64_t seen = 0;
-        size_t count = 0;
-        auto refresh = [&] {
-            std::lock_guard<SpinLock> lock(mutex);
-            if (list != nullptr && list->retired) {
-                finish(list);
-                list = nullptr;
-            }
-            if (list == nullptr) {
-                list = findById(id);
-                if (list != nullptr) ++list->posting;
-            }
-            count = list != nullptr ? list->entries.size() : 0;
-            seen = changes.load(std::memory_order_relaxed);
-        };
-        refresh();
+    // Posts each object in turn under the list of the id it is made with,
+    // `after` running after each. The lists met are held (walked) for the
+    // whole run, a few at a time, so their entries stay in place: between
+    // posts, and between the observers of one post, the lock is taken only
+    // when something changed meanwhile or an id is met for the first time.
+    struct Held {
+        int id;
+        NameList* list;  // null: nobody observes the id
+        size_t count;    // entries a post reaches (added later wait)
+    };
+    static constexpr size_t kHeld = 8;
+
+    // Lock held.
+    void refreshHeld(Held* held, size_t n, uint64_t& seen) {
         for (size_t k = 0; k < n; ++k) {
-            Object* object = make(ctx);
-            if (changes.load(std::memory_order_acquire) != seen) refresh();
+            Held& h = held[k];
+            if (h.list != nullptr && h.list->retired) {
+                finish(h.list);
+                h.list = nullptr;
+            }
+            if (h.list == nullptr) {
+                h.list = findById(h.id);
+                if (h.list != nullptr) ++h.list->posting;
+            }
+            h.count = h.list != nullptr ? h.list->entries.size() : 0;
+        }
+        seen = changes.load(std::memory_order_relaxed);
+    }
+
+    void run(size_t n, Object* (*make)(void*, int*), void (*after)(Object*, void*), void* ctx) {
+        Held held[kHeld];
+        size_t nHeld = 0;
+        size_t evict = 0;
+        uint64_t seen = changes.load(std::memory_order_acquire);
+        for (size_t k = 0; k < n; ++k) {
+            int id = 0;
+            Object* object = make(ctx, &id);
+            if (changes.load(std::memory_order_acquire) != seen) {
+                std::lock_guard<SpinLock> lock(mutex);
+                refreshHeld(held, nHeld, seen);
+            }
+            Held* h = nullptr;
+            for (size_t i = 0; i < nHeld; ++i) {
+                if (held[i].id == id) {
+                    h = &held[i];
+                    break;
+                }
+            }
+            if (h == nullptr) {
+                std::lock_guard<SpinLock> lock(mutex);
+                if (nHeld < kHeld) {
+                    h = &held[nHeld++];
+                } else {
+                    h = &held[evict];
+                    evict = (evict + 1) % kHeld;
+                    if (h->list != nullptr) finish(h->list);
+                }
+                h->id = id;
+                h->list = nullptr;
+                refreshHeld(held, nHeld, seen);
+            }
             // Entries added from here on wait for the next post.
-            const size_t upTo = count;
-            for (size_t i = 0; list != nullptr && i < upTo; ++i) {
-                const Entry& e = *list->entries[i];
+            const size_t upTo = h->count;
+            for (size_t i = 0; h->list != nullptr && i < upTo; ++i) {
+                const Entry& e = *h->list->entries[i];
                 if (!e.live.load(std::memory_order_acquire)) continue;
                 Object* target = e.target;
                 if (target->getReferenceCount() <= 0) continue;
@@ -230,25 +269,29 @@ struct Notifier::Impl {
                 (target->*e.callback)(object);
                 target->release();
                 if (changes.load(std::memory_order_acquire) != seen) {
-                    NameList* before = list;
-                    refresh();
-                    if (list != before) break;  // dropped by a reset: this post ends
+                    NameList* before = h->list;
+                    std::lock_guard<SpinLock> lock(mutex);
+                    refreshHeld(held, nHeld, seen);
+                    if (h->list != before) break;  // dropped by a reset: this post ends
                 }
             }
             if (after) after(object, ctx);
         }
-        if (list == nullptr) return;
+        if (nHeld == 0) return;
         std::lock_guard<SpinLock> lock(mutex);
-        finish(list);
+        for (size_t i = 0; i < nHeld; ++i)
+            if (held[i].list != nullptr) finish(held[i].list);
     }
 
     // Lock held.
+    static size_t cacheSlot(int id) { return static_cast<unsigned>(id) % kIdCache; }
     NameList* findById(int id) {
-        if (lastById != nullptr && lastById->id == id) return lastById;
+        NameList*& cached = idCache[cacheSlot(id)];
+        if (cached != nullptr && cached->id == id) return cached;
         auto it = byId.find(id);
         if (it == byId.end()) return nullptr;
-        lastById = it->second.get();
-        return lastById;
+        cached = it->second.get();
+        return cached;
     }
 
     // The end of a walk; lock held.
@@ -385,7 +428,40 @@ void Notifier::postIdEach(int id, size_t count, Object* (*make)(void*), void (*a
         }
         return;
     }
-    m_impl->run(id, count, make, after, context);
+    // One id for every object: the run of mixed ids with a fixed id.
+    struct Fixed {
+        int id;
+        Object* (*make)(void*);
+        void (*after)(Object*, void*);
+        void* context;
+    } fixed{id, make, after, context};
+    Object* (*makeFixed)(void*, int*) = [](void* c, int* outId) {
+        Fixed* f = static_cast<Fixed*>(c);
+        *outId = f->id;
+        return f->make(f->context);
+    };
+    void (*afterFixed)(Object*, void*) = nullptr;
+    if (after)
+        afterFixed = [](Object* o, void* c) {
+            Fixed* f = static_cast<Fixed*>(c);
+            f->after(o, f->context);
+        };
+    m_impl->run(count, makeFixed, afterFixed, &fixed);
+}
+
+void Notifier::postEachById(size_t count, Object* (*make)(void*, int*), void (*after)(Object*, void*),
+                            void* context) {
+    if (make == nullptr) return;
+    if (!MainQueue::isMainThread()) {
+        for (size_t k = 0; k < count; ++k) {
+            int id = 0;
+            Object* object = make(context, &id);
+            postId(id, object);  // asserts and goes through the main queue
+            if (after) after(object, context);
+        }
+        return;
+    }
+    m_impl->run(count, make, after, context);
 }
 
 int Notifier::observerCount(const std::string& name) const {
@@ -408,7 +484,7 @@ void Notifier::reset() {
             m_impl->retired.push_back(kv.second);
         }
     }
-    m_impl->lastById = nullptr;
+    for (NameList*& cached : m_impl->idCache) cached = nullptr;
     m_impl->changes.fetch_add(1, std::memory_order_release);
     m_impl->byName.clear();
     m_impl->byId.clear();

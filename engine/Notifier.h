@@ -37,6 +37,11 @@ public:
     // with less locking between them.
     void postIdEach(int id, size_t count, Object* (*make)(void* context), void (*after)(Object* object, void* context),
                     void* context);
+    // The same for objects of mixed ids: `make(context, &id)` makes each and
+    // names the id it is posted under. The lists of the ids met are looked
+    // up once per run, not once per object.
+    void postEachById(size_t count, Object* (*make)(void* context, int* id), void (*after)(Object* object, void* context),
+                      void* context);
 
     // For tests.
     int observerCount(const std::string& name) const;

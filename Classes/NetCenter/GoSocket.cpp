@@ -7,17 +7,24 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/Log.h"
 
-GoSocket::GoSocket() : m_fd(-1), m_address{}, m_port(0) {}
+GoSocket::GoSocket() : m_fd(-1), m_address{}, m_port(0) {
+    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0) engine::Log::print("GoSocket::GoSocket() eventfd error: %d", errno);
+}
 
-GoSocket::~GoSocket() {}
+GoSocket::~GoSocket() {
+    if (m_wakeFd >= 0) ::close(m_wakeFd);
+}
 
 void GoSocket::setConnectAddreas(const char* address, unsigned short port) {
     if (address == nullptr) return;
@@ -144,6 +151,27 @@ int GoSocket::waitReadable(int ms) {
     const int pr = ::poll(&p, 1, ms);
     if (pr < 0) return errno == EINTR ? 0 : -1;
     return pr > 0 ? 1 : 0;
+}
+
+int GoSocket::waitReady(int ms, bool writable) {
+    const int fd = m_fd.load();
+    if (fd < 0) return -1;
+    pollfd p[2] = {{fd, static_cast<short>(writable ? POLLIN | POLLOUT : POLLIN), 0}, {m_wakeFd, POLLIN, 0}};
+    const int pr = ::poll(p, m_wakeFd >= 0 ? 2 : 1, ms);
+    if (pr < 0) return errno == EINTR ? 0 : -1;
+    if (pr > 0 && (p[1].revents & POLLIN) != 0) {
+        uint64_t count = 0;
+        const ssize_t n = ::read(m_wakeFd, &count, sizeof(count));  // clears it
+        (void)n;
+    }
+    return pr > 0 ? 1 : 0;
+}
+
+void GoSocket::wake() {
+    if (m_wakeFd < 0) return;
+    const uint64_t one = 1;
+    const ssize_t n = ::write(m_wakeFd, &one, sizeof(one));
+    (void)n;
 }
 
 int GoSocket::getError() const {

@@ -4,7 +4,7 @@
 //
 // Threads: used by the connection thread. The descriptor is atomic so that
 // another thread may shut the socket down (shutdownSocket) to unblock it, or
-// close it while the connection thread is parked.
+// close it while the connection thread is parked; any thread may wake().
 #pragma once
 
 #include <atomic>
@@ -32,6 +32,12 @@ public:
     // Waits up to `ms` for bytes to read (or the peer's close). 1 readable,
     // 0 time-out, -1 error.
     int waitReadable(int ms);
+    // Waits up to `ms` for bytes to read (or the peer's close), for room to
+    // write when `writable`, or for a wake(). 1 ready or woken, 0 time-out,
+    // -1 error or no socket.
+    int waitReady(int ms, bool writable);
+    // Ends a waitReady on another thread now, or the next one when none waits.
+    void wake();
     int getError() const;
     int CloseSocket();
     int CleanConnent();
@@ -49,6 +55,7 @@ public:
 
 private:
     std::atomic<int> m_fd;
+    int m_wakeFd = -1;  // an eventfd, for wake()
     char m_address[16];
     unsigned short m_port;
 };

@@ -1,8 +1,11 @@
 #include "NetCenter/NetCtrl.h"
 
 #include <arpa/inet.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -10,17 +13,17 @@
 
 #include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
-#include "NetCenter/MsgHead.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
+#include "NetCenter/MsgHead.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "UI/Widget/TextInput.h"
-#include "engine/FrameStore.h"
 #include "engine/Clock.h"
+#include "engine/FrameStore.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
 #include "engine/Notifier.h"
@@ -45,6 +48,13 @@ constexpr auto kHandOffSpin = std::chrono::microseconds(50);
 
 // How far ahead of its post a record is fetched.
 constexpr size_t kRecordsAhead = 48;
+
+// Wall-clock milliseconds: the socket's waits run in real time.
+inline int64_t steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 inline void cpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -192,9 +202,20 @@ void NetCtrl::threadLeft() {
 }
 
 void NetCtrl::wakeThread() {
-    std::lock_guard<std::mutex> lk(m_threadLock);
-    m_wake = true;
-    m_threadCv.notify_all();
+    {
+        std::lock_guard<std::mutex> lk(m_threadLock);
+        m_wake = true;
+        m_threadCv.notify_all();
+    }
+    m_socket.wake();
+}
+
+int64_t NetCtrl::getConnectThreadCpuNs() const {
+    const int clock = m_threadClock.load();
+    if (clock == -1) return -1;
+    timespec ts{};
+    if (clock_gettime(static_cast<clockid_t>(clock), &ts) != 0) return -1;
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
 void NetCtrl::askMainThread(void (NetCtrl::*fn)(float)) {
@@ -203,6 +224,7 @@ void NetCtrl::askMainThread(void (NetCtrl::*fn)(float)) {
 
 void NetCtrl::connectLoginStart(int generation) {
     t_generation = generation;
+    pthread_setname_np(pthread_self(), "vostrel-net");
     // Only one thread uses the socket and the buffer: wait until every older
     // thread has left (they all see a newer generation).
     {
@@ -211,6 +233,8 @@ void NetCtrl::connectLoginStart(int generation) {
         // m_threadsRunning counts this thread too; a newer one may be waiting.
     }
     if (!stale(generation)) {
+        clockid_t clock;
+        if (pthread_getcpuclockid(pthread_self(), &clock) == 0) m_threadClock.store(static_cast<int>(clock));
         if (m_closeFlag.load()) {
             disConnect();
             initSocketData();
@@ -255,6 +279,7 @@ void NetCtrl::connectLoginStart(int generation) {
             }
         }
     }
+    if (!stale(generation)) m_threadClock.store(-1);
     t_generation = -1;
     threadLeft();
 }
@@ -336,6 +361,8 @@ void NetCtrl::doUpdate(int generation) {
                 return m_wake || stale(generation) || m_closeFlag.load();
             });
             m_wake = false;
+        } else if (m_gamePhase.load() && !m_gotData.load()) {
+            waitForReply();
         }
         if (stale(generation) || m_closeFlag.load()) continue;
 
@@ -358,6 +385,31 @@ void NetCtrl::doUpdate(int generation) {
         excuteDisposeMsg();
         excuteSendHeartBeat();
     }
+}
+
+void NetCtrl::waitForReply() {
+    // Seen by a push made after the queue was looked at (both under the send
+    // lock), which then wakes the wait.
+    m_waitingForReply.store(true);
+    bool queued;
+    {
+        std::lock_guard<std::mutex> lk(m_sendLock);
+        queued = !m_sendPool.empty();
+    }
+    const int timeout = m_replyTimeoutMs.load();
+    const int64_t waited = steadyMs() - m_awaitedSinceMs.load();
+    if (!queued && waited >= timeout) {
+        m_waitingForReply.store(false);
+        m_awaitingReply.store(false);
+        engine::Log::print("NetCtrl::waitForReply() no reply to %d within %d ms", m_awaitedId.load(),
+                           timeout);
+        return;
+    }
+    // A queued record waits for room to leave. Short enough for the close
+    // flag and the heartbeat to be seen in time.
+    const int ms = queued ? 100 : static_cast<int>(std::min<int64_t>(100, timeout - waited));
+    if (m_socket.waitReady(ms, queued) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_waitingForReply.store(false);
 }
 
 void NetCtrl::disConnect() {
@@ -408,8 +460,11 @@ void NetCtrl::replaceRecBytes(int unread) {
 
 void NetCtrl::pushSendDataToPool(char* buffer) {
     if (buffer == nullptr) return;
-    std::lock_guard<std::mutex> lk(m_sendLock);
-    m_sendPool.push_back(buffer);
+    {
+        std::lock_guard<std::mutex> lk(m_sendLock);
+        m_sendPool.push_back(buffer);
+    }
+    if (m_waitingForReply.load()) m_socket.wake();
 }
 
 void NetCtrl::popSendData() {
@@ -448,7 +503,11 @@ void NetCtrl::excuteSend() {
     if (m_frontSent == 0 && id != kHeartBeatId) {
         engine::Log::debug("==== %s ==== usSize = %d,\tusType = %d", "excuteSend", size, id);
     }
-    if (id != kHeartBeatId) m_awaitingReply.store(true);
+    if (id != kHeartBeatId) {
+        m_awaitedId.store(id);
+        m_awaitedSinceMs.store(steadyMs());
+        m_awaitingReply.store(true);
+    }
     int sent = 0;
     const bool ok = m_socket.sendData(rec + m_frontSent, size - m_frontSent, 0, &sent);
     const int err = m_socket.getError();
@@ -681,28 +740,18 @@ void NetCtrl::disposeMessage(float delta) {
     // just before its post (read in place from its bytes) and is released
     // once its notification returned, after a copy of its payload when
     // somebody still holds it. Observers are found by the id's number, no
-    // name is built, and a run of records with one id is posted in one go.
-    engine::Notifier& notifier = engine::Notifier::get();
+    // name is built, and all the records are posted in one run.
     const SMessage::Record* recs = m_postRecs.data();
     const size_t count = m_postRecs.size();
     // The records were written on the connection thread's core: fetch the
     // first lines at once, the rest ahead of use (makePosted).
     for (size_t i = 0; i < count && i < kRecordsAhead; i += 4) __builtin_prefetch(recs + i);
-    size_t from = 0;
-    PostRun run{recs, nullptr, nullptr};
-    for (const RecordBytes& stretch : m_postBytesRuns) {
-        const SMessage::Record* end = recs + stretch.end;
-        run.next = recs + from;
-        run.base = stretch.bytes->data();
-        for (const SMessage::Record* at = run.next; at != end;) {
-            const int id = at->id;
-            const SMessage::Record* stop = at + 1;
-            while (stop != end && stop->id == id) ++stop;
-            run.next = at;
-            notifier.postIdEach(id, static_cast<size_t>(stop - at), &NetCtrl::makePosted, &NetCtrl::afterPost, &run);
-            at = stop;
-        }
-        from = stretch.end;
+    PostRun run{recs, recs, nullptr, nullptr, nullptr, nullptr};
+    if (!m_postBytesRuns.empty()) {
+        run.stretch = m_postBytesRuns.data();
+        run.base = run.stretch->bytes->data();
+        run.stretchEnd = recs + run.stretch->end;
+        engine::Notifier::get().postEachById(count, &NetCtrl::makePosted, &NetCtrl::afterPost, &run);
     }
     if (run.spare != nullptr) run.spare->release();
     for (RecordBytes& stretch : m_postBytesRuns) stretch.bytes->release();
@@ -717,10 +766,17 @@ void NetCtrl::disposeMessage(float delta) {
     m_postedCv.notify_all();
 }
 
-engine::Object* NetCtrl::makePosted(void* context) {
+engine::Object* NetCtrl::makePosted(void* context, int* id) {
     PostRun* run = static_cast<PostRun*>(context);
     __builtin_prefetch(run->next + kRecordsAhead);  // a fetch past the end never faults
+    // The stretches' ends follow the records' order.
+    while (run->next == run->stretchEnd) {
+        ++run->stretch;
+        run->base = run->stretch->bytes->data();
+        run->stretchEnd = run->first + run->stretch->end;
+    }
     const SMessage::Record& r = *run->next++;
+    *id = r.id;
     // The message of a record that nobody kept serves the next one.
     SMessage* spare = run->spare;
     run->spare = nullptr;

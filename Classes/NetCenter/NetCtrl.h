@@ -17,6 +17,9 @@
 //    to hand over what it cut and to wait in the hand-off; the main thread to
 //    take them over and to say they were posted (handlers run outside it).
 //    Flags and the state are atomics, readable by both threads.
+//  - in the game phase, while a reply is awaited, the connection thread
+//    waits in poll for bytes, for room to send, or for a push (which wakes
+//    it); a request unanswered for kReplyTimeoutMs is no longer awaited.
 //  - a connection (to the login or the game server) starts with an empty
 //    receive buffer and no received messages: nothing of an old connection is
 //    posted on a new one.
@@ -52,6 +55,8 @@ public:
     // Time-outs that keep a blocked thread from outliving a retry or close.
     static constexpr int kConnectTimeoutMs = 10000;
     static constexpr int kLoginRecvTimeoutMs = 30000;
+    // A request unanswered this long is no longer awaited (the loop idles).
+    static constexpr int kReplyTimeoutMs = 5000;
 
     static NetCtrl* shareNetCtrl();
     static void releaseNetCtrl();
@@ -75,6 +80,10 @@ public:
     bool isGamePhase() const { return m_gamePhase.load(); }
     void setGamePhase(bool game) { m_gamePhase.store(game); }
     bool isAwaitingReply() const { return m_awaitingReply.load(); }
+    // For tests: how long a request is awaited (kReplyTimeoutMs by default).
+    void setReplyTimeoutMs(int ms) { m_replyTimeoutMs.store(ms); }
+    // CPU time the running connection thread has used, in ns; -1 when none runs.
+    int64_t getConnectThreadCpuNs() const;
     bool isConnectThreadRunning() const;
     int getConnectThreadCount() const;  // started and not yet left
 
@@ -426,6 +435,10 @@ private:
     void handOverCut();
     void clearRecMsgs();
     void askMainThread(void (NetCtrl::*fn)(float));
+    // Connection thread, game phase: waits while a reply is awaited, until
+    // bytes arrive, a queued record can leave, or it is woken; gives up
+    // awaiting a reply that took too long.
+    void waitForReply();
     void failedReceive(int generation);
     // A stretch of handed-over records and the bytes they lie in, held for
     // them: the records before index `end`.
@@ -433,14 +446,18 @@ private:
         SMessage::Bytes* bytes;
         size_t end;
     };
-    // The posting of the records: the next to make a message of, the bytes
-    // it lies in, and a posted message nobody kept, to be made the next.
+    // The posting of the records: the next to make a message of, the
+    // stretch of bytes it lies in (and where that stretch's records end),
+    // and a posted message nobody kept, to be made the next.
     struct PostRun {
         const SMessage::Record* next;
+        const SMessage::Record* first;
+        const SMessage::Record* stretchEnd;
+        const RecordBytes* stretch;
         char* base;
         SMessage* spare;
     };
-    static engine::Object* makePosted(void* context);
+    static engine::Object* makePosted(void* context, int* id);
     static void afterPost(engine::Object* object, void* context);
     // A receive finds everything before it cut and no record waiting for its
     // post in the buffer: it starts at the buffer's start.
@@ -484,6 +501,12 @@ private:
     std::atomic<bool> m_heartBeatEnabled{false};
     std::atomic<bool> m_gotData{true};
     std::atomic<bool> m_awaitingReply{true};
+    std::atomic<int64_t> m_awaitedSinceMs{0};  // when the awaited request left
+    std::atomic<int> m_awaitedId{0};
+    std::atomic<int> m_replyTimeoutMs{kReplyTimeoutMs};
+    // The thread waits in waitForReply: a push wakes it.
+    std::atomic<bool> m_waitingForReply{false};
+    std::atomic<int> m_threadClock{-1};  // the running thread's CPU clock
 
 public:
     std::atomic<bool> mIsAnotherDeviceLogin{false};

@@ -42,15 +42,12 @@ int recordSize(const R&) {
     return static_cast<int>(sizeof(R));
 }
 
-// Copies a large block in pieces of at most 2 KiB. One large copy goes by the
-// processor's string move, which runs many times slower when the destination
-// lies a few bytes past the source modulo 4 KiB, as the hand-over buffer of a
-// list allocated right after its source does.
-void copyInPieces(char* dst, const void* src, size_t bytes) {
-    const char* from = static_cast<const char*>(src);
-    const size_t kPiece = 2048;
-    for (size_t at = 0; at < bytes; at += kPiece)
-        std::memcpy(dst + at, from + at, std::min(kPiece, bytes - at));
+// Copies a block in one memcpy, which for a large block checks itself
+// whether its destination lies just above its source modulo 4 KiB (a copy
+// that would be several times slower) and then copies another way; pieces
+// would each be too small for that check.
+void copyBytes(char* dst, const void* src, size_t bytes) {
+    std::memcpy(dst, src, bytes);
 }
 
 // Copies the first `count` elements of `src` (clamped to 0..capacity) into
@@ -63,7 +60,7 @@ int copyCounted(void* dst, size_t elementSize, int capacity, const void* src, in
             engine::Log::print("SendMsg::copyCounted() null array with count %d, nothing copied", count);
         return 0;
     }
-    copyInPieces(static_cast<char*>(dst), src, static_cast<size_t>(n) * elementSize);
+    copyBytes(static_cast<char*>(dst), src, static_cast<size_t>(n) * elementSize);
     return n;
 }
 
@@ -74,7 +71,7 @@ void copyWhole(void* dst, const void* src, size_t bytes) {
         engine::Log::print("SendMsg::copyWhole() null source, field left as constructed");
         return;
     }
-    copyInPieces(static_cast<char*>(dst), src, bytes);
+    copyBytes(static_cast<char*>(dst), src, bytes);
 }
 
 // The session key goes whole when set, as 128 zero bytes otherwise.
@@ -1187,8 +1184,7 @@ int SendMsg::get_MSG_REQUEST_FABCEBOOKFRIENDLIST(char*& out, const std::vector<F
     std::memcpy(buffer, head, sizeof(head));
     const int32_t n = count;
     std::memcpy(buffer + 4, &n, sizeof(n));
-    if (count > 0)
-        copyInPieces(buffer + 8, friends.data(), sizeof(FacebookFriend) * static_cast<size_t>(count));
+    if (count > 0) copyBytes(buffer + 8, friends.data(), sizeof(FacebookFriend) * static_cast<size_t>(count));
     out = buffer;
     return static_cast<int>(size);
 }

@@ -426,3 +426,43 @@ TEST_F(Connection, TwoHundredThousandRecordsLeaveAtMostTheRingInTheLog) {
         ++n;
     }
 }
+
+TEST_F(Connection, UnansweredRequestLeavesTheThreadWaitingNotSpinning) {
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    net->pushSendDataToPool(queued(rec(1100, 4)));  // the game server never answers
+    ASSERT_TRUE(stepUntil([this] { return gameGot(1100).size() == 1; }, frame));
+    ASSERT_TRUE(net->isAwaitingReply());
+    const int64_t cpuBefore = net->getConnectThreadCpuNs();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    stepFor(2000, frame);
+    const int64_t cpuAfter = net->getConnectThreadCpuNs();
+    const auto wallNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - wallBefore)
+            .count();
+    ASSERT_GE(cpuBefore, 0);
+    ASSERT_GE(cpuAfter, cpuBefore);
+    EXPECT_TRUE(net->isAwaitingReply());  // still within the time-out
+    EXPECT_LT(double(cpuAfter - cpuBefore), 0.05 * double(wallNs))
+        << "connection thread CPU over " << wallNs << " ns";
+
+    // A request queued during the wait leaves, and the reply is posted.
+    net->pushSendDataToPool(queued(rec(1623, 4)));
+    ASSERT_TRUE(stepUntil([this] { return gameGot(1623).size() == 1; }, frame));
+    ASSERT_TRUE(game.sendRecord(1));
+    ASSERT_TRUE(stepUntil([this] { return gotCount(1) == 1; }, frame));
+    EXPECT_FALSE(net->isAwaitingReply());
+}
+
+TEST_F(Connection, UnansweredRequestStopsBeingAwaitedAfterTheTimeOut) {
+    net->setReplyTimeoutMs(300);
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    net->pushSendDataToPool(queued(rec(1100, 4)));
+    ASSERT_TRUE(stepUntil([this] { return gameGot(1100).size() == 1; }, frame));
+    ASSERT_TRUE(stepUntil(
+        [] { return engine::Log::has("NetCtrl::waitForReply() no reply to 1100 within 300 ms"); }, frame));
+    EXPECT_FALSE(net->isAwaitingReply());
+    EXPECT_TRUE(net->isConnected());
+    // A late reply is still posted.
+    ASSERT_TRUE(game.sendRecord(2));
+    EXPECT_TRUE(stepUntil([this] { return gotCount(2) == 1; }, frame));
+}

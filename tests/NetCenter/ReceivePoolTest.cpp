@@ -442,3 +442,33 @@ TEST_F(NetCtrlPool, MessagesKeptOrWatchedAfterTheirPostAreNeverReusedForTheNext)
     }
     for (SMessage* m : kept) m->release();
 }
+
+TEST_F(NetCtrlPool, MixedIdsAcrossMovedBytesArePostedInArrivalOrder) {
+    // Records of five ids in turn, some cut from the buffer's old bytes and
+    // some from the new ones after a move; an observer the first record adds
+    // hears from the second on.
+    Recorder* late = new Recorder();
+    late->frame = &frame;
+    recorder->onGot = [late](SMessage*) {
+        if (late->got.empty() && !engine::Notifier::get().isObserving(late, "2")) late->observe("2");
+    };
+    const int ids[] = {1, 2, 3, 7, 1206};
+    std::vector<std::vector<uint8_t>> sent;
+    bool moved = false;
+    for (int i = 0; i < 30; ++i) {
+        sent.push_back(pattern(ids[i % 5], 40000 + i, i));
+        const int fill = net->getRecFillPos();
+        ASSERT_TRUE(feed(sent.back()));
+        moved |= net->getRecFillPos() < fill;
+    }
+    ASSERT_TRUE(moved);
+    postAll();
+    ASSERT_EQ(recorder->got.size(), sent.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(recorder->got[i].id, ids[i % 5]) << i;
+        EXPECT_EQ(recorder->got[i].bytes, sent[i]) << i;
+    }
+    EXPECT_EQ(late->got.size(), 6u);  // every id-2 record
+    engine::Notifier::get().removeAllObservers(late);
+    late->release();
+}

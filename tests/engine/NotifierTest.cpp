@@ -387,4 +387,66 @@ TEST_F(NotifierTest, RunOfPostsKeepsTheRulesOfSinglePosts) {
     for (Probe* p : {b, c, d, o[0], o[1], o[2]}) p->release();
 }
 
+TEST_F(NotifierTest, RunOfMixedIdsKeepsTheRulesOfSinglePosts) {
+    // postEachById posts o1..o4 under 5, 6, 5, 6. a (on 5) removes b from 6
+    // and adds c there during o1: o2 reaches c, not b. c resets the centre
+    // during o2 and adds d to 5: o3 reaches d, o4 nobody.
+    Probe* o[4] = {new Probe("o1"), new Probe("o2"), new Probe("o3"), new Probe("o4")};
+    Probe* a = new Probe("a");
+    Probe* b = new Probe("b");
+    Probe* c = new Probe("c");
+    Probe* d = new Probe("d");
+    Notifier::get().addObserver(a, ENGINE_NOTIFY(Probe::onRun), "5");
+    Notifier::get().addObserver(b, ENGINE_NOTIFY(Probe::onRun), "6");
+    a->action = [&](Probe* self) {
+        if (self->lastObject != o[0]) return;
+        Notifier::get().removeObserver(b, "6");
+        Notifier::get().addObserver(c, ENGINE_NOTIFY(Probe::onRun), "6");
+    };
+    c->action = [&](Probe*) {
+        Notifier::get().reset();
+        Notifier::get().addObserver(d, ENGINE_NOTIFY(Probe::onRun), "5");
+    };
+    struct Run {
+        Probe** objects;
+        std::vector<int> ids;
+        size_t next;
+        std::vector<std::string> after;
+    } run{o, {5, 6, 5, 6}, 0, {}};
+    auto make = [](void* ctx, int* id) -> Object* {
+        Run* r = static_cast<Run*>(ctx);
+        *id = r->ids[r->next];
+        return r->objects[r->next++];
+    };
+    auto after = [](Object* obj, void* ctx) {
+        static_cast<Run*>(ctx)->after.push_back(static_cast<Probe*>(obj)->name());
+    };
+    Notifier::get().postEachById(4, make, after, &run);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a<o1", "c<o2", "d<o3"}));
+    EXPECT_EQ(run.after, (std::vector<std::string>{"o1", "o2", "o3", "o4"}));
+    EXPECT_EQ(Notifier::get().observerCount("5"), 1);
+    EXPECT_EQ(Notifier::get().observerCount("6"), 0);
+
+    // More ids than a run holds at once: every post still reaches its own.
+    Notifier::get().reset();
+    for (int id = 0; id < 12; ++id)
+        Notifier::get().addObserver(o[id % 4], ENGINE_NOTIFY(Probe::onRun), std::to_string(id));
+    std::vector<Probe*> objects;
+    std::vector<std::string> want;
+    run.ids.clear();
+    for (int k = 0; k < 36; ++k) {
+        const int id = (k * 7) % 12;
+        run.ids.push_back(id);
+        objects.push_back(o[k % 4]);
+        want.push_back(o[id % 4]->name() + "<" + o[k % 4]->name());
+    }
+    run.objects = objects.data();
+    run.next = 0;
+    g_trace.clear();
+    Notifier::get().postEachById(objects.size(), make, nullptr, &run);
+    EXPECT_EQ(g_trace, want);
+    Notifier::get().reset();
+    for (Probe* p : {a, b, c, d, o[0], o[1], o[2], o[3]}) p->release();
+}
+
 }  // namespace

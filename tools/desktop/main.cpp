@@ -10,6 +10,8 @@
 // a clear message when loading fails or times out. Its files come from the
 // resource root the build assembles (<build>/res/), found through the
 // start-up's own search paths.
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,14 +53,22 @@ namespace {
 
 const char kUsage[] =
     "usage: vostrel2 [--server ADDRESS:PORT] [--account ID] [--key KEY] [--timeout SECONDS] [--language N]\n"
-    "                [--verbose]\n"
+    "                [--idle SECONDS] [--verbose]\n"
     "  --server   login server (numeric IPv4) named by the configuration; default: a local scripted\n"
     "             server on 127.0.0.1\n"
     "  --account  account id the guest sign-in answers with (default 10001)\n"
     "  --key      session key of that sign-in (default: $VOSTREL_SESSION_KEY, else a fresh random key)\n"
     "  --timeout  seconds to wait for loading to finish (default 20)\n"
     "  --language the language the phone reports: 0 English (default), 1 Chinese\n"
+    "  --idle     seconds to stay on the home view afterwards, printing the connection thread's CPU\n"
     "  --verbose  echo the client's log to standard error\n";
+
+// The CPU time of the whole process so far, in ms.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Prints the stages and the records of the login as they are posted.
 class Reporter : public engine::Object {
@@ -223,6 +233,7 @@ int main(int argc, char** argv) {
     std::string key;
     double timeout = 20.0;
     int language = 0;
+    double idle = 0.0;
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -237,6 +248,8 @@ int main(int argc, char** argv) {
             timeout = std::atof(argv[++i]);
         } else if (arg == "--language" && hasValue) {
             language = std::atoi(argv[++i]);
+        } else if (arg == "--idle" && hasValue) {
+            idle = std::atof(argv[++i]);
         } else if (arg == "--verbose") {
             verbose = true;
         } else {
@@ -347,6 +360,17 @@ int main(int argc, char** argv) {
             std::printf("loading finished in %lld ms: player %s, guid %llu\n", ms, hub->getRegetstName(),
                         static_cast<unsigned long long>(hub->getGuid()));
             printHudTexts(stage);
+            const double netMs = static_cast<double>(NetCtrl::shareNetCtrl()->getConnectThreadCpuNs()) / 1e6;
+            if (server.empty()) {
+                const double serverMs = static_cast<double>(script.cpuNs()) / 1e6;
+                std::printf(
+                    "login CPU: connection thread %.1f ms, local servers %.1f ms (%.2fx, goal 2x), "
+                    "whole process %.1f ms\n",
+                    netMs, serverMs, serverMs > 0 ? netMs / serverMs : 0.0, processCpuMs());
+            } else {
+                std::printf("login CPU: connection thread %.1f ms, whole process %.1f ms\n", netMs,
+                            processCpuMs());
+            }
             rc = 0;
             break;
         }
@@ -373,7 +397,20 @@ int main(int argc, char** argv) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
-    (void)homeShown;
+    if (homeShown && idle > 0) {
+        // The idle home view: frames go on, nothing is asked of the server.
+        NetCtrl* net = NetCtrl::shareNetCtrl();
+        const int64_t before = net->getConnectThreadCpuNs();
+        const auto idleEnd =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(idle * 1000));
+        while (std::chrono::steady_clock::now() < idleEnd && !stage.hasEnded()) {
+            stage.step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        const double usedMs = static_cast<double>(net->getConnectThreadCpuNs() - before) / 1e6;
+        std::printf("idle home view: connection thread used %.1f ms of CPU in %.0f s (%.2f %% of a core)\n",
+                    usedMs, idle, usedMs / (idle * 10.0));
+    }
     std::fflush(stdout);
 
     // Let the connection thread and the HTTP workers leave before anything

@@ -5,9 +5,12 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -80,7 +83,41 @@ void DevServer::stop() {
     m_clientFd = -1;
 }
 
+// Counts the CPU time of the thread it lives on into its server's.
+struct ThreadCpu {
+    DevServer& server;
+    int clock = -1;
+    explicit ThreadCpu(DevServer& s) : server(s) {
+        clockid_t id;
+        if (pthread_getcpuclockid(pthread_self(), &id) != 0) return;
+        clock = static_cast<int>(id);
+        std::lock_guard<std::mutex> lk(server.m_cpuLock);
+        server.m_cpuClocks.push_back(clock);
+    }
+    ~ThreadCpu() {
+        if (clock == -1) return;
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        std::lock_guard<std::mutex> lk(server.m_cpuLock);
+        server.m_cpuDoneNs += static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+        auto& clocks = server.m_cpuClocks;
+        clocks.erase(std::find(clocks.begin(), clocks.end(), clock));
+    }
+};
+
+int64_t DevServer::cpuNs() const {
+    std::lock_guard<std::mutex> lk(m_cpuLock);
+    int64_t ns = m_cpuDoneNs;
+    for (int clock : m_cpuClocks) {
+        timespec t{};
+        if (clock_gettime(static_cast<clockid_t>(clock), &t) == 0)
+            ns += static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    return ns;
+}
+
 void DevServer::acceptLoop() {
+    ThreadCpu cpu(*this);
     while (m_running.load()) {
         pollfd p{m_listenFd, POLLIN, 0};
         if (::poll(&p, 1, 50) <= 0) continue;
@@ -101,6 +138,7 @@ void DevServer::acceptLoop() {
 }
 
 void DevServer::readLoop(int fd, int generation) {
+    ThreadCpu cpu(*this);
     std::vector<uint8_t> pending;
     uint8_t chunk[65536];
     bool corrupt = false;

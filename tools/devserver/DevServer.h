@@ -73,6 +73,8 @@ public:
     // A size field below 4 was seen; the reader stops there.
     bool sawCorruptStream() const { return m_corrupt.load(); }
     void clearReceived();
+    // CPU time its threads (accepting, reading, handling) used so far, in ns.
+    int64_t cpuNs() const;
 
 private:
     void acceptLoop();
@@ -96,6 +98,12 @@ private:
     Handler m_handler;
     std::mutex m_writeLock;  // one writer at a time on the client socket
     std::atomic<bool> m_corrupt{false};
+
+    // The CPU clocks of its running threads, and what the finished ones used.
+    friend struct ThreadCpu;
+    mutable std::mutex m_cpuLock;
+    std::vector<int> m_cpuClocks;
+    int64_t m_cpuDoneNs = 0;
 };
 
 }  // namespace devserver

@@ -41,6 +41,8 @@ public:
     uint16_t gamePort() const { return m_game.port(); }
     DevServer& loginServer() { return m_login; }
     DevServer& gameServer() { return m_game; }
+    // CPU time both servers used so far, in ns.
+    int64_t cpuNs() const { return m_login.cpuNs() + m_game.cpuNs(); }
 
     // Record ids that arrived, in order.
     std::vector<int> loginIds() const { return ids(m_login); }
