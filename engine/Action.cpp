@@ -26,6 +26,7 @@ bool Action::stepVirtual(Action* a, double dt) {
 void Action::fallBackToVirtualStep() {
     // Only ActionInterval::stepDirectAs makes a step for one class.
     m_stepFn = &ActionInterval::stepPlain;
+    m_advanceFn = &advanceVirtual;
     m_stepFor = nullptr;
 }
 

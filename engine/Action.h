@@ -37,6 +37,11 @@ public:
     // Composites move their children to a local time; the default maps it to
     // update(t) with t = min(1, time / duration).
     virtual void advanceTo(double time);
+    // What composites call on a child: advanceTo, or for a plain interval of
+    // an exact class (see ActionInterval::stepDirectAs) the same with its
+    // update inlined. A composite settles each child (settleStepFn) when it
+    // takes it.
+    void advance(double time) { m_advanceFn(this, time); }
 
     // A reversed copy (count 1, not autoreleased); the base logs and gives null.
     virtual Action* reverse() const;
@@ -55,9 +60,11 @@ public:
     // reached its end (what step(dt) then isDone() do). Intervals set a
     // cheaper one; see ActionInterval.
     using StepFn = bool (*)(Action*, double);
+    using AdvanceFn = void (*)(Action*, double);
     StepFn stepFn() const { return m_stepFn; }
-    // Called by the runner when it starts the action: a step made for one
-    // exact class falls back to the virtual one on any other class.
+    // Called by the runner when it starts the action, and by composites when
+    // they take a child: a step made for one exact class falls back to the
+    // virtual one on any other class.
     void settleStepFn() {
         if (m_stepFor && typeid(*this) != *m_stepFor) fallBackToVirtualStep();
     }
@@ -70,10 +77,12 @@ protected:
     // Set by ActionInterval; m_stepFor names the class m_stepFn was made
     // for, when it was made for one.
     StepFn m_stepFn = &stepVirtual;
+    AdvanceFn m_advanceFn = &advanceVirtual;
     const std::type_info* m_stepFor = nullptr;
 
 private:
     static bool stepVirtual(Action* a, double dt);
+    static void advanceVirtual(Action* a, double time) { a->advanceTo(time); }
     void fallBackToVirtualStep();
 };
 

@@ -46,6 +46,7 @@ protected:
         ENGINE_ASSERT(!m_ownTimeline, "ActionInterval::stepDirectAs() on an action with its own timeline");
         if (m_ownTimeline) return;
         m_stepFn = &stepPlainAs<T>;
+        m_advanceFn = &advancePlainAs<T>;
         m_stepFor = &typeid(T);
     }
 
@@ -67,6 +68,15 @@ private:
         const bool done = self->advancePlain(dt, t);
         self->T::update(t);
         return done;
+    }
+    // Action::advanceTo with T::update called directly.
+    template <class T>
+    [[gnu::flatten]] static void advancePlainAs(Action* a, double time) {
+        T* self = static_cast<T*>(a);
+        double t = 1.0;
+        if (self->m_duration > 0 && time + kTimeEpsilon < self->m_duration)
+            t = std::max(0.0, time / self->m_duration);
+        self->T::update(static_cast<float>(t));
     }
     static bool stepTimeline(Action* a, double dt);
 

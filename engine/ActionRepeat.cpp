@@ -17,6 +17,7 @@ ActionRepeat* ActionRepeat::create(Action* inner, unsigned times) {
 ActionRepeat::ActionRepeat(Action* inner, unsigned times)
     : ActionInterval(inner->getDuration() * times, true), m_inner(inner), m_times(times) {
     m_inner->retain();
+    m_inner->settleStepFn();
 }
 
 ActionRepeat::~ActionRepeat() {
@@ -49,13 +50,13 @@ void ActionRepeat::advanceTo(double time) {
         }
         double passStart = d * m_pass;
         if (time + kTimeEpsilon >= passStart + d) {
-            m_inner->advanceTo(d);
+            m_inner->advance(d);
             m_inner->stop();
             m_innerStarted = false;
             ++m_pass;
             continue;
         }
-        m_inner->advanceTo(time - passStart);
+        m_inner->advance(time - passStart);
         break;
     }
 }

@@ -22,6 +22,15 @@ ActionRepeatForever* ActionRepeatForever::create(Action* inner) {
 ActionRepeatForever::ActionRepeatForever(Action* inner) : m_inner(inner) {
     m_duration = -1;
     m_inner->retain();
+    m_inner->settleStepFn();
+    // No class derives from this one (its constructor is private): the
+    // runner calls the step directly.
+    m_stepFn = &stepForever;
+}
+
+bool ActionRepeatForever::stepForever(Action* a, double dt) {
+    static_cast<ActionRepeatForever*>(a)->ActionRepeatForever::step(dt);
+    return false;
 }
 
 ActionRepeatForever::~ActionRepeatForever() {
@@ -49,7 +58,7 @@ void ActionRepeatForever::step(double dt) {
     }
     const double d = m_inner->getDuration();
     if (d <= kTimeEpsilon) {
-        m_inner->advanceTo(d);
+        m_inner->advance(d);
         m_inner->stop();
         m_inner->startWithTarget(target);
         return;
@@ -57,7 +66,7 @@ void ActionRepeatForever::step(double dt) {
     m_elapsed += dt;
     int passes = 0;
     while (m_elapsed + kTimeEpsilon >= d) {
-        m_inner->advanceTo(d);
+        m_inner->advance(d);
         m_inner->stop();
         m_elapsed -= d;
         if (m_elapsed < 0) m_elapsed = 0;
@@ -68,7 +77,7 @@ void ActionRepeatForever::step(double dt) {
             break;
         }
     }
-    m_inner->advanceTo(m_elapsed);
+    m_inner->advance(m_elapsed);
 }
 
 Object* ActionRepeatForever::copy() const {

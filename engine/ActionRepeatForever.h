@@ -23,6 +23,7 @@ public:
 
 private:
     explicit ActionRepeatForever(Action* inner);
+    static bool stepForever(Action* a, double dt);
 
     Action* m_inner;       // retained
     double m_elapsed = 0;  // within the current pass

@@ -335,15 +335,16 @@ bool ActionRunner::afterStep(TargetEntry& te, size_t i, bool done) {
     return te.halt != 0;
 }
 
-// The node and the first two actions of a target about to be stepped.
+// The node and the first two actions of a target about to be stepped. Only
+// what exists: a removed target's node may be gone, an unused slot holds no
+// action (an offset from a null pointer is undefined even for a fetch).
 [[gnu::always_inline]] inline void ActionRunner::prefetchTarget(const TargetEntry& te) {
+    if (te.removed()) return;
     prefetchLines<4>(te.target);
-    // A list holds at least two slots, so both are read without a size
-    // check; an unused slot's pointer is null or stale, and a fetch never
-    // faults.
+    const size_t n = te.actions.size();
     const Entry* first = te.actions.data();
-    prefetchLines<2>(first[0].action);
-    prefetchLines<2>(first[1].action);
+    if (n > 0) prefetchLines<2>(first[0].action);
+    if (n > 1) prefetchLines<2>(first[1].action);
 }
 
 [[gnu::always_inline]] inline void ActionRunner::stepTarget(TargetEntry& te, uint64_t phase, double dt) {

@@ -23,6 +23,7 @@ ActionSequence::ActionSequence(const std::vector<Action*>& actions) : ActionInte
             continue;
         }
         a->retain();
+        a->settleStepFn();
         m_actions.push_back(a);
         m_starts.push_back(total);
         total += a->getDuration();
@@ -58,13 +59,13 @@ void ActionSequence::advanceTo(double time) {
             m_currentStarted = true;
         }
         if (time + kTimeEpsilon >= start + duration) {
-            child->advanceTo(duration);
+            child->advance(duration);
             child->stop();
             m_currentStarted = false;
             ++m_next;
             continue;
         }
-        child->advanceTo(time - start);
+        child->advance(time - start);
         break;
     }
 }

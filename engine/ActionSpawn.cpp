@@ -25,6 +25,7 @@ ActionSpawn::ActionSpawn(const std::vector<Action*>& actions) : ActionInterval(0
             continue;
         }
         a->retain();
+        a->settleStepFn();
         m_actions.push_back(a);
         longest = std::max(longest, a->getDuration());
     }
@@ -61,11 +62,11 @@ void ActionSpawn::advanceTo(double time) {
         Action* a = m_actions[i];
         double d = a->getDuration();
         if (time + kTimeEpsilon >= d) {
-            a->advanceTo(d);
+            a->advance(d);
             m_finished[i] = true;
             a->stop();
         } else {
-            a->advanceTo(time);
+            a->advance(time);
         }
     }
 }

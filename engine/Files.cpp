@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -160,7 +161,8 @@ private:
 }  // namespace
 
 struct Files::Impl {
-    std::mutex mutex;  // guards everything below
+    std::atomic<uint64_t> generation{1};  // bumped under the mutex
+    std::mutex mutex;                     // guards everything below
     std::string root;
     std::vector<std::string> paths{""};
     std::string writable = defaultWritablePath();
@@ -205,6 +207,7 @@ Files::Files() : m_impl(new Impl()) {}
 void Files::setResourceRoot(const std::string& dir) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->root = dir;
+    ++m_impl->generation;
 }
 
 std::string Files::resourceRoot() {
@@ -215,6 +218,7 @@ std::string Files::resourceRoot() {
 void Files::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->paths = paths;
+    ++m_impl->generation;
 }
 
 std::vector<std::string> Files::searchPaths() {
@@ -228,6 +232,11 @@ void Files::addSearchPath(const std::string& path, bool front) {
         m_impl->paths.insert(m_impl->paths.begin(), path);
     else
         m_impl->paths.push_back(path);
+    ++m_impl->generation;
+}
+
+uint64_t Files::searchGeneration() const {
+    return m_impl->generation.load();
 }
 
 
@@ -352,6 +361,7 @@ void Files::resetForTest() {
     m_impl->root.clear();
     m_impl->paths = {""};
     m_impl->writable = testFolder();
+    ++m_impl->generation;
 }
 
 }  // namespace engine

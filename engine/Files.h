@@ -1,11 +1,14 @@
 // Files: resource root, ordered search paths, full-path look-up, whole-file
 // reads and the writable folder. Everything here is thread-safe.
 // Look-ups are not cached: a file that appears later is found. A set root is
-// searched after the search paths when the list does not name it.
+// searched after the search paths when the list does not name it. Caches of
+// look-ups made elsewhere (missing pictures and fonts) hold until the root or
+// the search paths change: they compare searchGeneration().
 // The default writable folder is $VOSTREL_WRITABLE_PATH, else ~/.vostrel2/.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,8 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     std::vector<std::string> searchPaths();
     void addSearchPath(const std::string& path, bool front = false);
+    // Changes whenever the root or the search paths are set (and on reset).
+    uint64_t searchGeneration() const;
 
     // Absolute names come back unchanged; otherwise the first search path under
     // which the file exists; a missing file gives the name unchanged.

@@ -6,6 +6,7 @@
 #include "engine/DrawRecorder.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/MissCache.h"
 #include "engine/TextMetrics.h"
 
 namespace engine {
@@ -48,15 +49,26 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fon
 bool LabelBMFont::initWithString(const std::string& text, const std::string& fontFile) {
     if (!Node::init()) return false;
     m_anchor = Vec2(0.5f, 0.5f);
+    transformChanged();
     if (!loadFont(fontFile)) return false;
     m_text = text;
     relayout();
     return true;
 }
 
+namespace {
+// Font files found missing: not searched again until the search paths change.
+MissCache& missingFonts() {
+    static MissCache cache;
+    return cache;
+}
+}  // namespace
+
 bool LabelBMFont::loadFont(const std::string& fontFile) {
+    if (missingFonts().contains(fontFile)) return false;  // logged when first missed
     std::string data;
     if (!Files::get().read(fontFile, data)) {
+        missingFonts().add(fontFile);
         Log::print("LabelBMFont::loadFont() missing font file %s", fontFile.c_str());
         return false;
     }

@@ -24,6 +24,25 @@ uint64_t nextArrival() {
     return ++g_arrival;
 }
 
+// Children removed while a visit is under way: released when the outermost
+// visit ends, so a node on the walk's path (or one the walk still holds)
+// lives until then.
+int g_visitDepth = 0;
+std::vector<Node*> g_removedInVisit;
+
+void releaseRemovedInVisit() {
+    while (!g_removedInVisit.empty()) {
+        std::vector<Node*> removed;
+        removed.swap(g_removedInVisit);
+        for (Node* n : removed) n->release();
+    }
+}
+
+bool drawsBefore(const Node* a, const Node* b) {
+    return a->getZOrder() != b->getZOrder() ? a->getZOrder() < b->getZOrder()
+                                            : a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
 Scheduler& sched() {
     return Stage::get().scheduler();
 }
@@ -49,6 +68,7 @@ Node::~Node() {
     if (m_grid) m_grid->release();
     std::vector<Node*> children;
     children.swap(m_children);
+    m_drawOrder.clear();
     for (Node* c : children) {
         if (c->m_running) c->onExit();
         c->m_parent = nullptr;
@@ -109,6 +129,7 @@ void Node::addChild(Node* child, int z, int tag) {
     child->m_zOrder = z;
     child->m_tag = tag;
     child->m_arrival = nextArrival();
+    placeInDrawOrder(child);
     if (auto* co = dynamic_cast<ColorOpacity*>(this)) co->cascadeToChild(child);
     if (m_running) child->onEnter();
 }
@@ -133,8 +154,28 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (it == m_children.end() || child->m_parent != this) return;  // removed meanwhile
     m_children.erase(it);
     child->m_parent = nullptr;
+    auto drawn = std::find(m_drawOrder.begin(), m_drawOrder.end(), child);
+    if (drawn != m_drawOrder.end()) {
+        if (m_walks > 0) {
+            *drawn = nullptr;  // the walk reads the list by index
+            m_orderDirty = true;
+        } else {
+            m_drawOrder.erase(drawn);
+        }
+    }
     if (auto* co = dynamic_cast<ColorOpacity*>(child)) co->refreshFromParent();
-    child->release();
+    if (g_visitDepth > 0)
+        g_removedInVisit.push_back(child);
+    else
+        child->release();
+}
+
+void Node::placeInDrawOrder(Node* child) {
+    if (m_orderDirty) return;  // sorted again from the children
+    if (m_drawOrder.empty() || (m_drawOrder.back() && !drawsBefore(child, m_drawOrder.back())))
+        m_drawOrder.push_back(child);  // the common case: a walk under way stops before it
+    else
+        m_orderDirty = true;
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -161,6 +202,7 @@ void Node::reorderChild(Node* child, int z) {
     }
     child->m_zOrder = z;
     child->m_arrival = nextArrival();
+    m_orderDirty = true;
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -171,9 +213,7 @@ Node* Node::getChildByTag(int tag) const {
 
 std::vector<Node*> Node::sortedChildren() const {
     std::vector<Node*> out = m_children;
-    std::stable_sort(out.begin(), out.end(), [](const Node* a, const Node* b) {
-        return a->m_zOrder != b->m_zOrder ? a->m_zOrder < b->m_zOrder : a->m_arrival < b->m_arrival;
-    });
+    std::stable_sort(out.begin(), out.end(), drawsBefore);
     return out;
 }
 
@@ -209,25 +249,43 @@ void Node::cleanup() {
 }
 
 namespace {
-void multiplyTop(const std::array<float, 16>& m) {
-    GLState& gl = GLState::get();
-    const GLState::Matrix& a = gl.topMatrix();
-    GLState::Matrix out{};
-    for (int col = 0; col < 4; ++col)
-        for (int row = 0; row < 4; ++row) {
-            float v = 0.f;
-            for (int k = 0; k < 4; ++k) v += a[k * 4 + row] * m[col * 4 + k];
-            out[col * 4 + row] = v;
-        }
+GLState& glState() {
+    static GLState& state = GLState::get();
+    return state;
+}
+
+// A long list of children is walked faster with the nodes a few places
+// ahead already on their way in.
+inline void prefetchNode(const Node* n) {
+    const char* p = reinterpret_cast<const char*>(n);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+}
+
+// The top of the matrix stack times the node's transform as a 4x4 matrix
+// (a, b, c, d, tx, ty in the plane, identity in z), without the products by
+// its zeros and ones.
+void multiplyTop(const AffineTransform& t) {
+    GLState& gl = glState();
+    const GLState::Matrix& m = gl.topMatrix();
+    GLState::Matrix out;
+    for (int row = 0; row < 4; ++row) {
+        const float x = m[row], y = m[4 + row];
+        out[row] = x * t.a + y * t.b;
+        out[4 + row] = x * t.c + y * t.d;
+        out[8 + row] = m[8 + row];
+        out[12 + row] = (x * t.tx + y * t.ty) + m[12 + row];
+    }
     gl.loadMatrix(out);
 }
 }  // namespace
 
 void Node::visit() {
     if (!isVisible()) return;
-    GLState& gl = GLState::get();
+    GLState& gl = glState();
     gl.pushMatrix();
-    multiplyTop(nodeToParentMatrix());
+    multiplyTop(nodeToParentTransform());
     bool grid = hasActiveGrid();
     if (grid) DrawRecorder::get().beginGrid();
     visitContents();
@@ -240,8 +298,41 @@ void Node::visitContents() {
         draw();
         return;
     }
+    if (m_orderDirty) {
+        if (m_walks > 0) {
+            visitChildrenSnapshot();  // changed inside a walk of this node
+            return;
+        }
+        m_drawOrder = m_children;
+        std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(), drawsBefore);
+        m_orderDirty = false;
+    }
+    ++m_walks;
+    ++g_visitDepth;
+    // By index: an add during the walk may move the list (and lands past n).
+    const size_t n = m_drawOrder.size();
+    size_t i = 0;
+    for (; i < n; ++i) {
+        Node* c = m_drawOrder[i];
+        if (!c) continue;
+        if (c->m_zOrder >= 0) break;
+        c->visit();
+    }
+    draw();
+    constexpr size_t kAhead = 4;
+    for (; i < n; ++i) {
+        if (i + kAhead < n)
+            if (const Node* next = m_drawOrder[i + kAhead]) prefetchNode(next);
+        if (Node* c = m_drawOrder[i]) c->visit();
+    }
+    --m_walks;
+    if (--g_visitDepth == 0) releaseRemovedInVisit();
+}
+
+void Node::visitChildrenSnapshot() {
     std::vector<Node*> order = sortedChildren();
     for (Node* c : order) c->retain();
+    ++g_visitDepth;
     size_t i = 0;
     for (; i < order.size() && order[i]->m_zOrder < 0; ++i)
         if (order[i]->m_parent == this) order[i]->visit();
@@ -249,6 +340,7 @@ void Node::visitContents() {
     for (; i < order.size(); ++i)
         if (order[i]->m_parent == this) order[i]->visit();
     for (Node* c : order) c->release();
+    if (--g_visitDepth == 0) releaseRemovedInVisit();
 }
 
 void Node::draw() {}
@@ -270,6 +362,7 @@ bool Node::hasActiveGrid() const {
 
 void Node::setAnchorPoint(const Vec2& anchor) {
     m_anchor = anchor;
+    m_transformDirty = true;
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -278,6 +371,7 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::setContentSize(const Size2& size) {
     m_contentSize = size;
+    m_transformDirty = true;
 }
 
 const Size2& Node::getContentSize() const {
@@ -287,27 +381,33 @@ const Size2& Node::getContentSize() const {
 void Node::setScale(float scale) {
     m_scaleX = scale;
     m_scaleY = scale;
+    m_transformDirty = true;
 }
 
 void Node::setScaleX(float sx) {
     m_scaleX = sx;
+    m_transformDirty = true;
 }
 
 void Node::setScaleY(float sy) {
     m_scaleY = sy;
+    m_transformDirty = true;
 }
 
 void Node::setRotation(float degrees) {
     m_rotationX = degrees;
     m_rotationY = degrees;
+    m_transformDirty = true;
 }
 
 void Node::setRotationX(float degrees) {
     m_rotationX = degrees;
+    m_transformDirty = true;
 }
 
 void Node::setRotationY(float degrees) {
     m_rotationY = degrees;
+    m_transformDirty = true;
 }
 
 void Node::setVisible(bool visible) {
@@ -327,24 +427,33 @@ void Node::setZOrder(int z) {
 
 void Node::ignoreAnchorPointForPosition(bool ignore) {
     m_ignoreAnchor = ignore;
+    m_transformDirty = true;
 }
 
 // --- transforms -------------------------------------------------------------
 
 AffineTransform Node::nodeToParentTransform() const {
+    if (!m_transformDirty) return m_transform;
     const float kRad = 3.14159265358979323846f / 180.f;
     float rx = m_rotationX * kRad;
     float ry = m_rotationY * kRad;
     // Clockwise: the x axis goes to (cos, -sin), the y axis to (sin, cos).
-    float a = std::cos(rx) * m_scaleX;
-    float b = -std::sin(rx) * m_scaleX;
-    float c = std::sin(ry) * m_scaleY;
-    float d = std::cos(ry) * m_scaleY;
+    // sin(+-0) is +-0 and cos(+-0) is 1: an unrotated axis needs neither.
+    const float sinX = rx == 0.f ? rx : std::sin(rx);
+    const float cosX = rx == 0.f ? 1.f : std::cos(rx);
+    const float sinY = ry == 0.f ? ry : std::sin(ry);
+    const float cosY = ry == 0.f ? 1.f : std::cos(ry);
+    float a = cosX * m_scaleX;
+    float b = -sinX * m_scaleX;
+    float c = sinY * m_scaleY;
+    float d = cosY * m_scaleY;
     Vec2 anchor = getAnchorPointInPoints();
     Vec2 origin = m_ignoreAnchor ? m_position + anchor : m_position;
     float tx = origin.x - (a * anchor.x + c * anchor.y);
     float ty = origin.y - (b * anchor.x + d * anchor.y);
-    return AffineTransform(a, b, c, d, tx, ty);
+    m_transform = AffineTransform(a, b, c, d, tx, ty);
+    m_transformDirty = false;
+    return m_transform;
 }
 
 AffineTransform Node::parentToNodeTransform() const {

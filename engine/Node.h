@@ -5,8 +5,13 @@
 // children, then clears the flag.
 // Enter, exit, cleanup and visit walk a snapshot of the children: a child
 // removed during the walk and not yet reached is skipped, one added waits for
-// the next walk. Children keep insertion order; drawing uses a stable sort of
-// a copy by z order, then arrival number. Main thread only.
+// the next walk. Children keep insertion order; drawing follows z order, then
+// arrival number. Main thread only.
+//
+// The visit keeps the drawing order between frames and sorts it again only
+// after an add out of order or a reorder; a child removed during a visit is
+// released when the outermost visit ends. The parent transform is kept and
+// recomputed after a setter changed what it is made of.
 #pragma once
 
 #include <array>
@@ -72,7 +77,10 @@ public:
 
     // --- state --------------------------------------------------------------
     // Inline, so a caller can test for this version and skip the virtual call.
-    virtual void setPosition(const Vec2& position) { m_position = position; }
+    virtual void setPosition(const Vec2& position) {
+        m_position = position;
+        m_transformDirty = true;
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
     void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
@@ -217,8 +225,12 @@ protected:
     virtual void visitContents();
     // Walks a retained snapshot of the children still attached to this node.
     void forEachChildSnapshot(const std::function<void(Node*)>& fn);
+    // A subclass that writes the fields of the transform itself (position,
+    // anchor, content size, scales, rotations, ignore-anchor) calls this.
+    void transformChanged() { m_transformDirty = true; }
 
     Vec2 m_position;
+    mutable bool m_transformDirty = true;
 
 private:
     // Next to the position: a step that moves or fades a node reads both.
@@ -242,7 +254,17 @@ protected:
     CameraState m_camera;
 
 private:
+    void visitChildrenSnapshot();
+    // Where the child goes in the drawing order (its z and arrival are set).
+    void placeInDrawOrder(Node* child);
+
     bool m_running = false;
+    bool m_orderDirty = false;           // m_drawOrder needs a sort before the next walk
+    int m_walks = 0;                     // visits of the children under way
+    mutable AffineTransform m_transform;  // valid while !m_transformDirty
+    // The children in drawing order; a child removed during a walk leaves a
+    // null until the walk ends.
+    std::vector<Node*> m_drawOrder;
 };
 
 }  // namespace engine

@@ -42,6 +42,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     if (TextValue* t = dict->getText("textureFileName")) m_texture = t->getText();
     dict->release();
     m_anchor = Vec2(0.5f, 0.5f);
+    transformChanged();
     return true;
 }
 

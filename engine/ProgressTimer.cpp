@@ -30,6 +30,7 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
     }
     if (!Node::init()) return false;
     m_anchor = Vec2(0.5f, 0.5f);
+    transformChanged();
     setSprite(sprite);
     return true;
 }

@@ -1,6 +1,17 @@
 // The director: window and view, the running scene, and the frame step.
 //
 // API changes (newest first):
+//   2026-12-28  Action::advance(time) (composites call it on their children: a plain
+//               interval stepped directly by the runner is advanced with its update
+//               inlined too); composites settle each child's step when they take it.
+//               Node::transformChanged() for subclasses that write the transform's
+//               fields themselves (the parent transform is kept until a setter
+//               changes it). Files::searchGeneration(); MissCache. Missing pictures
+//               (TextureStore) and bitmap fonts (LabelBMFont) are not searched for
+//               again, nor logged again, until the root or the search paths change;
+//               a picture loaded under a name comes from the cache without a file
+//               search. Children removed during a visit are released when the
+//               outermost visit ends.
 //   2026-12-28  Action::stepFn replaces Action::stepKind: the runner calls each
 //               action's step function; ActionInterval::stepDirectAs<T>() (in T's
 //               constructor) steps T with T::update inlined, any subclass of T

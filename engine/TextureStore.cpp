@@ -7,6 +7,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/MissCache.h"
 #include "engine/MainQueue.h"
 #include "engine/Stage.h"
 #include "engine/Texture.h"
@@ -24,9 +25,35 @@ bool endsWith(const std::string& s, const char* suffix) {
 }  // namespace
 
 struct TextureStore::Impl {
-    mutable std::mutex mutex;                                    // guards both maps
+    mutable std::mutex mutex;                                    // guards everything below
     std::map<std::string, Texture*> textures;                    // retained, by key
     std::unordered_map<std::string, std::pair<int, int>> sizes;  // by name as passed
+    // Names resolved through the search paths, to their keys, for one
+    // search generation: a cached texture is found without a file search.
+    std::unordered_map<std::string, std::string> resolved;
+    uint64_t resolvedGeneration = 0;
+    // Names searched for and missing (or unreadable); absolute names are
+    // searched every time (downloads land there) and only logged once.
+    MissCache misses;
+    MissCache loggedAbsolute;
+
+    Texture* cachedByName(const std::string& name) {
+        const uint64_t generation = Files::get().searchGeneration();
+        if (generation != resolvedGeneration) {
+            resolved.clear();
+            resolvedGeneration = generation;
+            return nullptr;
+        }
+        auto r = resolved.find(name);
+        if (r == resolved.end()) return nullptr;
+        auto it = textures.find(r->second);
+        return it == textures.end() ? nullptr : it->second;
+    }
+    // Answers whether the miss is to be logged (the first one for the name).
+    bool noteMiss(const std::string& name) {
+        return isAbsolutePath(name) ? loggedAbsolute.add(name) : misses.add(name);
+    }
+    static bool isAbsolutePath(const std::string& name) { return !name.empty() && name[0] == '/'; }
 
     void put(const std::string& key, Texture* t) {
         t->retain();
@@ -74,11 +101,25 @@ Texture* TextureStore::addImage(const std::string& name) {
         Log::print("TextureStore::addImage() empty name");
         return nullptr;
     }
+    const bool searched = !Impl::isAbsolutePath(name);
+    if (searched) {
+        // The cache before the disk: a name seen under these search paths.
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (Texture* t = m_impl->cachedByName(name)) return t;
+        if (m_impl->misses.contains(name)) {
+            // Missing, so the key would be the name itself.
+            auto it = m_impl->textures.find(name);
+            return it == m_impl->textures.end() ? nullptr : it->second;
+        }
+    }
     std::string key = Files::get().fullPath(name);
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         auto it = m_impl->textures.find(key);
-        if (it != m_impl->textures.end()) return it->second;
+        if (it != m_impl->textures.end()) {
+            if (searched) m_impl->resolved[name] = key;
+            return it->second;
+        }
     }
     int wide = 0, high = 0;
     Texture::Kind kind = endsWith(key, ".ktx")   ? Texture::Kind::Ktx
@@ -94,20 +135,25 @@ Texture* TextureStore::addImage(const std::string& name) {
             known = true;
         }
     }
+    auto noteMiss = [this](const std::string& missing) {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        return m_impl->noteMiss(missing);
+    };
     if (!known) {
         std::string head;
         if (!Files::get().exists(key) || !Files::get().readPrefix(key, 64, head)) {
-            Log::print("TextureStore::addImage() missing file %s", name.c_str());
+            if (noteMiss(name)) Log::print("TextureStore::addImage() missing file %s", name.c_str());
             return nullptr;
         }
         if (!Texture::readHeaderSize(head, wide, high, kind)) {
-            Log::print("TextureStore::addImage() unreadable header in %s", key.c_str());
+            if (noteMiss(name)) Log::print("TextureStore::addImage() unreadable header in %s", key.c_str());
             return nullptr;
         }
     }
     Texture* t = new Texture(key, wide, high, Stage::get().contentScaleFactor(), kind);
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->put(key, t);
+    if (searched) m_impl->resolved[name] = key;
     t->release();  // the store holds it
     return t;
 }
@@ -149,6 +195,7 @@ void TextureStore::removeTextureForKey(const std::string& name) {
     Texture* doomed = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->misses.remove(name);  // the next addImage searches again
         auto it = m_impl->textures.find(key);
         if (it == m_impl->textures.end()) it = m_impl->textures.find(name);
         if (it == m_impl->textures.end()) return;
@@ -198,6 +245,7 @@ std::vector<std::string> TextureStore::keys() const {
 void TextureStore::registerSize(const std::string& name, int pixelsWide, int pixelsHigh) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->sizes[name] = {pixelsWide, pixelsHigh};
+    m_impl->misses.remove(name);
 }
 
 void TextureStore::clearRegisteredSizes() {
@@ -208,6 +256,10 @@ void TextureStore::clearRegisteredSizes() {
 void TextureStore::resetForTest() {
     removeAllTextures();
     clearRegisteredSizes();
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->resolved.clear();
+    m_impl->misses.clear();
+    m_impl->loggedAbsolute.clear();
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 // The texture cache (main thread): textures by key (the full path).
 // addImage resolves the name through the search paths and reads only the
-// file's header. Tests may register sizes by name; a registered name needs
-// no file.
+// file's header. Under the same root and search paths (Files'
+// searchGeneration) a name seen before is answered from the cache and a
+// missing one without a new search, its log line written once; absolute
+// names are looked for every time. Tests may register sizes by name; a
+// registered name needs no file.
 #pragma once
 
 #include <functional>
@@ -35,6 +38,7 @@ public:
     // Look-up without loading (the name is resolved like addImage); null when absent.
     Texture* textureForKey(const std::string& name);
     void removeTexture(Texture* texture);
+    // Also forgets a miss of the name: the next addImage searches again.
     void removeTextureForKey(const std::string& name);
     // Drops textures nobody else holds.
     void removeUnusedTextures();

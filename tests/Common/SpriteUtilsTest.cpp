@@ -128,11 +128,33 @@ TEST_F(SpriteUtilsTest, MissingIconKeepsFallbackUntilItsFrameIsRemoved) {
     EXPECT_TRUE(engine::Log::texts().empty());
     EXPECT_EQ(nullptr, textures().textureForKey("picture.png"));
 
+    // Without its frame the name is still a remembered miss: the fallback
+    // again, with no search and no log line, until the search paths are set.
     frames().removeFrame("picture.png");
+    engine::SpriteFrame* again = ZurEvadi::createIconSprite("picture.png");
+    EXPECT_TRUE(textureIs(again, "icon_close.png"));
+    EXPECT_TRUE(engine::Log::texts().empty());
+
+    frames().removeFrame("picture.png");
+    engine::Files::get().setSearchPaths({engine::Files::get().writablePath()});
     engine::SpriteFrame* real = ZurEvadi::createIconSprite("picture.png");
     ASSERT_NE(nullptr, real);
     EXPECT_TRUE(textureIs(real, "picture.png"));
     EXPECT_EQ(engine::Size2(16, 8), real->getOriginalSize());
+}
+
+// Neither the picture nor the fallback exists (a screen built before its
+// pictures): each name is searched for and logged once, however often asked.
+TEST_F(SpriteUtilsTest, MissingIconAndFallbackAreSearchedAndLoggedOnce) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(nullptr, ZurEvadi::createIconSprite("absent.png"));
+        EXPECT_EQ(nullptr, ZurEvadi::createIconSprite("also_absent.png"));
+        if (i == 0) writeFile(engine::Files::get().writablePath() + "absent.png", fixture("picture.png"));
+    }
+    EXPECT_EQ(1u, engine::Log::count("missing file absent.png"));
+    EXPECT_EQ(1u, engine::Log::count("missing file also_absent.png"));
+    EXPECT_EQ(1u, engine::Log::count("missing file icon_close.png"));
+    EXPECT_EQ(nullptr, textures().textureForKey("absent.png")) << "the file that appeared was not searched for";
 }
 
 TEST_F(SpriteUtilsTest, IconFrameWithoutFallbackImage) {

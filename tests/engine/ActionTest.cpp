@@ -536,6 +536,38 @@ TEST_F(ActionTest, TargetOrderSurvivesStopsRestartsAndMassRemoval) {
     EXPECT_EQ(g_trace, want);
 }
 
+// The walk fetches targets ahead of the one it steps: targets holding a
+// single action (the second slot unused), one of them destroyed by an earlier
+// target's step just before the walk reaches it, and one paused. A sanitizer
+// build stops here on a fetch from a slot that holds nothing.
+TEST_F(ActionTest, WalkOverOneActionTargetsWithOneDestroyedAheadOfIt) {
+    const int count = 40;
+    std::vector<Recorder*> nodes;
+    for (int i = 0; i < count; ++i) nodes.push_back(addRecorder());
+    Recorder* victim = nodes[20];
+    victim->retain();
+    for (int i = 0; i < count; ++i) {
+        Recorder* n = nodes[static_cast<size_t>(i)];
+        if (i == 14)
+            n->runAction(StepMark::make("kill", [victim] {
+                if (victim->getParent()) victim->removeFromParent();
+                victim->release();  // the last reference: gone in the walk
+            }));
+        else
+            n->runAction(ActionMoveBy::create(1.f, Vec2(10, 0)));
+    }
+    nodes[30]->pauseSchedulerAndActions();
+    ReleasePool::drain();  // the scene's references only, and the victim's extra one
+    Stage::get().step(0.5);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"kill", "exit", "destroyed"}));
+    for (int i = 0; i < count; ++i) {
+        if (i == 14 || i == 20) continue;
+        const float want = i == 30 ? 0.f : 5.f;
+        EXPECT_FLOAT_EQ(nodes[static_cast<size_t>(i)]->getPositionX(), want) << "node " << i;
+    }
+    EXPECT_EQ(Stage::get().actions().targetCount(), static_cast<size_t>(count - 1));
+}
+
 // A target's own actions keep their run order while its steps add more of
 // them (past the two a target keeps in place), stop a later one, stop
 // themselves and pause the target.

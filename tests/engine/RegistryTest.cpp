@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 
 #include "engine/Files.h"
 #include "engine/FrameStore.h"
+#include "engine/LabelBMFont.h"
 #include "engine/Log.h"
 #include "engine/ObjectDict.h"
 #include "engine/ReleasePool.h"
@@ -86,6 +88,78 @@ TEST_F(RegistryTest, MissingFileOrBadHeaderGivesNullAndALogLine) {
     ASSERT_TRUE(engine::Files::get().read("atlas_etc.ktx", ktx));
     ktx[12] = 9;
     EXPECT_FALSE(Texture::readHeaderSize(ktx, w, h, kind));
+}
+
+void copyFixture(const std::string& fixture, const std::string& to) {
+    std::string bytes;
+    ASSERT_TRUE(engine::Files::get().read(kRoot + fixture, bytes));
+    std::FILE* f = std::fopen(to.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// A picture or font found missing is not searched for again (nor logged
+// again) until the root or the search paths are set; names given with their
+// full path are looked for every time (downloads land there).
+TEST_F(RegistryTest, MissesAreRememberedUntilTheSearchPathsChange) {
+    engine::Files& files = engine::Files::get();
+    const std::string later = files.writablePath();
+    files.setSearchPaths({"", later});
+    TextureStore& store = TextureStore::get();
+    auto missLines = [](const std::string& name) { return engine::Log::count("missing file " + name); };
+
+    EXPECT_EQ(store.addImage("late.png"), nullptr);
+    EXPECT_EQ(store.addImage("late.png"), nullptr);
+    EXPECT_EQ(missLines("late.png"), 1u);
+    copyFixture("icon.png", later + "late.png");
+    EXPECT_EQ(store.addImage("late.png"), nullptr) << "the miss is remembered";
+    EXPECT_EQ(missLines("late.png"), 1u);
+    files.setSearchPaths({"", later});
+    Texture* found = store.addImage("late.png");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getKey(), later + "late.png");
+    // Removing a name from the store forgets its miss too.
+    EXPECT_EQ(store.addImage("dropped.png"), nullptr);
+    copyFixture("icon.png", later + "dropped.png");
+    store.removeTextureForKey("dropped.png");
+    EXPECT_NE(store.addImage("dropped.png"), nullptr);
+
+    const std::string absolute = later + "direct.png";
+    EXPECT_EQ(store.addImage(absolute), nullptr);
+    EXPECT_EQ(store.addImage(absolute), nullptr);
+    EXPECT_EQ(missLines(absolute), 1u);
+    copyFixture("icon.png", absolute);
+    EXPECT_NE(store.addImage(absolute), nullptr);
+
+    // A registered size still needs no file after a miss.
+    EXPECT_EQ(store.addImage("stand_in.png"), nullptr);
+    store.registerSize("stand_in.png", 8, 8);
+    EXPECT_NE(store.addImage("stand_in.png"), nullptr);
+
+    EXPECT_EQ(engine::LabelBMFont::create("A", "late.fnt"), nullptr);
+    EXPECT_EQ(engine::LabelBMFont::create("A", "late.fnt"), nullptr);
+    EXPECT_EQ(engine::Log::count("missing font file late.fnt"), 1u);
+    copyFixture("stub.fnt", later + "late.fnt");
+    EXPECT_EQ(engine::LabelBMFont::create("A", "late.fnt"), nullptr);
+    files.setResourceRoot(kRoot);
+    EXPECT_NE(engine::LabelBMFont::create("A", "late.fnt"), nullptr);
+    EXPECT_EQ(engine::Log::count("missing font file late.fnt"), 1u);
+}
+
+// A name already loaded under the current search paths comes from the cache
+// without a file search: the file may even be gone.
+TEST_F(RegistryTest, ACachedPictureIsFoundBeforeAnyFileSearch) {
+    engine::Files& files = engine::Files::get();
+    const std::string dir = files.writablePath();
+    files.setSearchPaths({dir});
+    copyFixture("icon.png", dir + "shown.png");
+    Texture* t = TextureStore::get().addImage("shown.png");
+    ASSERT_NE(t, nullptr);
+    std::remove((dir + "shown.png").c_str());
+    EXPECT_EQ(TextureStore::get().addImage("shown.png"), t);
+    TextureStore::get().removeTexture(t);
+    EXPECT_EQ(TextureStore::get().addImage("shown.png"), nullptr) << "removed: searched again";
 }
 
 TEST_F(RegistryTest, RegisteredSizesNeedNoFileAndPointsFollowTheContentScale) {
