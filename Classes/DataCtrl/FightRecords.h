@@ -226,12 +226,12 @@ static_assert(offsetof(MSG_RESP_FIGHTBOUTBEG, Bout) == 12, "MSG_RESP_FIGHTBOUTBE
 
 // One fleet hit by a fortress shot.
 struct MSG_RESP_FORTRESSFIGHT {
-    int64_t TeamID;       // 0, -1 by default
-    uint8_t carried8[8];  // 8
-    int32_t Damage[9];    // 16, per slot; the map shows their sum
-    uint16_t ShipLost[9]; // 52, per slot
-    uint8_t IsDead;       // 70, 1: the fleet leaves the map when the section ends
-    uint8_t carried71;    // 71
+    int64_t TeamID;        // 0, -1 by default
+    uint8_t carried8[8];   // 8
+    int32_t Damage[9];     // 16, per slot; the map shows their sum
+    uint16_t ShipLost[9];  // 52, per slot
+    uint8_t IsDead;        // 70, 1: the fleet leaves the map when the section ends
+    uint8_t carried71;     // 71
 
     MSG_RESP_FORTRESSFIGHT() { init(); }
     // TeamID -1, every other byte 0.
@@ -253,12 +253,12 @@ struct MSG_RESP_FORTRESSSECTION {
     static constexpr int kEntriesAt = 22;
 
     MsgHead head;
-    int64_t value4;         // 4, not read; -1 by default
-    int32_t BuildID;        // 12, the firing building's index
-    int16_t Bout;           // 16, from 0
-    int8_t value18;         // 18, not read; -1 by default
-    uint8_t carried19[2];   // 19
-    uint8_t Count;          // 21, entries used
+    int64_t value4;                                     // 4, not read; -1 by default
+    int32_t BuildID;                                    // 12, the firing building's index
+    int16_t Bout;                                       // 16, from 0
+    int8_t value18;                                     // 18, not read; -1 by default
+    uint8_t carried19[2];                               // 19
+    uint8_t Count;                                      // 21, entries used
     MSG_RESP_FORTRESSFIGHT FortressFight[kMaxEntries];  // 22
 
     MSG_RESP_FORTRESSSECTION() {

@@ -35,8 +35,9 @@ bool MSG_RESP_FIGHTRESULT::copyFrom(const void* data, int length) {
     std::memcpy(static_cast<void*>(this), data, static_cast<size_t>(n));
     head.usSize = static_cast<uint16_t>(n);
     if (n < whole)
-        engine::Log::print("MSG_RESP_FIGHTRESULT::copyFrom() short record, %d bytes of %d; the rest keeps the defaults",
-                           n, whole);
+        engine::Log::print(
+            "MSG_RESP_FIGHTRESULT::copyFrom() short record, %d bytes of %d; the rest keeps the defaults", n,
+            whole);
     return true;
 }
 

@@ -67,13 +67,15 @@ struct FightTotalKill {
     std::string alliance() const { return fieldText(allianceName, sizeof(allianceName)); }
 
     // A text field up to its NUL or its end.
-    static std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+    static std::string fieldText(const char* field, size_t width) {
+        return std::string(field, strnlen(field, width));
+    }
 };
 static_assert(sizeof(FightTotalKill) == 86, "FightTotalKill");
 
 // One commander's experience gain.
 struct FightTotalExp {
-    int64_t ownerId;  // 0, the commander's owner; negative ends the controller's list
+    int64_t ownerId;          // 0, the commander's owner; negative ends the controller's list
     int64_t commanderId;      // 8
     int32_t exp;              // 16
     int16_t value20;          // 20, -1 by default, not read
@@ -125,12 +127,12 @@ static_assert(sizeof(FightTotalAward) == 8, "FightTotalAward");
 
 // One side's player.
 struct FightUserInfo {
-    int64_t guid;          // 0, -1 none
-    int64_t value8;        // 8, the alliance id; -1 none
-    int32_t level;         // 16, the number the mail rows show beside the name
-    int32_t allianceFlag;  // 20, emblem "corp_%d.png"; -1 = no alliance
-    char name[32];         // 24
-    char allianceName[32]; // 56
+    int64_t guid;           // 0, -1 none
+    int64_t value8;         // 8, the alliance id; -1 none
+    int32_t level;          // 16, the number the mail rows show beside the name
+    int32_t allianceFlag;   // 20, emblem "corp_%d.png"; -1 = no alliance
+    char name[32];          // 24
+    char allianceName[32];  // 56
 
     FightUserInfo() {
         std::memset(static_cast<void*>(this), 0, sizeof(*this));
@@ -250,4 +252,3 @@ struct MSG_RESP_SHIPTEAMDIE {
 static_assert(sizeof(MSG_RESP_SHIPTEAMDIE) == 3316, "MSG_RESP_SHIPTEAMDIE");
 
 #pragma pack(pop)
-

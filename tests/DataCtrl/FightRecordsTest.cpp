@@ -146,7 +146,8 @@ TEST(FightRecords, SectionFieldsDirectionsAndShortRecords) {
 
     engine::Log::clear();
     EXPECT_EQ(view(section().cut(1334)), nullptr);
-    EXPECT_TRUE(engine::Log::contains("MSG_RESP_FIGHTSECTION::fromData() short record, length 1334, need 1335"));
+    EXPECT_TRUE(
+        engine::Log::contains("MSG_RESP_FIGHTSECTION::fromData() short record, length 1334, need 1335"));
     Rec boutBeg(1413, 14);
     boutBeg.i16(12, 4);
     const MSG_RESP_FIGHTBOUTBEG* b = MSG_RESP_FIGHTBOUTBEG::fromData(boutBeg.b.data(), 14);
@@ -214,10 +215,7 @@ TEST(FightResult, SideOutcomeAndCountingTable) {
     };
     const Side sides[] = {
         {1, kOwnGalaxy, 1, true},  // instance: the galaxy id alone decides
-        {1, 778, 0, false},
-        {0, kOwnGalaxy, 1, false},
-        {0, 778, 0, true},
-        {2, kOwnGalaxy, 0, true},
+        {1, 778, 0, false},       {0, kOwnGalaxy, 1, false}, {0, 778, 0, true}, {2, kOwnGalaxy, 0, true},
     };
     for (const Side& c : sides) {
         Rec r = fightResult();
@@ -244,10 +242,10 @@ TEST(FightResult, SideOutcomeAndCountingTable) {
 
     // Kill lines (attacker side from 32, defender side from 892; 86 bytes).
     Rec r = fightResult();
-    r.i64(32 + 8, 5).i32(32 + 18, 0);                // no kills, a player: listed
-    r.i64(32 + 86 + 8, -1).i32(32 + 86 + 18, 0);     // no kills, no player: not
-    r.i64(32 + 172 + 8, -1).i32(32 + 172 + 18, 3);   // kills without a player: listed
-    r.i64(892 + 8, 0).i32(892 + 18, 0);              // player id 0: not
+    r.i64(32 + 8, 5).i32(32 + 18, 0);               // no kills, a player: listed
+    r.i64(32 + 86 + 8, -1).i32(32 + 86 + 18, 0);    // no kills, no player: not
+    r.i64(32 + 172 + 8, -1).i32(32 + 172 + 18, 3);  // kills without a player: listed
+    r.i64(892 + 8, 0).i32(892 + 18, 0);             // player id 0: not
     // Awards from 3032: item 0 counts, -1 does not.
     r.i32(3032, 0).i32(3036, 2).i32(3040, -1).i32(3044, 9).i32(3048, 1207).i32(3052, 1);
     // Losses: attacker's from 2912, defender's from 2972.
@@ -283,11 +281,11 @@ TEST(FightResult, SideOutcomeAndCountingTable) {
 TEST(FightResult, ExperienceListsEndWhereEachReaderStops) {
     Rec r = fightResult();
     const int at = 1752;
-    r.i64(at, 10).i64(at + 8, 501).i32(at + 16, 30);            // counts
-    r.i64(at + 24, 10).i64(at + 32, 502).i32(at + 40, 0);       // exp 0, a commander: skipped
-    r.i64(at + 48, -1).i64(at + 56, 503).i32(at + 64, 12);      // owner ends the controller's list only
-    r.i64(at + 72, 11).i64(at + 80, -1).i32(at + 88, 0);        // ends the report's list
-    r.i64(at + 96, 11).i64(at + 104, 505).i32(at + 112, 99);    // past the end
+    r.i64(at, 10).i64(at + 8, 501).i32(at + 16, 30);          // counts
+    r.i64(at + 24, 10).i64(at + 32, 502).i32(at + 40, 0);     // exp 0, a commander: skipped
+    r.i64(at + 48, -1).i64(at + 56, 503).i32(at + 64, 12);    // owner ends the controller's list only
+    r.i64(at + 72, 11).i64(at + 80, -1).i32(at + 88, 0);      // ends the report's list
+    r.i64(at + 96, 11).i64(at + 104, 505).i32(at + 112, 99);  // past the end
     const MSG_RESP_FIGHTRESULT res = copied(r);
     const std::vector<CommanderExp> exp = res.reportExp();
     ASSERT_EQ(exp.size(), 2u);
@@ -355,7 +353,8 @@ TEST(FightResult, TextsEndAtTheirNulOrTheirField) {
     r.text(3112 + 24, "Attacker").text(3112 + 56, "abcdefghijklmnopqrstuvwxyz012345");
     std::memset(r.b.data() + 3299, 'u', 100);
     const MSG_RESP_FIGHTRESULT res = copied(r);
-    EXPECT_EQ(res.attackerKills[0].playerName(), "0123456789abcdef0123456789abcdef") << "a full field without a NUL ends at the field";
+    EXPECT_EQ(res.attackerKills[0].playerName(), "0123456789abcdef0123456789abcdef")
+        << "a full field without a NUL ends at the field";
     EXPECT_EQ(res.attackerKills[0].alliance(), "Alliance");
     EXPECT_EQ(res.attacker.playerName(), "Attacker");
     EXPECT_EQ(res.attacker.alliance().size(), 32u);

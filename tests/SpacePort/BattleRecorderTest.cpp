@@ -51,7 +51,8 @@ std::vector<char> serverRecord(int id, int size, char fill) {
 }
 
 void postRecord(int id, const std::vector<char>& bytes) {
-    engine::Notifier::get().postId(id, SMessage::createWithData(id, bytes.data(), static_cast<int>(bytes.size())));
+    engine::Notifier::get().postId(
+        id, SMessage::createWithData(id, bytes.data(), static_cast<int>(bytes.size())));
 }
 
 class BattleRecorder : public ::testing::Test {
@@ -168,8 +169,8 @@ TEST_F(BattleRecorder, TheFolderSettingStaysInsideThePrivateFolder) {
         EXPECT_FALSE(engine::Notifier::get().isObserving(recorder, "1410")) << name;
         postRecord(1410, serverRecord(1410, 1335, 1));
         leave();
-        EXPECT_TRUE(engine::Log::contains("ReciveMsgToFile::recordingFolder() BattleRecorderFolder \"" + name +
-                                          "\" leaves"))
+        EXPECT_TRUE(engine::Log::contains("ReciveMsgToFile::recordingFolder() BattleRecorderFolder \"" +
+                                          name + "\" leaves"))
             << name;
         EXPECT_TRUE(recorder->getFilePath().empty()) << name;
     }
@@ -220,13 +221,14 @@ TEST(BattleRecordReader, StopsAtTheCountACutRecordOrANegativeLength) {
         std::vector<char> exact(bytes.begin(), bytes.end());
         std::vector<int> ids;
         std::vector<int> lengths;
-        const int n = BattleRecordFile::read(exact.data(), exact.size(), [&](const BattleRecordFile::Record& r) {
-            ids.push_back(r.id);
-            lengths.push_back(r.length);
-            if (r.length > 0) {
-                EXPECT_EQ(msgfield::headSize(r.payload), r.length);
-            }
-        });
+        const int n =
+            BattleRecordFile::read(exact.data(), exact.size(), [&](const BattleRecordFile::Record& r) {
+                ids.push_back(r.id);
+                lengths.push_back(r.length);
+                if (r.length > 0) {
+                    EXPECT_EQ(msgfield::headSize(r.payload), r.length);
+                }
+            });
         EXPECT_EQ(ids, c.ids) << c.file;
         EXPECT_EQ(n, static_cast<int>(c.ids.size())) << c.file;
         EXPECT_TRUE(engine::Log::contains(c.logged)) << c.file;

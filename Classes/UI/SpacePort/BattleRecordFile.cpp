@@ -24,7 +24,8 @@ int BattleRecordFile::read(const void* data, size_t size, const std::function<vo
             break;
         }
         if (size - at - 8 < static_cast<size_t>(length)) {
-            engine::Log::print("BattleRecordFile::read() record %d of %d cut: length %d", done, count, length);
+            engine::Log::print("BattleRecordFile::read() record %d of %d cut: length %d", done, count,
+                               length);
             break;
         }
         each(Record{id, length > 0 ? bytes + at + 8 : nullptr, length});

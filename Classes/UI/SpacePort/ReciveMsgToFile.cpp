@@ -6,8 +6,8 @@
 
 #include "Common/SMessage.h"
 #include "Common/ZurEvadi.h"
-#include "UI/SpacePort/BattleRecordFile.h"
 #include "NetCenter/MsgHead.h"
+#include "UI/SpacePort/BattleRecordFile.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
@@ -39,8 +39,6 @@ bool staysInside(const std::string& name) {
 
 }  // namespace
 
-constexpr int ReciveMsgToFile::kRecordedIds[9];
-
 ReciveMsgToFile* ReciveMsgToFile::create() {
     ReciveMsgToFile* node = new ReciveMsgToFile();
     if (!node->init()) {
@@ -64,8 +62,8 @@ std::string ReciveMsgToFile::recordingFolder() {
     std::string name = engine::Prefs::get().getString(kFolderKey, "");
     if (name.compare(0, root.size(), root) == 0) name = name.substr(root.size());
     if (!staysInside(name)) {
-        engine::Log::print("ReciveMsgToFile::recordingFolder() %s \"%s\" leaves %s, nothing is recorded", kFolderKey,
-                           name.c_str(), root.c_str());
+        engine::Log::print("ReciveMsgToFile::recordingFolder() %s \"%s\" leaves %s, nothing is recorded",
+                           kFolderKey, name.c_str(), root.c_str());
         return std::string();
     }
     std::string folder = root + name;
@@ -110,7 +108,8 @@ void ReciveMsgToFile::handleSaveMsg(engine::Object* message) {
     const long end = written ? std::ftell(f) : -1;
     written = written && end >= 4 && writeInt(f, msg->GetMsgIDInt()) && writeInt(f, length);
     if (written && length > 0)
-        written = std::fwrite(msg->getMsgData(), 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
+        written =
+            std::fwrite(msg->getMsgData(), 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
     if (!written) {
         // A record cut by a failed write would misplace every later one.
         std::fflush(f);
