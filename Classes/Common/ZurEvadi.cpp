@@ -1561,8 +1561,10 @@ void ZurEvadi::highlightPixels(unsigned char* rgba, size_t count, bool white) {
 // ---- HTTP fetch and files ----
 
 #include <curl/curl.h>
+#include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -1723,5 +1725,17 @@ const char* ZurEvadi::getValidTexturePath(const char* name) { return getFullPath
 bool ZurEvadi::isAbsPath(const char* path) { return path && path[0] != '\0' && path[1] == ':'; }
 
 bool ZurEvadi::isFileExist(const char* /*path*/) { return true; }
+
+bool ZurEvadi::createFolderLevels(const std::string& path, unsigned mode) {
+    bool made = true;
+    for (size_t i = path.find('/', 1); i != std::string::npos; i = path.find('/', i + 1)) {
+        const std::string level = path.substr(0, i);
+        if (::mkdir(level.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
+            engine::Log::print("CreateFolder Error:%s", level.c_str());
+            made = false;
+        }
+    }
+    return made;
+}
 
 // ---- end of HTTP fetch and files ----

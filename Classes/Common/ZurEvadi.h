@@ -406,5 +406,11 @@ public:
     static bool isAbsPath(const char* path);
     // True for every path.
     static bool isFileExist(const char* path);
+    // Creates the folder named by the text before each "/" of the path (from
+    // index 1; text after the last "/" is not a folder) with the given mode.
+    // A level that exists is passed silently; any other failure logs
+    // "CreateFolder Error:%s" with the partial path and the walk goes on.
+    // False when a level failed.
+    static bool createFolderLevels(const std::string& path, unsigned mode);
     // ---- end of HTTP fetch and files ----
 };

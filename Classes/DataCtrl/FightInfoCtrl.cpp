@@ -367,7 +367,7 @@ void FightInfoCtrl::do_MSG_RESP_FIGHTRESULT(const unsigned char* data, int lengt
         if (at + static_cast<int>(sizeof(FightTotalExp)) > usable) break;
         FightTotalExp entry;
         std::memcpy(&entry, data + at, sizeof(entry));
-        if (entry.ownerId < 0) break;
+        if (entry.endsOwnerList()) break;
         if (entry.ownerId != account) continue;
         unsigned char* detail = commanders()->GetInfoById(entry.commanderId);
         if (detail != nullptr) {

@@ -691,7 +691,7 @@ void FriendInfoCtrl::do_MSG_RESP_FIGHTRESULT(const unsigned char* data, int leng
     const int64_t id = readAt<int64_t>(data, 3291);
     if (id == 0) return;
     MSG_RESP_FIGHTRESULT result;
-    std::memcpy(&result, data, sizeof(result));
+    result.copyFrom(data, length);
     m_fightResults.erase(id);
     m_fightResults.emplace(id, result);
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "Common/LocalizedString.h"
+#include "Common/ZurEvadi.h"
 #include "NetCenter/UpdateVersion/DownloadFile.h"
 #include "NetCenter/UpdateVersion/LoadResVersion.h"
 #include "NetCenter/UpdateVersion/ResUpdataVersion.h"
@@ -220,9 +221,7 @@ void DownloadResources::endOfFile(Taskpar* par, bool failed) {
 }
 
 void DownloadResources::creatfolder(const std::string& path) {
-    for (size_t i = path.find('/', 1); i != std::string::npos; i = path.find('/', i + 1)) {
-        ::mkdir(path.substr(0, i).c_str(), 0775);
-    }
+    ZurEvadi::createFolderLevels(path, 0775);
 }
 
 void DownloadResources::deleteFile(const std::string& path) {

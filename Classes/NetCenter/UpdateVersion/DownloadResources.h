@@ -48,7 +48,8 @@ public:
     bool getErrorBo() const { return m_status == 2; }
     void endUpdata() { m_status = 5; }
 
-    // Creates every directory on the path (mode 0775); failures are ignored.
+    // Creates every folder level of the path (mode 0775; see
+    // ZurEvadi::createFolderLevels).
     static void creatfolder(const std::string& path);
     static void deleteFile(const std::string& path);
     static bool hasFile(const std::string& path);
