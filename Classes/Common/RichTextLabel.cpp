@@ -495,11 +495,13 @@ void RichTextLabel::layoutChunk(const std::string& chunk, std::vector<std::strin
         if (head == 0 && m_x == 0.f) head = utf8SequenceLength(word, 0);
         if (head > 0)
             if (engine::LabelTTF* run = makeRun(word.substr(0, head))) placeRun(run);
+        // The rest of the word, then what follows its first blank; a head
+        // that ends the text opens no empty line after it.
+        if (solidEnd < size) rest.push_back(chunk.substr(solidEnd + 1));
+        if (head < word.size()) rest.push_back(word.substr(head));
+        if (rest.empty()) return;
         _NewLine();
         engine::Log::debug("----------------------------");
-        // The rest of the word, then what follows its first blank.
-        if (solidEnd < size) rest.push_back(chunk.substr(solidEnd + 1));
-        rest.push_back(word.substr(head));
         return;
     } while (start < size);
 }
