@@ -102,6 +102,8 @@ TEST_F(ResourceRootTest, StartUpSearchPathsFindTheClientsFilesInsideTheRoot) {
         {0, "shaders/ButtonClickEffect.fsh", "shaders/ButtonClickEffect.fsh"},
         {0, "shaders/GrayMode.fsh", "shaders/GrayMode.fsh"},
         {0, "icon_level.fnt", "Font/icon_level.fnt"},
+        {0, "collect_fnt_green.fnt", "Font/collect_fnt_green.fnt"},
+        {0, "shaders/HightLightMode.fsh", "shaders/HightLightMode.fsh"},
         {0, "FilterChat_UTF8.txt", "others/FilterChat_UTF8.txt"},
         {0, "loading.plist", "loading/loading.plist"},
         {0, "UI.plist", "UIImg/UI.plist"},
@@ -192,8 +194,10 @@ TEST_F(ResourceRootTest, AtlasListsHoldEveryPictureTheLayoutsName) {
         }
     });
     EXPECT_GT(pictures, 100u);
-    // The level font's page is a frame too.
-    EXPECT_NE(nullptr, frames.frameByName("icon_level.png"));
+    // The fonts' pages are frames too.
+    for (const char* page :
+         {"icon_level.png", "collect_fnt_green.png", "collect_fnt_purple.png", "collect_fnt_yellow.png"})
+        EXPECT_NE(nullptr, frames.frameByName(page)) << page;
 }
 
 // Every format text of both string files, filled with the argument kinds its

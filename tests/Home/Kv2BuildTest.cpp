@@ -96,8 +96,9 @@ protected:
         hudtest::addFrame("NullFrame.png", 4, 4);  // the empty frame the placements are measured on
         hudtest::addFrame("tradecenter_light.png", 100, 100);
         std::string strings = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en");
-        strings += rootTexts({"BuildingTipText1", "BuildingTipText2", "BuildingTipText3", "BuildingTipText4",
-                              "BuildingTipText5", "BuildingTipText6", "BuildingTipText7", "BuildingTipText8"});
+        strings +=
+            rootTexts({"BuildingTipText1", "BuildingTipText2", "BuildingTipText3", "BuildingTipText4",
+                       "BuildingTipText5", "BuildingTipText6", "BuildingTipText7", "BuildingTipText8"});
         strings += "\"BuildingTipText9\" = \"" + tipText9 + "\";\n";
         packfixture::writeFile(files.writablePath() + "Localized_en", strings);
         CCLocalizedString("VIPUI_10", "", true);
