@@ -4,8 +4,9 @@ precision mediump float;
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
 uniform sampler2D u_Texture0;
-// HightLightMode: the picture brightened (a selected item).
+uniform float SpriteOpacity;
+// HightLightMode: the picture brightened by its opacity (a selected item, a glowing building).
 void main() {
-    vec4 c = texture2D(u_Texture0, v_texCoord) * v_fragmentColor;
-    gl_FragColor = vec4(min(c.rgb * 1.4 + vec3(0.08) * c.a, vec3(c.a)), c.a);
+    vec4 c = texture2D(u_Texture0, v_texCoord);
+    gl_FragColor = vec4(c.rgb + c.rgb * SpriteOpacity, c.a) * v_fragmentColor;
 }

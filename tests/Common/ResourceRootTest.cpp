@@ -102,6 +102,8 @@ TEST_F(ResourceRootTest, StartUpSearchPathsFindTheClientsFilesInsideTheRoot) {
         {0, "shaders/ButtonClickEffect.fsh", "shaders/ButtonClickEffect.fsh"},
         {0, "shaders/GrayMode.fsh", "shaders/GrayMode.fsh"},
         {0, "icon_level.fnt", "Font/icon_level.fnt"},
+        {0, "collect_fnt_green.fnt", "Font/collect_fnt_green.fnt"},
+        {0, "shaders/HightLightMode.fsh", "shaders/HightLightMode.fsh"},
         {0, "FilterChat_UTF8.txt", "others/FilterChat_UTF8.txt"},
         {0, "loading.plist", "loading/loading.plist"},
         {0, "UI.plist", "UIImg/UI.plist"},
@@ -192,15 +194,17 @@ TEST_F(ResourceRootTest, AtlasListsHoldEveryPictureTheLayoutsName) {
         }
     });
     EXPECT_GT(pictures, 100u);
-    // The level font's page is a frame too.
-    EXPECT_NE(nullptr, frames.frameByName("icon_level.png"));
+    // The fonts' pages are frames too.
+    for (const char* page :
+         {"icon_level.png", "collect_fnt_green.png", "collect_fnt_purple.png", "collect_fnt_yellow.png"})
+        EXPECT_NE(nullptr, frames.frameByName(page)) << page;
 }
 
 // Every format text of both string files, filled with the argument kinds its
 // callers pass: d an int, l a long long, s a text, c a character passed as int.
 TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
     const std::map<std::string, std::string> callers = {
-        {"AuctionText34", "s"}, {"Boss831", "s"}, {"BuildingText28", "d"}, {"BuildLevelInfoUI10", "d"},
+        {"AuctionText34", "s"}, {"Boss831", "s"}, {"BuildingText28", "d"}, {"BuildingTipText9", "d"}, {"BuildLevelInfoUI10", "d"},
         {"BuildLevelInfoUI8", "d"}, {"BuildLevelInfoUI9", "dd"}, {"ChatText27", "s"}, {"ChatText3", "d"},
         {"DailAwardBox_0", "s"}, {"DaySignBonusItem_4", "d"}, {"DaySignBonusUI_11", "s"}, {"DaySignBonusUI_12", "s"},
         {"DaySignBonusUI_13", "dd"}, {"DaySignBonusUI_14", "sss"}, {"DaySignBonusUI_6", "ss"},

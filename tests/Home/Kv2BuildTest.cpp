@@ -1,15 +1,15 @@
 // The building node on the stage: the project's static tables and layouts
 // (assets) with tests/fixtures/home/pack over the HUD test pack, the pictures
-// of tests/fixtures/home/NEW_PICTURES.txt and the texts of NEW_STRINGS.txt
-// registered, the fonts, shader and sound list of tests/fixtures/home.
+// of the resource root's atlas lists registered (each on a texture of its
+// own), the HUD's texts with the root's building texts, and the root's
+// collect fonts, glow shader and sound list.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <initializer_list>
 
 #include "Common/CustomLabelTTF.h"
 #include "Common/SButton.h"
@@ -22,28 +22,51 @@
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "engine/Clock.h"
 #include "engine/DrawRecorder.h"
+#include "engine/Files.h"
+#include "engine/FrameStore.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/ObjectDict.h"
 #include "engine/ProgramStore.h"
 #include "engine/ShaderProgram.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 
 namespace {
 
 const std::string kHome = std::string(VOSTREL_FIXTURES) + "/home/";
+const std::string kRoot = std::string(VOSTREL_RESOURCE_ROOT) + "/";
 
-std::vector<std::vector<std::string>> tabbedLines(const std::string& file) {
-    std::vector<std::vector<std::string>> rows;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> cells;
-        std::stringstream s(line);
-        std::string cell;
-        while (std::getline(s, cell, '\t')) cells.push_back(cell);
-        if (!cells.empty()) rows.push_back(cells);
+// Every picture of the root's atlas lists not registered yet, at its size.
+void addAtlasFrames() {
+    engine::Files& files = engine::Files::get();
+    for (const char* list : {"loading/loading.plist", "UIImg/UI.plist", "UIImg/UI2.plist", "UIImg/UI3.plist",
+                             "UIImg/UI4.plist", "UIImg/icon1.plist"}) {
+        engine::ObjectDict* dict = files.readDictionary(kRoot + list);
+        ASSERT_NE(dict, nullptr) << list;
+        const engine::FrameStore::Parsed parsed =
+            engine::FrameStore::parseFrames(dict, engine::Texture::create(list, 2048, 4096));
+        dict->release();
+        for (const auto& f : parsed.frames()) {
+            if (engine::FrameStore::get().frameByName(f.first)) continue;
+            const engine::Size2 size = f.second->getOriginalSize();
+            hudtest::addFrame(f.first, static_cast<int>(size.width), static_cast<int>(size.height));
+        }
     }
-    return rows;
+}
+
+// The root's English texts of `keys`, as string-file lines.
+std::string rootTexts(std::initializer_list<const char*> keys) {
+    LocalizedStrings::Table table;
+    LocalizedStrings::parse(packfixture::readFile(kRoot + "xml_en/Localized_en"), table);
+    std::string lines;
+    for (const char* key : keys) {
+        auto it = table.find(key);
+        EXPECT_NE(it, table.end()) << key;
+        if (it != table.end()) lines += "\"" + it->first + "\" = \"" + it->second + "\";\n";
+    }
+    return lines;
 }
 
 class Observer : public engine::Object {
@@ -66,15 +89,16 @@ protected:
         over["xml/base/Building.xml"] = buildingTable();
         installPack(over);
         engine::Files& files = engine::Files::get();
-        files.setSearchPaths({files.writablePath(), kHome, std::string(VOSTREL_FIXTURES) + "/dialog/"});
+        files.setSearchPaths(
+            {files.writablePath(), kRoot + "Font/", kRoot, std::string(VOSTREL_FIXTURES) + "/dialog/"});
         AudioPlayer::destory();
-        for (const auto& row : tabbedLines(kHome + "NEW_PICTURES.txt"))
-            if (row.size() == 3) hudtest::addFrame(row[0], std::stoi(row[1]), std::stoi(row[2]));
+        addAtlasFrames();
+        hudtest::addFrame("NullFrame.png", 4, 4);  // the empty frame the placements are measured on
         hudtest::addFrame("tradecenter_light.png", 100, 100);
         std::string strings = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en");
-        for (const auto& row : tabbedLines(kHome + "NEW_STRINGS.txt"))
-            if (row.size() == 3 && row[0] != "BuildingTipText9")
-                strings += "\"" + row[0] + "\" = \"" + row[1] + "\";\n";
+        strings +=
+            rootTexts({"BuildingTipText1", "BuildingTipText2", "BuildingTipText3", "BuildingTipText4",
+                       "BuildingTipText5", "BuildingTipText6", "BuildingTipText7", "BuildingTipText8"});
         strings += "\"BuildingTipText9\" = \"" + tipText9 + "\";\n";
         packfixture::writeFile(files.writablePath() + "Localized_en", strings);
         CCLocalizedString("VIPUI_10", "", true);
