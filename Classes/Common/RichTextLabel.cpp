@@ -414,7 +414,8 @@ engine::LabelTTF* RichTextLabel::makeRun(const std::string& word) {
         trimLine();
     }
     const std::type_info& kind = isBorderVisible() ? typeid(CustomLabelTTF) : typeid(engine::LabelTTF);
-    if (!m_spareRuns.empty() && typeid(*m_spareRuns.back()) == kind) {
+    const engine::Node* spare = m_spareRuns.empty() ? nullptr : m_spareRuns.back();
+    if (spare != nullptr && typeid(*spare) == kind) {
         // One taken off a line of the last layout; autoreleased as a new one.
         engine::LabelTTF* run = static_cast<engine::LabelTTF*>(m_spareRuns.back());
         m_spareRuns.pop_back();
