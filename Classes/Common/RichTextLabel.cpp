@@ -496,10 +496,11 @@ void RichTextLabel::layoutChunk(const std::string& chunk, std::vector<std::strin
         if (head == 0 && m_x == 0.f) head = utf8SequenceLength(word, 0);
         if (head > 0)
             if (engine::LabelTTF* run = makeRun(word.substr(0, head))) placeRun(run);
-        _NewLine();
-        engine::Log::debug("----------------------------");
         // The rest of the word, then what follows its first blank.
         if (solidEnd < size) rest.push_back(chunk.substr(solidEnd + 1));
+        if (head == word.size()) return;  // placed whole: what follows breaks the line itself
+        _NewLine();
+        engine::Log::debug("----------------------------");
         rest.push_back(word.substr(head));
         return;
     } while (start < size);
