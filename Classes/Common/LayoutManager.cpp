@@ -221,7 +221,7 @@ engine::Size2 readDimensions(const AttributeMap& attributes, const engine::Size2
                              bool* both = nullptr) {
     std::string x;
     std::string y;
-    const bool hasBoth = lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, "");
+    const bool hasBoth = lookUp(attributes, "SizeX", x, "") && lookUp(attributes, "SizeY", y, "");
     if (both) *both = hasBoth;
     engine::Size2 size;
     if (hasBoth)
@@ -780,7 +780,7 @@ engine::Node* LayoutManager::initLayerColor(const std::string&, AttributeMap& at
     engine::Size2 size = engine::Stage::get().winSize();
     std::string x;
     std::string y;
-    if (lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))
+    if (lookUp(attributes, "SizeX", x, "") && lookUp(attributes, "SizeY", y, ""))
         size = engine::Size2(static_cast<float>(GetInt(x)), static_cast<float>(GetInt(y)));
     std::string v;
     if (lookUp(attributes, "RelSize", v, "")) {
@@ -880,7 +880,7 @@ engine::Node* LayoutManager::initLinePanel(const std::string&, AttributeMap& att
     std::string x;
     std::string y;
     std::string rel;
-    const bool both = lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, "");
+    const bool both = lookUp(attributes, "SizeX", x, "") && lookUp(attributes, "SizeY", y, "");
     const bool hasRel = lookUp(attributes, "RelSize", rel, "");
     const engine::Size2 r = hasRel ? engine::parseSize2(rel) : engine::Size2();
     engine::Size2 size;
@@ -1028,7 +1028,7 @@ namespace {
 bool listSize(const AttributeMap& attributes, const engine::Size2& reference, int& width, int& height) {
     std::string x;
     std::string y;
-    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return false;
+    if (!(lookUp(attributes, "SizeX", x, "") && lookUp(attributes, "SizeY", y, ""))) return false;
     float w = static_cast<float>(LayoutManager::GetInt(x));
     float h = static_cast<float>(LayoutManager::GetInt(y));
     std::string rel;
@@ -1100,8 +1100,8 @@ engine::Node* LayoutManager::initControlSlider(const std::string&, AttributeMap&
     std::string background;
     std::string progress;
     std::string thumb;
-    if (!(lookUp(attributes, "BGFrameName", background, "") &
-          lookUp(attributes, "ProccessFrameName", progress, "") &
+    if (!(lookUp(attributes, "BGFrameName", background, "") &&
+          lookUp(attributes, "ProccessFrameName", progress, "") &&
           lookUp(attributes, "ThumbFrameName", thumb, "")))
         return nullptr;
     engine::Sprite* backgroundSprite = ZurEvadi::createSprite(background);
@@ -1114,7 +1114,7 @@ engine::Node* LayoutManager::initControlSlider(const std::string&, AttributeMap&
     float maximum = 0.f;
     std::string lo;
     std::string hi;
-    if (lookUp(attributes, "MinValue", lo, "") & lookUp(attributes, "MaxVlaue", hi, "")) {
+    if (lookUp(attributes, "MinValue", lo, "") && lookUp(attributes, "MaxVlaue", hi, "")) {
         minimum = GetFloat(lo);
         maximum = GetFloat(hi);
     }
@@ -1136,8 +1136,8 @@ engine::Node* LayoutManager::initScale9ControlSlider(const std::string&, Attribu
     std::string cap;
     std::string fill;
     std::string thumb;
-    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, "") &
-          lookUp(attributes, "CornerFrameName", cap, "") & lookUp(attributes, "MiddleFrameName", fill, "") &
+    if (!(lookUp(attributes, "SizeX", x, "") && lookUp(attributes, "SizeY", y, "") &&
+          lookUp(attributes, "CornerFrameName", cap, "") && lookUp(attributes, "MiddleFrameName", fill, "") &&
           lookUp(attributes, "ThumbFrameName", thumb, "")))
         return nullptr;
     Scale9ControlSlider* slider =
@@ -1147,7 +1147,7 @@ engine::Node* LayoutManager::initScale9ControlSlider(const std::string&, Attribu
     int maximum = 0;
     std::string lo;
     std::string hi;
-    if (lookUp(attributes, "MinValue", lo, "") & lookUp(attributes, "MaxValue", hi, "")) {
+    if (lookUp(attributes, "MinValue", lo, "") && lookUp(attributes, "MaxValue", hi, "")) {
         minimum = GetInt(lo);
         maximum = GetInt(hi);
     }
@@ -1201,7 +1201,7 @@ engine::Node* LayoutManager::initScrollBar(const std::string&, AttributeMap& att
     std::string x;
     std::string y;
     std::string frame;
-    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, "") &
+    if (!(lookUp(attributes, "SizeX", x, "") && lookUp(attributes, "SizeY", y, "") &&
           lookUp(attributes, "FrameName", frame, "")))
         return nullptr;
     std::string back;
@@ -1226,7 +1226,7 @@ engine::Node* LayoutManager::initPopMenu(const std::string&, AttributeMap& attri
                                          engine::Node*, const engine::Size2&, bool& sizeStep) {
     std::string x;
     std::string y;
-    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return nullptr;
+    if (!(lookUp(attributes, "SizeX", x, "") && lookUp(attributes, "SizeY", y, ""))) return nullptr;
     SSPopMenu* menu = SSPopMenu::create(GetInt(x), GetInt(y));
     if (!menu) return nullptr;
     sizeStep = false;
@@ -1244,7 +1244,7 @@ engine::Node* LayoutManager::initComboBox(const std::string&, AttributeMap& attr
                                           engine::Node*, const engine::Size2&, bool&) {
     std::string x;
     std::string y;
-    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return nullptr;
+    if (!(lookUp(attributes, "SizeX", x, "") && lookUp(attributes, "SizeY", y, ""))) return nullptr;
     std::string v;
     const bool above = lookUp(attributes, "ShowPopupOnTop", v, "") ? IsTrue(v) : true;
     const int offset = lookUp(attributes, "TextLeftOffset", v, "") ? GetInt(v) : 0;
@@ -1373,7 +1373,7 @@ bool readItem(const TiXmlElement* child, AttributeMap& attributes, int& id, std:
     for (const TiXmlAttribute* a = child->FirstAttribute(); a; a = a->Next())
         attributes[a->Name()] = a->Value();
     std::string idText;
-    if (!(lookUp(attributes, "ID", idText, "") & lookUp(attributes, "Text", text, ""))) return false;
+    if (!(lookUp(attributes, "ID", idText, "") && lookUp(attributes, "Text", text, ""))) return false;
     id = LayoutManager::GetInt(idText);
     text = CCLocalizedString(text.c_str(), text.c_str(), false);
     return true;
@@ -1627,8 +1627,8 @@ engine::Node* LayoutManager::initScale9Sprite(const std::string&, AttributeMap& 
     std::string h;
     std::string v;
     engine::Rect2 centre;
-    if (lookUp(attributes, "insetOriginX", ox, "") & lookUp(attributes, "insetOriginY", oy, "") &
-        lookUp(attributes, "insetWidth", w, "") & lookUp(attributes, "insetHeight", h, "")) {
+    if (lookUp(attributes, "insetOriginX", ox, "") && lookUp(attributes, "insetOriginY", oy, "") &&
+        lookUp(attributes, "insetWidth", w, "") && lookUp(attributes, "insetHeight", h, "")) {
         centre = engine::Rect2(GetFloat(ox), GetFloat(oy), GetFloat(w), GetFloat(h));
     } else if (lookUp(attributes, "InsetRect", v, "")) {
         centre = engine::parseRect2(v);
@@ -1685,7 +1685,7 @@ engine::Node* LayoutManager::initProgressBar(const std::string&, AttributeMap& a
     lookUp(attributes, "BackFrameName", back, "");
     ProgressBar* bar = ProgressBar::createWithSpriteFrame(front, back);
     if (!bar) return nullptr;
-    if (lookUp(attributes, "DirX", v, "") & lookUp(attributes, "DirY", w, ""))
+    if (lookUp(attributes, "DirX", v, "") && lookUp(attributes, "DirY", w, ""))
         bar->setBarChangeRate(engine::Vec2(GetFloat(v), GetFloat(w)));
     if (lookUp(attributes, "MaxValue", v, "")) bar->setMaxValue(engine::clampToInt(GetFloat(v)));
     if (lookUp(attributes, "Value", v, "")) bar->setValue(engine::clampToInt(GetFloat(v)));
@@ -1801,7 +1801,7 @@ engine::Node* LayoutManager::initLabelAtlas(const std::string&, AttributeMap& at
     std::string h;
     int width = 0;
     int height = 0;
-    if (lookUp(attributes, "ItemWidth", w, "") & lookUp(attributes, "ItemHeight", h, "")) {
+    if (lookUp(attributes, "ItemWidth", w, "") && lookUp(attributes, "ItemHeight", h, "")) {
         width = GetInt(w);
         height = GetInt(h);
     }
@@ -1872,7 +1872,7 @@ engine::Node* LayoutManager::initSimpleHtmlParser(const std::string&, AttributeM
                                                   engine::Node*, const engine::Size2&, bool& sizeStep) {
     std::string x;
     std::string y;
-    if (!(lookUp(attributes, "SizeX", x, "") & lookUp(attributes, "SizeY", y, ""))) return nullptr;
+    if (!(lookUp(attributes, "SizeX", x, "") && lookUp(attributes, "SizeY", y, ""))) return nullptr;
     std::string v;
     lookUp(attributes, "LineHeight", v, "25");
     SimpleHtmlParser* view = SimpleHtmlParser::create(GetInt(x), GetInt(y), engine::clampToInt(GetFloat(v)));
@@ -2022,7 +2022,7 @@ engine::Rect2 buttonInsets(const AttributeMap& attributes, const std::string& fr
 bool buttonTouchSize(const AttributeMap& attributes, engine::Size2& size) {
     std::string x;
     std::string y;
-    if (lookUp(attributes, "TouchSizeX", x, "") & lookUp(attributes, "TouchSizeY", y, "")) {
+    if (lookUp(attributes, "TouchSizeX", x, "") && lookUp(attributes, "TouchSizeY", y, "")) {
         size = engine::Size2(LayoutManager::GetFloat(x), LayoutManager::GetFloat(y));
         return true;
     }

@@ -27,6 +27,7 @@ public:
     // The page node's own visible flag stays as it is.
     void setVisible(bool visible) override;
     // The page's draw pass.
+    using engine::Node::update;
     void update();
     void visit() override {}
 

@@ -414,7 +414,8 @@ engine::LabelTTF* RichTextLabel::makeRun(const std::string& word) {
         trimLine();
     }
     const std::type_info& kind = isBorderVisible() ? typeid(CustomLabelTTF) : typeid(engine::LabelTTF);
-    if (!m_spareRuns.empty() && typeid(*m_spareRuns.back()) == kind) {
+    const engine::Node* spare = m_spareRuns.empty() ? nullptr : m_spareRuns.back();
+    if (spare != nullptr && typeid(*spare) == kind) {
         // One taken off a line of the last layout; autoreleased as a new one.
         engine::LabelTTF* run = static_cast<engine::LabelTTF*>(m_spareRuns.back());
         m_spareRuns.pop_back();
@@ -495,13 +496,12 @@ void RichTextLabel::layoutChunk(const std::string& chunk, std::vector<std::strin
         if (head == 0 && m_x == 0.f) head = utf8SequenceLength(word, 0);
         if (head > 0)
             if (engine::LabelTTF* run = makeRun(word.substr(0, head))) placeRun(run);
-        // The rest of the word, then what follows its first blank; a head
-        // that ends the text opens no empty line after it.
+        // The rest of the word, then what follows its first blank.
         if (solidEnd < size) rest.push_back(chunk.substr(solidEnd + 1));
-        if (head < word.size()) rest.push_back(word.substr(head));
-        if (rest.empty()) return;
+        if (head == word.size()) return;  // placed whole: what follows breaks the line itself
         _NewLine();
         engine::Log::debug("----------------------------");
+        rest.push_back(word.substr(head));
         return;
     } while (start < size);
 }

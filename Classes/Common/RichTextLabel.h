@@ -156,7 +156,6 @@ private:
     bool m_autoScroll = true;
     bool m_hCentre = false;
     bool m_vCentre = false;
-    bool m_runBorder = false;
     std::string m_rawText;
 
     // nodes

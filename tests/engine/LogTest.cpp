@@ -72,8 +72,8 @@ TEST_F(LogTest, LinesAreExactUncappedAndSystemLinesKeepPriorityAndTag) {
 }
 
 TEST_F(LogTest, LinesFromTwoThreadsStayWholeAndAssertionPairsAdjacent) {
-    const int n = 2000;
-    auto worker = [n](char c) {
+    constexpr int n = 2000;
+    auto worker = [](char c) {
         std::string text(200, c);
         for (int i = 0; i < n; ++i) {
             if (i % 10 == 0)

@@ -995,7 +995,6 @@ void setShown(engine::Node* node, bool shown) {
 constexpr int kSoundInfo = 19;  // "EInfo"
 constexpr int kFirstTopUpTask = 539;
 constexpr int kChests = 3;
-constexpr float kToastSeconds = 3.5f;
 constexpr float kBlinkSeconds = 0.5f;
 
 }  // namespace

@@ -31,7 +31,7 @@ public:
     void onUseClick(engine::Node* sender, void* data);
 
     int getKind() const { return m_kind; }
-    int getIndex() const { return m_index; }
+    int getIndex() const override { return m_index; }
     double getRemaining() const { return m_remaining; }
 
 private:

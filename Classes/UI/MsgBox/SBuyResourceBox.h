@@ -44,6 +44,7 @@ public:
     static int GetResourceCostCredit(uint32_t metal, uint32_t he3, uint32_t money);
 
     bool setCostResource(uint32_t metal, uint32_t he3, uint32_t money, const char* format);
+    using SDialogBase::setCallback;
     void setCallback(engine::Object* target, engine::CallNDFn buy, engine::CallNDFn cancel);
 
     int getPrice() const { return m_price; }

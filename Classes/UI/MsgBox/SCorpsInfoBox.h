@@ -67,7 +67,6 @@ private:
     int64_t m_consortiaId = -1;
     MSG_RESP_CONSORTIAPROCLAIM m_proclaim;
     MsgHead m_flagMember;  // head of an empty 1651 record; never filled
-    bool m_observing = false;
 
     SPopupDialog2* m_frame = nullptr;  // controls of the layout
     CMScale9Button* m_join = nullptr;

@@ -46,6 +46,7 @@ public:
 
     void setPropsID(int propsId, int count, const char* text, bool confirmOnly);
     void setCost(int price, int count, const char* text);
+    using SDialogBase::setCallback;
     void setCallback(engine::Object* target, engine::CallNDFn ok, engine::CallNDFn cancel);
     // Spends the dialog's count of its item, the second bag count first.
     void doUseProps();

@@ -29,6 +29,7 @@ public:
     void updateData() override;
     void updatePos() override;
     void setIcon(engine::Sprite* sprite, const std::string& name);
+    using SScale9ButtonItemBase::setLabel;
     void setLabel(engine::LabelTTF* label, int value);
 
     int getResourceKind() const { return m_kind; }

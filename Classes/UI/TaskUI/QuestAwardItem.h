@@ -37,6 +37,7 @@ public:
     void updateData() override;
     void onInfoBtnClicked(engine::Node* sender, void* data);
     // An amount below 1 empties the label.
+    using SScale9ButtonItemBase::setLabel;
     void setLabel(engine::LabelTTF* label, int amount);
     void setIcon(engine::Sprite* sprite, const std::string& name);
 
