@@ -92,7 +92,7 @@ std::vector<engine::Node*> buttons(engine::Node* root) {
     return out;
 }
 
-bool expectPlaced(engine::Node* box, const std::string& what) {
+bool expectPlaced(engine::Node* box, const std::string& what, bool buttonless) {
     if (!box) {
         ADD_FAILURE() << what << ": no box";
         return false;
@@ -101,7 +101,7 @@ bool expectPlaced(engine::Node* box, const std::string& what) {
     const engine::Size2 win = engine::Stage::get().winSize();
     const engine::Rect2 screen(0, 0, win.width, win.height);
     const std::vector<engine::Node*> shownButtons = buttons(box);
-    if (shownButtons.empty()) {
+    if (shownButtons.empty() && !buttonless) {
         ADD_FAILURE() << what << ": shows no button";
         ok = false;
     }

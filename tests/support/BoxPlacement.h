@@ -23,7 +23,8 @@ std::vector<engine::Node*> buttons(engine::Node* root);
 // Test failures naming `what`, the id path and the rectangles: a shown
 // button outside the window; on a popup frame, the frame's window outside
 // the window, a button of the content centred off the frame's window, or the
-// frame drawn over its content. False when any was found.
-bool expectPlaced(engine::Node* box, const std::string& what);
+// frame drawn over its content; a box showing no button, unless `buttonless`
+// (a toast that closes itself). False when any was found.
+bool expectPlaced(engine::Node* box, const std::string& what, bool buttonless = false);
 
 }  // namespace boxplacement
