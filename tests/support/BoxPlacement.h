@@ -1,6 +1,6 @@
-// Where a box stands once it is open: every button it shows lies inside the
-// window (a finger can reach it), and on a popup frame the frame lies behind
-// the content (under it on screen and drawn before it).
+// Where a box stands once it is open: every button it shows (the rectangle a
+// finger takes it by) lies inside the window, and on a popup frame the frame
+// lies behind the content (under it on screen and drawn before it).
 #pragma once
 
 #include <string>
