@@ -21,6 +21,7 @@
 #include "engine/Prefs.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
+#include "support/BoxPlacement.h"
 
 using dialogtest::addFrame;
 
@@ -134,6 +135,7 @@ TEST_F(SettingDialogTest, AccountRowAndButtons) {
     ASSERT_NE(dialog, nullptr);
     GameSettingPage* settings = page<GameSettingPage>(dialog, 0);
     ASSERT_NE(settings, nullptr);
+    boxplacement::expectPlaced(dialog, "SettingDialog");
     ASSERT_NE(settings->getAccountLabel(), nullptr);
     EXPECT_EQ(settings->getAccountLabel()->getString(), "SettingUI_24");  // no format in the test strings
     EXPECT_EQ(settings->getBindLabel()->getString(), "GameSettingPage_0");

@@ -13,6 +13,7 @@
 #include "UI/MsgBox/SCorpsInfoBox.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "support/BoxPlacement.h"
 
 using dialogtest::addFrame;
 
@@ -118,6 +119,7 @@ TEST_F(UserInfoViewerTest, OnePopupFilledOnlyByItsOwnAnswer) {
     EXPECT_EQ(viewer->getLabel("2/9/1")->getColor(), (engine::Color3B{0, 255, 0}));
     EXPECT_EQ(viewer->getGalaxyID(), 88);
     ASSERT_NE(viewer->getAllianceButton(), nullptr);
+    boxplacement::expectPlaced(viewer, "UserInfoViewer");
     EXPECT_FALSE(viewer->getAllianceButton()->getEnabled());
 
     // Another status: the grey time; value 1 of 0 shows 1.

@@ -11,6 +11,7 @@
 #include "UI/Main/SPlayerInfoUI.h"
 #include "UI/Main/SPlayerInfoUIItem.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
+#include "support/BoxPlacement.h"
 
 using hudtest::HudTest;
 using hudtest::Rec;
@@ -85,6 +86,7 @@ protected:
 TEST_F(SPlayerInfoUITest, FieldsShowThePlayerRecords) {
     SPlayerInfoUI* d = open();
     ASSERT_NE(d, nullptr);
+    boxplacement::expectPlaced(d, "SPlayerInfoUI");
     ASSERT_NE(field(d), nullptr);
     EXPECT_EQ(field(d)->getString(), "Rigel");
     EXPECT_TRUE(field(d)->isReadOnly());

@@ -12,6 +12,7 @@
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SLotteryAwardBox.h"
 #include "Common/Alert.h"
+#include "support/BoxPlacement.h"
 
 using hudtest::HudTest;
 using hudtest::Rec;
@@ -68,6 +69,7 @@ TEST_F(VIPUITest, OpensOnThePlayersPageAndShowsEachPagesPriceArea) {
     setVip(10, 5000);
     VIPUI* d = open();
     ASSERT_NE(d, nullptr);
+    boxplacement::expectPlaced(d, "VIPUI");
     EXPECT_EQ(hud->getCurrentDialogID(), 85u);
     EXPECT_EQ(d->getSelectedPage(), 1);
     EXPECT_EQ(d->getPageType(), 10);

@@ -5,9 +5,11 @@
 #include <functional>
 
 #include "MsgBox/PurchaseBoxTestSupport.h"
+#include "UI/MsgBox/SBattleUIInstanceInfoBox.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "UI/MsgBox/SEnterNumberBox.h"
+#include "UI/MsgBox/SItemInfoBox.h"
 #include "UI/MsgBox/SItemUseBox.h"
 #include "UI/MsgBox/SMallBuyBox.h"
 #include "UI/MsgBox/SMallQuickBuyBox.h"
@@ -30,6 +32,8 @@ protected:
         SUserMsgBox::releaseSingleton();
         SCommonMsgBox::releaseSingleton();
         SConnectRetryBox::resetForTest();
+        SItemInfoBox::releaseInstance();
+        SBattleUIInstanceInfoBox::releaseInstance();
     }
 };
 
@@ -40,6 +44,7 @@ TEST_F(PopupBoxPlacementTest, EveryBoxStandsInsideTheWindowOnItsFrame) {
     struct Case {
         const char* box;
         std::function<engine::Node*()> open;
+        bool buttonless = false;  // an untitled frame shows no close button; the back key closes it
     };
     const Case cases[] = {
         {"SEnterNumberBox",
@@ -84,6 +89,23 @@ TEST_F(PopupBoxPlacementTest, EveryBoxStandsInsideTheWindowOnItsFrame) {
              box->showMsgBox(1, "Title", "Go?", calls, ENGINE_CALLND(Calls::onCall), 0, white, "", "", true);
              return box;
          }},
+        {"SItemInfoBox",
+         []() -> engine::Node* {
+             SItemInfoBox::show(905, 0, true);
+             return SItemInfoBox::getShown();
+         },
+         true},
+        {"SItemInfoBox resource",
+         []() -> engine::Node* {
+             SItemInfoBox::showWithMetal(700);
+             return SItemInfoBox::getShown();
+         },
+         true},
+        {"SBattleUIInstanceInfoBox",
+         []() -> engine::Node* {
+             SBattleUIInstanceInfoBox::show(1, 501, 7);
+             return SBattleUIInstanceInfoBox::getInstance();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -91,7 +113,7 @@ TEST_F(PopupBoxPlacementTest, EveryBoxStandsInsideTheWindowOnItsFrame) {
         frames(60);
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(boxplacement::shown(box));
-        boxplacement::expectPlaced(box, c.box);
+        boxplacement::expectPlaced(box, c.box, c.buttonless);
         box->setVisible(false);
     }
 }

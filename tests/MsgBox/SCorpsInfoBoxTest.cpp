@@ -9,6 +9,7 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCorpsInfoBox.h"
 #include "engine/LabelTTF.h"
+#include "support/BoxPlacement.h"
 
 using namespace msgboxtest;
 
@@ -123,6 +124,7 @@ TEST_F(SCorpsInfoBoxTest, AsksForTheAllianceAndFillsFromTheAnswer) {
     EXPECT_EQ(label(box, "3/7"), "We mine, we fight.");
     ASSERT_NE(box->getJoinButton(), nullptr);
     EXPECT_TRUE(box->getJoinButton()->getEnabled());
+    boxplacement::expectPlaced(box, "SCorpsInfoBox");
 
     // A short answer and one for another alliance change nothing.
     std::vector<uint8_t> other = proclaim(kAlliance + 1, 0);

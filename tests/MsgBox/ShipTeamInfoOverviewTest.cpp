@@ -19,6 +19,7 @@
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
+#include "support/BoxPlacement.h"
 
 using namespace msgboxtest;
 
@@ -130,6 +131,7 @@ TEST_F(ShipTeamInfoOverviewTest, StylesSetHeightSectionsAndRows) {
         EXPECT_FLOAT_EQ(p->getFrame()->getContentSize().height, c.height);
         EXPECT_FLOAT_EQ(p->getPosition().x, win.width * 0.5f - 180);
         EXPECT_FLOAT_EQ(p->getPosition().y, win.height * 0.5f - c.height * 0.5f);
+        boxplacement::expectPlaced(p, "ShipTeamInfoOverview style " + std::to_string(c.style), !c.detail);
         EXPECT_EQ(p->FindControl("2/3")->isVisible(), c.a);
         EXPECT_EQ(p->FindControl("2/4")->isVisible(), c.b);
         EXPECT_EQ(p->FindControl("2/5")->isVisible(), c.detail);

@@ -10,6 +10,7 @@
 #include "UI/Portrait/PortraitChooseItem.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "engine/LabelTTF.h"
+#include "support/BoxPlacement.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ protected:
 TEST_F(PortraitChooserTest, TheGridShowsEveryPortraitWithFreeOnesOwned) {
     EXPECT_EQ(page->getParent(), hud);
     ASSERT_EQ(page->itemCount(), 6u);
+    boxplacement::expectPlaced(page, "PortraitChooseListPage");
     for (int id : {1, 2, 7, 12}) {
         ASSERT_NE(cell(id), nullptr);
         EXPECT_TRUE(cell(id)->isActivated()) << id;

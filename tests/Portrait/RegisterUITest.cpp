@@ -6,6 +6,7 @@
 #include "UI/Main/RegisterUI.h"
 #include "UI/Main/RegisterUIIconItem.h"
 #include "engine/Sprite.h"
+#include "support/BoxPlacement.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ protected:
 
 TEST_F(RegisterUITest, ItListsTheRandomEntryFirstAndOnlyFreePortraits) {
     ASSERT_NE(screen->getHeadList(), nullptr);
+    boxplacement::expectPlaced(screen, "RegisterUI");
     std::vector<int> tags;
     for (SScale9Button* row : screen->getHeadList()->getButtons()) tags.push_back(row->getTag());
     EXPECT_EQ(tags, (std::vector<int>{-2, 1, 2, 7, 12}));

@@ -13,6 +13,7 @@
 #include "UI/Main/SignUpUI.h"
 #include "engine/LabelTTF.h"
 #include "support/LayoutTouch.h"
+#include "support/BoxPlacement.h"
 
 using shelltest::ShellTest;
 
@@ -85,6 +86,8 @@ TEST_F(BindScreensTest, ButtonsAndTitleFollowTypeAndLanguage) {
         EXPECT_EQ(ui->FindControl("2/2")->isVisible(), c.google);
         EXPECT_EQ(ui->FindControl("2/3")->isVisible(), c.guest);
         EXPECT_EQ(ui->getFrame()->Attribute("Title"), c.title);
+        frames(30);
+        boxplacement::expectPlaced(ui, "BindUI");
     }
     // Opening again left one screen.
     int screens = 0;
@@ -273,6 +276,7 @@ TEST_F(BindScreensTest, LanguageChooserClosesAndSwitches) {
         scene->addChild(ui, 10);
         ui->retain();
         frames(1);
+        boxplacement::expectPlaced(ui, "ChangeLanguagaUI");
         ASSERT_TRUE(layouttouch::tap(ui->getLayoutRoot(), c.path));
         EXPECT_EQ(ChangeLanguagaUI::s_pDialog, nullptr);
         EXPECT_EQ(ui->getParent(), nullptr);

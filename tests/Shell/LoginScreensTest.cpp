@@ -16,6 +16,7 @@
 #include "UI/Main/SelectGoogleAccountUI.h"
 #include "UI/Main/SignUpUI.h"
 #include "support/LayoutTouch.h"
+#include "support/BoxPlacement.h"
 
 using shelltest::ShellTest;
 
@@ -79,6 +80,7 @@ TEST_F(LoginScreensTest, LoginTypeZeroShowsOnlyGoogleAndItOpensTheChooser) {
         ASSERT_NE(login, nullptr);
         EXPECT_EQ(login->getParent(), view);
         EXPECT_EQ(login->getZOrder(), 3);
+        boxplacement::expectPlaced(login, "LoginUI");
         const std::pair<const char*, bool> shown[] = {{"2/1", false}, {"2/2", true}, {"2/3", false}, {"2/5", false}};
         for (const auto& s : shown) {
             ASSERT_NE(login->FindControl(s.first), nullptr) << s.first;
@@ -102,6 +104,8 @@ TEST_F(LoginScreensTest, LoginTypeZeroShowsOnlyGoogleAndItOpensTheChooser) {
     SScale9Button* row = chooser->getAccountList()->GetButtonAtIndex(1);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getLabel(), "second.with.a.very.long.name@example.com");
+    frames(30);
+    boxplacement::expectPlaced(chooser, "SelectGoogleAccountUI");
 
     host.clearCalls();
     engine::Log::clear();
@@ -170,6 +174,7 @@ TEST_F(LoginScreensTest, SignInTrimsTheNameAndSendsThePasswordAsTyped) {
                                              "{\"errCode\":1,\"errStr\":\"No such user\",\"result\":{}}"));
     SignUpUI* form = openForm();
     ASSERT_NE(form, nullptr);
+    boxplacement::expectPlaced(form, "SignUpUI");
     EXPECT_EQ(LoginUI::s_pDialog, nullptr);
     EXPECT_EQ(form->getParent(), view);
     EXPECT_TRUE(form->isSignInShown());

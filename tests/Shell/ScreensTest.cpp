@@ -46,6 +46,7 @@ TEST_F(ScreensTest, LoadingBarOnlyMovesForwardFromEighteenPercent) {
     SplashScreen* s = showSplash();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->IsTouchStarted());  // entered the stage
+    boxplacement::expectPlaced(s, "SplashScreen", true);  // its buttons show at some steps only
     ASSERT_NE(s->getPercentLabel(), nullptr);
     s->setLoadingPercent(10.f);
     frames(1);

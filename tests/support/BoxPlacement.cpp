@@ -39,6 +39,22 @@ bool isButton(const engine::Node* node) {
            dynamic_cast<const engine::ControlButton*>(node);
 }
 
+engine::Rect2 toWorld(const engine::Node* node, const engine::Rect2& local) {
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(local.getMinX(), local.getMinY()));
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(local.getMaxX(), local.getMaxY()));
+    return engine::Rect2(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+// Where a finger takes the button: its touch rectangle (a scale-9 button's
+// is centred on its origin), else its content rectangle.
+engine::Rect2 tapRect(engine::Node* button) {
+    if (auto* b = dynamic_cast<SScale9Button*>(button)) return toWorld(b, b->frameRectForTouch());
+    if (auto* b = dynamic_cast<CMScale9Button*>(button)) return toWorld(b, b->frameRectForTouch());
+    if (auto* b = dynamic_cast<SButton*>(button)) return toWorld(b, b->frameRectForTouch());
+    if (auto* b = dynamic_cast<CMButton*>(button)) return toWorld(b, b->frameRectForTouch());
+    return worldRect(button);
+}
+
 void collect(engine::Node* node, std::vector<engine::Node*>& out) {
     if (!node->isVisible()) return;
     if (isButton(node)) out.push_back(node);
@@ -92,7 +108,7 @@ std::vector<engine::Node*> buttons(engine::Node* root) {
     return out;
 }
 
-bool expectPlaced(engine::Node* box, const std::string& what) {
+bool expectPlaced(engine::Node* box, const std::string& what, bool buttonless) {
     if (!box) {
         ADD_FAILURE() << what << ": no box";
         return false;
@@ -101,12 +117,12 @@ bool expectPlaced(engine::Node* box, const std::string& what) {
     const engine::Size2 win = engine::Stage::get().winSize();
     const engine::Rect2 screen(0, 0, win.width, win.height);
     const std::vector<engine::Node*> shownButtons = buttons(box);
-    if (shownButtons.empty()) {
+    if (shownButtons.empty() && !buttonless) {
         ADD_FAILURE() << what << ": shows no button";
         ok = false;
     }
     for (engine::Node* button : shownButtons) {
-        const engine::Rect2 r = worldRect(button);
+        const engine::Rect2 r = tapRect(button);
         if (!inside(r, screen)) {
             ADD_FAILURE() << what << ": button " << layouttouch::idPath(button) << " at " << text(r)
                           << " outside the " << win.width << " x " << win.height << " window";
@@ -131,7 +147,8 @@ bool expectPlaced(engine::Node* box, const std::string& what) {
         }
         for (engine::Node* button : buttons(child)) {
             // Its centre, where a finger taps it, on the frame's window.
-            const engine::Vec2 at = layouttouch::worldCentre(button);
+            const engine::Rect2 r = tapRect(button);
+            const engine::Vec2 at(r.getMidX(), r.getMidY());
             if (!window.containsPoint(at)) {
                 ADD_FAILURE() << what << ": button " << layouttouch::idPath(button) << " centred at (" << at.x
                               << ", " << at.y << ") off its frame's window " << text(window);

@@ -1,6 +1,6 @@
-// Where a box stands once it is open: every button it shows lies inside the
-// window (a finger can reach it), and on a popup frame the frame lies behind
-// the content (under it on screen and drawn before it).
+// Where a box stands once it is open: every button it shows (the rectangle a
+// finger takes it by) lies inside the window, and on a popup frame the frame
+// lies behind the content (under it on screen and drawn before it).
 #pragma once
 
 #include <string>
@@ -23,7 +23,8 @@ std::vector<engine::Node*> buttons(engine::Node* root);
 // Test failures naming `what`, the id path and the rectangles: a shown
 // button outside the window; on a popup frame, the frame's window outside
 // the window, a button of the content centred off the frame's window, or the
-// frame drawn over its content. False when any was found.
-bool expectPlaced(engine::Node* box, const std::string& what);
+// frame drawn over its content; a box showing no button, unless `buttonless`
+// (a toast that closes itself). False when any was found.
+bool expectPlaced(engine::Node* box, const std::string& what, bool buttonless = false);
 
 }  // namespace boxplacement
