@@ -67,26 +67,31 @@ int MSG_RESP_FIGHTRESULT::lossPercent(bool attackerSide) const {
     return static_cast<int>(int64_t{shipsLost(attackerSide)} * 100 / total);
 }
 
-std::vector<const FightTotalKill*> MSG_RESP_FIGHTRESULT::countedKills(bool attackerSide) const {
-    const FightTotalKill* list = attackerSide ? attackerKills : defenderKills;
-    const int at = attackerSide ? offsetof(MSG_RESP_FIGHTRESULT, attackerKills)
-                                : offsetof(MSG_RESP_FIGHTRESULT, defenderKills);
-    std::vector<const FightTotalKill*> out;
-    const int n = entriesHeld(at, sizeof(FightTotalKill), kKillRows);
-    for (int i = 0; i < n; ++i)
+namespace {
+
+// The rows of one side's list that the record holds and that count.
+template <typename Row>
+std::vector<const Row*> countedRows(const Row* list, int held) {
+    std::vector<const Row*> out;
+    for (int i = 0; i < held; ++i)
         if (list[i].counts()) out.push_back(&list[i]);
     return out;
 }
 
+}  // namespace
+
+std::vector<const FightTotalKill*> MSG_RESP_FIGHTRESULT::countedKills(bool attackerSide) const {
+    const int at = attackerSide ? offsetof(MSG_RESP_FIGHTRESULT, attackerKills)
+                                : offsetof(MSG_RESP_FIGHTRESULT, defenderKills);
+    return countedRows(attackerSide ? attackerKills : defenderKills,
+                       entriesHeld(at, sizeof(FightTotalKill), kKillRows));
+}
+
 std::vector<const FightTotalLossShip*> MSG_RESP_FIGHTRESULT::countedLosses(bool attackerSide) const {
-    const FightTotalLossShip* list = attackerSide ? attackerLoss : defenderLoss;
     const int at = attackerSide ? offsetof(MSG_RESP_FIGHTRESULT, attackerLoss)
                                 : offsetof(MSG_RESP_FIGHTRESULT, defenderLoss);
-    std::vector<const FightTotalLossShip*> out;
-    const int n = entriesHeld(at, sizeof(FightTotalLossShip), kLossRows);
-    for (int i = 0; i < n; ++i)
-        if (list[i].counts()) out.push_back(&list[i]);
-    return out;
+    return countedRows(attackerSide ? attackerLoss : defenderLoss,
+                       entriesHeld(at, sizeof(FightTotalLossShip), kLossRows));
 }
 
 std::vector<const FightTotalAward*> MSG_RESP_FIGHTRESULT::countedAwards() const {

@@ -9,6 +9,7 @@
 #include "Common/SScale9Button.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "MsgBox/MsgBoxTestSupport.h"
+#include "support/BoxPlacement.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SBattleUIInstanceInfoBox.h"
@@ -53,6 +54,7 @@ TEST_F(InfoBoxesTest, WaitBoxSpinnerTouchesAnswerAndTimeOut) {
     EXPECT_FALSE(box->getSpinner()->isVisible());
     engine::Stage::get().stepFor(0.2f);
     EXPECT_TRUE(box->getSpinner()->isVisible());
+    boxplacement::expectPlaced(box, "SWaitBox", true);  // a spinner, no buttons
     tapNode(below);
     EXPECT_TRUE(answers->senders.empty());
     EXPECT_EQ(SWaitBox::waitingFor(), 1066);

@@ -139,7 +139,9 @@ TEST(RequestCountedArrays, CountIsClampedToCapacityAndUnusedElementsStayEmpty) {
                                                          {c.capacity + 1, c.capacity},
                                                          {std::min(byteMax, 250), c.capacity}};
         const std::vector<unsigned char> array = callerArray(c.elementSize, 300);
-        for (const auto& [count, carried] : counts) {
+        for (const auto& pair : counts) {
+            const int count = pair.first;
+            const int carried = pair.second;
             SCOPED_TRACE(std::string(c.name) + " count " + std::to_string(count));
             Built b = build([&](SendMsg& s, char*& o) { return c.build(s, o, count, array.data()); });
             ASSERT_NE(b.bytes, nullptr);

@@ -217,6 +217,7 @@ TEST_F(ScreensTest, ServerChooserFillsTwoColumnsAndConfirmsTheSelection) {
     ui->setGameServerInfo(records, 5);
     SScale9ButtonList* list = ui->getList();
     ASSERT_EQ(list->count(), 5);
+    boxplacement::expectPlaced(ui, "SelectServerUI");
     const float xs[5] = {160, 480, 160, 480, 160};
     const float ys[5] = {-40, -40, -120, -120, -200};
     for (int i = 0; i < 5; ++i) {
