@@ -164,7 +164,8 @@ TEST(FightRecords, FortressDefaultsAndTheCountHeldToCapacityAndLength) {
     EXPECT_EQ(fresh.Bout, -1);
     EXPECT_EQ(fresh.Count, 0);
     for (const MSG_RESP_FORTRESSFIGHT& f : fresh.FortressFight) {
-        EXPECT_EQ(f.TeamID, -1);
+        const int64_t team = f.TeamID;  // packed: read by value, not bound to a reference
+        EXPECT_EQ(team, -1);
         EXPECT_EQ(f.damageSum(), 0);
         EXPECT_EQ(f.IsDead, 0);
     }
