@@ -230,7 +230,7 @@ TEST_F(SignTest, SignInAndAward) {
     // The page's layout puts this control off the window (a fault of its own layout, not
     // of this test): touched where it is, through the injector.
     ASSERT_TRUE(cell(5));
-    engine::TouchInjector::get().tap(layouttouch::worldCentre(cell(5)));
+    EXPECT_TRUE(layouttouch::tapNode(cell(5)));
     ASSERT_EQ(countQueued(1929), 1);
     const std::vector<char> request = queued().back();
     ASSERT_EQ(request.size(), 5u);
@@ -302,7 +302,7 @@ TEST_F(SignTest, CommanderCardDay) {
     // The page's layout puts this control off the window (a fault of its own layout, not
     // of this test): touched where it is, through the injector.
     ASSERT_TRUE(cell(6));
-    engine::TouchInjector::get().tap(layouttouch::worldCentre(cell(6)));  // open: signs in
+    EXPECT_TRUE(layouttouch::tapNode(cell(6)));  // open: signs in
     EXPECT_EQ(countQueued(1929), 1);
     // The player's card record, then the reply: the toast names the commander.
     std::vector<uint8_t> card(21, 0);
@@ -321,7 +321,7 @@ TEST_F(SignTest, CommanderCardDay) {
     // The page's layout puts this control off the window (a fault of its own layout, not
     // of this test): touched where it is, through the injector.
     ASSERT_TRUE(cell(6));
-    engine::TouchInjector::get().tap(layouttouch::worldCentre(cell(6)));
+    EXPECT_TRUE(layouttouch::tapNode(cell(6)));
     ASSERT_NE(CommanderAttribViewer::getShown(), nullptr);
     EXPECT_EQ(CommanderAttribViewer::getShown()->getCardId(), 30);
     CommanderAttribViewer::getShown()->close();

@@ -83,13 +83,13 @@ TEST_F(ActivitiesTest, TogglesSwitchPages) {
     // The dialog's layout centres its tab bar on the window's top edge (a fault of
     // its own layout, not of this test): touched where it is, through the injector.
     ASSERT_NE(dialog->getToggle(3), nullptr);
-    engine::TouchInjector::get().tap(layouttouch::worldCentre(dialog->getToggle(3)));
+    EXPECT_TRUE(layouttouch::tapNode(dialog->getToggle(3)));
     EXPECT_EQ(toggleIndexes(dialog), (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(visiblePages(dialog), (std::vector<bool>{false, false, true}));
     dialog->onChangeView(nullptr, nullptr);  // another sender: nothing
     dialog->setToggleIndex(4);
     EXPECT_EQ(toggleIndexes(dialog), (std::vector<int>{0, 0, 1}));
-    engine::TouchInjector::get().tap(layouttouch::worldCentre(dialog->getToggle(2)));
+    EXPECT_TRUE(layouttouch::tapNode(dialog->getToggle(2)));
     EXPECT_EQ(visiblePages(dialog), (std::vector<bool>{false, true, false}));
 }
 

@@ -125,7 +125,7 @@ TEST_F(EventTest, RowsKeepTheirIndexAndSkipOtherTypes) {
     // A touch on the last row opens the box for announcement 4.
     // The page's layout puts this control off the window (a fault of its own layout, not
     // of this test): touched where it is, through the injector.
-    engine::TouchInjector::get().tap(layouttouch::worldCentre(r[2]));
+    EXPECT_TRUE(layouttouch::tapNode(r[2]));
     SGameEventInfoBox* box = SGameEventInfoBox::getShown();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getIndex(), 4);

@@ -39,22 +39,6 @@ bool isButton(const engine::Node* node) {
            dynamic_cast<const engine::ControlButton*>(node);
 }
 
-engine::Rect2 toWorld(const engine::Node* node, const engine::Rect2& local) {
-    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(local.getMinX(), local.getMinY()));
-    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(local.getMaxX(), local.getMaxY()));
-    return engine::Rect2(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
-
-// Where a finger takes the button: its touch rectangle (a scale-9 button's
-// is centred on its origin), else its content rectangle.
-engine::Rect2 tapRect(engine::Node* button) {
-    if (auto* b = dynamic_cast<SScale9Button*>(button)) return toWorld(b, b->frameRectForTouch());
-    if (auto* b = dynamic_cast<CMScale9Button*>(button)) return toWorld(b, b->frameRectForTouch());
-    if (auto* b = dynamic_cast<SButton*>(button)) return toWorld(b, b->frameRectForTouch());
-    if (auto* b = dynamic_cast<CMButton*>(button)) return toWorld(b, b->frameRectForTouch());
-    return worldRect(button);
-}
-
 void collect(engine::Node* node, std::vector<engine::Node*>& out) {
     if (!node->isVisible()) return;
     if (isButton(node)) out.push_back(node);
@@ -122,7 +106,7 @@ bool expectPlaced(engine::Node* box, const std::string& what, bool buttonless) {
         ok = false;
     }
     for (engine::Node* button : shownButtons) {
-        const engine::Rect2 r = tapRect(button);
+        const engine::Rect2 r = layouttouch::touchRect(button);
         if (!inside(r, screen)) {
             ADD_FAILURE() << what << ": button " << layouttouch::idPath(button) << " at " << text(r)
                           << " outside the " << win.width << " x " << win.height << " window";
@@ -147,7 +131,7 @@ bool expectPlaced(engine::Node* box, const std::string& what, bool buttonless) {
         }
         for (engine::Node* button : buttons(child)) {
             // Its centre, where a finger taps it, on the frame's window.
-            const engine::Rect2 r = tapRect(button);
+            const engine::Rect2 r = layouttouch::touchRect(button);
             const engine::Vec2 at(r.getMidX(), r.getMidY());
             if (!window.containsPoint(at)) {
                 ADD_FAILURE() << what << ": button " << layouttouch::idPath(button) << " centred at (" << at.x

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "Common/CMButton.h"
+#include "Common/CMScale9Button.h"
 #include "Common/LayoutManager.h"
+#include "Common/SButton.h"
+#include "Common/SScale9Button.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
 #include "engine/TouchInjector.h"
@@ -16,6 +23,32 @@ engine::Node* find(engine::Node* root, const std::string& path) {
 engine::Vec2 worldCentre(const engine::Node* node) {
     const engine::Size2& size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+namespace {
+
+engine::Rect2 toWorld(const engine::Node* node, const engine::Rect2& local) {
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(local.getMinX(), local.getMinY()));
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(local.getMaxX(), local.getMaxY()));
+    return engine::Rect2(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+engine::Vec2 touchCentre(const engine::Node* node) {
+    const engine::Rect2 r = touchRect(node);
+    return engine::Vec2(r.getMidX(), r.getMidY());
+}
+
+}  // namespace
+
+engine::Rect2 touchRect(const engine::Node* node) {
+    // The buttons' touch rectangles are computed by non-const members.
+    engine::Node* n = const_cast<engine::Node*>(node);
+    if (auto* b = dynamic_cast<SScale9Button*>(n)) return toWorld(b, b->frameRectForTouch());
+    if (auto* b = dynamic_cast<CMScale9Button*>(n)) return toWorld(b, b->frameRectForTouch());
+    if (auto* b = dynamic_cast<const SButton*>(node)) return toWorld(b, b->frameRectForTouch());
+    if (auto* b = dynamic_cast<const CMButton*>(node)) return toWorld(b, b->frameRectForTouch());
+    const engine::Size2& size = node->getContentSize();
+    return toWorld(node, engine::Rect2(0.f, 0.f, size.width, size.height));
 }
 
 std::string idPath(const engine::Node* node) {
@@ -44,13 +77,13 @@ bool tapAt(const engine::Vec2& at, const std::string& what, std::vector<engine::
 
 bool tapNode(const engine::Node* node, std::vector<engine::TouchDelegate*>* claimed) {
     if (!node) return false;
-    return tapAt(worldCentre(node), "id path " + idPath(node), claimed);
+    return tapAt(touchCentre(node), "id path " + idPath(node), claimed);
 }
 
 bool tap(engine::Node* root, const std::string& path, std::vector<engine::TouchDelegate*>* claimed) {
     engine::Node* node = find(root, path);
     if (!node) return false;
-    return tapAt(worldCentre(node), "id path " + path, claimed);
+    return tapAt(touchCentre(node), "id path " + path, claimed);
 }
 
 }  // namespace layouttouch

@@ -1,6 +1,7 @@
 // Taps on controls of a built layout: find the control by its id path
-// ("2/1/3", through LayoutManager::GetChildByID), turn the centre of its
-// content into a world point and tap it through engine::TouchInjector.
+// ("2/1/3", through LayoutManager::GetChildByID), turn the centre of the
+// rectangle a finger takes it by into a world point and tap it through
+// engine::TouchInjector.
 // Only points a finger could touch are tapped: a point outside the window
 // fails the test (naming the point and the id path) and nothing is injected.
 #pragma once
@@ -21,6 +22,9 @@ namespace layouttouch {
 engine::Node* find(engine::Node* root, const std::string& path);
 // The world point of the centre of the node's content.
 engine::Vec2 worldCentre(const engine::Node* node);
+// Where a finger takes the node, in world space: a button's touch rectangle
+// (a scale-9 button's is centred on its origin), else its content.
+engine::Rect2 touchRect(const engine::Node* node);
 // The node's tags from its topmost parent down, "2/1/3".
 std::string idPath(const engine::Node* node);
 // Whether the world point lies in the window.
@@ -29,7 +33,7 @@ bool inWindow(const engine::Vec2& at);
 // and `what`, nothing injected, false.
 bool tapAt(const engine::Vec2& at, const std::string& what,
            std::vector<engine::TouchDelegate*>* claimed = nullptr);
-// Taps the centre of the node's content; false for a null node, false with
+// Taps the centre of the node's touch rectangle; false for a null node, false with
 // a failure for a centre outside the window.
 bool tapNode(const engine::Node* node, std::vector<engine::TouchDelegate*>* claimed = nullptr);
 // Taps the centre of the control at the path. False (nothing injected) when
