@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "Common/LayoutManager.h"
+#include "Common/LocalizedString.h"
 #include "Common/PopupLayer.h"
 #include "Common/SButton.h"
 #include "DataCtrl/PackFixture.h"
+#include "MainViewCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Dialog/DialogFactory.h"
@@ -149,6 +151,7 @@ protected:
         files.setResourceRoot(std::string(VOSTREL_FIXTURES) + "/dialog");
         files.setSearchPaths({files.writablePath(), std::string(VOSTREL_FIXTURES) + "/dialog/"});
         packfixture::writePack(dialogPack(withActions));
+        CCSetCurrentLanguage(0);  // the pack above is the English one; a test may have left Chinese
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         LayoutManager* lm = LayoutManager::shareLayoutManager();
@@ -173,6 +176,7 @@ protected:
         engine::Log::clear();
     }
     void TearDown() override {
+        if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();  // a tap may have made it
         MainUICtrl::releaseMainUICtrl();
         DialogFactory::releaseFactory();
         STaskGuideUI::releaseInstance();
