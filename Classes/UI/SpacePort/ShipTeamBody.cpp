@@ -149,7 +149,7 @@ bool ShipTeamBody::initWithData(MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* record, int sh
     setDirection(facing);
 
     if (closeUp) {
-        const std::string count = ZurEvadi::stringWithFormat("%d", m_pBodyData->shipCount);
+        const std::string count = ZurEvadi::stringWithFormat("%d", int{m_pBodyData->shipCount});
         m_pNumberLabel = engine::LabelBMFont::create(count, m_isLeft ? "digital_fnt_blue.fnt" : "digital_fnt_red.fnt");
         if (m_pNumberLabel) {
             m_pNumberLabel->setAnchorPoint(m_isLeft ? engine::Vec2(0.f, 0.5f) : engine::Vec2(1.f, 0.5f));
