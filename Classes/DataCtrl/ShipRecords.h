@@ -60,9 +60,9 @@ struct MSG_RESP_GALAXYSHIP_TEMP {
     int32_t number;         // 8, shown by the fleet node and the fleet list
     int32_t shipTotal;      // 12, sum of the detail's slot counts once a detail arrived
     int16_t bodyId;         // 16, ship body whose picture the list shows
-    uint8_t unknown18[18];  // 18
+    int16_t bodyIds[kTeamSlotCount];  // 18, ship body per formation slot, -1 = empty
     int16_t cardId;         // 36, card (skill) id of the commander
-    uint8_t direction;      // 38
+    uint8_t direction;      // 38, facing 0 right, 1 down, 2 left, 3 up
     int8_t x;               // 39
     int8_t y;               // 40
     uint8_t owner;          // 41, 3 = one of the player's own fleets
@@ -71,6 +71,7 @@ struct MSG_RESP_GALAXYSHIP_TEMP {
     MSG_RESP_GALAXYSHIP_TEMP() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
 };
 static_assert(sizeof(MSG_RESP_GALAXYSHIP_TEMP) == 50, "MSG_RESP_GALAXYSHIP_TEMP");
+static_assert(offsetof(MSG_RESP_GALAXYSHIP_TEMP, bodyIds) == 18, "MSG_RESP_GALAXYSHIP_TEMP bodyIds");
 static_assert(offsetof(MSG_RESP_GALAXYSHIP_TEMP, cardId) == 36, "MSG_RESP_GALAXYSHIP_TEMP cardId");
 static_assert(offsetof(MSG_RESP_GALAXYSHIP_TEMP, galaxyId) == 42, "MSG_RESP_GALAXYSHIP_TEMP galaxyId");
 
@@ -85,10 +86,10 @@ static_assert(sizeof(MSG_HOLDGALAXY_TEMP) == 8, "MSG_HOLDGALAXY_TEMP");
 // One slot of a fleet.
 struct MSG_SHIPTEAM_BODY {
     int64_t modelId;  // -1 = empty slot
-    int32_t unknown8;
+    int32_t bodyId;   // 8, ship body (ShipBody second key)
     int32_t shipCount;
 
-    MSG_SHIPTEAM_BODY() : modelId(-1), unknown8(0), shipCount(0) {}
+    MSG_SHIPTEAM_BODY() : modelId(-1), bodyId(0), shipCount(0) {}
 };
 static_assert(sizeof(MSG_SHIPTEAM_BODY) == 16, "MSG_SHIPTEAM_BODY");
 

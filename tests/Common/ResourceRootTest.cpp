@@ -196,7 +196,8 @@ TEST_F(ResourceRootTest, AtlasListsHoldEveryPictureTheLayoutsName) {
     EXPECT_GT(pictures, 100u);
     // The fonts' pages are frames too.
     for (const char* page :
-         {"icon_level.png", "collect_fnt_green.png", "collect_fnt_purple.png", "collect_fnt_yellow.png"})
+         {"icon_level.png", "collect_fnt_green.png", "collect_fnt_purple.png", "collect_fnt_yellow.png",
+          "digital_fnt_blue.png", "digital_fnt_red.png", "battle_dmg_endure.png", "battle_dmg_shield.png"})
         EXPECT_NE(nullptr, frames.frameByName(page)) << page;
 }
 

@@ -220,10 +220,10 @@ TEST_F(QuickFightTest, QuickFightArraysAreZeroUntilSetAndThenCopied) {
 
 TEST_F(QuickFightTest, He3WarningFollowsCargoAndTheSwitch) {
     obj->getFightInitInfo()->cargo = 0;
-    obj->setHe3WarningEnabled(false);
+    obj->enableHe3Warning(false);
     obj->updateHe3Warning();
     EXPECT_FALSE(obj->isHe3WarningShown());
-    obj->setHe3WarningEnabled(true);
+    obj->enableHe3Warning(true);
     obj->updateHe3Warning();
     EXPECT_TRUE(obj->isHe3WarningShown());
     obj->getFightInitInfo()->cargoCapacity = 0;

@@ -76,7 +76,7 @@ TEST_F(FleetDetail, DetailIsStoredSetsShipTotalsAndBuildsTheBattleView) {
     EXPECT_EQ(+(view->cargo), 400);
     EXPECT_EQ(+(view->cargoCapacity), 30 * 4 + 7 * 3);  // empty and zero-count slots add nothing
     EXPECT_EQ(+(view->slots[2].modelId), 502);
-    EXPECT_EQ(+(view->slots[2].unknown8), 77);
+    EXPECT_EQ(+(view->slots[2].bodyId), 77);
     EXPECT_EQ(+(view->slots[8].modelId), -1);
     EXPECT_EQ(+(view->value440), 1234);
     EXPECT_EQ(+(view->extra444[0]), 1);
