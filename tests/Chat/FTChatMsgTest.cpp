@@ -5,6 +5,8 @@
 // and texts whose templates do not fit their arguments.
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -362,6 +364,51 @@ TEST_F(ChatLineTest, LocalisedTemplatesAndTheirArguments) {
     EXPECT_EQ(name, "<font size='20' color='#ffffff'>Nobody</font>");
     // A template whose conversions do not fit its arguments shows its key.
     EXPECT_EQ(line(Line().channel(5).kind(1004).at28(3).from(-1, "Stars")), "<html>" + kSystemTag + "ChatText5</html>");
+}
+
+TEST_F(ChatLineTest, EveryKindIsOneDocumentWithTheGameTexts) {
+    // The client's own string file, with the markup its templates carry.
+    packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
+                           packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml_en/Localized_en"));
+    LocalizedStrings::resetForTest();
+    std::vector<Line> records = {
+        Line().channel(0).kind(0).from(kBob, "Bob").text("a &lt;b&gt; & &quot;c&quot;<img src='f.png'/>d"),
+        Line().channel(3).kind(0).from(kBob, "Bob").to(kMe, "Me").text("hi"),
+        Line().channel(3).kind(0).from(kMe, "Me").to(kBob, "Bob").text("hi"),
+        Line().channel(0).kind(1).id(1001).from(kBob, "Bob").text("look"),
+        Line().channel(0).kind(2).id(30).from(kBob, "Bob").text("look"),
+        Line().channel(5).kind(1000).id(1001).from(kBob, "Bob"),
+        Line().channel(5).kind(1001).text("845;3"),
+        Line().channel(5).kind(1001).text("845;1"),
+        Line().channel(5).kind(1002),
+        Line().channel(5).kind(1003).id(1124).from(kBob, "Bob").at28(2),
+        Line().channel(5).kind(1004).at28(3).from(-1, "Stars"),
+        Line().channel(0).kind(1005).id(0).text("Ann"),
+        Line().channel(2).kind(1005).id(1).text("Ann"),
+        Line().channel(2).kind(1005).id(2).from(0, ""),
+        Line().channel(2).kind(1007).id(2).from(4, ""),
+        Line().channel(2).kind(1008).id(0),
+        Line().channel(2).kind(1008).id(1).from(kBob, "Bob").at4(1),
+        Line().channel(0).kind(1009).id(5),
+        Line().channel(0).kind(1010),
+        Line().channel(5).kind(1011).id(30).from(kBob, "Bob").at28(0),
+        Line().channel(5).kind(1012).id(4).from(kBob, "Bob").at28(3),
+        Line().channel(5).kind(1013).id(31).from(kBob, "Bob").at28(1),
+        Line().channel(2).kind(1014).from(kBob, "Bob"),
+    };
+    for (int event = 0; event <= 3; ++event)
+        records.push_back(Line().channel(2).kind(1006).id(event).from(kBob, "Bob").at4(50).at28(9));
+    for (const Line& r : records) {
+        const std::string markup = line(r);
+        TiXmlDocument doc;
+        doc.Parse(markup.c_str());
+        EXPECT_FALSE(doc.Error()) << markup << ": " << doc.ErrorDesc();
+        EXPECT_EQ(markup.find("ChatText"), std::string::npos) << markup;
+        EXPECT_EQ(markup.find("ChatingTXT"), std::string::npos) << markup;
+        SimpleHtmlParser* view = layOut(markup);
+        EXPECT_FALSE(view->getLabels().empty()) << markup;
+        view->removeFromParent();
+    }
 }
 
 }  // namespace

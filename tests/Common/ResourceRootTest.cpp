@@ -223,6 +223,12 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"VIPUI_37", "ssd"}, {"VIPUI_15", "s"}, {"VIPUI_2", "s"}, {"VIPUI_47", "s"}, {"VIPUI_48", "ss"},
         {"VIPUI_49", "s"}, {"VIPUI_5", "ss"}, {"ZurEvadi_0", "d"}, {"ZurEvadi_1", "d"}, {"ZurEvadi_2", "d"},
         {"ZurEvadi_3", "d"},
+        // Chat lines.
+        {"ChatingTXT26", "dd"}, {"ChatText4", "d"}, {"ChatText5", "sdds"}, {"ChatText6", "sdds"},
+        {"ChatText7", "sdds"}, {"ChatText8", "sdds"}, {"ChatText9", "ssd"}, {"ChatText10", "sddsdl"},
+        {"ChatText11", "ssds"}, {"ChatText13", "ssddd"}, {"ChatText18", "sd"}, {"ChatText19", "ssd"},
+        {"ChatText21", "sdds"}, {"ChatText22", "sd"}, {"ChatText23", "s"}, {"ChatText24", "l"},
+        {"ChatText25", "sdssd"}, {"ChatText26", "sdsssd"}, {"ChatText34", "sddsdds"}, {"CommanderText142", "dss"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);
