@@ -198,6 +198,8 @@ TEST_F(ResourceRootTest, AtlasListsHoldEveryPictureTheLayoutsName) {
     for (const char* page :
          {"icon_level.png", "collect_fnt_green.png", "collect_fnt_purple.png", "collect_fnt_yellow.png"})
         EXPECT_NE(nullptr, frames.frameByName(page)) << page;
+    // The mark before the player's own name in chat rows.
+    EXPECT_NE(nullptr, frames.frameByName("ship_prompt.png"));
 }
 
 // Every format text of both string files, filled with the argument kinds its
