@@ -26,6 +26,8 @@ using chattest::Line;
 const std::string kBobHeader =
     R"(<font size="18" color="#06f6ff" ><a href="LinkPlayer:7007,Bob">[Bob]</a>ChatingTXT29</font>)";
 const std::string kSystemTag = R"(<font size="18" color="#06f6ff" >ChatingTXT11ChatingTXT29</font>)";
+// The same tag in the name header of a player channel.
+const std::string kSystemHeader = R"(<font size="18" color="#06f6ff">ChatingTXT11ChatingTXT29</font>)";
 
 std::string line(const MSG_CHAT_MESSAGE& msg, bool omitPrefix = false, int size = 18) {
     std::string out = "stale";
@@ -136,6 +138,25 @@ TEST_F(ChatLineTest, LinesOfEveryKindAsTheGrammarHasThem) {
          "<html>" + kSystemTag + R"(<font color="#06f6ff" size="18">ChatingTXT38</font></html>)"},
         {"alliance upgrade, unknown building", Line().channel(2).kind(1007).id(4),
          R"(<html><font size="18" color="#06f6ff">ChatingTXT11ChatingTXT29</font></html>)"},
+        {"card crystal", Line().channel(5).kind(1012).id(4).from(kBob, "Bob").at28(3),
+         "<html>" + kSystemTag +
+             R"(<a href="LinkPlayer:7007,Bob"><font size="18" color="#ffffff">Bob </font></a>ChatText34</html>)"},
+        {"alliance founded", Line().channel(5).kind(1004).at28(0), "<html>" + kSystemTag + "ChatText5</html>"},
+        {"member joined", Line().channel(0).kind(1005).id(0).text("Ann"), "<html>" + kSystemHeader + "ChatText6</html>"},
+        {"member left", Line().channel(2).kind(1005).id(1).text("Ann"), "<html>" + kSystemHeader + "ChatText7</html>"},
+        {"job changed", Line().channel(2).kind(1005).id(2), "<html>" + kSystemHeader + "ChatText8</html>"},
+        {"other operation", Line().channel(2).kind(1005).id(5), "<html>" + kSystemHeader + "</html>"},
+        {"event 0", Line().channel(2).kind(1006).id(0).from(kBob, "Bob"), "<html>" + kSystemHeader + "ChatText9</html>"},
+        {"event 1", Line().channel(2).kind(1006).id(1).from(kBob, "Bob"), "<html>" + kSystemHeader + "ChatText13</html>"},
+        {"event 2", Line().channel(2).kind(1006).id(2).from(kBob, "Bob"), "<html>" + kSystemHeader + "ChatText11</html>"},
+        {"event 3", Line().channel(2).kind(1006).id(3).from(kBob, "Bob"), "<html>" + kSystemHeader + "ChatText26</html>"},
+        {"other event", Line().channel(2).kind(1006).id(4).from(kBob, "Bob"), "<html>" + kSystemHeader + "</html>"},
+        {"alliance upgraded", Line().channel(2).kind(1007).id(0), "<html>" + kSystemHeader + "ChatText10</html>"},
+        {"own fleet jumped", Line().channel(2).kind(1008).id(0), "<html>" + kSystemHeader + "ChatText18</html>"},
+        {"fleet jumped", Line().channel(2).kind(1008).id(1).at4(1), "<html>" + kSystemHeader + "ChatText19</html>"},
+        {"other jump", Line().channel(2).kind(1008).id(2), "<html>" + kSystemHeader + "</html>"},
+        {"instance cleared", Line().channel(0).kind(1009).id(5), "<html>" + kSystemHeader + "ChatText21</html>"},
+        {"special instance cleared", Line().channel(0).kind(1010), "<html>" + kSystemHeader + "ChatText22</html>"},
         {"pirate fight", Line().channel(6).kind(1014).from(kBob, "Bob"),
          R"(<html><font size="18" color="#ffffff" >ChatingTXT10ChatingTXT29</font>ChatText25</html>)"},
     };
