@@ -63,7 +63,8 @@ void installData() {
     const std::string props = readFile(sourceRoot() + "/assets/xml/base/Props.xml");
     const std::string commander =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Commander>\n<Section ID=\"0\">\n"
-        "<Entry ID=\"30\" Type=\"3\" Name=\"Vega\"/>\n<Entry ID=\"31\" Type=\"5\" Name=\"Orion\"/>\n</Section>\n"
+        "<Entry ID=\"30\" Type=\"3\" Name=\"Vega\"/>\n<Entry ID=\"31\" Type=\"5\" "
+        "Name=\"Orion\"/>\n</Section>\n"
         "<Section ID=\"8\">\n<Entry ID=\"4\" PropsId=\"2003\"/>\n</Section>\n</Commander>\n";
     std::string pack;
     put32(pack, 2);
@@ -75,7 +76,8 @@ void installData() {
         pack += f.second;
     }
     std::ofstream(dir + "PackFile_en.pak", std::ios::binary) << pack;
-    std::ofstream(dir + "Localized_en", std::ios::binary) << readFile(sourceRoot() + "/assets/xml_en/Localized_en");
+    std::ofstream(dir + "Localized_en", std::ios::binary)
+        << readFile(sourceRoot() + "/assets/xml_en/Localized_en");
     LocalizedStrings::resetForTest();
     SourceCtrl::shareSourceCtrl();
     PlayerInfoCtrl::sharePlayerInfoCtrl()->setGuid(5005);
@@ -98,7 +100,8 @@ MSG_CHAT_MESSAGE record(int channel, int kind, int id, int64_t sender, const cha
 
 // 40 lines: the chat a channel keeps, every kind in it.
 std::vector<MSG_CHAT_MESSAGE> storedLines() {
-    const char* talk = "meet at the &lt;north&gt; gate, bring the &quot;big&quot; fleet<img src='chat_face1.png'/>ok";
+    const char* talk =
+        "meet at the &lt;north&gt; gate, bring the &quot;big&quot; fleet<img src='chat_face1.png'/>ok";
     std::vector<MSG_CHAT_MESSAGE> lines = {
         record(0, 0, -1, 7007, "Bob", talk),
         record(0, 0, -1, 5005, "Me", "on my way"),

@@ -47,7 +47,11 @@ TEST_F(RadarUITest, CoordinateToPositionId) {
         int x, y;
         int64_t id;
     };
-    const Case cases[] = {{0, 0, 0}, {2, 5, 845}, {1, 1, 421}, {419, 419, 176399}, {-1, -1, -421},
+    const Case cases[] = {{0, 0, 0},
+                          {2, 5, 845},
+                          {1, 1, 421},
+                          {419, 419, 176399},
+                          {-1, -1, -421},
                           // The 32-bit product wraps.
                           {5113198, 0, static_cast<int32_t>(static_cast<uint32_t>(5113198u * 420u))}};
     for (const Case& c : cases) {
@@ -71,8 +75,8 @@ TEST_F(RadarUITest, RegionAndZoneOrigins) {
         EXPECT_EQ(at.x, c.x) << c.index;
         EXPECT_EQ(at.y, c.y) << c.index;
         // The origin lies in its region.
-        EXPECT_EQ(RadarUI_GalaxyIdToRegionID(RadarUI_CoordinateToGalaxyID(static_cast<int>(at.x),
-                                                                          static_cast<int>(at.y))),
+        EXPECT_EQ(RadarUI_GalaxyIdToRegionID(
+                      RadarUI_CoordinateToGalaxyID(static_cast<int>(at.x), static_cast<int>(at.y))),
                   c.index);
     }
     const Case zones[] = {{0, 0, 0}, {6, 0, 360}, {7, 60, 0}, {8, 60, 60}, {48, 360, 360}};

@@ -97,8 +97,9 @@ protected:
     }
     // The fixture's string file, read from now on.
     static void installStrings() {
-        packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
-                               packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/chat/strings/Localized_en"));
+        packfixture::writeFile(
+            engine::Files::get().writablePath() + "Localized_en",
+            packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/chat/strings/Localized_en"));
         LocalizedStrings::resetForTest();
     }
 

@@ -4,7 +4,6 @@
 // and bodies from other players made safe, fields read within their widths,
 // and texts whose templates do not fit their arguments.
 #include <gtest/gtest.h>
-
 #include <tinyxml.h>
 
 #include <memory>
@@ -82,8 +81,7 @@ TEST_F(ChatLineTest, LinesOfEveryKindAsTheGrammarHasThem) {
         {"line on channel 6", Line().channel(6).kind(0).text("x"),
          R"(<html><font size="18" color="#ffffff" >ChatingTXT10ChatingTXT29</font>)"
          R"(<font size="18" color="#ffffff" >x </font></html>)"},
-        {"empty text", Line().channel(1).kind(0).from(kBob, "Bob"),
-         "<html>" + kBobHeader + "</html>"},
+        {"empty text", Line().channel(1).kind(0).from(kBob, "Bob"), "<html>" + kBobHeader + "</html>"},
         {"item line", Line().channel(0).kind(1).id(1001).from(kBob, "Bob").text("look"),
          "<html>" + kBobHeader +
              R"(<a href="PropsInfo:1001"><font size="18" color="#0be400">Metal crate</font></a>)"
@@ -103,8 +101,10 @@ TEST_F(ChatLineTest, LinesOfEveryKindAsTheGrammarHasThem) {
              R"(<a href="LinkPlayer:7007,Bob"><font size="18" color="#ffffff">Bob </font></a>)"
              R"(<font size="18" color="#06f6ff">ChatText23</font>)"
              R"(<a href="CmnderInfo:30,0"><font size="18" color="#237FFF">Vega</font></a></html>)"},
-        {"alliance commander card without level", Line().channel(5).kind(1013).id(31).from(kMe, "Me").at28(-2),
-         "<html>" + kSystemTag + R"(<font size="18" color="#ffffff">Me </font>)"
+        {"alliance commander card without level",
+         Line().channel(5).kind(1013).id(31).from(kMe, "Me").at28(-2),
+         "<html>" + kSystemTag +
+             R"(<font size="18" color="#ffffff">Me </font>)"
              R"(<font size="18" color="#06f6ff">ChatText24</font>)"
              R"(<a href="CmnderInfo:31"><font size="18" color="#FFEF19">Orion</font></a></html>)"},
         {"gem up to level 4", Line().channel(5).kind(1003).id(1124).from(kMe, "Me").at28(2),
@@ -123,14 +123,18 @@ TEST_F(ChatLineTest, LinesOfEveryKindAsTheGrammarHasThem) {
          "<html>" + kSystemTag +
              R"(<a href="GotoPos:2,5"><font size="18" color="#00FF00">[2,5]</font></a>ChatingTXT26</html>)"},
         {"fight begins, other", Line().channel(5).kind(1001).text("845;1"),
-         "<html>" + kSystemTag + R"(<a href="GotoPos:2,5"><font size="18" color="#00FF00">[2,5]</font></a>)"
+         "<html>" + kSystemTag +
+             R"(<a href="GotoPos:2,5"><font size="18" color="#00FF00">[2,5]</font></a>)"
              R"(<font size="18" color="#06f6ff">ChatingTXT23</font></html>)"},
-        {"fight begins, one piece", Line().channel(5).kind(1001).text("845;"), "<html>" + kSystemTag + "</html>"},
+        {"fight begins, one piece", Line().channel(5).kind(1001).text("845;"),
+         "<html>" + kSystemTag + "</html>"},
         {"fight begins, negative position", Line().channel(5).kind(1001).text("-421;1"),
-         "<html>" + kSystemTag + R"(<a href="GotoPos:-1,-1"><font size="18" color="#00FF00">[-1,-1]</font></a>)"
+         "<html>" + kSystemTag +
+             R"(<a href="GotoPos:-1,-1"><font size="18" color="#00FF00">[-1,-1]</font></a>)"
              R"(<font size="18" color="#06f6ff">ChatingTXT23</font></html>)"},
         {"lottery", Line().channel(5).kind(1000).id(1001).from(kBob, "Bob"),
-         "<html>" + kSystemTag + R"(<font color="#06f6ff" size="18">MainUITXT38</font>)"
+         "<html>" + kSystemTag +
+             R"(<font color="#06f6ff" size="18">MainUITXT38</font>)"
              R"(<a href="LinkPlayer:7007,Bob"><font size="18" color="#ffffff">Bob </font></a>)"
              R"(<font color="#06f6ff" size="18">MainUITXT36</font>)"
              R"(<a href="PropsInfo:1001"><font size="18" color="#0be400"> Metal crate</font></a></html>)"},
@@ -141,22 +145,35 @@ TEST_F(ChatLineTest, LinesOfEveryKindAsTheGrammarHasThem) {
         {"card crystal", Line().channel(5).kind(1012).id(4).from(kBob, "Bob").at28(3),
          "<html>" + kSystemTag +
              R"(<a href="LinkPlayer:7007,Bob"><font size="18" color="#ffffff">Bob </font></a>ChatText34</html>)"},
-        {"alliance founded", Line().channel(5).kind(1004).at28(0), "<html>" + kSystemTag + "ChatText5</html>"},
-        {"member joined", Line().channel(0).kind(1005).id(0).text("Ann"), "<html>" + kSystemHeader + "ChatText6</html>"},
-        {"member left", Line().channel(2).kind(1005).id(1).text("Ann"), "<html>" + kSystemHeader + "ChatText7</html>"},
+        {"alliance founded", Line().channel(5).kind(1004).at28(0),
+         "<html>" + kSystemTag + "ChatText5</html>"},
+        {"member joined", Line().channel(0).kind(1005).id(0).text("Ann"),
+         "<html>" + kSystemHeader + "ChatText6</html>"},
+        {"member left", Line().channel(2).kind(1005).id(1).text("Ann"),
+         "<html>" + kSystemHeader + "ChatText7</html>"},
         {"job changed", Line().channel(2).kind(1005).id(2), "<html>" + kSystemHeader + "ChatText8</html>"},
         {"other operation", Line().channel(2).kind(1005).id(5), "<html>" + kSystemHeader + "</html>"},
-        {"event 0", Line().channel(2).kind(1006).id(0).from(kBob, "Bob"), "<html>" + kSystemHeader + "ChatText9</html>"},
-        {"event 1", Line().channel(2).kind(1006).id(1).from(kBob, "Bob"), "<html>" + kSystemHeader + "ChatText13</html>"},
-        {"event 2", Line().channel(2).kind(1006).id(2).from(kBob, "Bob"), "<html>" + kSystemHeader + "ChatText11</html>"},
-        {"event 3", Line().channel(2).kind(1006).id(3).from(kBob, "Bob"), "<html>" + kSystemHeader + "ChatText26</html>"},
-        {"other event", Line().channel(2).kind(1006).id(4).from(kBob, "Bob"), "<html>" + kSystemHeader + "</html>"},
-        {"alliance upgraded", Line().channel(2).kind(1007).id(0), "<html>" + kSystemHeader + "ChatText10</html>"},
-        {"own fleet jumped", Line().channel(2).kind(1008).id(0), "<html>" + kSystemHeader + "ChatText18</html>"},
-        {"fleet jumped", Line().channel(2).kind(1008).id(1).at4(1), "<html>" + kSystemHeader + "ChatText19</html>"},
+        {"event 0", Line().channel(2).kind(1006).id(0).from(kBob, "Bob"),
+         "<html>" + kSystemHeader + "ChatText9</html>"},
+        {"event 1", Line().channel(2).kind(1006).id(1).from(kBob, "Bob"),
+         "<html>" + kSystemHeader + "ChatText13</html>"},
+        {"event 2", Line().channel(2).kind(1006).id(2).from(kBob, "Bob"),
+         "<html>" + kSystemHeader + "ChatText11</html>"},
+        {"event 3", Line().channel(2).kind(1006).id(3).from(kBob, "Bob"),
+         "<html>" + kSystemHeader + "ChatText26</html>"},
+        {"other event", Line().channel(2).kind(1006).id(4).from(kBob, "Bob"),
+         "<html>" + kSystemHeader + "</html>"},
+        {"alliance upgraded", Line().channel(2).kind(1007).id(0),
+         "<html>" + kSystemHeader + "ChatText10</html>"},
+        {"own fleet jumped", Line().channel(2).kind(1008).id(0),
+         "<html>" + kSystemHeader + "ChatText18</html>"},
+        {"fleet jumped", Line().channel(2).kind(1008).id(1).at4(1),
+         "<html>" + kSystemHeader + "ChatText19</html>"},
         {"other jump", Line().channel(2).kind(1008).id(2), "<html>" + kSystemHeader + "</html>"},
-        {"instance cleared", Line().channel(0).kind(1009).id(5), "<html>" + kSystemHeader + "ChatText21</html>"},
-        {"special instance cleared", Line().channel(0).kind(1010), "<html>" + kSystemHeader + "ChatText22</html>"},
+        {"instance cleared", Line().channel(0).kind(1009).id(5),
+         "<html>" + kSystemHeader + "ChatText21</html>"},
+        {"special instance cleared", Line().channel(0).kind(1010),
+         "<html>" + kSystemHeader + "ChatText22</html>"},
         {"pirate fight", Line().channel(6).kind(1014).from(kBob, "Bob"),
          R"(<html><font size="18" color="#ffffff" >ChatingTXT10ChatingTXT29</font>ChatText25</html>)"},
     };
@@ -196,10 +213,12 @@ TEST_F(ChatLineTest, NameLabelAndPrivateVariant) {
     const Case labels[] = {
         {Line().channel(0).kind(0).from(kMe, "Me"),
          R"(<img src='ship_prompt.png'align='1'><font size="24" color="#ff8000" >ChatingTXT14</font></img>)"},
-        {Line().channel(1).kind(0).from(kBob, "B<o>b"), R"(<font size="24" color="#06f6ff" >B&#60;o&#62;b</font>)"},
+        {Line().channel(1).kind(0).from(kBob, "B<o>b"),
+         R"(<font size="24" color="#06f6ff" >B&#60;o&#62;b</font>)"},
         {Line().channel(5).kind(1002), R"(<font size="24" color="#06f6ff" >ChatingTXT11</font>)"},
         {Line().channel(6).kind(0), R"(<font size="24" color="#ffffff" >ChatingTXT10</font>)"},
-        {Line().channel(0).kind(1001).from(kMe, "Me"), R"(<font size="24" color="#06f6ff" >ChatingTXT11</font>)"},
+        {Line().channel(0).kind(1001).from(kMe, "Me"),
+         R"(<font size="24" color="#06f6ff" >ChatingTXT11</font>)"},
     };
     for (const Case& c : labels) {
         std::string out = "stale";
@@ -262,14 +281,18 @@ TEST_F(ChatLineTest, BodySplitsAroundInlineImagesOnly) {
         {"<img src=\"face.png\"/>", run + " </font><img src=\"face.png\"/>" + run + " </font>"},
         {"a<b", run + "a </font>" + run + "&#60;b </font>"},
         // Not a frame image: shown as text at the head of what follows.
-        {"x<a href='PropsInfo:1'/>y", run + "x </font>" + run + "&#60;a href=&#39;PropsInfo:1&#39;/&#62;y </font>"},
-        {"<img src='../secret.png'/>", run + " </font>" + run + "&#60;img src=&#39;../secret.png&#39;/&#62; </font>"},
+        {"x<a href='PropsInfo:1'/>y",
+         run + "x </font>" + run + "&#60;a href=&#39;PropsInfo:1&#39;/&#62;y </font>"},
+        {"<img src='../secret.png'/>",
+         run + " </font>" + run + "&#60;img src=&#39;../secret.png&#39;/&#62; </font>"},
         {"<img src='/abs.png'/>", run + " </font>" + run + "&#60;img src=&#39;/abs.png&#39;/&#62; </font>"},
         {"<img src='a.png' onload='x'/>",
          run + " </font>" + run + "&#60;img src=&#39;a.png&#39; onload=&#39;x&#39;/&#62; </font>"},
-        {"<img src='a&amp;.png'/>", run + " </font>" + run + "&#60;img src=&#39;a&#38;amp;.png&#39;/&#62; </font>"},
+        {"<img src='a&amp;.png'/>",
+         run + " </font>" + run + "&#60;img src=&#39;a&#38;amp;.png&#39;/&#62; </font>"},
     };
-    for (const Case& c : cases) EXPECT_EQ(body(Line().channel(0).from(kBob, "Bob").text(c.text)), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(body(Line().channel(0).from(kBob, "Bob").text(c.text)), c.expected) << c.text;
 
     // Laid out: the image is left out, the other element shows as text and links nothing.
     SimpleHtmlParser* view =
@@ -303,7 +326,8 @@ TEST_F(ChatLineTest, NamesFromOtherPlayersShowLiterally) {
     }
     // The private variant and the receiver of a private line likewise.
     std::string whisper;
-    FTChatMsg_WhipserMsgToString(whisper, Line().channel(3).from(kMe, "Me").to(kBob, hostile).text("hi"), false, 18);
+    FTChatMsg_WhipserMsgToString(whisper, Line().channel(3).from(kMe, "Me").to(kBob, hostile).text("hi"),
+                                 false, 18);
     SimpleHtmlParser* view = layOut("<html>" + whisper + "</html>");
     ASSERT_EQ(view->getLinkTargets().size(), 1u) << whisper;
     EXPECT_EQ(view->getLinkTargets().begin()->second, target);
@@ -321,9 +345,9 @@ TEST_F(ChatLineTest, FieldsAreReadWithinTheirWidths) {
     msg->linkKind = 0;
     const std::string name(64, 'N');
     const std::string text(256, 'a');
-    EXPECT_EQ(line(*msg), R"(<html><font size="18" color="#06f6ff" ><a href="LinkPlayer:7007,)" + name + "\">[" +
-                              name + "]</a>ChatingTXT29</font>" + R"(<font size="18" color="#06f6ff" >)" + text +
-                              " </font></html>");
+    EXPECT_EQ(line(*msg), R"(<html><font size="18" color="#06f6ff" ><a href="LinkPlayer:7007,)" + name +
+                              "\">[" + name + "]</a>ChatingTXT29</font>" +
+                              R"(<font size="18" color="#06f6ff" >)" + text + " </font></html>");
     std::string label;
     FTChatMsg_FormatName(label, *msg, 24);
     EXPECT_EQ(label, R"(<font size="24" color="#06f6ff" >)" + name + "</font>");
@@ -357,12 +381,14 @@ TEST_F(ChatLineTest, LocalisedTemplatesAndTheirArguments) {
               "<html>" + tag2 +
                   R"(<a href='LinkPlayer:7007,Bob'><font size="18" color="#ffffff" >Bob </font></a>)"
                   "<font color='#06f6ff' size='18'> jumped away</font></html>");
-    EXPECT_EQ(line(Line().channel(2).kind(1006).id(0).from(kMe, "Me")),
-              "<html>" + tag2 +
-                  R"(<font size="18" color="#ffffff" >Me </font><font color='#06f6ff' size='18'> left the star</font></html>)");
+    EXPECT_EQ(
+        line(Line().channel(2).kind(1006).id(0).from(kMe, "Me")),
+        "<html>" + tag2 +
+            R"(<font size="18" color="#ffffff" >Me </font><font color='#06f6ff' size='18'> left the star</font></html>)");
     // low28 + 1.
     const std::string card = line(Line().channel(5).kind(1013).id(30).from(kMe, "Me").at28(4));
-    EXPECT_NE(card.find(R"(<font size="18" color="#06f6ff">drew card no. 5</font>)"), std::string::npos) << card;
+    EXPECT_NE(card.find(R"(<font size="18" color="#06f6ff">drew card no. 5</font>)"), std::string::npos)
+        << card;
     EXPECT_NE(card.find(R"(<a href="CmnderInfo:30,4">)"), std::string::npos) << card;
     // Gem level attribute 3 shows level 4.
     EXPECT_NE(line(Line().channel(5).kind(1003).id(1124).from(kMe, "Me")).find(">Lv.4<"), std::string::npos);
@@ -372,8 +398,9 @@ TEST_F(ChatLineTest, LocalisedTemplatesAndTheirArguments) {
                   "<font color='#06f6ff' size='18'>Pirates attack </font>&#60;Bob&#62;"
                   "<font color='#ffffff' size='18'>!</font></html>");
     // The card line names the card's type.
-    EXPECT_NE(line(Line().channel(5).kind(1011).id(30).from(kMe, "Me").at28(0)).find(">drew a Blue(18) card<"),
-              std::string::npos);
+    EXPECT_NE(
+        line(Line().channel(5).kind(1011).id(30).from(kMe, "Me").at28(0)).find(">drew a Blue(18) card<"),
+        std::string::npos);
     std::string type, name;
     ForceUI_CommanderTypeToString(30, 20, &type, &name);
     EXPECT_EQ(type, "Blue(20)");
@@ -384,13 +411,15 @@ TEST_F(ChatLineTest, LocalisedTemplatesAndTheirArguments) {
     EXPECT_EQ(type, "Common(20)");
     EXPECT_EQ(name, "<font size='20' color='#ffffff'>Nobody</font>");
     // A template whose conversions do not fit its arguments shows its key.
-    EXPECT_EQ(line(Line().channel(5).kind(1004).at28(3).from(-1, "Stars")), "<html>" + kSystemTag + "ChatText5</html>");
+    EXPECT_EQ(line(Line().channel(5).kind(1004).at28(3).from(-1, "Stars")),
+              "<html>" + kSystemTag + "ChatText5</html>");
 }
 
 TEST_F(ChatLineTest, EveryKindIsOneDocumentWithTheGameTexts) {
     // The client's own string file, with the markup its templates carry.
-    packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
-                           packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml_en/Localized_en"));
+    packfixture::writeFile(
+        engine::Files::get().writablePath() + "Localized_en",
+        packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml_en/Localized_en"));
     LocalizedStrings::resetForTest();
     std::vector<Line> records = {
         Line().channel(0).kind(0).from(kBob, "Bob").text("a &lt;b&gt; & &quot;c&quot;<img src='f.png'/>d"),

@@ -24,7 +24,7 @@ int RadarUI_GetPVPSearchCount() {
 
 namespace {
 constexpr int64_t kPositionsPerRow = 420;
-constexpr int kZoneRegions = 6;   // a zone is 6 x 6 regions
+constexpr int kZoneRegions = 6;  // a zone is 6 x 6 regions
 constexpr int kZonesPerRow = 7;
 }  // namespace
 
@@ -34,7 +34,8 @@ engine::Vec2 RadarUI_GalaxyIDToCoordinate(int64_t id) {
 
 int64_t RadarUI_CoordinateToGalaxyID(int x, int y) {
     // Wraps like the 32-bit product it stands for, without signed overflow.
-    const uint32_t id = static_cast<uint32_t>(x) * static_cast<uint32_t>(kPositionsPerRow) + static_cast<uint32_t>(y);
+    const uint32_t id =
+        static_cast<uint32_t>(x) * static_cast<uint32_t>(kPositionsPerRow) + static_cast<uint32_t>(y);
     return static_cast<int32_t>(id);
 }
 
@@ -51,6 +52,7 @@ engine::Vec2 RadarUI_RegionOrignalPos(int region) {
 
 engine::Vec2 RadarUI_ZoneOrignalPos(int zone) {
     const GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
-    return engine::Vec2(static_cast<float>(static_cast<int64_t>(zone / kZonesPerRow) * map->getAreaHeight() * kZoneRegions),
-                        static_cast<float>(static_cast<int64_t>(zone % kZonesPerRow) * map->getAreaWidth() * kZoneRegions));
+    return engine::Vec2(
+        static_cast<float>(static_cast<int64_t>(zone / kZonesPerRow) * map->getAreaHeight() * kZoneRegions),
+        static_cast<float>(static_cast<int64_t>(zone % kZonesPerRow) * map->getAreaWidth() * kZoneRegions));
 }

@@ -15,9 +15,9 @@
 
 namespace {
 
-const char* const kLinkKinds[kChatLinkKindCount] = {"LinkPlayer", "GotoPos",  "GotoGuid",
+const char* const kLinkKinds[kChatLinkKindCount] = {"LinkPlayer",       "GotoPos",    "GotoGuid",
                                                     "GotoPirateBattle", "GotoGalaxy", "GotoResPlanet",
-                                                    "CardInfo",   "CmnderInfo", "PropsInfo"};
+                                                    "CardInfo",         "CmnderInfo", "PropsInfo"};
 
 const char* const kChatColour = "#06f6ff";
 const char* const kWhite = "#ffffff";
@@ -58,9 +58,11 @@ std::string L(const char* key) {
 // its conversions do not fit them.
 template <typename... Args>
 std::string fmtKey(const char* key, const Args&... args) {
-    const ZurEvadi::FormatArg list[sizeof...(Args) + 1] = {ZurEvadi::makeFormatArg(args)..., ZurEvadi::FormatArg()};
+    const ZurEvadi::FormatArg list[sizeof...(Args) + 1] = {ZurEvadi::makeFormatArg(args)...,
+                                                           ZurEvadi::FormatArg()};
     bool formatted = false;
-    std::string text = ZurEvadi::formatChecked(CCLocalizedString(key, key), list, sizeof...(Args), &formatted);
+    std::string text =
+        ZurEvadi::formatChecked(CCLocalizedString(key, key), list, sizeof...(Args), &formatted);
     return formatted ? text : std::string(key);
 }
 
@@ -150,8 +152,8 @@ bool isFrameImage(const std::string& element) {
         i = close + 1;
         if (!plainValue(value)) return false;
         if (name == "src" && !haveSrc) {
-            if (value.empty() || value.find("..") != std::string::npos || value.find('\\') != std::string::npos ||
-                value[0] == '/')
+            if (value.empty() || value.find("..") != std::string::npos ||
+                value.find('\\') != std::string::npos || value[0] == '/')
                 return false;
             haveSrc = true;
         } else if (name == "align" && !haveAlign) {
@@ -247,14 +249,16 @@ std::string commanderLink(const MSG_CHAT_MESSAGE& msg, const PropertyMap& row, i
     const int level = low32(msg.receiverGuid);
     if (level != -2) target += "," + num(level);
     return "<a href=\"" + target + "\">" +
-           tightFont(size, ForceUI_GetCommanderTypeFontColor(intAttribute(row, "Type")), attribute(row, "Name")) +
+           tightFont(size, ForceUI_GetCommanderTypeFontColor(intAttribute(row, "Type")),
+                     attribute(row, "Name")) +
            "</a>";
 }
 
 // ---- lines ----
 
 // "<html>" + prefix (unless omitted) + body + "</html>".
-void wrapLine(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int size, const std::string& body) {
+void wrapLine(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int size,
+              const std::string& body) {
     out = "<html>";
     if (!omitPrefix) {
         std::string prefix;
@@ -290,11 +294,12 @@ void FTChatMsg_FilterMsgContent(std::string& out, const char* text) {
     ZurEvadi::ReplaceString(out, ">", "&gt;");
 }
 
-void FTChatMsg_FormatName(std::string& out, const MSG_CHAT_MESSAGE& msg, int fontSize, const std::string& colour) {
+void FTChatMsg_FormatName(std::string& out, const MSG_CHAT_MESSAGE& msg, int fontSize,
+                          const std::string& colour) {
     out.clear();
     if (isSystemKind(msg.linkKind)) {
-        out = "<font size=\"" + num(fontSize) + "\" color=\"" + GetContentFontColorForSysMsg(msg.channel) + "\">" +
-              L("ChatingTXT11") + L("ChatingTXT29") + "</font>";
+        out = "<font size=\"" + num(fontSize) + "\" color=\"" + GetContentFontColorForSysMsg(msg.channel) +
+              "\">" + L("ChatingTXT11") + L("ChatingTXT29") + "</font>";
         return;
     }
     std::string who;
@@ -311,8 +316,8 @@ void FTChatMsg_FormatName(std::string& out, const MSG_CHAT_MESSAGE& msg, int fon
             tail += L("ChatingTXT13") + L("ChatingTXT39");
         } else {
             const std::string name = ZurEvadi::escapeMarkup(field(msg.receiverName));
-            tail += "<a href=\"" + playerTarget(msg.receiverGuid, name) + "\"> [" + name + "]" + L("ChatingTXT39") +
-                    "</a>";
+            tail += "<a href=\"" + playerTarget(msg.receiverGuid, name) + "\"> [" + name + "]" +
+                    L("ChatingTXT39") + "</a>";
         }
     } else {
         tail = L("ChatingTXT29");
@@ -383,19 +388,22 @@ void FTChatMsg_FormatPropsMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, boo
     std::string kind;
     std::string name;
     if (msg.linkKind == 1) {
-        const bool card = (msg.linkId >= 0 && msg.linkId <= 512) || (msg.linkId >= 2007 && msg.linkId <= 2330);
+        const bool card =
+            (msg.linkId >= 0 && msg.linkId <= 512) || (msg.linkId >= 2007 && msg.linkId <= 2330);
         kind = std::string(kLinkKinds[card ? kChatCardInfo : kChatPropsInfo]) + ":";
         name = attribute(propsRow(msg.linkId), "Name");
     } else if (msg.linkKind == 2) {
         kind = std::string(kLinkKinds[kChatCmnderInfo]) + ":";
         name = attribute(commanderRow(msg.linkId), "Name");
     }
-    const std::string body = "<a href=\"" + kind + num(msg.linkId) + "\">" + tightFont(fontSize, kItemColour, name) +
-                             "</a>" + tightFont(fontSize, kChatColour, safeInline(field(msg.text)));
+    const std::string body = "<a href=\"" + kind + num(msg.linkId) + "\">" +
+                             tightFont(fontSize, kItemColour, name) + "</a>" +
+                             tightFont(fontSize, kChatColour, safeInline(field(msg.text)));
     wrapLine(out, msg, omitPrefix, fontSize, body);
 }
 
-void FTChatMsg_FormatLotteryMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize) {
+void FTChatMsg_FormatLotteryMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
+                                int fontSize) {
     out.clear();
     const std::string prize = "<a href=\"" + std::string(kLinkKinds[kChatPropsInfo]) + ":" + num(msg.linkId) +
                               "\"><font size=\"" + num(fontSize) + "\" color=\"" + kItemColour + "\"> " +
@@ -405,7 +413,8 @@ void FTChatMsg_FormatLotteryMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, b
                  colourFirstFont(fontSize, kChatColour, L("MainUITXT36")) + prize);
 }
 
-void FTChatMsg_FormatFightBeginMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize) {
+void FTChatMsg_FormatFightBeginMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
+                                   int fontSize) {
     out.clear();
     // Pieces cut at ';', inner empty ones kept, no trailing empty one.
     const std::string text = field(msg.text);
@@ -422,7 +431,8 @@ void FTChatMsg_FormatFightBeginMsg(std::string& out, const MSG_CHAT_MESSAGE& msg
         const int x = static_cast<int>(at.x);
         const int y = static_cast<int>(at.y);
         body = "<a href=\"" + std::string(kLinkKinds[kChatGotoPos]) + ":" + num(x) + "," + num(y) + "\">" +
-               "<font size=\"" + num(fontSize) + "\" color=\"#00FF00\">[" + num(x) + "," + num(y) + "]</font></a>";
+               "<font size=\"" + num(fontSize) + "\" color=\"#00FF00\">[" + num(x) + "," + num(y) +
+               "]</font></a>";
         body += leadingInt(pieces[1]) == 3 ? fmtKey("ChatingTXT26", fontSize, fontSize)
                                            : tightFont(fontSize, kChatColour, L("ChatingTXT23"));
     }
@@ -434,18 +444,19 @@ void FTChatMsg_FormatMatchMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, boo
     wrapLine(out, msg, omitPrefix, fontSize, colourFirstFont(fontSize, kChatColour, L("ChatingTXT38")));
 }
 
-void FTChatMsg_FormatUnionGemMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize) {
+void FTChatMsg_FormatUnionGemMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
+                                 int fontSize) {
     out.clear();
     if (msg.linkKind != 1003 || msg.linkId < 0) return;
     const PropertyMap& row = propsRow(msg.linkId);
     if (row.empty()) return;
     const int level = intAttribute(row, "GemLevel") + 1;
     const std::string gem = level > 4 ? "#9A35FF" : "#355AFF";
-    const std::string body =
-        subjectW(msg, fontSize) + tightFont(fontSize, kChatColour, L("ChatText2")) +
-        tightFont(fontSize, gem, fmtKey("ChatText3", level)) + "<a href=\"" + kLinkKinds[kChatPropsInfo] + ":" +
-        num(msg.linkId) + "\">" + tightFont(fontSize, gem, attribute(row, "Name")) + "</a>" +
-        tightFont(fontSize, kChatColour, fmtKey("ChatText4", low32(msg.receiverGuid)));
+    const std::string body = subjectW(msg, fontSize) + tightFont(fontSize, kChatColour, L("ChatText2")) +
+                             tightFont(fontSize, gem, fmtKey("ChatText3", level)) + "<a href=\"" +
+                             kLinkKinds[kChatPropsInfo] + ":" + num(msg.linkId) + "\">" +
+                             tightFont(fontSize, gem, attribute(row, "Name")) + "</a>" +
+                             tightFont(fontSize, kChatColour, fmtKey("ChatText4", low32(msg.receiverGuid)));
     wrapLine(out, msg, omitPrefix, fontSize, body);
 }
 
@@ -453,7 +464,8 @@ void FTChatMsg_FormatCreateCoprsNoticeMsg(std::string& out, const MSG_CHAT_MESSA
                                           int fontSize) {
     out.clear();
     if (msg.linkKind != 1004 || msg.receiverGuid < 0) return;
-    wrapLine(out, msg, omitPrefix, fontSize, fmtKey("ChatText5", kChatColour, fontSize, fontSize, escapedSender(msg)));
+    wrapLine(out, msg, omitPrefix, fontSize,
+             fmtKey("ChatText5", kChatColour, fontSize, fontSize, escapedSender(msg)));
 }
 
 void FTChatMsg_FormatOperateConsortiaBroMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
@@ -482,8 +494,8 @@ void FTChatMsg_FormatOperateConsortiaBroMsg(std::string& out, const MSG_CHAT_MES
     wrapLine(out, msg, omitPrefix, fontSize, body);
 }
 
-void FTChatMsg_FormatConsortiaEventBroadcastMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
-                                                int fontSize) {
+void FTChatMsg_FormatConsortiaEventBroadcastMsg(std::string& out, const MSG_CHAT_MESSAGE& msg,
+                                                bool omitPrefix, int fontSize) {
     out.clear();
     if (msg.linkKind != 1006) return;
     const std::string sc = GetContentFontColorForSysMsg(msg.channel);
@@ -494,7 +506,8 @@ void FTChatMsg_FormatConsortiaEventBroadcastMsg(std::string& out, const MSG_CHAT
             body = fmtKey("ChatText9", subjectV(msg, fontSize), sc, fontSize);
             break;
         case 1:
-            body = fmtKey("ChatText13", subjectV(msg, fontSize), sc, fontSize, fontSize, low32(msg.receiverGuid));
+            body = fmtKey("ChatText13", subjectV(msg, fontSize), sc, fontSize, fontSize,
+                          low32(msg.receiverGuid));
             break;
         case 2:
             body = fmtKey("ChatText11", subjectV(msg, fontSize), sc, fontSize, starLink(star, fontSize));
@@ -510,8 +523,8 @@ void FTChatMsg_FormatConsortiaEventBroadcastMsg(std::string& out, const MSG_CHAT
     wrapLine(out, msg, omitPrefix, fontSize, body);
 }
 
-void FTChatMsg_FormatConsortiaUpgradeCompleteMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
-                                                 int fontSize) {
+void FTChatMsg_FormatConsortiaUpgradeCompleteMsg(std::string& out, const MSG_CHAT_MESSAGE& msg,
+                                                 bool omitPrefix, int fontSize) {
     out.clear();
     if (msg.linkKind != 1007) return;
     static const char* const kBuildings[] = {"ChatText14", "ChatText15", "ChatText16", "ChatText17"};
@@ -555,7 +568,8 @@ void FTChatMsg_FormatPassEctypeAwardMsg(std::string& out, const MSG_CHAT_MESSAGE
     wrapLine(out, msg, omitPrefix, fontSize, body);
 }
 
-void FTChatMsg_FormatCommanderCardMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize) {
+void FTChatMsg_FormatCommanderCardMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
+                                      int fontSize) {
     out.clear();
     if (msg.linkKind != 1011) return;
     const PropertyMap& row = commanderRow(msg.linkId);
@@ -594,12 +608,13 @@ void FTChatMsg_FormatUnionCommanderCardMsg(std::string& out, const MSG_CHAT_MESS
                  commanderLink(msg, row, fontSize));
 }
 
-void FTChatMsg_FormatPiratefightBro(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize) {
+void FTChatMsg_FormatPiratefightBro(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
+                                    int fontSize) {
     out.clear();
     if (msg.linkKind != 1014) return;
     wrapLine(out, msg, omitPrefix, fontSize,
-             fmtKey("ChatText25", GetContentFontColorForSysMsg(msg.channel), fontSize, escapedSender(msg), kWhite,
-                    fontSize));
+             fmtKey("ChatText25", GetContentFontColorForSysMsg(msg.channel), fontSize, escapedSender(msg),
+                    kWhite, fontSize));
 }
 
 void FTChatMsg_ChatMsgToString(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize) {
@@ -607,21 +622,35 @@ void FTChatMsg_ChatMsgToString(std::string& out, const MSG_CHAT_MESSAGE& msg, bo
     const int kind = msg.linkKind;
     if (kind == 1000 && msg.linkId != -1) return FTChatMsg_FormatLotteryMsg(out, msg, omitPrefix, fontSize);
     switch (kind) {
-        case 1001: return FTChatMsg_FormatFightBeginMsg(out, msg, omitPrefix, fontSize);
-        case 1002: return FTChatMsg_FormatMatchMsg(out, msg, omitPrefix, fontSize);
-        case 1003: return FTChatMsg_FormatUnionGemMsg(out, msg, omitPrefix, fontSize);
-        case 1004: return FTChatMsg_FormatCreateCoprsNoticeMsg(out, msg, omitPrefix, fontSize);
-        case 1005: return FTChatMsg_FormatOperateConsortiaBroMsg(out, msg, omitPrefix, fontSize);
-        case 1006: return FTChatMsg_FormatConsortiaEventBroadcastMsg(out, msg, omitPrefix, fontSize);
-        case 1007: return FTChatMsg_FormatConsortiaUpgradeCompleteMsg(out, msg, omitPrefix, fontSize);
-        case 1008: return FTChatMsg_FormatJumpShipTeamNoticeMsg(out, msg, omitPrefix, fontSize);
+        case 1001:
+            return FTChatMsg_FormatFightBeginMsg(out, msg, omitPrefix, fontSize);
+        case 1002:
+            return FTChatMsg_FormatMatchMsg(out, msg, omitPrefix, fontSize);
+        case 1003:
+            return FTChatMsg_FormatUnionGemMsg(out, msg, omitPrefix, fontSize);
+        case 1004:
+            return FTChatMsg_FormatCreateCoprsNoticeMsg(out, msg, omitPrefix, fontSize);
+        case 1005:
+            return FTChatMsg_FormatOperateConsortiaBroMsg(out, msg, omitPrefix, fontSize);
+        case 1006:
+            return FTChatMsg_FormatConsortiaEventBroadcastMsg(out, msg, omitPrefix, fontSize);
+        case 1007:
+            return FTChatMsg_FormatConsortiaUpgradeCompleteMsg(out, msg, omitPrefix, fontSize);
+        case 1008:
+            return FTChatMsg_FormatJumpShipTeamNoticeMsg(out, msg, omitPrefix, fontSize);
         case 1009:
-        case 1010: return FTChatMsg_FormatPassEctypeAwardMsg(out, msg, omitPrefix, fontSize);
-        case 1011: return FTChatMsg_FormatCommanderCardMsg(out, msg, omitPrefix, fontSize);
-        case 1012: return FTChatMsg_FormatCommanderCardCrystalMsg(out, msg, omitPrefix, fontSize);
-        case 1013: return FTChatMsg_FormatUnionCommanderCardMsg(out, msg, omitPrefix, fontSize);
-        case 1014: return FTChatMsg_FormatPiratefightBro(out, msg, omitPrefix, fontSize);
-        default: break;
+        case 1010:
+            return FTChatMsg_FormatPassEctypeAwardMsg(out, msg, omitPrefix, fontSize);
+        case 1011:
+            return FTChatMsg_FormatCommanderCardMsg(out, msg, omitPrefix, fontSize);
+        case 1012:
+            return FTChatMsg_FormatCommanderCardCrystalMsg(out, msg, omitPrefix, fontSize);
+        case 1013:
+            return FTChatMsg_FormatUnionCommanderCardMsg(out, msg, omitPrefix, fontSize);
+        case 1014:
+            return FTChatMsg_FormatPiratefightBro(out, msg, omitPrefix, fontSize);
+        default:
+            break;
     }
     if (kind != 0 && msg.linkId != -1 && msg.channel == 0)
         return FTChatMsg_FormatPropsMsg(out, msg, omitPrefix, fontSize);
@@ -630,7 +659,8 @@ void FTChatMsg_ChatMsgToString(std::string& out, const MSG_CHAT_MESSAGE& msg, bo
     wrapLine(out, msg, omitPrefix, fontSize, body);
 }
 
-void FTChatMsg_WhipserMsgToString(std::string& out, const MSG_CHAT_MESSAGE& msg, bool namesSender, int fontSize) {
+void FTChatMsg_WhipserMsgToString(std::string& out, const MSG_CHAT_MESSAGE& msg, bool namesSender,
+                                  int fontSize) {
     out.clear();
     if (msg.channel != 3) return;
     int64_t guid = msg.senderGuid;
@@ -645,7 +675,7 @@ void FTChatMsg_WhipserMsgToString(std::string& out, const MSG_CHAT_MESSAGE& msg,
     std::string body;
     FTChatMsg_FormatMsgContent(body, msg, fontSize);
     out = ZurEvadi::stringWithFormat("<a href='%s:%lld,%s'><font size='%d' color='%s'>%s%s</font></a>",
-                                     kLinkKinds[kChatLinkPlayer], static_cast<long long>(guid), name, fontSize,
-                                     colour, name, "") +
+                                     kLinkKinds[kChatLinkPlayer], static_cast<long long>(guid), name,
+                                     fontSize, colour, name, "") +
           body;
 }

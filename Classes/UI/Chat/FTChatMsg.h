@@ -39,7 +39,8 @@ void FTChatMsg_ChatMsgToString(std::string& out, const MSG_CHAT_MESSAGE& msg, bo
 // Who said it, or the system tag.
 void FTChatMsg_MsgTypeToString(std::string& out, const MSG_CHAT_MESSAGE& msg, int fontSize);
 // The name header inside the prefix of channels 0 to 4.
-void FTChatMsg_FormatName(std::string& out, const MSG_CHAT_MESSAGE& msg, int fontSize, const std::string& colour);
+void FTChatMsg_FormatName(std::string& out, const MSG_CHAT_MESSAGE& msg, int fontSize,
+                          const std::string& colour);
 // The name label of a list row.
 void FTChatMsg_FormatName(std::string& out, const MSG_CHAT_MESSAGE& msg, int fontSize);
 // The body of a player's line.
@@ -51,32 +52,37 @@ void FTChatMsg_FilterMsgContent(std::string& out, const char* text);
 // One formatter per line type. All but the lottery, fight-begins, match and
 // item lines leave `out` empty for a record of another kind.
 void FTChatMsg_FormatLotteryMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize);
-void FTChatMsg_FormatFightBeginMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize);
+void FTChatMsg_FormatFightBeginMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
+                                   int fontSize);
 void FTChatMsg_FormatMatchMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize);
-void FTChatMsg_FormatUnionGemMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize);
+void FTChatMsg_FormatUnionGemMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
+                                 int fontSize);
 void FTChatMsg_FormatCreateCoprsNoticeMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
                                           int fontSize);
 void FTChatMsg_FormatOperateConsortiaBroMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
                                             int fontSize);
-void FTChatMsg_FormatConsortiaEventBroadcastMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
-                                                int fontSize);
-void FTChatMsg_FormatConsortiaUpgradeCompleteMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
-                                                 int fontSize);
+void FTChatMsg_FormatConsortiaEventBroadcastMsg(std::string& out, const MSG_CHAT_MESSAGE& msg,
+                                                bool omitPrefix, int fontSize);
+void FTChatMsg_FormatConsortiaUpgradeCompleteMsg(std::string& out, const MSG_CHAT_MESSAGE& msg,
+                                                 bool omitPrefix, int fontSize);
 void FTChatMsg_FormatJumpShipTeamNoticeMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
                                            int fontSize);
 void FTChatMsg_FormatPassEctypeAwardMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
                                         int fontSize);
-void FTChatMsg_FormatCommanderCardMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize);
+void FTChatMsg_FormatCommanderCardMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
+                                      int fontSize);
 void FTChatMsg_FormatCommanderCardCrystalMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
                                              int fontSize);
 void FTChatMsg_FormatUnionCommanderCardMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
                                            int fontSize);
-void FTChatMsg_FormatPiratefightBro(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize);
+void FTChatMsg_FormatPiratefightBro(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix,
+                                    int fontSize);
 void FTChatMsg_FormatPropsMsg(std::string& out, const MSG_CHAT_MESSAGE& msg, bool omitPrefix, int fontSize);
 
 // A private line (channel 3, else empty) without the "<html>" wrapper: the
 // linked name of the sender (`namesSender`) or of the partner, then the body.
-void FTChatMsg_WhipserMsgToString(std::string& out, const MSG_CHAT_MESSAGE& msg, bool namesSender, int fontSize);
+void FTChatMsg_WhipserMsgToString(std::string& out, const MSG_CHAT_MESSAGE& msg, bool namesSender,
+                                  int fontSize);
 
 // The system colour of a channel: "#ffffff" for 6, "#06f6ff" otherwise.
 std::string GetContentFontColorForSysMsg(int channel);
