@@ -199,6 +199,8 @@ TEST_F(ResourceRootTest, AtlasListsHoldEveryPictureTheLayoutsName) {
          {"icon_level.png", "collect_fnt_green.png", "collect_fnt_purple.png", "collect_fnt_yellow.png",
           "digital_fnt_blue.png", "digital_fnt_red.png", "battle_dmg_endure.png", "battle_dmg_shield.png"})
         EXPECT_NE(nullptr, frames.frameByName(page)) << page;
+    // The mark before the player's own name in chat rows.
+    EXPECT_NE(nullptr, frames.frameByName("ship_prompt.png"));
 }
 
 // Every format text of both string files, filled with the argument kinds its
@@ -224,6 +226,12 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"VIPUI_37", "ssd"}, {"VIPUI_15", "s"}, {"VIPUI_2", "s"}, {"VIPUI_47", "s"}, {"VIPUI_48", "ss"},
         {"VIPUI_49", "s"}, {"VIPUI_5", "ss"}, {"ZurEvadi_0", "d"}, {"ZurEvadi_1", "d"}, {"ZurEvadi_2", "d"},
         {"ZurEvadi_3", "d"},
+        // Chat lines.
+        {"ChatingTXT26", "dd"}, {"ChatText4", "d"}, {"ChatText5", "sdds"}, {"ChatText6", "sdds"},
+        {"ChatText7", "sdds"}, {"ChatText8", "sdds"}, {"ChatText9", "ssd"}, {"ChatText10", "sddsdl"},
+        {"ChatText11", "ssds"}, {"ChatText13", "ssddd"}, {"ChatText18", "sd"}, {"ChatText19", "ssd"},
+        {"ChatText21", "sdds"}, {"ChatText22", "sd"}, {"ChatText23", "s"}, {"ChatText24", "l"},
+        {"ChatText25", "sdssd"}, {"ChatText26", "sdsssd"}, {"ChatText34", "sddsdds"}, {"CommanderText142", "dss"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);

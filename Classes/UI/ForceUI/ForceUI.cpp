@@ -2,11 +2,22 @@
 
 #include "Common/LocalizedString.h"
 #include "Common/ZurEvadi.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/SpacePort/ShipTeam.h"
 
 namespace {
 ForceUIRequest s_last;
+
+// The localised text of a key formatted with the arguments; the key itself
+// when the text's conversions do not fit them.
+template <typename... Args>
+std::string keyText(const char* key, const Args&... args) {
+    const ZurEvadi::FormatArg list[sizeof...(Args) + 1] = {ZurEvadi::makeFormatArg(args)..., ZurEvadi::FormatArg()};
+    bool formatted = false;
+    std::string text = ZurEvadi::formatChecked(CCLocalizedString(key, key), list, sizeof...(Args), &formatted);
+    return formatted ? text : std::string(key);
+}
 
 void open(int type, int value) {
     s_last.dialogType = type;
@@ -87,4 +98,20 @@ const char* ForceUI_GetCommanderTypeFontColor(int type) {
         case 5: return "#FFEF19";
         default: return "#FFFFFF";
     }
+}
+
+void ForceUI_CommanderTypeToString(int cardId, int size, std::string* typeText, std::string* nameLine) {
+    int type = 0;
+    std::string name;
+    if (cardId >= 0) {
+        PropertyMap& row = SourceCtrl::shareSourceCtrl()->FindPropertyMap(StaticTableSlot::Commander, 0, cardId);
+        type = BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "Type", ""));
+        name = BaseXMLReader::GetProps(row, "Name", "");
+    }
+    static const char* const kTypeKeys[] = {"CommanderText111", "CommanderText112", "CommanderText113",
+                                            "CommanderText114"};
+    if (typeText) *typeText = keyText(type >= 2 && type <= 5 ? kTypeKeys[type - 2] : "CommanderText110", size);
+    if (nameLine)
+        *nameLine = cardId < 0 ? keyText("CommanderText142", size, "#ffffff", CCLocalizedString("CommanderText100"))
+                               : keyText("CommanderText142", size, ForceUI_GetCommanderTypeFontColor(type), name);
 }

@@ -48,3 +48,10 @@ void ForceUI_ResetRequests();
 // The colour text of a commander card type: "#7AD201" 2, "#237FFF" 3,
 // "#F800F8" 4, "#FFEF19" 5, else "#FFFFFF".
 const char* ForceUI_GetCommanderTypeFontColor(int type);
+
+// The type text of a card ("CommanderText111" to "CommanderText114" for the
+// Commander row's Type 2 to 5, else "CommanderText110", also for a negative
+// id) and the coloured name line ("CommanderText142" with the size, the type
+// colour and the card name), each localised and formatted with `size`.
+// Either output may be null.
+void ForceUI_CommanderTypeToString(int cardId, int size, std::string* typeText, std::string* nameLine);
