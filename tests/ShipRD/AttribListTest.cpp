@@ -86,8 +86,8 @@ TEST_F(AttribListTest, TheListHoldsTheDesignsLinesInOrder) {
     EXPECT_EQ(lines(), expected);
 
     const std::vector<ShipModelInfoItem*>& rows = viewer->getAttribRows();
-    const ShipInfoCtrl::SShipBlueprintBasicAttrib::SMetaData* metas[] = {&basic.attack, &basic.endure, &basic.shield,
-                                                                        &basic.range, &basic.speed};
+    const ShipInfoCtrl::SShipBlueprintBasicAttrib::SMetaData* metas[] = {
+        &basic.attack, &basic.endure, &basic.shield, &basic.range, &basic.speed};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[2 + i]->getValue(1), metas[i]->value);
@@ -128,11 +128,24 @@ TEST_F(AttribListTest, WithTechnologyTheSameLinesCarryTheirBonuses) {
         changed.push_back(bonused[i].text1 + " " + bonused[i].text3);
     }
     const std::vector<std::string> expected = {
-        "Attack ", "Endure ", "Shield ",  // progress bonuses in value 4
-        "Turn +2.5", "Yare +1.0", "Stability +0.3", "Defend +2.0%",
-        "Damage +10%", "Kinetic damage +10%", "Laser damage +10%", "Critical rate +20%", "Blast +5%",
-        "Shield +75", "Endure +100", "Laser counteract +3", "Rebound 0.2 of the damage +0.15",
-        "Build time -6 s", "Build cost ",
+        "Attack ",
+        "Endure ",
+        "Shield ",  // progress bonuses in value 4
+        "Turn +2.5",
+        "Yare +1.0",
+        "Stability +0.3",
+        "Defend +2.0%",
+        "Damage +10%",
+        "Kinetic damage +10%",
+        "Laser damage +10%",
+        "Critical rate +20%",
+        "Blast +5%",
+        "Shield +75",
+        "Endure +100",
+        "Laser counteract +3",
+        "Rebound 0.2 of the damage +0.15",
+        "Build time -6 s",
+        "Build cost ",
     };
     EXPECT_EQ(changed, expected);
     const ShipModelInfoItem* cost = rows.back();
@@ -178,7 +191,8 @@ TEST_F(AttribListTest, AReloadLeavesNoRowOfTheFirstBlueprint) {
     SScale9ButtonList* list = viewer->getAttribList();
     const std::vector<ShipModelInfoItem*>& rows = viewer->getAttribRows();
     ASSERT_EQ(list->count(), static_cast<int>(rows.size()));
-    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->GetButtonAtIndex(i), rows[static_cast<size_t>(i)]);
+    for (int i = 0; i < list->count(); ++i)
+        EXPECT_EQ(list->GetButtonAtIndex(i), rows[static_cast<size_t>(i)]);
     for (const auto& old : first) EXPECT_FALSE(old) << "a row of the first blueprint lives on";
     frames(1);
     EXPECT_TRUE(rows[0]->isVisible());
@@ -197,7 +211,7 @@ TEST_F(AttribListTest, DesignsWithoutABodyOrACost) {
     ASSERT_GE(bare.size(), 3u);
     EXPECT_EQ(bare.back().text1, "Build time");
     EXPECT_EQ(bare[bare.size() - 2], kLine);
-    EXPECT_EQ(bare[bare.size() - 3], kLine);  // no part blocks between the two lines
+    EXPECT_EQ(bare[bare.size() - 3], kLine);    // no part blocks between the two lines
     EXPECT_EQ(bare[8], (Line{1, "", "", ""}));  // no features
 
     viewer->setBlueprintId(2001, false);  // a laser needed 3 times: 3 x (2 + 0.5), hull 1.5

@@ -83,7 +83,8 @@ TEST_F(ShipModelInfoItemTest, ValuesAndBonusesShowOnlyWhereGiven) {
     EXPECT_EQ(plain->getLabel(2)->getString(), "50");
     ASSERT_TRUE(bonus->getLabel(3)->isVisible());
     EXPECT_EQ(bonus->getLabel(3)->getString(), "+25");
-    EXPECT_FLOAT_EQ(bonus->getLabel(2)->getPositionX(), 250.f - bonus->getLabel(3)->getContentSize().width - 4.f);
+    EXPECT_FLOAT_EQ(bonus->getLabel(2)->getPositionX(),
+                    250.f - bonus->getLabel(3)->getContentSize().width - 4.f);
 
     // Resource: two numbers; a cut shows value x 0.01 and moves its number's group.
     EXPECT_EQ(cost->getNumberLabelA()->getString(), "100");

@@ -50,7 +50,8 @@ TEST_F(ShipPartItemTest, OwnedAgainstNeededSetsTheColourTheMaskAndTheNumbers) {
         {8, false, true, false, false, "7", "/8", ShipPartItem::kLackColor},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.needed << (c.hideCurrent ? " hidden" : "") << (c.ignore ? " ignored" : ""));
+        SCOPED_TRACE(::testing::Message()
+                     << c.needed << (c.hideCurrent ? " hidden" : "") << (c.ignore ? " ignored" : ""));
         ShipPartItem* item = icon(3201, c.needed);
         item->setHideCurrentNumber(c.hideCurrent);
         item->ignoreCondition(c.ignore);
@@ -60,11 +61,14 @@ TEST_F(ShipPartItemTest, OwnedAgainstNeededSetsTheColourTheMaskAndTheNumbers) {
         EXPECT_EQ(item->isConditonOk(), c.ok);
         EXPECT_EQ(item->getMask()->isVisible(), c.mask);
         EXPECT_EQ(item->getCurrentLabel()->isVisible(), c.current != nullptr);
-        if (c.current) EXPECT_EQ(item->getCurrentLabel()->getString(), c.current);
+        if (c.current) {
+            EXPECT_EQ(item->getCurrentLabel()->getString(), c.current);
+        }
         EXPECT_EQ(item->getNeededLabel()->getString(), c.neededText);
         EXPECT_EQ(item->getCurrentLabel()->getColor(), c.colour);
-        EXPECT_FLOAT_EQ(item->getCurrentLabel()->getPositionX(),
-                        item->getNeededLabel()->getPositionX() - item->getNeededLabel()->getContentSize().width - 1.f);
+        EXPECT_FLOAT_EQ(
+            item->getCurrentLabel()->getPositionX(),
+            item->getNeededLabel()->getPositionX() - item->getNeededLabel()->getContentSize().width - 1.f);
         EXPECT_TRUE(item->getPartMarker()->isVisible());
         item->removeFromParent();
     }

@@ -26,7 +26,8 @@ inline std::string rootTexts(const std::vector<std::string>& prefixes) {
     std::string lines;
     for (const auto& entry : table)
         for (const std::string& p : prefixes)
-            if (entry.first.rfind(p, 0) == 0) lines += "\"" + entry.first + "\" = \"" + entry.second + "\";\n";
+            if (entry.first.rfind(p, 0) == 0)
+                lines += "\"" + entry.first + "\" = \"" + entry.second + "\";\n";
     return lines;
 }
 
@@ -66,8 +67,8 @@ protected:
         const std::string base = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en");
         packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
                                base + "\n" + extra +
-                                   rootTexts({"ShipBlueprintModelViewer_", "ShipModelInfoItem_", "ShipModelFeature_",
-                                              "ShipRDCenterFrame_"}));
+                                   rootTexts({"ShipBlueprintModelViewer_", "ShipModelInfoItem_",
+                                              "ShipModelFeature_", "ShipRDCenterFrame_"}));
         CCLocalizedString("ShipModelInfoItem_2", "", true);
     }
     // The player's technologies as (id, level).
@@ -82,7 +83,9 @@ protected:
         hub->GetTechInfoCtrl()->setTechInfo(&record);
     }
     // One level of every bonus the fixture's technology tables give.
-    void researchAll() { research({{201, 1}, {202, 1}, {203, 1}, {204, 1}, {70, 1}, {72, 1}, {78, 1}, {103, 1}, {104, 1}}); }
+    void researchAll() {
+        research({{201, 1}, {202, 1}, {203, 1}, {204, 1}, {70, 1}, {72, 1}, {78, 1}, {103, 1}, {104, 1}});
+    }
     void ownFragments(int propsId, int count) { hub->GetPropsInfoCtrl()->AddPropsCount(propsId, count, 0); }
 
     // Adds rows to the list as the viewer does: hidden, in order, knowing the list.
@@ -111,7 +114,8 @@ inline std::ostream& operator<<(std::ostream& out, const Line& l) {
 }
 inline std::vector<Line> linesOf(const std::vector<ShipModelInfoItem*>& rows) {
     std::vector<Line> lines;
-    for (const ShipModelInfoItem* r : rows) lines.push_back({r->getStyle(), r->getText(1), r->getText(2), r->getText(3)});
+    for (const ShipModelInfoItem* r : rows)
+        lines.push_back({r->getStyle(), r->getText(1), r->getText(2), r->getText(3)});
     return lines;
 }
 inline void releaseAll(std::vector<ShipModelInfoItem*>& rows) {

@@ -129,7 +129,8 @@ const PropertyMap& ShipBlueprintModelViewer::findRowBySecond(unsigned slot, int 
 
 const PropertyMap& ShipBlueprintModelViewer::findBodyRow(int modelId, const char* caller) {
     static const PropertyMap empty;
-    PropertyMap& model = SourceCtrl::shareSourceCtrl()->findTechAttributeMap(StaticTableSlot::ShipModel, modelId);
+    PropertyMap& model =
+        SourceCtrl::shareSourceCtrl()->findTechAttributeMap(StaticTableSlot::ShipModel, modelId);
     if (model.empty()) {
         engine::Log::print("%s model %d not found", caller, modelId);
         return empty;
@@ -161,11 +162,21 @@ void ShipBlueprintModelViewer::loadAttackPartAttrib(const PropertyMap& row, SAtt
         // A later part of the same damage type replaces the earlier one's text.
         const std::string damage = ZurEvadi::stringWithFormat("%d-%d", minimum, maximum);
         switch (intOf(row, "HurtType")) {
-            case 11: attack.damage11 = damage; break;
-            case 12: attack.damage12 = damage; break;
-            case 13: attack.damage13 = damage; break;
-            case 14: attack.damage14 = damage; break;
-            default: attack.damageOther = damage; break;
+            case 11:
+                attack.damage11 = damage;
+                break;
+            case 12:
+                attack.damage12 = damage;
+                break;
+            case 13:
+                attack.damage13 = damage;
+                break;
+            case 14:
+                attack.damage14 = damage;
+                break;
+            default:
+                attack.damageOther = damage;
+                break;
         }
     }
     if (has(row, "MinRange")) {
@@ -195,22 +206,33 @@ void ShipBlueprintModelViewer::loadDefensePartAttrib(const PropertyMap& row, SDe
     defense.headoffRatio += static_cast<float>(numberOf(row, "HeadoffRatio"));
     const float counteract = static_cast<float>(times(intOf(row, "Counteract"), count));
     switch (intOf(row, "AffectHurtType")) {
-        case 11: defense.counteract11 += counteract; break;
-        case 12: defense.counteract12 += counteract; break;
-        case 13: defense.counteract13 += counteract; break;
-        case 14: defense.counteract14 += counteract; break;
-        default: break;
+        case 11:
+            defense.counteract11 += counteract;
+            break;
+        case 12:
+            defense.counteract12 += counteract;
+            break;
+        case 13:
+            defense.counteract13 += counteract;
+            break;
+        case 14:
+            defense.counteract14 += counteract;
+            break;
+        default:
+            break;
     }
     addSupply(row, static_cast<float>(numberOf(row, "Supply")) * n, "ShipBlueprintModelViewer_70",
               assist.otherSupplies);
 }
 
-void ShipBlueprintModelViewer::loadAssistPartAttrib(const PropertyMap& row, SAssistAttribs& assist, int count) {
+void ShipBlueprintModelViewer::loadAssistPartAttrib(const PropertyMap& row, SAssistAttribs& assist,
+                                                    int count) {
     if (row.empty()) return;
     const float n = static_cast<float>(count);
-    assist.locomotivity =
-        whole(static_cast<float>(assist.locomotivity) + static_cast<float>(numberOf(row, "Locomotivity")) * n);
-    assist.storage = whole(static_cast<float>(assist.storage) + static_cast<float>(numberOf(row, "Storage")) * n);
+    assist.locomotivity = whole(static_cast<float>(assist.locomotivity) +
+                                static_cast<float>(numberOf(row, "Locomotivity")) * n);
+    assist.storage =
+        whole(static_cast<float>(assist.storage) + static_cast<float>(numberOf(row, "Storage")) * n);
     addSupply(row, static_cast<float>(numberOf(row, "Supply")) * n, "ShipBlueprintModelViewer_70",
               assist.otherSupplies);
 }
@@ -223,10 +245,17 @@ void ShipBlueprintModelViewer::collectPartAttribs(int blueprintId, int modelId, 
         const PropertyMap& row = findRowBySecond(StaticTableSlot::ShipPart, part.partId);
         if (row.empty()) continue;
         switch (intOf(row, "Type")) {
-            case 0: loadAttackPartAttrib(row, attack, assist, part.count, true); break;
-            case 1: loadDefensePartAttrib(row, defense, assist, part.count); break;
-            case 2: loadAssistPartAttrib(row, assist, part.count); break;
-            default: break;
+            case 0:
+                loadAttackPartAttrib(row, attack, assist, part.count, true);
+                break;
+            case 1:
+                loadDefensePartAttrib(row, defense, assist, part.count);
+                break;
+            case 2:
+                loadAssistPartAttrib(row, assist, part.count);
+                break;
+            default:
+                break;
         }
     }
     const PropertyMap& body = findBodyRow(modelId, "ShipBlueprintModelViewer::collectPartAttribs()");
@@ -235,7 +264,8 @@ void ShipBlueprintModelViewer::collectPartAttribs(int blueprintId, int modelId, 
     loadAssistPartAttrib(body, assist, 1);
 }
 
-void ShipBlueprintModelViewer::appendPartAttribLines(const SAttackAttribs& attack, const SDefenseAttribs& defense,
+void ShipBlueprintModelViewer::appendPartAttribLines(const SAttackAttribs& attack,
+                                                     const SDefenseAttribs& defense,
                                                      const SAssistAttribs& assist,
                                                      const SShipAdditionMeta& bonuses, bool withTechnology,
                                                      std::vector<ShipModelInfoItem*>& rows) {
@@ -248,8 +278,10 @@ void ShipBlueprintModelViewer::appendPartAttribLines(const SAttackAttribs& attac
     if (!attack.isEmpty()) {
         push(rows, Item::createOnStringStyle(attack.names));
         const std::pair<const std::string*, const char*> damages[] = {
-            {&attack.damageOther, "ShipBlueprintModelViewer_43"}, {&attack.damage11, "ShipBlueprintModelViewer_9"},
-            {&attack.damage13, "ShipBlueprintModelViewer_10"},   {&attack.damage12, "ShipBlueprintModelViewer_11"},
+            {&attack.damageOther, "ShipBlueprintModelViewer_43"},
+            {&attack.damage11, "ShipBlueprintModelViewer_9"},
+            {&attack.damage13, "ShipBlueprintModelViewer_10"},
+            {&attack.damage12, "ShipBlueprintModelViewer_11"},
             {&attack.damage14, "ShipBlueprintModelViewer_12"},
         };
         for (const auto& d : damages)
@@ -277,7 +309,8 @@ void ShipBlueprintModelViewer::appendPartAttribLines(const SAttackAttribs& attac
         push(rows, Item::createOnStringStyle(text("ShipBlueprintModelViewer_31")));
         auto pointBonus = [withTechnology](int32_t value, float factor) {
             return withTechnology && factor > 0.f
-                       ? Item::localizedFormat("ShipBlueprintModelViewer_67", whole(value * static_cast<double>(factor)))
+                       ? Item::localizedFormat("ShipBlueprintModelViewer_67",
+                                               whole(value * static_cast<double>(factor)))
                        : std::string();
         };
         if (defense.shield > 0)
@@ -293,8 +326,10 @@ void ShipBlueprintModelViewer::appendPartAttribLines(const SAttackAttribs& attac
             twoTexts(rows, "ShipBlueprintModelViewer_22",
                      ZurEvadi::stringWithFormat("%.02f", defense.repairEndureBout + 0.00001));
         const std::pair<float, const char*> counteracts[] = {
-            {defense.counteract11, "ShipBlueprintModelViewer_24"}, {defense.counteract12, "ShipBlueprintModelViewer_25"},
-            {defense.counteract13, "ShipBlueprintModelViewer_26"}, {defense.counteract14, "ShipBlueprintModelViewer_27"},
+            {defense.counteract11, "ShipBlueprintModelViewer_24"},
+            {defense.counteract12, "ShipBlueprintModelViewer_25"},
+            {defense.counteract13, "ShipBlueprintModelViewer_26"},
+            {defense.counteract14, "ShipBlueprintModelViewer_27"},
         };
         for (const auto& c : counteracts) {
             const int32_t value = whole(c.first);
@@ -311,8 +346,9 @@ void ShipBlueprintModelViewer::appendPartAttribLines(const SAttackAttribs& attac
             const std::string rebound =
                 Item::localizedFormat("ShipBlueprintModelViewer_20", defense.reboundHurt + 0.00001);
             if (withTechnology && bonuses.reflex > 0.f)
-                push(rows, Item::createTwoStringStyle(
-                               rebound, "", Item::localizedFormat("ShipBlueprintModelViewer_69", bonuses.reflex)));
+                push(rows,
+                     Item::createTwoStringStyle(
+                         rebound, "", Item::localizedFormat("ShipBlueprintModelViewer_69", bonuses.reflex)));
             else
                 push(rows, Item::createOnStringStyle(rebound));
         }
@@ -325,7 +361,8 @@ void ShipBlueprintModelViewer::appendPartAttribLines(const SAttackAttribs& attac
     if (!assist.isEmpty()) {
         push(rows, Item::createOnStringStyle(text("ShipBlueprintModelViewer_32")));
         if (assist.locomotivity > 0)
-            twoTexts(rows, "ShipBlueprintModelViewer_29", ZurEvadi::stringWithFormat("%d", assist.locomotivity));
+            twoTexts(rows, "ShipBlueprintModelViewer_29",
+                     ZurEvadi::stringWithFormat("%d", assist.locomotivity));
         if (assist.storage > 0)
             twoTexts(rows, "ShipBlueprintModelViewer_30", ZurEvadi::stringWithFormat("%d", assist.storage));
         for (const auto* list : {&assist.attackSupplies, &assist.otherSupplies})
@@ -370,7 +407,8 @@ void ShipBlueprintModelViewer::loadPage2() {
     for (const SShipBlueprintPartMeta& part : ships->getShipBlueprintPartVector(m_blueprintId)) {
         const PropertyMap& row = findRowBySecond(StaticTableSlot::ShipPart, part.partId);
         if (row.empty()) continue;
-        turnSum = static_cast<float>(turnSum + (numberOf(row, "Turn") + numberOf(row, "AddTurn")) * part.count);
+        turnSum =
+            static_cast<float>(turnSum + (numberOf(row, "Turn") + numberOf(row, "AddTurn")) * part.count);
         stabilitySum = static_cast<float>(stabilitySum + numberOf(row, "Stability") * part.count);
     }
     turnSum = static_cast<float>(turnSum + numberOf(body, "Turn"));
@@ -378,9 +416,9 @@ void ShipBlueprintModelViewer::loadPage2() {
     stabilitySum = static_cast<float>(stabilitySum + numberOf(body, "Stability"));
 
     const long long assessment = static_cast<long long>(values.defenceAssessment) + values.attackAssessment;
-    addRow(Item::createTwoStringStyle(text("ShipBlueprintModelViewer_63"),
-                                      Item::localizedFormat("ShipBlueprintModelViewer_61", clampInt(assessment)),
-                                      ""));
+    addRow(Item::createTwoStringStyle(
+        text("ShipBlueprintModelViewer_63"),
+        Item::localizedFormat("ShipBlueprintModelViewer_61", clampInt(assessment)), ""));
     addRow(Item::createLineStyle());
     auto progress = [this, tech](const char* key, const ShipInfoCtrl::SShipBlueprintBasicAttrib::SMetaData& m,
                                  float factor) {
@@ -395,8 +433,8 @@ void ShipBlueprintModelViewer::loadPage2() {
     addRow(Item::createLineStyle());
 
     std::vector<std::string> pieces;
-    const char* feature =
-        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, m_blueprintId, "Feature");
+    const char* feature = SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBlueprint,
+                                                                               m_blueprintId, "Feature");
     ZurEvadi::split(feature ? feature : "", ",", pieces);
     std::string features;
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -406,35 +444,36 @@ void ShipBlueprintModelViewer::loadPage2() {
     }
     addRow(Item::createOnStringStyle(features));
 
-    addRow(Item::createTwoStringStyle(text("ShipBlueprintModelViewer_53"),
-                                      Item::localizedFormat("ShipBlueprintModelViewer_60", turnSum),
-                                      bonusText("ShipBlueprintModelViewer_66",
-                                                static_cast<double>(bonuses.turn) * turnSum)));
-    addRow(Item::createTwoStringStyle(text("ShipBlueprintModelViewer_54"),
-                                      Item::localizedFormat("ShipBlueprintModelViewer_60", values.Yare),
-                                      bonusText("ShipBlueprintModelViewer_66",
-                                                static_cast<double>(values.Yare) * bonuses.yare)));
-    addRow(Item::createTwoStringStyle(text("ShipBlueprintModelViewer_56"),
-                                      Item::localizedFormat("ShipBlueprintModelViewer_60", stabilitySum),
-                                      bonusText("ShipBlueprintModelViewer_66",
-                                                static_cast<double>(bonuses.stability) * stabilitySum)));
-    addRow(Item::createTwoStringStyle(text("ShipBlueprintModelViewer_55"),
-                                      Item::localizedFormat("ShipBlueprintModelViewer_59", values.Defend),
-                                      bonusText("ShipBlueprintModelViewer_65",
-                                                static_cast<double>(values.Defend) * bonuses.defend)));
+    addRow(Item::createTwoStringStyle(
+        text("ShipBlueprintModelViewer_53"), Item::localizedFormat("ShipBlueprintModelViewer_60", turnSum),
+        bonusText("ShipBlueprintModelViewer_66", static_cast<double>(bonuses.turn) * turnSum)));
+    addRow(Item::createTwoStringStyle(
+        text("ShipBlueprintModelViewer_54"),
+        Item::localizedFormat("ShipBlueprintModelViewer_60", values.Yare),
+        bonusText("ShipBlueprintModelViewer_66", static_cast<double>(values.Yare) * bonuses.yare)));
+    addRow(Item::createTwoStringStyle(
+        text("ShipBlueprintModelViewer_56"),
+        Item::localizedFormat("ShipBlueprintModelViewer_60", stabilitySum),
+        bonusText("ShipBlueprintModelViewer_66", static_cast<double>(bonuses.stability) * stabilitySum)));
+    addRow(Item::createTwoStringStyle(
+        text("ShipBlueprintModelViewer_55"),
+        Item::localizedFormat("ShipBlueprintModelViewer_59", values.Defend),
+        bonusText("ShipBlueprintModelViewer_65", static_cast<double>(values.Defend) * bonuses.defend)));
     addRow(Item::createLineStyle());
     loadPartAttribs(bonuses);
     addRow(Item::createLineStyle());
-    addRow(Item::createTwoStringStyle(text("ShipBlueprintModelViewer_57"),
-                                      Item::localizedFormat("ShipBlueprintModelViewer_62", values.CreateTime),
-                                      bonusText("ShipBlueprintModelViewer_64",
-                                                static_cast<double>(values.CreateTime) * bonuses.buildTimeCut)));
+    addRow(
+        Item::createTwoStringStyle(text("ShipBlueprintModelViewer_57"),
+                                   Item::localizedFormat("ShipBlueprintModelViewer_62", values.CreateTime),
+                                   bonusText("ShipBlueprintModelViewer_64",
+                                             static_cast<double>(values.CreateTime) * bonuses.buildTimeCut)));
     if (values.Metal > 0 || values.He3 > 0 || values.Money > 0) {
         auto cut = [tech](int32_t cost, float fraction) {
             return tech ? whole(cost * static_cast<double>(fraction) * 100) : 0;
         };
-        addRow(Item::createWithReousece(text("ShipBlueprintModelViewer_58"), values.Metal, values.He3, values.Money,
-                                        cut(values.Metal, bonuses.metalCut), cut(values.He3, bonuses.he3Cut),
+        addRow(Item::createWithReousece(text("ShipBlueprintModelViewer_58"), values.Metal, values.He3,
+                                        values.Money, cut(values.Metal, bonuses.metalCut),
+                                        cut(values.He3, bonuses.he3Cut),
                                         cut(values.Money, bonuses.moneyCut)));
     }
 

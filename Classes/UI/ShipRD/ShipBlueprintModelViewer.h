@@ -35,7 +35,7 @@ public:
 
     // The attack parts of a design.
     struct SAttackAttribs {
-        std::string names;  // "Name" of each attack part, joined with ","
+        std::string names;        // "Name" of each attack part, joined with ","
         std::string damageOther;  // "min-max" of the hurt types other than 11 to 14
         std::string damage11;
         std::string damage13;
@@ -99,12 +99,12 @@ public:
     // One row's attributes, the part needed `count` times; an empty row adds nothing.
     static void loadAttackPartAttrib(const PropertyMap& row, SAttackAttribs& attack, SAssistAttribs& assist,
                                      int count, bool named);
-    static void loadDefensePartAttrib(const PropertyMap& row, SDefenseAttribs& defense, SAssistAttribs& assist,
-                                      int count);
+    static void loadDefensePartAttrib(const PropertyMap& row, SDefenseAttribs& defense,
+                                      SAssistAttribs& assist, int count);
     static void loadAssistPartAttrib(const PropertyMap& row, SAssistAttribs& assist, int count);
     // The three records of a design: its parts in ascending part id, then its body.
-    static void collectPartAttribs(int blueprintId, int modelId, SAttackAttribs& attack, SDefenseAttribs& defense,
-                                   SAssistAttribs& assist);
+    static void collectPartAttribs(int blueprintId, int modelId, SAttackAttribs& attack,
+                                   SDefenseAttribs& defense, SAssistAttribs& assist);
     // The blocks of lines of the three records, appended to `rows` (retained).
     static void appendPartAttribLines(const SAttackAttribs& attack, const SDefenseAttribs& defense,
                                       const SAssistAttribs& assist, const SShipAdditionMeta& bonuses,

@@ -11,7 +11,7 @@ struct StyleSize {
     float height;
 };
 const StyleSize kSizes[] = {
-    {ShipModelInfoItem::kStyleLine, 4.f},      {ShipModelInfoItem::kStyleOneString, 34.f},
+    {ShipModelInfoItem::kStyleLine, 4.f},       {ShipModelInfoItem::kStyleOneString, 34.f},
     {ShipModelInfoItem::kStyleTwoString, 30.f}, {ShipModelInfoItem::kStyleResource, 70.f},
     {ShipModelInfoItem::kStyleProgress, 30.f},  {ShipModelInfoItem::kStyleTwoLineString, 47.f},
 };
@@ -197,12 +197,14 @@ void ShipModelInfoItem::updateData() {
             engine::Node* groupB = m_numberB ? m_numberB->getParent() : nullptr;
             if (m_values[3] > 0 && label3) {
                 label3->setVisible(true);
-                label3->setString(localizedFormat("ShipModelInfoItem_1", static_cast<float>(m_values[3]) * 0.01f));
+                label3->setString(
+                    localizedFormat("ShipModelInfoItem_1", static_cast<float>(m_values[3]) * 0.01f));
                 if (groupA) groupA->setPositionX(m_savedGroupA.x - widthOf(label3) - 4.f);
             }
             if (m_values[4] > 0 && label4) {
                 label4->setVisible(true);
-                label4->setString(localizedFormat("ShipModelInfoItem_1", static_cast<float>(m_values[4]) * 0.01f));
+                label4->setString(
+                    localizedFormat("ShipModelInfoItem_1", static_cast<float>(m_values[4]) * 0.01f));
                 if (groupB) groupB->setPositionX(m_savedGroupB.x - widthOf(label4) - 4.f);
             }
             break;
@@ -221,7 +223,8 @@ void ShipModelInfoItem::updateData() {
             }
             if (label2) {
                 if (m_values[3] > 0)
-                    label2->setString(localizedFormat("ShipModelInfoItem_3", m_values[0], m_values[3], m_values[2]));
+                    label2->setString(
+                        localizedFormat("ShipModelInfoItem_3", m_values[0], m_values[3], m_values[2]));
                 else
                     label2->setString(localizedFormat("ShipModelInfoItem_2", m_values[0], m_values[2]));
             }

@@ -61,7 +61,8 @@ public:
         const ZurEvadi::FormatArg list[sizeof...(Args) + 1] = {ZurEvadi::makeFormatArg(args)...,
                                                                ZurEvadi::FormatArg()};
         bool formatted = false;
-        std::string text = ZurEvadi::formatChecked(CCLocalizedString(key, key), list, sizeof...(Args), &formatted);
+        std::string text =
+            ZurEvadi::formatChecked(CCLocalizedString(key, key), list, sizeof...(Args), &formatted);
         return formatted ? text : std::string(key);
     }
 

@@ -79,8 +79,8 @@ void ShipPartItem::updateData() {
         if (m_mask) m_mask->setVisible(false);
         return;
     }
-    const char* image =
-        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, m_propsId, "ImageFileName");
+    const char* image = SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props,
+                                                                             m_propsId, "ImageFileName");
     m_imageName = std::string(image ? image : "") + ".png";
     if (isSafeImageName(m_imageName)) {
         retain();
@@ -91,8 +91,8 @@ void ShipPartItem::updateData() {
             if (item) item->loadImageCallback(texture);
         });
     } else {
-        engine::Log::print("ShipPartItem::updateData() refused picture name %s of item %d", m_imageName.c_str(),
-                           m_propsId);
+        engine::Log::print("ShipPartItem::updateData() refused picture name %s of item %d",
+                           m_imageName.c_str(), m_propsId);
     }
     updateConditionMask();
     if (Attribute("HidePartIcon") == "true" && m_partMarker) m_partMarker->setVisible(false);
