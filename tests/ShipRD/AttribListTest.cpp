@@ -218,4 +218,27 @@ TEST_F(AttribListTest, DesignsWithoutABodyOrACost) {
     EXPECT_EQ(lines()[9], (Line{2, "Turn", "9.0", ""}));
 }
 
+TEST_F(AttribListTest, ATurnBonusShowsFromAHundredthOn) {
+    // The twin's turn sum is 2.5 (the laser's 2 + 0.5).
+    const struct {
+        const char* factor;
+        const char* bonus;
+    } cases[] = {{"0.002", ""}, {"0.004", "+0.0"}, {"0.04", "+0.1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        std::map<std::string, std::string> pack =
+            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/shiprd/pack");
+        pack["xml/base/WeaponTech.xml"] =
+            std::string(
+                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<WeaponTech><Row GroupID=\"204\" "
+                "Name=\"Helm\"><Level GroupLV=\"1\" Turn=\"") +
+            c.factor + "\"/></Row></WeaponTech>\n";
+        installPack(pack);
+        research({{204, 1}});
+        viewer->setBlueprintId(2005, true);
+        ASSERT_GT(lines().size(), 9u);
+        EXPECT_EQ(lines()[9], (Line{2, "Turn", "2.5", c.bonus}));
+    }
+}
+
 }  // namespace
