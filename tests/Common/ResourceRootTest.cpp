@@ -204,7 +204,8 @@ TEST_F(ResourceRootTest, AtlasListsHoldEveryPictureTheLayoutsName) {
 }
 
 // Every format text of both string files, filled with the argument kinds its
-// callers pass: d an int, l a long long, s a text, c a character passed as int.
+// callers pass: d an int, l a long long, s a text, c a character passed as
+// int, f a floating-point number.
 TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
     const std::map<std::string, std::string> callers = {
         {"AuctionText34", "s"}, {"Boss831", "s"}, {"BuildingText28", "d"}, {"BuildingTipText9", "d"}, {"BuildLevelInfoUI10", "d"},
@@ -232,6 +233,12 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"ChatText11", "ssds"}, {"ChatText13", "ssddd"}, {"ChatText18", "sd"}, {"ChatText19", "ssd"},
         {"ChatText21", "sdds"}, {"ChatText22", "sd"}, {"ChatText23", "s"}, {"ChatText24", "l"},
         {"ChatText25", "sdssd"}, {"ChatText26", "sdsssd"}, {"ChatText34", "sddsdds"}, {"CommanderText142", "dss"},
+        {"ShipBlueprintModelViewer_7", "f"}, {"ShipBlueprintModelViewer_20", "f"}, {"ShipBlueprintModelViewer_28", "d"},
+        {"ShipBlueprintModelViewer_59", "f"}, {"ShipBlueprintModelViewer_60", "f"}, {"ShipBlueprintModelViewer_61", "d"},
+        {"ShipBlueprintModelViewer_62", "f"}, {"ShipBlueprintModelViewer_64", "f"}, {"ShipBlueprintModelViewer_65", "f"},
+        {"ShipBlueprintModelViewer_66", "f"}, {"ShipBlueprintModelViewer_67", "d"}, {"ShipBlueprintModelViewer_68", "d"},
+        {"ShipBlueprintModelViewer_69", "f"}, {"ShipBlueprintModelViewer_70", "f"}, {"ShipModelInfoItem_1", "f"},
+        {"ShipModelInfoItem_2", "dd"}, {"ShipModelInfoItem_3", "ddd"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);
@@ -249,6 +256,7 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
                 if (kind == 'd') args.push_back(ZurEvadi::makeFormatArg(7));
                 if (kind == 'c') args.push_back(ZurEvadi::makeFormatArg(static_cast<int>('K')));
                 if (kind == 'l') args.push_back(ZurEvadi::makeFormatArg(7LL));
+                if (kind == 'f') args.push_back(ZurEvadi::makeFormatArg(7.5));
             }
             args.push_back(ZurEvadi::FormatArg());
             bool formatted = false;

@@ -16,6 +16,7 @@
 #include "UI/Home/ResourceInfoLayerFactory.h"
 #include "UI/Main/GameFollowUsPage.h"
 #include "UI/ShipRD/SShipBigIconFactory.h"
+#include "UI/ShipRD/ShipPartItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 
 namespace {
@@ -40,6 +41,7 @@ const ClientControlRow kRows[] = {
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
     {"ResourceInfoLayer", &makeOf<ResourceInfoLayerFactory>},
     {"SShipBigIcon", &makeOf<SShipBigIconFactory>},
+    {"ShipPartItem", &makeOf<ShipPartItemFactory>},
     {"SCorpsJoinBox", &makeOf<SCorpsJoinBoxFactory>},
     {"SLotteryDialog", &makeOf<SLotteryDialogFactory>},
 };
