@@ -13,6 +13,7 @@
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Main/CustomControlTable.h"
+#include "UI/Mail/EmailCommonPage.h"
 #include "UI/Mail/EmailListDialog.h"
 #include "engine/Notifier.h"
 #include "engine/TouchInjector.h"
@@ -27,11 +28,18 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         RegisterCustomControl();
+        // Plain nodes stand in for the pages whose screens are not built yet.
+        LayoutManager* lm = LayoutManager::shareLayoutManager();
+        for (const char* page : {"EmailAttackPage", "EmailDefendPage", "ComposeEmailDialog"}) {
+            lm->UnRegisterControlFactory(page);
+            lm->RegisterControlFactory(page, new dialogtest::StandInFactory("CCNode"));
+        }
         for (const char* f : {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png", "NullFrame.png"})
             addFrame(f, 60, 60);
         PlayerInfoCtrl::sharePlayerInfoCtrl()->initMesageFunc();
     }
     void TearDown() override {
+        UnRegisterCustomControl();
         engine::TouchInjector::get().resetForTest();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         Alert::releaseInstance();
@@ -98,7 +106,7 @@ TEST_F(EmailListDialogTest, TabsSwitchPagesAndTheBackgroundTheListSwitchesOnlyPa
     EXPECT_EQ(mail->getPriority(), -77);
     SScale9RadioButtonList* tabs = mail->getTabList();
     ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(mail->getCommonPage(), mail->FindControl("3/3"));
+    EXPECT_EQ(static_cast<engine::Node*>(mail->getCommonPage()), mail->FindControl("3/3"));
     EXPECT_EQ(mail->getComposePage(), mail->FindControl("3/4"));
     EXPECT_EQ(shownPages(mail), "1");
 

@@ -14,6 +14,7 @@
 #include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
 #include "UI/Main/SwitchButton.h"
+#include "UI/Mail/EmailCommonPageFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 #include "UI/TaskUI/QuestListItemFactory.h"
 
@@ -57,7 +58,7 @@ const CustomControlRow kRows[] = {
     {"FriendFaceBookPage", nullptr},
     {"FriendSearchPage", nullptr},
     {"FriendAuthPage", nullptr},
-    {"EmailCommonPage", nullptr},
+    {"EmailCommonPage", &makeOf<EmailCommonPageFactory>},
     {"EmailAttackPage", nullptr},
     {"EmailDefendPage", nullptr},
     {"SSpaceportMapView", nullptr},
