@@ -97,6 +97,7 @@ bool EmailCommonPage::isLoading() const {
 
 void EmailCommonPage::doAsynLoadMailsList() {
     unschedule(ENGINE_TIMER(EmailCommonPage::onAsynLoadMails));
+    m_complete = false;
     if (!friends()->bEmailGetData()) {
         if (!isScheduled(ENGINE_TIMER(EmailCommonPage::DelayLoadEmailList)))
             schedule(ENGINE_TIMER(EmailCommonPage::DelayLoadEmailList), kPollSeconds);
@@ -151,6 +152,7 @@ void EmailCommonPage::onAsynLoadMails(float) {
 
 void EmailCommonPage::finishLoading() {
     unschedule(ENGINE_TIMER(EmailCommonPage::onAsynLoadMails));
+    m_complete = true;
     friends()->setAllEmailRead(0);
     for (engine::Node* n = getParent(); n != nullptr; n = n->getParent())
         if (auto* dialog = dynamic_cast<EmailListDialog*>(n)) {
@@ -185,6 +187,7 @@ void EmailCommonPage::OnNewEmailNotice(engine::Object*) {
     if (m_menu) m_menu->setVisible(false);
     m_menuRow = nullptr;
     m_detailId = 0;
+    m_complete = false;
     unschedule(ENGINE_TIMER(EmailCommonPage::onAsynLoadMails));
     m_list->removeAllButton();
     m_sorted.clear();

@@ -72,6 +72,8 @@ public:
     unsigned getCreatedRows() const { return m_created; }
     size_t getSortedCount() const { return m_sorted.size(); }
     bool isLoading() const;
+    // Every row of the last rebuild exists and the mails are marked read.
+    bool isListComplete() const { return m_complete; }
 
 private:
     void doAsynLoadMailsList();
@@ -82,6 +84,7 @@ private:
     EmailItem* m_menuRow = nullptr;  // a row of m_list, forgotten when the rows go
     SPopupDialog2* m_detailBox = nullptr;
     bool m_delayUpdate = true;
+    bool m_complete = false;
     unsigned m_created = 0;
     int64_t m_detailId = 0;
     std::vector<MSG_RESP_EMAILINFO_TEMP> m_sorted;  // own copies, newest first
