@@ -12,9 +12,9 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Dialog/SDialogBack.h"
-#include "UI/Main/CustomControlTable.h"
 #include "UI/Mail/EmailCommonPage.h"
 #include "UI/Mail/EmailListDialog.h"
+#include "UI/Main/CustomControlTable.h"
 #include "engine/Notifier.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
@@ -34,7 +34,8 @@ protected:
             lm->UnRegisterControlFactory(page);
             lm->RegisterControlFactory(page, new dialogtest::StandInFactory("CCNode"));
         }
-        for (const char* f : {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png", "NullFrame.png"})
+        for (const char* f :
+             {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png", "NullFrame.png"})
             addFrame(f, 60, 60);
         PlayerInfoCtrl::sharePlayerInfoCtrl()->initMesageFunc();
     }
@@ -93,7 +94,8 @@ protected:
         std::memcpy(&rec[6], &count, 2);  // the total: all in this page
         std::memcpy(&rec[8], &filter, 4);
         std::memcpy(&rec[12], entries.data(), entries.size() * sizeof(MSG_RESP_EMAILINFO_TEMP));
-        engine::Notifier::get().post("1609", SMessage::createWithData(1609, rec.data(), static_cast<int>(rec.size())));
+        engine::Notifier::get().post(
+            "1609", SMessage::createWithData(1609, rec.data(), static_cast<int>(rec.size())));
     }
 };
 
@@ -116,7 +118,9 @@ TEST_F(EmailListDialogTest, TabsSwitchPagesAndTheBackgroundTheListSwitchesOnlyPa
         const char* pages;
         const char* background;
     };
-    const Step kTaps[] = {{4, "4", "commander_bg.png"}, {2, "2", "NullFrame.png"}, {3, "3", "NullFrame.png"},
+    const Step kTaps[] = {{4, "4", "commander_bg.png"},
+                          {2, "2", "NullFrame.png"},
+                          {3, "3", "NullFrame.png"},
                           {1, "1", "NullFrame.png"}};
     for (const Step& s : kTaps) {
         SScale9Button* tab = tabs->GetButtonByTag(s.tab);
@@ -150,7 +154,8 @@ TEST_F(EmailListDialogTest, BadgesFollowTheUnreadCounts) {
     // Before the mail list has arrived every count is 0: all badges hidden.
     EmailListDialog* mail = open();
     ASSERT_NE(mail, nullptr);
-    for (const char* badge : {"4/1", "4/2", "4/3"}) EXPECT_FALSE(mail->FindControl(badge)->isVisible()) << badge;
+    for (const char* badge : {"4/1", "4/2", "4/3"})
+        EXPECT_FALSE(mail->FindControl(badge)->isVisible()) << badge;
 
     postMailList(2, 1, 0);
     mail->refreshNoReadNumLabel();

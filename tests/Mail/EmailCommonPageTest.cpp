@@ -3,9 +3,8 @@
 // newest first, bodies asked for the mails without one, the mails marked
 // read and 2606 posted once; the compose road lists the mails on tab 3; a
 // new mail (1622) rebuilds the page; the row menu and deleting.
-#include "Mail/MailTestSupport.h"
-
 #include "Common/SSPopMenu.h"
+#include "Mail/MailTestSupport.h"
 #include "UI/MsgBox/SCorpsInfoBox.h"
 
 using namespace mailtest;

@@ -2,9 +2,8 @@
 // mail dialog asks for the mail list (1608 -> 1609 with the login script's
 // three mails), the rows ask for their bodies (1611 -> 1612), collecting a
 // system mail's goods (1613 -> 1614) removes it and deletes it (1610).
-#include "Mail/MailTestSupport.h"
-
 #include "LoginScript.h"
+#include "Mail/MailTestSupport.h"
 #include "support/GameServerSession.h"
 
 using namespace mailtest;
@@ -64,7 +63,8 @@ TEST_F(EmailDevServerTest, TheMailRoadRunsAgainstTheServer) {
     EmailItem* player = rowOf(page, 501);
     ASSERT_NE(player, nullptr);
     ASSERT_TRUE(session.stepUntil([system, player] {
-        return text(system, "7") == "Your supplies have arrived." && text(player, "7") == "See you at the gate.";
+        return text(system, "7") == "Your supplies have arrived." &&
+               text(player, "7") == "See you at the gate.";
     }));
     EXPECT_EQ(text(player, "2"), "Orion");
     EXPECT_EQ(text(system, "2"), "EmailItem0");

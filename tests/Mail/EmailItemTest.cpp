@@ -3,10 +3,9 @@
 // slots), collecting (1613 / 1614 / 2655), deleting after a question,
 // replying, the alliance name kept out of the mark-up, bodies read only up
 // to their field, and the ship-loss rows and detail box of a fleet-loss mail.
-#include "Mail/MailTestSupport.h"
-
 #include "Common/RichTextLabel.h"
 #include "Common/SIconItem.h"
+#include "Mail/MailTestSupport.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Mail/EmailDetailBoxItem.h"
 #include "UI/Mail/EmailPropsItem.h"
@@ -65,7 +64,8 @@ TEST_F(EmailItemTest, SystemAndPlayerMailsFillTheirRows) {
         const char* sender;
         bool marker;
     };
-    const Case cases[] = {{1, true, "EmailItem0", true}, {2, false, "Orion", true}, {3, false, "Nobody", false}};
+    const Case cases[] = {
+        {1, true, "EmailItem0", true}, {2, false, "Orion", true}, {3, false, "Nobody", false}};
     for (const Case& c : cases) {
         EmailItem* row = rowOf(page, c.id);
         ASSERT_NE(row, nullptr) << c.id;
@@ -85,7 +85,8 @@ TEST_F(EmailItemTest, SystemAndPlayerMailsFillTheirRows) {
     ASSERT_NE(portrait, nullptr);
     EXPECT_TRUE(portrait->isFrameDisplayed(engine::FrameStore::get().frameByName("SmallCommand53.png")));
     auto* systemPicture = dynamic_cast<engine::Sprite*>(rowOf(page, 1)->FindControl("10"));
-    EXPECT_TRUE(systemPicture->isFrameDisplayed(engine::FrameStore::get().frameByName("mail_item_system.png")));
+    EXPECT_TRUE(
+        systemPicture->isFrameDisplayed(engine::FrameStore::get().frameByName("mail_item_system.png")));
     EXPECT_FLOAT_EQ(systemPicture->getScale(), 1.f);
 }
 
@@ -258,7 +259,8 @@ TEST_F(EmailItemTest, ReplyOpensTheComposePageForTheSender) {
     loose->SetEmailInfo(&h);
     engine::Log::clear();
     loose->OnClickReplyEmail(nullptr, nullptr);
-    EXPECT_TRUE(engine::Log::contains("EmailItem::OnClickReplyEmail() the mail dialog is not the current dialog"));
+    EXPECT_TRUE(
+        engine::Log::contains("EmailItem::OnClickReplyEmail() the mail dialog is not the current dialog"));
 }
 
 TEST_F(EmailItemTest, OutsideTextStaysOutOfTheMarkupAndInsideItsField) {

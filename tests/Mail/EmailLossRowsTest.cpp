@@ -1,7 +1,6 @@
 // The ship-loss tally and its row, and the field text of outside records.
-#include "Mail/MailTestSupport.h"
-
 #include "Common/Utf8Sequence.h"
+#include "Mail/MailTestSupport.h"
 #include "UI/Mail/EmailReportLossItem.h"
 #include "engine/Sprite.h"
 
@@ -43,7 +42,10 @@ TEST(EmailLossTally, SumsShipsByBodyInAscendingOrder) {
     };
     std::vector<std::vector<Loss>> many(31, std::vector<Loss>{{1, 1}});
     const Case cases[] = {
-        {"two fleets of one body and one of another", {{{12, 5}}, {{12, 5}}, {{7, 3}}}, 3, {{7, 3}, {12, 10}}},
+        {"two fleets of one body and one of another",
+         {{{12, 5}}, {{12, 5}}, {{7, 3}}},
+         3,
+         {{7, 3}, {12, 10}}},
         {"the acceptance fleets", {{{9, 2}, {3, 4}}, {{9, 1}}}, 2, {{3, 4}, {9, 3}}},
         {"nothing lost", {{{4, 0}, {5, 0}}}, 1, {}},
         {"negative losses skipped", {{{4, -3}, {4, 2}}}, 1, {{4, 2}}},
@@ -92,13 +94,17 @@ TEST(EmailFieldText, StopsAtTheFieldAndShowsBrokenSequencesAsReplacements) {
     };
     const Case cases[] = {
         {std::string("abc\0def", 7), 7, "abc"},
-        {"abcd", 4, "abcd"},                                   // no terminator
-        {"abcdef", 4, "abcd"},                                 // never past the field
-        {"ab\xE4\xB8", 4, "ab" + fffd},                        // cut by the field's end
-        {"\xE4\xB8\xAD!", 4, "\xE4\xB8\xAD!"},                 // a whole sequence
-        {"\xFF" "a", 2, fffd + "a"},                           // a byte that leads nothing
-        {"\xC0\xAF", 2, fffd + fffd},                          // an overlong form
-        {"\xE4" "a", 2, fffd + "a"},                           // a sequence broken inside
+        {"abcd", 4, "abcd"},                    // no terminator
+        {"abcdef", 4, "abcd"},                  // never past the field
+        {"ab\xE4\xB8", 4, "ab" + fffd},         // cut by the field's end
+        {"\xE4\xB8\xAD!", 4, "\xE4\xB8\xAD!"},  // a whole sequence
+        {"\xFF"
+         "a",
+         2, fffd + "a"},               // a byte that leads nothing
+        {"\xC0\xAF", 2, fffd + fffd},  // an overlong form
+        {"\xE4"
+         "a",
+         2, fffd + "a"},  // a sequence broken inside
     };
     for (const Case& c : cases) EXPECT_EQ(utf8FieldText(c.field.data(), c.width), c.shown) << c.field;
     EXPECT_EQ(utf8FieldText(nullptr, 8), "");

@@ -23,10 +23,10 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "NetCenter/NetCtrl.h"
-#include "UI/Main/CustomControlTable.h"
 #include "UI/Mail/EmailCommonPage.h"
 #include "UI/Mail/EmailItem.h"
 #include "UI/Mail/EmailListDialog.h"
+#include "UI/Main/CustomControlTable.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SCorpsInfoBox.h"
 #include "UI/MsgBox/SWaitBox.h"
@@ -39,9 +39,14 @@ namespace mailtest {
 
 // A mail header with the fields the tests vary.
 struct Mail {
-    Mail(int64_t id_, int64_t time_, int kind_ = 0, std::string account_ = "acct", std::string sender_ = "Sender",
-         int64_t guid_ = 5, int goods_ = 0)
-        : id(id_), time(time_), kind(kind_), account(std::move(account_)), sender(std::move(sender_)), guid(guid_),
+    Mail(int64_t id_, int64_t time_, int kind_ = 0, std::string account_ = "acct",
+         std::string sender_ = "Sender", int64_t guid_ = 5, int goods_ = 0)
+        : id(id_),
+          time(time_),
+          kind(kind_),
+          account(std::move(account_)),
+          sender(std::move(sender_)),
+          guid(guid_),
           goods(goods_) {}
     int64_t id;
     int64_t time;
@@ -87,7 +92,8 @@ inline void postMailList(const std::vector<MSG_RESP_EMAILINFO_TEMP>& headers) {
     std::memcpy(&rec[4], &count, 2);
     std::memcpy(&rec[6], &count, 2);
     std::memcpy(&rec[8], &filter, 4);
-    if (!headers.empty()) std::memcpy(&rec[12], headers.data(), headers.size() * sizeof(MSG_RESP_EMAILINFO_TEMP));
+    if (!headers.empty())
+        std::memcpy(&rec[12], headers.data(), headers.size() * sizeof(MSG_RESP_EMAILINFO_TEMP));
     post(1609, rec.data(), rec.size());
 }
 inline void postMailList(const std::vector<Mail>& mails) {
@@ -147,10 +153,11 @@ protected:
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         RegisterCustomControl();
-        for (const char* f : {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png",
-                              "NullFrame.png", "icon_close.png", "mail_item_system.png", "mail_item_player.png",
-                              "corp_1.png", "corp_2.png", "SmallCommand53.png", "ShipBody3.png", "ShipBody9.png",
-                              "Commander7.png", "Props1001.png", "icon_bg1_01.png", "resource_metal_big.png"})
+        for (const char* f :
+             {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png", "NullFrame.png",
+              "icon_close.png", "mail_item_system.png", "mail_item_player.png", "corp_1.png", "corp_2.png",
+              "SmallCommand53.png", "ShipBody3.png", "ShipBody9.png", "Commander7.png", "Props1001.png",
+              "icon_bg1_01.png", "resource_metal_big.png"})
             dialogtest::addFrame(f, 90, 90);
         for (const char* f : {"btn_orange.png", "btn_green.png", "btn_common_blue.png", "btn_gray.png"})
             dialogtest::addFrame(f, 120, 50);
@@ -188,9 +195,7 @@ protected:
         }
         return done();
     }
-    static bool loaded(EmailCommonPage* page) {
-        return page && page->isListComplete();
-    }
+    static bool loaded(EmailCommonPage* page) { return page && page->isListComplete(); }
     EmailListDialog* openLoaded() {
         EmailListDialog* mail = openFromHud();
         if (mail == nullptr) return nullptr;

@@ -34,8 +34,8 @@ FriendInfoCtrl* friends() {
 }
 
 void missing(const char* path, const char* function, int line) {
-    engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "EmailCommonPage", function, line,
-                       path);
+    engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "EmailCommonPage", function,
+                       line, path);
 }
 }  // namespace
 
@@ -69,7 +69,8 @@ bool EmailCommonPage::initLayout() {
         missing("10", "initLayout", __LINE__);
     } else {
         m_menu->setTouchPriority(kMenuPriority);
-        m_menu->setMenuItemCallback(kMenuViewAlliance, this, ENGINE_CALLND(EmailCommonPage::OnClickViewUserCorps));
+        m_menu->setMenuItemCallback(kMenuViewAlliance, this,
+                                    ENGINE_CALLND(EmailCommonPage::OnClickViewUserCorps));
     }
     if (FindControl(&m_detailBox, "11") == nullptr) missing("11", "initLayout", __LINE__);
     return true;
@@ -77,7 +78,8 @@ bool EmailCommonPage::initLayout() {
 
 void EmailCommonPage::onShow() {
     SFileNode::onShow();
-    engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(EmailCommonPage::OnReadEmailContetS), kBodyAnswer);
+    engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(EmailCommonPage::OnReadEmailContetS),
+                                        kBodyAnswer);
     if (!m_delayUpdate) UpdateUI();
 }
 
@@ -136,7 +138,8 @@ void EmailCommonPage::onAsynLoadMails(float) {
         const bool hasBody = friends()->getEmailContentById(id) != nullptr;
         EmailItem* row = EmailItem::create();
         if (row == nullptr) {
-            engine::Log::print("EmailCommonPage::onAsynLoadMails() no row for mail %lld", static_cast<long long>(id));
+            engine::Log::print("EmailCommonPage::onAsynLoadMails() no row for mail %lld",
+                               static_cast<long long>(id));
             return;
         }
         row->setContentSize(m_rowSize);
@@ -166,7 +169,8 @@ void EmailCommonPage::OnReadEmailContetS(engine::Object* message) {
     auto* msg = dynamic_cast<SMessage*>(message);
     if (msg == nullptr || m_list == nullptr) return;
     if (msg->GetMsgLength() < 12) {
-        engine::Log::print("EmailCommonPage::OnReadEmailContetS() short record of %d bytes", msg->GetMsgLength());
+        engine::Log::print("EmailCommonPage::OnReadEmailContetS() short record of %d bytes",
+                           msg->GetMsgLength());
         return;
     }
     int64_t id = 0;
@@ -199,13 +203,14 @@ void EmailCommonPage::OnNewEmailNotice(engine::Object*) {
 void EmailCommonPage::buttonCallback(engine::Node* node, void*) {
     auto* row = dynamic_cast<EmailItem*>(node);
     const MSG_RESP_EMAILINFO_TEMP* info = row ? row->GetEmailInfo() : nullptr;
-    if (info == nullptr || info->senderGuid <= 0 || row->getSystemFlag() || m_menu == nullptr || m_list == nullptr) {
+    if (info == nullptr || info->senderGuid <= 0 || row->getSystemFlag() || m_menu == nullptr ||
+        m_list == nullptr) {
         m_menuRow = nullptr;
         return;
     }
     m_menuRow = row;
-    float y = m_list->getPositionY() + row->getPositionY() + m_list->getRealPoint() - m_menu->getDimemsion().height +
-              row->getContentSize().height / 2 + 20.f;
+    float y = m_list->getPositionY() + row->getPositionY() + m_list->getRealPoint() -
+              m_menu->getDimemsion().height + row->getContentSize().height / 2 + 20.f;
     if (y <= kMenuLowestY) y = kMenuLowestY;
     m_menu->setPosition(engine::Vec2(kMenuX, y));
     m_menu->setTitle(utf8FieldText(info->senderName, sizeof(info->senderName)).c_str());
@@ -243,7 +248,8 @@ void EmailCommonPage::ShowDetailBox(int64_t mailId, int type) {
     if (mailId == m_detailId) return;
     m_detailId = mailId;
     static const char* const kTitles[] = {"EmailItem35", "EmailItem36", "EmailItem37", "EmailItem38"};
-    if (type >= 8 && type <= 11) m_detailBox->setTitle(CCLocalizedString(kTitles[type - 8], kTitles[type - 8]));
+    if (type >= 8 && type <= 11)
+        m_detailBox->setTitle(CCLocalizedString(kTitles[type - 8], kTitles[type - 8]));
     SScale9ButtonList* fleets = nullptr;
     if (FindControl(&fleets, "2/1", m_detailBox) == nullptr) {
         missing("11/2/1", "ShowDetailBox", __LINE__);

@@ -12,8 +12,8 @@
 
 namespace {
 void missing(const char* path) {
-    engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "EmailDetailBoxItem", "initLayout",
-                       __LINE__, path);
+    engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "EmailDetailBoxItem",
+                       "initLayout", __LINE__, path);
 }
 }  // namespace
 
@@ -56,9 +56,11 @@ void EmailDetailBoxItem::LoadShipDieInfo() {
     if (m_badge)
         m_badge->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), m_entry.value5 + 1));
     if (m_level)
-        m_level->setString(ZurEvadi::stringWithFormat(CCLocalizedString("Lv.%d", "Lv.%d"), m_entry.commanderLevel + 1));
+        m_level->setString(
+            ZurEvadi::stringWithFormat(CCLocalizedString("Lv.%d", "Lv.%d"), m_entry.commanderLevel + 1));
     if (m_commander) {
-        m_commander->setInfo(static_cast<int64_t>(m_entry.commanderId), SIconItem::kTypeCommanderCard, false, 0);
+        m_commander->setInfo(static_cast<int64_t>(m_entry.commanderId), SIconItem::kTypeCommanderCard, false,
+                             0);
         m_commander->setForceShowStarLevel(false);
     }
     if (m_name) m_name->setString(utf8FieldText(m_entry.name, sizeof(m_entry.name)));

@@ -42,8 +42,8 @@ bool isLossReport(int kind) {
 template <class T>
 void find(EmailItem* row, T** out, const char* path) {
     if (row->FindControl(out, path) == nullptr)
-        engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "EmailItem", "initLayout",
-                           __LINE__, path);
+        engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "EmailItem",
+                           "initLayout", __LINE__, path);
 }
 }  // namespace
 
@@ -100,7 +100,8 @@ void EmailItem::updateData() {
     if (getTag() == kNoUpdateTag) return;
     SScale9ButtonItemBase::updateData();
     if (!m_hasInfo) return;
-    if (const MSG_RESP_READEMAIL* body = friends()->getEmailContentById(m_info.mailId)) updateEmailContent(body);
+    if (const MSG_RESP_READEMAIL* body = friends()->getEmailContentById(m_info.mailId))
+        updateEmailContent(body);
 }
 
 void EmailItem::updateEmailContent(const MSG_RESP_READEMAIL* body) {
@@ -143,7 +144,8 @@ void EmailItem::updateEmailContent(const MSG_RESP_READEMAIL* body) {
 
 void EmailItem::SetEmailContent(const MSG_RESP_READEMAIL* body) {
     if (m_body == nullptr || body == nullptr) return;
-    m_body->setString(m_system ? GetModuleStrEmailContent(body) : utf8FieldText(body->text, sizeof(body->text)));
+    m_body->setString(m_system ? GetModuleStrEmailContent(body)
+                               : utf8FieldText(body->text, sizeof(body->text)));
 }
 
 std::string EmailItem::GetModuleStrEmailContent(const MSG_RESP_READEMAIL* body) {

@@ -4,12 +4,12 @@
 
 #include "Common/Alert.h"
 #include "Common/LocalizedString.h"
+#include "Common/SFileNode.h"
 #include "Common/SScale9Button.h"
 #include "Common/SScale9RadioButtonList.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
-#include "Common/SFileNode.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Mail/EmailCommonPage.h"
 #include "UI/Main/MainUICtrl.h"
@@ -60,7 +60,8 @@ void EmailListDialog::onChangeView(engine::Node* sender, void*) {
         clearBackground();
     if (m_tabs) m_tabs->setSelectedID(tab, false);
     for (int page = 1; page <= kTabCount; ++page)
-        if (engine::Node* node = FindControl(("3/" + std::to_string(page)).c_str())) node->setVisible(page == tab);
+        if (engine::Node* node = FindControl(("3/" + std::to_string(page)).c_str()))
+            node->setVisible(page == tab);
 }
 
 void EmailListDialog::showComposeEmailPage() {

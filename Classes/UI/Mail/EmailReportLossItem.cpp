@@ -10,7 +10,8 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
-EmailReportLossItem::EmailReportLossItem() : SScale9ButtonItemBase(kLayout), m_info(new FightTotalLossShip()) {
+EmailReportLossItem::EmailReportLossItem()
+    : SScale9ButtonItemBase(kLayout), m_info(new FightTotalLossShip()) {
     std::memset(m_info, 0, sizeof(*m_info));
 }
 
@@ -42,7 +43,8 @@ void EmailReportLossItem::setInfo(const FightTotalLossShip* info) {
         std::memcpy(m_info, info, sizeof(*m_info));
     else
         std::memset(m_info, 0, sizeof(*m_info));
-    PropertyMap& row = SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::ShipBody, m_info->bodyId);
+    PropertyMap& row =
+        SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::ShipBody, m_info->bodyId);
     const std::string image = BaseXMLReader::GetProps(row, "ImageFile1", "");
     m_picture = image.empty() ? std::string() : image + ".png";
     setDataDirty(true);
@@ -51,7 +53,8 @@ void EmailReportLossItem::setInfo(const FightTotalLossShip* info) {
 void EmailReportLossItem::updateData() {
     if (m_label) m_label->setString(ZurEvadi::GetCountString(m_info->lost, true));
     if (m_sprite && !m_picture.empty())
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_picture)) m_sprite->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_picture))
+            m_sprite->setDisplayFrame(frame);
 }
 
 std::vector<FightTotalLossShip> EmailReportLossItem::tally(const SHIPTEAMDIE_TEMP* entries, int count) {

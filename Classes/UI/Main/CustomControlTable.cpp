@@ -6,6 +6,7 @@
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
+#include "UI/Mail/EmailCommonPageFactory.h"
 #include "UI/Main/CashButtonFactory.h"
 #include "UI/Main/CashUIFactory.h"
 #include "UI/Main/GameHelpPage.h"
@@ -14,7 +15,6 @@
 #include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
 #include "UI/Main/SwitchButton.h"
-#include "UI/Mail/EmailCommonPageFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 #include "UI/TaskUI/QuestListItemFactory.h"
 
