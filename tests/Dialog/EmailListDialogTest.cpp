@@ -40,7 +40,10 @@ protected:
         PlayerInfoCtrl::sharePlayerInfoCtrl()->initMesageFunc();
     }
     void TearDown() override {
-        UnRegisterCustomControl();
+        // The table's own factories back for the stand-ins.
+        for (const char* page : {"EmailAttackPage", "EmailDefendPage", "ComposeEmailDialog"})
+            LayoutManager::shareLayoutManager()->UnRegisterControlFactory(page);
+        RegisterCustomControl();
         engine::TouchInjector::get().resetForTest();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         Alert::releaseInstance();
