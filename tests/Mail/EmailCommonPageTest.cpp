@@ -288,3 +288,15 @@ TEST_F(EmailCommonPageTest, DeletingMailMinusOneSendsNothingAndWhileLoadingNoMai
     EXPECT_EQ(rowOf(page, -1), nullptr);
     EXPECT_TRUE(queuedWithId(1610).empty());
 }
+
+TEST_F(EmailCommonPageTest, AFullBagIsToldByTheDialogAndThePage) {
+    postMailList(kThree);
+    EmailListDialog* mail = openLoaded();
+    ASSERT_NE(mail, nullptr);
+    engine::Log::clear();
+    const std::vector<char> full(4, 0);
+    post(1097, full.data(), full.size());
+    EXPECT_TRUE(engine::Log::has("EmailListDialog::OnPropsPackFull"));
+    EXPECT_TRUE(engine::Log::has("EmailCommonPage::OnPropsPackFull"));
+    EXPECT_EQ(toast(), "BagTXT19");
+}
