@@ -83,3 +83,27 @@ bool makeValidUtf8(std::string& text) {
     text.swap(out);
     return true;
 }
+
+std::string utf8FieldText(const char* field, size_t width) {
+    if (field == nullptr) return std::string();
+    const auto* p = reinterpret_cast<const unsigned char*>(field);
+    size_t n = 0;
+    while (n < width && p[n] != 0) ++n;
+    std::string out;
+    out.reserve(n);
+    bool incomplete = false;
+    for (size_t i = 0; i < n;) {
+        const size_t len = validLength(p, n, i, &incomplete);
+        if (len > 0) {
+            out.append(field + i, len);
+            i += len;
+        } else if (incomplete) {
+            out += kReplacement;  // cut at the field's end
+            break;
+        } else {
+            out += kReplacement;
+            ++i;
+        }
+    }
+    return out;
+}

@@ -26,3 +26,8 @@ inline size_t utf8SequenceLength(const std::string& text, size_t at) {
 // sequence at the end is dropped (a text cut at a byte limit), every other
 // byte that starts no valid sequence becomes U+FFFD. True when it changed.
 bool makeValidUtf8(std::string& text);
+
+// The text of a fixed-width field from outside: up to its first zero or the
+// field's end, never further; every byte that starts no valid sequence, and
+// a sequence cut by the field's end, shows as U+FFFD.
+std::string utf8FieldText(const char* field, size_t width);

@@ -11,8 +11,8 @@
 struct MSG_RESP_READEMAIL_TEMP {
     int64_t itemId;  // props id (low 32 bits) or ship model id, by the mail's kind
     int32_t count;
-    uint8_t carried12[2];
-    int16_t slotId;
+    int16_t shortCount;  // the count when `count` is 0
+    int16_t slotId;      // the goods value: the ship body id of ship goods
 };
 static_assert(sizeof(MSG_RESP_READEMAIL_TEMP) == 16, "MSG_RESP_READEMAIL_TEMP");
 
@@ -29,10 +29,11 @@ struct MSG_RESP_EMAILINFO_TEMP {
     uint8_t carried96[8];
     uint8_t kind;      // 1, 7 battle report; 2 items; 3 ships; 6 not kept; 8-11 fleet-destroyed notices
     uint8_t readFlag;  // 1 = read
-    uint8_t carried106[2];
+    uint8_t carried106;
+    uint8_t module;  // text module of a system mail whose kind has no text of its own
     int32_t attachLeft;  // attachments still to take
     int32_t senderHeadId;
-    uint8_t carried116[8];
+    int64_t allianceId;  // sender's alliance; 0 or less for none
     char allianceName[32];
     int32_t allianceFlag;
     uint8_t carried160;

@@ -12,8 +12,9 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Dialog/SDialogBack.h"
-#include "UI/Main/CustomControlTable.h"
+#include "UI/Mail/EmailCommonPage.h"
 #include "UI/Mail/EmailListDialog.h"
+#include "UI/Main/CustomControlTable.h"
 #include "engine/Notifier.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
@@ -27,11 +28,22 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         RegisterCustomControl();
-        for (const char* f : {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png", "NullFrame.png"})
+        // Plain nodes stand in for the pages whose screens are not built yet.
+        LayoutManager* lm = LayoutManager::shareLayoutManager();
+        for (const char* page : {"EmailAttackPage", "EmailDefendPage", "ComposeEmailDialog"}) {
+            lm->UnRegisterControlFactory(page);
+            lm->RegisterControlFactory(page, new dialogtest::StandInFactory("CCNode"));
+        }
+        for (const char* f :
+             {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png", "NullFrame.png"})
             addFrame(f, 60, 60);
         PlayerInfoCtrl::sharePlayerInfoCtrl()->initMesageFunc();
     }
     void TearDown() override {
+        // The table's own factories back for the stand-ins.
+        for (const char* page : {"EmailAttackPage", "EmailDefendPage", "ComposeEmailDialog"})
+            LayoutManager::shareLayoutManager()->UnRegisterControlFactory(page);
+        RegisterCustomControl();
         engine::TouchInjector::get().resetForTest();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         Alert::releaseInstance();
@@ -85,7 +97,8 @@ protected:
         std::memcpy(&rec[6], &count, 2);  // the total: all in this page
         std::memcpy(&rec[8], &filter, 4);
         std::memcpy(&rec[12], entries.data(), entries.size() * sizeof(MSG_RESP_EMAILINFO_TEMP));
-        engine::Notifier::get().post("1609", SMessage::createWithData(1609, rec.data(), static_cast<int>(rec.size())));
+        engine::Notifier::get().post(
+            "1609", SMessage::createWithData(1609, rec.data(), static_cast<int>(rec.size())));
     }
 };
 
@@ -98,7 +111,7 @@ TEST_F(EmailListDialogTest, TabsSwitchPagesAndTheBackgroundTheListSwitchesOnlyPa
     EXPECT_EQ(mail->getPriority(), -77);
     SScale9RadioButtonList* tabs = mail->getTabList();
     ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(mail->getCommonPage(), mail->FindControl("3/3"));
+    EXPECT_EQ(static_cast<engine::Node*>(mail->getCommonPage()), mail->FindControl("3/3"));
     EXPECT_EQ(mail->getComposePage(), mail->FindControl("3/4"));
     EXPECT_EQ(shownPages(mail), "1");
 
@@ -108,7 +121,9 @@ TEST_F(EmailListDialogTest, TabsSwitchPagesAndTheBackgroundTheListSwitchesOnlyPa
         const char* pages;
         const char* background;
     };
-    const Step kTaps[] = {{4, "4", "commander_bg.png"}, {2, "2", "NullFrame.png"}, {3, "3", "NullFrame.png"},
+    const Step kTaps[] = {{4, "4", "commander_bg.png"},
+                          {2, "2", "NullFrame.png"},
+                          {3, "3", "NullFrame.png"},
                           {1, "1", "NullFrame.png"}};
     for (const Step& s : kTaps) {
         SScale9Button* tab = tabs->GetButtonByTag(s.tab);
@@ -142,7 +157,8 @@ TEST_F(EmailListDialogTest, BadgesFollowTheUnreadCounts) {
     // Before the mail list has arrived every count is 0: all badges hidden.
     EmailListDialog* mail = open();
     ASSERT_NE(mail, nullptr);
-    for (const char* badge : {"4/1", "4/2", "4/3"}) EXPECT_FALSE(mail->FindControl(badge)->isVisible()) << badge;
+    for (const char* badge : {"4/1", "4/2", "4/3"})
+        EXPECT_FALSE(mail->FindControl(badge)->isVisible()) << badge;
 
     postMailList(2, 1, 0);
     mail->refreshNoReadNumLabel();

@@ -16,6 +16,7 @@
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/Main/MenuUI.h"
+#include "UI/Mail/EmailCommonPage.h"
 #include "UI/Mail/EmailListDialog.h"
 #include "UI/TaskUI/TaskUI.h"
 #include "Common/SScale9RadioButtonList.h"
@@ -473,6 +474,10 @@ TEST_F(MainHudPanelsTest, MailButtonOpensTheOrdinaryMailPage) {
     EXPECT_EQ(mail->getTabList()->getSelectedID(), EmailListDialog::kTabCommon);
     ASSERT_NE(mail->getCommonPage(), nullptr);
     EXPECT_TRUE(mail->getCommonPage()->isVisible());
-    for (const char* other : {"3/1", "3/2", "3/4"}) EXPECT_FALSE(mail->FindControl(other)->isVisible()) << other;
+    // The other pages (not built yet, or hidden).
+    for (const char* other : {"3/1", "3/2", "3/4"}) {
+        engine::Node* page = mail->FindControl(other);
+        EXPECT_TRUE(page == nullptr || !page->isVisible()) << other;
+    }
     hud->hideDialog();
 }

@@ -114,6 +114,58 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
     }
 }
 
+std::vector<uint8_t> LoginScript::mailListRecord() {
+    // Three mails in one page: two from players, one system mail with goods.
+    constexpr size_t kHeader = 322;
+    std::vector<uint8_t> r = blank(1609, 12 + 3 * kHeader);
+    r[4] = 3;  // entries
+    r[6] = 3;  // total
+    put32(r, 8, -1);
+    struct Mail {
+        const char* account;
+        const char* sender;
+        int64_t time;
+        int64_t guid;
+        int64_t id;
+        int kind;
+        int goods;
+        const char* alliance;
+    };
+    const Mail mails[] = {{"orion", "Orion", 1798000000, 777, 501, 0, 0, "Nova"},
+                          {"", "", 1798003600, 0, 502, 2, 1, ""},
+                          {"lyra", "Lyra", 1797990000, 778, 503, 0, 0, ""}};
+    for (size_t i = 0; i < 3; ++i) {
+        const Mail& m = mails[i];
+        const size_t at = 12 + i * kHeader;
+        putText(r, at, 31, m.account);
+        putText(r, at + 32, 31, m.sender);
+        put64(r, at + 64, static_cast<uint64_t>(m.time));
+        put64(r, at + 80, static_cast<uint64_t>(m.guid));
+        put64(r, at + 88, static_cast<uint64_t>(m.id));
+        r[at + 104] = static_cast<uint8_t>(m.kind);
+        put32(r, at + 108, m.goods);
+        putText(r, at + 124, 31, m.alliance);
+        put32(r, at + 156, m.alliance[0] ? 2 : 0);
+        if (m.goods > 0) {
+            put64(r, at + 161, 1001);  // a metal crate
+            put32(r, at + 161 + 8, 2);
+        }
+    }
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::mailBodyRecord(int64_t mailId) {
+    std::vector<uint8_t> r = blank(1612, 432);
+    put64(r, 4, static_cast<uint64_t>(mailId));
+    putText(r, 16, 255, mailId == 502 ? "Your supplies have arrived." : "See you at the gate.");
+    if (mailId == 502) {
+        put32(r, 12, 1);
+        put64(r, 272, 1001);
+        put32(r, 272 + 8, 2);
+    }
+    return r;
+}
+
 void LoginScript::onGame(DevServer& server, const Record& record) {
     if (record.id == 503) {
         std::vector<uint8_t> r = blank(505, 16);
@@ -122,6 +174,12 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(r);
     } else if (record.id == 1017 && m_options.answerPlayerData) {
         for (int id : loginTimeIds()) server.sendBytes(loginTimeRecord(id));
+    } else if (record.id == 1608) {
+        server.sendBytes(mailListRecord());
+    } else if (record.id == 1611 && record.bytes.size() >= 12) {
+        int64_t id = 0;
+        std::memcpy(&id, record.bytes.data() + 4, 8);
+        server.sendBytes(mailBodyRecord(id));
     }
 }
 

@@ -2,8 +2,9 @@
 // and the desktop host. The login server answers the login information
 // request (1914 -> 1915) and the login (502 -> 504, naming the game server);
 // the game server answers the game login (503 -> 505) and the player-data
-// request (1017) with the eight login-time records. What arrived on each is
-// kept in order. Thread-safe like DevServer.
+// request (1017) with the eight login-time records, the mail list (1608)
+// with three mails (one a system mail with goods) and each mail body (1611).
+// What arrived on each is kept in order. Thread-safe like DevServer.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,9 @@ public:
     static const std::vector<int>& loginTimeIds();
     // One login-time record of the script (full size, plausible content).
     std::vector<uint8_t> loginTimeRecord(int id) const;
+    // The mail list page (1609) and a mail body (1612) the game server sends.
+    static std::vector<uint8_t> mailListRecord();
+    static std::vector<uint8_t> mailBodyRecord(int64_t mailId);
 
 private:
     static std::vector<int> ids(const DevServer& server);

@@ -4,12 +4,15 @@
 
 #include "Common/Alert.h"
 #include "Common/LocalizedString.h"
+#include "Common/SFileNode.h"
 #include "Common/SScale9Button.h"
 #include "Common/SScale9RadioButtonList.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Dialog/SDialogBack.h"
+#include "UI/Mail/EmailCommonPage.h"
+#include "UI/Main/MainUICtrl.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
 
@@ -34,12 +37,18 @@ void EmailListDialog::onEnter() {
             tab->setTapFunc(this, ENGINE_CALLND(EmailListDialog::onChangeView));
     m_composePage = FindControl("3/4");
     if (m_composePage == nullptr) engine::Log::print("EmailListDialog::onEnter() no compose page \"3/4\"");
-    m_commonPage = FindControl("3/3");
+    FindControl(&m_commonPage, "3/3");
     if (m_commonPage == nullptr) engine::Log::print("EmailListDialog::onEnter() no mail page \"3/3\"");
     refreshNoReadNumLabel();
 }
 
-void EmailListDialog::onShowActionEnd() {}
+void EmailListDialog::onShowActionEnd() {
+    // The mail page builds its list from its next show on, whichever tab
+    // the dialog opened on; on tab 3 it builds now.
+    if (m_commonPage == nullptr) return;
+    m_commonPage->SetDelayUpdateUI(false);
+    if (m_tabs && m_tabs->getSelectedID() == kTabCommon) m_commonPage->UpdateUI();
+}
 
 void EmailListDialog::onChangeView(engine::Node* sender, void*) {
     if (sender == nullptr) return;
@@ -51,7 +60,8 @@ void EmailListDialog::onChangeView(engine::Node* sender, void*) {
         clearBackground();
     if (m_tabs) m_tabs->setSelectedID(tab, false);
     for (int page = 1; page <= kTabCount; ++page)
-        if (engine::Node* node = FindControl(("3/" + std::to_string(page)).c_str())) node->setVisible(page == tab);
+        if (engine::Node* node = FindControl(("3/" + std::to_string(page)).c_str()))
+            node->setVisible(page == tab);
 }
 
 void EmailListDialog::showComposeEmailPage() {
@@ -60,6 +70,16 @@ void EmailListDialog::showComposeEmailPage() {
 
 void EmailListDialog::showCommonEmailPage() {
     if (m_tabs) m_tabs->setSelectedID(kTabCommon, true);
+}
+
+void EmailListDialog::setComposeNameAndTitle(const char* name, const char* title) {
+    if (name == nullptr) {
+        engine::Log::print("EmailListDialog::setComposeNameAndTitle() no name");
+        return;
+    }
+    m_composeName = name;
+    if (title != nullptr) m_composeTitle = title;
+    if (auto* page = dynamic_cast<SFileNode*>(m_composePage)) page->setDataDirty(true);
 }
 
 void EmailListDialog::refreshNoReadNumLabel() {
@@ -96,4 +116,21 @@ void EmailListDialog::clearBackground() {
 void EmailListDialog::OnPropsPackFullS(engine::Object*) {
     engine::Log::print("EmailListDialog::OnPropsPackFull");
     Alert::getInstance()->show(CCLocalizedString("BagTXT19", "BagTXT19"), kToastSeconds);
+}
+
+void Email_ShowComposeUI(const char* name, const char* title, bool keepBack) {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    if (hud->getCurrentDialog() == nullptr) {
+        hud->showDialog(EmailListDialog::kDialogType, true);
+    } else {
+        if (!keepBack) hud->clearBackDialog();
+        hud->changeDialog(EmailListDialog::kDialogType, keepBack, false);
+    }
+    auto* mail = dynamic_cast<EmailListDialog*>(hud->getCurrentDialog());
+    if (mail == nullptr) {
+        engine::Log::print("Email_ShowComposeUI() the mail dialog did not open");
+        return;
+    }
+    mail->showComposeEmailPage();
+    mail->setComposeNameAndTitle(name, title);
 }

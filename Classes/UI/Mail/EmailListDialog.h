@@ -10,11 +10,19 @@
 // bar's background ("commander_bg.png" for the compose page, else
 // "NullFrame.png"); showCommonEmailPage and showComposeEmailPage select
 // through the tab list, which switches only the pages. A full item bag
-// (1097) shows a toast. Main thread only.
+// (1097) shows a toast.
+//
+// The end of the opening action lets the mail page build its list from its
+// next show on (at once when tab 3 is selected), whichever tab the dialog
+// opened on. setComposeNameAndTitle keeps the recipient and title for the
+// compose page, which copies them at its next draw. Main thread only.
 #pragma once
+
+#include <string>
 
 #include "UI/Dialog/SDialogBase.h"
 
+class EmailCommonPage;
 class SScale9RadioButtonList;
 
 class EmailListDialog : public SDialogBase {
@@ -40,6 +48,8 @@ public:
     void onChangeView(engine::Node* sender, void* data);
     void showComposeEmailPage();
     void showCommonEmailPage();
+    // A null name is refused (logged); a null title keeps the one held.
+    void setComposeNameAndTitle(const char* name, const char* title);
     void refreshNoReadNumLabel();
     void setBackground();
     void clearBackground();
@@ -47,11 +57,22 @@ public:
 
     // Null until the dialog has entered the screen.
     SScale9RadioButtonList* getTabList() const { return m_tabs; }
-    engine::Node* getCommonPage() const { return m_commonPage; }
+    EmailCommonPage* getCommonPage() const { return m_commonPage; }
     engine::Node* getComposePage() const { return m_composePage; }
+    // What the compose page is to show.
+    const std::string& getComposeName() const { return m_composeName; }
+    const std::string& getComposeTitle() const { return m_composeTitle; }
 
 private:
     SScale9RadioButtonList* m_tabs = nullptr;  // nodes of the layout
     engine::Node* m_composePage = nullptr;
-    engine::Node* m_commonPage = nullptr;
+    EmailCommonPage* m_commonPage = nullptr;
+    std::string m_composeName;
+    std::string m_composeTitle;
 };
+
+// Opens the mail dialog on its compose page for `name` (the title, when not
+// null, too): shown when no dialog is open, else changed to, with the
+// current dialog kept on the back stack when `keepBack` (otherwise the back
+// stack is emptied first).
+void Email_ShowComposeUI(const char* name, const char* title, bool keepBack);

@@ -6,6 +6,7 @@
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
+#include "UI/Mail/EmailCommonPageFactory.h"
 #include "UI/Main/CashButtonFactory.h"
 #include "UI/Main/CashUIFactory.h"
 #include "UI/Main/GameHelpPage.h"
@@ -57,7 +58,7 @@ const CustomControlRow kRows[] = {
     {"FriendFaceBookPage", nullptr},
     {"FriendSearchPage", nullptr},
     {"FriendAuthPage", nullptr},
-    {"EmailCommonPage", nullptr},
+    {"EmailCommonPage", &makeOf<EmailCommonPageFactory>},
     {"EmailAttackPage", nullptr},
     {"EmailDefendPage", nullptr},
     {"SSpaceportMapView", nullptr},

@@ -1,0 +1,257 @@
+#include "UI/Mail/EmailItem.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Common/Alert.h"
+#include "Common/CMScale9Button.h"
+#include "Common/LocalizedString.h"
+#include "Common/RichTextLabel.h"
+#include "Common/SMessage.h"
+#include "Common/SScale9ButtonList.h"
+#include "Common/Utf8Sequence.h"
+#include "Common/ZurEvadi.h"
+#include "DataCtrl/FriendInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "UI/Mail/EmailListDialog.h"
+#include "UI/Mail/EmailPropsItem.h"
+#include "UI/Mail/EmailReportLossItem.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SWaitBox.h"
+#include "UI/Portrait/Portrait.h"
+#include "engine/FrameStore.h"
+#include "engine/LabelTTF.h"
+#include "engine/Notifier.h"
+#include "engine/Sprite.h"
+
+namespace {
+constexpr const char* kGoodsTaken = "2655";
+constexpr int kGoodsAnswer = 1614;
+constexpr int kAllGoods = -1;
+
+FriendInfoCtrl* friends() {
+    return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl();
+}
+
+bool isLossReport(int kind) {
+    return kind >= 8 && kind <= 11;
+}
+
+template <class T>
+void find(EmailItem* row, T** out, const char* path) {
+    if (row->FindControl(out, path) == nullptr)
+        engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "EmailItem",
+                           "initLayout", __LINE__, path);
+}
+}  // namespace
+
+EmailItem::EmailItem() : SScale9ButtonItemBase(kLayout) {
+    engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(EmailItem::OnCollectEmailGoodsS), kGoodsTaken);
+}
+
+EmailItem::~EmailItem() {
+    engine::Notifier::get().removeObserver(this, kGoodsTaken);
+}
+
+EmailItem* EmailItem::create() {
+    EmailItem* row = new EmailItem();
+    if (!row->init()) {
+        row->release();
+        return nullptr;
+    }
+    row->autorelease();
+    return row;
+}
+
+bool EmailItem::initLayout() {
+    if (!SScale9ButtonItemBase::initLayout()) return false;
+    setDownScale(kDownScale);
+    if (getLayoutRoot()) setContentSize(getLayoutRoot()->getContentSize());
+    find(this, &m_portrait, "10");
+    find(this, &m_senderMark, "12");
+    find(this, &m_sender, "2");
+    find(this, &m_emblem, "3");
+    find(this, &m_alliance, "4");
+    find(this, &m_age, "5/1");
+    find(this, &m_body, "7");
+    find(this, &m_props, "9");
+    find(this, &m_delete, "8");
+    find(this, &m_collect, "11");
+    find(this, &m_reply, "13");
+    find(this, &m_detail, "14");
+    if (m_alliance) m_alliance->setHorizontalAlign(true);
+    if (m_delete) m_delete->setTapFunc(this, ENGINE_CALLND(EmailItem::OnClickDeleteEmail));
+    if (m_collect) m_collect->setTapFunc(this, ENGINE_CALLND(EmailItem::OnClickCollectEmailGoods));
+    if (m_reply) m_reply->setTapFunc(this, ENGINE_CALLND(EmailItem::OnClickReplyEmail));
+    if (m_detail) m_detail->setTapFunc(this, ENGINE_CALLND(EmailItem::OnClickDetailEmail));
+    return true;
+}
+
+void EmailItem::SetEmailInfo(const MSG_RESP_EMAILINFO_TEMP* info) {
+    if (info == nullptr) return;
+    std::memcpy(&m_info, info, sizeof(m_info));
+    m_hasInfo = true;
+    if (m_info.senderAccount[0] == 0) m_system = true;
+}
+
+void EmailItem::updateData() {
+    if (getTag() == kNoUpdateTag) return;
+    SScale9ButtonItemBase::updateData();
+    if (!m_hasInfo) return;
+    if (const MSG_RESP_READEMAIL* body = friends()->getEmailContentById(m_info.mailId))
+        updateEmailContent(body);
+}
+
+void EmailItem::updateEmailContent(const MSG_RESP_READEMAIL* body) {
+    if (!m_hasInfo || body == nullptr) return;
+    if (m_portrait) {
+        if (m_system)
+            m_portrait->setScale(1.f);
+        else if (engine::SpriteFrame* frame =
+                     ZurEvadi::createIconSprite(Portrait_GetPortrait(m_info.senderHeadId, false)))
+            m_portrait->setDisplayFrame(frame);
+    }
+    SetEmailContent(body);
+    if (m_sender)
+        m_sender->setString(m_system ? std::string(CCLocalizedString("EmailItem0", "EmailItem0"))
+                                     : utf8FieldText(m_info.senderName, sizeof(m_info.senderName)));
+    if (m_senderMark) m_senderMark->setVisible(m_info.senderGuid > 0);
+    const std::string alliance = utf8FieldText(m_info.allianceName, sizeof(m_info.allianceName));
+    if (alliance.empty()) {
+        if (m_emblem) m_emblem->setVisible(false);
+        if (m_alliance) m_alliance->setVisible(false);
+    } else {
+        if (m_emblem) {
+            m_emblem->setVisible(true);
+            // A frame name only, never a file.
+            const std::string name = ZurEvadi::stringWithFormat("corp_%d.png", m_info.allianceFlag);
+            if (engine::SpriteFrame* frame = engine::FrameStore::get().frameByName(name))
+                m_emblem->setDisplayFrame(frame);
+            else
+                engine::Log::print("EmailItem::updateEmailContent() no emblem frame %s", name.c_str());
+        }
+        if (m_alliance) {
+            m_alliance->setVisible(true);
+            m_alliance->setString(ZurEvadi::escapeMarkup(alliance));
+        }
+    }
+    if (m_age) m_age->setString(friends()->getEmailTimeFormatDHM(m_info.sendTime));
+    AddPropsIcons();
+    UpdateBtnState();
+}
+
+void EmailItem::SetEmailContent(const MSG_RESP_READEMAIL* body) {
+    if (m_body == nullptr || body == nullptr) return;
+    m_body->setString(m_system ? GetModuleStrEmailContent(body)
+                               : utf8FieldText(body->text, sizeof(body->text)));
+}
+
+std::string EmailItem::GetModuleStrEmailContent(const MSG_RESP_READEMAIL* body) {
+    if (body == nullptr) return std::string();
+    return utf8FieldText(body->text, sizeof(body->text));
+}
+
+void EmailItem::AddPropsIcons() {
+    if (!m_hasInfo || m_props == nullptr) return;
+    m_props->removeAllButton();
+    if (isLossReport(m_info.kind)) {
+        if (const MSG_RESP_SHIPTEAMDIE* report = friends()->getShipTeamDieContentById(m_info.mailId))
+            EmailReportLossItem::addTallyRows(m_props, report->entries, report->count);
+        return;
+    }
+    const int slots = std::max(0, std::min(m_info.attachLeft, MSG_RESP_EMAILINFO_TEMP::kMaxSlots));
+    for (int i = 0; i < slots; ++i) {
+        const MSG_RESP_READEMAIL_TEMP& slot = m_info.slots[i];
+        const int count = slot.count != 0 ? slot.count : slot.shortCount;
+        if (count <= 0) continue;
+        EmailPropsItem* icon = EmailPropsItem::create();
+        if (icon == nullptr) continue;
+        icon->setScale(kIconScale);
+        icon->setData(slot.itemId, slot.slotId, count, m_info.kind, false);
+        m_props->addButton(icon, true, nullptr, nullptr, -1);
+    }
+}
+
+void EmailItem::UpdateBtnState() {
+    if (!m_hasInfo) return;
+    if (m_reply) m_reply->setVisible(!m_system);
+    if (m_props) m_props->setVisible(m_system);
+    bool detail = false, collect = false, remove = true;
+    if (isLossReport(m_info.kind)) {
+        detail = true;
+    } else if (m_props && m_props->count() > 0) {
+        collect = true;
+        remove = false;
+    }
+    if (m_detail) m_detail->setVisible(detail);
+    if (m_collect) m_collect->setVisible(collect);
+    if (m_delete) m_delete->setVisible(remove);
+}
+
+void EmailItem::OnClickDeleteEmail(engine::Node*, void*) {
+    if (m_hasInfo && m_info.attachLeft > 0) {
+        SCommonMsgBox::getSingleton()->showMsgBox(1, CCLocalizedString("EmailItem1", "EmailItem1"),
+                                                  CCLocalizedString("EmailItem2", "EmailItem2"), this,
+                                                  ENGINE_CALLND(EmailItem::OnClickDeleteEmailMsgBox), 1,
+                                                  engine::Color3B(255, 255, 255), "", "", false);
+        return;
+    }
+    DeleteEmail();
+}
+
+void EmailItem::OnClickDeleteEmailMsgBox(engine::Node*, void* data) {
+    if (data != nullptr && *static_cast<int*>(data) == 1) return;
+    DeleteEmail();
+}
+
+void EmailItem::DeleteEmail() {
+    if (EmailCommonPage* page = m_page.get()) page->DeleteEmailById(GetAutoId());
+}
+
+void EmailItem::DelayDeleteEmail(float) {
+    DeleteEmail();
+}
+
+void EmailItem::OnClickCollectEmailGoods(engine::Node*, void*) {
+    if (!m_hasInfo) return;
+    if (PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->CheckBagPropsPack()) {
+        Alert::getInstance()->show(CCLocalizedString("EmailItem18", "EmailItem18"), kToastSeconds);
+        return;
+    }
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_EMAILGOODS(m_info.mailId, kAllGoods);
+    SWaitBox::show(kGoodsAnswer, kWaitSeconds);
+}
+
+void EmailItem::OnCollectEmailGoodsS(engine::Object* message) {
+    auto* msg = dynamic_cast<SMessage*>(message);
+    if (!m_hasInfo || msg == nullptr) return;
+    if (msg->GetMsgLength() < 12) {
+        engine::Log::print("EmailItem::OnCollectEmailGoodsS() short record of %d bytes", msg->GetMsgLength());
+        return;
+    }
+    int64_t id = 0;
+    std::memcpy(&id, msg->getMsgData() + 4, sizeof(id));
+    if (id != m_info.mailId) return;
+    m_info.attachLeft = 0;
+    if (m_props) m_props->removeAllButton();
+    UpdateBtnState();
+    if (m_system) scheduleOnce(ENGINE_TIMER(EmailItem::DelayDeleteEmail), kDeleteDelay);
+}
+
+void EmailItem::OnClickReplyEmail(engine::Node*, void*) {
+    if (!m_hasInfo) return;
+    auto* mail = dynamic_cast<EmailListDialog*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+    if (mail == nullptr) {
+        engine::Log::print("EmailItem::OnClickReplyEmail() the mail dialog is not the current dialog");
+        return;
+    }
+    mail->showComposeEmailPage();
+    mail->setComposeNameAndTitle(utf8FieldText(m_info.senderName, sizeof(m_info.senderName)).c_str(), "");
+}
+
+void EmailItem::OnClickDetailEmail(engine::Node*, void*) {
+    if (!m_hasInfo) return;
+    if (EmailCommonPage* page = m_page.get()) page->ShowDetailBox(m_info.mailId, m_info.kind);
+}

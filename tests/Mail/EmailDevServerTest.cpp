@@ -1,0 +1,86 @@
+// The mail road against the devserver playing the game server: opening the
+// mail dialog asks for the mail list (1608 -> 1609 with the login script's
+// three mails), the rows ask for their bodies (1611 -> 1612), collecting a
+// system mail's goods (1613 -> 1614) removes it and deletes it (1610).
+#include "LoginScript.h"
+#include "Mail/MailTestSupport.h"
+#include "support/GameServerSession.h"
+
+using namespace mailtest;
+
+namespace {
+
+class EmailDevServerTest : public MailTest {
+protected:
+    void SetUp() override {
+        MailTest::SetUp();
+        net = NetCtrl::shareNetCtrl();
+        scene->addChild(net);
+        ASSERT_TRUE(session.connect(net));
+        session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+            int64_t id = 0;
+            if (r.bytes.size() >= 12) std::memcpy(&id, r.bytes.data() + 4, 8);
+            if (r.id == 1608) {
+                s.sendBytes(devserver::LoginScript::mailListRecord());
+            } else if (r.id == 1611) {
+                s.sendBytes(devserver::LoginScript::mailBodyRecord(id));
+            } else if (r.id == 1613 && r.bytes.size() >= 16) {
+                std::vector<uint8_t> answer(r.bytes);
+                answer[2] = 1614 & 0xFF;
+                answer[3] = 1614 >> 8;
+                s.sendBytes(answer);
+            }
+        });
+        frame();
+        session.server.clearReceived();
+    }
+    void TearDown() override {
+        session.disconnect();
+        net->removeFromParentAndCleanup(true);
+        MailTest::TearDown();
+        session.stopServers();
+    }
+
+    testsupport::GameServerSession session;
+    NetCtrl* net = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EmailDevServerTest, TheMailRoadRunsAgainstTheServer) {
+    EmailListDialog* mail = openFromHud();
+    ASSERT_NE(mail, nullptr);
+    ASSERT_TRUE(session.waitFor(1608));
+    EmailCommonPage* page = mail->getCommonPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(session.stepUntil([page] { return page->isListComplete(); }));
+    std::vector<int64_t> ids;
+    for (EmailItem* row : rows(page)) ids.push_back(row->GetAutoId());
+    EXPECT_EQ(ids, (std::vector<int64_t>{502, 501, 503}));  // newest first
+    ASSERT_TRUE(session.waitFor(1611, 3));
+    EmailItem* system = rowOf(page, 502);
+    ASSERT_NE(system, nullptr);
+    EmailItem* player = rowOf(page, 501);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(session.stepUntil([system, player] {
+        return text(system, "7") == "Your supplies have arrived." &&
+               text(player, "7") == "See you at the gate.";
+    }));
+    EXPECT_EQ(text(player, "2"), "Orion");
+    EXPECT_EQ(text(system, "2"), "EmailItem0");
+    ASSERT_TRUE(shown(system, "11"));
+
+    ASSERT_TRUE(layouttouch::tapNode(system->FindControl("11")));
+    ASSERT_TRUE(session.waitFor(1613));
+    const devserver::Record ask = session.got(1613).front();
+    ASSERT_EQ(ask.bytes.size(), 16u);
+    int32_t selector = 0;
+    std::memcpy(&selector, ask.bytes.data() + 12, 4);
+    EXPECT_EQ(selector, -1);
+    ASSERT_TRUE(session.stepUntil([page] { return rowOf(page, 502) == nullptr; }));
+    ASSERT_TRUE(session.waitFor(1610));
+    int64_t deleted = 0;
+    std::memcpy(&deleted, session.got(1610).front().bytes.data() + 4, 8);
+    EXPECT_EQ(deleted, 502);
+    EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(1001) != nullptr, true);  // the crates arrived
+}
