@@ -5,6 +5,7 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Main/CashButtonFactory.h"
 #include "UI/Main/CashUIFactory.h"
@@ -33,7 +34,7 @@ const CustomControlRow kRows[] = {
     {"ScienceItem", nullptr},
     {"SDialogBack", &makeOf<SDialogBackFactory>},
     {"ShipChooseList", nullptr},
-    {"CommanderMetaItem", nullptr},
+    {"CommanderMetaItem", &makeOf<CommanderMetaItemFactory>},
     {"CommanderCardBuyItem", nullptr},
     {"ApronPanel", nullptr},
     {"ApronButton", nullptr},
