@@ -191,7 +191,7 @@ TEST_F(CommanderMetaItemTest, FlagsExperienceBarAndMask) {
     EXPECT_EQ(empty->getMaxValue(), 0);
     empty->setValue(40);
     empty->UpdateBar(true);
-    EXPECT_EQ(empty->getShownPercent(), 0.f);
+    EXPECT_EQ(empty->getTargetPercent(), 0.f);
 
     // Gray layer tints frame and photo; gray draws the photo grey.
     item->setGrayLayerMaskVisible(true);

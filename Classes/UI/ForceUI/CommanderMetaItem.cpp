@@ -442,9 +442,10 @@ void CommanderMetaItem::updateData() {
 void CommanderMetaItem::showMask() {
     if (!m_mask || m_maskFrame.empty()) return;
     m_mask->setVisible(true);
-    m_mask->stopAllActions();
     setImage(m_mask, m_maskFrame.c_str());
+    // An action given after the layout loaded already runs; redraws keep it.
     if (m_pendingMaskAction) {
+        m_mask->stopAllActions();
         m_mask->runAction(m_pendingMaskAction);
         m_pendingMaskAction->release();
         m_pendingMaskAction = nullptr;
