@@ -4,6 +4,8 @@
 #include "ForceUI/ForceUITestSupport.h"
 
 #include "Common/Alert.h"
+#include "MainViewCtrl.h"
+#include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/FleetChooseCommander.h"
 #include "UI/ForceUI/FleetMainUI.h"
@@ -21,7 +23,9 @@ protected:
         ForceUI_ResetRequests();
     }
     void TearDown() override {
+        if (CommanderAttribViewer::getShown()) CommanderAttribViewer::getShown()->close();
         Alert::releaseInstance();
+        if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
         ForceTest::TearDown();
     }
 };
@@ -267,4 +271,22 @@ TEST_F(ForceUITest, FlipTurnsTheBackAwayAndTheFrontIn) {
     stepFor(0.5f);
     EXPECT_EQ(callee->calls, 1);
     callee->release();
+}
+
+TEST_F(ForceUITest, CardViewerOpenersShowTheViewersOwnTitle) {
+    ForceUI_ShowCommandAttribViewer(31, 2, "Not shown");
+    CommanderAttribViewer* viewer = CommanderAttribViewer::getShown();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->getCardId(), 31);
+    EXPECT_EQ(viewer->getCardLevel(), 2);
+    EXPECT_EQ(viewer->getTitle(), "");
+    // By a card item: props 45 names card 32.
+    ForceUI_ShowCommandAttribViewer(45);
+    EXPECT_EQ(CommanderAttribViewer::getShown(), viewer);
+    EXPECT_EQ(viewer->getCardId(), 32);
+    EXPECT_EQ(viewer->getTitle(), "");
+    // The gem page and the fleet supplies open nothing.
+    ForceUI_ShowGemPage(5);
+    ForceUI_ShowFleetSupplies(601, true);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
 }
