@@ -1,11 +1,10 @@
 // The commander list cell: init forms and sort keys, the card set up by
 // kind, masks (the hurt mask's fade), grid places, the dead bottom strip of
 // the touch rect and the click argument.
-#include "ForceUI/ForceUITestSupport.h"
-
 #include <algorithm>
 
 #include "Common/SProgressBar.h"
+#include "ForceUI/ForceUITestSupport.h"
 #include "UI/ForceUI/CommanderInfoItem.h"
 #include "UI/ForceUI/CommanderMetaItem.h"
 #include "UI/ForceUI/SortWithMultiKeyHelper.h"
@@ -53,8 +52,8 @@ TEST_F(CommanderInfoItemTest, InitFormsAndSortKeys) {
     owned->setCardLv(2);
     const Case cases[] = {
         {owned, 0, 5, 3, 2, 31, 2, "Vega"},
-        {CommanderInfoItem::create(36, 3), 1, 7, 0, 2, 31, 2, "Vega"},     // needs 10, holds 3
-        {CommanderInfoItem::create(36, 12), 1, -2, 0, 2, 31, 2, "Vega"},   // more than enough
+        {CommanderInfoItem::create(36, 3), 1, 7, 0, 2, 31, 2, "Vega"},    // needs 10, holds 3
+        {CommanderInfoItem::create(36, 12), 1, -2, 0, 2, 31, 2, "Vega"},  // more than enough
         {CommanderInfoItem::createIllustrationGot(6, 4, 33), 2, 0, 0, 4, 33, 4, ""},
         {CommanderInfoItem::createIllustration(33), 3, 0, 0, 4, 33, 4, "Deneb"},
         {CommanderInfoItem::createIllustration(-1), 3, 0, 0, 1, -1, 1, "Unknown commander"},
@@ -205,8 +204,11 @@ TEST_F(CommanderInfoItemTest, GridPlaces) {
     // 150 wide: one column at 107; rows 199 + 8 apart below the first at 20.
     // 700 wide: three columns, gap (700 - 642) / 4 = 14.5, rows 199 + 14.5 apart.
     const Case cases[] = {
-        {150, 0, 107, -99.5f - 20},     {150, 1, 107, -99.5f - 20 - 207},  {150, 2, 107, -99.5f - 20 - 414},
-        {700, 0, 121.5f, -119.5f},      {700, 2, 121.5f + 2 * 228.5f, -119.5f},
+        {150, 0, 107, -99.5f - 20},
+        {150, 1, 107, -99.5f - 20 - 207},
+        {150, 2, 107, -99.5f - 20 - 414},
+        {700, 0, 121.5f, -119.5f},
+        {700, 2, 121.5f + 2 * 228.5f, -119.5f},
         {700, 4, 121.5f + 228.5f, -119.5f - 213.5f},
     };
     for (const Case& c : cases) {
@@ -260,7 +262,8 @@ TEST_F(CommanderInfoItemTest, TouchesAboveTheDeadStripClickWithTheCellsArgument)
 
     // A disabled cell claims the touch but does not click.
     cell->Enabled(false);
-    EXPECT_EQ(engine::TouchInjector::get().tap(engine::Vec2(400, 400)), std::vector<engine::TouchDelegate*>{cell});
+    EXPECT_EQ(engine::TouchInjector::get().tap(engine::Vec2(400, 400)),
+              std::vector<engine::TouchDelegate*>{cell});
     EXPECT_EQ(clicks->args.size(), 2u);
     clicks->release();
 }

@@ -2,12 +2,11 @@
 // commander, the flags, the experience bar, the mask, the photo loaded a
 // frame later, the detail record awaited through 2611, and heal and revive
 // against the devserver.
-#include "ForceUI/ForceUITestSupport.h"
-
 #include "Common/SButton.h"
 #include "Common/SProgressBar.h"
 #include "Common/SScale9Button.h"
 #include "DataCtrl/PropsInfoCtrl.h"
+#include "ForceUI/ForceUITestSupport.h"
 #include "UI/ForceUI/CommanderMetaItem.h"
 #include "UI/MsgBox/SQuickPayDialog.h"
 #include "engine/ActionFadeTo.h"
@@ -44,7 +43,8 @@ protected:
     CommanderMetaItem* fromLayout() {
         installPack({{"xml/UI/Dialog/Test/Card.xml",
                       "<CCNode ID=\"-1\"><CommanderMetaItem ID=\"1\" Position=\"{300,200}\"/></CCNode>"}});
-        engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/Card.xml", -75);
+        engine::Node* root =
+            LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/Card.xml", -75);
         EXPECT_NE(root, nullptr);
         if (!root) return nullptr;
         scene->addChild(root);
@@ -256,10 +256,12 @@ TEST_F(CommanderMetaItemTest, FromTheLayoutItAwaitsTheDetailRecordOnceAndLetsGoO
     int heal = CommanderMetaItem::kHealPropsId, revive = CommanderMetaItem::kRevivePropsId;
     item->onQuickUseCardFinishd(nullptr, &heal);
     item->onQuickUseCardFinishd(nullptr, &revive);
-    for (const char* id : {"2611", "1509", "1511"}) EXPECT_TRUE(engine::Notifier::get().isObserving(item, id)) << id;
+    for (const char* id : {"2611", "1509", "1511"})
+        EXPECT_TRUE(engine::Notifier::get().isObserving(item, id)) << id;
     item->retain();
     item->getParent()->removeChild(item, true);
-    for (const char* id : {"2611", "1509", "1511"}) EXPECT_FALSE(engine::Notifier::get().isObserving(item, id)) << id;
+    for (const char* id : {"2611", "1509", "1511"})
+        EXPECT_FALSE(engine::Notifier::get().isObserving(item, id)) << id;
     item->release();
 }
 

@@ -1,9 +1,8 @@
 // The commander facade: image and text tables, fleet rules over the sample
 // tables, dismissing idle common commanders, the dialog openers on the real
 // dialog manager and the card flip.
-#include "ForceUI/ForceUITestSupport.h"
-
 #include "Common/Alert.h"
+#include "ForceUI/ForceUITestSupport.h"
 #include "MainViewCtrl.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
@@ -43,15 +42,21 @@ TEST_F(ForceUITest, ImageAndTextTables) {
         int type, size;
         const char* name;
     };
-    for (const Frame& f : {Frame{0, 0, "cmnd_type_big_frame_0.png"}, Frame{3, 0, "cmnd_type_big_frame_2.png"},
-                           Frame{5, 1, "cmnd_type_mid_frame_4.png"}, Frame{2, -4, "cmnd_type_big_frame_1.png"},
-                           Frame{1, 2, "mall_frame_1.png"}, Frame{9, 7, "mall_frame_5.png"}}) {
+    for (const Frame& f :
+         {Frame{0, 0, "cmnd_type_big_frame_0.png"}, Frame{3, 0, "cmnd_type_big_frame_2.png"},
+          Frame{5, 1, "cmnd_type_mid_frame_4.png"}, Frame{2, -4, "cmnd_type_big_frame_1.png"},
+          Frame{1, 2, "mall_frame_1.png"}, Frame{9, 7, "mall_frame_5.png"}}) {
         std::string out = "old";
         ForceUI_CardTypeFrame(f.type, out, f.size);
         EXPECT_EQ(out, f.name) << f.type << " " << f.size;
     }
-    const char* badges[] = {"NullFrame.png", "NullFrame.png", "card_type_title_bg_1.png", "card_type_title_bg_2.png",
-                            "card_type_title_bg_3.png", "card_type_title_bg_4.png", "card_type_title_bg_4.png"};
+    const char* badges[] = {"NullFrame.png",
+                            "NullFrame.png",
+                            "card_type_title_bg_1.png",
+                            "card_type_title_bg_2.png",
+                            "card_type_title_bg_3.png",
+                            "card_type_title_bg_4.png",
+                            "card_type_title_bg_4.png"};
     for (int type = 0; type <= 6; ++type) {
         for (bool flag : {false, true}) {
             std::string out;
@@ -67,12 +72,14 @@ TEST_F(ForceUITest, ImageAndTextTables) {
     ForceUI_CardInfoIcon(1, 2, info);
     EXPECT_EQ(info, "icon_info.png");
 
-    const std::pair<int, const char*> colours[] = {{0, "#FFFFFF"}, {1, "#FFFFFF"}, {2, "#7AD201"}, {3, "#237FFF"},
-                                                   {4, "#F800F8"}, {5, "#FFEF19"}, {6, "#FFFFFF"}};
+    const std::pair<int, const char*> colours[] = {{0, "#FFFFFF"}, {1, "#FFFFFF"}, {2, "#7AD201"},
+                                                   {3, "#237FFF"}, {4, "#F800F8"}, {5, "#FFEF19"},
+                                                   {6, "#FFFFFF"}};
     for (const auto& c : colours) EXPECT_STREQ(ForceUI_GetCommanderTypeFontColor(c.first), c.second);
 
     const std::pair<char, const char*> grades[] = {{'A', "lv_a.png"}, {'B', "lv_b.png"}, {'C', "lv_c.png"},
-                                                   {'D', "lv_d.png"}, {'S', "lv_s.png"}, {'E', ""}, {'a', ""}};
+                                                   {'D', "lv_d.png"}, {'S', "lv_s.png"}, {'E', ""},
+                                                   {'a', ""}};
     for (const auto& g : grades) EXPECT_EQ(ForceUI_GiftLevelToString(g.first), g.second) << g.first;
     EXPECT_EQ(ForceUI_CommanderFeatureToString(1, 2), "");
 
@@ -109,24 +116,23 @@ TEST_F(ForceUITest, ShipsPerApronFleetMaximumAndFullFleets) {
         int type, cardLevel, bodyId, ships;
     };
     const Case cases[] = {
-        {2, 0, -1, 10},   // the Frigate bonus alone
-        {1, 0, -1, 10},   // type 1 reads the row of type 2
-        {2, -3, -1, 10},  // card level below 0 counts as 0
-        {2, 1, -1, 12},
-        {2, 0, 1101, 30},   // body type 0: ValidNum 20 + Frigate 10
-        {3, 0, 1201, 20},   // body type 1: 12 + Cruiser 8
-        {4, 0, 1301, 12},   // body type 2: 6 + Warship 6
-        {5, 0, 1302, 4},    // body type 3: ValidNum alone
-        {2, 7, 1101, 20},   // no section-5 row: ValidNum alone
-        {5, 0, 9999, 0},    // no ShipBody row
+        {2, 0, -1, 10},                      // the Frigate bonus alone
+        {1, 0, -1, 10},                      // type 1 reads the row of type 2
+        {2, -3, -1, 10},                     // card level below 0 counts as 0
+        {2, 1, -1, 12},   {2, 0, 1101, 30},  // body type 0: ValidNum 20 + Frigate 10
+        {3, 0, 1201, 20},                    // body type 1: 12 + Cruiser 8
+        {4, 0, 1301, 12},                    // body type 2: 6 + Warship 6
+        {5, 0, 1302, 4},                     // body type 3: ValidNum alone
+        {2, 7, 1101, 20},                    // no section-5 row: ValidNum alone
+        {5, 0, 9999, 0},                     // no ShipBody row
     };
     for (const Case& c : cases)
         EXPECT_EQ(ForceUI_GetCommanderShipCapacity(c.type, c.cardLevel, c.bodyId), c.ships)
             << c.type << " " << c.cardLevel << " " << c.bodyId;
 
-    summary(1, 31, 2, 0, 0);     // three aprons open
-    summary(2, 32, 3, 0, 12);    // five aprons
-    summary(3, 33, 4, 0, -1);    // below every apron's level
+    summary(1, 31, 2, 0, 0);   // three aprons open
+    summary(2, 32, 3, 0, 12);  // five aprons
+    summary(3, 33, 4, 0, -1);  // below every apron's level
     EXPECT_EQ(ForceUI_GetCommanderShipCapacity(1LL, 1101), 30);
     EXPECT_EQ(ForceUI_GetCommanderShipCapacity(99LL, 1101), 0);
     EXPECT_EQ(ForceUI_GetCommanderShipTeamMaxShipNum(1), 30);

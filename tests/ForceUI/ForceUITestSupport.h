@@ -16,31 +16,36 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         // The project's own texts.
-        packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
-                               packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml_en/Localized_en"));
+        packfixture::writeFile(
+            engine::Files::get().writablePath() + "Localized_en",
+            packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml_en/Localized_en"));
         CCLocalizedString("FleetText30", "", true);
         hub->initMesageFunc();  // the controllers observe their records, as after login
         for (const char* f :
              {"cmnd_type_mid_frame_0.png", "cmnd_type_mid_frame_1.png", "cmnd_type_mid_frame_2.png",
-              "cmnd_type_mid_frame_3.png", "cmnd_type_mid_frame_4.png", "CommandDefault.png", "card_draw2.png",
-              "Cmd30.png", "Cmd31.png", "Cmd32.png", "Cmd33.png", "Cmd34.png", "cmnd_card_btn.png",
-              "ship_frame.png", "hurt_frame.png", "dead_frame.png", "cmnd_available_mask.png"})
+              "cmnd_type_mid_frame_3.png", "cmnd_type_mid_frame_4.png", "CommandDefault.png",
+              "card_draw2.png", "Cmd30.png", "Cmd31.png", "Cmd32.png", "Cmd33.png", "Cmd34.png",
+              "cmnd_card_btn.png", "ship_frame.png", "hurt_frame.png", "dead_frame.png",
+              "cmnd_available_mask.png"})
             hudtest::addFrame(f, 200, 180);
-        for (const char* f : {"healing_commander.png", "revival_commander.png", "btn_cmnd_detail.png",
-                              "card_type_title_bg_1.png", "card_type_title_bg_2.png", "card_type_title_bg_3.png",
-                              "card_type_title_bg_4.png", "cmnd_card_lv_bg.png", "cmnd_ship_icon.png"})
+        for (const char* f :
+             {"healing_commander.png", "revival_commander.png", "btn_cmnd_detail.png",
+              "card_type_title_bg_1.png", "card_type_title_bg_2.png", "card_type_title_bg_3.png",
+              "card_type_title_bg_4.png", "cmnd_card_lv_bg.png", "cmnd_ship_icon.png"})
             hudtest::addFrame(f, 48, 48);
-        for (const char* f : {"cmnd_exp_fill.png", "cmnd_exp_back.png", "cmnd_fragment_fill.png",
-                              "cmnd_fragment_back.png"})
+        for (const char* f :
+             {"cmnd_exp_fill.png", "cmnd_exp_back.png", "cmnd_fragment_fill.png", "cmnd_fragment_back.png"})
             hudtest::addFrame(f, 150, 12);
     }
 
-    static CCommanderCtrl* commanders() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl(); }
+    static CCommanderCtrl* commanders() {
+        return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl();
+    }
     static ShipInfoCtrl* ships() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl(); }
 
     // A stored summary.
-    static MSG_RESP_COMMANDERBASEINFO_TEMP& summary(long long id, int cardId, int type, int cardLevel, int level,
-                                                    int state = 0, long long fleetId = -1) {
+    static MSG_RESP_COMMANDERBASEINFO_TEMP& summary(long long id, int cardId, int type, int cardLevel,
+                                                    int level, int state = 0, long long fleetId = -1) {
         MSG_RESP_COMMANDERBASEINFO_TEMP s;
         s.commanderId = id;
         s.cardId = static_cast<int16_t>(cardId);

@@ -127,8 +127,8 @@ void CommanderInfoItem::initWithAttributes(int propsId, int count) {
     m_cardId = BaseXMLReader::readInt(BaseXMLReader::GetProps(item, "SkillID", ""));
     if (!readCard(m_cardId)) return;
     m_feature = -1;
-    m_fragmentsNeeded =
-        BaseXMLReader::readInt(source()->FindAttribute(StaticTableSlot::Commander, 8, m_cardType, "PropsNumNeed"));
+    m_fragmentsNeeded = BaseXMLReader::readInt(
+        source()->FindAttribute(StaticTableSlot::Commander, 8, m_cardType, "PropsNumNeed"));
     setDataDirty(true);
 }
 
@@ -331,7 +331,8 @@ void CommanderInfoItem::updatePos() {
     const float w = m_inPropsList ? kWidth : getContentSize().width;
     const float h = m_inPropsList ? kFragmentHeight : getContentSize().height;
     if (w <= 0.f || h <= 0.f || getIndex() < 0) {
-        engine::Log::print("CommanderInfoItem::updatePos() cell %d of size %gx%g not placed", getIndex(), w, h);
+        engine::Log::print("CommanderInfoItem::updatePos() cell %d of size %gx%g not placed", getIndex(), w,
+                           h);
         return;
     }
     const float W = m_listSize.width;

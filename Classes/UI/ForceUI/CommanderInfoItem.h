@@ -43,8 +43,8 @@ public:
 
     // All autoreleased.
     static CommanderInfoItem* create();
-    static CommanderInfoItem* create(long long commanderId, const char* name, int state, int level, int cardType,
-                                     int feature, int cardId);
+    static CommanderInfoItem* create(long long commanderId, const char* name, int state, int level,
+                                     int cardType, int feature, int cardId);
     static CommanderInfoItem* create(int propsId, int count);
     static CommanderInfoItem* createIllustrationGot(long long commanderId, int cardType, int cardId);
     static CommanderInfoItem* createIllustration(int cardId);

@@ -276,12 +276,12 @@ bool CommanderMetaItem::initLayout() {
     FindControl(&m_expLevel, "4/1");
     FindControl(&m_expBar, "4/2");
 
-    for (engine::Node* n : {static_cast<engine::Node*>(m_topTitle), static_cast<engine::Node*>(m_bottomTitle),
-                            static_cast<engine::Node*>(m_topLeftLevel), m_cardLevelBadge,
-                            static_cast<engine::Node*>(m_stateButton), static_cast<engine::Node*>(m_detailButton),
-                            static_cast<engine::Node*>(m_gemLabel), static_cast<engine::Node*>(m_bottomRightLevel),
-                            static_cast<engine::Node*>(m_typeBadge), static_cast<engine::Node*>(m_emptyLabel),
-                            m_expGroup})
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(m_topTitle), static_cast<engine::Node*>(m_bottomTitle),
+          static_cast<engine::Node*>(m_topLeftLevel), m_cardLevelBadge,
+          static_cast<engine::Node*>(m_stateButton), static_cast<engine::Node*>(m_detailButton),
+          static_cast<engine::Node*>(m_gemLabel), static_cast<engine::Node*>(m_bottomRightLevel),
+          static_cast<engine::Node*>(m_typeBadge), static_cast<engine::Node*>(m_emptyLabel), m_expGroup})
         show(n, false);
     if (m_cardButton) {
         m_cardButton->setTouchEnabled(m_photoTouchable);
@@ -322,8 +322,8 @@ void CommanderMetaItem::updateData() {
               static_cast<engine::Node*>(m_topLeftLevel), static_cast<engine::Node*>(m_gemLabel),
               static_cast<engine::Node*>(m_bottomRightLevel), static_cast<engine::Node*>(m_typeBadge),
               static_cast<engine::Node*>(m_typeBadgeLabel), static_cast<engine::Node*>(m_mask),
-              static_cast<engine::Node*>(m_stateButton), static_cast<engine::Node*>(m_detailButton), m_expGroup,
-              m_cardLevelBadge, m_availableMask})
+              static_cast<engine::Node*>(m_stateButton), static_cast<engine::Node*>(m_detailButton),
+              m_expGroup, m_cardLevelBadge, m_availableMask})
             show(n, false);
         setImage(m_photoSprite, "card_draw2.png");
         return;
@@ -343,7 +343,8 @@ void CommanderMetaItem::updateData() {
         m_gemLabel->setColor(kWhite);
         if (const MSG_RESP_COMMANDERBASEINFO_TEMP* s = commanders()->GetBaseInfoById(m_commanderId))
             m_gemLabel->setString(ZurEvadi::stringWithFormat(
-                CCLocalizedString("ChooseCommanderItem_1", "ChooseCommanderItem_1"), static_cast<int>(s->gemCount)));
+                CCLocalizedString("ChooseCommanderItem_1", "ChooseCommanderItem_1"),
+                static_cast<int>(s->gemCount)));
     }
 
     // Type badge.
@@ -363,7 +364,8 @@ void CommanderMetaItem::updateData() {
                                      {{255, 239, 25}, "CommanderChipUI_4"}};
         const int index = m_cardType >= 1 && m_cardType <= 5 ? m_cardType - 1 : 0;
         m_typeBadgeLabel->setColor(looks[index].colour);
-        m_typeBadgeLabel->setString(*looks[index].key ? CCLocalizedString(looks[index].key, looks[index].key) : "");
+        m_typeBadgeLabel->setString(*looks[index].key ? CCLocalizedString(looks[index].key, looks[index].key)
+                                                      : "");
         m_typeBadgeLabel->setVisible(true);
     }
 
@@ -388,8 +390,9 @@ void CommanderMetaItem::updateData() {
     // State button.
     show(m_stateButton, m_stateShown);
     if (m_stateShown && m_stateButton) {
-        const char* frame = m_state == 1 ? "healing_commander.png" : m_state == 2 ? "revival_commander.png"
-                                                                                 : "NullFrame.png";
+        const char* frame = m_state == 1   ? "healing_commander.png"
+                            : m_state == 2 ? "revival_commander.png"
+                                           : "NullFrame.png";
         setImage(m_stateButton, frame);
         m_stateButton->setScale(1.f);
     }
@@ -486,8 +489,10 @@ void CommanderMetaItem::onCardClicked(engine::Node*, void*) {
 }
 
 void CommanderMetaItem::onCmnderStateBtnClicked(engine::Node*, void*) {
-    if (m_state == 1) quickUseProps(kHealPropsId, CCLocalizedString("QuickPayText3", "QuickPayText3"));
-    else if (m_state == 2) quickUseProps(kRevivePropsId, CCLocalizedString("QuickPayText4", "QuickPayText4"));
+    if (m_state == 1)
+        quickUseProps(kHealPropsId, CCLocalizedString("QuickPayText3", "QuickPayText3"));
+    else if (m_state == 2)
+        quickUseProps(kRevivePropsId, CCLocalizedString("QuickPayText4", "QuickPayText4"));
 }
 
 void CommanderMetaItem::quickUseProps(int propsId, const char* text) {
@@ -496,8 +501,8 @@ void CommanderMetaItem::quickUseProps(int propsId, const char* text) {
         quickUseCard(propsId, 1);
         return;
     }
-    SQuickPayDialog::show(propsId, 1, text, true, this, ENGINE_CALLND(CommanderMetaItem::onQuickUseCardFinishd),
-                          nullptr);
+    SQuickPayDialog::show(propsId, 1, text, true, this,
+                          ENGINE_CALLND(CommanderMetaItem::onQuickUseCardFinishd), nullptr);
 }
 
 void CommanderMetaItem::quickUseCard(int propsId, int) {

@@ -37,7 +37,7 @@ public:
     static constexpr int kRevivePropsId = 903;
     static constexpr int kMaxExpLevel = 48;
     static constexpr float kCardLevelRightShift = 173.f;
-    static const engine::Color3B kGrayLayerColor;  // (118, 118, 118)
+    static const engine::Color3B kGrayLayerColor;      // (118, 118, 118)
     static const engine::Vec2 kDetailOutsidePosition;  // (79, 98)
 
     // Autoreleased.
@@ -175,24 +175,24 @@ private:
     engine::Action* m_pendingMaskAction = nullptr;  // retained
 
     // Controls of the layout.
-    engine::LabelTTF* m_topTitle = nullptr;       // "1"
-    engine::LabelTTF* m_bottomTitle = nullptr;    // "6"
-    engine::LabelTTF* m_topLeftLevel = nullptr;   // "5"
-    SScale9Button* m_cardButton = nullptr;        // "2"
-    engine::Sprite* m_typeFrame = nullptr;        // "2/0"
-    engine::Sprite* m_photoSprite = nullptr;      // "2/7"
-    engine::Node* m_cardLevelBadge = nullptr;     // "2/2"
-    engine::LabelTTF* m_cardLevelLabel = nullptr;  // "2/2/1"
-    SButton* m_stateButton = nullptr;             // "2/5"
-    SButton* m_detailButton = nullptr;            // "2/6"
-    engine::LabelTTF* m_gemLabel = nullptr;       // "2/8"
+    engine::LabelTTF* m_topTitle = nullptr;          // "1"
+    engine::LabelTTF* m_bottomTitle = nullptr;       // "6"
+    engine::LabelTTF* m_topLeftLevel = nullptr;      // "5"
+    SScale9Button* m_cardButton = nullptr;           // "2"
+    engine::Sprite* m_typeFrame = nullptr;           // "2/0"
+    engine::Sprite* m_photoSprite = nullptr;         // "2/7"
+    engine::Node* m_cardLevelBadge = nullptr;        // "2/2"
+    engine::LabelTTF* m_cardLevelLabel = nullptr;    // "2/2/1"
+    SButton* m_stateButton = nullptr;                // "2/5"
+    SButton* m_detailButton = nullptr;               // "2/6"
+    engine::LabelTTF* m_gemLabel = nullptr;          // "2/8"
     engine::LabelTTF* m_bottomRightLevel = nullptr;  // "2/9"
-    engine::Sprite* m_mask = nullptr;             // "2/10"
-    engine::Sprite* m_typeBadge = nullptr;        // "2/11"
-    engine::LabelTTF* m_typeBadgeLabel = nullptr;  // "2/11/1"
-    engine::Node* m_availableMask = nullptr;      // "2/12"
-    engine::LabelTTF* m_emptyLabel = nullptr;     // "2/13"
-    engine::Node* m_expGroup = nullptr;           // "4"
-    engine::LabelTTF* m_expLevel = nullptr;       // "4/1"
-    SProgressBar* m_expBar = nullptr;             // "4/2"
+    engine::Sprite* m_mask = nullptr;                // "2/10"
+    engine::Sprite* m_typeBadge = nullptr;           // "2/11"
+    engine::LabelTTF* m_typeBadgeLabel = nullptr;    // "2/11/1"
+    engine::Node* m_availableMask = nullptr;         // "2/12"
+    engine::LabelTTF* m_emptyLabel = nullptr;        // "2/13"
+    engine::Node* m_expGroup = nullptr;              // "4"
+    engine::LabelTTF* m_expLevel = nullptr;          // "4/1"
+    SProgressBar* m_expBar = nullptr;                // "4/2"
 };

@@ -68,9 +68,12 @@ int clampType(int type) {
 const std::vector<std::string>& frameTable() {
     static const std::vector<std::string> table = [] {
         std::vector<std::string> t;
-        for (int type = 0; type < 5; ++type) t.push_back(ZurEvadi::stringWithFormat("cmnd_type_big_frame_%d.png", type));
-        for (int type = 0; type < 5; ++type) t.push_back(ZurEvadi::stringWithFormat("cmnd_type_mid_frame_%d.png", type));
-        for (int type = 1; type <= 5; ++type) t.push_back(ZurEvadi::stringWithFormat("mall_frame_%d.png", type));
+        for (int type = 0; type < 5; ++type)
+            t.push_back(ZurEvadi::stringWithFormat("cmnd_type_big_frame_%d.png", type));
+        for (int type = 0; type < 5; ++type)
+            t.push_back(ZurEvadi::stringWithFormat("cmnd_type_mid_frame_%d.png", type));
+        for (int type = 1; type <= 5; ++type)
+            t.push_back(ZurEvadi::stringWithFormat("mall_frame_%d.png", type));
         return t;
     }();
     return table;
@@ -134,17 +137,18 @@ void ForceUI_ShowChooseCommanderPage(bool modifyMode, long long fleetId, bool pu
 
 void ForceUI_ShowCommanderDetail(long long commanderId, bool readOnly) {
     record(CommanderDetailFrame::kDialogType, static_cast<int>(commanderId));
-    if (auto* detail =
-            dynamic_cast<CommanderDetailFrame*>(showOrChange(CommanderDetailFrame::kDialogType, true, false))) {
+    if (auto* detail = dynamic_cast<CommanderDetailFrame*>(
+            showOrChange(CommanderDetailFrame::kDialogType, true, false))) {
         detail->setCommanderId(commanderId);
         detail->setReadOnly(readOnly);
     }
 }
 
-void ForceUI_ShowFleetModifyPage(long long commanderId, long long fleetId, ApronPanel::EShipTeamEditType editType,
-                                 bool pushBack, int loadedHe3) {
+void ForceUI_ShowFleetModifyPage(long long commanderId, long long fleetId,
+                                 ApronPanel::EShipTeamEditType editType, bool pushBack, int loadedHe3) {
     record(FleetModifyPage::kDialogType, static_cast<int>(fleetId));
-    if (auto* page = dynamic_cast<FleetModifyPage*>(showOrChange(FleetModifyPage::kDialogType, pushBack, false))) {
+    if (auto* page =
+            dynamic_cast<FleetModifyPage*>(showOrChange(FleetModifyPage::kDialogType, pushBack, false))) {
         page->setShipTeamEidtType(editType);
         page->setCommanderID(commanderId, fleetId);
         page->setShipTeamLoadedGas(loadedHe3);
@@ -221,10 +225,11 @@ void ForceUI_CardTypeIcon(int type, int, std::string& name, bool) {
 }
 
 std::string ForceUI_CardTypeIcon(int cardId, bool flag) {
-    if (cardId < 0 || !source()->hasPropertyMap(StaticTableSlot::Commander, 0, cardId)) return "NullFrame.png";
+    if (cardId < 0 || !source()->hasPropertyMap(StaticTableSlot::Commander, 0, cardId))
+        return "NullFrame.png";
     std::string name;
-    ForceUI_CardTypeIcon(intOf(source()->FindAttribute(StaticTableSlot::Commander, 0, cardId, "Type")), 0, name,
-                         flag);
+    ForceUI_CardTypeIcon(intOf(source()->FindAttribute(StaticTableSlot::Commander, 0, cardId, "Type")), 0,
+                         name, flag);
     return name;
 }
 
@@ -234,11 +239,16 @@ void ForceUI_CardInfoIcon(int, int, std::string& name) {
 
 const char* ForceUI_GetCommanderTypeFontColor(int type) {
     switch (type) {
-        case 2: return "#7AD201";
-        case 3: return "#237FFF";
-        case 4: return "#F800F8";
-        case 5: return "#FFEF19";
-        default: return "#FFFFFF";
+        case 2:
+            return "#7AD201";
+        case 3:
+            return "#237FFF";
+        case 4:
+            return "#F800F8";
+        case 5:
+            return "#FFEF19";
+        default:
+            return "#FFFFFF";
     }
 }
 
@@ -246,7 +256,8 @@ void ForceUI_CommanderTypeToString(int cardId, int n, std::string* typeName, std
     if (cardId < 0) {
         if (typeName) *typeName = text("CommanderText110");
         if (nameLine)
-            *nameLine = ZurEvadi::stringWithFormat(text("CommanderText142"), n, "#ffffff", text("CommanderText100"));
+            *nameLine =
+                ZurEvadi::stringWithFormat(text("CommanderText142"), n, "#ffffff", text("CommanderText100"));
         return;
     }
     const int type = intOf(source()->FindAttribute(StaticTableSlot::Commander, 0, cardId, "Type"));
@@ -257,8 +268,8 @@ void ForceUI_CommanderTypeToString(int cardId, int n, std::string* typeName, std
         *typeName = text(type >= 2 && type <= 5 ? keys[type - 2] : "CommanderText110");
     }
     if (nameLine)
-        *nameLine = ZurEvadi::stringWithFormat(text("CommanderText142"), n, ForceUI_GetCommanderTypeFontColor(type),
-                                               name);
+        *nameLine = ZurEvadi::stringWithFormat(text("CommanderText142"), n,
+                                               ForceUI_GetCommanderTypeFontColor(type), name);
 }
 
 std::string ForceUI_CommanderFeatureToString(int, int) {
@@ -267,12 +278,18 @@ std::string ForceUI_CommanderFeatureToString(int, int) {
 
 std::string ForceUI_GiftLevelToString(char grade) {
     switch (grade) {
-        case 'A': return "lv_a.png";
-        case 'B': return "lv_b.png";
-        case 'C': return "lv_c.png";
-        case 'D': return "lv_d.png";
-        case 'S': return "lv_s.png";
-        default: return std::string();
+        case 'A':
+            return "lv_a.png";
+        case 'B':
+            return "lv_b.png";
+        case 'C':
+            return "lv_c.png";
+        case 'D':
+            return "lv_d.png";
+        case 'S':
+            return "lv_s.png";
+        default:
+            return std::string();
     }
 }
 
@@ -312,9 +329,12 @@ int ForceUI_GetCommanderShipCapacity(int type, int cardLevel, int bodyId) {
     const int key = type * 65536 + cardLevel;
     if (!source()->hasPropertyMap(StaticTableSlot::Commander, 5, key)) return result;
     const char* bonus = nullptr;
-    if (bodyType == -1 || bodyType == 0) bonus = "Frigate";
-    else if (bodyType == 1) bonus = "Cruiser";
-    else if (bodyType == 2) bonus = "Warship";
+    if (bodyType == -1 || bodyType == 0)
+        bonus = "Frigate";
+    else if (bodyType == 1)
+        bonus = "Cruiser";
+    else if (bodyType == 2)
+        bonus = "Warship";
     if (bonus) result += intOf(source()->FindAttribute(StaticTableSlot::Commander, 5, key, bonus));
     return result;
 }
@@ -331,7 +351,8 @@ int ForceUI_GetCommanderShipTeamMaxShipNum(long long commanderId) {
     const int capacity = ForceUI_GetCommanderShipCapacity(commanderId, -1);
     int sum = 0;
     for (const auto& apron : source()->GetAllSecondProperty(StaticTableSlot::Commander, 9))
-        if (apron.second && s->level >= intOf(BaseXMLReader::GetProps(*apron.second, "Level", ""))) sum += capacity;
+        if (apron.second && s->level >= intOf(BaseXMLReader::GetProps(*apron.second, "Level", "")))
+            sum += capacity;
     return sum;
 }
 
@@ -362,14 +383,17 @@ void ForceUI_DismissAllCommonCommander() {
     for (long long id : chosen) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_DELETECOMMANDER(id);
 }
 
-void ForeceUI_FlipNode(engine::Node* front, engine::Node* back, engine::Object* target, engine::CallFn callback) {
+void ForeceUI_FlipNode(engine::Node* front, engine::Node* back, engine::Object* target,
+                       engine::CallFn callback) {
     if (!front || !back) return;
     front->stopAllActions();
     back->stopAllActions();
     back->runAction(engine::ActionSequence::create(
-        {engine::ActionOrbitCamera::create(0.4f, 1.f, 0.f, 0.f, 90.f, 0.f, 0.f), engine::ActionHide::create()}));
-    std::vector<engine::Action*> steps = {engine::ActionDelay::create(0.4f), engine::ActionShow::create(),
-                                          engine::ActionOrbitCamera::create(0.8f, 1.f, 0.f, 270.f, 90.f, 0.f, 0.f)};
+        {engine::ActionOrbitCamera::create(0.4f, 1.f, 0.f, 0.f, 90.f, 0.f, 0.f),
+         engine::ActionHide::create()}));
+    std::vector<engine::Action*> steps = {
+        engine::ActionDelay::create(0.4f), engine::ActionShow::create(),
+        engine::ActionOrbitCamera::create(0.8f, 1.f, 0.f, 270.f, 90.f, 0.f, 0.f)};
     if (target && callback) steps.push_back(engine::ActionCall::create(target, callback));
     front->runAction(engine::ActionSequence::create(steps));
 }

@@ -38,8 +38,8 @@ void ForceUI_ShowChooseCommanderPage(bool modifyMode, long long fleetId, bool pu
 // The commander detail dialog (type 16).
 void ForceUI_ShowCommanderDetail(long long commanderId, bool readOnly);
 // The fleet edit dialog (type 25) for a commander and a fleet (-1 a new one).
-void ForceUI_ShowFleetModifyPage(long long commanderId, long long fleetId, ApronPanel::EShipTeamEditType editType,
-                                 bool pushBack, int loadedHe3);
+void ForceUI_ShowFleetModifyPage(long long commanderId, long long fleetId,
+                                 ApronPanel::EShipTeamEditType editType, bool pushBack, int loadedHe3);
 // The fleet edit dialog for a fleet node: its battle view, else the player's
 // fleet of the node's id read-only. The value recorded is the low 32 bits of
 // the node's fleet id. A null node opens nothing.
@@ -110,4 +110,5 @@ int ForceUI_CalculateValidShipNum(int bodyId, int count, int type, int cardLevel
 void ForceUI_DismissAllCommonCommander();
 // The back node turns away (0.4 s) and hides; the front node shows after
 // 0.4 s, turns in (0.8 s), then calls target->callback when both are given.
-void ForeceUI_FlipNode(engine::Node* front, engine::Node* back, engine::Object* target, engine::CallFn callback);
+void ForeceUI_FlipNode(engine::Node* front, engine::Node* back, engine::Object* target,
+                       engine::CallFn callback);

@@ -18,11 +18,16 @@ SortWithMultiKeyHelper::MultiKeySortObjectWrap::~MultiKeySortObjectWrap() {
 int SortWithMultiKeyHelper::MultiKeySortObjectWrap::getKey() const {
     if (!m_object || !m_sorter) return -1;
     switch (m_mode) {
-        case kKeySortMode0: return m_sorter->get1stKey(m_object);
-        case kKeySortMode1: return m_sorter->get2ndKey(m_object);
-        case kKeySortMode2: return m_sorter->get3rdKey(m_object);
-        case kKeySortMode3: return m_sorter->get4thKey(m_object);
-        default: return -1;
+        case kKeySortMode0:
+            return m_sorter->get1stKey(m_object);
+        case kKeySortMode1:
+            return m_sorter->get2ndKey(m_object);
+        case kKeySortMode2:
+            return m_sorter->get3rdKey(m_object);
+        case kKeySortMode3:
+            return m_sorter->get4thKey(m_object);
+        default:
+            return -1;
     }
 }
 
@@ -41,10 +46,14 @@ void SortWithMultiKeyHelper::setKeyPriority(EKeySortPriority first, EKeySortPrio
 int SortWithMultiKeyHelper::getKey(int priority, MultiKeySortObject* object) const {
     if (!object) return -1;
     switch (priority) {
-        case kKey2: return object->key2();
-        case kKey3: return object->key3();
-        case kKey4: return object->key4();
-        default: return object->key1();
+        case kKey2:
+            return object->key2();
+        case kKey3:
+            return object->key3();
+        case kKey4:
+            return object->key4();
+        default:
+            return object->key1();
     }
 }
 
@@ -52,8 +61,12 @@ void SortWithMultiKeyHelper::putSortObject(MultiKeySortObject* object) {
     if (!object) return;
     std::string text;
     switch (m_mode) {
-        case kKeySortMode0: text = " "; break;
-        case kKeySortMode1: text = ZurEvadi::stringWithFormat("%02d", get1stKey(object)); break;
+        case kKeySortMode0:
+            text = " ";
+            break;
+        case kKeySortMode1:
+            text = ZurEvadi::stringWithFormat("%02d", get1stKey(object));
+            break;
         case kKeySortMode2:
             text = ZurEvadi::stringWithFormat("%02d&%02d", get1stKey(object), get2ndKey(object));
             break;
@@ -61,14 +74,16 @@ void SortWithMultiKeyHelper::putSortObject(MultiKeySortObject* object) {
             text = ZurEvadi::stringWithFormat("%02d&%02d&%02d", get1stKey(object), get2ndKey(object),
                                               get3rdKey(object));
             break;
-        default: return;
+        default:
+            return;
     }
     Group*& group = m_groups[text];
     if (!group) group = new Group();
     group->push_back(new MultiKeySortObjectWrap(m_mode, object, this));
 }
 
-bool SortWithMultiKeyHelper::CompareSortObjectLess(const MultiKeySortObjectWrap* a, const MultiKeySortObjectWrap* b) {
+bool SortWithMultiKeyHelper::CompareSortObjectLess(const MultiKeySortObjectWrap* a,
+                                                   const MultiKeySortObjectWrap* b) {
     return a->getKey() < b->getKey();
 }
 
@@ -79,7 +94,8 @@ bool SortWithMultiKeyHelper::CompareSortObjectGreate(const MultiKeySortObjectWra
 
 void SortWithMultiKeyHelper::doSort() {
     for (auto& g : m_groups)
-        std::sort(g.second->begin(), g.second->end(), m_ascending ? CompareSortObjectLess : CompareSortObjectGreate);
+        std::sort(g.second->begin(), g.second->end(),
+                  m_ascending ? CompareSortObjectLess : CompareSortObjectGreate);
 }
 
 void SortWithMultiKeyHelper::getSortResult(std::vector<MultiKeySortObject*>& out) const {
