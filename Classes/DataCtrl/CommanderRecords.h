@@ -22,7 +22,8 @@ struct MSG_RESP_COMMANDERBASEINFO_TEMP {
     int8_t level;          // 62
     int8_t cardType;       // 63, 1..5
     uint8_t cardLevel;     // 64
-    uint8_t unknown65[2];  // 65
+    uint8_t unknown65;     // 65
+    uint8_t gemCount;      // 66
     int16_t cardExp;       // 67
     uint8_t unknown69[4];  // 69
 

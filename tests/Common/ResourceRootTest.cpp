@@ -209,13 +209,13 @@ TEST_F(ResourceRootTest, AtlasListsHoldEveryPictureTheLayoutsName) {
 TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
     const std::map<std::string, std::string> callers = {
         {"AuctionText34", "s"}, {"Boss831", "s"}, {"BuildingText28", "d"}, {"BuildingTipText9", "d"}, {"BuildLevelInfoUI10", "d"},
-        {"BuildLevelInfoUI8", "d"}, {"BuildLevelInfoUI9", "dd"}, {"ChatText27", "s"}, {"ChatText3", "d"},
+        {"BuildLevelInfoUI8", "d"}, {"BuildLevelInfoUI9", "dd"}, {"ChatText27", "s"}, {"ChooseCommanderItem_1", "d"}, {"CommanderText142", "dss"}, {"ChatText3", "d"},
         {"DailAwardBox_0", "s"}, {"DaySignBonusItem_4", "d"}, {"DaySignBonusUI_11", "s"}, {"DaySignBonusUI_12", "s"},
         {"DaySignBonusUI_13", "dd"}, {"DaySignBonusUI_14", "sss"}, {"DaySignBonusUI_6", "ss"},
         {"EmailCommonItem_3", "lll"}, {"EmailCommonItem_4", "dd"}, {"EmailCommonItem_5", "d"},
         {"FriendText38", "s"}, {"GameSettingPage_1", "ss"}, {"GameSettingPage_7", "s"}, {"GuideText50_1", "s"},
         {"ItemText10", "s"}, {"ItemText7", "s"}, {"MainUINew_Text0", "d"}, {"MallPointsText1", "d"},
-        {"NewText28", "d"}, {"NewText29", "d"}, {"PortraitChooseListPage_3", "d"}, {"RandomName", "scs"},
+        {"NewText28", "d"}, {"NewText29", "d"}, {"PortraitChooseListPage_3", "d"}, {"QuickPayText3", "d"}, {"QuickPayText4", "d"}, {"RandomName", "scs"},
         {"RegisterTips_11", "s"}, {"SBattleUIInstanceInfoBox_1", "d"}, {"SBattleUIInstanceInfoBox_2", "d"},
         {"SBuyBuildQueueBox_2", "d"}, {"SBuyResourceBox_1", "d"}, {"SCorpsStarUIItem0", "dd"},
         {"ServerName%d", "d"}, {"SItemInfoBox_10", "d"}, {"SItemInfoBox_11", "d"}, {"SItemInfoBox_12", "d"},

@@ -129,8 +129,10 @@ TEST_F(MenuUITest, TapsOpenTheirScreens) {
     EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 19);
     EXPECT_EQ(ForceUI_GetLastRequest().value, 0);
     hud->hideDialog();
-    tapButton(1);
-    EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 25);
+    tapButton(1);  // the fleet dialog on its fleet list
+    EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 15);
+    EXPECT_EQ(ForceUI_GetLastRequest().value, 1);
+    EXPECT_EQ(hud->getCurrentDialogID(), 15u);
     tapButton(2);
     EXPECT_EQ(SItemUIInfoUI::getRequestedPage(), 0);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(menu->getButton(i)->getAudioEffect(), -1);  // no click sound

@@ -77,7 +77,7 @@ class ShipTeamInfoOverviewTest : public NetBoxTest {
 protected:
     void SetUp() override {
         NetBoxTest::SetUp();
-        for (const char* f : {"card_frame_1_2.png", "card_frame_4_2.png", "card_frame_5_2.png", "Cmd30.png",
+        for (const char* f : {"mall_frame_1.png", "mall_frame_4.png", "mall_frame_5.png", "Cmd30.png",
                               "Cmd31.png", "SmallCommandDefault.png", "icon_close.png"})
             dialogtest::addFrame(f, 110, 130);
         dialogtest::addFrame("btn_green.png", 180, 56);
@@ -156,7 +156,7 @@ TEST_F(ShipTeamInfoOverviewTest, StylesSetHeightSectionsAndRows) {
     Panel* p = Panel::getInstance();
     EXPECT_FLOAT_EQ(p->getPosition().x, 40);
     EXPECT_FLOAT_EQ(p->getPosition().y, 50);
-    EXPECT_TRUE(shows(p, "2/2/1", "card_frame_4_2.png"));
+    EXPECT_TRUE(shows(p, "2/2/1", "mall_frame_4.png"));
     EXPECT_TRUE(shows(p, "2/2/1/1", "Cmd30.png"));
     EXPECT_EQ(label(p, "2/2/1/2"), "Lv.1");
     EXPECT_EQ(label(p, "2/2/1/3/1"), "1");
@@ -177,7 +177,7 @@ TEST_F(ShipTeamInfoOverviewTest, StylesSetHeightSectionsAndRows) {
     hold(none);
     Panel::show(502, Panel::kStyleFull, nullptr);
     frames(5);
-    EXPECT_TRUE(shows(p, "2/2/1", "card_frame_1_2.png"));
+    EXPECT_TRUE(shows(p, "2/2/1", "mall_frame_1.png"));
     EXPECT_TRUE(shows(p, "2/2/1/1", "SmallCommandDefault.png"));
     EXPECT_EQ(label(p, "2/2/1/2"), "Lv.10");
     EXPECT_EQ(label(p, "2/2/1/3/1"), "3");
@@ -194,7 +194,7 @@ TEST_F(ShipTeamInfoOverviewTest, StylesSetHeightSectionsAndRows) {
     hold(record(504, 31));
     Panel::show(504, Panel::kStyleFull, nullptr);
     frames(5);
-    EXPECT_TRUE(shows(p, "2/2/1", "card_frame_5_2.png"));
+    EXPECT_TRUE(shows(p, "2/2/1", "mall_frame_5.png"));
     EXPECT_TRUE(shows(p, "2/2/1/1", "Cmd31.png"));
 
     engine::Notifier::get().post("2647");

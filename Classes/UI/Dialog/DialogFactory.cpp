@@ -1,6 +1,9 @@
 #include "UI/Dialog/DialogFactory.h"
 
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/ForceUI/CommanderDetailFrame.h"
+#include "UI/ForceUI/FleetMainUI.h"
+#include "UI/ForceUI/FleetModifyPage.h"
 #include "UI/Mail/EmailListDialog.h"
 #include "UI/Main/SPlayerInfoUI.h"
 #include "UI/Main/VIPUI.h"
@@ -119,6 +122,9 @@ DialogFactory::DialogFactory() {
     setCreator(VIPUI::kDialogType, [] { return new VIPUI(); });
     setCreator(SPlayerInfoUI::kDialogType, [] { return new SPlayerInfoUI(); });
     setCreator(EmailListDialog::kDialogType, [] { return new EmailListDialog(); });
+    setCreator(FleetMainUI::kDialogType, [] { return new FleetMainUI(); });
+    setCreator(CommanderDetailFrame::kDialogType, [] { return new CommanderDetailFrame(); });
+    setCreator(FleetModifyPage::kDialogType, [] { return new FleetModifyPage(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -5,6 +5,7 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Mail/EmailCommonPageFactory.h"
 #include "UI/Main/CashButtonFactory.h"
@@ -34,7 +35,7 @@ const CustomControlRow kRows[] = {
     {"ScienceItem", nullptr},
     {"SDialogBack", &makeOf<SDialogBackFactory>},
     {"ShipChooseList", nullptr},
-    {"CommanderMetaItem", nullptr},
+    {"CommanderMetaItem", &makeOf<CommanderMetaItemFactory>},
     {"CommanderCardBuyItem", nullptr},
     {"ApronPanel", nullptr},
     {"ApronButton", nullptr},

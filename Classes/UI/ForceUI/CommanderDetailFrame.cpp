@@ -1,0 +1,5 @@
+#include "UI/ForceUI/CommanderDetailFrame.h"
+
+CommanderDetailFrame::CommanderDetailFrame() : SDialogBase(kLayout, kPriority) {}
+
+CommanderDetailFrame::~CommanderDetailFrame() = default;

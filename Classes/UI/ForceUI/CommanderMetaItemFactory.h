@@ -1,0 +1,10 @@
+// Builds the layout element "CommanderMetaItem": the commander card widget
+// at the element's priority.
+#pragma once
+
+#include "Common/CustomControlFactory.h"
+
+class CommanderMetaItemFactory : public CustomControlFactory {
+public:
+    engine::Node* createControl(int priority, AttributeMap& attributes) override;
+};

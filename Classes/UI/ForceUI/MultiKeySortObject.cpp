@@ -1,0 +1,3 @@
+#include "UI/ForceUI/MultiKeySortObject.h"
+
+MultiKeySortObject::~MultiKeySortObject() = default;
