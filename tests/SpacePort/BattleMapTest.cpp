@@ -7,7 +7,9 @@
 #include "Common/LayoutManager.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Dialog/DialogFactory.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/SpacePort/BattleScene.h"
 #include "UI/SpacePort/ReciveMsgToFile.h"
 #include "engine/TileLayer.h"
 #include "engine/TileMap.h"
@@ -309,6 +311,45 @@ TEST_F(BattleMapTest, CommanderPanelsFadeOnlyForANewFleetOrCommander) {
     map->shakeCommander();
     stepFor(1.5f);
     EXPECT_EQ(LayoutManager::GetChildByID("106/12/1", ui)->getPosition(), engine::Vec2(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleMapTest, TheCloseUpFightPostsTheSectionEndAndLeavesWithTheMap) {
+    const int kinds[][2] = {{12, 4}, {13, 8}, {14, 10}, {15, 16}, {11, 72}, {0, 72}};
+    for (const auto& k : kinds) EXPECT_EQ(BattleScene::getSrcByKind(k[0]), k[1]) << k[0];
+
+    BattleMap* map = enter(3);
+    addFleet(601, 4, 4);
+    addFleet(602, 5, 5);
+    postFleets();
+    hudtest::post(1410, section(601, 602, 0, 0, 30));
+    map->updateBattle(0);
+    ASSERT_FALSE(map->getSectionEnd());
+    FightInfoCtrl* fight = hub->GetFightInfoCtrl();
+    MSG_RESP_FIGHTSECTION* s = const_cast<MSG_RESP_FIGHTSECTION*>(map->getCurFightSection());
+    s->NeedTime = 1;
+    fight->setSectionData(s, map->getTeamByID(601), map->getTeamByID(602));
+    auto* scene45 = dynamic_cast<BattleScene*>(DialogFactory::shareFactory()->getDialog(45, true));
+    ASSERT_NE(scene45, nullptr);
+    scene45->setTeamStartPos(engine::Vec2(10, 20), engine::Vec2(30, 40));
+    scene45->setIsSwap(true);
+    hud->addChild(scene45);
+    EXPECT_EQ(scene45->getSrcTeam(), map->getTeamByID(601));
+    EXPECT_EQ(scene45->getObjStartPos(), engine::Vec2(30, 40));
+    boxplacement::expectPlaced(scene45, "BattleScene", true);
+    stepFor(1.2f);
+    EXPECT_EQ(scene45->getParent(), nullptr);
+    EXPECT_TRUE(map->getSectionEnd());  // its 2612 ended the section
+    EXPECT_EQ(map->getBattleListSize(), 0u);
+    EXPECT_EQ(fight->getSectionData(), nullptr);  // the ended section is not read again
+
+    // Shown when the map leaves: taken off with it.
+    hud->addChild(scene45);
+    leave();
+    EXPECT_EQ(scene45->getParent(), nullptr);
 }
 
 }  // namespace

@@ -130,6 +130,13 @@ void closeCloseFight() {
     }
 }
 
+// The fight controller forgets a fleet node that leaves the map.
+void forgetTeam(ShipTeam* team) {
+    if (!PlayerInfoCtrl::hasInstance()) return;
+    FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
+    if (fight->getSrcTeam() == team || fight->getObjTeam() == team) fight->setSectionData(nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 const char* const BattleMap::kObservedIds[10] = {"1317", "2603", "1336", "1416", "1417",
@@ -162,7 +169,10 @@ BattleMap::BattleMap() {
 }
 
 BattleMap::~BattleMap() {
-    for (ShipTeam* team : m_pShipTeamArray) team->release();
+    for (ShipTeam* team : m_pShipTeamArray) {
+        forgetTeam(team);
+        team->release();
+    }
     m_pShipTeamArray.clear();
     for (Kv2Build* build : m_pBuildArray) build->release();
     m_pBuildArray.clear();
@@ -295,6 +305,7 @@ void BattleMap::clearBuild() {
 void BattleMap::clearShip() {
     if (m_pShipTeamArray.empty()) return;
     for (ShipTeam* team : m_pShipTeamArray) {
+        forgetTeam(team);
         team->removeFromParentAndCleanup(true);
         team->release();
     }
@@ -302,8 +313,7 @@ void BattleMap::clearShip() {
 }
 
 void BattleMap::clearBattleMsg() {
-    for (SMessage* m : m_listBattleList) m->release();
-    m_listBattleList.clear();
+    while (!m_listBattleList.empty()) popHead();
     for (SMessage* m : m_listSaveList) m->release();
     m_listSaveList.clear();
     m_pCurFightSection = nullptr;
@@ -554,10 +564,7 @@ void BattleMap::shakeCommander() {
 }
 
 void BattleMap::skipToEnd(bool closeFight) {
-    while (m_listBattleList.size() > 1) {
-        m_listBattleList.front()->release();
-        m_listBattleList.pop_front();
-    }
+    while (m_listBattleList.size() > 1) popHead();
     m_pCurFightSection = nullptr;
     m_pMSG_RESP_FORTRESSSECTION = nullptr;
     m_attackerMisses = 0;
@@ -851,6 +858,12 @@ void BattleMap::handleFightResult(engine::Object* object) {
 
 void BattleMap::popHead() {
     if (m_listBattleList.empty()) return;
+    // The close-up fight must not keep reading a section that goes.
+    if (PlayerInfoCtrl::hasInstance()) {
+        FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
+        if (reinterpret_cast<const char*>(fight->getSectionData()) == m_listBattleList.front()->getMsgData())
+            fight->setSectionData(nullptr, nullptr, nullptr);
+    }
     m_listBattleList.front()->release();
     m_listBattleList.pop_front();
 }
@@ -1100,6 +1113,7 @@ void BattleMap::removeTeamByID(int64_t teamId) {
         if ((*it)->getTeamID() != teamId) continue;
         ShipTeam* team = *it;
         m_pShipTeamArray.erase(it);
+        forgetTeam(team);
         team->stopAllActions();
         team->removeFromParentAndCleanup(true);
         team->release();
