@@ -6,8 +6,8 @@
 #include "Common/CMButton.h"
 #include "Common/LayoutManager.h"
 #include "SpacePort/BattleMapTestSupport.h"
-#include "UI/Main/MainUICtrl.h"
 #include "UI/Dialog/DialogFactory.h"
+#include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/SpacePort/BattleScene.h"
 #include "UI/SpacePort/ReciveMsgToFile.h"
@@ -26,13 +26,19 @@ TEST_F(BattleMapTest, MapFileFollowsTheBattleTypeAndTheInstance) {
         int type;
         int instance;
         const char* file;
-    } cases[] = {{1, 7, "Map/space3.tmx"}, {1, 5, "Map/space1.tmx"}, {1, 0, "Map/space1.tmx"},
-                 {1, -3, "Map/space3.tmx"}, {1, -2147483647 - 1, "Map/space3.tmx"},
-                 {4, 7, "Map/space.tmx"},   {3, 7, "Map/space.tmx"},  {0, 2, "Map/space.tmx"}};
+    } cases[] = {{1, 7, "Map/space3.tmx"},
+                 {1, 5, "Map/space1.tmx"},
+                 {1, 0, "Map/space1.tmx"},
+                 {1, -3, "Map/space3.tmx"},
+                 {1, -2147483647 - 1, "Map/space3.tmx"},
+                 {4, 7, "Map/space.tmx"},
+                 {3, 7, "Map/space.tmx"},
+                 {0, 2, "Map/space.tmx"}};
     for (const auto& c : cases)
         EXPECT_EQ(BattleMap::mapFileFor(c.type, c.instance), c.file) << c.type << " " << c.instance;
-    const int sounds[][2] = {{1, 8}, {2, 8}, {20, 8}, {4, 12}, {68, 12}, {6, 18}, {7, 34}, {8, 22}, {10, 24},
-                             {12, 28}, {16, 35}, {19, 36}, {21, 40}, {23, 40}, {3, -1}, {0, -1}, {72, -1}};
+    const int sounds[][2] = {{1, 8},   {2, 8},   {20, 8},  {4, 12},  {68, 12}, {6, 18},
+                             {7, 34},  {8, 22},  {10, 24}, {12, 28}, {16, 35}, {19, 36},
+                             {21, 40}, {23, 40}, {3, -1},  {0, -1},  {72, -1}};
     for (const auto& s : sounds) EXPECT_EQ(BattleMap::getAudoiEffect(s[0]), s[1]) << s[0];
 }
 

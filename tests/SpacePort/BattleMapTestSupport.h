@@ -36,8 +36,8 @@ const std::string kAssets = std::string(VOSTREL_FIXTURES) + "/../../assets/";
 
 inline void addAtlasFrames() {
     engine::Files& files = engine::Files::get();
-    for (const char* list : {"UIImg/UI.plist", "UIImg/UI2.plist", "UIImg/UI3.plist", "UIImg/UI4.plist",
-                             "UIImg/icon1.plist"}) {
+    for (const char* list :
+         {"UIImg/UI.plist", "UIImg/UI2.plist", "UIImg/UI3.plist", "UIImg/UI4.plist", "UIImg/icon1.plist"}) {
         engine::ObjectDict* dict = files.readDictionary(kRoot + list);
         ASSERT_NE(dict, nullptr) << list;
         const engine::FrameStore::Parsed parsed =
@@ -82,8 +82,10 @@ class BattleMapTest : public hudtest::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        std::map<std::string, std::string> over = packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/battle/pack");
-        over["xml/base/Building.xml"] = packfixture::readFile(kAssets + "xml/base/Building.xml");  // not the HUD pack's
+        std::map<std::string, std::string> over =
+            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/battle/pack");
+        over["xml/base/Building.xml"] =
+            packfixture::readFile(kAssets + "xml/base/Building.xml");  // not the HUD pack's
         installPack(over);
         engine::Files& files = engine::Files::get();
         files.setSearchPaths({files.writablePath(), kRoot, std::string(VOSTREL_FIXTURES) + "/dialog/"});

@@ -152,7 +152,8 @@ TEST_F(BattleQueueTest, ABuildingAttackerPlaysAndAMissingAttackerIsDroppedOnTheT
     EXPECT_EQ(map->addBuild(3), tower);
     Kv2Build* station = map->getBuildByID(4);
     ASSERT_NE(station, nullptr);
-    EXPECT_EQ(station->getPosition(), ZurEvadi::convertGridToRhombus(engine::Vec2(6, 7)) + engine::Vec2(0, 50));
+    EXPECT_EQ(station->getPosition(),
+              ZurEvadi::convertGridToRhombus(engine::Vec2(6, 7)) + engine::Vec2(0, 50));
 
     // The tower (index 3 in the low 32 bits) fires at a fleet and is destroyed.
     hudtest::post(1410, section((int64_t(7) << 32) | 3, 601, 2, 2, 1));
@@ -275,7 +276,7 @@ TEST_F(BattleQueueTest, FleetSidesFollowTheBattleType) {
         int type;
         int side;
         ShipTeam::TeamColor color;
-    } cases[] = {{3, 1, ShipTeam::kOwnSide},  {3, 2, ShipTeam::kOwnSide},  {3, 3, ShipTeam::kOtherSide},
+    } cases[] = {{3, 1, ShipTeam::kOwnSide},   {3, 2, ShipTeam::kOwnSide}, {3, 3, ShipTeam::kOtherSide},
                  {2, 1, ShipTeam::kOtherSide}, {2, 0, ShipTeam::kOwnSide}, {1, 2, ShipTeam::kOwnSide}};
     for (const auto& c : cases) {
         BattleMap* map = enter(c.type);

@@ -134,7 +134,8 @@ void closeCloseFight() {
 void forgetTeam(ShipTeam* team) {
     if (!PlayerInfoCtrl::hasInstance()) return;
     FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
-    if (fight->getSrcTeam() == team || fight->getObjTeam() == team) fight->setSectionData(nullptr, nullptr, nullptr);
+    if (fight->getSrcTeam() == team || fight->getObjTeam() == team)
+        fight->setSectionData(nullptr, nullptr, nullptr);
 }
 
 }  // namespace
@@ -188,13 +189,15 @@ bool BattleMap::init() {
     initMapWithMaxMinScale(0.5f, 1.0f);
     map->setScale(kMapScale);
     const engine::Size2 size = map->getContentSize();
-    if (SpaceDynamicBg* bg = SpaceDynamicBg::create(static_cast<int>(size.width), static_cast<int>(size.height))) {
+    if (SpaceDynamicBg* bg =
+            SpaceDynamicBg::create(static_cast<int>(size.width), static_cast<int>(size.height))) {
         bg->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         bg->setPosition(engine::Vec2(size.width / 2, size.height / 2));
         map->addChild(bg, -1);
     }
     const engine::Size2 win = engine::Stage::get().winSize();
-    map->setPosition(engine::Vec2(-size.width * 0.5f + 0.67f * win.width, -size.height * 0.5f + 0.6f * win.height));
+    map->setPosition(
+        engine::Vec2(-size.width * 0.5f + 0.67f * win.width, -size.height * 0.5f + 0.6f * win.height));
     m_nTileHeight = 100;
     m_nTileWidth = 200;
     m_bQuickFight = false;
@@ -257,7 +260,8 @@ void BattleMap::onExit() {
     if (guideTaskId() != 2001 && MainUICtrl::hasInstance())
         MainUICtrl::shareMainUICtrl()->setUIMode(otherPlanet() ? 5 : 0);
     const bool leftMidFight = !m_listBattleList.empty();
-    if (m_eBattleType == kBattleSpacePort || m_eBattleType == kBattlePVP || m_eBattleType == kBattleAlliancePlanet) {
+    if (m_eBattleType == kBattleSpacePort || m_eBattleType == kBattlePVP ||
+        m_eBattleType == kBattleAlliancePlanet) {
         if (leftMidFight) net->sendMsgWithMsgId(1100);
     } else {
         net->sendMsgWithMsgId(1100);
@@ -323,17 +327,33 @@ void BattleMap::clearBattleMsg() {
 
 int BattleMap::getAudoiEffect(int animId) {
     switch (animId) {
-        case 1: case 2: case 20: return 8;
-        case 4: case 68: return 12;
-        case 6: return 18;
-        case 7: return 34;
-        case 8: return 22;
-        case 10: return 24;
-        case 12: return 28;
-        case 16: return 35;
-        case 19: return 36;
-        case 21: case 22: case 23: return 40;
-        default: return -1;
+        case 1:
+        case 2:
+        case 20:
+            return 8;
+        case 4:
+        case 68:
+            return 12;
+        case 6:
+            return 18;
+        case 7:
+            return 34;
+        case 8:
+            return 22;
+        case 10:
+            return 24;
+        case 12:
+            return 28;
+        case 16:
+            return 35;
+        case 19:
+            return 36;
+        case 21:
+        case 22:
+        case 23:
+            return 40;
+        default:
+            return -1;
     }
 }
 
@@ -402,7 +422,8 @@ void BattleMap::UpdateMapBg() {
         for (const auto& g : kGates) {
             engine::Sprite* tile = m_pStarGateLayer->tileAt(g[0], g[1]);
             if (tile == nullptr) continue;
-            engine::Node* effect = LayoutManager::shareLayoutManager()->LoadFromFile(kStarGateEffect, 0, nullptr);
+            engine::Node* effect =
+                LayoutManager::shareLayoutManager()->LoadFromFile(kStarGateEffect, 0, nullptr);
             if (effect == nullptr) continue;
             effect->setPosition(tile->getPosition());
             gates->addChild(effect);
@@ -440,7 +461,8 @@ void BattleMap::UpdateBattleMapUI() {
             const char* path;
             int tag;
             CMButton** out;
-        } buttons[] = {{"6", kGridTag, &m_pGridButton}, {"200/103", kSkipTag, &m_pSkipButton},
+        } buttons[] = {{"6", kGridTag, &m_pGridButton},
+                       {"200/103", kSkipTag, &m_pSkipButton},
                        {"200/104", kSpeedTag, &m_pSpeedButton}};
         for (const auto& b : buttons) {
             *b.out = dynamic_cast<CMButton*>(ui(b.path));
@@ -509,7 +531,8 @@ void BattleMap::fillCommanderPanel(ShipTeam* team, bool left) {
     if (cardId >= 0) {
         SourceCtrl* source = SourceCtrl::shareSourceCtrl();
         const std::string type = source->FindAttribute(StaticTableSlot::Commander, 0, cardId, "Type");
-        image = std::string(source->FindAttribute(StaticTableSlot::Commander, 0, cardId, "ImageFileName")) + ".png";
+        image = std::string(source->FindAttribute(StaticTableSlot::Commander, 0, cardId, "ImageFileName")) +
+                ".png";
         setFrame(ui(left ? "106/12/2" : "107/12/2"), "battle_cmndtype" + type + ".png");
         setLabel(ui(left ? "106/12/3" : "107/12/3"), CCLocalizedString(("BattleMap_" + type).c_str()));
         setLabel(cmdName, source->FindAttribute(StaticTableSlot::Commander, 0, cardId, "Name"));
@@ -530,13 +553,15 @@ void BattleMap::sceneMode(bool hide) {
     if (hide) {
         if (m_pLeftTitle) m_pLeftTitle->runAction(engine::ActionFadeOut::create(0.2f));
         if (m_pLeftCmndBg)
-            m_pLeftCmndBg->runAction(engine::ActionMoveTo::create(0.2f, engine::Vec2(m_ptLeftCmndBgPos.x, top)));
+            m_pLeftCmndBg->runAction(
+                engine::ActionMoveTo::create(0.2f, engine::Vec2(m_ptLeftCmndBgPos.x, top)));
         if (m_pRightTitle) m_pRightTitle->runAction(engine::ActionFadeOut::create(0.2f));
         if (m_pRightCmndBg)
-            m_pRightCmndBg->runAction(engine::ActionMoveTo::create(0.2f, engine::Vec2(m_ptRightCmndBgPos.x, top)));
+            m_pRightCmndBg->runAction(
+                engine::ActionMoveTo::create(0.2f, engine::Vec2(m_ptRightCmndBgPos.x, top)));
         if (m_pTargetCircle)
-            m_pTargetCircle->runAction(
-                engine::ActionSequence::create({engine::ActionDelay::create(0.1f), engine::ActionHide::create()}));
+            m_pTargetCircle->runAction(engine::ActionSequence::create(
+                {engine::ActionDelay::create(0.1f), engine::ActionHide::create()}));
         if (m_pGridButton) m_pGridButton->setVisible(false);
         m_bSceneHidden = true;
         return;
@@ -560,7 +585,8 @@ void BattleMap::shakeCommander() {
     const engine::Vec2 home = m_bLeftHit ? m_ptLeftHeadPos : m_ptRightHeadPos;
     head->runAction(engine::ActionSequence::create(
         {SShake::create(0.4f, 5.0f), SShake::create(0.8f, 2.0f), engine::ActionPlace::create(home)}));
-    if (BaseAnimate* anim = ZurEvadi::animateAtNodeRepeat(66, head, engine::Vec2(64, 64), 3)) anim->setScale(2.0f);
+    if (BaseAnimate* anim = ZurEvadi::animateAtNodeRepeat(66, head, engine::Vec2(64, 64), 3))
+        anim->setScale(2.0f);
 }
 
 void BattleMap::skipToEnd(bool closeFight) {
@@ -595,7 +621,8 @@ void BattleMap::buttonCallback(engine::Node* sender, void*) {
                     SCommonMsgBox::getSingleton()->showMsgBox(
                         2, CCLocalizedString("BattleTitl3"), CCLocalizedString("BattleText3"), this,
                         ENGINE_CALLND(BattleMap::confirmReturnHome), 1, engine::Color3B(255, 255, 255),
-                        CCLocalizedString("CommonMsgBox_Cancel"), CCLocalizedString("CommonMsgBox_Confirm"), false);
+                        CCLocalizedString("CommonMsgBox_Cancel"), CCLocalizedString("CommonMsgBox_Confirm"),
+                        false);
                 }
             } else if (m_eBattleType != kBattleReplay && m_eBattleType != kBattleSpacePort) {
                 skipToEnd(false);
@@ -610,8 +637,8 @@ void BattleMap::buttonCallback(engine::Node* sender, void*) {
             int rate = m_nSpeedRate + 1;
             static int s_neededLevel = -1;
             if (s_neededLevel < 0)
-                s_neededLevel = std::atoi(
-                    SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, 4, 0, "Acce3PlayerLevel"));
+                s_neededLevel = std::atoi(SourceCtrl::shareSourceCtrl()->FindAttribute(
+                    StaticTableSlot::SysParam, 4, 0, "Acce3PlayerLevel"));
             const int level = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo()->level + 1;
             if (level < s_neededLevel) {
                 if (rate >= 3) {
@@ -689,7 +716,8 @@ void BattleMap::handleJumpCompleteCreateShipTeam(engine::Object* object) {
     SMessage* copy = copyOf(object, "handleJumpCompleteCreateShipTeam");
     if (copy == nullptr) return;
     if (copy->GetMsgLength() < 12 + static_cast<int>(sizeof(MSG_RESP_GALAXYSHIP_TEMP))) {
-        engine::Log::print("BattleMap::handleJumpCompleteCreateShipTeam() short record %d", copy->GetMsgLength());
+        engine::Log::print("BattleMap::handleJumpCompleteCreateShipTeam() short record %d",
+                           copy->GetMsgLength());
     } else {
         PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
         GalaxyMapCtrl* galaxy = GalaxyMapCtrl::shareGalaxyMapCtrl();
@@ -719,7 +747,8 @@ void BattleMap::handleGalaxyShip(engine::Object* object) {
     SMessage* copy = copyOf(object, "handleGalaxyShip");
     clearShip();
     m_bSectionEnd = true;
-    ShipInfoCtrl::FleetMap& fleets = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetGlaxyShipInfo();
+    ShipInfoCtrl::FleetMap& fleets =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetGlaxyShipInfo();
     for (auto& entry : fleets)
         if (ShipTeam* team = ShipTeam::createWithData(&entry.second)) placeTeam(team, true);
     engine::Log::print("%s end", "handleGalaxyShip");
@@ -733,7 +762,8 @@ void BattleMap::handleFightInitShipTeam(engine::Object* object) {
     SMessage* copy = copyOf(object, "handleFightInitShipTeam");
     if (copy == nullptr) return;
     int count = fieldAt<int32_t>(copy, 12, 0);
-    const int held = copy->GetMsgLength() < kFightTeamAt ? 0 : (copy->GetMsgLength() - kFightTeamAt) / kFightTeamSize;
+    const int held =
+        copy->GetMsgLength() < kFightTeamAt ? 0 : (copy->GetMsgLength() - kFightTeamAt) / kFightTeamSize;
     const int wanted = count;
     if (count < 0) count = 0;
     if (count > kMaxFightTeams) count = kMaxFightTeams;
@@ -781,11 +811,13 @@ void BattleMap::handleFightInitBuild(engine::Object* object) {
     SMessage* copy = copyOf(object, "handleFightInitBuild");
     if (copy == nullptr) return;
     int count = fieldAt<uint16_t>(copy, 12, 0);
-    const int held = copy->GetMsgLength() < kFightBuildAt ? 0 : (copy->GetMsgLength() - kFightBuildAt) / kFightBuildSize;
+    const int held =
+        copy->GetMsgLength() < kFightBuildAt ? 0 : (copy->GetMsgLength() - kFightBuildAt) / kFightBuildSize;
     const int wanted = count;
     if (count > kMaxFightBuilds) count = kMaxFightBuilds;
     if (count > held) count = held;
-    if (count != wanted) engine::Log::print("BattleMap::handleFightInitBuild() count %d clamped to %d", wanted, count);
+    if (count != wanted)
+        engine::Log::print("BattleMap::handleFightInitBuild() count %d clamped to %d", wanted, count);
     for (int i = 0; i < count; ++i) {
         MSG_RESP_FIGHTINIT_BUILD_TEMP entry;
         std::memcpy(&entry, copy->getMsgData() + kFightBuildAt + i * kFightBuildSize, sizeof(entry));
@@ -797,9 +829,11 @@ void BattleMap::handleFightInitBuild(engine::Object* object) {
 
 Kv2Build* BattleMap::addBuild(int index) {
     if (Kv2Build* found = getBuildByID(index)) return found;
-    MSG_RESP_BUILDINFO_TEMP* entry = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->GetBulidInfoInfoByID(index);
+    MSG_RESP_BUILDINFO_TEMP* entry =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->GetBulidInfoInfoByID(index);
     if (entry == nullptr) return nullptr;
-    const std::string cls = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, entry->type, "BuildingClass");
+    const std::string cls =
+        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, entry->type, "BuildingClass");
     if (cls != "1") return nullptr;
     const int x = entry->x > 24 ? 12 : entry->x;
     const int y = entry->y > 24 ? 12 : entry->y;
@@ -808,7 +842,8 @@ Kv2Build* BattleMap::addBuild(int index) {
     build->setAnchorPoint(engine::Vec2(0, 0));
     build->retain();
     m_pBuildArray.push_back(build);
-    if (engine::Node* map = getMap()) map->addChild(build, static_cast<int>(10000 - build->getPosition().y + 1));
+    if (engine::Node* map = getMap())
+        map->addChild(build, static_cast<int>(10000 - build->getPosition().y + 1));
     if (entry->type == 13)
         build->setPosition(build->getPosition() + engine::Vec2(0, static_cast<float>(m_nTileHeight / 2)));
     return build;
@@ -889,10 +924,10 @@ void BattleMap::updateBattle(float) {
             const int remaining = (m_eBattleType == kBattleLeague ? 15 : 10) - m_nElapsedSeconds;
             if (m_pSkipButton) {
                 const char* text = CCLocalizedString("SBattleMapUI_7");
-                m_pSkipButton->setText(remaining <= 0
-                                           ? text
-                                           : ZurEvadi::stringWithFormat("%s %d:%d", text, remaining / 60, remaining % 60)
-                                                 .c_str());
+                m_pSkipButton->setText(remaining <= 0 ? text
+                                                      : ZurEvadi::stringWithFormat(
+                                                            "%s %d:%d", text, remaining / 60, remaining % 60)
+                                                            .c_str());
             }
         }
         ++m_countdownTicks;
@@ -903,7 +938,8 @@ void BattleMap::updateBattle(float) {
     switch (head->GetMsgIDInt()) {
         case MSG_RESP_FIGHTSECTION::kId: {
             engine::Log::print("_MSG_RESP_FIGHTSECTION Section");
-            const MSG_RESP_FIGHTSECTION* section = MSG_RESP_FIGHTSECTION::fromData(head->getMsgData(), head->GetMsgLength());
+            const MSG_RESP_FIGHTSECTION* section =
+                MSG_RESP_FIGHTSECTION::fromData(head->getMsgData(), head->GetMsgLength());
             if (section == nullptr) {
                 popHead();
                 return;
@@ -918,8 +954,9 @@ void BattleMap::updateBattle(float) {
             setRoundText(section->Bout + 1);
             hideCommanderPanels();
             const bool attackerThere =
-                section->BothStatus == 2 ? getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(section->SrcTeamID)) != nullptr
-                                         : getTeamByID(section->SrcTeamID) != nullptr;
+                section->BothStatus == 2
+                    ? getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(section->SrcTeamID)) != nullptr
+                    : getTeamByID(section->SrcTeamID) != nullptr;
             ++m_nSectionCount;
             if (attackerThere) {
                 m_attackerMisses = 0;
@@ -927,7 +964,8 @@ void BattleMap::updateBattle(float) {
                 runFightSection();
                 return;
             }
-            engine::Log::print("updateBattle() Error! , teamID = %lld", static_cast<long long>(section->SrcTeamID));
+            engine::Log::print("updateBattle() Error! , teamID = %lld",
+                               static_cast<long long>(section->SrcTeamID));
             if (++m_attackerMisses >= kMaxAttackerMisses) {
                 engine::Log::print("updateBattle() section dropped after %d ticks", m_attackerMisses);
                 m_attackerMisses = 0;
@@ -939,7 +977,8 @@ void BattleMap::updateBattle(float) {
         }
         case MSG_RESP_FIGHTBOUTBEG::kId: {
             if (SEctypePlotUI::isShow()) return;
-            const MSG_RESP_FIGHTBOUTBEG* bout = MSG_RESP_FIGHTBOUTBEG::fromData(head->getMsgData(), head->GetMsgLength());
+            const MSG_RESP_FIGHTBOUTBEG* bout =
+                MSG_RESP_FIGHTBOUTBEG::fromData(head->getMsgData(), head->GetMsgLength());
             if (bout == nullptr) {
                 popHead();
                 return;
@@ -949,11 +988,13 @@ void BattleMap::updateBattle(float) {
                 guide()->showDelay(0);
                 return;
             }
-            engine::Log::print("--------------------------------Round:%d------------------------------------", bout->Bout);
+            engine::Log::print("--------------------------------Round:%d------------------------------------",
+                               bout->Bout);
             setRoundText(bout->Bout + 1);
             popHead();
             engine::Log::print("%s, _MSG_RESP_FIGHTBOUTBEG end", "updateBattle");
-            engine::Log::print("%s, m_listBattleList.size() = %d", "updateBattle", static_cast<int>(m_listBattleList.size()));
+            engine::Log::print("%s, m_listBattleList.size() = %d", "updateBattle",
+                               static_cast<int>(m_listBattleList.size()));
             return;
         }
         case kResultId: {
@@ -998,7 +1039,8 @@ void BattleMap::handleSectionEnd(engine::Object*) {
         m_pTargetCircle->removeFromParentAndCleanup(true);
         m_pTargetCircle = nullptr;
     }
-    if (m_listBattleList.empty() || (m_pCurFightSection == nullptr && m_pMSG_RESP_FORTRESSSECTION == nullptr)) return;
+    if (m_listBattleList.empty() || (m_pCurFightSection == nullptr && m_pMSG_RESP_FORTRESSSECTION == nullptr))
+        return;
     engine::Log::print("BattleMap::handleSectionEnd()");
     if (const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection) {
         const int targetBuild = MSG_RESP_FIGHTSECTION::buildingIndex(s->ObjTeamID);
@@ -1062,7 +1104,8 @@ void BattleMap::pushBackTarget() {
         engine::Log::print("BattleMap::handleSectionEnd() Error! push-back direction = %d", s->SrcDirection);
         return;
     }
-    const engine::Vec2 offset(static_cast<float>(dir->dx * s->RepelSteps), static_cast<float>(dir->dy * s->RepelSteps));
+    const engine::Vec2 offset(static_cast<float>(dir->dx * s->RepelSteps),
+                              static_cast<float>(dir->dy * s->RepelSteps));
     target->runAction(engine::ActionEase::easeOut(engine::ActionMoveBy::create(0.5f, offset), 2.0f));
     m_fSectionEndDelay = 0.5f;
     m_bSectionEnd = false;
@@ -1071,9 +1114,9 @@ void BattleMap::pushBackTarget() {
 
 void BattleMap::updateSpeedRate(int rate) {
     if (m_pSpeedButton)
-        m_pSpeedButton->setText(
-            (std::string(CCLocalizedString("SBattleMapUI_5")) + ZurEvadi::stringWithFormat("x%d", m_bCountDown ? rate : 1))
-                .c_str());
+        m_pSpeedButton->setText((std::string(CCLocalizedString("SBattleMapUI_5")) +
+                                 ZurEvadi::stringWithFormat("x%d", m_bCountDown ? rate : 1))
+                                    .c_str());
     m_nSpeedRate = rate;
     switch (rate) {
         case 1:
@@ -1139,7 +1182,8 @@ void BattleMap::removeBuildByID(int index) {
 void BattleMap::runFightSection() {
     const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
     if (s == nullptr) return;
-    if (ShipTeam* src = s->BothStatus == 2 ? nullptr : getTeamByID(s->SrcTeamID)) updateLeftCommanderInfo(src);
+    if (ShipTeam* src = s->BothStatus == 2 ? nullptr : getTeamByID(s->SrcTeamID))
+        updateLeftCommanderInfo(src);
     updateRightCommanderInfo(s->BothStatus == 0 && s->hasTarget() ? getTeamByID(s->ObjTeamID) : nullptr);
     m_fSectionEndDelay = m_fSectionTime > 0.f ? m_fSectionTime : kPumpInterval;
     scheduleOnce(ENGINE_TIMER(BattleMap::delaySendSectionEnd), m_fSectionEndDelay);

@@ -226,20 +226,16 @@ private:
     bool m_bBattlePause = false;
     int m_nInstanceID = 0;
     bool m_bQuickFight = false;
-    const MSG_RESP_FIGHTSECTION* m_pCurFightSection = nullptr;        // in the head record
+    const MSG_RESP_FIGHTSECTION* m_pCurFightSection = nullptr;              // in the head record
     const MSG_RESP_FORTRESSSECTION* m_pMSG_RESP_FORTRESSSECTION = nullptr;  // in the head record
-    std::vector<ShipTeam*> m_pShipTeamArray;  // one reference each
-    std::vector<Kv2Build*> m_pBuildArray;     // one reference each
-    std::list<SMessage*> m_listBattleList;    // one reference each
-    std::list<SMessage*> m_listSaveList;      // one reference each
+    std::vector<ShipTeam*> m_pShipTeamArray;                                // one reference each
+    std::vector<Kv2Build*> m_pBuildArray;                                   // one reference each
+    std::list<SMessage*> m_listBattleList;                                  // one reference each
+    std::list<SMessage*> m_listSaveList;                                    // one reference each
     bool m_bSectionEnd = true;
-    int m_nDelaySoundID = -1;
     engine::Node* m_pTargetCircle = nullptr;  // of the map node
     int m_nTargetAnimMode = 0;
     float m_fSectionEndDelay = 0.f;
-    float m_fEndureDelay = 0.f;
-    engine::Node* m_pEndureBar = nullptr;
-    engine::Node* m_pEndureNode = nullptr;
     engine::Node* m_pEffectLayer = nullptr;  // of the map node
     engine::Node* m_pBattleUI = nullptr;     // of the view
     engine::LabelTTF* m_pRoundLabel = nullptr;
@@ -274,7 +270,6 @@ private:
     engine::TileLayer* m_pGridLayer = nullptr;
     engine::TileMap* m_pTiledMap = nullptr;  // of the map node
     int m_nSectionCount = 0;
-    engine::Vec2 m_ptEndurePos;
     int64_t m_llReplayFightID = -1;
     std::string m_strLastBattlePath;
     int m_nSaveCount = 0;

@@ -15,11 +15,16 @@ void BattleScene::registerCreator() {
 
 int BattleScene::getSrcByKind(int kind) {
     switch (kind) {
-        case 12: return 4;
-        case 13: return 8;
-        case 14: return 10;
-        case 15: return 16;
-        default: return 72;
+        case 12:
+            return 4;
+        case 13:
+            return 8;
+        case 14:
+            return 10;
+        case 15:
+            return 16;
+        default:
+            return 72;
     }
 }
 
@@ -37,7 +42,8 @@ void BattleScene::onEnter() {
     m_src = fight->getSrcTeam();
     m_obj = fight->getObjTeam();
     const bool quick = BattleMap::hasInstance() && BattleMap::sharedBattleMap()->getQuickFight();
-    const float seconds = quick ? 0.1f : std::max(0.5f, m_section ? static_cast<float>(m_section->NeedTime) : 0.f);
+    const float seconds =
+        quick ? 0.1f : std::max(0.5f, m_section ? static_cast<float>(m_section->NeedTime) : 0.f);
     scheduleOnce(ENGINE_TIMER(BattleScene::fightOver), seconds);
 }
 
