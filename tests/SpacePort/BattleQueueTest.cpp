@@ -3,8 +3,11 @@
 // rules, and a fight sent by the devserver.
 #include <gtest/gtest.h>
 
+#include "Common/CMButton.h"
+#include "Common/LayoutManager.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/Home/Kv2Build.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "support/GameServerSession.h"
 
@@ -285,7 +288,9 @@ TEST_F(BattleQueueTest, FleetSidesFollowTheBattleType) {
         hudtest::post(1416, hudtest::Rec(1416, 16 + 448).i32(12, 1).i64(16 + 136, 801).b);
         ASSERT_NE(map->getTeamByID(801), nullptr);
         EXPECT_EQ(map->getTeamByID(801)->getTeamColor(), c.color) << c.type << " " << c.side;
-        if (c.side == 2) EXPECT_TRUE(map->getUseInstanceSides());
+        if (c.side == 2) {
+            EXPECT_TRUE(map->getUseInstanceSides());
+        }
         leave();
     }
     // An alliance planet: the own side is the player's alliance.
@@ -343,6 +348,79 @@ TEST_F(BattleQueueTest, AnInstanceFightFromTheDevserverOpensTheReportAndLeavingR
     }
     EXPECT_LT(at1437, at1100);
     session.disconnect();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleQueueTest, JumpedInFleetsAndAStoredBuildingListReachTheMap) {
+    hub->getPlayerRoleInfo()->homeId = 4242;
+    auto created = [](int64_t galaxy, int64_t fleet) {
+        hudtest::Rec r(1317, 12 + 50);
+        r.i64(4, galaxy).i64(12, fleet).put(12 + 39, 3, 1).put(12 + 40, 4, 1);
+        return r.b;
+    };
+    BattleMap* map = enter(3);  // not a space-port fight: ignored
+    hudtest::post(1317, created(4242, 901));
+    EXPECT_TRUE(map->getShipTeams().empty());
+    leave();
+
+    map = enter(2);
+    hudtest::post(1317, created(4242, 901));
+    hudtest::post(1317, created(77, 902));                       // another galaxy
+    hudtest::post(1317, hudtest::Rec(1317, 20).i64(4, 4242).b);  // short
+    ASSERT_EQ(map->getShipTeams().size(), 1u);
+    ShipTeam* team = map->getTeamByID(901);
+    ASSERT_NE(team, nullptr);
+    EXPECT_FALSE(team->isBreathing());
+    EXPECT_EQ(team->getPosition(), ZurEvadi::convertGridToRhombus(engine::Vec2(3, 4)));
+
+    // The building list stored again: the queue and the buildings go.
+    setBuildings({building(3, 16, 2, 2)});
+    hudtest::post(1417, fightBuilds({{3, 10}}));
+    map->setBattlePause(true);
+    hudtest::post(1410, section(901, -1));
+    ASSERT_EQ(map->getBuilds().size(), 1u);
+    hudtest::post(2603, {});
+    EXPECT_TRUE(map->getBuilds().empty());
+    EXPECT_EQ(map->getBattleListSize(), 0u);
+    EXPECT_TRUE(map->getSectionEnd());
+}
+
+TEST_F(BattleQueueTest, ABuildingTargetFillsTheRightPanel) {
+    setBuildings({building(4, 13, 6, 7)});
+    BattleMap* map = fight(2);
+    hudtest::post(1417, fightBuilds({{4, 500}}));
+    Kv2Build* station = map->getBuildByID(4);
+    ASSERT_NE(station, nullptr);
+    hudtest::post(1410, section(601, (int64_t(9) << 32) | 4, 1, 1, 1));
+    pump();
+    ASSERT_FALSE(map->getSectionEnd());
+    auto* name = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("25", map->getBattleUI()));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), station->getName());
+    EXPECT_FALSE(map->GetRightCmndBg()->isVisible());
+    EXPECT_TRUE(map->GetLeftCmndBg()->isVisible());
+    stepFor(1.5f);
+    EXPECT_EQ(map->getBuildByID(4), nullptr);  // destroyed
+}
+
+TEST_F(BattleQueueTest, TheCountdownRunsFromTenOrFromFifteenForALeague) {
+    const struct {
+        int type;
+        const char* afterOne;
+    } cases[] = {{3, "Skip 0:9"}, {1, "Skip 0:9"}, {4, "Skip 0:14"}};
+    for (const auto& c : cases) {
+        BattleMap* map = enter(c.type);
+        stepFor(1.5f);
+        EXPECT_EQ(map->getSkipButton()->getText(), c.afterOne) << c.type;
+        leave();
+        BattleMap::releaseBattleMap();  // the tick count lives with the view
+    }
+    BattleMap* map = enter(3);
+    stepFor(11.f);
+    EXPECT_EQ(map->getSkipButton()->getText(), "Skip");
 }
 
 }  // namespace
