@@ -210,6 +210,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
     const std::map<std::string, std::string> callers = {
         {"AuctionText34", "s"}, {"Boss831", "s"}, {"BuildingText28", "d"}, {"BuildingTipText9", "d"}, {"BuildLevelInfoUI10", "d"},
         {"BuildLevelInfoUI8", "d"}, {"BuildLevelInfoUI9", "dd"}, {"ChatText27", "s"}, {"ChooseCommanderItem_1", "d"}, {"CommanderText142", "dss"}, {"ChatText3", "d"},
+        {"AuctionText34", "s"}, {"BattleMapText1", "d"}, {"BattleMapText2", "d"}, {"Boss831", "s"}, {"BuildingText28", "d"}, {"BuildingTipText9", "d"}, {"BuildLevelInfoUI10", "d"},
+        {"BuildLevelInfoUI8", "d"}, {"BuildLevelInfoUI9", "dd"}, {"ChatText27", "s"}, {"ChatText3", "d"},
         {"DailAwardBox_0", "s"}, {"DaySignBonusItem_4", "d"}, {"DaySignBonusUI_11", "s"}, {"DaySignBonusUI_12", "s"},
         {"DaySignBonusUI_13", "dd"}, {"DaySignBonusUI_14", "sss"}, {"DaySignBonusUI_6", "ss"},
         {"EmailCommonItem_3", "lll"}, {"EmailCommonItem_4", "dd"}, {"EmailCommonItem_5", "d"},

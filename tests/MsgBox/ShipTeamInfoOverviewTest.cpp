@@ -278,9 +278,11 @@ TEST_F(ShipTeamInfoOverviewTest, TouchOutsideHidesThePanelAndReachesTheMap) {
     // The detail button takes its own touch: the panel hides and the fleet opens from the battle map.
     BattleMap* battle = BattleMap::sharedBattleMap();
     scene->addChild(battle);
-    MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP fight;
-    fight.fleetId = 601;
-    battle->addChild(ShipTeam::create(fight));
+    MSG_RESP_GALAXYSHIP_TEMP onMap;
+    onMap.fleetId = 601;
+    ships()->GetGlaxyShipInfo()["601"] = onMap;
+    engine::Notifier::get().post("1336", SMessage::createWithData(1336, nullptr, 0));
+    ASSERT_NE(battle->getTeamByID(601), nullptr);
     frames(2);
     ASSERT_NE(p->getDetailButton(), nullptr);
     ASSERT_TRUE(tapNode(p->getDetailButton()));

@@ -1,10 +1,149 @@
 #include "UI/SpacePort/BattleMap.h"
 
+#include <cstring>
+#include <new>
+
+#include "Common/Alert.h"
+#include "Common/BaseAnimate.h"
+#include "Common/CMButton.h"
+#include "Common/LayoutManager.h"
+#include "Common/LocalizedString.h"
+#include "Common/SMessage.h"
+#include "Common/SShake.h"
+#include "Common/ZurEvadi.h"
+#include "DataCtrl/BuildInfoCtrl.h"
+#include "DataCtrl/FightRecords.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Battle/SEctypePlotUI.h"
+#include "UI/Dialog/DialogFactory.h"
+#include "UI/Dialog/SDialogBase.h"
+#include "UI/Home/Kv2Build.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/ShipTeamInfoOverview.h"
+#include "UI/Portrait/Portrait.h"
+#include "UI/SpacePort/BattleReport.h"
+#include "UI/SpacePort/BattleScene.h"
+#include "UI/SpacePort/ReciveMsgToFile.h"
 #include "UI/SpacePort/ShipTeam.h"
+#include "UI/SpacePort/SpaceDynamicBg.h"
+#include "UI/SpacePort/SpacePortFleetMenu.h"
+#include "UI/TaskUI/STaskGuideUI.h"
+#include "engine/ActionDelay.h"
+#include "engine/ActionEase.h"
+#include "engine/ActionFadeIn.h"
+#include "engine/ActionFadeOut.h"
+#include "engine/ActionHide.h"
+#include "engine/ActionMoveBy.h"
+#include "engine/ActionMoveTo.h"
+#include "engine/ActionPlace.h"
+#include "engine/ActionSequence.h"
+#include "engine/Files.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Notifier.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
+#include "engine/TileLayer.h"
+#include "engine/TileMap.h"
+#include "engine/Touch.h"
 
 namespace {
+
 BattleMap* s_map = nullptr;
+
+constexpr int kSkipTag = 12;
+constexpr int kGridTag = 13;
+constexpr int kSpeedTag = 11;
+constexpr int kBattleMusic = 2;
+constexpr float kToastSeconds = 3.5f;
+constexpr int kMaxFightTeams = 100;   // fleets one set-up record may name
+constexpr int kMaxFightBuilds = 200;  // as many as a planet's building list
+constexpr int kFightTeamAt = 16;
+constexpr int kFightTeamSize = 448;
+constexpr int kFightBuildAt = 14;
+constexpr int kFightBuildSize = 12;
+constexpr int kResultId = 1415;
+
+bool isTimed(BattleType type) {
+    return type == kBattleInstance || type == kBattlePVP || type == kBattleLeague;
 }
+
+// A little-endian field of a record, or `def` when the record is too short.
+template <typename T>
+T fieldAt(const SMessage* m, int offset, T def = T()) {
+    if (m == nullptr || offset < 0 || m->GetMsgLength() < offset + static_cast<int>(sizeof(T))) return def;
+    T v;
+    std::memcpy(&v, m->getMsgData() + offset, sizeof(T));
+    return v;
+}
+
+std::string fixedText(const char* field, size_t size) {
+    return std::string(field, strnlen(field, size));
+}
+
+STaskGuideUI* guide() {
+    return STaskGuideUI::hasInstance() ? STaskGuideUI::getInstance() : nullptr;
+}
+
+int guideTaskId() {
+    STaskGuideUI* g = guide();
+    return g ? g->getTaskID() : -1;
+}
+
+bool otherPlanet() {
+    return GalaxyMapCtrl::shareGalaxyMapCtrl()->isVisiting;
+}
+
+void toast(const std::string& text) {
+    Alert::getInstance()->show(text.c_str(), kToastSeconds);
+}
+
+void setLabel(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) label->setString(text);
+}
+
+std::string labelText(engine::Node* node) {
+    auto* label = dynamic_cast<engine::LabelTTF*>(node);
+    return label ? label->getString() : std::string();
+}
+
+void setFrame(engine::Node* node, const std::string& name) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (sprite == nullptr) return;
+    if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(name)) sprite->setDisplayFrame(frame);
+}
+
+// The cached close-up fight, taken off the screen when shown.
+void closeCloseFight() {
+    if (!DialogFactory::hasFactory()) return;
+    SDialogBase* fight = DialogFactory::shareFactory()->getCachedDialog(BattleScene::kDialogType);
+    if (fight && fight->getParent()) {
+        fight->stopAllActions();
+        fight->removeFromParentAndCleanup(false);
+    }
+}
+
+// The fight controller forgets a fleet node that leaves the map.
+void forgetTeam(ShipTeam* team) {
+    if (!PlayerInfoCtrl::hasInstance()) return;
+    FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
+    if (fight->getSrcTeam() == team || fight->getObjTeam() == team)
+        fight->setSectionData(nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+const char* const BattleMap::kObservedIds[10] = {"1317", "2603", "1336", "1416", "1417",
+                                                 "1413", "1410", "1415", "1444", "2612"};
+
+// ---- singleton and life cycle ----
 
 BattleMap* BattleMap::sharedBattleMap() {
     if (s_map == nullptr) {
@@ -26,19 +165,1047 @@ void BattleMap::releaseBattleMap() {
     map->release();
 }
 
-bool BattleMap::isEnter() const {
-    return isRunning() && isVisible();
+BattleMap::BattleMap() {
+    m_strLastBattlePath = engine::Files::get().writablePath() + kLastBattleFile;
 }
+
+BattleMap::~BattleMap() {
+    for (ShipTeam* team : m_pShipTeamArray) {
+        forgetTeam(team);
+        team->release();
+    }
+    m_pShipTeamArray.clear();
+    for (Kv2Build* build : m_pBuildArray) build->release();
+    m_pBuildArray.clear();
+    clearBattleMsg();
+}
+
+bool BattleMap::init() {
+    if (!DragView::init()) return false;
+    engine::Node* map = engine::Node::create();
+    if (map == nullptr) return false;
+    map->setContentSize(engine::Size2(kMapWidth, kMapHeight));
+    initMap(map);
+    initMapWithMaxMinScale(0.5f, 1.0f);
+    map->setScale(kMapScale);
+    const engine::Size2 size = map->getContentSize();
+    if (SpaceDynamicBg* bg =
+            SpaceDynamicBg::create(static_cast<int>(size.width), static_cast<int>(size.height))) {
+        bg->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        bg->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+        map->addChild(bg, -1);
+    }
+    const engine::Size2 win = engine::Stage::get().winSize();
+    map->setPosition(
+        engine::Vec2(-size.width * 0.5f + 0.67f * win.width, -size.height * 0.5f + 0.6f * win.height));
+    m_nTileHeight = 100;
+    m_nTileWidth = 200;
+    m_bQuickFight = false;
+    m_pEffectLayer = engine::Node::create();
+    map->addChild(m_pEffectLayer, kEffectZOrder);
+    m_pRecorder = ReciveMsgToFile::create();
+    if (m_pRecorder) addChild(m_pRecorder);
+    BattleScene::registerCreator();
+    return true;
+}
+
+void BattleMap::onEnter() {
+    DragView::onEnter();
+    m_bEnter = true;
+    m_bReplay = false;
+    m_bNewSaveFile = true;
+    engine::Notifier& n = engine::Notifier::get();
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleJumpCompleteCreateShipTeam), kObservedIds[0]);
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleBuildInfo), kObservedIds[1]);
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleGalaxyShip), kObservedIds[2]);
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleFightInitShipTeam), kObservedIds[3]);
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleFightInitBuild), kObservedIds[4]);
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleFightBoutBeg), kObservedIds[5]);
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleFightSection), kObservedIds[6]);
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleFightResult), kObservedIds[7]);
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleFortressSection), kObservedIds[8]);
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleSectionEnd), kObservedIds[9]);
+    if (isTimed(m_eBattleType))
+        m_tStartTime = engine::Clock::timeOfDay();
+    else
+        clearBattleMsg();
+    m_bSectionEnd = true;
+    m_nSectionCount = 0;
+    m_attackerMisses = 0;
+    m_pCurFightSection = nullptr;
+    m_pMSG_RESP_FORTRESSSECTION = nullptr;
+    UpdateMapBg();
+    UpdateBattleMapUI();
+    updateSpeedRate(m_nSpeedRate);
+    if (m_pEffectLayer) m_pEffectLayer->setVisible(false);
+    AudioPlayer::getInstance()->play(kBattleMusic);
+    schedule(ENGINE_TIMER(BattleMap::updateBattle), kPumpInterval);
+    setBattlePause(false);
+}
+
+void BattleMap::onExit() {
+    m_bEnter = false;
+    stopAllActions();
+    closeCloseFight();
+    if (m_pTargetCircle) {
+        m_pTargetCircle->removeFromParentAndCleanup(true);
+        m_pTargetCircle = nullptr;
+    }
+    for (const char* id : kObservedIds) engine::Notifier::get().removeObserver(this, id);
+    unscheduleAllSelectors();
+    m_saveScheduled = false;
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    if (m_eBattleType == kBattleInstance) net->get_MSG_REQUEST_ECTYPEINFO(hub->getEctypeId(), 2, 0, 1);
+    if (guideTaskId() != 2001 && MainUICtrl::hasInstance())
+        MainUICtrl::shareMainUICtrl()->setUIMode(otherPlanet() ? 5 : 0);
+    const bool leftMidFight = !m_listBattleList.empty();
+    if (m_eBattleType == kBattleSpacePort || m_eBattleType == kBattlePVP ||
+        m_eBattleType == kBattleAlliancePlanet) {
+        if (leftMidFight) net->sendMsgWithMsgId(1100);
+    } else {
+        net->sendMsgWithMsgId(1100);
+    }
+    clearBuild();
+    clearShip();
+    hub->GetShipInfoCtrl()->ClearGalaxyShipInfo();
+    // A battle left mid-section must not keep the quicker playback.
+    engine::Stage::get().setTimeScale(1.0f);
+    DragView::onExit();
+}
+
+// ---- touch ----
+
+void BattleMap::ccTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    DragView::ccTouchesBegan(touches);
+}
+
+void BattleMap::ccTouchesMoved(const std::vector<engine::Touch*>& touches) {
+    DragView::ccTouchesMoved(touches);
+}
+
+void BattleMap::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
+    DragView::ccTouchesEnded(touches);
+    if (isMoved() || touches.empty()) return;
+    engine::Touch* touch = touches.front();
+    for (ShipTeam* team : m_pShipTeamArray) {
+        if (team->touchInFrameRect(touch)) {
+            ShipTeamInfoOverview::show(team, ShipTeamInfoOverview::kStyleFull, nullptr);
+            return;
+        }
+    }
+}
+
+// ---- queries and clean-up ----
+
+void BattleMap::clearBuild() {
+    for (Kv2Build* build : m_pBuildArray) {
+        build->removeFromParentAndCleanup(true);
+        build->release();
+    }
+    m_pBuildArray.clear();
+}
+
+void BattleMap::clearShip() {
+    if (m_pShipTeamArray.empty()) return;
+    for (ShipTeam* team : m_pShipTeamArray) {
+        forgetTeam(team);
+        team->removeFromParentAndCleanup(true);
+        team->release();
+    }
+    m_pShipTeamArray.clear();
+}
+
+void BattleMap::clearBattleMsg() {
+    while (!m_listBattleList.empty()) popHead();
+    for (SMessage* m : m_listSaveList) m->release();
+    m_listSaveList.clear();
+    m_pCurFightSection = nullptr;
+    m_pMSG_RESP_FORTRESSSECTION = nullptr;
+    m_attackerMisses = 0;
+}
+
+int BattleMap::getAudoiEffect(int animId) {
+    switch (animId) {
+        case 1:
+        case 2:
+        case 20:
+            return 8;
+        case 4:
+        case 68:
+            return 12;
+        case 6:
+            return 18;
+        case 7:
+            return 34;
+        case 8:
+            return 22;
+        case 10:
+            return 24;
+        case 12:
+            return 28;
+        case 16:
+            return 35;
+        case 19:
+            return 36;
+        case 21:
+        case 22:
+        case 23:
+            return 40;
+        default:
+            return -1;
+    }
+}
+
+void BattleMap::showTeamMenu(ShipTeam*) {
+    SpacePortFleetMenu::sharedSpacePortFleetMenu()->showMenu();
+}
+
+void BattleMap::hideTeamMenu() {
+    SpacePortFleetMenu::sharedSpacePortFleetMenu()->hide();
+}
+
+int BattleMap::getHeadMsgId() const {
+    return m_listBattleList.empty() ? 0 : m_listBattleList.front()->GetMsgIDInt();
+}
+
+// ---- background ----
+
+std::string BattleMap::mapFileFor(int battleType, int instanceId) {
+    if (battleType != kBattleInstance) return "Map/space.tmx";
+    int k = instanceId % 5;
+    if (k < 0) k += 5;
+    return "Map/space" + std::to_string(k + 1) + ".tmx";
+}
+
+void BattleMap::updateStarGateVisibleStatus() {
+    switch (m_eBattleType) {
+        case kBattleReplay:
+        case kBattleSpacePort:
+        case kBattlePVP:
+        case kBattleAlliancePlanet:
+            m_bShowStarGate = true;
+            break;
+        default:
+            m_bShowStarGate = false;
+            break;
+    }
+}
+
+void BattleMap::UpdateMapBg() {
+    updateStarGateVisibleStatus();
+    engine::Node* map = getMap();
+    if (map == nullptr) return;
+    if (m_pTiledMap) {
+        m_pTiledMap->removeFromParentAndCleanup(true);
+        m_pTiledMap = nullptr;
+    }
+    m_pGridLayer = nullptr;
+    m_pStarGateLayer = nullptr;
+    if (m_eBattleType == kBattleInstance) m_bShowStarGate = false;
+    const std::string file = mapFileFor(m_eBattleType, m_nInstanceID);
+    m_pTiledMap = engine::TileMap::create(file);
+    if (m_pTiledMap == nullptr) {
+        engine::Log::print("BattleMap::UpdateMapBg() Error! %s", file.c_str());
+        return;
+    }
+    map->addChild(m_pTiledMap);
+    if (engine::TileLayer* apron = m_pTiledMap->layerNamed("ApronLayer")) apron->setVisible(false);
+    m_pGridLayer = m_pTiledMap->layerNamed("GridLayer");
+    if (m_pGridLayer) m_pGridLayer->setVisible(m_bShowGrid);
+    m_pStarGateLayer = m_pTiledMap->layerNamed("StarGate");
+    if (m_pStarGateLayer == nullptr) return;
+    if (m_bShowStarGate) {
+        engine::Node* gates = engine::Node::create();
+        m_pTiledMap->addChild(gates);
+        static const int kGates[4][2] = {{0, 1}, {26, 1}, {26, 28}, {1, 27}};
+        for (const auto& g : kGates) {
+            engine::Sprite* tile = m_pStarGateLayer->tileAt(g[0], g[1]);
+            if (tile == nullptr) continue;
+            engine::Node* effect =
+                LayoutManager::shareLayoutManager()->LoadFromFile(kStarGateEffect, 0, nullptr);
+            if (effect == nullptr) continue;
+            effect->setPosition(tile->getPosition());
+            gates->addChild(effect);
+        }
+    }
+    m_pStarGateLayer->setVisible(m_bShowStarGate);
+}
+
+// ---- overlay ----
+
+engine::Node* BattleMap::ui(const char* path) const {
+    return m_pBattleUI ? LayoutManager::GetChildByID(path, m_pBattleUI) : nullptr;
+}
+
+void BattleMap::UpdateBattleMapUI() {
+    if (MainUICtrl::hasInstance()) {
+        const int mode = otherPlanet() ? 6 : (m_eBattleType == kBattleSpacePort ? 7 : 4);
+        MainUICtrl::shareMainUICtrl()->setUIMode(mode);
+    }
+    if (m_pBattleUI == nullptr) {
+        m_pBattleUI = LayoutManager::shareLayoutManager()->LoadFromFile(kLayout, kUIPriority, nullptr);
+        if (m_pBattleUI == nullptr) {
+            engine::Log::print("BattleMap::UpdateBattleMapUI() Error! %s", kLayout);
+            return;
+        }
+        addChild(m_pBattleUI, kUIZOrder);
+        m_pRoundLabel = dynamic_cast<engine::LabelTTF*>(ui("100/50"));
+        m_pLeftTitle = ui("101");
+        m_pRightTitle = ui("102");
+        m_pLeftCmndBg = ui("106");
+        m_pRightCmndBg = ui("107");
+        if (m_pLeftCmndBg) m_ptLeftCmndBgPos = m_pLeftCmndBg->getPosition();
+        if (m_pRightCmndBg) m_ptRightCmndBgPos = m_pRightCmndBg->getPosition();
+        const struct {
+            const char* path;
+            int tag;
+            CMButton** out;
+        } buttons[] = {{"6", kGridTag, &m_pGridButton},
+                       {"200/103", kSkipTag, &m_pSkipButton},
+                       {"200/104", kSpeedTag, &m_pSpeedButton}};
+        for (const auto& b : buttons) {
+            *b.out = dynamic_cast<CMButton*>(ui(b.path));
+            if (*b.out == nullptr) continue;
+            (*b.out)->setTag(b.tag);
+            (*b.out)->setTapFunc(this, ENGINE_CALLND(BattleMap::buttonCallback));
+        }
+        m_pSpeedNode = ui("200/111");
+        m_pLeftHeadIcon = dynamic_cast<engine::Sprite*>(ui("106/12/1"));
+        if (m_pLeftHeadIcon) m_ptLeftHeadPos = m_pLeftHeadIcon->getPosition();
+        m_pRightHeadIcon = dynamic_cast<engine::Sprite*>(ui("107/12/1"));
+        if (m_pRightHeadIcon) m_ptRightHeadPos = m_pRightHeadIcon->getPosition();
+        m_pLeftHeadNode = ui("106/12");
+        m_pRightHeadNode = ui("107/12");
+    }
+    if (engine::Node* box = ui("200")) box->setVisible(true);
+    m_bCountDown = isTimed(m_eBattleType);
+    if (m_bCountDown) {
+        if (m_pSkipButton)
+            m_pSkipButton->setText(
+                ZurEvadi::stringWithFormat("%s %d:%d", CCLocalizedString("SBattleMapUI_7"), 0, 10).c_str());
+        if (m_pSpeedButton) m_pSpeedButton->setVisible(true);
+        if (m_pSpeedNode) m_pSpeedNode->setVisible(true);
+    } else {
+        if (m_pSkipButton) m_pSkipButton->setText(CCLocalizedString("SBattleMapUI_6"));
+        if (m_pSpeedButton) m_pSpeedButton->setVisible(false);
+        if (m_pSpeedNode) m_pSpeedNode->setVisible(false);
+        m_nSpeedRate = 2;
+    }
+}
+
+void BattleMap::updateLeftCommanderInfo(ShipTeam* team) {
+    if (team) fillCommanderPanel(team, true);
+}
+
+void BattleMap::updateRightCommanderInfo(ShipTeam* team) {
+    if (team) {
+        fillCommanderPanel(team, false);
+        return;
+    }
+    if (m_pCurFightSection == nullptr || m_pCurFightSection->BothStatus != 1) return;
+    Kv2Build* build = getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(m_pCurFightSection->ObjTeamID));
+    if (build == nullptr) return;
+    setLabel(ui("25"), build->getName());
+    setLabel(ui("102/26"), "");
+    setFrame(ui("102/22"), build->getImageName());
+    if (m_pRightCmndBg) m_pRightCmndBg->setVisible(false);
+}
+
+void BattleMap::fillCommanderPanel(ShipTeam* team, bool left) {
+    const MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* info = team->getTeamDetailData();
+    engine::Node* name = ui(left ? "15" : "25");
+    engine::Node* panel = left ? m_pLeftCmndBg : m_pRightCmndBg;
+    const std::string owner = fixedText(info->ownerName, sizeof(info->ownerName));
+    bool changed = labelText(name) != owner;
+    setLabel(name, owner);
+    setLabel(ui(left ? "101/16" : "102/26"), fixedText(info->fourthName, sizeof(info->fourthName)));
+    setFrame(ui(left ? "101/12" : "102/22"), Portrait_GetPortrait(team->getHeadId(), false));
+    if (panel) panel->setVisible(true);
+    engine::Node* cmdName = ui(left ? "106/15" : "107/15");
+    if (labelText(cmdName) != fixedText(info->commanderName, sizeof(info->commanderName))) changed = true;
+    if (changed && panel) panel->runAction(engine::ActionFadeIn::create(0.6f));
+    setLabel(ui(left ? "106/17" : "107/17"), ZurEvadi::stringWithFormat("%d", team->getCommanderLevel() + 1));
+    std::string image = "SmallCommandDefault.png";
+    const int cardId = team->getTeamData()->cardId;
+    if (cardId >= 0) {
+        SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+        const std::string type = source->FindAttribute(StaticTableSlot::Commander, 0, cardId, "Type");
+        image = std::string(source->FindAttribute(StaticTableSlot::Commander, 0, cardId, "ImageFileName")) +
+                ".png";
+        setFrame(ui(left ? "106/12/2" : "107/12/2"), "battle_cmndtype" + type + ".png");
+        setLabel(ui(left ? "106/12/3" : "107/12/3"), CCLocalizedString(("BattleMap_" + type).c_str()));
+        setLabel(cmdName, source->FindAttribute(StaticTableSlot::Commander, 0, cardId, "Name"));
+        if (!left && type == "1") {
+            engine::Log::print("Error! cmnd[Type] Error");
+            ENGINE_REPORT();
+        }
+    }
+    engine::Sprite* head = left ? m_pLeftHeadIcon : m_pRightHeadIcon;
+    if (head) {
+        setFrame(head, image);
+        head->stopAllActions();
+    }
+}
+
+void BattleMap::sceneMode(bool hide) {
+    const float top = engine::Stage::get().winSize().height - 85.f;
+    if (hide) {
+        if (m_pLeftTitle) m_pLeftTitle->runAction(engine::ActionFadeOut::create(0.2f));
+        if (m_pLeftCmndBg)
+            m_pLeftCmndBg->runAction(
+                engine::ActionMoveTo::create(0.2f, engine::Vec2(m_ptLeftCmndBgPos.x, top)));
+        if (m_pRightTitle) m_pRightTitle->runAction(engine::ActionFadeOut::create(0.2f));
+        if (m_pRightCmndBg)
+            m_pRightCmndBg->runAction(
+                engine::ActionMoveTo::create(0.2f, engine::Vec2(m_ptRightCmndBgPos.x, top)));
+        if (m_pTargetCircle)
+            m_pTargetCircle->runAction(engine::ActionSequence::create(
+                {engine::ActionDelay::create(0.1f), engine::ActionHide::create()}));
+        if (m_pGridButton) m_pGridButton->setVisible(false);
+        m_bSceneHidden = true;
+        return;
+    }
+    if (!m_bSceneHidden) return;
+    if (m_pLeftTitle) m_pLeftTitle->runAction(engine::ActionFadeIn::create(0.2f));
+    if (m_pLeftCmndBg) m_pLeftCmndBg->runAction(engine::ActionMoveTo::create(0.2f, m_ptLeftCmndBgPos));
+    if (m_pRightTitle) m_pRightTitle->runAction(engine::ActionFadeIn::create(0.2f));
+    if (m_pRightCmndBg) m_pRightCmndBg->runAction(engine::ActionMoveTo::create(0.2f, m_ptRightCmndBgPos));
+    if (m_pGridButton) m_pGridButton->setVisible(true);
+    m_bSceneHidden = false;
+}
+
+void BattleMap::setUIVisible(bool visible) {
+    if (m_pBattleUI) m_pBattleUI->setVisible(visible);
+}
+
+void BattleMap::shakeCommander() {
+    engine::Sprite* head = m_bLeftHit ? m_pLeftHeadIcon : m_pRightHeadIcon;
+    if (head == nullptr) return;
+    const engine::Vec2 home = m_bLeftHit ? m_ptLeftHeadPos : m_ptRightHeadPos;
+    head->runAction(engine::ActionSequence::create(
+        {SShake::create(0.4f, 5.0f), SShake::create(0.8f, 2.0f), engine::ActionPlace::create(home)}));
+    if (BaseAnimate* anim = ZurEvadi::animateAtNodeRepeat(66, head, engine::Vec2(64, 64), 3))
+        anim->setScale(2.0f);
+}
+
+void BattleMap::skipToEnd(bool closeFight) {
+    while (m_listBattleList.size() > 1) popHead();
+    m_pCurFightSection = nullptr;
+    m_pMSG_RESP_FORTRESSSECTION = nullptr;
+    m_attackerMisses = 0;
+    stopAllActions();
+    unschedule(ENGINE_TIMER(BattleMap::delaySendSectionEnd));
+    m_bSectionEnd = true;
+    if (closeFight) closeCloseFight();
+    updateBattle(0);
+}
+
+void BattleMap::buttonCallback(engine::Node* sender, void*) {
+    CMButton* button = dynamic_cast<CMButton*>(sender);
+    if (button == nullptr) return;
+    switch (button->getTag()) {
+        case kSkipTag:
+            if (!m_bReplay) {
+                if (isTimed(m_eBattleType)) {
+                    if (m_nElapsedSeconds < 10) {
+                        toast(CCLocalizedString("BattleText4"));
+                        return;
+                    }
+                    if (m_listBattleList.size() > 1 && m_listBattleList.back()->GetMsgIDInt() != kResultId) {
+                        toast(CCLocalizedString("BattleText5"));
+                        return;
+                    }
+                    skipToEnd(true);
+                } else {
+                    SCommonMsgBox::getSingleton()->showMsgBox(
+                        2, CCLocalizedString("BattleTitl3"), CCLocalizedString("BattleText3"), this,
+                        ENGINE_CALLND(BattleMap::confirmReturnHome), 1, engine::Color3B(255, 255, 255),
+                        CCLocalizedString("CommonMsgBox_Cancel"), CCLocalizedString("CommonMsgBox_Confirm"),
+                        false);
+                }
+            } else if (m_eBattleType != kBattleReplay && m_eBattleType != kBattleSpacePort) {
+                skipToEnd(false);
+            }
+            break;
+        case kGridTag:
+            m_bShowGrid = !m_bShowGrid;
+            button->setText(CCLocalizedString(m_bShowGrid ? "UI_SBattleMapUI_6" : "UI_SBattleMapUI_5"));
+            if (m_pGridLayer) m_pGridLayer->setVisible(m_bShowGrid);
+            break;
+        case kSpeedTag: {
+            int rate = m_nSpeedRate + 1;
+            static int s_neededLevel = -1;
+            if (s_neededLevel < 0)
+                s_neededLevel = std::atoi(SourceCtrl::shareSourceCtrl()->FindAttribute(
+                    StaticTableSlot::SysParam, 4, 0, "Acce3PlayerLevel"));
+            const int level = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo()->level + 1;
+            if (level < s_neededLevel) {
+                if (rate >= 3) {
+                    toast(ZurEvadi::stringWithFormat(CCLocalizedString("BattleMapText2"), s_neededLevel));
+                    rate = 1;
+                }
+            } else if (rate > 3) {
+                rate = 1;
+            }
+            updateSpeedRate(rate);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void BattleMap::confirmReturnHome(engine::Node*, void* answer) {
+    const int code = answer ? *static_cast<const int32_t*>(answer) : 1;
+    if (code == 1) return;
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    if (m_eBattleType == kBattleSpacePort || m_eBattleType == kBattleAlliancePlanet) hud->returnHome();
+    hud->switchView(0);
+    engine::Stage::get().setTimeScale(1.0f);
+}
+
+// ---- record queue ----
+
+SMessage* BattleMap::copyOf(engine::Object* object, const char* where) {
+    engine::Log::print("%s", where);
+    SMessage* m = dynamic_cast<SMessage*>(object);
+    if (m == nullptr) {
+        engine::Log::print("BattleMap::%s() Error! not a message", where);
+        return nullptr;
+    }
+    SMessage* copy = SMessage::createWithData(m->GetMsgIDInt(), m->getMsgData(), m->GetMsgLength());
+    if (copy) copy->retain();
+    return copy;
+}
+
+void BattleMap::queueRecord(SMessage* copy) {
+    copy->retain();
+    m_listBattleList.push_back(copy);
+}
+
+void BattleMap::saveRecord(SMessage* copy, float delay) {
+    copy->retain();
+    m_listSaveList.push_back(copy);
+    if (m_saveScheduled) return;
+    m_saveScheduled = true;
+    scheduleOnce(ENGINE_TIMER(BattleMap::delaySaveLastBattleDataLater), delay);
+}
+
+void BattleMap::delaySaveLastBattleDataLater(float) {
+    m_saveScheduled = false;
+    m_nSaveCount += static_cast<int>(m_listSaveList.size());
+    m_bNewSaveFile = false;
+    for (SMessage* m : m_listSaveList) m->release();
+    m_listSaveList.clear();
+}
+
+void BattleMap::placeTeam(ShipTeam* team, bool breath) {
+    const MSG_RESP_GALAXYSHIP_TEMP& data = *team->getTeamData();
+    team->setPosition(ZurEvadi::convertGridToRhombus(engine::Vec2(data.x, data.y)));
+    team->retain();
+    m_pShipTeamArray.push_back(team);
+    team->enableHe3Warning(true);
+    if (engine::Node* map = getMap()) map->addChild(team, static_cast<int>(10000 - team->getPosition().y));
+    team->shipBreath(breath);
+}
+
+void BattleMap::handleJumpCompleteCreateShipTeam(engine::Object* object) {
+    engine::Log::print("%s", "handleJumpCompleteCreateShipTeam");
+    if (m_eBattleType != kBattleSpacePort && m_eBattleType != kBattleAlliancePlanet) return;
+    SMessage* copy = copyOf(object, "handleJumpCompleteCreateShipTeam");
+    if (copy == nullptr) return;
+    if (copy->GetMsgLength() < 12 + static_cast<int>(sizeof(MSG_RESP_GALAXYSHIP_TEMP))) {
+        engine::Log::print("BattleMap::handleJumpCompleteCreateShipTeam() short record %d",
+                           copy->GetMsgLength());
+    } else {
+        PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+        GalaxyMapCtrl* galaxy = GalaxyMapCtrl::shareGalaxyMapCtrl();
+        const int64_t shown = galaxy->isVisiting ? galaxy->viewGalaxyId : hub->getPlayerRoleInfo()->homeId;
+        if (fieldAt<int64_t>(copy, 4) == shown) {
+            MSG_RESP_GALAXYSHIP_TEMP entry;
+            std::memcpy(&entry, copy->getMsgData() + 12, sizeof(entry));
+            if (ShipTeam* team = ShipTeam::createWithData(entry)) placeTeam(team, false);
+        }
+        saveRecord(copy, 0.1f);
+    }
+    copy->release();
+}
+
+void BattleMap::handleBuildInfo(engine::Object* object) {
+    SMessage* copy = copyOf(object, "handleBuildInfo");
+    clearBattleMsg();
+    m_bSectionEnd = true;
+    clearBuild();
+    if (copy) {
+        saveRecord(copy, 0.1f);
+        copy->release();
+    }
+}
+
+void BattleMap::handleGalaxyShip(engine::Object* object) {
+    SMessage* copy = copyOf(object, "handleGalaxyShip");
+    clearShip();
+    m_bSectionEnd = true;
+    ShipInfoCtrl::FleetMap& fleets =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetGlaxyShipInfo();
+    for (auto& entry : fleets)
+        if (ShipTeam* team = ShipTeam::createWithData(entry.second)) placeTeam(team, true);
+    engine::Log::print("%s end", "handleGalaxyShip");
+    if (copy) {
+        saveRecord(copy, 0.1f);
+        copy->release();
+    }
+}
+
+void BattleMap::handleFightInitShipTeam(engine::Object* object) {
+    SMessage* copy = copyOf(object, "handleFightInitShipTeam");
+    if (copy == nullptr) return;
+    int count = fieldAt<int32_t>(copy, 12, 0);
+    const int held =
+        copy->GetMsgLength() < kFightTeamAt ? 0 : (copy->GetMsgLength() - kFightTeamAt) / kFightTeamSize;
+    const int wanted = count;
+    if (count < 0) count = 0;
+    if (count > kMaxFightTeams) count = kMaxFightTeams;
+    if (count > held) count = held;
+    if (count != wanted)
+        engine::Log::print("BattleMap::handleFightInitShipTeam() count %d clamped to %d", wanted, count);
+    const std::string ownAlliance = fixedText(
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself()->name, 32);
+    for (int i = 0; i < count; ++i) {
+        MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP entry;
+        std::memcpy(&entry, copy->getMsgData() + kFightTeamAt + i * kFightTeamSize, sizeof(entry));
+        ShipTeam* team = nullptr;
+        for (ShipTeam* t : m_pShipTeamArray)
+            if (t->getTeamID() == entry.fleetId) {
+                team = t;
+                break;
+            }
+        if (team == nullptr) continue;
+        const int side = team->getTeamData()->owner;
+        if (side == 2) m_bUseInstanceSides = true;
+        if (side == 3) m_bUseInstanceSides = false;
+        team->setShipTeamDetailData(entry);
+        bool own;
+        switch (m_eBattleType) {
+            case kBattleReplay:
+            case kBattleInstance:
+            case kBattlePVP:
+            case kBattleLeague:
+                own = side == 1 || side == 2;
+                break;
+            case kBattleSpacePort:
+                own = side != 1;
+                break;
+            default:
+                own = fixedText(entry.fourthName, sizeof(entry.fourthName)) == ownAlliance;
+                break;
+        }
+        team->setDetailMode(own ? ShipTeam::kOwnSide : ShipTeam::kOtherSide, true);
+    }
+    saveRecord(copy, 0.1f);
+    copy->release();
+}
+
+void BattleMap::handleFightInitBuild(engine::Object* object) {
+    SMessage* copy = copyOf(object, "handleFightInitBuild");
+    if (copy == nullptr) return;
+    int count = fieldAt<uint16_t>(copy, 12, 0);
+    const int held =
+        copy->GetMsgLength() < kFightBuildAt ? 0 : (copy->GetMsgLength() - kFightBuildAt) / kFightBuildSize;
+    const int wanted = count;
+    if (count > kMaxFightBuilds) count = kMaxFightBuilds;
+    if (count > held) count = held;
+    if (count != wanted)
+        engine::Log::print("BattleMap::handleFightInitBuild() count %d clamped to %d", wanted, count);
+    for (int i = 0; i < count; ++i) {
+        MSG_RESP_FIGHTINIT_BUILD_TEMP entry;
+        std::memcpy(&entry, copy->getMsgData() + kFightBuildAt + i * kFightBuildSize, sizeof(entry));
+        if (Kv2Build* build = addBuild(entry.IndexId)) build->setDetailData(&entry);
+    }
+    saveRecord(copy, 0.1f);
+    copy->release();
+}
+
+Kv2Build* BattleMap::addBuild(int index) {
+    if (Kv2Build* found = getBuildByID(index)) return found;
+    MSG_RESP_BUILDINFO_TEMP* entry =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->GetBulidInfoInfoByID(index);
+    if (entry == nullptr) return nullptr;
+    const std::string cls =
+        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, entry->type, "BuildingClass");
+    if (cls != "1") return nullptr;
+    const int x = entry->x > 24 ? 12 : entry->x;
+    const int y = entry->y > 24 ? 12 : entry->y;
+    Kv2Build* build = Kv2Build::createWithData(ZurEvadi::convertGridToRhombus(engine::Vec2(x, y)), entry);
+    if (build == nullptr) return nullptr;
+    build->setAnchorPoint(engine::Vec2(0, 0));
+    build->retain();
+    m_pBuildArray.push_back(build);
+    if (engine::Node* map = getMap())
+        map->addChild(build, static_cast<int>(10000 - build->getPosition().y + 1));
+    if (entry->type == 13)
+        build->setPosition(build->getPosition() + engine::Vec2(0, static_cast<float>(m_nTileHeight / 2)));
+    return build;
+}
+
+void BattleMap::handleFightBoutBeg(engine::Object* object) {
+    SMessage* copy = copyOf(object, "handleFightBoutBeg");
+    if (copy == nullptr) return;
+    queueRecord(copy);
+    saveRecord(copy, 0.1f);
+    copy->release();
+}
+
+void BattleMap::handleFightSection(engine::Object* object) {
+    SMessage* copy = copyOf(object, "handleFightSection");
+    if (copy == nullptr) return;
+    queueRecord(copy);
+    saveRecord(copy, 1.0f);
+    copy->release();
+}
+
+void BattleMap::handleFortressSection(engine::Object* object) {
+    SMessage* copy = copyOf(object, "handleFortressSection");
+    if (copy == nullptr) return;
+    queueRecord(copy);
+    saveRecord(copy, 0.1f);
+    copy->release();
+}
+
+void BattleMap::handleFightResult(engine::Object* object) {
+    SMessage* copy = copyOf(object, "handleFightResult");
+    if (copy == nullptr) return;
+    const int64_t replayId = fieldAt<int64_t>(copy, 3291, 0);
+    if (m_bReplay) {
+        if (m_llReplayFightID >= 0 && m_llReplayFightID == replayId) {
+            queueRecord(copy);
+            updateBattle(0);
+            m_llReplayFightID = -1;
+        }
+    } else if (replayId == 0) {
+        queueRecord(copy);
+        updateBattle(0);
+        saveRecord(copy, 0.1f);
+    }
+    copy->release();
+}
+
+void BattleMap::popHead() {
+    if (m_listBattleList.empty()) return;
+    // The close-up fight must not keep reading a section that goes.
+    if (PlayerInfoCtrl::hasInstance()) {
+        FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
+        if (reinterpret_cast<const char*>(fight->getSectionData()) == m_listBattleList.front()->getMsgData())
+            fight->setSectionData(nullptr, nullptr, nullptr);
+    }
+    m_listBattleList.front()->release();
+    m_listBattleList.pop_front();
+}
+
+void BattleMap::setRoundText(int number) {
+    if (m_pRoundLabel)
+        m_pRoundLabel->setString(ZurEvadi::stringWithFormat(CCLocalizedString("BattleMapText1"), number));
+}
+
+void BattleMap::hideCommanderPanels() {
+    if (m_pLeftCmndBg) m_pLeftCmndBg->setVisible(false);
+    if (m_pRightCmndBg) m_pRightCmndBg->setVisible(false);
+}
+
+void BattleMap::updateBattle(float) {
+    if (getBattlePause()) return;
+    if (isTimed(m_eBattleType)) {
+        if (m_countdownTicks > 4) {
+            m_countdownTicks = 0;
+            const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
+            const int64_t ms = (now.sec - m_tStartTime.sec) * 1000 + (now.usec - m_tStartTime.usec) / 1000;
+            m_nElapsedSeconds = static_cast<int>(ms / 1000.0);
+            const int remaining = (m_eBattleType == kBattleLeague ? 15 : 10) - m_nElapsedSeconds;
+            if (m_pSkipButton) {
+                const char* text = CCLocalizedString("SBattleMapUI_7");
+                m_pSkipButton->setText(remaining <= 0 ? text
+                                                      : ZurEvadi::stringWithFormat(
+                                                            "%s %d:%d", text, remaining / 60, remaining % 60)
+                                                            .c_str());
+            }
+        }
+        ++m_countdownTicks;
+    }
+    if (!m_bSectionEnd || m_listBattleList.empty()) return;
+    SMessage* head = m_listBattleList.front();
+    engine::Log::print("%s, pMsg->GetMsgIDInt() = %d", "updateBattle", head->GetMsgIDInt());
+    switch (head->GetMsgIDInt()) {
+        case MSG_RESP_FIGHTSECTION::kId: {
+            engine::Log::print("_MSG_RESP_FIGHTSECTION Section");
+            const MSG_RESP_FIGHTSECTION* section =
+                MSG_RESP_FIGHTSECTION::fromData(head->getMsgData(), head->GetMsgLength());
+            if (section == nullptr) {
+                popHead();
+                return;
+            }
+            m_pCurFightSection = section;
+            if (guideTaskId() == 0 && m_nSectionCount == 2) {
+                clearBattleMsg();
+                guide()->showDelay(0);
+                return;
+            }
+            m_fSectionTime = section->NeedTime;
+            setRoundText(section->Bout + 1);
+            hideCommanderPanels();
+            const bool attackerThere =
+                section->BothStatus == 2
+                    ? getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(section->SrcTeamID)) != nullptr
+                    : getTeamByID(section->SrcTeamID) != nullptr;
+            ++m_nSectionCount;
+            if (attackerThere) {
+                m_attackerMisses = 0;
+                m_bSectionEnd = false;
+                runFightSection();
+                return;
+            }
+            engine::Log::print("updateBattle() Error! , teamID = %lld",
+                               static_cast<long long>(section->SrcTeamID));
+            if (++m_attackerMisses >= kMaxAttackerMisses) {
+                engine::Log::print("updateBattle() section dropped after %d ticks", m_attackerMisses);
+                m_attackerMisses = 0;
+                popHead();
+                m_pCurFightSection = nullptr;
+                m_pMSG_RESP_FORTRESSSECTION = nullptr;
+            }
+            return;
+        }
+        case MSG_RESP_FIGHTBOUTBEG::kId: {
+            if (SEctypePlotUI::isShow()) return;
+            const MSG_RESP_FIGHTBOUTBEG* bout =
+                MSG_RESP_FIGHTBOUTBEG::fromData(head->getMsgData(), head->GetMsgLength());
+            if (bout == nullptr) {
+                popHead();
+                return;
+            }
+            if (guideTaskId() == 0 && bout->Bout == 1) {
+                clearBattleMsg();
+                guide()->showDelay(0);
+                return;
+            }
+            engine::Log::print("--------------------------------Round:%d------------------------------------",
+                               bout->Bout);
+            setRoundText(bout->Bout + 1);
+            popHead();
+            engine::Log::print("%s, _MSG_RESP_FIGHTBOUTBEG end", "updateBattle");
+            engine::Log::print("%s, m_listBattleList.size() = %d", "updateBattle",
+                               static_cast<int>(m_listBattleList.size()));
+            return;
+        }
+        case kResultId: {
+            engine::Log::print("%s, _MSG_RESP_FIGHTRESULT", "updateBattle");
+            engine::Log::print(fieldAt<int16_t>(head, 14) == 1 ? "Win" : "Lose");
+            if (MainUICtrl::hasInstance()) MainUICtrl::shareMainUICtrl()->closeDialog();
+            engine::Stage::get().setTimeScale(1.0f);
+            head->retain();
+            popHead();
+            BattleReport_Show(head->getMsgData(), head->GetMsgLength(), fieldAt<int16_t>(head, 4) == 1);
+            head->release();
+            ShipTeamInfoOverview::hide();
+            return;
+        }
+        case MSG_RESP_FORTRESSSECTION::kId: {
+            engine::Log::print("_MSG_RESP_FIGHTFORTRESSSECTION Section");
+            const MSG_RESP_FORTRESSSECTION* fortress =
+                MSG_RESP_FORTRESSSECTION::fromData(head->getMsgData(), head->GetMsgLength());
+            if (fortress == nullptr) {
+                popHead();
+                return;
+            }
+            m_pMSG_RESP_FORTRESSSECTION = fortress;
+            m_bSectionEnd = false;
+            setRoundText(fortress->Bout + 1);
+            hideCommanderPanels();
+            showTargetAnimation(1);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void BattleMap::handleSectionEnd(engine::Object*) {
+    engine::Log::print("%s", "handleSectionEnd");
+    m_bSectionEnd = true;
+    sceneMode(false);
+    for (ShipTeam* team : m_pShipTeamArray) team->setVisible(true);
+    for (Kv2Build* build : m_pBuildArray) build->setVisible(true);
+    if (m_pTargetCircle) {
+        m_pTargetCircle->removeFromParentAndCleanup(true);
+        m_pTargetCircle = nullptr;
+    }
+    if (m_listBattleList.empty() || (m_pCurFightSection == nullptr && m_pMSG_RESP_FORTRESSSECTION == nullptr))
+        return;
+    engine::Log::print("BattleMap::handleSectionEnd()");
+    if (const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection) {
+        const int targetBuild = MSG_RESP_FIGHTSECTION::buildingIndex(s->ObjTeamID);
+        const int srcBuild = MSG_RESP_FIGHTSECTION::buildingIndex(s->SrcTeamID);
+        switch (s->BothStatus) {
+            case 0:
+                if (s->Result == 1) removeTeamByID(s->ObjTeamID);
+                if (s->Result == 2) removeTeamByID(s->SrcTeamID);
+                if (s->Result == 3) {
+                    removeTeamByID(s->SrcTeamID);
+                    removeTeamByID(s->ObjTeamID);
+                }
+                break;
+            case 1:
+                if (s->Result == 1) removeBuildByID(targetBuild);
+                if (s->Result == 2) removeTeamByID(s->SrcTeamID);
+                if (s->Result == 3) {
+                    removeTeamByID(s->SrcTeamID);
+                    removeBuildByID(targetBuild);
+                }
+                if (m_pEffectLayer) m_pEffectLayer->setVisible(false);
+                break;
+            case 2:
+                if (s->Result == 1) removeTeamByID(s->ObjTeamID);
+                if (s->Result == 2) removeBuildByID(srcBuild);
+                if (s->Result == 3) {
+                    removeBuildByID(srcBuild);
+                    removeTeamByID(s->ObjTeamID);
+                }
+                break;
+            case 3:
+                engine::Log::print("Error: switch(m_pCurFightSection->BothStatus) == 3!");
+                break;
+            default:
+                break;
+        }
+        pushBackTarget();
+    } else if (const MSG_RESP_FORTRESSSECTION* f = m_pMSG_RESP_FORTRESSSECTION) {
+        const int n = f->entryCount(m_listBattleList.front()->GetMsgLength());
+        for (int i = 0; i < n; ++i)
+            if (f->FortressFight[i].IsDead == 1) removeTeamByID(f->FortressFight[i].TeamID);
+    }
+    popHead();
+    m_pCurFightSection = nullptr;
+    m_pMSG_RESP_FORTRESSSECTION = nullptr;
+    if (m_listBattleList.empty() && guideTaskId() == 2000) guide()->showNext(0);
+}
+
+void BattleMap::pushBackTarget() {
+    const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
+    if (s->RepelSteps <= 0 || s->BothStatus == 1) return;
+    ShipTeam* target = nullptr;
+    for (ShipTeam* t : m_pShipTeamArray)
+        if (t->getTeamID() == s->ObjTeamID) {
+            target = t;
+            break;
+        }
+    if (target == nullptr) return;
+    const FightDirection* dir = MSG_RESP_FIGHTSECTION::direction(s->SrcDirection);
+    if (dir == nullptr) {
+        engine::Log::print("BattleMap::handleSectionEnd() Error! push-back direction = %d", s->SrcDirection);
+        return;
+    }
+    const engine::Vec2 offset(static_cast<float>(dir->dx * s->RepelSteps),
+                              static_cast<float>(dir->dy * s->RepelSteps));
+    target->runAction(engine::ActionEase::easeOut(engine::ActionMoveBy::create(0.5f, offset), 2.0f));
+    m_fSectionEndDelay = 0.5f;
+    m_bSectionEnd = false;
+    scheduleOnce(ENGINE_TIMER(BattleMap::delaySendSectionEnd), 0.5f);
+}
+
+void BattleMap::updateSpeedRate(int rate) {
+    if (m_pSpeedButton)
+        m_pSpeedButton->setText((std::string(CCLocalizedString("SBattleMapUI_5")) +
+                                 ZurEvadi::stringWithFormat("x%d", m_bCountDown ? rate : 1))
+                                    .c_str());
+    m_nSpeedRate = rate;
+    switch (rate) {
+        case 1:
+            engine::Stage::get().setTimeScale(1.0f);
+            m_bShowCloseFight = true;
+            break;
+        case 2:
+            engine::Stage::get().setTimeScale(1.25f);
+            m_bShowCloseFight = true;
+            break;
+        case 3:
+            engine::Stage::get().setTimeScale(1.25f);
+            m_bShowCloseFight = false;
+            break;
+        default:
+            break;
+    }
+}
+
+ShipTeam* BattleMap::getTeamByID(int64_t teamId) const {
+    for (ShipTeam* team : m_pShipTeamArray)
+        if (team->getTeamID() == teamId) return team;
+    engine::Log::print("%s, NULL", "getTeamByID");
+    return nullptr;
+}
+
+Kv2Build* BattleMap::getBuildByID(int index) const {
+    for (Kv2Build* build : m_pBuildArray) {
+        const MSG_RESP_BUILDINFO_TEMP* entry = build->getBuildingEntry();
+        if (entry && entry->index == index) return build;
+    }
+    return nullptr;
+}
+
+void BattleMap::removeTeamByID(int64_t teamId) {
+    for (auto it = m_pShipTeamArray.begin(); it != m_pShipTeamArray.end(); ++it) {
+        if ((*it)->getTeamID() != teamId) continue;
+        ShipTeam* team = *it;
+        m_pShipTeamArray.erase(it);
+        forgetTeam(team);
+        team->stopAllActions();
+        team->removeFromParentAndCleanup(true);
+        team->release();
+        return;
+    }
+    engine::Log::print("Error! removeTeamByID() Error");
+}
+
+void BattleMap::removeBuildByID(int index) {
+    for (auto it = m_pBuildArray.begin(); it != m_pBuildArray.end(); ++it) {
+        const MSG_RESP_BUILDINFO_TEMP* entry = (*it)->getBuildingEntry();
+        if (entry == nullptr || entry->index != index) continue;
+        Kv2Build* build = *it;
+        m_pBuildArray.erase(it);
+        build->removeFromParentAndCleanup(true);
+        build->release();
+        return;
+    }
+}
+
+// ---- section playback (the least: each section lasts its NeedTime) ----
+
+void BattleMap::runFightSection() {
+    const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
+    if (s == nullptr) return;
+    if (ShipTeam* src = s->BothStatus == 2 ? nullptr : getTeamByID(s->SrcTeamID))
+        updateLeftCommanderInfo(src);
+    updateRightCommanderInfo(s->BothStatus == 0 && s->hasTarget() ? getTeamByID(s->ObjTeamID) : nullptr);
+    m_fSectionEndDelay = m_fSectionTime > 0.f ? m_fSectionTime : kPumpInterval;
+    scheduleOnce(ENGINE_TIMER(BattleMap::delaySendSectionEnd), m_fSectionEndDelay);
+}
+
+void BattleMap::showTargetAnimation(int mode) {
+    m_nTargetAnimMode = mode;
+    m_fSectionEndDelay = 1.0f;
+    scheduleOnce(ENGINE_TIMER(BattleMap::delaySendSectionEnd), m_fSectionEndDelay);
+}
+
+void BattleMap::sendSectionEnd() {
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(kSectionEndId);
+}
+
+void BattleMap::delaySendSectionEnd(float) {
+    sendSectionEnd();
+}
+
+// ---- replays ----
 
 void BattleMap::showGuideBattle(const void*, const std::string& name) {
     m_guideBattle = name;
     ++m_guideBattles;
-}
-
-ShipTeam* BattleMap::getTeamByID(int64_t fleetId) const {
-    for (engine::Node* child : getChildren()) {
-        ShipTeam* team = dynamic_cast<ShipTeam*>(child);
-        if (team && team->getTeamID() == fleetId) return team;
-    }
-    return nullptr;
 }

@@ -1,48 +1,288 @@
-// The battle replay map: a singleton layer. The least the tutorial and the
-// fleet summary panel need of it: the battle type, the request to replay a
-// recorded battle (kept for the replay code) and the fleet nodes on it.
+// The battle map: the third main view, a singleton drag-and-zoom map on which
+// every fight is shown. Its map node (5400 x 2900, scale 0.75) holds the
+// space background (z -1), the battlefield's tile map, the fleets (ShipTeam)
+// and buildings (Kv2Build) of the fight and an effect layer (z 10000); the
+// overlay "SBattleMapUI.xml" sits on the view at z 200 and the battle
+// recorder is a child of the view.
+//
+// While it is in the scene it observes the fight records, queues the bout
+// starts, sections, fortress sections and results (one reference each) and a
+// pump every 0.2 s starts the head record once the section before it has
+// ended ("2612"). Timed battles (types 1, 3 and 4) keep what was queued
+// before entering and count down; leaving sends the requests the battle
+// type asks for and resets the stage's time scale to 1.
+//
 // Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <string>
+#include <vector>
 
-#include "engine/Layer.h"
+#include "Common/DragView.h"
+#include "engine/Clock.h"
 
+namespace engine {
+class TileLayer;
+class TileMap;
+class LabelTTF;
+class Sprite;
+}  // namespace engine
+class CMButton;
+class Kv2Build;
+class ReciveMsgToFile;
+class SMessage;
 class ShipTeam;
+struct MSG_RESP_FIGHTSECTION;
+struct MSG_RESP_FORTRESSSECTION;
 
-class BattleMap : public engine::Layer {
+enum BattleType : int32_t {
+    kBattleReplay = 0,
+    kBattleInstance = 1,
+    kBattleSpacePort = 2,
+    kBattlePVP = 3,
+    kBattleLeague = 4,
+    kBattleAlliancePlanet = 5,
+};
+
+class BattleMap : public DragView {
 public:
+    static constexpr float kMapWidth = 5400.f;
+    static constexpr float kMapHeight = 2900.f;
+    static constexpr float kMapScale = 0.75f;
+    static constexpr int kEffectZOrder = 10000;
+    static constexpr int kUIZOrder = 200;
+    static constexpr int kUIPriority = -63;
+    static constexpr float kPumpInterval = 0.2f;
+    static constexpr int kSectionEndId = 2612;
+    // A fight section whose attacker is not on the map after this many pump
+    // ticks is taken off the queue unplayed.
+    static constexpr int kMaxAttackerMisses = 10;
+    static constexpr const char* kLayout = "xml/UI/Dialog/SBattleMapUI.xml";
+    static constexpr const char* kStarGateEffect = "xml/Effect/StarGateMcAnim.xml";
+    static constexpr const char* kLastBattleFile = "LastBattleData.Data";
+
     static BattleMap* sharedBattleMap();
     static bool hasInstance();
     static void releaseBattleMap();
+    static bool isInLeague() { return false; }
 
-    // On screen: in the running scene and visible.
-    bool isEnter() const;
-    // The fleet node (a ShipTeam child) with that fleet id, or null.
-    ShipTeam* getTeamByID(int64_t fleetId) const;
-    // Empties the map before it is shown again: the running fight section's
-    // time goes back to 0.
+    // ---- properties ----
+    virtual BattleType getBattleType() const { return m_eBattleType; }
+    virtual void setBattleType(int type) { m_eBattleType = static_cast<BattleType>(type); }
+    virtual bool getBattlePause() const { return m_bBattlePause; }
+    virtual void setBattlePause(bool pause) { m_bBattlePause = pause; }
+    virtual int getInstanceID() const { return m_nInstanceID; }
+    virtual void setInstanceID(int id) { m_nInstanceID = id; }
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void ccTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    void ccTouchesMoved(const std::vector<engine::Touch*>& touches) override;
+    void ccTouchesEnded(const std::vector<engine::Touch*>& touches) override;
+
+    // ---- queries and clean-up ----
+    // Between entering and leaving the scene.
+    bool isEnter() const { return m_bEnter; }
+    void clearBuild();
+    void clearShip();
+    // Releases every queued record, empties the save list and forgets both
+    // current sections.
+    void clearBattleMsg();
+    // Before the view is shown again: the running section's time back to 0.
     void clear() { m_fSectionTime = 0.f; }
-    // The time of the fight section started last, in seconds.
     void setSectionTime(float seconds) { m_fSectionTime = seconds; }
     float getSectionTime() const { return m_fSectionTime; }
-    void setBattleType(int type) { m_battleType = type; }
-    int getBattleType() const { return m_battleType; }
+    // The sound of a fire animation, -1 none.
+    static int getAudoiEffect(int animId);
+    void showTeamMenu(ShipTeam* team);
+    void hideTeamMenu();
+
+    // ---- background ----
+    void UpdateMapBg();
+    void updateStarGateVisibleStatus();
+    // The tile map of a battle: "Map/space.tmx", or for an instance
+    // "Map/space<k>.tmx" with k = (id mod 5) + 1, never negative.
+    static std::string mapFileFor(int battleType, int instanceId);
+
+    // ---- overlay ----
+    void UpdateBattleMapUI();
+    void updateLeftCommanderInfo(ShipTeam* team);
+    void updateRightCommanderInfo(ShipTeam* team);
+    void sceneMode(bool hide);
+    void setUIVisible(bool visible);
+    void shakeCommander();
+    void buttonCallback(engine::Node* sender, void* data);
+    void confirmReturnHome(engine::Node* sender, void* answer);
+    engine::Node* GetLeftCmndBg() const { return m_pLeftCmndBg; }
+    engine::Node* GetRightCmndBg() const { return m_pRightCmndBg; }
+    engine::Node* GetLeftHeadNode() const { return m_pLeftHeadNode; }
+    engine::Node* GetRightHeadNode() const { return m_pRightHeadNode; }
+
+    // ---- record queue ----
+    void handleJumpCompleteCreateShipTeam(engine::Object* object);
+    void handleBuildInfo(engine::Object* object);
+    void handleGalaxyShip(engine::Object* object);
+    void handleFightInitShipTeam(engine::Object* object);
+    void handleFightInitBuild(engine::Object* object);
+    void handleFightBoutBeg(engine::Object* object);
+    void handleFightSection(engine::Object* object);
+    void handleFightResult(engine::Object* object);
+    void handleFortressSection(engine::Object* object);
+    void handleSectionEnd(engine::Object* object);
+    void updateBattle(float dt);
+    void updateSpeedRate(int rate);
+
+    Kv2Build* addBuild(int index);
+    // The first fleet with that team id, else null ("%s, NULL" logged).
+    ShipTeam* getTeamByID(int64_t teamId) const;
+    Kv2Build* getBuildByID(int index) const;
+    void removeTeamByID(int64_t teamId);
+    void removeBuildByID(int index);
+
+    // ---- section playback ----
+    // Starts the current fight section; its end is sent after its NeedTime.
+    void runFightSection();
+    // The fortress section's shot; its end is sent after a short delay.
+    void showTargetAnimation(int mode);
+    // Posts the section end "2612".
+    void sendSectionEnd();
+    void delaySendSectionEnd(float dt);
+
+    // ---- replays and the last-battle file ----
     // Asks for the replay of a recording by file name (callers pass plain
     // file names); an empty name selects the built-in tutorial battle. The
     // fight result is not kept.
     void showGuideBattle(const void* fightResult, const std::string& name);
-    // The recording asked for last ("" the built-in one) and how many were asked.
     const std::string& getGuideBattleName() const { return m_guideBattle; }
     int getGuideBattleCount() const { return m_guideBattles; }
+    // Drops the records handled so far (the file itself is written by the
+    // replay code).
+    void delaySaveLastBattleDataLater(float dt);
+    void setReplay(bool replay) { m_bReplay = replay; }
+    bool isReplay() const { return m_bReplay; }
+    void setReplayFightID(int64_t id) { m_llReplayFightID = id; }
+    int64_t getReplayFightID() const { return m_llReplayFightID; }
+    const std::string& getLastBattlePath() const { return m_strLastBattlePath; }
+
+    // ---- state for the playback, the close-up fight and tests ----
+    bool getQuickFight() const { return m_bQuickFight; }
+    bool getShowCloseFight() const { return m_bShowCloseFight; }
+    int getSpeedRate() const { return m_nSpeedRate; }
+    bool getSectionEnd() const { return m_bSectionEnd; }
+    int getSectionCount() const { return m_nSectionCount; }
+    bool getCountDown() const { return m_bCountDown; }
+    bool getShowGrid() const { return m_bShowGrid; }
+    bool getShowStarGate() const { return m_bShowStarGate; }
+    bool getUseInstanceSides() const { return m_bUseInstanceSides; }
+    bool getLeftHit() const { return m_bLeftHit; }
+    void setLeftHit(bool left) { m_bLeftHit = left; }
+    int getElapsedSeconds() const { return m_nElapsedSeconds; }
+    size_t getBattleListSize() const { return m_listBattleList.size(); }
+    size_t getSaveListSize() const { return m_listSaveList.size(); }
+    // The head of the queue's id, 0 when empty.
+    int getHeadMsgId() const;
+    const MSG_RESP_FIGHTSECTION* getCurFightSection() const { return m_pCurFightSection; }
+    const MSG_RESP_FORTRESSSECTION* getCurFortressSection() const { return m_pMSG_RESP_FORTRESSSECTION; }
+    const std::vector<ShipTeam*>& getShipTeams() const { return m_pShipTeamArray; }
+    const std::vector<Kv2Build*>& getBuilds() const { return m_pBuildArray; }
+    engine::Node* getEffectLayer() const { return m_pEffectLayer; }
+    engine::Node* getBattleUI() const { return m_pBattleUI; }
+    engine::TileMap* getTiledMap() const { return m_pTiledMap; }
+    engine::TileLayer* getGridLayer() const { return m_pGridLayer; }
+    engine::TileLayer* getStarGateLayer() const { return m_pStarGateLayer; }
+    engine::LabelTTF* getRoundLabel() const { return m_pRoundLabel; }
+    CMButton* getGridButton() const { return m_pGridButton; }
+    CMButton* getSkipButton() const { return m_pSkipButton; }
+    CMButton* getSpeedButton() const { return m_pSpeedButton; }
+    engine::Node* getSpeedNode() const { return m_pSpeedNode; }
+    engine::Node* getTargetCircle() const { return m_pTargetCircle; }
+    ReciveMsgToFile* getRecorder() const { return m_pRecorder; }
+    bool isSceneHidden() const { return m_bSceneHidden; }
+
+protected:
+    BattleMap();
+    ~BattleMap() override;
 
 private:
-    BattleMap() = default;
-    ~BattleMap() override = default;
+    static const char* const kObservedIds[10];
 
-    int m_battleType = 0;
+    // A copy of the posted record, one reference, or null for a non-message.
+    static SMessage* copyOf(engine::Object* object, const char* where);
+    void queueRecord(SMessage* copy);
+    void saveRecord(SMessage* copy, float delay);
+    void popHead();
+    void placeTeam(ShipTeam* team, bool breath);
+    void skipToEnd(bool closeFight);
+    void setRoundText(int number);
+    void hideCommanderPanels();
+    void fillCommanderPanel(ShipTeam* team, bool left);
+    void pushBackTarget();
+    engine::Node* ui(const char* path) const;
+
+    BattleType m_eBattleType = kBattleReplay;
+    bool m_bBattlePause = false;
+    int m_nInstanceID = 0;
+    bool m_bQuickFight = false;
+    const MSG_RESP_FIGHTSECTION* m_pCurFightSection = nullptr;              // in the head record
+    const MSG_RESP_FORTRESSSECTION* m_pMSG_RESP_FORTRESSSECTION = nullptr;  // in the head record
+    std::vector<ShipTeam*> m_pShipTeamArray;                                // one reference each
+    std::vector<Kv2Build*> m_pBuildArray;                                   // one reference each
+    std::list<SMessage*> m_listBattleList;                                  // one reference each
+    std::list<SMessage*> m_listSaveList;                                    // one reference each
+    bool m_bSectionEnd = true;
+    engine::Node* m_pTargetCircle = nullptr;  // of the map node
+    int m_nTargetAnimMode = 0;
+    float m_fSectionEndDelay = 0.f;
+    engine::Node* m_pEffectLayer = nullptr;  // of the map node
+    engine::Node* m_pBattleUI = nullptr;     // of the view
+    engine::LabelTTF* m_pRoundLabel = nullptr;
+    CMButton* m_pGridButton = nullptr;
+    CMButton* m_pSkipButton = nullptr;
+    CMButton* m_pSpeedButton = nullptr;
+    engine::Node* m_pSpeedNode = nullptr;
+    int m_nTileWidth = 200;
+    int m_nTileHeight = 100;
+    bool m_bEnter = false;
+    bool m_bCountDown = false;
+    int m_nSpeedRate = 1;
     float m_fSectionTime = 0.f;
+    engine::Vec2 m_ptRightHeadPos;
+    engine::Vec2 m_ptLeftHeadPos;
+    engine::Node* m_pLeftTitle = nullptr;
+    engine::Node* m_pRightTitle = nullptr;
+    engine::Node* m_pLeftCmndBg = nullptr;
+    engine::Node* m_pRightCmndBg = nullptr;
+    engine::Node* m_pLeftHeadNode = nullptr;
+    engine::Node* m_pRightHeadNode = nullptr;
+    engine::Sprite* m_pLeftHeadIcon = nullptr;
+    engine::Sprite* m_pRightHeadIcon = nullptr;
+    engine::Vec2 m_ptLeftCmndBgPos;
+    engine::Vec2 m_ptRightCmndBgPos;
+    bool m_bLeftHit = true;
+    bool m_bUseInstanceSides = false;
+    bool m_bReplay = false;
+    engine::Clock::TimeOfDay m_tStartTime{};
+    int m_nElapsedSeconds = 0;
+    bool m_bShowCloseFight = true;
+    engine::TileLayer* m_pGridLayer = nullptr;
+    engine::TileMap* m_pTiledMap = nullptr;  // of the map node
+    int m_nSectionCount = 0;
+    int64_t m_llReplayFightID = -1;
+    std::string m_strLastBattlePath;
+    int m_nSaveCount = 0;
+    bool m_bNewSaveFile = false;
+    bool m_bShowGrid = true;
+    engine::TileLayer* m_pStarGateLayer = nullptr;
+    bool m_bShowStarGate = true;
+
+    int m_countdownTicks = 0;
+    int m_attackerMisses = 0;     // pump ticks the head section waited for its attacker
+    bool m_bSceneHidden = false;  // sceneMode
+    bool m_saveScheduled = false;
+    ReciveMsgToFile* m_pRecorder = nullptr;  // a child
     std::string m_guideBattle;
     int m_guideBattles = 0;
 };

@@ -1,10 +1,21 @@
 #include "UI/SpacePort/BattleScene.h"
 
+#include <algorithm>
+
+#include "DataCtrl/FightRecords.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "UI/Dialog/DialogFactory.h"
+#include "UI/SpacePort/BattleMap.h"
 #include "engine/ActionMoveTo.h"
 #include "engine/ActionRepeatForever.h"
 #include "engine/ActionSequence.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+
+void BattleScene::registerCreator() {
+    DialogFactory* factory = DialogFactory::shareFactory();
+    if (!factory->hasCreator(kDialogType)) factory->setCreator(kDialogType, [] { return new BattleScene(); });
+}
 
 AnimateType BattleScene::getSrcByKind(int kind) {
     switch (kind) {
@@ -46,4 +57,36 @@ void BattleScene::shipBreathAction(engine::Node* node, int span) {
     }
     node->setPosition(start);
     node->runAction(engine::ActionRepeatForever::create(cycle));
+}
+
+BattleScene::BattleScene() : SDialogBase("BattleScene.xml", -75, true) {}
+
+void BattleScene::setTeamStartPos(const engine::Vec2& attacker, const engine::Vec2& target) {
+    m_srcPos = attacker;
+    m_objPos = target;
+}
+
+void BattleScene::onEnter() {
+    SDialogBase::onEnter();
+    FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
+    m_section = fight->getSectionData();
+    m_src = fight->getSrcTeam();
+    m_obj = fight->getObjTeam();
+    const bool quick = BattleMap::hasInstance() && BattleMap::sharedBattleMap()->getQuickFight();
+    const float seconds =
+        quick ? 0.1f : std::max(0.5f, m_section ? static_cast<float>(m_section->NeedTime) : 0.f);
+    scheduleOnce(ENGINE_TIMER(BattleScene::fightOver), seconds);
+}
+
+void BattleScene::onExit() {
+    unschedule(ENGINE_TIMER(BattleScene::fightOver));
+    SDialogBase::onExit();
+}
+
+void BattleScene::fightOver(float) {
+    engine::Log::print("%s", "BattleScene::fightOver()");
+    retain();
+    removeFromParentAndCleanup(false);
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(kSectionEndId);
+    release();
 }

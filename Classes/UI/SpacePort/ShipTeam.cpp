@@ -1,5 +1,7 @@
 #include "UI/SpacePort/ShipTeam.h"
 
+#include <cstring>
+
 #include <limits>
 #include <new>
 
@@ -181,7 +183,19 @@ void ShipTeam::setShipTeamDetailData(const MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP& inf
     updateHe3Warning();
 }
 
+int ShipTeam::getHeadId() const {
+    int16_t id = 0;
+    std::memcpy(&id, reinterpret_cast<const char*>(&m_info) + 442, sizeof(id));
+    return id;
+}
+
+int ShipTeam::getCommanderLevel() const {
+    return reinterpret_cast<const uint8_t*>(&m_info)[447];
+}
+
 void ShipTeam::setDetailMode(int color, bool withBar) {
+    m_color = color == 1 ? kOtherSide : kOwnSide;
+    m_detail = withBar;
     if (m_layout) {
         m_layout->removeFromParentAndCleanup(true);
         m_layout = nullptr;
@@ -294,6 +308,7 @@ void ShipTeam::showUpAnim() {
 }
 
 void ShipTeam::shipBreath(bool on) {
+    m_breathing = on;
     for (ShipTeamBody* body : m_bodies) {
         if (!body || !body->getBodySprite()) continue;
         body->getBodySprite()->stopAllActions();

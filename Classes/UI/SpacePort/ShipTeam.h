@@ -29,6 +29,7 @@ class Touch;
 class ShipTeam : public engine::Layer {
 public:
     static constexpr int kTouchPriority = -62;
+    enum TeamColor { kOwnSide = 0, kOtherSide = 1 };
     typedef void (ShipTeam::*DirectionSetter)();
 
     // Autoreleased; null when the layer cannot be initialised.
@@ -53,6 +54,11 @@ public:
     // Rebuilds the overlay for a side (0 own or friendly, 1 the other side),
     // with the He3 bar or without.
     void setDetailMode(int color, bool withBar);
+    TeamColor getTeamColor() const { return m_color; }
+    bool isDetailMode() const { return m_detail; }
+    // Head portrait (fight-init byte 442) and commander level from 0 (byte 447).
+    int getHeadId() const;
+    int getCommanderLevel() const;
 
     // The diamond of one map tile around the origin: |x| + 2|y| <= 100.
     bool touchInFrameRect(engine::Touch* touch) const;
@@ -76,6 +82,7 @@ public:
     void moveEnd();
     void showUpAnim();
     void shipBreath(bool on);
+    bool isBreathing() const { return m_breathing; }
     void hitShakeTeam();
     void setTeamFlameVisible(bool visible);
     void showTeamFlame() { setTeamFlameVisible(true); }
@@ -133,4 +140,7 @@ private:
     engine::LabelBMFont* m_structureLabel = nullptr;
     engine::Sprite* m_frame = nullptr;
     int m_direction = 0;
+    TeamColor m_color = kOwnSide;
+    bool m_detail = false;
+    bool m_breathing = false;
 };

@@ -1,0 +1,1 @@
+#include "UI/Battle/SEctypePlotUI.h"
