@@ -15,6 +15,7 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/ResourceInfoLayerFactory.h"
 #include "UI/Main/GameFollowUsPage.h"
+#include "UI/ShipRD/SSciencePageFactory.h"
 #include "UI/ShipRD/SShipBigIconFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 
@@ -40,6 +41,7 @@ const ClientControlRow kRows[] = {
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
     {"ResourceInfoLayer", &makeOf<ResourceInfoLayerFactory>},
     {"SShipBigIcon", &makeOf<SShipBigIconFactory>},
+    {"SSciencePage", &makeOf<SSciencePageFactory>},
     {"SCorpsJoinBox", &makeOf<SCorpsJoinBoxFactory>},
     {"SLotteryDialog", &makeOf<SLotteryDialogFactory>},
 };

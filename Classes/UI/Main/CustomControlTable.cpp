@@ -14,6 +14,7 @@
 #include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
 #include "UI/Main/SwitchButton.h"
+#include "UI/ShipRD/SScienceItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 #include "UI/TaskUI/QuestListItemFactory.h"
 
@@ -30,7 +31,7 @@ const CustomControlRow kRows[] = {
     {"ChatMsgContPanel", nullptr},
     {"ChatInputBar", nullptr},
     {"ChatUI", &makeOf<ChatUIFactory>},
-    {"ScienceItem", nullptr},
+    {"ScienceItem", &makeOf<SScienceItemFactory>},
     {"SDialogBack", &makeOf<SDialogBackFactory>},
     {"ShipChooseList", nullptr},
     {"CommanderMetaItem", nullptr},
