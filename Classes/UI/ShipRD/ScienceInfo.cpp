@@ -23,6 +23,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
 
 namespace {
 
@@ -67,6 +68,9 @@ bool ScienceInfo::init() {
         engine::Log::print("ScienceInfo::init() %s is not on a pop-up frame", m_path.c_str());
         return true;
     }
+    // The panel sits at the window's lower-left corner: its frame opens centred.
+    const engine::Size2 win = engine::Stage::get().winSize();
+    m_root->centreWindowOn(engine::Vec2(win.width / 2, win.height / 2), win.height);
     if (SButton* close = m_root->getCloseButton()) close->setTapFunc(this, ENGINE_CALLND(ScienceInfo::onUIClose));
     m_root->FindControl(&m_title, "2/10");
     m_content = root->getChildByTag(2);
