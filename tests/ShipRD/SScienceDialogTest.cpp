@@ -30,6 +30,16 @@ TEST_F(SScienceDialogTest, OpensOnTheAskedTabAndIsTheSameDialogEachTime) {
     EXPECT_EQ(cell(d, 2, 1)->getID(), 89);
     EXPECT_EQ(text(dynamic_cast<engine::LabelTTF*>(cell(d, 2, 1)->FindControl("4"))), "0/5");
 
+    // A tap on a tab switches the page.
+    ASSERT_TRUE(layouttouch::tapNode(d->getTabButton(7)));
+    stepFor(0.2f);
+    EXPECT_EQ(d->getTab(), 7);
+    EXPECT_TRUE(d->getPage(7)->isVisible());
+    EXPECT_FALSE(d->getPage(2)->isVisible());
+    EXPECT_EQ(d->getTabButton(2)->getToggleIndex(), 0);
+    d->setContent(2);
+    stepFor(0.2f);
+
     // With the panel open, every button of both stands inside the window.
     tapCell(d, 2, 1);
     boxplacement::expectPlaced(d, "SScienceDialog");
@@ -67,7 +77,8 @@ TEST_F(SScienceDialogTest, ResearchCountsDownOnItsTabAndStopsAtZero) {
     stepFor(static_cast<float>(100.5 - (engine::Clock::nowSeconds() - stamped)));
     EXPECT_EQ(markerText(d, 1), "00:03:19");
     EXPECT_TRUE(d->isScheduled(ENGINE_TIMER(SScienceDialog::updateCountDown)));
-    stepFor(200.f);
+    engine::Clock::advance(198.0);
+    stepFor(2.f);
     EXPECT_EQ(markerText(d, 1), "00:00:00");
     EXPECT_FALSE(d->isScheduled(ENGINE_TIMER(SScienceDialog::updateCountDown)));
     // Never below zero.

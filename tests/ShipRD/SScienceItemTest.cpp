@@ -8,6 +8,7 @@
 #include "Common/RichTextLabel.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "support/BoxPlacement.h"
+#include "engine/Clock.h"
 
 using sciencetest::ScienceTest;
 
@@ -195,7 +196,8 @@ TEST_F(SScienceItemTest, AnotherResearchGreysTheOtherCells) {
     // The running one counts down and stops at zero.
     stepFor(10.f);
     EXPECT_EQ(text(dynamic_cast<engine::LabelTTF*>(running->FindControl("5/4"))), "00:09:49");
-    stepFor(600.f);
+    engine::Clock::advance(595.0);  // the clock jumps; the next frames count on from there
+    stepFor(1.f);
     EXPECT_EQ(text(dynamic_cast<engine::LabelTTF*>(running->FindControl("5/4"))), "00:00:00");
     EXPECT_FALSE(running->isScheduled(ENGINE_TIMER(SScienceItem::updateCountDown)));
     // Unlocked, affordable, but blocked by the other research.

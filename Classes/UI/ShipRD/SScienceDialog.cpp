@@ -176,6 +176,8 @@ bool SScienceDialog::setContent(unsigned int tab) {
 void SScienceDialog::setContentByTechId(int techId) {
     m_guideTechId = techId;
     setContent(static_cast<unsigned>(getTagByScienceID(techId)));
+    // The page scrolls to the technology on its next draw, shown before or not.
+    if (SSciencePage* page = getPage(m_currentTag)) page->setDataDirty(true);
 }
 
 int SScienceDialog::getTagByScienceID(int id) {
