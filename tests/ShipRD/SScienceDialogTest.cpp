@@ -3,8 +3,8 @@
 // the research countdown on its tab, the update markers, the connectors and
 // arrows of the pages, and the research price.
 #include "ShipRD/ScienceTestSupport.h"
-#include "support/BoxPlacement.h"
 #include "engine/Clock.h"
+#include "support/BoxPlacement.h"
 
 using sciencetest::ScienceTest;
 
@@ -55,11 +55,12 @@ TEST_F(SScienceDialogTest, OpensOnTheAskedTabAndIsTheSameDialogEachTime) {
 }
 
 TEST_F(SScienceDialogTest, TabOfEachTechnologyAndOfEachKind) {
-    const std::pair<int, int> ids[] = {{100, 1}, {97, 1}, {64, 1}, {69, 1}, {0, 3}, {15, 3}, {16, 4}, {47, 5},
-                                       {48, 6}, {88, 7}, {70, 7}, {89, 2}, {96, 2}, {101, 1}, {110, 1}, {200, 1},
-                                       {201, 8}, {205, 8}, {-1, 1}};
+    const std::pair<int, int> ids[] = {{100, 1}, {97, 1},  {64, 1},  {69, 1},  {0, 3},  {15, 3}, {16, 4},
+                                       {47, 5},  {48, 6},  {88, 7},  {70, 7},  {89, 2}, {96, 2}, {101, 1},
+                                       {110, 1}, {200, 1}, {201, 8}, {205, 8}, {-1, 1}};
     for (const auto& c : ids) EXPECT_EQ(SScienceDialog::getTagByScienceID(c.first), c.second) << c.first;
-    const std::pair<int, int> kinds[] = {{0, 7}, {1, 2}, {2, 1}, {12, 3}, {13, 4}, {14, 5}, {15, 6}, {16, 8}, {3, 0}};
+    const std::pair<int, int> kinds[] = {{0, 7},  {1, 2},  {2, 1},  {12, 3}, {13, 4},
+                                         {14, 5}, {15, 6}, {16, 8}, {3, 0}};
     for (const auto& c : kinds) EXPECT_EQ(SScienceDialog::getTagByScienceKind(c.first), c.second) << c.first;
 }
 
@@ -152,8 +153,14 @@ TEST_F(SScienceDialogTest, ConnectorsLightWithTheirCellsAndArrowsWithBothLines) 
 }
 
 TEST_F(SScienceDialogTest, ResearchPriceByBandsOfTheSpeedTable) {
-    const std::pair<int, int> cases[] = {{0, 10}, {30, 10}, {60, 10}, {1800, 27}, {3600, 45}, {100000, 472},
-                                         {604800, 10 + 35 + 414 + 518}, {2000000, 10 + 35 + 414 + 518}};
+    const std::pair<int, int> cases[] = {{0, 10},
+                                         {30, 10},
+                                         {60, 10},
+                                         {1800, 27},
+                                         {3600, 45},
+                                         {100000, 472},
+                                         {604800, 10 + 35 + 414 + 518},
+                                         {2000000, 10 + 35 + 414 + 518}};
     for (const auto& c : cases) EXPECT_EQ(ScienceInfo::GetSpeedBuildUseMoney(c.first), c.second) << c.first;
     // A table that prices nothing still asks one credit.
     installPack({{"xml/base/BuildingSpeed.xml",

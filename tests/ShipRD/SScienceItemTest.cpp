@@ -3,12 +3,12 @@
 // maximum, starting a research or buying what is short, cancelling and
 // speeding up through the boxes, the unlock by many prerequisites, a
 // running research elsewhere, odd table rows, checked formats and closing.
+#include "Common/RichTextLabel.h"
 #include "Platform/AudioPlayer.h"
 #include "ShipRD/ScienceTestSupport.h"
-#include "Common/RichTextLabel.h"
 #include "UI/Dialog/SPopupDialog.h"
-#include "support/BoxPlacement.h"
 #include "engine/Clock.h"
+#include "support/BoxPlacement.h"
 
 using sciencetest::ScienceTest;
 
@@ -17,7 +17,9 @@ namespace {
 class SScienceItemTest : public ScienceTest {
 protected:
     static int32_t i32(const std::vector<char>& rec, size_t at) { return fieldAt<int32_t>(rec, at); }
-    static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static bool has(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
     // The common message box's answer buttons: OK left, Cancel right.
     void answerMsgBox(bool ok) {
         SCommonMsgBox* box = SCommonMsgBox::getSingleton();
@@ -86,7 +88,8 @@ TEST_F(SScienceItemTest, TooLittleHe3OpensTheBuyBoxWithTheShortCostOnly) {
     EXPECT_GT(box->getPrice(), 0);
     EXPECT_EQ(box->getPrice(), SBuyResourceBox::GetResourceCostCredit(0, 300, 0));
     EXPECT_NE(box->getPrice(), SBuyResourceBox::GetResourceCostCredit(500, 300, 0) + 1);
-    EXPECT_EQ(box->getText(), ZurEvadi::stringWithFormat(CCLocalizedString("ScienceInfo_15"), box->getPrice()));
+    EXPECT_EQ(box->getText(),
+              ZurEvadi::stringWithFormat(CCLocalizedString("ScienceInfo_15"), box->getPrice()));
     stepFor(1.f);
     // Bought: the research starts.
     ASSERT_TRUE(layouttouch::tapNode(box->getBuyButton()));
@@ -112,7 +115,8 @@ TEST_F(SScienceItemTest, AtTheMaximumTheButtonIsOffAndSaysSo) {
     EXPECT_FALSE(info->getTimeIcon()->isVisible());
     EXPECT_FALSE(info->getLevelUpButton()->getEnabled());
     const std::string description = info->getDescription()->getString();
-    EXPECT_EQ(description.find("<font color='#06ECFF'>Current level:</font><br/>Building time -25%<br/><br/>"), 0u);
+    EXPECT_EQ(
+        description.find("<font color='#06ECFF'>Current level:</font><br/>Building time -25%<br/><br/>"), 0u);
     EXPECT_FALSE(has(description, CCLocalizedString("ScienceInfo_10")));
     EXPECT_FALSE(has(description, CCLocalizedString("ScienceInfo_22")));
     ASSERT_TRUE(tapPanel(info, "10"));
@@ -178,8 +182,8 @@ TEST_F(SScienceItemTest, OddRowsSkipWhatIsMalformedAndTestOnlyMemoLines) {
     ScienceInfo* info = tapCell(d, 8, 1);
     EXPECT_FALSE(info->getLevelUpButton()->getEnabled());
     EXPECT_EQ(info->getCondition2(), "Technology Centre Lv.6");
-    EXPECT_TRUE(has(info->getDescription()->getString(),
-                    "<font color='#FF0000'>Technology Centre Lv.6</font><br/>"));
+    EXPECT_TRUE(
+        has(info->getDescription()->getString(), "<font color='#FF0000'>Technology Centre Lv.6</font><br/>"));
 }
 
 TEST_F(SScienceItemTest, AnotherResearchGreysTheOtherCells) {

@@ -14,15 +14,15 @@
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9RadioButtonList.h"
 #include "Common/SScale9ToggleButton.h"
-#include "MainViewCtrl.h"
 #include "Main/HudTestSupport.h"
+#include "MainViewCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
-#include "UI/ShipRD/SSciencePage.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/ShipRD/SScienceItem.h"
+#include "UI/ShipRD/SSciencePage.h"
 #include "UI/ShipRD/ScienceInfo.h"
 #include "engine/Files.h"
 #include "engine/LabelTTF.h"
@@ -48,16 +48,18 @@ protected:
         // The pictures of the technology layouts (the frames of the dialog
         // frames keep the sizes the dialog fixture gives them).
         for (const char* f : {"science_tab_01.png", "science_tab_02.png"}) hudtest::addFrame(f, 130, 96);
-        for (const char* f : {"ScienceTip_01.png", "ScienceTip_02.png", "ScienceTip_03.png", "ScienceTip_04.png",
-                              "ScienceTip_05.png", "ScienceTip_06.png", "science_hint.png", "science_arrow.png",
-                              "science_time_icon.png", "resource_he3.png", "resource_metal.png"})
+        for (const char* f :
+             {"ScienceTip_01.png", "ScienceTip_02.png", "ScienceTip_03.png", "ScienceTip_04.png",
+              "ScienceTip_05.png", "ScienceTip_06.png", "science_hint.png", "science_arrow.png",
+              "science_time_icon.png", "resource_he3.png", "resource_metal.png"})
             hudtest::addFrame(f, 30, 30);
         hudtest::addFrame("science_research_mark.png", 60, 60);
         hudtest::addFrame("science_line_h.png", 40, 6);
         hudtest::addFrame("science_line_v.png", 6, 50);
         hudtest::addFrame("science_cell_bg.png", 103, 150);
         hudtest::addFrame("science_guide_arrow.png", 40, 48);
-        for (const char* f : {"science_icon_building.png", "science_icon_defence.png", "science_icon_weapon.png"})
+        for (const char* f :
+             {"science_icon_building.png", "science_icon_defence.png", "science_icon_weapon.png"})
             hudtest::addFrame(f, 80, 80);
         for (const char* f : {"btn_green.png", "btn_common_blue.png", "btn_gray.png", "btn_msgbox.png",
                               "btn_orange.png", "btn_below.png"})

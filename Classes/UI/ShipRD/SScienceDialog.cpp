@@ -15,8 +15,8 @@
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "UI/ShipRD/SSciencePage.h"
 #include "UI/ShipRD/SScienceItem.h"
+#include "UI/ShipRD/SSciencePage.h"
 #include "UI/ShipRD/ScienceInfo.h"
 #include "engine/ActionAnimate.h"
 #include "engine/ActionCall.h"
@@ -32,7 +32,7 @@
 
 const int SScienceDialog::s_nCheck2Arrow[][4] = {
     {2, 2, 3, 302}, {3, 9, 11, 309}, {4, 2, 4, 302}, {5, 2, 3, 302}, {5, 7, 8, 307}, {6, 2, 4, 302},
-    {6, 2, 3, 303}, {6, 3, 4, 304}, {7, 2, 3, 302}, {7, 6, 7, 306}, {7, 8, 9, 308}, {0, 0, 0, 0},
+    {6, 2, 3, 303}, {6, 3, 4, 304},  {7, 2, 3, 302}, {7, 6, 7, 306}, {7, 8, 9, 308}, {0, 0, 0, 0},
 };
 
 namespace {
@@ -287,7 +287,8 @@ void SScienceDialog::setArrowActive(int page, int cell, bool unlocked) {
         if (row[0] == 0) break;
         if (row[0] != page) continue;
         engine::Node* arrow = lines->getChildByTag(row[3]);
-        if (arrow == nullptr || lines->getChildByTag(row[1]) == nullptr || lines->getChildByTag(row[2]) == nullptr)
+        if (arrow == nullptr || lines->getChildByTag(row[1]) == nullptr ||
+            lines->getChildByTag(row[2]) == nullptr)
             continue;
         arrow->setVisible(lit(row[1]) && lit(row[2]));
     }
@@ -310,7 +311,8 @@ bool SScienceDialog::checkSciencePageCanUpdateByTag(int tag) {
         const int maxLevel = BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "MaxLV", ""));
         if (level >= maxLevel) continue;
         const PropertyMap& next = source->findTechAttributeMap(slot, id, level + 1);
-        const uint32_t he3 = static_cast<uint32_t>(BaseXMLReader::readInt(BaseXMLReader::GetProps(next, "He3", "")));
+        const uint32_t he3 =
+            static_cast<uint32_t>(BaseXMLReader::readInt(BaseXMLReader::GetProps(next, "He3", "")));
         const uint32_t metal =
             static_cast<uint32_t>(BaseXMLReader::readInt(BaseXMLReader::GetProps(next, "Metal", "")));
         const std::string buildings = BaseXMLReader::GetProps(next, "Dependbuilding", "");
@@ -325,7 +327,8 @@ bool SScienceDialog::checkSciencePageCanUpdateByTag(int tag) {
             for (const std::string& pair : pairsOf(buildings)) {
                 int type2 = 0;
                 int needLevel = 0;
-                if (pairOf(pair, type2, needLevel) && build->getBuildingLevelByID(type2) < needLevel) met = false;
+                if (pairOf(pair, type2, needLevel) && build->getBuildingLevelByID(type2) < needLevel)
+                    met = false;
             }
         }
         if (met) return true;
@@ -373,7 +376,8 @@ void SScienceDialog::checkUpgrading() {
     const CLIENT_TECHINFO* info = hub()->GetTechInfoCtrl()->getTechInfo();
     const int n = queueCount();
     for (int i = 0; i < n; ++i) {
-        const CLIENT_TECHQUEUE_TEMP* entry = hub()->GetTechInfoCtrl()->getUpgradeInfoFromID(info->queue[i].techId);
+        const CLIENT_TECHQUEUE_TEMP* entry =
+            hub()->GetTechInfoCtrl()->getUpgradeInfoFromID(info->queue[i].techId);
         if (entry == nullptr) continue;
         m_receiptSec = entry->receiptSec;
         m_receiptUsec = entry->receiptUsec;
@@ -388,8 +392,8 @@ void SScienceDialog::checkUpgrading() {
 
 bool SScienceDialog::checkCountDown() {
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
-    const double elapsedMs =
-        static_cast<double>(now.sec - m_receiptSec) * 1000.0 + static_cast<double>(now.usec - m_receiptUsec) / 1000.0;
+    const double elapsedMs = static_cast<double>(now.sec - m_receiptSec) * 1000.0 +
+                             static_cast<double>(now.usec - m_receiptUsec) / 1000.0;
     const double rest = std::trunc(m_remainingAtReceipt - elapsedMs / 1000.0);
     m_remainingNow = rest < -2147483647.0 ? -2147483647 : static_cast<int>(std::min(rest, 2147483647.0));
     setToggleBtnArrowByTag(m_researchTag, m_remainingNow);

@@ -105,8 +105,9 @@ void SScienceItem::setTypeAndID(int type, int id) {
 
 std::string SScienceItem::tableText(int level, const char* key) const {
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-    const PropertyMap& row = level < 0 ? source->findTechAttributeMap(static_cast<unsigned>(m_table), m_techId)
-                                       : source->findTechAttributeMap(static_cast<unsigned>(m_table), m_techId, level);
+    const PropertyMap& row =
+        level < 0 ? source->findTechAttributeMap(static_cast<unsigned>(m_table), m_techId)
+                  : source->findTechAttributeMap(static_cast<unsigned>(m_table), m_techId, level);
     return BaseXMLReader::GetProps(row, key, "");
 }
 
@@ -129,13 +130,15 @@ bool SScienceItem::initLayout() {
     m_arrow = FindControl("7");
     // Held until the picture is set, so a cell dropped meanwhile stays alive.
     retain();
-    engine::TextureStore::get().addImageAsync(m_iconFile, this, ENGINE_NOTIFY(SScienceItem::loadImageCallback));
+    engine::TextureStore::get().addImageAsync(m_iconFile, this,
+                                              ENGINE_NOTIFY(SScienceItem::loadImageCallback));
     return true;
 }
 
 void SScienceItem::loadImageCallback(engine::Object*) {
     if (m_icon) {
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_iconFile)) m_icon->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_iconFile))
+            m_icon->setDisplayFrame(frame);
         ZurEvadi::setSpriteGrayMode(m_icon, !m_enabled);
     }
     release();
@@ -279,7 +282,8 @@ bool SScienceItem::checkUnLocked() {
     const int exp = m_level < m_maxLevel ? BaseXMLReader::readInt(tableText(m_level + 1, "EXP").c_str()) : 0;
     if (exp > 0) {
         m_description += ZurEvadi::addColorTag(localised("ScienceInfo_22"), s_rightColor);
-        m_description += ZurEvadi::addColorTag(ZurEvadi::stringWithFormat("+%d", exp), s_rightColor) + "<br/><br/>";
+        m_description +=
+            ZurEvadi::addColorTag(ZurEvadi::stringWithFormat("+%d", exp), s_rightColor) + "<br/><br/>";
     }
     m_description += m_prerequisiteText;
 
@@ -307,7 +311,8 @@ bool SScienceItem::checkLevelUpEnable() {
         return false;
     }
     const std::vector<std::string> needs = pieces(tableText(level + 1, "Dependbuilding"), ";");
-    if (!needs.empty()) m_description += ZurEvadi::addColorTag(localised("ScienceInfo_10"), s_titleColor) + kBreak;
+    if (!needs.empty())
+        m_description += ZurEvadi::addColorTag(localised("ScienceInfo_10"), s_titleColor) + kBreak;
     bool canLevel = true;
     std::string condition;
     BuildInfoCtrl* build = hub()->GetBulidInfoCtrl();
@@ -315,8 +320,8 @@ bool SScienceItem::checkLevelUpEnable() {
         int type = 0;
         int required = 0;
         if (!pairOf(need, type, required)) {
-            engine::Log::assertFailed("checkScienceBuildLevel strValue.size() < 2", __FILE__, "checkLevelUpEnable",
-                                      __LINE__);
+            engine::Log::assertFailed("checkScienceBuildLevel strValue.size() < 2", __FILE__,
+                                      "checkLevelUpEnable", __LINE__);
             continue;
         }
         const bool met = build->getBuildingLevelByID(type) >= required;
@@ -372,8 +377,8 @@ bool SScienceItem::checkUpgrading() {
 
 bool SScienceItem::checkCountDown() {
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
-    const double elapsedMs =
-        static_cast<double>(now.sec - m_receiptSec) * 1000.0 + static_cast<double>(now.usec - m_receiptUsec) / 1000.0;
+    const double elapsedMs = static_cast<double>(now.sec - m_receiptSec) * 1000.0 +
+                             static_cast<double>(now.usec - m_receiptUsec) / 1000.0;
     const double rest = std::trunc(m_remaining - elapsedMs / 1000.0);
     m_restTime = rest < -2147483647.0 ? -2147483647 : static_cast<int>(std::min(rest, 2147483647.0));
     const bool running = m_restTime >= 1;

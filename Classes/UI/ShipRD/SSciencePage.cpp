@@ -69,7 +69,8 @@ engine::Node* SSciencePage::getConnectorNode() const {
 SScienceItem* SSciencePage::getItemByTechId(int techId) const {
     if (m_list == nullptr) return nullptr;
     for (SScale9Button* row : m_list->getButtons())
-        if (auto* cell = dynamic_cast<SScienceItem*>(row); cell && cell->getTag() != 0 && cell->getID() == techId)
+        if (auto* cell = dynamic_cast<SScienceItem*>(row);
+            cell && cell->getTag() != 0 && cell->getID() == techId)
             return cell;
     return nullptr;
 }

@@ -40,6 +40,6 @@ private:
 
     engine::WeakRef<engine::Object> m_target;
     engine::CallNDFn m_selector = nullptr;
-    SScienceDialog* m_dialog = nullptr;  // the owner, not owned
+    SScienceDialog* m_dialog = nullptr;   // the owner, not owned
     SScale9ButtonList* m_list = nullptr;  // the layout root
 };

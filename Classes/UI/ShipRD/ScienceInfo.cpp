@@ -71,7 +71,8 @@ bool ScienceInfo::init() {
     // The panel sits at the window's lower-left corner: its frame opens centred.
     const engine::Size2 win = engine::Stage::get().winSize();
     m_root->centreWindowOn(engine::Vec2(win.width / 2, win.height / 2), win.height);
-    if (SButton* close = m_root->getCloseButton()) close->setTapFunc(this, ENGINE_CALLND(ScienceInfo::onUIClose));
+    if (SButton* close = m_root->getCloseButton())
+        close->setTapFunc(this, ENGINE_CALLND(ScienceInfo::onUIClose));
     m_root->FindControl(&m_title, "2/10");
     m_content = root->getChildByTag(2);
     if (m_content == nullptr) {
@@ -226,9 +227,9 @@ void ScienceInfo::onClickLevelUp(engine::Node*, void*) {
         NetCtrl::shareNetCtrl()->send_MSG_REQUEST_CREATETECH(techId(), 0);
         return;
     }
-    SBuyResourceBox::show(metal ? 0u : static_cast<uint32_t>(m_metalCost), he3 ? 0u : static_cast<uint32_t>(m_he3Cost),
-                          0u, CCLocalizedString("ScienceInfo_15"), this,
-                          ENGINE_CALLND(ScienceInfo::onBuyResourceConfirm), nullptr);
+    SBuyResourceBox::show(
+        metal ? 0u : static_cast<uint32_t>(m_metalCost), he3 ? 0u : static_cast<uint32_t>(m_he3Cost), 0u,
+        CCLocalizedString("ScienceInfo_15"), this, ENGINE_CALLND(ScienceInfo::onBuyResourceConfirm), nullptr);
 }
 
 void ScienceInfo::onBuyResourceConfirm(engine::Node*, void*) {
