@@ -192,7 +192,8 @@ TEST_F(DialogTest, TypeWithoutCreatorLeavesTheScreenAsItWas) {
     EXPECT_EQ(hud->getCurrentDialogID(), unsigned(kA));
     EXPECT_TRUE(sounds().empty());
 
-    // The technology tab reaches only a technology dialog.
+    // The technology tab reaches only a technology dialog (here none is made).
+    DialogFactory::shareFactory()->setCreator(3, nullptr);
     hud->showScienceDlgByType(2);
     EXPECT_EQ(hud->getCurrentDialog(), a);
     EXPECT_EQ(a->content, -1);

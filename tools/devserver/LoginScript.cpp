@@ -17,6 +17,8 @@ void putText(std::vector<uint8_t>& b, size_t at, size_t width, const std::string
     const size_t n = text.size() < width ? text.size() : width;
     std::memcpy(b.data() + at, text.data(), n);
 }
+// The seconds a research started on the game server takes.
+const int kResearchSeconds = 300;
 // A record of `size` bytes in all, zero after the head.
 std::vector<uint8_t> blank(int id, size_t size) {
     return makeRecord(id, size - 4, 0);
@@ -100,9 +102,12 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
         case 1203: {
             std::vector<uint8_t> r = blank(1203, 2420);
             put64(r, 4, m_options.guid);
-            put32(r, 16, 1);  // one building
+            put32(r, 16, 2);  // two buildings
             r[20 + 10] = 0;   // type 0
             r[20 + 11] = 1;   // level 1
+            r[32 + 10] = 9;   // the technology centre
+            r[32 + 11] = 2;   // level 2
+            r[32 + 8] = 1;    // index 1
             return r;
         }
         case 1382:
@@ -180,6 +185,20 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         int64_t id = 0;
         std::memcpy(&id, record.bytes.data() + 4, 8);
         server.sendBytes(mailBodyRecord(id));
+    } else if (record.id == 1209 && record.bytes.size() >= 8) {
+        // Research started: the technology and its seconds.
+        std::vector<uint8_t> r = blank(1210, 12);
+        std::memcpy(r.data() + 4, record.bytes.data() + 4, 4);
+        put32(r, 8, kResearchSeconds);
+        server.sendBytes(r);
+    } else if (record.id == 1217 && record.bytes.size() >= 8) {
+        std::vector<uint8_t> r = blank(1218, 8);  // research cancelled
+        std::memcpy(r.data() + 4, record.bytes.data() + 4, 4);
+        server.sendBytes(r);
+    } else if (record.id == 1228 && record.bytes.size() >= 8) {
+        std::vector<uint8_t> r = blank(1229, 8);  // research sped up
+        std::memcpy(r.data() + 4, record.bytes.data() + 4, 4);
+        server.sendBytes(r);
     }
 }
 

@@ -2,9 +2,12 @@
 // and the desktop host. The login server answers the login information
 // request (1914 -> 1915) and the login (502 -> 504, naming the game server);
 // the game server answers the game login (503 -> 505) and the player-data
-// request (1017) with the eight login-time records, the mail list (1608)
-// with three mails (one a system mail with goods) and each mail body (1611).
-// What arrived on each is kept in order. Thread-safe like DevServer.
+// request (1017) with the eight login-time records (a civic centre and a
+// technology centre of level 2 among the buildings), the mail list (1608)
+// with three mails (one a system mail with goods) and each mail body (1611),
+// and the research requests: 1209 -> 1210 (300 s), 1217 -> 1218,
+// 1228 -> 1229. What arrived on each is kept in order. Thread-safe like
+// DevServer.
 #pragma once
 
 #include <cstdint>

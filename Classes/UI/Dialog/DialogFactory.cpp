@@ -10,6 +10,7 @@
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/Main/SettingDialog.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
+#include "UI/ShipRD/SScienceDialog.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "engine/Log.h"
@@ -110,6 +111,7 @@ bool DialogFactory::hasFactory() {
 }
 
 DialogFactory::DialogFactory() {
+    setCreator(SScienceDialog::kDialogType, [] { return new SScienceDialog(); });
     setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
     setCreator(33, [] { return new SCommonMsgBox(); });  // a box of its own, not the singleton
     setCreator(SettingDialog::kDialogType, [] { return new SettingDialog(); });

@@ -15,6 +15,7 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/ResourceInfoLayerFactory.h"
 #include "UI/Main/GameFollowUsPage.h"
+#include "UI/ShipRD/SSciencePageFactory.h"
 #include "UI/ShipRD/SShipBigIconFactory.h"
 #include "UI/ShipRD/ShipPartItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
@@ -42,6 +43,7 @@ const ClientControlRow kRows[] = {
     {"ResourceInfoLayer", &makeOf<ResourceInfoLayerFactory>},
     {"SShipBigIcon", &makeOf<SShipBigIconFactory>},
     {"ShipPartItem", &makeOf<ShipPartItemFactory>},
+    {"SSciencePage", &makeOf<SSciencePageFactory>},
     {"SCorpsJoinBox", &makeOf<SCorpsJoinBoxFactory>},
     {"SLotteryDialog", &makeOf<SLotteryDialogFactory>},
 };

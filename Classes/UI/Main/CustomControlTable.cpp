@@ -16,6 +16,7 @@
 #include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
 #include "UI/Main/SwitchButton.h"
+#include "UI/ShipRD/SScienceItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 #include "UI/TaskUI/QuestListItemFactory.h"
 
@@ -32,7 +33,7 @@ const CustomControlRow kRows[] = {
     {"ChatMsgContPanel", nullptr},
     {"ChatInputBar", nullptr},
     {"ChatUI", &makeOf<ChatUIFactory>},
-    {"ScienceItem", nullptr},
+    {"ScienceItem", &makeOf<SScienceItemFactory>},
     {"SDialogBack", &makeOf<SDialogBackFactory>},
     {"ShipChooseList", nullptr},
     {"CommanderMetaItem", &makeOf<CommanderMetaItemFactory>},
