@@ -211,7 +211,7 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"EmailCommonItem_3", "lll"}, {"EmailCommonItem_4", "dd"}, {"EmailCommonItem_5", "d"},
         {"FriendText38", "s"}, {"GameSettingPage_1", "ss"}, {"GameSettingPage_7", "s"}, {"GuideText50_1", "s"},
         {"ItemText10", "s"}, {"ItemText7", "s"}, {"MainUINew_Text0", "d"}, {"MallPointsText1", "d"},
-        {"NewText28", "d"}, {"NewText29", "d"}, {"PortraitChooseListPage_3", "d"}, {"RandomName", "scs"},
+        {"NewText28", "d"}, {"NewText29", "d"}, {"PortraitChooseListPage_3", "d"}, {"QuickPayText16", "d"}, {"QuickPayText20", "s"}, {"RandomName", "scs"},
         {"RegisterTips_11", "s"}, {"SBattleUIInstanceInfoBox_1", "d"}, {"SBattleUIInstanceInfoBox_2", "d"},
         {"SBuyBuildQueueBox_2", "d"}, {"SBuyResourceBox_1", "d"}, {"SCorpsStarUIItem0", "dd"},
         {"ServerName%d", "d"}, {"SItemInfoBox_10", "d"}, {"SItemInfoBox_11", "d"}, {"SItemInfoBox_12", "d"},
