@@ -102,6 +102,7 @@ protected:
         for (int at : {8, 16, 24}) std::memcpy(storage + at, &kCap, 4);
         hub->GetBulidInfoCtrl()->do_MSG_RESP_STORAGERESOURCE(storage, 32);
         setResources(100, 100, 100);
+        hub->getPlayerResourceInfo()->buildQueues = 1;
         home = HomeCtrl::sharedHomeCtrl();
         engine::Log::clear();
     }
@@ -486,25 +487,39 @@ TEST_F(HomeCtrlTest, TapOnAnIconBehindAnotherFrameCollectsFromTheIconsBuilding) 
 }
 
 TEST_F(HomeCtrlTest, OverlapCountsTouchingDiamondsAndTheFreeSpotIsWhereTheBuildingStays) {
-    store({entry(0, 1, 1)});
-    enter();
-    Kv2Build* centre = byType(0);
-    const engine::Size2 foot = centre->getBGSize();
+    // Two buildings alone on the view (off the scene).
+    Kv2Build* centre = Kv2Build::createBuilding(0);
+    centre->setPosition(1000, 1000);
+    home->addBuilding(centre);
     Kv2Build* probe = Kv2Build::createBuilding(4);
     home->addBuilding(probe);
-    const float sum = foot.width + probe->getBGSize().width;
-    // |dx| + 2 |dy| at the smaller footprint sum: covered; one more: free.
-    const float sumH = foot.height + probe->getBGSize().height;
-    const float limit = std::min(sum, sumH);
-    for (const auto& c : {std::make_pair(limit, true), std::make_pair(limit + 2, false)}) {
-        probe->setPosition(centre->getPositionX() + c.first, centre->getPositionY());
+    const engine::Size2 a = centre->getBGSize(), b = probe->getBGSize();
+    const float limit = std::min(a.width + b.width, a.height + b.height);
+    // |dx| + 2 |dy| at the smaller footprint sum: covered; past it: free.
+    struct Case {
+        float dx, dy;
+        bool covered;
+    };
+    for (const Case& c : {Case{limit, 0, true}, Case{limit + 2, 0, false}, Case{0, limit / 2, true},
+                          Case{0, limit / 2 + 1, false}, Case{-limit / 2, -limit / 4, true}}) {
+        probe->setPosition(1000 + c.dx, 1000 + c.dy);
         home->hitTest(probe, false);
-        EXPECT_EQ(probe->getIsCovered(), c.second) << c.first;
+        EXPECT_EQ(probe->getIsCovered(), c.covered) << c.dx << "," << c.dy;
     }
-    const engine::Vec2 spot = home->findFreePositionFromMap(probe);
-    EXPECT_EQ(spot, probe->getPosition());
-    home->hitTest(probe, false);
-    EXPECT_FALSE(probe->getIsCovered());
+    // On the map the search leaves the building where it returns.
+    store({entry(0, 1, 1)});
+    enter();
+    Kv2Build* placed = Kv2Build::createBuilding(4);
+    home->addBuilding(placed);
+    const engine::Vec2 spot = home->findFreePositionFromMap(placed);
+    EXPECT_EQ(spot, placed->getPosition());
+    // A free spot, or the window centre when the map has no room.
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const engine::Vec2 c = home->getBuildingLayer()->convertToNodeSpace(engine::Vec2(win.width / 2, win.height / 2));
+    home->hitTest(placed, false);
+    EXPECT_TRUE(!placed->getIsCovered() || spot == c);
+    // A null building: the centre, nothing moved.
+    EXPECT_EQ(home->findFreePositionFromMap(nullptr), c);
 }
 
 }  // namespace
