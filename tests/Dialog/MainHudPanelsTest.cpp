@@ -201,7 +201,9 @@ TEST_F(MainHudPanelsTest, BuildingMenuOnAnotherPlanet) {
 
 TEST_F(MainHudPanelsTest, HideBuildingButtonsUnselectsOnBothMaps) {
     HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
-    Kv2Build* building = Kv2Build::createBuilding(4);
+    // A built store (a new one would ask to confirm its placement instead).
+    static MSG_RESP_BUILDINFO_TEMP stored = entry;
+    Kv2Build* building = Kv2Build::createWithData(engine::Vec2(), &stored);
     home->addBuilding(building);
     home->processEvent(BuildingScene::kEventSelect, building);
     ASSERT_EQ(home->getCurrentBuild(), building);

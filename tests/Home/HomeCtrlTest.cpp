@@ -80,7 +80,11 @@ protected:
                      "        <Level LevelID=\"0\" OccupationSpace=\"200:200\" ImageName=\"Recruitment1\" "
                      "Dependbuilding=\"0\"/>\n    </Row>\n");
         over["xml/base/Building.xml"] = table;
-        over["xml/base/SysParam.xml"] = packfixture::readFile(kAssets + "xml/base/SysParam.xml");
+        // The root's league row, with three build queues at most.
+        std::string params = packfixture::readFile(kAssets + "xml/base/SysParam.xml");
+        params.insert(params.rfind("</SysParam>"),
+                      "    <Row ID=\"2\">\n        <Param MaxBuildQueueNum=\"3\"/>\n    </Row>\n");
+        over["xml/base/SysParam.xml"] = params;
         installPack(over);
         engine::Files& files = engine::Files::get();
         packfixture::writeFile(files.writablePath() + "homeLand.tmx",

@@ -2,7 +2,9 @@
 // and the desktop host. The login server answers the login information
 // request (1914 -> 1915) and the login (502 -> 504, naming the game server);
 // the game server answers the game login (503 -> 505) and the player-data
-// request (1017) with the eight login-time records. What arrived on each is
+// request (1017) with the eight login-time records, and the home base's
+// storage, collect, create and cancel requests (1236, 1242, 1232, 1200,
+// 1205) with their answers. What arrived on each is
 // kept in order. Thread-safe like DevServer.
 #pragma once
 
@@ -57,8 +59,10 @@ private:
     static std::vector<int> ids(const DevServer& server);
     void onLogin(DevServer& server, const Record& record);
     void onGame(DevServer& server, const Record& record);
+    void answerBuilding(DevServer& server, const Record& record);
 
     Options m_options;
+    unsigned m_created = 0;  // new buildings made by 1200
     DevServer m_login;
     DevServer m_game;
 };
