@@ -378,7 +378,6 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
             MSG_RESP_BUILDINFO record;
             std::memset(&record, 0, sizeof(record));
             std::memcpy(&record, data, static_cast<size_t>(need));
-            record.count = count;
             setPlayerBuildInfo(&record);
             m_shipInfoCtrl.requestUpdateBlueprintIDVector();
             break;

@@ -104,7 +104,9 @@ BuildingScene::BuildingScene() {
     std::memset(&m_storageInfo, 0, sizeof(m_storageInfo));
 }
 
-BuildingScene::~BuildingScene() = default;
+BuildingScene::~BuildingScene() {
+    untrackAll();
+}
 
 bool BuildingScene::init() {
     if (!DragView::init()) return false;
@@ -129,71 +131,110 @@ void BuildingScene::reorderBuilding(Kv2Build* building) {
     if (building && building->getParent()) building->getParent()->reorderChild(building, zOrderOf(building->getPositionY()));
 }
 
+void BuildingScene::prune() const {
+    auto* self = const_cast<BuildingScene*>(this);
+    for (size_t i = 0; i < m_buildingList.size();) {
+        Kv2Build* b = m_buildingList[i];
+        if (b->getParent()) {
+            ++i;
+            continue;
+        }
+        m_buildingList.erase(m_buildingList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (self->m_curBuilding == b) {
+            self->m_curBuilding = nullptr;
+            self->m_selectMode = 0;
+        }
+        if (self->m_pendingBuilding == b) self->m_pendingBuilding = nullptr;
+        b->release();
+    }
+}
+
+const std::vector<Kv2Build*>& BuildingScene::getBuildingList() const {
+    prune();
+    return m_buildingList;
+}
+
+void BuildingScene::trackBuilding(Kv2Build* building) {
+    if (!building) return;
+    building->retain();
+    m_buildingList.push_back(building);
+}
+
+void BuildingScene::untrackAll() {
+    std::vector<Kv2Build*> list;
+    list.swap(m_buildingList);
+    for (Kv2Build* b : list) b->release();
+}
+
 bool BuildingScene::isOnList(const Kv2Build* building) const {
+    prune();
     return std::find(m_buildingList.begin(), m_buildingList.end(), building) != m_buildingList.end();
 }
 
 void BuildingScene::addBuilding(Kv2Build* building) {
     if (!building || isOnList(building)) return;
     if (!building->getParent()) getBuildingLayer()->addChild(building, zOrderOf(building->getPositionY()));
-    m_buildingList.push_back(building);
+    trackBuilding(building);
 }
 
 void BuildingScene::removeBuilding(Kv2Build* building) {
     if (!building) return;
-    auto it = std::find(m_buildingList.begin(), m_buildingList.end(), building);
-    if (it != m_buildingList.end()) m_buildingList.erase(it);
     if (m_curBuilding == building) {
         m_curBuilding = nullptr;
         m_selectMode = 0;
     }
     if (m_pendingBuilding == building) m_pendingBuilding = nullptr;
+    auto it = std::find(m_buildingList.begin(), m_buildingList.end(), building);
+    const bool tracked = it != m_buildingList.end();
+    if (tracked) m_buildingList.erase(it);
     building->removeFromParentAndCleanup(true);
+    if (tracked) building->release();
 }
 
 void BuildingScene::clearBuildingList() {
+    prune();
     while (!m_buildingList.empty()) removeBuilding(m_buildingList.back());
 }
 
 Kv2Build* BuildingScene::getBuildByIndexID(int index) const {
-    for (Kv2Build* b : m_buildingList)
+    for (Kv2Build* b : getBuildingList())
         if (b->getRecord() && b->getRecord()->index == index) return b;
     return nullptr;
 }
 
 Kv2Build* BuildingScene::getBuildByBuildID(int typeId) const {
-    for (Kv2Build* b : m_buildingList)
+    for (Kv2Build* b : getBuildingList())
         if (b->getBuildType() == typeId) return b;
     return nullptr;
 }
 
 Kv2Build* BuildingScene::getBuildInfo(int typeId, int index) const {
-    for (Kv2Build* b : m_buildingList)
+    for (Kv2Build* b : getBuildingList())
         if (b->getRecord() && b->getBuildType() == typeId && b->getRecord()->index == index) return b;
     return nullptr;
 }
 
 Kv2Build* BuildingScene::getHueBuildByBuildID(int typeId) const {
-    for (Kv2Build* b : m_buildingList)
+    for (Kv2Build* b : getBuildingList())
         if (b->getBuildType() == typeId && b->getHueMode()) return b;
     return nullptr;
 }
 
 void BuildingScene::removeAllTaskGuideArrow() {
-    for (Kv2Build* b : m_buildingList) b->removeTaskGuideArrow();
+    for (Kv2Build* b : getBuildingList()) b->removeTaskGuideArrow();
 }
 
 void BuildingScene::clearCoveredBuilding() {
-    for (Kv2Build* b : m_buildingList)
+    for (Kv2Build* b : getBuildingList())
         if (b->getIsCovered()) b->setIsCovered(false, false);
 }
 
 void BuildingScene::showBuildingBg(bool show) {
-    for (Kv2Build* b : m_buildingList) b->showBg(show);
+    for (Kv2Build* b : getBuildingList()) b->showBg(show);
 }
 
 void BuildingScene::showBuildingName(bool show) {
-    for (Kv2Build* b : m_buildingList) b->showName(show);
+    for (Kv2Build* b : getBuildingList()) b->showName(show);
 }
 
 engine::Vec2 BuildingScene::convertMapPosToBuilding(const engine::Vec2& position) {
@@ -211,7 +252,7 @@ void BuildingScene::hitTest(Kv2Build* building, bool sound) {
     const int w0 = static_cast<int>(building->getBGSize().width);
     const int h0 = static_cast<int>(building->getBGSize().height);
     bool covered = false;
-    for (Kv2Build* other : m_buildingList) {
+    for (Kv2Build* other : getBuildingList()) {
         if (other == building) continue;
         const int x1 = static_cast<int>(other->getPositionX());
         const int y1 = static_cast<int>(other->getPositionY());
@@ -236,7 +277,7 @@ Kv2Build* BuildingScene::buildingForHandle(const SMessage* message) const {
     uint64_t handle = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(message->getMsgData());
     for (int i = 0; i < Kv2Build::kHandleBytes; ++i) handle |= static_cast<uint64_t>(bytes[i]) << (8 * i);
-    for (Kv2Build* b : m_buildingList)
+    for (Kv2Build* b : getBuildingList())
         if (b->getHandle() == handle) return b;
     engine::Log::print("BuildingScene::buildingForHandle() no building with handle %llu",
                        static_cast<unsigned long long>(handle));
@@ -257,7 +298,7 @@ void BuildingScene::AddBuilding(int typeId, bool autoAdd) {
     building->setAnchorPoint(engine::Vec2(0, 0));
     if (guideTaskId() == kGuidePlacingTask) STaskGuideUI::getInstance()->showDelay(0.0f);
     building->stateCreate();
-    m_buildingList.push_back(building);
+    trackBuilding(building);
     processEvent(kBuildingEventStartPlacing, building);
     if (!isOnList(building)) return;
     const engine::Vec2 p = autoAdd ? findAutoAddedPositionFromMap(building) : findFreePositionFromMap(building);
@@ -547,7 +588,7 @@ void BuildingScene::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
 void BuildingScene::tapAt(engine::Touch* touch) {
     Kv2Build* best = nullptr;
     int bestY = 10000;
-    for (Kv2Build* b : m_buildingList) {
+    for (Kv2Build* b : getBuildingList()) {
         if (b->touchInIconRect(touch) && b->getPositionY() < static_cast<float>(bestY)) {
             bestY = static_cast<int>(b->getPositionY());
             best = b;
@@ -558,7 +599,7 @@ void BuildingScene::tapAt(engine::Touch* touch) {
         return;
     }
     bestY = 10000;
-    for (Kv2Build* b : m_buildingList) {
+    for (Kv2Build* b : getBuildingList()) {
         if (b->touchInFrameRect(touch) && b->getPositionY() < static_cast<float>(bestY)) {
             bestY = static_cast<int>(b->getPositionY());
             best = b;
@@ -811,7 +852,7 @@ void BuildingScene::handleCreateBuild(engine::Object* object) {
     if (m_pendingBuilding && matches(m_pendingBuilding)) {
         building = m_pendingBuilding;
     } else {
-        for (Kv2Build* b : m_buildingList)
+        for (Kv2Build* b : getBuildingList())
             if (matches(b)) {
                 building = b;
                 break;
@@ -913,25 +954,25 @@ void BuildingScene::handlePlayerBuildInfo(engine::Object*) {
     if (guideTaskId() != kGuidePlacingTask && GalaxyMapCtrl::shareGalaxyMapCtrl()->isVisiting)
         if (MainUICtrl* h = hud()) h->setUIMode(5);
     initBuildInfo();
-    if (guideTaskId() == kGuideFirstBuildingTask && !m_buildingList.empty())
+    if (guideTaskId() == kGuideFirstBuildingTask && !getBuildingList().empty())
         scheduleOnce(ENGINE_TIMER(BuildingScene::guideFirstBuilding), 0.f);
 }
 
 void BuildingScene::guideFirstBuilding(float dt) {
-    if (!m_buildingList.empty()) m_buildingList.front()->guideShowNex(dt);
+    if (!getBuildingList().empty()) m_buildingList.front()->guideShowNex(dt);
 }
 
 void BuildingScene::onCheckCanUpgrade(float) {
     GalaxyMapCtrl* galaxy = GalaxyMapCtrl::shareGalaxyMapCtrl();
     BuildInfoCtrl* builds = hub()->GetBulidInfoCtrl();
     if (!galaxy->isVisiting) {
-        for (Kv2Build* b : m_buildingList)
+        for (Kv2Build* b : getBuildingList())
             if (b->getRecord()) b->setUpgradeTipVisible(builds->checkCanUpgradeBuildLevel(b->getRecord()->index));
         return;
     }
     const uint8_t position = reinterpret_cast<const uint8_t*>(hub()->getPlayerRoleInfo())[28];
     if (galaxy->viewRelation == 1 && galaxy->placeKind == 3 && position == 3) {
-        for (Kv2Build* b : m_buildingList)
+        for (Kv2Build* b : getBuildingList())
             if (b->getRecord())
                 b->setUpgradeTipVisible(builds->checkCanUpgradeResourceStarBuildLevel(b->getRecord()->index));
         return;
@@ -979,7 +1020,7 @@ void BuildingScene::onExit() {
     unschedule(ENGINE_TIMER(BuildingScene::onCheckCanUpgrade));
     unschedule(ENGINE_TIMER(BuildingScene::guideFirstBuilding));
     unscheduleUpdate();
-    m_buildingList.clear();
+    untrackAll();
     m_curBuilding = nullptr;
     m_pendingBuilding = nullptr;
     m_selectMode = 0;

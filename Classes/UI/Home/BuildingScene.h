@@ -6,10 +6,11 @@
 // overlap, moves the view to a node, sends the create, move, upgrade and
 // cancel requests and applies their answers to the nodes.
 //
-// The building pointers are not owned (the map node owns the nodes); a node
-// leaves the list only through removeBuilding, which also forgets it as the
-// current or pending building. Without a map node the buildings are the
-// view's own children. Main thread only.
+// The map node owns the nodes; the list holds a reference on each too, so
+// that a node taken off the map by other code is dropped from the list
+// (and forgotten as the current or pending building) instead of dangling.
+// removeBuilding takes a node off both. Without a map node the buildings
+// are the view's own children. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -78,7 +79,8 @@ public:
     // Takes the building off the list and the map (with clean-up); it stops
     // being the current or pending building.
     void removeBuilding(Kv2Build* building);
-    const std::vector<Kv2Build*>& getBuildingList() const { return m_buildingList; }
+    // The buildings still on the map, in insertion order.
+    const std::vector<Kv2Build*>& getBuildingList() const;
     bool isOnList(const Kv2Build* building) const;
 
     // Starts placing a new building of the type.
@@ -136,6 +138,10 @@ protected:
 
     // Removes every node of the list from its parent and empties the list.
     void clearBuildingList();
+    // Appends the building to the list (one reference).
+    void trackBuilding(Kv2Build* building);
+    // Empties the list; the nodes stay where they are.
+    void untrackAll();
     // The z order of a building at y.
     static int zOrderOf(float y);
     void reorderBuilding(Kv2Build* building);
@@ -145,7 +151,7 @@ protected:
     Kv2Build* m_curBuilding = nullptr;
     Kv2Build* m_pendingBuilding = nullptr;
     engine::Vec2 m_grabOffset;
-    std::vector<Kv2Build*> m_buildingList;
+    mutable std::vector<Kv2Build*> m_buildingList;
     engine::Vec2 m_lastCreatedPos;
     engine::Vec2 m_lastCreatedCell;
     engine::Vec2 m_prevCreatedCell;
@@ -161,6 +167,8 @@ protected:
     bool m_extTouchEnabled = true;
 
 private:
+    // Drops (and releases) the nodes that left the map.
+    void prune() const;
     void releaseOld();
     void take(Kv2Build* building);
     void sendCreate(Kv2Build* building);

@@ -293,7 +293,7 @@ void HomeCtrl::initBuildInfo() {
         building->setPosition(p);
         getBuildingLayer()->addChild(building, zOrderOf(p.y));
         building->setAnchorPoint(engine::Vec2(0, 0));
-        m_buildingList.push_back(building);
+        trackBuilding(building);
         if (type == 9) hub()->SendClientMessage(2624);
         if (keptIndex >= 0 && !m_curBuilding && entry->index == keptIndex) {
             m_curBuilding = building;
@@ -328,12 +328,12 @@ void HomeCtrl::addAvailableBuilding(int typeId, const char* position) {
     building->setPosition(static_cast<float>(x), static_cast<float>(y));
     building->setHueMode(true);
     getBuildingLayer()->addChild(building, zOrderOf(static_cast<float>(y)));
-    m_buildingList.push_back(building);
+    trackBuilding(building);
 }
 
 void HomeCtrl::updateAvailableBuild() {
     std::vector<Kv2Build*> offered;
-    for (Kv2Build* b : m_buildingList)
+    for (Kv2Build* b : getBuildingList())
         if (b->getTag() == Kv2Build::kNewBuildingTag) offered.push_back(b);
     for (Kv2Build* b : offered) removeBuilding(b);
     BuildInfoCtrl* builds = hub()->GetBulidInfoCtrl();
@@ -423,7 +423,7 @@ void HomeCtrl::handleBuildingFinish(engine::Object* object) {
     if (CModuleBase::RecordLength("HomeCtrl::handleBuildingFinish", data, m ? m->GetMsgLength() : 0, 16) < 0) return;
     const int index = msgfield::read32(data + 12);
     bool centre = false;
-    for (Kv2Build* b : m_buildingList)
+    for (Kv2Build* b : getBuildingList())
         if (b->getRecord() && b->getRecord()->index == index && b->getBuildType() == 0) centre = true;
     if (centre)
         updateAvailableBuild();
@@ -700,7 +700,7 @@ void HomeCtrl::onRespGetStorgeResource(engine::Object* object) {
 // ---- building icons ----
 
 void HomeCtrl::showBuildingIcons(int type, bool on) {
-    for (Kv2Build* b : m_buildingList) {
+    for (Kv2Build* b : getBuildingList()) {
         if (!b->getRecord() || b->getBuildType() != type) continue;
         if (on)
             b->showBuildingIcon();
