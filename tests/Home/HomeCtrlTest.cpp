@@ -490,6 +490,39 @@ TEST_F(HomeCtrlTest, TapOnAnIconBehindAnotherFrameCollectsFromTheIconsBuilding) 
     session.stopServers();
 }
 
+TEST_F(HomeCtrlTest, TapSelectsTheFrontBuildingATapAgainReleasesItADropInPlaceSendsNoMove) {
+    store({entry(0, 1, 1), entry(4, 7, 0)});
+    enter();
+    Kv2Build* centre = home->getBuildByIndexID(1);
+    Kv2Build* store4 = home->getBuildByIndexID(7);
+    // The store just in front of the centre, both pictures under the finger.
+    store4->setPosition(centre->getPositionX(), centre->getPositionY() - 5);
+    const engine::Vec2 at = store4->getBuildingSprite()->convertToWorldSpace(engine::Vec2(20, 20));
+    engine::Touch probe(0, at);
+    ASSERT_TRUE(centre->touchInFrameRect(&probe));
+    ASSERT_TRUE(store4->touchInFrameRect(&probe));
+    ASSERT_TRUE(layouttouch::inWindow(at));
+    engine::TouchInjector::get().tap(at);
+    EXPECT_EQ(home->getCurrentBuild(), store4);
+    EXPECT_EQ(home->getSelectMode(), 1);
+    EXPECT_TRUE(hud->isPopUp());
+    // A drop away from its stored place moves it; a second drop in place sends nothing.
+    net->clearSendPool();
+    home->processEvent(kBuildingEventDrop, store4);
+    ASSERT_EQ(queuedWithId(1234).size(), 1u);
+    EXPECT_EQ(store4->getRecord()->y, static_cast<uint16_t>(centre->getPositionY() - 5));
+    home->processEvent(kBuildingEventDrop, store4);
+    EXPECT_EQ(queued().size(), 1u);
+    // The same building again: released, the bar hidden.
+    engine::TouchInjector::get().tap(at);
+    EXPECT_EQ(home->getCurrentBuild(), nullptr);
+    EXPECT_EQ(home->getSelectMode(), 0);
+    EXPECT_FALSE(hud->isPopUp());
+    // And it can be selected again.
+    home->processEvent(kBuildingEventSelect, store4);
+    EXPECT_EQ(home->getCurrentBuild(), store4);
+}
+
 TEST_F(HomeCtrlTest, OverlapCountsTouchingDiamondsAndTheFreeSpotIsWhereTheBuildingStays) {
     // Two buildings alone on the view (off the scene).
     Kv2Build* centre = Kv2Build::createBuilding(0);
