@@ -55,4 +55,22 @@ struct MSG_RESP_STORAGERESOURCE {
 };
 static_assert(sizeof(MSG_RESP_STORAGERESOURCE) == 32, "MSG_RESP_STORAGERESOURCE");
 
+// 1201: a building created or an upgrade started.
+struct MSG_RESP_CREATEBUILD {
+    MsgHead head;
+    int32_t type;         // 4
+    int32_t level;        // 8, -1 for a new building
+    int32_t index;        // 12
+    int32_t secondsLeft;  // 16
+};
+static_assert(sizeof(MSG_RESP_CREATEBUILD) == 20, "MSG_RESP_CREATEBUILD");
+
+// 1204: a construction or upgrade finished.
+struct MSG_RESP_BUILDCOMPLETE {
+    MsgHead head;
+    uint64_t ownerId;  // 4
+    int32_t index;     // 12
+};
+static_assert(sizeof(MSG_RESP_BUILDCOMPLETE) == 16, "MSG_RESP_BUILDCOMPLETE");
+
 #pragma pack(pop)

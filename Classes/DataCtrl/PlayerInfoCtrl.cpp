@@ -1,5 +1,6 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -368,11 +369,15 @@ void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
             SendClientMessage(2604);
             break;
         case 1203: {
-            if (RecordLength("PlayerInfoCtrl::recvPlayerDataAfterLogin", data, length,
-                             static_cast<int>(sizeof(MSG_RESP_BUILDINFO))) < 0)
-                break;
+            // The list ends with the last of its entries (at most 200).
+            if (RecordLength("PlayerInfoCtrl::recvPlayerDataAfterLogin", data, length, 20) < 0) break;
+            const int count = std::clamp<int>(read32(data + 16), 0, MSG_RESP_BUILDINFO::kMaxBuildings);
+            const int need = 20 + count * static_cast<int>(sizeof(MSG_RESP_BUILDINFO_TEMP));
+            const int usable = RecordLength("PlayerInfoCtrl::recvPlayerDataAfterLogin", data, length, need);
+            if (usable < 0) break;
             MSG_RESP_BUILDINFO record;
-            std::memcpy(&record, data, sizeof(record));
+            std::memset(&record, 0, sizeof(record));
+            std::memcpy(&record, data, static_cast<size_t>(need));
             setPlayerBuildInfo(&record);
             m_shipInfoCtrl.requestUpdateBlueprintIDVector();
             break;

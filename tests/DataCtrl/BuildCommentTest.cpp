@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <vector>
 
+#include "Common/SMessage.h"
 #include "DataCtrl/BuildTechFixture.h"
 
 namespace {
@@ -28,6 +31,20 @@ std::string next(const std::string& t) {
 }
 
 using BuildCommentTest = BuildTechTest;
+
+// The home view's storage answer (1243) for a building: the hourly figure in
+// the group of its type (1 He3 at 9, 2 metal at 21, 3 money at 33).
+void feedStorageAnswer(HomeCtrl* home, int index, int type, int32_t perHour) {
+    std::vector<char> r(45, 0);
+    const uint16_t size = 45, id = 1243;
+    std::memcpy(r.data(), &size, 2);
+    std::memcpy(r.data() + 2, &id, 2);
+    std::memcpy(r.data() + 4, &index, 4);
+    std::memcpy(r.data() + 9 + 12 * (type - 1), &perHour, 4);
+    const int32_t capacity = 1000;
+    std::memcpy(r.data() + 13 + 12 * (type - 1), &capacity, 4);
+    home->onMSG_RESP_QUERYSTORAGEINFO(SMessage::createWithData(1243, r.data(), static_cast<int>(r.size())));
+}
 
 TEST_F(BuildCommentTest, ColouringTemplateLines) {
     struct Case {
@@ -113,7 +130,9 @@ TEST_F(BuildCommentTest, RatioAttributesStandAsInTheTable) {
 }
 
 TEST_F(BuildCommentTest, ResourceProducerShowsTheHomeViewsHourlyProduction) {
-    HomeCtrl::sharedHomeCtrl()->setResBuildingProductionRate(7, 2.2f);  // 3 a second, 10800 an hour
+    HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
+    home->addCollectResMetaItem(7, 1);
+    feedStorageAnswer(home, 7, 1, 10800);
     EXPECT_EQ(build->GetResoueceBuildComment(7, 1, 0, false),
               label("Output ") + cur("10800/h") + "<br>" + label("EXP ") + cur("9") + "<br>");
     EXPECT_EQ(build->GetResoueceBuildComment(7, 1, 0, true), label("Output ") + cur("10800/h") + next(" +4") +
@@ -129,19 +148,17 @@ TEST_F(BuildCommentTest, ResourceProducerShowsTheHomeViewsHourlyProduction) {
 
 TEST_F(BuildCommentTest, HomeViewHourlyProduction) {
     HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
-    struct Case {
-        float perSecond;
-        int perHour;
-    };
-    const Case cases[] = {{0.f, 0},         {0.1f, 3600},   {2.f, 7200},
-                          {2.0001f, 10800}, {-1.5f, -3600}, {1e12f, INT_MAX / 3600 * 3600}};
-    for (const Case& c : cases) {
-        home->setResBuildingProductionRate(3, c.perSecond);
-        EXPECT_EQ(home->getResBuildingProductionPerHour(3), c.perHour) << c.perSecond;
+    // The server's hourly figure stands as it came, also where hourly / 3600
+    // in single precision would round up (60, 15).
+    for (int32_t perHour : {0, 15, 60, 100, 3600, 10800, -3600, INT_MAX}) {
+        home->addCollectResMetaItem(3, 3);
+        feedStorageAnswer(home, 3, 3, perHour);
+        EXPECT_EQ(home->getResBuildingProductionPerHour(3), perHour) << perHour;
     }
+    // An untracked index, and an answer for one.
     EXPECT_EQ(home->getResBuildingProductionPerHour(4), 0);
-    home->removeResBuildingProduction(3);
-    EXPECT_EQ(home->getResBuildingProductionPerHour(3), 0);
+    feedStorageAnswer(home, 4, 3, 500);
+    EXPECT_EQ(home->getResBuildingProductionPerHour(4), 0);
 }
 
 TEST_F(BuildCommentTest, ResourceStarBuildingGainsAgainstTheBuildingTable) {

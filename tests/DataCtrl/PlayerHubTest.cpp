@@ -425,3 +425,35 @@ TEST_F(HubTest, RobAndSpLimitsComeFromTheTables) {
         EXPECT_EQ(hub->getSpFreeMaxTimes(), c.times) << c.vip;
     }
 }
+
+namespace {
+
+// A building list of `count` entries (types 1, 2, ...) cut to `sent` bytes.
+Rec buildList(int count, size_t sent) {
+    Rec r(1203, 20 + 12 * static_cast<size_t>(count));
+    r.i32(16, count);
+    for (int i = 0; i < count; ++i) r.u8(20 + 12 * static_cast<size_t>(i) + 10, i + 1);
+    if (sent < r.b.size()) {
+        r.b.resize(sent);
+        r.i16(0, static_cast<int>(sent));
+    }
+    return r;
+}
+
+TEST_F(HubTest, BuildingListEndsWithItsLastEntry) {
+    // Two entries in 44 bytes: taken.
+    post(buildList(2, 44));
+    const MSG_RESP_BUILDINFO* list = hub->getPlayerBuildInfo();
+    ASSERT_EQ(list->count, 2);
+    EXPECT_EQ(+list->entries[1].type, 2);
+    // Three entries claimed in the same 44 bytes: ignored, logged.
+    engine::Log::clear();
+    post(buildList(3, 44));
+    EXPECT_TRUE(engine::Log::contains("short record"));
+    EXPECT_EQ(hub->getPlayerBuildInfo()->count, 2);
+    // An empty list is a list.
+    post(buildList(0, 20));
+    EXPECT_EQ(hub->getPlayerBuildInfo()->count, 0);
+}
+
+}  // namespace

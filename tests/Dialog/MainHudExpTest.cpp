@@ -250,19 +250,20 @@ TEST_F(MainHudExpTest, FlightStartsAtTheBuildingAndEndsAtTheHead) {
 }
 
 TEST_F(MainHudExpTest, TheMapScrollsSoThatTheFlightStartsAtTheWindowCentre) {
-    DragView* view = DragView::create();
-    scene->addChild(view);
-    home->setContentSize(engine::Size2(2000.f, 1500.f));
-    view->initMap(home);
-    home->setScale(1.5f);
+    // The home view is its own drag view; its map node holds the buildings.
+    engine::Node* map = engine::Node::create();
+    map->setContentSize(engine::Size2(2000.f, 1500.f));
+    home->initMap(map);
+    map->setScale(1.5f);
     place(home, 4, 3, 1, 600.f, 400.f);
+    ASSERT_EQ(home->getBuildByIndexID(3)->getParent(), map);
     hud->addExpParticleByIndexAndID(3, 4);
     hud->expParticleListExec();
     ASSERT_EQ(flights(), 3);
     const engine::Size2 win = engine::Stage::get().winSize();
     // (600, 430) x 1.5 less half the window, the other way round.
-    EXPECT_FLOAT_EQ(home->getPositionX(), -(900.f - win.width / 2.f));
-    EXPECT_FLOAT_EQ(home->getPositionY(), -(645.f - win.height / 2.f));
+    EXPECT_FLOAT_EQ(map->getPositionX(), -(900.f - win.width / 2.f));
+    EXPECT_FLOAT_EQ(map->getPositionY(), -(645.f - win.height / 2.f));
     engine::Node* star = control("205")->getChildren().front()->getChildByTag(MainUICtrl::kStarTag);
     EXPECT_FLOAT_EQ(star->getPositionX(), win.width / 2.f);
     EXPECT_FLOAT_EQ(star->getPositionY(), win.height / 2.f);

@@ -202,7 +202,9 @@ TEST_F(MainHudPanelsTest, BuildingMenuOnAnotherPlanet) {
 
 TEST_F(MainHudPanelsTest, HideBuildingButtonsUnselectsOnBothMaps) {
     HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
-    Kv2Build* building = Kv2Build::createBuilding(4);
+    // A built store (a new one would ask to confirm its placement instead).
+    static MSG_RESP_BUILDINFO_TEMP stored = entry;
+    Kv2Build* building = Kv2Build::createWithData(engine::Vec2(), &stored);
     home->addBuilding(building);
     home->processEvent(BuildingScene::kEventSelect, building);
     ASSERT_EQ(home->getCurrentBuild(), building);
@@ -369,17 +371,23 @@ TEST_F(MainHudPanelsTest, BuildBarItemsPlaceTheirBuildingOnTheSpacePort) {
     for (const auto& i : {kItems[1], kItems[3]}) {
         tap(i.first);
         EXPECT_EQ(hud->lastHudTap().handler, "onBuildSpaceBuldingItemClick") << i.first;
-        ASSERT_TRUE(port->hasPlacement()) << i.first;
-        EXPECT_EQ(port->getPlacingBuildType(), i.second) << i.first;
-        EXPECT_FALSE(port->getPlacingFlag()) << i.first;
-        EXPECT_FALSE(home->hasPlacement()) << i.first;
-        EXPECT_EQ(port->takePlacement(), i.second);
+        // The port places a node of the row's building; the home map places nothing.
+        Kv2Build* placed = port->getCurrentBuild();
+        ASSERT_NE(placed, nullptr) << i.first;
+        EXPECT_EQ(placed->getBuildType(), i.second) << i.first;
+        EXPECT_EQ(port->getSelectMode(), 2) << i.first;
+        EXPECT_EQ(port->getBuildingList().size(), 1u) << i.first;
+        EXPECT_EQ(placed->getParent(), port->getBuildingLayer()) << i.first;
+        EXPECT_EQ(home->getCurrentBuild(), nullptr) << i.first;
+        EXPECT_TRUE(home->getBuildingList().empty()) << i.first;
     }
     // A sender that is no build-bar item places nothing.
     engine::Log::clear();
     hud->onBuildSpaceBuldingItemClick(hud->getHudControl("202/14"), nullptr);
+    Kv2Build* placed = port->getCurrentBuild();
     hud->onBuildSpaceBuldingItemClick(nullptr, nullptr);
-    EXPECT_FALSE(port->hasPlacement());
+    EXPECT_EQ(port->getCurrentBuild(), placed);
+    EXPECT_EQ(port->getBuildingList().size(), 1u);
     EXPECT_TRUE(engine::Log::contains("MainUICtrl::onBuildSpaceBuldingItemClick() the sender is no build-bar item"));
 }
 

@@ -51,11 +51,12 @@ TEST_F(GuideKindsTest, Type22CentresTheHomeMapOnTheGuidesBuildingThenAdvances) {
     EXPECT_EQ(guide()->getBuildID(), 7);
     ASSERT_EQ(guide()->getCurrentStep(), 0);
     EXPECT_EQ(guide()->getGuideNode(1), building);
-    frames(30);  // 0.4 s
+    frames(30);  // 0.1 s to scale 1, then 0.4 s
     const engine::Size2 win = engine::Stage::get().winSize();
+    // The building's middle comes to the window's centre.
     const engine::Vec2 world = building->convertToWorldSpace(engine::Vec2());
     EXPECT_NEAR(world.x, win.width / 2, 1);
-    EXPECT_NEAR(world.y, win.height / 2, 1);
+    EXPECT_NEAR(world.y + building->getContentSize().height / 2, win.height / 2, 1);
     ASSERT_EQ(guide()->getCurrentStep(), 1);
     // A tap on the building selects it on the home map and leaves the step.
     ASSERT_TRUE(guide()->canOperate());

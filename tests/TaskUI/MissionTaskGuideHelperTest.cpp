@@ -316,13 +316,22 @@ TEST_F(GoThereTest, MapFindsBuildingsByIndexAndKeepsOnePlacement) {
     EXPECT_EQ(plain->getBuildingEntry(), nullptr);
     EXPECT_EQ(home->getBuildByBuildID(4), plain);
 
-    EXPECT_FALSE(port->hasPlacement());
+    EXPECT_EQ(port->getCurrentBuild(), nullptr);
     port->AddBuilding(-1, false);
-    EXPECT_FALSE(port->hasPlacement());
+    EXPECT_EQ(port->getCurrentBuild(), nullptr);
+    EXPECT_TRUE(port->getBuildingList().empty());
+    // A second placing removes the first node from the map.
     port->AddBuilding(21, false);
+    Kv2Build* first = port->getCurrentBuild();
+    ASSERT_NE(first, nullptr);
+    engine::WeakRef<Kv2Build> firstRef(first);
     port->AddBuilding(22, true);
-    EXPECT_EQ(port->getPlacingBuildType(), 22);
-    EXPECT_TRUE(port->getPlacingFlag());
-    EXPECT_EQ(port->takePlacement(), 22);
-    EXPECT_FALSE(port->hasPlacement());
+    Kv2Build* placed = port->getCurrentBuild();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->getBuildType(), 22);
+    EXPECT_EQ(port->getSelectMode(), 2);
+    ASSERT_EQ(port->getBuildingList().size(), 1u);
+    EXPECT_EQ(port->getBuildingList()[0], placed);
+    EXPECT_EQ(placed->getParent(), port->getBuildingLayer());
+    EXPECT_EQ(firstRef.get() ? firstRef.get()->getParent() : nullptr, nullptr);
 }

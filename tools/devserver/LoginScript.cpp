@@ -102,12 +102,17 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
         case 1203: {
             std::vector<uint8_t> r = blank(1203, 2420);
             put64(r, 4, m_options.guid);
-            put32(r, 16, 2);  // two buildings
-            r[20 + 10] = 0;   // type 0
-            r[20 + 11] = 1;   // level 1
-            r[32 + 10] = 9;   // the technology centre
-            r[32 + 11] = 2;   // level 2
-            r[32 + 8] = 1;    // index 1
+            // The city centre at level 1, one building of each of types 1 to 5,
+            // and the technology centre at level 2.
+            const int types[] = {0, 1, 2, 3, 4, 5, 9};
+            const int count = static_cast<int>(sizeof(types) / sizeof(types[0]));
+            put32(r, 16, count);
+            for (int i = 0; i < count; ++i) {
+                const size_t at = 20 + 12 * static_cast<size_t>(i);
+                r[at + 8] = static_cast<uint8_t>(i + 1);  // building index
+                r[at + 10] = static_cast<uint8_t>(types[i]);
+                r[at + 11] = types[i] == 0 ? 1 : types[i] == 9 ? 2 : 0;
+            }
             return r;
         }
         case 1382:
@@ -171,6 +176,64 @@ std::vector<uint8_t> LoginScript::mailBodyRecord(int64_t mailId) {
     return r;
 }
 
+// The home base's requests: storage caps, storage query, collect, create and
+// cancel, each with a plausible answer.
+void LoginScript::answerBuilding(DevServer& server, const Record& record) {
+    auto read32 = [&](size_t at) {
+        int32_t v = 0;
+        if (record.bytes.size() >= at + 4) std::memcpy(&v, record.bytes.data() + at, 4);
+        return v;
+    };
+    switch (record.id) {
+        case 1236: {
+            std::vector<uint8_t> r = blank(1237, 32);
+            for (size_t at : {8, 16, 24}) put32(r, at, 100000);
+            server.sendBytes(r);
+            break;
+        }
+        case 1242: {
+            const int index = read32(4);
+            const uint8_t type = record.bytes.size() >= 9 ? record.bytes[8] : 0;
+            std::vector<uint8_t> r = blank(1243, 45);
+            put32(r, 4, index);
+            if (type >= 1 && type <= 3) {
+                const size_t group = 9 + 12 * static_cast<size_t>(type - 1);
+                put32(r, group, 3600);       // an hour's production
+                put32(r, group + 4, 5000);   // capacity
+                put32(r, group + 8, 400);    // held now
+            }
+            server.sendBytes(r);
+            break;
+        }
+        case 1232: {
+            std::vector<uint8_t> r = blank(1233, 20);
+            put32(r, 4, 400);
+            put32(r, 16, read32(4));
+            server.sendBytes(r);
+            break;
+        }
+        case 1200: {
+            std::vector<uint8_t> r = blank(1201, 20);
+            const int index = read32(8);
+            put32(r, 4, read32(4));
+            put32(r, 8, index < 0 ? -1 : 0);
+            put32(r, 12, index < 0 ? 100 + static_cast<int>(++m_created) : index);
+            put32(r, 16, 60);
+            server.sendBytes(r);
+            break;
+        }
+        case 1205: {
+            std::vector<uint8_t> r = blank(1206, 21);
+            put32(r, 4, read32(4));
+            r[20] = 1;
+            server.sendBytes(r);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 void LoginScript::onGame(DevServer& server, const Record& record) {
     if (record.id == 503) {
         std::vector<uint8_t> r = blank(505, 16);
@@ -199,6 +262,8 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         std::vector<uint8_t> r = blank(1229, 8);  // research sped up
         std::memcpy(r.data() + 4, record.bytes.data() + 4, 4);
         server.sendBytes(r);
+    } else {
+        answerBuilding(server, record);
     }
 }
 

@@ -5,9 +5,10 @@
 // request (1017) with the eight login-time records (a civic centre and a
 // technology centre of level 2 among the buildings), the mail list (1608)
 // with three mails (one a system mail with goods) and each mail body (1611),
-// and the research requests: 1209 -> 1210 (300 s), 1217 -> 1218,
-// 1228 -> 1229. What arrived on each is kept in order. Thread-safe like
-// DevServer.
+// the research requests (1209 -> 1210 (300 s), 1217 -> 1218, 1228 -> 1229)
+// and the home base's storage, collect, create and cancel requests (1236,
+// 1242, 1232, 1200, 1205) with their answers. What arrived on each is kept
+// in order. Thread-safe like DevServer.
 #pragma once
 
 #include <cstdint>
@@ -64,8 +65,10 @@ private:
     static std::vector<int> ids(const DevServer& server);
     void onLogin(DevServer& server, const Record& record);
     void onGame(DevServer& server, const Record& record);
+    void answerBuilding(DevServer& server, const Record& record);
 
     Options m_options;
+    unsigned m_created = 0;  // new buildings made by 1200
     DevServer m_login;
     DevServer m_game;
 };

@@ -454,11 +454,7 @@ void MainUICtrl::removeAllTaskGuideArrow() {
     if (view == STaskGuideUI::kViewHome && HomeCtrl::hasInstance()) map = HomeCtrl::sharedHomeCtrl();
     if (view == STaskGuideUI::kViewSpacePort && SpacePortCtrl::hasInstance())
         map = SpacePortCtrl::sharedSpacePortCtrl();
-    if (map) {
-        for (engine::Node* child : map->getChildren()) {
-            if (auto* building = dynamic_cast<Kv2Build*>(child)) building->removeTaskGuideArrow();
-        }
-    }
+    if (map) map->removeAllTaskGuideArrow();
     MissionTaskGuideHelper::getInstance()->clearTaskGuideBuildingID();
 }
 
@@ -1470,8 +1466,9 @@ void MainUICtrl::showExpGainAmiation(const engine::Vec2& point, int typeId, int 
         const engine::Size2 win = engine::Stage::get().winSize();
         const int offsetX = static_cast<int>(point.x * scale - win.width / 2.f);
         const int offsetY = static_cast<int>(point.y * scale - win.height / 2.f);
-        if (auto* view = dynamic_cast<DragView*>(map->getParent())) view->gotoPosition(-offsetX, -offsetY);
-        start = engine::Vec2(point.x * scale + map->getPositionX(), point.y * scale + map->getPositionY());
+        map->gotoPosition(-offsetX, -offsetY);
+        const engine::Node* layer = map->getBuildingLayer();
+        start = layer->convertToWorldSpace(point);
     }
     const MSG_RESP_PLAYERRESOURCE* res = storedResources();
     const int stars = expStarCount(res ? res->exp - m_shownExp : 0);

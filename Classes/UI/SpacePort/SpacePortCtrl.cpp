@@ -1,5 +1,6 @@
 #include "UI/SpacePort/SpacePortCtrl.h"
 
+#include "UI/Home/Kv2Build.h"
 #include "UI/SpacePort/ShipTeam.h"
 #include "engine/Log.h"
 
@@ -34,4 +35,12 @@ ShipTeam* SpacePortCtrl::getTeamByID(int64_t fleetId) const {
     }
     engine::Log::print("SpacePortCtrl::getTeamByID() no fleet %lld", static_cast<long long>(fleetId));
     return nullptr;
+}
+
+void SpacePortCtrl::initBuildInfo() {
+    engine::Log::print("SpacePortCtrl::initBuildInfo()");
+}
+
+engine::Vec2 SpacePortCtrl::findFreePositionFromMap(Kv2Build* building) {
+    return building ? building->getPosition() : engine::Vec2();
 }

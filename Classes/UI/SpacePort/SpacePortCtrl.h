@@ -18,6 +18,11 @@ public:
     // Removes the map from its parent and forgets it.
     static void releaseSpacePortCtrl();
 
+    // The port's buildings come with its own map; nothing to rebuild here.
+    void initBuildInfo() override;
+    // A new building stays where it is.
+    engine::Vec2 findFreePositionFromMap(Kv2Build* building) override;
+
     // The fleet node (a ShipTeam child) with that fleet id, or null (logged).
     ShipTeam* getTeamByID(int64_t fleetId) const;
 

@@ -1,0 +1,562 @@
+// The home view on the stage: the project's building table and SysParam rows
+// (assets) with tests/fixtures/home/pack over the HUD test pack, the pictures
+// of the resource root's atlas lists registered, a small tile map of the
+// test's own as "homeLand.tmx" on the search paths. Requests are read from
+// the send queue, answers posted as the connection posts them; the tap test
+// runs against the devserver.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Common/Alert.h"
+#include "Common/SScale9Button.h"
+#include "DataCtrl/BuildInfoCtrl.h"
+#include "Main/HudTestSupport.h"
+#include "Platform/AudioPlayer.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Home/Kv2Build.h"
+#include "UI/MsgBox/SBuildingQueueWarningBox.h"
+#include "UI/MsgBox/SBuildingQueueWarningBoxMin.h"
+#include "UI/MsgBox/SBuyResourceBox.h"
+#include "UI/MsgBox/SUseMoneyBox.h"
+#include "UI/MsgBox/SWaitBox.h"
+#include "UI/SpacePort/SpacePortCtrl.h"
+#include "engine/AudioRecorder.h"
+#include "engine/Clock.h"
+#include "engine/Touch.h"
+#include "engine/FrameStore.h"
+#include "engine/LabelBMFont.h"
+#include "engine/ObjectDict.h"
+#include "engine/Scheduler.h"
+#include "engine/Texture.h"
+#include "engine/TileMap.h"
+#include "engine/TouchInjector.h"
+#include "support/BoxPlacement.h"
+#include "support/GameServerSession.h"
+
+namespace {
+
+const std::string kRoot = std::string(VOSTREL_RESOURCE_ROOT) + "/";
+const std::string kAssets = std::string(VOSTREL_FIXTURES) + "/../../assets/";
+
+void addAtlasFrames() {
+    engine::Files& files = engine::Files::get();
+    for (const char* list : {"UIImg/UI.plist", "UIImg/UI2.plist", "UIImg/UI3.plist", "UIImg/UI4.plist",
+                             "UIImg/icon1.plist"}) {
+        engine::ObjectDict* dict = files.readDictionary(kRoot + list);
+        ASSERT_NE(dict, nullptr) << list;
+        const engine::FrameStore::Parsed parsed =
+            engine::FrameStore::parseFrames(dict, engine::Texture::create(list, 2048, 4096));
+        dict->release();
+        for (const auto& f : parsed.frames()) {
+            if (engine::FrameStore::get().frameByName(f.first)) continue;
+            const engine::Size2 size = f.second->getOriginalSize();
+            hudtest::addFrame(f.first, static_cast<int>(size.width), static_cast<int>(size.height));
+        }
+    }
+}
+
+MSG_RESP_BUILDINFO_TEMP entry(int type, int index, int level, int seconds = 0) {
+    MSG_RESP_BUILDINFO_TEMP e = {};
+    e.type = static_cast<uint8_t>(type);
+    e.index = static_cast<uint16_t>(index);
+    e.level = static_cast<int8_t>(level);
+    e.secondsLeft = seconds;
+    return e;
+}
+
+class HomeCtrlTest : public hudtest::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        std::map<std::string, std::string> over = packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/home/pack");
+        std::string table = packfixture::readFile(kAssets + "xml/base/Building.xml");
+        // A row whose dependency does not split in two: never offered.
+        table.insert(table.rfind("</Building>"),
+                     "    <Row BuildingID=\"6\" BuildingName=\"Probe\" MaxLevel=\"5\" BuildingClass=\"0\" "
+                     "pos=\"1300,1350\">\n"
+                     "        <Level LevelID=\"0\" OccupationSpace=\"200:200\" ImageName=\"Recruitment1\" "
+                     "Dependbuilding=\"0\"/>\n    </Row>\n");
+        over["xml/base/Building.xml"] = table;
+        // The root's league row, with three build queues at most.
+        std::string params = packfixture::readFile(kAssets + "xml/base/SysParam.xml");
+        params.insert(params.rfind("</SysParam>"),
+                      "    <Row ID=\"2\">\n        <Param MaxBuildQueueNum=\"3\"/>\n    </Row>\n");
+        over["xml/base/SysParam.xml"] = params;
+        installPack(over);
+        engine::Files& files = engine::Files::get();
+        packfixture::writeFile(files.writablePath() + "homeLand.tmx",
+                               "<?xml version=\"1.0\"?>\n<map version=\"1.0\" orientation=\"isometric\" "
+                               "width=\"30\" height=\"30\" tilewidth=\"80\" tileheight=\"60\">\n</map>\n");
+        files.setSearchPaths({files.writablePath(), kRoot + "Font/", kRoot, std::string(VOSTREL_FIXTURES) + "/dialog/"});
+        AudioPlayer::destory();
+        addAtlasFrames();
+        std::string strings = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en");
+        strings += "\"HomeCtrl0\" = \"Storage full\";\n\"QuickPayText20\" = \"Finish %s now?\";\n";
+        packfixture::writeFile(files.writablePath() + "Localized_en", strings);
+        CCLocalizedString("VIPUI_10", "", true);
+        engine::Clock::setAdvancedBySteps(true);
+        // Room in every store, little held.
+        unsigned char storage[32] = {};
+        storage[0] = 32;
+        storage[2] = 1237 & 0xFF;
+        storage[3] = 1237 >> 8;
+        for (int at : {8, 16, 24}) std::memcpy(storage + at, &kCap, 4);
+        hub->GetBulidInfoCtrl()->do_MSG_RESP_STORAGERESOURCE(storage, 32);
+        setResources(100, 100, 100);
+        hub->getPlayerResourceInfo()->buildQueues = 1;
+        home = HomeCtrl::sharedHomeCtrl();
+        engine::Log::clear();
+    }
+    void TearDown() override {
+        engine::TouchInjector::get().resetForTest();
+        HomeCtrl::releaseHomeCtrl();
+        SpacePortCtrl::releaseSpacePortCtrl();
+        SWaitBox::releaseInstance();
+        SBuyResourceBox::releaseInstance();
+        SBuildingQueueWarningBox::releaseInstance();
+        SBuildingQueueWarningBoxMin::releaseInstance();
+        SUseMoneyBox::releaseInstance();
+        HudTest::TearDown();
+    }
+
+    void store(const std::vector<MSG_RESP_BUILDINFO_TEMP>& list) {
+        static MSG_RESP_BUILDINFO record;
+        std::memset(&record, 0, sizeof(record));
+        record.ownerId = static_cast<uint64_t>(hub->getPlayerRoleInfo()->homeId);
+        record.count = static_cast<int32_t>(list.size());
+        for (size_t i = 0; i < list.size(); ++i) record.entries[i] = list[i];
+        hub->setPlayerBuildInfo(&record);
+    }
+    void enter() {
+        scene->addChild(home, 0);
+        frame();
+    }
+    void leave() { home->removeFromParentAndCleanup(false); }
+    int kv2Children() const {
+        int n = 0;
+        for (engine::Node* c : home->getBuildingLayer()->getChildren()) n += dynamic_cast<Kv2Build*>(c) ? 1 : 0;
+        return n;
+    }
+    Kv2Build* byType(int type) const { return home->getBuildByBuildID(type); }
+    static void postStorageAnswer(int index, int type, int perHour, int capacity, int amount) {
+        hudtest::Rec r(1243, 45);
+        r.i32(4, index).i32(9 + 12 * (type - 1), perHour).i32(13 + 12 * (type - 1), capacity).i32(17 + 12 * (type - 1), amount);
+        hudtest::post(1243, r.b);
+    }
+    static void postCreateAnswer(int type, int level, int index, int seconds) {
+        hudtest::Rec r(1201, 20);
+        r.i32(4, type).i32(8, level).i32(12, index).i32(16, seconds);
+        hudtest::post(1201, r.b);
+    }
+    void confirm(Kv2Build* b) {
+        hudtest::Rec r(0, 8);
+        r.b.assign(8, 0);
+        for (int i = 0; i < 8; ++i) r.b[i] = static_cast<char>((b->getHandle() >> (8 * i)) & 0xFF);
+        hudtest::post(Kv2Build::kMsgConfirm, r.b);
+    }
+
+    static constexpr int32_t kCap = 100000;
+    HomeCtrl* home = nullptr;
+};
+
+TEST_F(HomeCtrlTest, EnteringTwiceBuildsOneMapOverlayPlaneLayerAndNodeEachLeavingDropsTimersAndObservers) {
+    // Four He3 fields (three shown), a class-1 space station (never shown), the centre and a store.
+    store({entry(0, 1, 1), entry(1, 2, 0), entry(1, 3, 0), entry(1, 4, 0), entry(1, 5, 0), entry(13, 6, 0),
+           entry(4, 7, 0)});
+    for (int round = 0; round < 2; ++round) {
+        enter();
+        engine::Node* map = home->getHomeMap();
+        ASSERT_NE(dynamic_cast<engine::TileMap*>(map), nullptr) << round;
+        int maps = 0;
+        for (engine::Node* c : home->getChildren()) maps += dynamic_cast<engine::TileMap*>(c) ? 1 : 0;
+        EXPECT_EQ(maps, 1) << round;
+        EXPECT_EQ(home->getMapAnim()->getParent(), map);
+        EXPECT_EQ(home->getPlaneLayer()->getParent(), map);
+        int overlays = 0, planes = 0;
+        for (engine::Node* c : map->getChildren()) {
+            overlays += c == home->getMapAnim() ? 1 : 0;
+            planes += c == home->getPlaneLayer() ? 1 : 0;
+        }
+        EXPECT_EQ(overlays + planes, 2) << round;
+        // Centre, three fields, store; then what may be built: the metal mines and
+        // the money buildings the centre allows (two each at its level 1... limits 3,
+        // 3, 4 at level 1), the recruitment hall (centre level 1 reached).
+        int built = 0, offered = 0;
+        for (Kv2Build* b : home->getBuildingList()) (b->getRecord() ? built : offered) += 1;
+        EXPECT_EQ(built, 5) << round;
+        EXPECT_EQ(kv2Children(), static_cast<int>(home->getBuildingList().size())) << round;
+        EXPECT_EQ(home->getBuildInfo(13, 6), nullptr);
+        EXPECT_EQ(home->getBuildByIndexID(5), nullptr);  // the fourth He3 field
+        for (int index : {2, 3, 4}) ASSERT_NE(home->getBuildByIndexID(index), nullptr) << index;
+        // The slots of the table: pos1 to pos3 of the He3 row.
+        EXPECT_EQ(home->getBuildByIndexID(3)->getPosition(), engine::Vec2(900, 1150));
+        EXPECT_EQ(home->getCollectMetas().size(), 3u);
+        EXPECT_TRUE(home->isScheduled(ENGINE_TIMER(HomeCtrl::checkShowCollectIcon)));
+        EXPECT_TRUE(home->isScheduled(ENGINE_TIMER(HomeCtrl::checkBuildingIcons)));
+        EXPECT_EQ(offered, 3 + 4 + 1) << round;  // metal 0..2, money 0..3, recruitment
+        // The probe row's one-part dependency is never offered.
+        EXPECT_EQ(byType(6), nullptr);
+        leave();
+        EXPECT_EQ(engine::Notifier::get().removeAllObservers(home), 0) << round;
+        for (engine::TimerFn fn : {ENGINE_TIMER(HomeCtrl::checkBuildingIcons), ENGINE_TIMER(HomeCtrl::showPlane),
+                                   ENGINE_TIMER(HomeCtrl::checkShowCollectIcon),
+                                   ENGINE_TIMER(BuildingScene::onCheckCanUpgrade)})
+            EXPECT_FALSE(home->isScheduled(fn)) << round;
+        EXPECT_EQ(home->getMap(), nullptr);
+        EXPECT_EQ(home->getPlaneLayer(), nullptr);
+        EXPECT_TRUE(home->getBuildingList().empty());
+    }
+}
+
+TEST_F(HomeCtrlTest, LeagueEntranceFollowsTheCityCentreAgainstTheThreshold) {
+    for (const auto& c : {std::make_pair(9, true), std::make_pair(8, false)}) {
+        store({entry(0, 1, c.first)});
+        enter();
+        ASSERT_NE(home->getLeagueButton(), nullptr);
+        EXPECT_EQ(home->getLeagueEntry()->isVisible(), c.second) << c.first;
+        EXPECT_EQ(home->getLeagueButton()->isEnabled(), c.second) << c.first;
+        EXPECT_EQ(home->getBattleButton()->getTag(), HomeCtrl::kTagBattle);
+        EXPECT_FALSE(home->getSpareEntry()->isVisible());
+        // Level index 9 is above 4: the wormhole shows; the league button is the overlay's.
+        EXPECT_TRUE(home->getWormholeEntry()->isVisible());
+        EXPECT_EQ(home->getWormholeButton()->getTag(), HomeCtrl::kTagWormhole);
+        leave();
+    }
+}
+
+TEST_F(HomeCtrlTest, HourlyProductionIsTheServersFigure) {
+    store({entry(0, 1, 1), entry(1, 2, 0), entry(2, 3, 0), entry(3, 4, 0)});
+    enter();
+    ASSERT_EQ(queuedWithId(1242).size(), 3u);
+    postStorageAnswer(2, 1, 60, 500, 0);
+    postStorageAnswer(3, 2, 15, 500, 0);
+    postStorageAnswer(4, 3, 100, 500, 0);
+    EXPECT_EQ(home->getResBuildingProductionPerHour(2), 60);
+    EXPECT_EQ(home->getResBuildingProductionPerHour(3), 15);
+    EXPECT_EQ(home->getResBuildingProductionPerHour(4), 100);
+    EXPECT_EQ(home->getResBuildingProductionPerHour(9), 0);
+    // A short answer is ignored with a log line.
+    hudtest::Rec shortAnswer(1243, 44);
+    shortAnswer.i32(4, 2).i32(9, 999);
+    hudtest::post(1243, shortAnswer.b);
+    EXPECT_EQ(home->getResBuildingProductionPerHour(2), 60);
+    EXPECT_TRUE(engine::Log::contains("HomeCtrl::onMSG_RESP_QUERYSTORAGEINFO() short record"));
+}
+
+TEST_F(HomeCtrlTest, CollectIconIsDueAtTenPercentOrAHundred) {
+    store({entry(0, 1, 1), entry(1, 2, 0), entry(1, 3, 0)});
+    enter();
+    // Capacity 500, one a second: due after 50 s; capacity 5000: after 100 s.
+    postStorageAnswer(2, 1, 3600, 500, 0);
+    postStorageAnswer(3, 1, 3600, 5000, 0);
+    Kv2Build* small = home->getBuildByIndexID(2);
+    Kv2Build* large = home->getBuildByIndexID(3);
+    EXPECT_FALSE(small->isIconShown());
+    stepFor(61.f);  // the first 60-s tick: 60 held, past 10 % of 500, short of 100
+    EXPECT_TRUE(small->isIconShown());
+    EXPECT_FALSE(large->isIconShown());
+    stepFor(60.f);  // the second: 120 held
+    EXPECT_TRUE(large->isIconShown());
+    // Capacity 0 (no answer yet) never makes one due.
+    home->addCollectResMetaItem(8, 2);
+    home->checkShowCollectIcon(0);
+    EXPECT_EQ(home->getCollectMetas().at(8).flags, 0);
+}
+
+TEST_F(HomeCtrlTest, CollectOnAFullStoreToastsAndSendsNothingTheAnswerFloatsTheFirstAmount) {
+    store({entry(0, 1, 1), entry(1, 2, 0)});
+    enter();
+    Kv2Build* field = home->getBuildByIndexID(2);
+    setResources(100, kCap, 100);  // He3 at its cap
+    frame();
+    ASSERT_TRUE(field->getFullRes());
+    net->clearSendPool();
+    home->collectHe3(2, true, false);
+    EXPECT_EQ(Alert::getInstance()->getText(), "Storage full");
+    EXPECT_TRUE(queued().empty());
+    setResources(100, 100, 100);
+    frame();
+    home->collectHe3(2, true, false);
+    ASSERT_EQ(queuedWithId(1232).size(), 1u);
+    EXPECT_EQ(fieldAt<int32_t>(queuedWithId(1232)[0], 4), 2);
+    ASSERT_EQ(queuedWithId(1242).size(), 1u);
+    hudtest::Rec answer(1233, 20);
+    answer.i32(4, 30).i32(8, 250).i32(16, 2);
+    hudtest::post(1233, answer.b);
+    ASSERT_NE(field->getCollectLabel(), nullptr);
+    EXPECT_EQ(field->getCollectLabel()->getString(), "30");
+    // Only metal: its amount.
+    hudtest::Rec metal(1233, 20);
+    metal.i32(4, 0).i32(8, 250).i32(16, 2);
+    hudtest::post(1233, metal.b);
+    EXPECT_EQ(field->getCollectLabel()->getString(), "250");
+    // An unknown building index and a short answer change nothing.
+    hudtest::Rec other(1233, 20);
+    other.i32(4, 7).i32(16, 99);
+    hudtest::post(1233, other.b);
+    hudtest::post(1233, hudtest::Rec(1233, 16).i32(4, 5).b);
+    EXPECT_EQ(field->getCollectLabel()->getString(), "250");
+}
+
+TEST_F(HomeCtrlTest, SecondPlacingRemovesTheFirstCancelledBuyBoxLeavesNoStaleNode) {
+    store({entry(0, 1, 0)});  // the centre at level 0: no recruitment hall offered
+    enter();
+    ASSERT_EQ(byType(5), nullptr);
+    home->AddBuilding(5, false);
+    engine::WeakRef<Kv2Build> first(home->getCurrentBuild());
+    ASSERT_TRUE(first);
+    home->AddBuilding(5, false);
+    Kv2Build* placed = home->getCurrentBuild();
+    ASSERT_NE(placed, first.get());
+    EXPECT_EQ(first ? first->getParent() : nullptr, nullptr);
+    int fives = 0;
+    for (Kv2Build* b : home->getBuildingList()) fives += b->getBuildType() == 5 ? 1 : 0;
+    EXPECT_EQ(fives, 1);
+    // 500 metal short: the buy box; its cancel ends the placing and removes the node.
+    setResources(100, 100, 100);
+    net->clearSendPool();
+    confirm(placed);
+    ASSERT_NE(SBuyResourceBox::getInstance(), nullptr);
+    EXPECT_TRUE(SBuyResourceBox::getInstance()->isVisible());
+    boxplacement::expectPlaced(SBuyResourceBox::getInstance(), "buy box");
+    EXPECT_EQ(home->getPendingBuild(), placed);
+    home->onBuildBuyResourceCancel(nullptr, nullptr);
+    EXPECT_EQ(home->getPendingBuild(), nullptr);
+    EXPECT_EQ(home->getCurrentBuild(), nullptr);
+    EXPECT_EQ(byType(5), nullptr);
+    EXPECT_TRUE(queuedWithId(1200).empty());
+    // A later create answer for the type finds nothing to attach to.
+    hub->GetBulidInfoCtrl()->do_MSG_RESP_CREATEBUILD(
+        reinterpret_cast<const unsigned char*>(hudtest::Rec(1201, 20).i32(4, 5).i32(8, -1).i32(12, 30).b.data()), 20);
+    postCreateAnswer(5, -1, 30, 90);
+    EXPECT_TRUE(engine::Log::contains("Building Not Found!"));
+    EXPECT_EQ(byType(5), nullptr);
+}
+
+TEST_F(HomeCtrlTest, ConfirmWithEnoughSendsTheCreateAndItsAnswerGivesTheNodeItsRecord) {
+    store({entry(0, 1, 1)});
+    enter();
+    Kv2Build* hall = home->getHueBuildByBuildID(5);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->getTag(), Kv2Build::kNewBuildingTag);
+    setResources(1000, 1000, 1000);
+    net->clearSendPool();
+    // A tap-like select of the offered building asks to confirm: enough, so the create goes.
+    home->processEvent(kBuildingEventSelect, hall);
+    ASSERT_EQ(queuedWithId(1200).size(), 1u);
+    const std::vector<char> create = queuedWithId(1200)[0];
+    EXPECT_EQ(fieldAt<int32_t>(create, 4), 5);
+    EXPECT_EQ(fieldAt<int32_t>(create, 8), -1);
+    EXPECT_EQ(fieldAt<uint16_t>(create, 12), 1500);
+    EXPECT_EQ(fieldAt<uint16_t>(create, 14), 1300);
+    EXPECT_TRUE(SWaitBox::isShown());
+    EXPECT_EQ(home->getPendingBuild(), hall);
+    // The controller stores the new entry first, then the map attaches it.
+    const std::vector<char> answer = hudtest::Rec(1201, 20).i32(4, 5).i32(8, -1).i32(12, 30).i32(16, 90).b;
+    hub->GetBulidInfoCtrl()->do_MSG_RESP_CREATEBUILD(reinterpret_cast<const unsigned char*>(answer.data()), 20);
+    hudtest::post(1201, answer);
+    ASSERT_NE(hall->getRecord(), nullptr);
+    EXPECT_EQ(hall->getRecord()->index, 30);
+    EXPECT_EQ(hall->getRecord()->x, 1500);
+    EXPECT_EQ(hall->getTag(), -1);
+    EXPECT_EQ(home->getPendingBuild(), nullptr);
+    EXPECT_EQ(home->getCurrentBuild(), hall);
+    // A short create answer is logged and ignored.
+    hudtest::post(1201, hudtest::Rec(1201, 12).i32(4, 5).b);
+    EXPECT_TRUE(engine::Log::contains("BuildingScene::handleCreateBuild() short record"));
+}
+
+TEST_F(HomeCtrlTest, AllQueuesBusyOpensTheWarningBoxItsChoicesUseTheCopiedBuild) {
+    // One build queue, taken by the store's upgrade.
+    store({entry(0, 1, 1), entry(4, 9, 0, 600)});
+    enter();
+    Kv2Build* hall = home->getHueBuildByBuildID(5);
+    ASSERT_NE(hall, nullptr);
+    setResources(1000, 1000, 1000);
+    net->clearSendPool();
+    confirm(hall);
+    SDialogBase* box = SBuildingQueueWarningBox::getInstance();
+    if (!box) box = SBuildingQueueWarningBoxMin::getInstance();
+    engine::Node* shown = box ? static_cast<engine::Node*>(box) : SUseMoneyBox::getInstance();
+    ASSERT_NE(shown, nullptr);
+    boxplacement::expectPlaced(shown, "queue warning box");
+    EXPECT_EQ(home->getMinTimeBuildIndex(), 9);
+    EXPECT_TRUE(queued().empty());
+    // The close (choice 0): nothing sent, the placing cancelled.
+    int choice = 0;
+    home->_onMinTimeSpeedUpCallback(nullptr, &choice);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(home->getCurrentBuild(), nullptr);
+    // Again, paying (choice 1): the speed-up for index 9, then the create without a wait box.
+    confirm(hall);
+    SWaitBox::hide();
+    choice = 1;
+    home->_onMinTimeSpeedUpCallback(nullptr, &choice);
+    ASSERT_EQ(queuedWithId(1222).size(), 1u);
+    EXPECT_EQ(fieldAt<int32_t>(queuedWithId(1222)[0], 4), 9);
+    ASSERT_EQ(queuedWithId(1200).size(), 1u);
+    const std::vector<std::vector<char>> all = queued();
+    EXPECT_EQ(idOf(all.front()), 1222);
+    EXPECT_EQ(idOf(all.back()), 1200);
+    EXPECT_FALSE(SWaitBox::isShown());
+    EXPECT_EQ(home->getMinTimeBuildIndex(), -1);
+    // A later answer finds the copy gone.
+    choice = 1;
+    home->_onMinTimeSpeedUpCallback(nullptr, &choice);
+    EXPECT_TRUE(engine::Log::contains("_onMinTimeSpeedUpCallback, pointer is invalid"));
+}
+
+TEST_F(HomeCtrlTest, PayingForABuildThatWasReplacedSendsNoSpeedUp) {
+    store({entry(0, 1, 1), entry(4, 9, 0, 600)});
+    enter();
+    Kv2Build* hall = home->getHueBuildByBuildID(5);
+    ASSERT_NE(hall, nullptr);
+    setResources(1000, 1000, 1000);
+    confirm(hall);
+    ASSERT_EQ(home->getMinTimeBuildIndex(), 9);
+    // The list is stored anew: the slot now holds another building.
+    store({entry(0, 1, 1), entry(2, 9, 0, 600)});
+    hall = home->getHueBuildByBuildID(5);
+    net->clearSendPool();
+    int choice = 1;
+    home->_onMinTimeSpeedUpCallback(nullptr, &choice);
+    EXPECT_TRUE(queuedWithId(1222).empty());
+}
+
+TEST_F(HomeCtrlTest, CancelAnswerRemovesAFirstConstructionFinishForAnotherIndexIsSilent) {
+    store({entry(0, 1, 1), entry(4, 9, -1, 600)});
+    enter();
+    Kv2Build* store4 = home->getBuildByIndexID(9);
+    ASSERT_NE(store4, nullptr);
+    home->processEvent(kBuildingEventSelect, store4);
+    ASSERT_EQ(home->getCurrentBuild(), store4);
+    hudtest::Rec refused(1206, 21);
+    refused.i32(4, 9).u8(20, 0);
+    hudtest::post(1206, refused.b);
+    EXPECT_TRUE(engine::Log::contains("cancelBuilding Error!"));
+    EXPECT_EQ(home->getBuildByIndexID(9), store4);
+    hudtest::post(1206, hudtest::Rec(1206, 20).i32(4, 9).b);  // too short for the result byte
+    EXPECT_EQ(home->getBuildByIndexID(9), store4);
+    hudtest::Rec ok(1206, 21);
+    ok.i32(4, 9).u8(20, 1);
+    hudtest::post(1206, ok.b);
+    EXPECT_EQ(home->getBuildByIndexID(9), nullptr);
+    EXPECT_EQ(home->getCurrentBuild(), nullptr);
+    EXPECT_EQ(home->getSelectMode(), 0);
+    EXPECT_FALSE(hud->isPopUp());
+    engine::AudioRecorder::get().clearCalls();
+    hudtest::Rec finish(1204, 16);
+    finish.i32(12, 77);
+    hudtest::post(1204, finish.b);
+    EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(HomeCtrlTest, TapOnAnIconBehindAnotherFrameCollectsFromTheIconsBuilding) {
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    ASSERT_TRUE(session.connect(net));
+    store({entry(0, 1, 1), entry(1, 2, 0)});
+    enter();
+    Kv2Build* field = home->getBuildByIndexID(2);
+    Kv2Build* centre = home->getBuildByIndexID(1);
+    postStorageAnswer(2, 1, 3600, 5000, 400);
+    ASSERT_TRUE(field->isIconShown());
+    const engine::Node* icon = field->getBuildingIconBg();
+    const engine::Vec2 at = icon->convertToWorldSpace(
+        engine::Vec2(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
+    // The centre stands in front (lower y) with its picture over the icon.
+    const engine::Vec2 iconInMap = home->getBuildingLayer()->convertToNodeSpace(at);
+    const engine::Size2 picture = centre->getBuildingSprite()->getContentSize();
+    centre->setPosition(iconInMap.x - picture.width / 2 * centre->getBuildingSprite()->getScaleX(),
+                        field->getPositionY() - 1);
+    engine::Touch probe(0, at);
+    ASSERT_TRUE(centre->touchInFrameRect(&probe));
+    ASSERT_LT(centre->getPositionY(), field->getPositionY());
+    ASSERT_TRUE(layouttouch::inWindow(at));
+    engine::TouchInjector::get().tap(at);
+    ASSERT_TRUE(session.waitFor(1232));
+    ASSERT_TRUE(session.waitFor(1242, 2));
+    const devserver::Record collect = session.got(1232)[0];
+    int32_t index = 0;
+    ASSERT_GE(collect.bytes.size(), 8u);
+    std::memcpy(&index, collect.bytes.data() + 4, 4);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(home->getCurrentBuild(), nullptr);
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
+}
+
+TEST_F(HomeCtrlTest, TapSelectsTheFrontBuildingATapAgainReleasesItADropInPlaceSendsNoMove) {
+    store({entry(0, 1, 1), entry(4, 7, 0)});
+    enter();
+    Kv2Build* centre = home->getBuildByIndexID(1);
+    Kv2Build* store4 = home->getBuildByIndexID(7);
+    // The store just in front of the centre, both pictures under the finger.
+    store4->setPosition(centre->getPositionX(), centre->getPositionY() - 5);
+    const engine::Vec2 at = store4->getBuildingSprite()->convertToWorldSpace(engine::Vec2(20, 20));
+    engine::Touch probe(0, at);
+    ASSERT_TRUE(centre->touchInFrameRect(&probe));
+    ASSERT_TRUE(store4->touchInFrameRect(&probe));
+    ASSERT_TRUE(layouttouch::inWindow(at));
+    engine::TouchInjector::get().tap(at);
+    EXPECT_EQ(home->getCurrentBuild(), store4);
+    EXPECT_EQ(home->getSelectMode(), 1);
+    EXPECT_TRUE(hud->isPopUp());
+    // A drop away from its stored place moves it; a second drop in place sends nothing.
+    net->clearSendPool();
+    home->processEvent(kBuildingEventDrop, store4);
+    ASSERT_EQ(queuedWithId(1234).size(), 1u);
+    EXPECT_EQ(store4->getRecord()->y, static_cast<uint16_t>(centre->getPositionY() - 5));
+    home->processEvent(kBuildingEventDrop, store4);
+    EXPECT_EQ(queued().size(), 1u);
+    // The same building again: released, the bar hidden.
+    engine::TouchInjector::get().tap(at);
+    EXPECT_EQ(home->getCurrentBuild(), nullptr);
+    EXPECT_EQ(home->getSelectMode(), 0);
+    EXPECT_FALSE(hud->isPopUp());
+    // And it can be selected again.
+    home->processEvent(kBuildingEventSelect, store4);
+    EXPECT_EQ(home->getCurrentBuild(), store4);
+}
+
+TEST_F(HomeCtrlTest, OverlapCountsTouchingDiamondsAndTheFreeSpotIsWhereTheBuildingStays) {
+    // Two buildings alone on the view (off the scene).
+    Kv2Build* centre = Kv2Build::createBuilding(0);
+    centre->setPosition(1000, 1000);
+    home->addBuilding(centre);
+    Kv2Build* probe = Kv2Build::createBuilding(4);
+    home->addBuilding(probe);
+    const engine::Size2 a = centre->getBGSize(), b = probe->getBGSize();
+    const float limit = std::min(a.width + b.width, a.height + b.height);
+    // |dx| + 2 |dy| at the smaller footprint sum: covered; past it: free.
+    struct Case {
+        float dx, dy;
+        bool covered;
+    };
+    for (const Case& c : {Case{limit, 0, true}, Case{limit + 2, 0, false}, Case{0, limit / 2, true},
+                          Case{0, limit / 2 + 1, false}, Case{-limit / 2, -limit / 4, true}}) {
+        probe->setPosition(1000 + c.dx, 1000 + c.dy);
+        home->hitTest(probe, false);
+        EXPECT_EQ(probe->getIsCovered(), c.covered) << c.dx << "," << c.dy;
+    }
+    // On the map the search leaves the building where it returns.
+    store({entry(0, 1, 1)});
+    enter();
+    Kv2Build* placed = Kv2Build::createBuilding(4);
+    home->addBuilding(placed);
+    const engine::Vec2 spot = home->findFreePositionFromMap(placed);
+    EXPECT_EQ(spot, placed->getPosition());
+    // A free spot, or the window centre when the map has no room.
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const engine::Vec2 c = home->getBuildingLayer()->convertToNodeSpace(engine::Vec2(win.width / 2, win.height / 2));
+    home->hitTest(placed, false);
+    EXPECT_TRUE(!placed->getIsCovered() || spot == c);
+    // A null building: the centre, nothing moved.
+    EXPECT_EQ(home->findFreePositionFromMap(nullptr), c);
+}
+
+}  // namespace
