@@ -268,7 +268,7 @@ TEST_F(BattleMapTest, CommanderPanelsFadeOnlyForANewFleetOrCommander) {
     a.fleetId = 601;
     reinterpret_cast<uint8_t*>(&a)[447] = 4;
     ShipTeam* left = map->getTeamByID(601);
-    left->setShipTeamDetailData(&a);
+    left->setShipTeamDetailData(a);
     map->updateLeftCommanderInfo(left);
     engine::Node* ui = map->getBattleUI();
     auto text = [ui](const char* path) {
@@ -292,7 +292,7 @@ TEST_F(BattleMapTest, CommanderPanelsFadeOnlyForANewFleetOrCommander) {
     MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP b;
     std::strcpy(b.ownerName, "Bob");
     b.fleetId = 602;
-    right->setShipTeamDetailData(&b);
+    right->setShipTeamDetailData(b);
     map->updateRightCommanderInfo(right);
     EXPECT_EQ(text("25"), "Bob");
     EXPECT_EQ(hudtest::frameOf(dynamic_cast<engine::Sprite*>(LayoutManager::GetChildByID("107/12/1", ui))),

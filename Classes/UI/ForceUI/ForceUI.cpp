@@ -254,7 +254,7 @@ const char* ForceUI_GetCommanderTypeFontColor(int type) {
 
 void ForceUI_CommanderTypeToString(int cardId, int n, std::string* typeName, std::string* nameLine) {
     if (cardId < 0) {
-        if (typeName) *typeName = text("CommanderText110");
+        if (typeName) *typeName = ZurEvadi::stringWithFormat(text("CommanderText110"), n);
         if (nameLine)
             *nameLine =
                 ZurEvadi::stringWithFormat(text("CommanderText142"), n, "#ffffff", text("CommanderText100"));
@@ -265,7 +265,8 @@ void ForceUI_CommanderTypeToString(int cardId, int n, std::string* typeName, std
     if (typeName) {
         static const char* const keys[] = {"CommanderText111", "CommanderText112", "CommanderText113",
                                            "CommanderText114"};
-        *typeName = text(type >= 2 && type <= 5 ? keys[type - 2] : "CommanderText110");
+        // Formatted with n: a type text without a conversion comes out as it is.
+        *typeName = ZurEvadi::stringWithFormat(text(type >= 2 && type <= 5 ? keys[type - 2] : "CommanderText110"), n);
     }
     if (nameLine)
         *nameLine = ZurEvadi::stringWithFormat(text("CommanderText142"), n,
