@@ -271,3 +271,28 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
 }
 
 }  // namespace
+
+// Each key stands once in each string file (a second one would silently win
+// or lose), and both languages name the same keys.
+TEST_F(ResourceRootTest, StringFilesNameEachKeyOnceAndTheSameKeys) {
+    std::map<std::string, std::set<std::string>> keys;
+    for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
+        const std::string text = packfixture::readFile(kRoot + file);
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t end = text.find('\n', at);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(at, end - at);
+            at = end + 1;
+            if (line.size() < 2 || line[0] != '"') continue;
+            const size_t close = line.find('"', 1);
+            if (close == std::string::npos) continue;
+            const std::string key = line.substr(1, close - 1);
+            EXPECT_TRUE(keys[file].insert(key).second) << file << ": \"" << key << "\" twice";
+        }
+    }
+    const std::set<std::string>& en = keys["xml_en/Localized_en"];
+    const std::set<std::string>& zh = keys["xml_zh/Localized_zh"];
+    for (const std::string& key : en) EXPECT_TRUE(zh.count(key)) << "\"" << key << "\" has no Chinese text";
+    for (const std::string& key : zh) EXPECT_TRUE(en.count(key)) << "\"" << key << "\" has no English text";
+}
