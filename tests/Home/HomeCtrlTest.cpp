@@ -35,28 +35,12 @@
 #include "engine/TouchInjector.h"
 #include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
+#include "support/RootFrames.h"
 
 namespace {
 
 const std::string kRoot = std::string(VOSTREL_RESOURCE_ROOT) + "/";
 const std::string kAssets = std::string(VOSTREL_FIXTURES) + "/../../assets/";
-
-void addAtlasFrames() {
-    engine::Files& files = engine::Files::get();
-    for (const char* list : {"UIImg/UI.plist", "UIImg/UI2.plist", "UIImg/UI3.plist", "UIImg/UI4.plist",
-                             "UIImg/icon1.plist"}) {
-        engine::ObjectDict* dict = files.readDictionary(kRoot + list);
-        ASSERT_NE(dict, nullptr) << list;
-        const engine::FrameStore::Parsed parsed =
-            engine::FrameStore::parseFrames(dict, engine::Texture::create(list, 2048, 4096));
-        dict->release();
-        for (const auto& f : parsed.frames()) {
-            if (engine::FrameStore::get().frameByName(f.first)) continue;
-            const engine::Size2 size = f.second->getOriginalSize();
-            hudtest::addFrame(f.first, static_cast<int>(size.width), static_cast<int>(size.height));
-        }
-    }
-}
 
 MSG_RESP_BUILDINFO_TEMP entry(int type, int index, int level, int seconds = 0) {
     MSG_RESP_BUILDINFO_TEMP e = {};
@@ -92,7 +76,7 @@ protected:
                                "width=\"30\" height=\"30\" tilewidth=\"80\" tileheight=\"60\">\n</map>\n");
         files.setSearchPaths({files.writablePath(), kRoot + "Font/", kRoot, std::string(VOSTREL_FIXTURES) + "/dialog/"});
         AudioPlayer::destory();
-        addAtlasFrames();
+        rootframes::addAtlasFrames();
         std::string strings = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en");
         strings += "\"HomeCtrl0\" = \"Storage full\";\n\"QuickPayText20\" = \"Finish %s now?\";\n";
         packfixture::writeFile(files.writablePath() + "Localized_en", strings);

@@ -32,29 +32,12 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
+#include "support/RootFrames.h"
 
 namespace {
 
 const std::string kHome = std::string(VOSTREL_FIXTURES) + "/home/";
 const std::string kRoot = std::string(VOSTREL_RESOURCE_ROOT) + "/";
-
-// Every picture of the root's atlas lists not registered yet, at its size.
-void addAtlasFrames() {
-    engine::Files& files = engine::Files::get();
-    for (const char* list : {"loading/loading.plist", "UIImg/UI.plist", "UIImg/UI2.plist", "UIImg/UI3.plist",
-                             "UIImg/UI4.plist", "UIImg/icon1.plist"}) {
-        engine::ObjectDict* dict = files.readDictionary(kRoot + list);
-        ASSERT_NE(dict, nullptr) << list;
-        const engine::FrameStore::Parsed parsed =
-            engine::FrameStore::parseFrames(dict, engine::Texture::create(list, 2048, 4096));
-        dict->release();
-        for (const auto& f : parsed.frames()) {
-            if (engine::FrameStore::get().frameByName(f.first)) continue;
-            const engine::Size2 size = f.second->getOriginalSize();
-            hudtest::addFrame(f.first, static_cast<int>(size.width), static_cast<int>(size.height));
-        }
-    }
-}
 
 // The root's English texts of `keys`, as string-file lines.
 std::string rootTexts(std::initializer_list<const char*> keys) {
@@ -92,7 +75,8 @@ protected:
         files.setSearchPaths(
             {files.writablePath(), kRoot + "Font/", kRoot, std::string(VOSTREL_FIXTURES) + "/dialog/"});
         AudioPlayer::destory();
-        addAtlasFrames();
+        rootframes::addAtlasFrames({"loading/loading.plist", "UIImg/UI.plist", "UIImg/UI2.plist", "UIImg/UI3.plist",
+                                    "UIImg/UI4.plist", "UIImg/icon1.plist"});
         hudtest::addFrame("NullFrame.png", 4, 4);  // the empty frame the placements are measured on
         hudtest::addFrame("tradecenter_light.png", 100, 100);
         std::string strings = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en");

@@ -32,18 +32,7 @@ protected:
     std::vector<Line> lines() const { return shiprdtest::linesOf(viewer->getAttribRows()); }
     // The blocks of the part sums for the design.
     std::vector<Line> partBlocks(int design, bool withTechnology) {
-        Viewer::SAttackAttribs attack;
-        Viewer::SDefenseAttribs defense;
-        Viewer::SAssistAttribs assist;
-        Viewer::collectPartAttribs(design, design, attack, defense, assist);
-        Viewer::SShipAdditionMeta bonuses;
-        bonuses.clear();
-        if (withTechnology) hub->GetTechInfoCtrl()->getTechAdditionForShip(bonuses);
-        std::vector<ShipModelInfoItem*> rows;
-        Viewer::appendPartAttribLines(attack, defense, assist, bonuses, withTechnology, rows);
-        std::vector<Line> out = shiprdtest::linesOf(rows);
-        shiprdtest::releaseAll(rows);
-        return out;
+        return shiprdtest::partBlocks(design, withTechnology);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();

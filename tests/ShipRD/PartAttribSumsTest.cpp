@@ -15,18 +15,7 @@ typedef ShipBlueprintModelViewer Viewer;
 class PartAttribSumsTest : public ShipRDTest {
 protected:
     std::vector<Line> blocks(int design, bool withTechnology) {
-        Viewer::SAttackAttribs attack;
-        Viewer::SDefenseAttribs defense;
-        Viewer::SAssistAttribs assist;
-        Viewer::collectPartAttribs(design, design, attack, defense, assist);
-        Viewer::SShipAdditionMeta bonuses;
-        bonuses.clear();
-        if (withTechnology) hub->GetTechInfoCtrl()->getTechAdditionForShip(bonuses);
-        std::vector<ShipModelInfoItem*> rows;
-        Viewer::appendPartAttribLines(attack, defense, assist, bonuses, withTechnology, rows);
-        std::vector<Line> lines = shiprdtest::linesOf(rows);
-        shiprdtest::releaseAll(rows);
-        return lines;
+        return shiprdtest::partBlocks(design, withTechnology);
     }
 };
 

@@ -12,6 +12,8 @@
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "DataCtrl/TechInfoCtrl.h"
 #include "Main/HudTestSupport.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipModelInfoItem.h"
 #include "engine/TextMetrics.h"
 #include "engine/TextureStore.h"
@@ -121,6 +123,24 @@ inline std::vector<Line> linesOf(const std::vector<ShipModelInfoItem*>& rows) {
 inline void releaseAll(std::vector<ShipModelInfoItem*>& rows) {
     for (ShipModelInfoItem* r : rows) r->release();
     rows.clear();
+}
+
+// The lines the part sums of a design give, with the technology bonuses or
+// without.
+inline std::vector<Line> partBlocks(int design, bool withTechnology) {
+    typedef ShipBlueprintModelViewer Viewer;
+    Viewer::SAttackAttribs attack;
+    Viewer::SDefenseAttribs defense;
+    Viewer::SAssistAttribs assist;
+    Viewer::collectPartAttribs(design, design, attack, defense, assist);
+    Viewer::SShipAdditionMeta bonuses;
+    bonuses.clear();
+    if (withTechnology) PlayerInfoCtrl::sharePlayerInfoCtrl()->GetTechInfoCtrl()->getTechAdditionForShip(bonuses);
+    std::vector<ShipModelInfoItem*> rows;
+    Viewer::appendPartAttribLines(attack, defense, assist, bonuses, withTechnology, rows);
+    std::vector<Line> lines = linesOf(rows);
+    releaseAll(rows);
+    return lines;
 }
 
 }  // namespace shiprdtest

@@ -28,28 +28,12 @@
 #include "engine/ObjectDict.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
+#include "support/RootFrames.h"
 
 namespace battletest {
 
 const std::string kRoot = std::string(VOSTREL_RESOURCE_ROOT) + "/";
 const std::string kAssets = std::string(VOSTREL_FIXTURES) + "/../../assets/";
-
-inline void addAtlasFrames() {
-    engine::Files& files = engine::Files::get();
-    for (const char* list :
-         {"UIImg/UI.plist", "UIImg/UI2.plist", "UIImg/UI3.plist", "UIImg/UI4.plist", "UIImg/icon1.plist"}) {
-        engine::ObjectDict* dict = files.readDictionary(kRoot + list);
-        ASSERT_NE(dict, nullptr) << list;
-        const engine::FrameStore::Parsed parsed =
-            engine::FrameStore::parseFrames(dict, engine::Texture::create(list, 2048, 4096));
-        dict->release();
-        for (const auto& f : parsed.frames()) {
-            if (engine::FrameStore::get().frameByName(f.first)) continue;
-            const engine::Size2 size = f.second->getOriginalSize();
-            hudtest::addFrame(f.first, static_cast<int>(size.width), static_cast<int>(size.height));
-        }
-    }
-}
 
 // A fight section record.
 inline std::vector<char> section(int64_t src, int64_t obj, int both = 0, int result = 0, int needTime = 2,
@@ -90,7 +74,7 @@ protected:
         engine::Files& files = engine::Files::get();
         files.setSearchPaths({files.writablePath(), kRoot, std::string(VOSTREL_FIXTURES) + "/dialog/"});
         AudioPlayer::destory();
-        addAtlasFrames();
+        rootframes::addAtlasFrames();
         std::string strings = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en");
         strings += packfixture::readFile(kRoot + "xml_en/Localized_en");
         packfixture::writeFile(files.writablePath() + "Localized_en", strings);

@@ -17,27 +17,11 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
+#include "support/RootFrames.h"
 
 namespace battletest {
 
 const std::string kRoot = std::string(VOSTREL_RESOURCE_ROOT) + "/";
-
-inline void addAtlasFrames() {
-    engine::Files& files = engine::Files::get();
-    for (const char* list : {"UIImg/UI.plist", "UIImg/UI2.plist", "UIImg/UI3.plist", "UIImg/UI4.plist",
-                             "UIImg/icon1.plist"}) {
-        engine::ObjectDict* dict = files.readDictionary(kRoot + list);
-        ASSERT_NE(dict, nullptr) << list;
-        const engine::FrameStore::Parsed parsed =
-            engine::FrameStore::parseFrames(dict, engine::Texture::create(list, 2048, 4096));
-        dict->release();
-        for (const auto& f : parsed.frames()) {
-            if (engine::FrameStore::get().frameByName(f.first)) continue;
-            const engine::Size2 size = f.second->getOriginalSize();
-            hudtest::addFrame(f.first, static_cast<int>(size.width), static_cast<int>(size.height));
-        }
-    }
-}
 
 // The frame a sprite shows (frames are registered on textures of their name).
 inline std::string frameOf(const engine::Sprite* sprite) { return hudtest::frameOf(sprite); }
@@ -55,7 +39,7 @@ protected:
         files.setSearchPaths(
             {files.writablePath(), kRoot + "Font/", kRoot, std::string(VOSTREL_FIXTURES) + "/dialog/"});
         AudioPlayer::destory();
-        addAtlasFrames();
+        rootframes::addAtlasFrames();
         BattleMap::releaseBattleMap();
         engine::Log::clear();
     }

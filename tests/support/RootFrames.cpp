@@ -1,0 +1,37 @@
+#include "support/RootFrames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/FrameStore.h"
+#include "engine/ObjectDict.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
+
+namespace rootframes {
+
+void addAtlasFrames(std::initializer_list<const char*> lists) {
+    const std::string root = std::string(VOSTREL_RESOURCE_ROOT) + "/";
+    engine::Files& files = engine::Files::get();
+    for (const char* list : lists) {
+        engine::ObjectDict* dict = files.readDictionary(root + list);
+        if (dict == nullptr) {
+            ADD_FAILURE() << "no atlas list " << root << list;
+            continue;
+        }
+        const engine::FrameStore::Parsed parsed =
+            engine::FrameStore::parseFrames(dict, engine::Texture::create(list, 2048, 4096));
+        dict->release();
+        for (const auto& f : parsed.frames()) {
+            if (engine::FrameStore::get().frameByName(f.first)) continue;
+            const engine::Size2 size = f.second->getOriginalSize();
+            engine::Texture* texture =
+                engine::Texture::create(f.first, static_cast<int>(size.width), static_cast<int>(size.height));
+            engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), f.first);
+        }
+    }
+}
+
+}  // namespace rootframes
