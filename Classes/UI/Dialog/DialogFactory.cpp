@@ -7,6 +7,7 @@
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/Main/SettingDialog.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
+#include "UI/ShipRD/BlueprintUI.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "engine/Log.h"
@@ -108,6 +109,7 @@ bool DialogFactory::hasFactory() {
 
 DialogFactory::DialogFactory() {
     setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
+    setCreator(BlueprintUI::kDialogType, [] { return new BlueprintUI(); });
     setCreator(33, [] { return new SCommonMsgBox(); });  // a box of its own, not the singleton
     setCreator(SettingDialog::kDialogType, [] { return new SettingDialog(); });
     // The activities dialog on its lucky-draw, sign-in or game-event page.
