@@ -2,6 +2,9 @@
 // whether they are open, and what a tap opens.
 #include "ShipRD/BlueprintTestSupport.h"
 
+#include <array>
+
+#include "Common/SMessage.h"
 #include "DataCtrl/PackFixture.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Dialog/SMallUIInfoUI.h"
@@ -83,6 +86,19 @@ TEST_F(SourceTest, InstanceSourcesNameTheirTableAndTestWhetherTheyCanBeChallenge
     EXPECT_GT(left, 0);
     EXPECT_EQ(elite->getDetail(), "Drops in elite instances. Attempts: <font color='#06f6ff'>" +
                                       std::to_string(left) + "/3</font>");
+
+    // The server's counts: one used of 301, all three of 302.
+    const std::array<std::array<int, 3>, 2> counts = {{{301, 1, 1}, {302, 0, 3}}};  // id, passed, used
+    for (const auto& e : counts) {
+        const std::vector<char> bytes =
+            hudtest::Rec(1940, 32).i32(4, e[0]).i32(8, 6).i32(12, e[1]).i32(20, e[2]).b;
+        hub->GetEctypeInfoCtrl()->DealMsg(SMessage::createWithData(1940, bytes.data(), 32));
+    }
+    ASSERT_EQ(hub->GetEctypeInfoCtrl()->getEctypeRestTimes(301), 2);
+    elite->setDataDirty(true);
+    BlueprintSourceItem* spent = add(BlueprintSourceItem::create(302));
+    EXPECT_EQ(elite->getDetail(), "Drops in elite instances. Attempts: <font color='#06f6ff'>2/3</font>");
+    EXPECT_EQ(spent->getDetail(), "Drops in elite instances. Attempts: <font color='#ff0000'>0/3</font>");
 
     // Outside every range: nothing but the icon.
     for (int id : {109, 300, 704}) {
