@@ -232,6 +232,10 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"ChatText11", "ssds"}, {"ChatText13", "ssddd"}, {"ChatText18", "sd"}, {"ChatText19", "ssd"},
         {"ChatText21", "sdds"}, {"ChatText22", "sd"}, {"ChatText23", "s"}, {"ChatText24", "l"},
         {"ChatText25", "sdssd"}, {"ChatText26", "sdsssd"}, {"ChatText34", "sddsdds"}, {"CommanderText142", "dss"},
+        // Blueprint rows and sources.
+        {"SShipBlueUIItemText1", "d"}, {"BlueprintSourceItem_5", "sdd"}, {"BlueprintSourceItem_6", "s"},
+        {"BlueprintSourceItem_8", "s"}, {"BlueprintSourceItem_9", "s"}, {"BlueprintSourceItem_12", "ss"},
+        {"BlueprintSourceItem_13", "sd"}, {"BlueprintSourceItem_17", "s"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);
