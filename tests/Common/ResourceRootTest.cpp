@@ -243,6 +243,10 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"ShipBlueprintModelViewer_66", "f"}, {"ShipBlueprintModelViewer_67", "d"}, {"ShipBlueprintModelViewer_68", "d"},
         {"ShipBlueprintModelViewer_69", "f"}, {"ShipBlueprintModelViewer_70", "f"}, {"ShipModelInfoItem_1", "f"},
         {"ShipModelInfoItem_2", "dd"}, {"ShipModelInfoItem_3", "ddd"},
+        // Blueprint rows and sources.
+        {"SShipBlueUIItemText1", "d"}, {"BlueprintSourceItem_5", "sdd"}, {"BlueprintSourceItem_6", "s"},
+        {"BlueprintSourceItem_8", "s"}, {"BlueprintSourceItem_9", "s"}, {"BlueprintSourceItem_12", "ss"},
+        {"BlueprintSourceItem_13", "sd"}, {"BlueprintSourceItem_17", "s"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);

@@ -11,6 +11,7 @@
 #include "UI/Main/SettingDialog.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "UI/ShipRD/SScienceDialog.h"
+#include "UI/ShipRD/BlueprintUI.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "engine/Log.h"
@@ -113,6 +114,7 @@ bool DialogFactory::hasFactory() {
 DialogFactory::DialogFactory() {
     setCreator(SScienceDialog::kDialogType, [] { return new SScienceDialog(); });
     setCreator(PortraitChooseListPage::kDialogType, [] { return new PortraitChooseListPage(); });
+    setCreator(BlueprintUI::kDialogType, [] { return new BlueprintUI(); });
     setCreator(33, [] { return new SCommonMsgBox(); });  // a box of its own, not the singleton
     setCreator(SettingDialog::kDialogType, [] { return new SettingDialog(); });
     // The activities dialog on its lucky-draw, sign-in or game-event page.

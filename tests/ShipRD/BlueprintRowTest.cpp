@@ -1,0 +1,346 @@
+// Blueprint catalogue and its rows: which groups are listed at which level,
+// learning, upgrading, speeding up and cancelling from a row, and the
+// replies 1056, 1356 and 1370.
+#include "ShipRD/BlueprintTestSupport.h"
+
+#include "Common/CMScale9Button.h"
+#include "Common/SScale9RadioButtonList.h"
+#include "DataCtrl/PackFixture.h"
+#include "engine/Log.h"
+
+using blueprinttest::BlueprintTest;
+
+namespace {
+
+using Rec = std::vector<char>;
+
+TEST_F(BlueprintTest, BodyTabListsEachGroupAtItsHighestLearntLevel) {
+    ships->AddShipBodyId(1001);
+    ships->AddShipBodyId(1002);
+    ships->AddShipBodyId(1022);  // a disabled group stays out even when learnt
+    ships->AddShipBodyId(4242);  // no design row: skipped
+    BlueprintUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getShowType(), BlueprintUI::kShipBody);
+    EXPECT_EQ(dialog->getGroup(), 1);
+    std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->getID(), 1002);
+    EXPECT_EQ(rows[0]->getLv(), 2);
+    EXPECT_TRUE(rows[0]->isLearnt());
+    EXPECT_EQ(labelIn(rows[0], "1/20"), "Lancer II");
+    EXPECT_EQ(labelIn(rows[0], "1/19"), "Capacity: 50");
+    EXPECT_TRUE(shows(rows[0], "1/2"));
+    EXPECT_FALSE(shows(rows[0], "1/1"));
+    EXPECT_EQ(labelIn(rows[0], "1/2/6"), "9000");
+    EXPECT_EQ(rows[1]->getID(), 1011);
+    EXPECT_EQ(rows[1]->getLv(), 1);
+    EXPECT_FALSE(rows[1]->isLearnt());
+    EXPECT_TRUE(shows(rows[1], "1/1"));
+    EXPECT_FALSE(shows(rows[1], "1/2"));
+
+    // A group learnt at its top level is not listed.
+    ships->AddShipBodyId(1003);
+    dialog->loadSelectItems();
+    frames(2);
+    rows = rowsOf(dialog);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->getID(), 1011);
+}
+
+TEST_F(BlueprintTest, LearnSendsTheItemWithItsSecondCountFlagOnlyWhenInTheBag) {
+    BlueprintUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
+    ASSERT_EQ(rows.size(), 2u);
+    SBlueUIItemBase* b = rows[1];
+    ASSERT_EQ(b->getID(), 1011);
+    // Without the item: the marker shows, the button is off, a tap sends nothing.
+    EXPECT_TRUE(shows(b, "1/1/11"));
+    CMScale9Button* learn = nullptr;
+    ASSERT_NE(b->FindControl(&learn, "1/1/1"), nullptr);
+    EXPECT_FALSE(learn->getEnabled());
+    b->onBtnClick(learn, nullptr);
+    EXPECT_TRUE(queuedWithId(1055).empty());
+
+    hub->GetPropsInfoCtrl()->AddPropsCount(3502, 1, 0);
+    dialog->loadSelectItems();
+    frames(2);
+    b = rowsOf(dialog)[1];
+    EXPECT_FALSE(shows(b, "1/1/11"));
+    ASSERT_TRUE(tapIn(b, "1/1/1"));
+    std::vector<Rec> sent = queuedWithId(1055);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(fieldAt<int32_t>(sent[0], 4), 3502);
+    EXPECT_EQ(fieldAt<int32_t>(sent[0], 8), 0);
+    EXPECT_EQ(fieldAt<int32_t>(sent[0], 12), 1);
+
+    // A second count above 0 sends flag 1.
+    hub->GetPropsInfoCtrl()->AddPropsCount(3502, 2, 1);
+    ASSERT_TRUE(tapIn(b, "1/1/1"));
+    sent = queuedWithId(1055);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(fieldAt<int32_t>(sent[1], 8), 1);
+
+    // The reply of the row's kind learns the design and shows the upgrade panel.
+    postItemUse(0, 2, 1011);
+    frames(2);
+    EXPECT_TRUE(b->isLearnt());
+    EXPECT_TRUE(shows(b, "1/2"));
+    EXPECT_FALSE(shows(b, "1/1"));
+}
+
+TEST_F(BlueprintTest, PrerequisitesGreyTheLearnButtonUntilAllAreLearnt) {
+    // The disabled group's level-1 row is never listed; build its row directly.
+    const PropertyMap& attributes =
+        SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::ShipBody, 1021);
+    hub->GetPropsInfoCtrl()->AddPropsCount(3503, 1, 0);
+    ships->AddShipBodyId(1001);  // the first prerequisite only
+    BlueprintUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->getRowList()->removeAllButton();
+    SShipBlueUIItem* row = SShipBlueUIItem::create(std::map<std::string, std::string>(attributes.begin(), attributes.end()));
+    ASSERT_NE(row, nullptr);
+    row->setDesignId(1021);
+    dialog->getRowList()->addButton(row, true, nullptr, nullptr, 0);
+    frames(2);
+    CMScale9Button* learn = nullptr;
+    ASSERT_NE(row->FindControl(&learn, "1/1/1"), nullptr);
+    EXPECT_FALSE(learn->getEnabled());
+    EXPECT_EQ(labelIn(row, "1/1/16"), "Not learnt");
+    EXPECT_TRUE(shows(row, "1/1/17"));
+
+    ships->AddShipBodyId(1011);
+    row->setDataDirty(true);
+    frames(2);
+    EXPECT_TRUE(learn->getEnabled());
+    EXPECT_EQ(labelIn(row, "1/1/16"), "Learnt");
+}
+
+TEST_F(BlueprintTest, UpgradeSendsAndShowsTheUpgradingPanelAtOnce) {
+    ships->AddShipBodyId(1002);
+    BlueprintUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    SBlueUIItemBase* a = rowsOf(dialog)[0];
+    ASSERT_TRUE(tapIn(a, "1/2/3"));
+    std::vector<Rec> sent = queuedWithId(1355);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(fieldAt<int32_t>(sent[0], 4), 1002);
+    EXPECT_EQ(fieldAt<uint8_t>(sent[0], 8), 0);
+    EXPECT_EQ(fieldAt<uint8_t>(sent[0], 9), 0);
+    frames(2);
+    EXPECT_TRUE(a->isUpgrading());
+    EXPECT_TRUE(shows(a, "1/3"));
+    EXPECT_FALSE(shows(a, "1/2"));
+    EXPECT_EQ(labelIn(a, "1/3/11"), ZurEvadi::GetTimeFormatP(7200));
+    stepFor(3.f);
+    EXPECT_EQ(labelIn(a, "1/3/11"), ZurEvadi::GetTimeFormatP(7197));
+
+    // Its 1356 ends the row's observation; the other kind's does not.
+    EXPECT_TRUE(a->isObserving("1356"));
+    hudtest::post(1356, hudtest::Rec(1356, 14).i32(4, 1002).u8(12, 1).b);
+    EXPECT_TRUE(a->isObserving("1356"));
+    hudtest::post(1356, hudtest::Rec(1356, 14).i32(4, 1002).u8(12, 0).b);
+    EXPECT_FALSE(a->isObserving("1356"));
+}
+
+TEST_F(BlueprintTest, SpeedUpPricesTheTimeLeftAndConfirmSends1344) {
+    ships->AddShipBodyId(1002);
+    runUpgrade(true, 1002, 61);
+    BlueprintUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    SBlueUIItemBase* a = rowsOf(dialog)[0];
+    EXPECT_TRUE(shows(a, "1/3"));
+    ASSERT_TRUE(tapIn(a, "1/3/5"));
+    frames(40);
+    SUseMoneyBox* box = SUseMoneyBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    boxplacement::expectPlaced(box, "SUseMoneyBox");
+    EXPECT_EQ(box->getCost(), 2);
+    ASSERT_TRUE(layouttouch::tapNode(box->getConfirmButton()));
+    std::vector<Rec> sent = queuedWithId(1344);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(fieldAt<int32_t>(sent[0], 4), 1002);
+    EXPECT_EQ(fieldAt<int32_t>(sent[0], 8), 4);
+    EXPECT_EQ(fieldAt<uint8_t>(sent[0], 12), 0);
+    EXPECT_EQ(fieldAt<uint8_t>(sent[0], 13), 0);
+    EXPECT_FALSE(a->isUpgrading());
+}
+
+TEST_F(BlueprintTest, SpeedUpCostIsCeilingDivisionAndABadDivisorPricesNothing) {
+    struct Case {
+        int remaining, divisor, cost;
+    };
+    for (const Case& c : {Case{125, 60, 3}, Case{120, 60, 2}, Case{61, 60, 2}, Case{0, 60, 0}, Case{-5, 60, 0},
+                          Case{100, 0, -1}, Case{100, -3, -1}})
+        EXPECT_EQ(SBlueUIItemBase::speedUpCost(c.remaining, c.divisor), c.cost)
+            << c.remaining << " / " << c.divisor;
+}
+
+TEST_F(BlueprintTest, ADecimalDivisorOpensNoBoxAndSendsNothing) {
+    installPack({{"xml/base/BuildingSpeed.xml",
+                  "<BuildingSpeed><Row Type=\"2\"><S Variable=\"1\"/><S Variable=\"1\"/><S Variable=\"1\"/>"
+                  "<S Variable=\"1\"/><S Variable=\"0.5\"/></Row></BuildingSpeed>"}});
+    ships->AddShipBodyId(1002);
+    runUpgrade(true, 1002, 61);
+    BlueprintUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    engine::Log::clear();
+    ASSERT_TRUE(tapIn(rowsOf(dialog)[0], "1/3/5"));
+    frames(5);
+    EXPECT_TRUE(SUseMoneyBox::getInstance() == nullptr || !SUseMoneyBox::getInstance()->isVisible());
+    EXPECT_TRUE(queuedWithId(1344).empty());
+    EXPECT_TRUE(engine::Log::contains("SShipBlueUIItem::onBtnClick() speed-up divisor \"0.5\" is not a positive whole number"));
+}
+
+TEST_F(BlueprintTest, OnlyTheCancelBoxOkCancelsTheUpgrade) {
+    ships->AddShipBodyId(1002);
+    runUpgrade(true, 1002, 600);
+    BlueprintUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    SBlueUIItemBase* a = rowsOf(dialog)[0];
+    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+
+    ASSERT_TRUE(tapIn(a, "1/3/6"));
+    frames(40);
+    ASSERT_TRUE(box->isShown());
+    EXPECT_EQ(box->getStyle(), 1);
+    EXPECT_EQ(box->getCloseCode(), 1);
+    EXPECT_EQ(box->getTitle(), "Cancel upgrade");
+    box->hide();
+    // The box's answers as it gives them: Cancel 1, the close button its
+    // close code (1 without the close flag); neither cancels.
+    for (int answer : {1, box->getCloseCode()}) {
+        a->onCancelLv(nullptr, &answer);
+        frames(2);
+    }
+    EXPECT_TRUE(queuedWithId(1355).empty());
+    const std::string before = labelIn(a, "1/3/11");
+    stepFor(2.f);
+    EXPECT_TRUE(a->isUpgrading());
+    EXPECT_TRUE(shows(a, "1/3"));
+    EXPECT_NE(labelIn(a, "1/3/11"), before);
+
+    int ok = 0;
+    a->onCancelLv(nullptr, &ok);
+    frames(2);
+    std::vector<Rec> sent = queuedWithId(1355);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(fieldAt<int32_t>(sent[0], 4), 1002);
+    EXPECT_EQ(fieldAt<uint8_t>(sent[0], 9), 1);
+    // The map still holds the upgrade, yet the row shows its upgrade panel.
+    EXPECT_EQ(ships->GetShipBodyUpgradeInfo().count(1002), 1u);
+    EXPECT_TRUE(shows(a, "1/2"));
+    EXPECT_FALSE(shows(a, "1/3"));
+}
+
+TEST_F(BlueprintTest, FinishedLevelTwoUpgradeRemovesItsRowAndOtherKindChangesNothing) {
+    ships->AddShipBodyId(1002);
+    BlueprintUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(rowsOf(dialog).size(), 2u);
+    postComplete(1002, 1);  // a module while the body tab shows
+    frames(2);
+    ASSERT_EQ(rowsOf(dialog).size(), 2u);
+    EXPECT_FALSE(engine::Log::contains("erae item 1002====="));
+    const float secondY = rowsOf(dialog)[1]->getPosition().y;
+    const float firstY = rowsOf(dialog)[0]->getPosition().y;
+
+    postComplete(1002, 0);
+    frames(2);
+    std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->getID(), 1011);
+    EXPECT_TRUE(engine::Log::contains("erae item 1002====="));
+    EXPECT_NE(secondY, firstY);
+    EXPECT_NEAR(rows[0]->getPosition().y, firstY, 1.f);  // laid out again
+
+    // A short record is logged and ignored.
+    hudtest::post(1370, hudtest::Rec(1370, 6).b);
+    EXPECT_TRUE(engine::Log::contains("BlueprintUI::onUproidComplete() short record (6 bytes), ignored"));
+}
+
+TEST_F(BlueprintTest, FinishedLevelOneUpgradeShowsTheNextLevelInTheSameRow) {
+    ships->AddShipBodyId(1011);
+    BlueprintUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    SBlueUIItemBase* b = rowsOf(dialog)[1];
+    ASSERT_EQ(b->getID(), 1011);
+    ASSERT_TRUE(tapIn(b, "1/2/3"));
+    frames(2);
+    postComplete(1011, 0);
+    frames(2);
+    ASSERT_EQ(rowsOf(dialog).size(), 2u);
+    EXPECT_EQ(b->getID(), 1012);
+    EXPECT_EQ(b->getLv(), 2);
+    EXPECT_EQ(labelIn(b, "1/20"), "Warden II");
+    EXPECT_FALSE(b->isUpgrading());
+    EXPECT_TRUE(shows(b, "1/2"));
+    EXPECT_FALSE(b->isObserving("1370"));
+}
+
+TEST_F(BlueprintTest, ALearnReplyIsTakenOnlyByTheRowOfItsGroup) {
+    hub->GetPropsInfoCtrl()->AddPropsCount(3511, 1, 0);
+    hub->GetPropsInfoCtrl()->AddPropsCount(3512, 1, 0);
+    BlueprintUI* dialog = open(BlueprintUI::kModule);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getShowType(), BlueprintUI::kModule);
+    std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
+    ASSERT_EQ(rows.size(), 2u);
+    SBlueUIItemBase* a = rows[0];
+    SBlueUIItemBase* b = rows[1];
+    ASSERT_TRUE(tapIn(a, "1/1/1"));
+    ASSERT_TRUE(tapIn(b, "1/1/1"));
+    ASSERT_EQ(queuedWithId(1055).size(), 2u);
+
+    postItemUse(0, 2, 4011);  // the body kind
+    postItemUse(1, 3, 4011);  // refused
+    frames(2);
+    EXPECT_FALSE(b->isLearnt());
+    postItemUse(0, 3, 4011);
+    frames(2);
+    EXPECT_TRUE(b->isLearnt());
+    EXPECT_EQ(b->getID(), 4011);
+    EXPECT_FALSE(a->isLearnt());
+    EXPECT_EQ(a->getID(), 4001);
+    EXPECT_TRUE(a->isObserving("1056"));
+    EXPECT_FALSE(b->isObserving("1056"));
+    hudtest::post(1056, hudtest::Rec(1056, 20).b);  // too short for the learnt id
+    EXPECT_FALSE(a->isLearnt());
+}
+
+TEST_F(BlueprintTest, TabsSwitchGroupsAndTheAssistTabListsEveryAssistKind) {
+    BlueprintUI* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    SScale9RadioButtonList* main = nullptr;
+    SScale9RadioButtonList* moduleTabs = nullptr;
+    ASSERT_NE(dialog->FindControl(&main, "4"), nullptr);
+    ASSERT_NE(dialog->FindControl(&moduleTabs, "6"), nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(main->GetButtonByTag(2)));
+    frames(2);
+    EXPECT_EQ(dialog->getShowType(), BlueprintUI::kModule);
+    EXPECT_EQ(dialog->getGroup(), 1);
+    EXPECT_TRUE(moduleTabs->isVisible());
+    ASSERT_TRUE(layouttouch::tapNode(moduleTabs->GetButtonByTag(20)));
+    frames(2);
+    EXPECT_EQ(dialog->getGroup(), 20);
+    std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->getID(), 4101);
+    EXPECT_EQ(rows[1]->getID(), 4201);
+
+    // Back to bodies: the ship tabs' default group, not the one tapped before.
+    ASSERT_TRUE(layouttouch::tapNode(main->GetButtonByTag(1)));
+    frames(2);
+    EXPECT_EQ(dialog->getShowType(), BlueprintUI::kShipBody);
+    EXPECT_EQ(dialog->getGroup(), 1);
+    EXPECT_EQ(rowsOf(dialog).size(), 2u);
+
+    // A ship group outside 1 to 4 asserts and shows an empty list.
+    dialog->loadShipItems(7);
+    EXPECT_TRUE(engine::Log::contains("Assert failed: BlueprintUI::loadShipItems() line 138, group 7"));
+    EXPECT_TRUE(rowsOf(dialog).empty());
+}
+
+}  // namespace
