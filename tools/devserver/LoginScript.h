@@ -2,7 +2,7 @@
 // and the desktop host. The login server answers the login information
 // request (1914 -> 1915) and the login (502 -> 504, naming the game server);
 // the game server answers the game login (503 -> 505) and the player-data
-// request (1017) with the eight login-time records. What arrived on each is
+// request (1017) with the eight login-time records and one chat line. What arrived on each is
 // kept in order. Thread-safe like DevServer.
 #pragma once
 
@@ -52,6 +52,10 @@ public:
     static const std::vector<int>& loginTimeIds();
     // One login-time record of the script (full size, plausible content).
     std::vector<uint8_t> loginTimeRecord(int id) const;
+    // The one world-channel chat line (1600) sent after the login-time records.
+    static constexpr const char* kChatSender = "Pilot";
+    static constexpr const char* kChatText = "Welcome to the sector";
+    static std::vector<uint8_t> chatLineRecord();
 
 private:
     static std::vector<int> ids(const DevServer& server);
