@@ -1,5 +1,7 @@
 #include "UI/Dialog/DialogFactory.h"
 
+#include "UI/Dialog/SCorpsNoneUI.h"
+#include "UI/Dialog/SCorpsUI.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Mail/EmailListDialog.h"
 #include "UI/Main/SPlayerInfoUI.h"
@@ -119,6 +121,8 @@ DialogFactory::DialogFactory() {
     setCreator(VIPUI::kDialogType, [] { return new VIPUI(); });
     setCreator(SPlayerInfoUI::kDialogType, [] { return new SPlayerInfoUI(); });
     setCreator(EmailListDialog::kDialogType, [] { return new EmailListDialog(); });
+    setCreator(SCorpsNoneUI::kDialogType, [] { return new SCorpsNoneUI(); });
+    setCreator(SCorpsUI::kDialogType, [] { return new SCorpsUI(); });
 }
 
 DialogFactory::~DialogFactory() {
