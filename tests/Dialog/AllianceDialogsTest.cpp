@@ -5,30 +5,30 @@
 
 #include "Common/SScale9RadioButtonList.h"
 #include "DialogTestSupport.h"
-#include "UI/Dialog/SCorpsNoneUI.h"
-#include "UI/Dialog/SCorpsUI.h"
+#include "UI/Dialog/SCorpsBattlePage.h"
 #include "UI/Dialog/SCorpsCreatePage.h"
-#include "UI/Dialog/SCorpsJoinPage.h"
-#include "UI/Dialog/SCorpsJoinBox.h"
-#include "UI/Dialog/SCorpsInfoPage.h"
-#include "UI/Dialog/SCorpsMoreInfoBox.h"
 #include "UI/Dialog/SCorpsDonateBox.h"
-#include "UI/Dialog/SCorpsSendMailBox.h"
-#include "UI/Dialog/SCorpsUpgradeBox.h"
+#include "UI/Dialog/SCorpsInfoPage.h"
+#include "UI/Dialog/SCorpsJoinBox.h"
+#include "UI/Dialog/SCorpsJoinPage.h"
+#include "UI/Dialog/SCorpsMallBuyBox.h"
+#include "UI/Dialog/SCorpsMallPage.h"
 #include "UI/Dialog/SCorpsMemberPage.h"
-#include "UI/Dialog/SCorpsSettingBox.h"
+#include "UI/Dialog/SCorpsMoreInfoBox.h"
+#include "UI/Dialog/SCorpsNoneUI.h"
+#include "UI/Dialog/SCorpsPirateSelectBox.h"
 #include "UI/Dialog/SCorpsRankPage.h"
-#include "UI/Dialog/SCorpsStarUIItem.h"
+#include "UI/Dialog/SCorpsResourceCallHomePage.h"
+#include "UI/Dialog/SCorpsResourceDefendPage.h"
 #include "UI/Dialog/SCorpsResourceInfoBox.h"
 #include "UI/Dialog/SCorpsResourceRuleBox.h"
 #include "UI/Dialog/SCorpsResourcesUIAttackPage.h"
 #include "UI/Dialog/SCorpsResourcesUIOwnerPage.h"
-#include "UI/Dialog/SCorpsResourceCallHomePage.h"
-#include "UI/Dialog/SCorpsResourceDefendPage.h"
-#include "UI/Dialog/SCorpsPirateSelectBox.h"
-#include "UI/Dialog/SCorpsMallPage.h"
-#include "UI/Dialog/SCorpsMallBuyBox.h"
-#include "UI/Dialog/SCorpsBattlePage.h"
+#include "UI/Dialog/SCorpsSendMailBox.h"
+#include "UI/Dialog/SCorpsSettingBox.h"
+#include "UI/Dialog/SCorpsStarUIItem.h"
+#include "UI/Dialog/SCorpsUI.h"
+#include "UI/Dialog/SCorpsUpgradeBox.h"
 #include "UI/Main/CustomControlTable.h"
 #include "support/BoxPlacement.h"
 
@@ -78,18 +78,26 @@ TEST_F(AllianceDialogsTest, EveryElementNameBuildsItsClassAndLoadsItsOwnLayout) 
         {"SCorpsSettingBox", [](engine::Node* n) { return dynamic_cast<SCorpsSettingBox*>(n) != nullptr; }},
         {"SCorpsRankPage", [](engine::Node* n) { return dynamic_cast<SCorpsRankPage*>(n) != nullptr; }},
         {"SCorpsStarUIItem", [](engine::Node* n) { return dynamic_cast<SCorpsStarUIItem*>(n) != nullptr; }},
-        {"SCorpsResourceInfoBox", [](engine::Node* n) { return dynamic_cast<SCorpsResourceInfoBox*>(n) != nullptr; }},
-        {"SCorpsResourceRuleBox", [](engine::Node* n) { return dynamic_cast<SCorpsResourceRuleBox*>(n) != nullptr; }},
-        {"SCorpsResourcesUIAttackPage", [](engine::Node* n) { return dynamic_cast<SCorpsResourcesUIAttackPage*>(n) != nullptr; }},
-        {"SCorpsResourcesUIOwnerPage", [](engine::Node* n) { return dynamic_cast<SCorpsResourcesUIOwnerPage*>(n) != nullptr; }},
-        {"SCorpsResourceCallHomePage", [](engine::Node* n) { return dynamic_cast<SCorpsResourceCallHomePage*>(n) != nullptr; }},
-        {"SCorpsResourceDefendPage", [](engine::Node* n) { return dynamic_cast<SCorpsResourceDefendPage*>(n) != nullptr; }},
-        {"SCorpsPirateSelectBox", [](engine::Node* n) { return dynamic_cast<SCorpsPirateSelectBox*>(n) != nullptr; }},
+        {"SCorpsResourceInfoBox",
+         [](engine::Node* n) { return dynamic_cast<SCorpsResourceInfoBox*>(n) != nullptr; }},
+        {"SCorpsResourceRuleBox",
+         [](engine::Node* n) { return dynamic_cast<SCorpsResourceRuleBox*>(n) != nullptr; }},
+        {"SCorpsResourcesUIAttackPage",
+         [](engine::Node* n) { return dynamic_cast<SCorpsResourcesUIAttackPage*>(n) != nullptr; }},
+        {"SCorpsResourcesUIOwnerPage",
+         [](engine::Node* n) { return dynamic_cast<SCorpsResourcesUIOwnerPage*>(n) != nullptr; }},
+        {"SCorpsResourceCallHomePage",
+         [](engine::Node* n) { return dynamic_cast<SCorpsResourceCallHomePage*>(n) != nullptr; }},
+        {"SCorpsResourceDefendPage",
+         [](engine::Node* n) { return dynamic_cast<SCorpsResourceDefendPage*>(n) != nullptr; }},
+        {"SCorpsPirateSelectBox",
+         [](engine::Node* n) { return dynamic_cast<SCorpsPirateSelectBox*>(n) != nullptr; }},
         {"SCorpsMallPage", [](engine::Node* n) { return dynamic_cast<SCorpsMallPage*>(n) != nullptr; }},
         {"SCorpsMallBuyBox", [](engine::Node* n) { return dynamic_cast<SCorpsMallBuyBox*>(n) != nullptr; }},
         {"SCorpsBattlePage", [](engine::Node* n) { return dynamic_cast<SCorpsBattlePage*>(n) != nullptr; }},
     };
-    engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/AllianceElements.xml", -90);
+    engine::Node* root =
+        LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/AllianceElements.xml", -90);
     ASSERT_NE(root, nullptr);
     scene->addChild(root);
     frame();
@@ -175,7 +183,8 @@ TEST_F(AllianceDialogsTest, TheOtherAllianceTypesBuildNothingYet) {
     for (int type = 52; type <= 59; ++type) {
         engine::Log::clear();
         EXPECT_EQ(DialogFactory::shareFactory()->getDialog(type, false), nullptr) << type;
-        EXPECT_TRUE(engine::Log::contains("DialogFactory::getDialog() no creator for type " + std::to_string(type)));
+        EXPECT_TRUE(
+            engine::Log::contains("DialogFactory::getDialog() no creator for type " + std::to_string(type)));
     }
     EXPECT_NE(DialogFactory::shareFactory()->getDialog(SCorpsNoneUI::kDialogType, false), nullptr);
     EXPECT_NE(DialogFactory::shareFactory()->getDialog(SCorpsUI::kDialogType, false), nullptr);

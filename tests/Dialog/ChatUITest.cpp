@@ -57,10 +57,13 @@ protected:
         const std::string dir = engine::Files::get().writablePath() + "Audio";
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "/audio_info.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>audios</key><array>"
-               "<dict><key>name</key><string>Audio/EExpandChat.mp3</string><key>group</key><integer>5</integer>"
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+               "version=\"1.0\"><dict><key>audios</key><array>"
+               "<dict><key>name</key><string>Audio/EExpandChat.mp3</string><key>group</key><integer>5</"
+               "integer>"
                "<key>behavior</key><integer>1</integer></dict>"
-               "<dict><key>name</key><string>Audio/EShrinkChat.mp3</string><key>group</key><integer>6</integer>"
+               "<dict><key>name</key><string>Audio/EShrinkChat.mp3</string><key>group</key><integer>6</"
+               "integer>"
                "<key>behavior</key><integer>1</integer></dict></array></dict></plist>\n";
         std::ofstream(dir + "/EExpandChat.mp3") << "x";
         std::ofstream(dir + "/EShrinkChat.mp3") << "x";
@@ -112,7 +115,8 @@ TEST_F(ChatUITest, LayoutGivesTheControlsAndTheFactoryTheDefaultPlace) {
     EXPECT_TRUE(chat->isRegistered());
     // "RelPos" adds the window's share.
     AttributeMap attributes{{"PositionX", "10"}, {"PositionY", "20"}, {"RelPos", "{0.5,1}"}};
-    engine::Node* other = LayoutManager::shareLayoutManager()->GetControlFactory("ChatUI")->createControl(-75, attributes);
+    engine::Node* other =
+        LayoutManager::shareLayoutManager()->GetControlFactory("ChatUI")->createControl(-75, attributes);
     ASSERT_NE(dynamic_cast<ChatUI*>(other), nullptr);
     const engine::Size2 win = engine::Stage::get().winSize();
     EXPECT_FLOAT_EQ(static_cast<ChatUI*>(other)->getDefaultPos().x, 10 + win.width / 2);
@@ -218,9 +222,14 @@ TEST_F(ChatUITest, ChatResultsShowTheirToasts) {
         const char* toast;
     };
     // The dialog pack has no string file: texts show as their keys.
-    const Case cases[] = {{6, 0, "ChatText28"},   {5, 0, "ChatText29"},   {5, 90, "ChatText27"},
-                          {1, 0, "ChatingTXT36"}, {2, 0, "ChatingTXT37"}, {3, 0, "ChatingTXT35"},
-                          {4, 0, ""},             {99, 0, ""}};
+    const Case cases[] = {{6, 0, "ChatText28"},
+                          {5, 0, "ChatText29"},
+                          {5, 90, "ChatText27"},
+                          {1, 0, "ChatingTXT36"},
+                          {2, 0, "ChatingTXT37"},
+                          {3, 0, "ChatingTXT35"},
+                          {4, 0, ""},
+                          {99, 0, ""}};
     for (const Case& c : cases) {
         Alert::releaseInstance();
         post(1627, chatResult(c.result, c.seconds));
@@ -248,7 +257,8 @@ TEST_F(ChatUITest, ALineFromTheServerIsAppendedAndDrawn) {
     SimpleHtmlParser* view = chat->getTextView();
     const size_t before = view->getEntries().size();
     ASSERT_TRUE(session.server.sendBytes(devserver::LoginScript::chatLineRecord()));
-    EXPECT_TRUE(testsupport::GameServerSession::stepUntil([&] { return view->getEntries().size() == before + 1; }));
+    EXPECT_TRUE(
+        testsupport::GameServerSession::stepUntil([&] { return view->getEntries().size() == before + 1; }));
     ASSERT_EQ(view->getEntries().size(), before + 1);
     EXPECT_NE(view->getEntries().back().find("Pilot"), std::string::npos);
     // The line's runs are drawn.
@@ -266,4 +276,32 @@ TEST_F(ChatUITest, ALineFromTheServerIsAppendedAndDrawn) {
     net->removeFromParentAndCleanup(true);
     NetCtrl::releaseNetCtrl();
     session.stopServers();
+}
+
+TEST_F(ChatUITest, OtherOpenersRecordTheirCallsAndOpenTheirWindows) {
+    ChatUI_ResetOpenerCalls();
+    probeType(3);
+    probeType(13);
+    hud->showDialog(3, false);
+    ChatUI_OpenWhisper(77, 5, "Bob");
+    EXPECT_EQ(hud->getCurrentDialogID(), 13u);
+    EXPECT_EQ(hud->backDialogCount(), 1u);
+    ChatUI_OpenWhisperAsChildType(78, 6, nullptr);
+    ChatUI_OpenChatHistoryAsChildType(2, "hi");
+    ChatUI_CloseAsChildTypeWhisper();
+    ChatUI_CloseAsChildTypeChatHistory();
+    ChatUI_PasteItemInfo(9, "Gem", 1);  // type 12 builds nothing yet: logged
+    const std::vector<ChatOpenerCall>& calls = ChatUI_OpenerCalls();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0].opener, "ChatUI_OpenWhisper");
+    EXPECT_EQ(calls[0].first, 77);
+    EXPECT_EQ(calls[0].second, 5);
+    EXPECT_EQ(calls[0].text, "Bob");
+    EXPECT_EQ(calls[1].text, "");
+    EXPECT_EQ(calls[2].opener, "ChatUI_OpenChatHistoryAsChildType");
+    EXPECT_EQ(calls[2].text, "hi");
+    EXPECT_EQ(calls[5].opener, "ChatUI_PasteItemInfo");
+    EXPECT_EQ(calls[5].first, 9);
+    EXPECT_EQ(calls[5].text, "Gem");
+    ChatUI_ResetOpenerCalls();
 }

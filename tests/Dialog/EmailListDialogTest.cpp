@@ -12,8 +12,8 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Dialog/SDialogBack.h"
-#include "UI/Main/CustomControlTable.h"
 #include "UI/Mail/EmailListDialog.h"
+#include "UI/Main/CustomControlTable.h"
 #include "engine/Notifier.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         RegisterCustomControl();
-        for (const char* f : {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png", "NullFrame.png"})
+        for (const char* f :
+             {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png", "NullFrame.png"})
             addFrame(f, 60, 60);
         PlayerInfoCtrl::sharePlayerInfoCtrl()->initMesageFunc();
     }
@@ -85,7 +86,8 @@ protected:
         std::memcpy(&rec[6], &count, 2);  // the total: all in this page
         std::memcpy(&rec[8], &filter, 4);
         std::memcpy(&rec[12], entries.data(), entries.size() * sizeof(MSG_RESP_EMAILINFO_TEMP));
-        engine::Notifier::get().post("1609", SMessage::createWithData(1609, rec.data(), static_cast<int>(rec.size())));
+        engine::Notifier::get().post(
+            "1609", SMessage::createWithData(1609, rec.data(), static_cast<int>(rec.size())));
     }
 };
 
@@ -108,7 +110,9 @@ TEST_F(EmailListDialogTest, TabsSwitchPagesAndTheBackgroundTheListSwitchesOnlyPa
         const char* pages;
         const char* background;
     };
-    const Step kTaps[] = {{4, "4", "commander_bg.png"}, {2, "2", "NullFrame.png"}, {3, "3", "NullFrame.png"},
+    const Step kTaps[] = {{4, "4", "commander_bg.png"},
+                          {2, "2", "NullFrame.png"},
+                          {3, "3", "NullFrame.png"},
                           {1, "1", "NullFrame.png"}};
     for (const Step& s : kTaps) {
         SScale9Button* tab = tabs->GetButtonByTag(s.tab);
@@ -142,7 +146,8 @@ TEST_F(EmailListDialogTest, BadgesFollowTheUnreadCounts) {
     // Before the mail list has arrived every count is 0: all badges hidden.
     EmailListDialog* mail = open();
     ASSERT_NE(mail, nullptr);
-    for (const char* badge : {"4/1", "4/2", "4/3"}) EXPECT_FALSE(mail->FindControl(badge)->isVisible()) << badge;
+    for (const char* badge : {"4/1", "4/2", "4/3"})
+        EXPECT_FALSE(mail->FindControl(badge)->isVisible()) << badge;
 
     postMailList(2, 1, 0);
     mail->refreshNoReadNumLabel();
@@ -179,4 +184,27 @@ TEST_F(EmailListDialogTest, FullBagShowsTheToast) {
     engine::Log::clear();
     engine::Notifier::get().post("1097", SMessage::createWithData(1097, nullptr, 0));
     EXPECT_FALSE(engine::Log::contains("EmailListDialog::OnPropsPackFull"));
+}
+
+TEST_F(EmailListDialogTest, ComposeOpenerKeepsTheBackStackWhenAskedAndShowsTheComposePage) {
+    probeType(3);
+    hud->showDialog(3, false);
+    frame();
+    const int before = Email_LastComposeRequest().count;
+    Email_ShowComposeUI("Bob", nullptr, true);
+    EmailListDialog* mail = dynamic_cast<EmailListDialog*>(hud->getCurrentDialog());
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(hud->backDialogCount(), 1u);
+    ASSERT_NE(mail->getTabList(), nullptr);
+    EXPECT_EQ(mail->getTabList()->getSelectedID(), EmailListDialog::kTabCompose);
+    EXPECT_EQ(Email_LastComposeRequest().count, before + 1);
+    EXPECT_EQ(Email_LastComposeRequest().recipient, "Bob");
+    EXPECT_EQ(Email_LastComposeRequest().title, "");
+    hud->changeBackDialog();
+    EXPECT_EQ(hud->getCurrentDialog(), built[0]);
+    // Without keeping: the mail dialog replaces the open one.
+    Email_ShowComposeUI("Ann", "Hello", false);
+    EXPECT_NE(dynamic_cast<EmailListDialog*>(hud->getCurrentDialog()), nullptr);
+    EXPECT_EQ(hud->backDialogCount(), 0u);
+    EXPECT_EQ(Email_LastComposeRequest().title, "Hello");
 }

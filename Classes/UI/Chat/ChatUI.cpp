@@ -13,6 +13,8 @@
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Chat/FTChatMsg.h"
+#include "UI/ForceUI/CommanderAttribViewer.h"
+#include "UI/Main/MainUICtrl.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"
 #include "engine/ActionEase.h"
@@ -222,17 +224,27 @@ void ChatUI::onRespChatResult(engine::Object* message) {
     std::memcpy(&seconds, msg->getMsgData() + 8, 8);
     std::string text;
     switch (result) {
-        case 1: text = L("ChatingTXT36"); break;
-        case 2: text = L("ChatingTXT37"); break;
-        case 3: text = L("ChatingTXT35"); break;
-        case 5:
-            text = seconds > 0 ? ZurEvadi::stringWithFormat(
-                                     L("ChatText27").c_str(),
-                                     ZurEvadi::timeToString(static_cast<int32_t>(static_cast<uint32_t>(seconds))))
-                               : L("ChatText29");
+        case 1:
+            text = L("ChatingTXT36");
             break;
-        case 6: text = L("ChatText28"); break;
-        default: break;
+        case 2:
+            text = L("ChatingTXT37");
+            break;
+        case 3:
+            text = L("ChatingTXT35");
+            break;
+        case 5:
+            text = seconds > 0
+                       ? ZurEvadi::stringWithFormat(
+                             L("ChatText27").c_str(),
+                             ZurEvadi::timeToString(static_cast<int32_t>(static_cast<uint32_t>(seconds))))
+                       : L("ChatText29");
+            break;
+        case 6:
+            text = L("ChatText28");
+            break;
+        default:
+            break;
     }
     if (!text.empty()) Alert::getInstance()->show(text.c_str(), kToastSeconds);
 }
@@ -308,4 +320,61 @@ const ChatHistoryRequest& ChatUI_LastHistoryRequest() {
 
 void ChatUI_ResetHistoryRequests() {
     s_history = ChatHistoryRequest();
+}
+
+namespace {
+constexpr unsigned kHistoryDialog = 12;
+constexpr unsigned kWhisperDialog = 13;
+
+std::vector<ChatOpenerCall> s_openers;
+
+void record(const char* opener, int64_t first, int64_t second, const char* text) {
+    s_openers.push_back(ChatOpenerCall{opener, first, second, text ? text : ""});
+    engine::Log::print("%s() %lld %lld", opener, static_cast<long long>(first),
+                       static_cast<long long>(second));
+}
+}  // namespace
+
+void ChatUI_PasteItemInfo(int id, const char* name, int pasteType) {
+    record("ChatUI_PasteItemInfo", id, pasteType, name);
+    MainUICtrl::shareMainUICtrl()->showDialog(kHistoryDialog, true);
+}
+
+void ChatUI_OpenChatHistoryAsChildType(int tab, const char* text) {
+    record("ChatUI_OpenChatHistoryAsChildType", tab, 0, text);
+}
+
+void ChatUI_OpenWhisper(int64_t guid, int64_t secondId, const char* name) {
+    record("ChatUI_OpenWhisper", guid, secondId, name);
+    MainUICtrl::shareMainUICtrl()->changeDialog(kWhisperDialog, true, false);
+}
+
+void ChatUI_OpenWhisperAsChildType(int64_t guid, int64_t secondId, const char* name) {
+    record("ChatUI_OpenWhisperAsChildType", guid, secondId, name);
+}
+
+void ChatUI_CloseAsChildTypeWhisper() {
+    record("ChatUI_CloseAsChildTypeWhisper", 0, 0, nullptr);
+}
+
+void ChatUI_CloseAsChildTypeChatHistory() {
+    record("ChatUI_CloseAsChildTypeChatHistory", 0, 0, nullptr);
+}
+
+void ChatUI_ClickCommanderCard(int propsId, const engine::Vec2&) {
+    record("ChatUI_ClickCommanderCard", propsId, 0, nullptr);
+    CommanderAttribViewer_ShowWithPropsID(propsId, nullptr);
+}
+
+void ChatUI_ClickCommanderCard2(int cardId, int level, const engine::Vec2&) {
+    record("ChatUI_ClickCommanderCard2", cardId, level, nullptr);
+    CommanderAttribViewer_ShowWithSkillID(cardId, level, nullptr);
+}
+
+const std::vector<ChatOpenerCall>& ChatUI_OpenerCalls() {
+    return s_openers;
+}
+
+void ChatUI_ResetOpenerCalls() {
+    s_openers.clear();
 }

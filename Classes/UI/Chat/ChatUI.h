@@ -8,7 +8,9 @@
 // stage. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Common/SFileNode.h"
 #include "NetCenter/MsgRequest1600.h"
@@ -126,3 +128,25 @@ struct ChatHistoryRequest {
 };
 const ChatHistoryRequest& ChatUI_LastHistoryRequest();
 void ChatUI_ResetHistoryRequests();
+
+// The other chat openers. The windows are the chat subsystem's: each call is
+// recorded; the window openers open their dialog type (the chat history 12
+// shown, the private chat 13 made current over the open dialog) and the card
+// openers open the card viewer.
+void ChatUI_PasteItemInfo(int id, const char* name, int pasteType);
+void ChatUI_OpenChatHistoryAsChildType(int tab, const char* text);
+void ChatUI_OpenWhisper(int64_t guid, int64_t secondId, const char* name);
+void ChatUI_OpenWhisperAsChildType(int64_t guid, int64_t secondId, const char* name);
+void ChatUI_CloseAsChildTypeWhisper();
+void ChatUI_CloseAsChildTypeChatHistory();
+void ChatUI_ClickCommanderCard(int propsId, const engine::Vec2& point);
+void ChatUI_ClickCommanderCard2(int cardId, int level, const engine::Vec2& point);
+
+struct ChatOpenerCall {
+    std::string opener;  // the function's name
+    int64_t first = 0;   // its first and second numbers
+    int64_t second = 0;
+    std::string text;  // its text ("" for null)
+};
+const std::vector<ChatOpenerCall>& ChatUI_OpenerCalls();
+void ChatUI_ResetOpenerCalls();

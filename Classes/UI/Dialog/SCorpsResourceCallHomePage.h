@@ -1,6 +1,6 @@
 // The call-home page of the resource-star fleet dialog: the layout element
-// "SCorpsResourceCallHomePage", its look "SCorpsResourceCallHomePage.xml" loaded on its first visible draw at the
-// element's priority - 1. So far it shows its layout only. Main thread only.
+// "SCorpsResourceCallHomePage", its look "SCorpsResourceCallHomePage.xml" loaded on its first visible draw at
+// the element's priority - 1. So far it shows its layout only. Main thread only.
 #pragma once
 
 #include "Common/SFileNode.h"

@@ -1,6 +1,6 @@
 // The attacked resource-star page of the resource-star dialog: the layout element
-// "SCorpsResourcesUIAttackPage", its look "SCorpsResourcesUIAttackPage.xml" loaded on its first visible draw at the
-// element's priority - 1. So far it shows its layout only. Main thread only.
+// "SCorpsResourcesUIAttackPage", its look "SCorpsResourcesUIAttackPage.xml" loaded on its first visible draw
+// at the element's priority - 1. So far it shows its layout only. Main thread only.
 #pragma once
 
 #include "Common/SFileNode.h"

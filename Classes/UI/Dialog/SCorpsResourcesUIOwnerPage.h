@@ -1,6 +1,6 @@
 // The held resource-star page of the resource-star dialog: the layout element
-// "SCorpsResourcesUIOwnerPage", its look "SCorpsResourcesUIOwnerPage.xml" loaded on its first visible draw at the
-// element's priority - 1. So far it shows its layout only. Main thread only.
+// "SCorpsResourcesUIOwnerPage", its look "SCorpsResourcesUIOwnerPage.xml" loaded on its first visible draw at
+// the element's priority - 1. So far it shows its layout only. Main thread only.
 #pragma once
 
 #include "Common/SFileNode.h"

@@ -10,6 +10,7 @@
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Dialog/SDialogBack.h"
+#include "UI/Main/MainUICtrl.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
 
@@ -51,7 +52,8 @@ void EmailListDialog::onChangeView(engine::Node* sender, void*) {
         clearBackground();
     if (m_tabs) m_tabs->setSelectedID(tab, false);
     for (int page = 1; page <= kTabCount; ++page)
-        if (engine::Node* node = FindControl(("3/" + std::to_string(page)).c_str())) node->setVisible(page == tab);
+        if (engine::Node* node = FindControl(("3/" + std::to_string(page)).c_str()))
+            node->setVisible(page == tab);
 }
 
 void EmailListDialog::showComposeEmailPage() {
@@ -96,4 +98,25 @@ void EmailListDialog::clearBackground() {
 void EmailListDialog::OnPropsPackFullS(engine::Object*) {
     engine::Log::print("EmailListDialog::OnPropsPackFull");
     Alert::getInstance()->show(CCLocalizedString("BagTXT19", "BagTXT19"), kToastSeconds);
+}
+
+namespace {
+EmailComposeRequest s_compose;
+}  // namespace
+
+void Email_ShowComposeUI(const char* recipient, const char* title, bool keepBackStack) {
+    ++s_compose.count;
+    s_compose.recipient = recipient ? recipient : "";
+    s_compose.title = title ? title : "";
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    if (keepBackStack && hud->getCurrentDialog())
+        hud->changeDialog(EmailListDialog::kDialogType, true, false);
+    else
+        hud->showDialog(EmailListDialog::kDialogType, true);
+    if (EmailListDialog* mail = dynamic_cast<EmailListDialog*>(hud->getCurrentDialog()))
+        mail->showComposeEmailPage();
+}
+
+const EmailComposeRequest& Email_LastComposeRequest() {
+    return s_compose;
 }

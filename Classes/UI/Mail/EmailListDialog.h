@@ -13,6 +13,8 @@
 // (1097) shows a toast. Main thread only.
 #pragma once
 
+#include <string>
+
 #include "UI/Dialog/SDialogBase.h"
 
 class SScale9RadioButtonList;
@@ -55,3 +57,15 @@ private:
     engine::Node* m_composePage = nullptr;
     engine::Node* m_commonPage = nullptr;
 };
+
+// Opens the mail dialog on its compose page for `recipient` (title may be
+// null); with keepBackStack the open dialog waits on the back stack. The
+// compose page is the mail subsystem's: the last request is kept.
+void Email_ShowComposeUI(const char* recipient, const char* title, bool keepBackStack);
+
+struct EmailComposeRequest {
+    int count = 0;
+    std::string recipient;
+    std::string title;
+};
+const EmailComposeRequest& Email_LastComposeRequest();
