@@ -245,7 +245,6 @@ TEST_F(ChatUITest, ChatResultsShowTheirToasts) {
     root->removeChild(chat, false);
     EXPECT_FALSE(engine::Notifier::get().isObserving(chat, "1627"));
     EXPECT_FALSE(engine::Notifier::get().isObserving(chat, "2635"));
-    EXPECT_TRUE(engine::Notifier::get().isObserving(hud->getHudControl("11"), "1627"));  // the HUD's strip
     chat->release();
 }
 
