@@ -196,3 +196,25 @@ TEST_F(EmailListDialogTest, FullBagShowsTheToast) {
     engine::Notifier::get().post("1097", SMessage::createWithData(1097, nullptr, 0));
     EXPECT_FALSE(engine::Log::contains("EmailListDialog::OnPropsPackFull"));
 }
+
+TEST_F(EmailListDialogTest, ComposeOpenerKeepsTheBackStackWhenAskedAndShowsTheComposePage) {
+    probeType(3);
+    hud->showDialog(3, false);
+    frame();
+    Email_ShowComposeUI("Bob", nullptr, true);
+    EmailListDialog* mail = dynamic_cast<EmailListDialog*>(hud->getCurrentDialog());
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(hud->backDialogCount(), 1u);
+    ASSERT_NE(mail->getTabList(), nullptr);
+    EXPECT_EQ(mail->getTabList()->getSelectedID(), EmailListDialog::kTabCompose);
+    EXPECT_EQ(mail->getComposeName(), "Bob");
+    EXPECT_EQ(mail->getComposeTitle(), "");
+    hud->changeBackDialog();
+    EXPECT_EQ(hud->getCurrentDialog(), built[0]);
+    // Without keeping: the mail dialog replaces the open one.
+    Email_ShowComposeUI("Ann", "Hello", false);
+    mail = dynamic_cast<EmailListDialog*>(hud->getCurrentDialog());
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(hud->backDialogCount(), 0u);
+    EXPECT_EQ(mail->getComposeTitle(), "Hello");
+}

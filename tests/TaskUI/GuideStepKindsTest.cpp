@@ -203,13 +203,15 @@ TEST_F(GuideKindsTest, ANamingGuideRunsWithNoStep) {
 }
 
 TEST_F(GuideKindsTest, BuildingAndChatTargetsMeasureTheirControls) {
-    ChatUI* chat = ChatUI::create(-75, engine::Size2(200, 100));
+    ChatUI* chat = ChatUI::create(-75);
+    ASSERT_NE(chat, nullptr);
+    chat->setAnchorPoint(engine::Vec2(0, 0));
     chat->setPosition(50, 60);
     chat->setScale(2.f);
     screen->addChild(chat);
     GuideEvent* event = guide()->setGuideChatUI(10, chat, 0);
     const engine::Rect2 rect = event->getRect();
-    EXPECT_NEAR(rect.size.width, 200, 0.01);  // measured at scale 1
+    EXPECT_NEAR(rect.size.width, 400, 0.01);  // the layout's width, measured at scale 1
     EXPECT_NEAR(rect.origin.x, 50, 0.01);
     EXPECT_EQ(chat->getScaleX(), 2.f);
     EXPECT_TRUE(event->isTouchEnabled());

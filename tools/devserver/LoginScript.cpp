@@ -234,6 +234,18 @@ void LoginScript::answerBuilding(DevServer& server, const Record& record) {
     }
 }
 
+std::vector<uint8_t> LoginScript::chatLineRecord() {
+    std::vector<uint8_t> r = blank(1600, 436);
+    put64(r, 4, 9001);   // sender's id
+    put64(r, 20, 9001);  // sender's guid
+    r[36] = 0;           // world channel
+    put32(r, 40, -1);    // no linked item
+    put64(r, 44, static_cast<uint64_t>(-1));
+    putText(r, 52, 63, kChatSender);
+    putText(r, 180, 255, kChatText);
+    return r;
+}
+
 void LoginScript::onGame(DevServer& server, const Record& record) {
     if (record.id == 503) {
         std::vector<uint8_t> r = blank(505, 16);
@@ -242,6 +254,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(r);
     } else if (record.id == 1017 && m_options.answerPlayerData) {
         for (int id : loginTimeIds()) server.sendBytes(loginTimeRecord(id));
+        server.sendBytes(chatLineRecord());
     } else if (record.id == 1608) {
         server.sendBytes(mailListRecord());
     } else if (record.id == 1611 && record.bytes.size() >= 12) {

@@ -3,12 +3,12 @@
 // request (1914 -> 1915) and the login (502 -> 504, naming the game server);
 // the game server answers the game login (503 -> 505) and the player-data
 // request (1017) with the eight login-time records (a civic centre and a
-// technology centre of level 2 among the buildings), the mail list (1608)
-// with three mails (one a system mail with goods) and each mail body (1611),
-// the research requests (1209 -> 1210 (300 s), 1217 -> 1218, 1228 -> 1229)
-// and the home base's storage, collect, create and cancel requests (1236,
-// 1242, 1232, 1200, 1205) with their answers. What arrived on each is kept
-// in order. Thread-safe like DevServer.
+// technology centre of level 2 among the buildings) and one chat line, the
+// mail list (1608) with three mails (one a system mail with goods) and each
+// mail body (1611), the research requests (1209 -> 1210 (300 s), 1217 -> 1218,
+// 1228 -> 1229) and the home base's storage, collect, create and cancel
+// requests (1236, 1242, 1232, 1200, 1205) with their answers. What arrived on
+// each is kept in order. Thread-safe like DevServer.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +60,10 @@ public:
     // The mail list page (1609) and a mail body (1612) the game server sends.
     static std::vector<uint8_t> mailListRecord();
     static std::vector<uint8_t> mailBodyRecord(int64_t mailId);
+    // The one world-channel chat line (1600) sent after the login-time records.
+    static constexpr const char* kChatSender = "Pilot";
+    static constexpr const char* kChatText = "Welcome to the sector";
+    static std::vector<uint8_t> chatLineRecord();
 
 private:
     static std::vector<int> ids(const DevServer& server);

@@ -1,5 +1,7 @@
 #include "UI/Dialog/DialogFactory.h"
 
+#include "UI/Dialog/SCorpsNoneUI.h"
+#include "UI/Dialog/SCorpsUI.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/FleetMainUI.h"
@@ -129,6 +131,8 @@ DialogFactory::DialogFactory() {
     setCreator(FleetMainUI::kDialogType, [] { return new FleetMainUI(); });
     setCreator(CommanderDetailFrame::kDialogType, [] { return new CommanderDetailFrame(); });
     setCreator(FleetModifyPage::kDialogType, [] { return new FleetModifyPage(); });
+    setCreator(SCorpsNoneUI::kDialogType, [] { return new SCorpsNoneUI(); });
+    setCreator(SCorpsUI::kDialogType, [] { return new SCorpsUI(); });
 }
 
 DialogFactory::~DialogFactory() {

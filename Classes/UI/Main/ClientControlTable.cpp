@@ -7,7 +7,28 @@
 #include "Common/SIconItemMiddleFactory.h"
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/DaySignBonusUIFactory.h"
+#include "UI/Dialog/SCorpsBattlePage.h"
+#include "UI/Dialog/SCorpsCreatePage.h"
+#include "UI/Dialog/SCorpsDonateBox.h"
+#include "UI/Dialog/SCorpsInfoPage.h"
 #include "UI/Dialog/SCorpsJoinBox.h"
+#include "UI/Dialog/SCorpsJoinPage.h"
+#include "UI/Dialog/SCorpsMallBuyBox.h"
+#include "UI/Dialog/SCorpsMallPage.h"
+#include "UI/Dialog/SCorpsMemberPage.h"
+#include "UI/Dialog/SCorpsMoreInfoBox.h"
+#include "UI/Dialog/SCorpsPirateSelectBox.h"
+#include "UI/Dialog/SCorpsRankPage.h"
+#include "UI/Dialog/SCorpsResourceCallHomePage.h"
+#include "UI/Dialog/SCorpsResourceDefendPage.h"
+#include "UI/Dialog/SCorpsResourceInfoBox.h"
+#include "UI/Dialog/SCorpsResourceRuleBox.h"
+#include "UI/Dialog/SCorpsResourcesUIAttackPage.h"
+#include "UI/Dialog/SCorpsResourcesUIOwnerPage.h"
+#include "UI/Dialog/SCorpsSendMailBox.h"
+#include "UI/Dialog/SCorpsSettingBox.h"
+#include "UI/Dialog/SCorpsStarUIItem.h"
+#include "UI/Dialog/SCorpsUpgradeBox.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SGameEventPageFactory.h"
 #include "UI/Dialog/SLotteryDialogFactory.h"
@@ -46,6 +67,28 @@ const ClientControlRow kRows[] = {
     {"SSciencePage", &makeOf<SSciencePageFactory>},
     {"SCorpsJoinBox", &makeOf<SCorpsJoinBoxFactory>},
     {"SLotteryDialog", &makeOf<SLotteryDialogFactory>},
+    // The alliance pages, boxes and rows.
+    {"SCorpsBattlePage", &makeOf<SCorpsBattlePageFactory>},
+    {"SCorpsCreatePage", &makeOf<SCorpsCreatePageFactory>},
+    {"SCorpsDonateBox", &makeOf<SCorpsDonateBoxFactory>},
+    {"SCorpsInfoPage", &makeOf<SCorpsInfoPageFactory>},
+    {"SCorpsJoinPage", &makeOf<SCorpsJoinPageFactory>},
+    {"SCorpsMallBuyBox", &makeOf<SCorpsMallBuyBoxFactory>},
+    {"SCorpsMallPage", &makeOf<SCorpsMallPageFactory>},
+    {"SCorpsMemberPage", &makeOf<SCorpsMemberPageFactory>},
+    {"SCorpsMoreInfoBox", &makeOf<SCorpsMoreInfoBoxFactory>},
+    {"SCorpsPirateSelectBox", &makeOf<SCorpsPirateSelectBoxFactory>},
+    {"SCorpsRankPage", &makeOf<SCorpsRankPageFactory>},
+    {"SCorpsResourceCallHomePage", &makeOf<SCorpsResourceCallHomePageFactory>},
+    {"SCorpsResourceDefendPage", &makeOf<SCorpsResourceDefendPageFactory>},
+    {"SCorpsResourceInfoBox", &makeOf<SCorpsResourceInfoBoxFactory>},
+    {"SCorpsResourceRuleBox", &makeOf<SCorpsResourceRuleBoxFactory>},
+    {"SCorpsResourcesUIAttackPage", &makeOf<SCorpsResourcesUIAttackPageFactory>},
+    {"SCorpsResourcesUIOwnerPage", &makeOf<SCorpsResourcesUIOwnerPageFactory>},
+    {"SCorpsSendMailBox", &makeOf<SCorpsSendMailBoxFactory>},
+    {"SCorpsSettingBox", &makeOf<SCorpsSettingBoxFactory>},
+    {"SCorpsStarUIItem", &makeOf<SCorpsStarUIItemFactory>},
+    {"SCorpsUpgradeBox", &makeOf<SCorpsUpgradeBoxFactory>},
 };
 
 }  // namespace
