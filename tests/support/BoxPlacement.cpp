@@ -74,10 +74,7 @@ bool frameOf(engine::Node* box, engine::Node*& frame, engine::Node*& root, engin
 }  // namespace
 
 engine::Rect2 worldRect(const engine::Node* node) {
-    const engine::Size2& size = node->getContentSize();
-    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-    return engine::Rect2(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    return layouttouch::worldRect(node);
 }
 
 bool shown(const engine::Node* node) {

@@ -40,6 +40,11 @@ engine::Vec2 touchCentre(const engine::Node* node) {
 
 }  // namespace
 
+engine::Rect2 worldRect(const engine::Node* node) {
+    const engine::Size2& size = node->getContentSize();
+    return toWorld(node, engine::Rect2(0.f, 0.f, size.width, size.height));
+}
+
 engine::Rect2 touchRect(const engine::Node* node) {
     // The buttons' touch rectangles are computed by non-const members.
     engine::Node* n = const_cast<engine::Node*>(node);
@@ -47,8 +52,7 @@ engine::Rect2 touchRect(const engine::Node* node) {
     if (auto* b = dynamic_cast<CMScale9Button*>(n)) return toWorld(b, b->frameRectForTouch());
     if (auto* b = dynamic_cast<const SButton*>(node)) return toWorld(b, b->frameRectForTouch());
     if (auto* b = dynamic_cast<const CMButton*>(node)) return toWorld(b, b->frameRectForTouch());
-    const engine::Size2& size = node->getContentSize();
-    return toWorld(node, engine::Rect2(0.f, 0.f, size.width, size.height));
+    return worldRect(node);
 }
 
 std::string idPath(const engine::Node* node) {

@@ -22,6 +22,8 @@ namespace layouttouch {
 engine::Node* find(engine::Node* root, const std::string& path);
 // The world point of the centre of the node's content.
 engine::Vec2 worldCentre(const engine::Node* node);
+// The node's content rectangle in world space.
+engine::Rect2 worldRect(const engine::Node* node);
 // Where a finger takes the node, in world space: a button's touch rectangle
 // (a scale-9 button's is centred on its origin), else its content.
 engine::Rect2 touchRect(const engine::Node* node);
