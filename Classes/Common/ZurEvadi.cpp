@@ -611,6 +611,13 @@ void ZurEvadi::NormalFontName(std::string& name) {
 #include "Common/LocalizedString.h"
 #include "engine/Clock.h"
 
+std::string ZurEvadi::formatKeyChecked(const char* key, const FormatArg* args, size_t count) {
+    if (key == nullptr) return std::string();
+    bool formatted = false;
+    std::string text = formatChecked(CCLocalizedString(key, key), args, count, &formatted);
+    return formatted ? text : std::string(key);
+}
+
 namespace {
 
 // The abbreviated count of a value that may be below INT_MIN's magnitude.

@@ -72,6 +72,14 @@ public:
     // `formatted`, when given, tells a formatted result from a refused one.
     static std::string formatChecked(const char* format, const FormatArg* args, size_t count,
                                      bool* formatted = nullptr);
+    // The localised text of `key` formatted with the arguments; the key
+    // itself when the text does not fit them (logged by the formatter).
+    template <typename... Args>
+    static std::string formatKey(const char* key, const Args&... args) {
+        const FormatArg list[sizeof...(Args) + 1] = {makeFormatArg(args)..., FormatArg()};
+        return formatKeyChecked(key, list, sizeof...(Args));
+    }
+    static std::string formatKeyChecked(const char* key, const FormatArg* args, size_t count);
     template <typename T>
     static FormatArg makeFormatArg(const T& value) {
         using D = std::decay_t<T>;

@@ -107,8 +107,7 @@ struct MSG_RESP_USERINFO {
     char allianceName[32];
     int32_t value84;  // shown plus one; -1 shows "--"
     uint8_t carried88[8];
-    int32_t peaceSeconds;
-    uint8_t carried100[4];
+    int64_t peaceEnd;  // server time the player's protection ends
     int64_t secondId;
     uint8_t counter112;
     uint8_t counter113;

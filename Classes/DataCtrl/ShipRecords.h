@@ -180,4 +180,34 @@ struct MSG_RESP_JUMPGALAXYSHIP {
 };
 static_assert(sizeof(MSG_RESP_JUMPGALAXYSHIP) == 1167, "MSG_RESP_JUMPGALAXYSHIP");
 
+// The opponent found by a PVP search (id 1947). A new record holds only its
+// head; copyFrom takes what a received one holds.
+struct MSG_RESP_FINDOPPONENT {
+    MsgHead head;
+    int32_t result;        // 4, 1 = no opponent found
+    int32_t counters[5];   // 8, shown by the PVP dispatch dialog
+    uint8_t carried28[20];
+    int64_t opponentId;    // 48
+    int64_t allianceId;    // 56, -1 = no alliance
+    int32_t allianceFlag;  // 64, emblem "corp_%d.png"
+    uint8_t carried68[28];
+    char name[32];          // 96
+    char allianceName[32];  // 128
+
+    MSG_RESP_FINDOPPONENT() {
+        std::memset(static_cast<void*>(this), 0, sizeof(*this));
+        initRequest(*this, 1947);
+    }
+    // Back to an empty record, then the bytes received (at most the
+    // record's size); the head's size is set to the bytes held.
+    void copyFrom(const void* data, int length) {
+        *this = MSG_RESP_FINDOPPONENT();
+        if (data == nullptr || length <= 0) return;
+        const size_t n = length < static_cast<int>(sizeof(*this)) ? static_cast<size_t>(length) : sizeof(*this);
+        std::memcpy(static_cast<void*>(this), data, n);
+        head.usSize = static_cast<uint16_t>(n);
+    }
+};
+static_assert(sizeof(MSG_RESP_FINDOPPONENT) == 160, "MSG_RESP_FINDOPPONENT");
+
 #pragma pack(pop)

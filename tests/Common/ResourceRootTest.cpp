@@ -247,6 +247,9 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SShipBlueUIItemText1", "d"}, {"BlueprintSourceItem_5", "sdd"}, {"BlueprintSourceItem_6", "s"},
         {"BlueprintSourceItem_8", "s"}, {"BlueprintSourceItem_9", "s"}, {"BlueprintSourceItem_12", "ss"},
         {"BlueprintSourceItem_13", "sd"}, {"BlueprintSourceItem_17", "s"},
+        // System mail texts.
+        {"EmailItem11", "ddddds"}, {"EmailItem21", "s"}, {"EmailItem31", "ss"}, {"EmailItem32", "ss"},
+        {"EmailItem33", "ss"}, {"EmailItem34", "dddddd"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);

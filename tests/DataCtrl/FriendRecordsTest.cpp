@@ -61,7 +61,7 @@ TEST(FriendRecords, FieldOffsets) {
         {"MSG_RESP_USERINFO.name", offsetof(MSG_RESP_USERINFO, name), 20},
         {"MSG_RESP_USERINFO.allianceName", offsetof(MSG_RESP_USERINFO, allianceName), 52},
         {"MSG_RESP_USERINFO.value84", offsetof(MSG_RESP_USERINFO, value84), 84},
-        {"MSG_RESP_USERINFO.peaceSeconds", offsetof(MSG_RESP_USERINFO, peaceSeconds), 96},
+        {"MSG_RESP_USERINFO.peaceEnd", offsetof(MSG_RESP_USERINFO, peaceEnd), 96},
         {"MSG_RESP_USERINFO.secondId", offsetof(MSG_RESP_USERINFO, secondId), 104},
         {"MSG_RESP_USERINFO.counter112", offsetof(MSG_RESP_USERINFO, counter112), 112},
         {"MSG_RESP_USERINFO.rankLevel", offsetof(MSG_RESP_USERINFO, rankLevel), 115},

@@ -1,9 +1,14 @@
 // The mail road against the devserver playing the game server: opening the
 // mail dialog asks for the mail list (1608 -> 1609 with the login script's
 // three mails), the rows ask for their bodies (1611 -> 1612), collecting a
-// system mail's goods (1613 -> 1614) removes it and deletes it (1610).
+// system mail's goods (1613 -> 1614) removes it and deletes it (1610); the
+// defence report's row fills from its fight result (1611 -> 1415, 1612) and
+// its revenge looks the attacker up (1623 -> 1624) and finds it (1946 -> 1947).
 #include "LoginScript.h"
 #include "Mail/MailTestSupport.h"
+#include "UI/Dialog/SDispatchFleetPVPUI.h"
+#include "UI/Mail/EmailDefendItem.h"
+#include "UI/Mail/EmailDefendPage.h"
 #include "support/GameServerSession.h"
 
 using namespace mailtest;
@@ -23,7 +28,24 @@ protected:
             if (r.id == 1608) {
                 s.sendBytes(devserver::LoginScript::mailListRecord());
             } else if (r.id == 1611) {
+                if (id == devserver::LoginScript::kAttackReport || id == devserver::LoginScript::kDefendReport)
+                    s.sendBytes(devserver::LoginScript::fightResultRecord(id));
                 s.sendBytes(devserver::LoginScript::mailBodyRecord(id));
+            } else if (r.id == 1623) {
+                // The asked player's profile, unprotected.
+                std::vector<uint8_t> profile(184, 0);
+                profile[0] = 184;
+                profile[2] = 1624 & 0xFF;
+                profile[3] = 1624 >> 8;
+                std::memcpy(profile.data() + 4, &id, 8);
+                s.sendBytes(profile);
+            } else if (r.id == 1946) {
+                std::vector<uint8_t> found(160, 0);
+                found[0] = 160;
+                found[2] = 1947 & 0xFF;
+                found[3] = 1947 >> 8;
+                std::memcpy(found.data() + 48, &id, 8);
+                s.sendBytes(found);
             } else if (r.id == 1613 && r.bytes.size() >= 16) {
                 std::vector<uint8_t> answer(r.bytes);
                 answer[2] = 1614 & 0xFF;
@@ -83,4 +105,40 @@ TEST_F(EmailDevServerTest, TheMailRoadRunsAgainstTheServer) {
     std::memcpy(&deleted, session.got(1610).front().bytes.data() + 4, 8);
     EXPECT_EQ(deleted, 502);
     EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(1001) != nullptr, true);  // the crates arrived
+}
+
+TEST_F(EmailDevServerTest, TheDefenceReportFillsAndItsRevengeFindsTheAttacker) {
+    MSG_ROLE_INFO* role = hub->getPlayerRoleInfo();
+    role->year = 2026;
+    role->month = 12;
+    role->day = 28;
+    SDispatchFleetPVPUI::resetForTest();
+    hud->showDialog(EmailListDialog::kDialogType, false);
+    auto* mail = dynamic_cast<EmailListDialog*>(hud->getCurrentDialog());
+    ASSERT_NE(mail, nullptr);
+    ASSERT_TRUE(session.waitFor(1608));
+    auto* page = dynamic_cast<EmailDefendPage*>(mail->FindControl("3/1"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(session.stepUntil([page] { return page->isListComplete(); }));
+    ASSERT_EQ(page->getList()->count(), 1);
+    auto* row = dynamic_cast<EmailDefendItem*>(page->getList()->getButtons().front());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getMailId(), devserver::LoginScript::kDefendReport);
+    ASSERT_TRUE(session.stepUntil([row] { return text(row, "1") == "Kestrel"; }));
+    EXPECT_EQ(text(row, "14"), "Nova");
+    EXPECT_EQ(text(row, "4/3/1"), "12.5K");
+
+    ASSERT_TRUE(layouttouch::tapNode(row->FindControl("11")));
+    ASSERT_TRUE(session.waitFor(1623));
+    ASSERT_TRUE(session.waitFor(1946));
+    const devserver::Record search = session.got(1946).front();
+    ASSERT_EQ(search.bytes.size(), 21u);
+    int64_t guid = 0, mailId = 0;
+    std::memcpy(&guid, search.bytes.data() + 4, 8);
+    std::memcpy(&mailId, search.bytes.data() + 13, 8);
+    EXPECT_EQ(guid, 888);
+    EXPECT_EQ(search.bytes[12], 1);
+    EXPECT_EQ(mailId, devserver::LoginScript::kDefendReport);
+    ASSERT_TRUE(session.stepUntil([] { return SDispatchFleetPVPUI::getShowCount() == 1; }));
+    EXPECT_EQ(SDispatchFleetPVPUI::getOpponent().opponentId, 888);
 }

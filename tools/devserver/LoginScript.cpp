@@ -125,11 +125,12 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
 }
 
 std::vector<uint8_t> LoginScript::mailListRecord() {
-    // Three mails in one page: two from players, one system mail with goods.
+    // Three mails in one page: two from players, one system mail with goods;
+    // then a report of each side.
     constexpr size_t kHeader = 322;
-    std::vector<uint8_t> r = blank(1609, 12 + 3 * kHeader);
-    r[4] = 3;  // entries
-    r[6] = 3;  // total
+    std::vector<uint8_t> r = blank(1609, 12 + 5 * kHeader);
+    r[4] = 5;  // entries
+    r[6] = 5;  // total
     put32(r, 8, -1);
     struct Mail {
         const char* account;
@@ -161,6 +162,61 @@ std::vector<uint8_t> LoginScript::mailListRecord() {
             put32(r, at + 161 + 8, 2);
         }
     }
+    struct Report {
+        const char* opponent;
+        int64_t time;
+        int64_t id;
+        int side;
+    };
+    const Report reports[] = {{"Vesper", 1798001000, kAttackReport, 1}, {"Kestrel", 1798002000, kDefendReport, 2}};
+    for (size_t i = 0; i < 2; ++i) {
+        const Report& m = reports[i];
+        const size_t at = 12 + (3 + i) * kHeader;
+        putText(r, at, 31, "report");
+        putText(r, at + 32, 31, m.opponent);
+        put64(r, at + 64, static_cast<uint64_t>(m.time));
+        put64(r, at + 80, static_cast<uint64_t>(-1));
+        put64(r, at + 88, static_cast<uint64_t>(m.id));
+        r[at + 104] = 1;  // battle report
+        r[at + 321] = static_cast<uint8_t>(m.side);
+    }
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
+    // A won player-against-player fight: the attacker at 3112, the defender
+    // at 3200, some loot, two kinds of lost ships and two stars.
+    std::vector<uint8_t> r = blank(1415, 3399);
+    const bool attack = reportId == kAttackReport;
+    r[14] = attack ? 1 : 0;  // the attacker won when the player attacked
+    put32(r, 16, 40);        // attacker's ships, lost
+    put32(r, 20, 10);
+    put32(r, 24, 50);  // defender's ships, lost
+    put32(r, 28, 20);
+    put64(r, 2472, static_cast<uint64_t>(-1));
+    put32(r, 2484, attack ? 12500 : -12500);  // metal
+    put32(r, 2488, attack ? 800 : -800);      // He3
+    put32(r, 2492, attack ? 3000 : -3000);    // money
+    put32(r, 2496, attack ? 12 : -12);        // cup points
+    const size_t losses = attack ? 2972 : 2912;  // the opponent's
+    put32(r, losses, 6);
+    r[losses + 4] = 3;
+    put32(r, losses + 6, 4);
+    r[losses + 6 + 4] = 9;
+    auto side = [&r](size_t at, int64_t guid, const char* name, const char* alliance) {
+        put64(r, at, static_cast<uint64_t>(guid));
+        put64(r, at + 8, alliance[0] ? 77 : static_cast<uint64_t>(-1));
+        put32(r, at + 16, 21);
+        put32(r, at + 20, alliance[0] ? 2 : -1);
+        putText(r, at + 24, 31, name);
+        putText(r, at + 56, 31, alliance);
+    };
+    side(3112, attack ? 0x0102030405060708LL : 888, attack ? "DevPilot" : "Kestrel", attack ? "" : "Nova");
+    side(3200, attack ? 889 : 0x0102030405060708LL, attack ? "Vesper" : "DevPilot", attack ? "Nova" : "");
+    r[3288] = 0;  // player against player
+    r[3289] = attack ? 1 : 0;
+    r[3290] = 2;
+    put64(r, 3291, static_cast<uint64_t>(reportId));
     return r;
 }
 
@@ -260,6 +316,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (record.id == 1611 && record.bytes.size() >= 12) {
         int64_t id = 0;
         std::memcpy(&id, record.bytes.data() + 4, 8);
+        if (id == kAttackReport || id == kDefendReport) server.sendBytes(fightResultRecord(id));
         server.sendBytes(mailBodyRecord(id));
     } else if (record.id == 1209 && record.bytes.size() >= 8) {
         // Research started: the technology and its seconds.

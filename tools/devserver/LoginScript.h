@@ -4,8 +4,8 @@
 // the game server answers the game login (503 -> 505) and the player-data
 // request (1017) with the eight login-time records (a civic centre and a
 // technology centre of level 2 among the buildings) and one chat line, the
-// mail list (1608) with three mails (one a system mail with goods) and each
-// mail body (1611), the research requests (1209 -> 1210 (300 s), 1217 -> 1218,
+// mail list (1608) with three mails (one a system mail with goods) and two
+// battle reports, and each mail body (1611, a report's fight result first), the research requests (1209 -> 1210 (300 s), 1217 -> 1218,
 // 1228 -> 1229) and the home base's storage, collect, create and cancel
 // requests (1236, 1242, 1232, 1200, 1205) with their answers. What arrived on
 // each is kept in order. Thread-safe like DevServer.
@@ -58,8 +58,14 @@ public:
     // One login-time record of the script (full size, plausible content).
     std::vector<uint8_t> loginTimeRecord(int id) const;
     // The mail list page (1609) and a mail body (1612) the game server sends.
+    // The list also holds two battle reports: kAttackReport (the player
+    // attacked) and kDefendReport (the player was attacked); asking for a
+    // report's body (1611) brings its fight result (1415) first.
+    static constexpr int64_t kAttackReport = 601;
+    static constexpr int64_t kDefendReport = 602;
     static std::vector<uint8_t> mailListRecord();
     static std::vector<uint8_t> mailBodyRecord(int64_t mailId);
+    static std::vector<uint8_t> fightResultRecord(int64_t reportId);
     // The one world-channel chat line (1600) sent after the login-time records.
     static constexpr const char* kChatSender = "Pilot";
     static constexpr const char* kChatText = "Welcome to the sector";

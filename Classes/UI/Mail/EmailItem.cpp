@@ -1,7 +1,10 @@
 #include "UI/Mail/EmailItem.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <vector>
 
 #include "Common/Alert.h"
 #include "Common/CMScale9Button.h"
@@ -14,6 +17,7 @@
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "UI/Mail/EmailListDialog.h"
 #include "UI/Mail/EmailPropsItem.h"
 #include "UI/Mail/EmailReportLossItem.h"
@@ -21,6 +25,7 @@
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "UI/Portrait/Portrait.h"
+#include "engine/Clock.h"
 #include "engine/FrameStore.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
@@ -150,7 +155,72 @@ void EmailItem::SetEmailContent(const MSG_RESP_READEMAIL* body) {
 
 std::string EmailItem::GetModuleStrEmailContent(const MSG_RESP_READEMAIL* body) {
     if (body == nullptr) return std::string();
-    return utf8FieldText(body->text, sizeof(body->text));
+    const int kind = m_hasInfo ? m_info.kind : 0;
+    switch (kind) {
+        case 8:
+            return CCLocalizedString("EmailItem28", "EmailItem28");
+        case 9:
+            return CCLocalizedString("EmailItem29", "EmailItem29");
+        case 10:
+            return CCLocalizedString("EmailItem27", "EmailItem27");
+        case 11:
+            return CCLocalizedString("EmailItem30", "EmailItem30");
+        case 12: {
+            // The outcome flag is the parameter's low byte; the star id the
+            // int32 at 112.
+            const char* key = (m_info.senderGuid & 0xFF) == 1 ? "EmailItem31" : "EmailItem32";
+            const char* star = SourceCtrl::shareSourceCtrl()->getResStarName(m_info.senderHeadId);
+            return ZurEvadi::formatKey(key, star ? star : "",
+                                       utf8FieldText(m_info.senderName, sizeof(m_info.senderName)));
+        }
+        case 13:
+        case 14:
+        case 15: {
+            // The whole 64-bit time: dates beyond 2038 stay right.
+            const std::tm t = engine::Clock::localTime(m_info.sendTime);
+            const std::string date = ZurEvadi::formatKey("EmailItem34", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                                                         t.tm_hour, t.tm_min, t.tm_sec);
+            static const char* const kVip[] = {"VIPUI_20", "VIPUI_21", "VIPUI_22"};
+            const char* vip = kVip[kind - 13];
+            return ZurEvadi::formatKey("EmailItem33", CCLocalizedString(vip, vip), date);
+        }
+        default:
+            break;
+    }
+    switch (m_hasInfo ? m_info.module : 0) {
+        case 12:
+            return rankingSummary(utf8FieldText(body->text, sizeof(body->text)));
+        case 15: {
+            const int level = static_cast<int32_t>(m_info.senderGuid & 0xFFFFFFFF);
+            const PropertyMap& pirate =
+                SourceCtrl::shareSourceCtrl()->FindPropertyMap(StaticTableSlot::CorpsPirate, level);
+            if (pirate.empty()) return CCLocalizedString("EmailItem21", "EmailItem21");
+            const auto name = pirate.find("Name");
+            const std::string label = ZurEvadi::stringWithFormat(
+                "Lv.%d %s", level + 1, name == pirate.end() ? std::string() : name->second);
+            return ZurEvadi::formatKey("EmailItem21", label);
+        }
+        case 9:
+            return CCLocalizedString("EmailItem9", "EmailItem9");
+        default:
+            return utf8FieldText(body->text, sizeof(body->text));
+    }
+}
+
+std::string EmailItem::rankingSummary(const std::string& text) {
+    std::vector<std::string> pieces;
+    ZurEvadi::split(text, ",", pieces);
+    int numbers[6] = {-1, 0, 0, 0, 0, 0};
+    for (size_t i = 0; i < pieces.size() && i < 6; ++i) numbers[i] = std::atoi(pieces[i].c_str());
+    const int level = numbers[1];
+    const long long p = numbers[2], q = numbers[3], r = numbers[4];
+    const long long points = 3 * p + q + r;
+    // Pieces may be negative: no share of a sum of 0 or less.
+    const long long sum = p + q + r;
+    const int percent = sum <= 0 ? 0 : static_cast<int>(static_cast<float>(p) * 100.f / static_cast<float>(sum));
+    const char* comment = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::RankChange, level, "Comment");
+    return ZurEvadi::formatKey("EmailItem11", static_cast<int>(p), static_cast<int>(q), static_cast<int>(r),
+                               static_cast<int>(points), percent, comment ? comment : "");
 }
 
 void EmailItem::AddPropsIcons() {

@@ -61,9 +61,15 @@ public:
     void SetEmailContent(const MSG_RESP_READEMAIL* body);
     void AddPropsIcons();
     void UpdateBtnState();
-    // The body text of a system mail; the texts by mail kind are not built
-    // yet, so every system mail shows its body as sent.
+    // The body text of a system mail: a localised text chosen by the mail
+    // kind (8 to 15) or else by the module (12 ranking summary, 15 alliance
+    // pirate, 9), filled from the header, the body's numbers, the tables and
+    // the local date; any other module shows the body as sent. A text that
+    // does not fit its arguments shows its key.
     std::string GetModuleStrEmailContent(const MSG_RESP_READEMAIL* body);
+    // Module 12: "?,level,P,Q,R,..." -> "EmailItem11" (P, Q, R, 3P+Q+R, the
+    // share of P in percent, the level's comment).
+    static std::string rankingSummary(const std::string& text);
 
     void OnClickDeleteEmail(engine::Node* sender, void* data);
     void OnClickDeleteEmailMsgBox(engine::Node* sender, void* data);

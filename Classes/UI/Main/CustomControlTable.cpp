@@ -7,7 +7,9 @@
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
+#include "UI/Mail/EmailAttackPage.h"
 #include "UI/Mail/EmailCommonPageFactory.h"
+#include "UI/Mail/EmailDefendPage.h"
 #include "UI/Main/CashButtonFactory.h"
 #include "UI/Main/CashUIFactory.h"
 #include "UI/Main/GameHelpPage.h"
@@ -61,8 +63,8 @@ const CustomControlRow kRows[] = {
     {"FriendSearchPage", nullptr},
     {"FriendAuthPage", nullptr},
     {"EmailCommonPage", &makeOf<EmailCommonPageFactory>},
-    {"EmailAttackPage", nullptr},
-    {"EmailDefendPage", nullptr},
+    {"EmailAttackPage", &makeOf<EmailBattlePageFactory<EmailAttackPage>>},
+    {"EmailDefendPage", &makeOf<EmailBattlePageFactory<EmailDefendPage>>},
     {"SSpaceportMapView", nullptr},
     {"BuildSpaceBuildingItem", &makeOf<BuildSpaceBuildingItemFactory>},
     {"RankCupPage", nullptr},
