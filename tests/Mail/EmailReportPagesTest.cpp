@@ -571,3 +571,45 @@ TEST_F(EmailReportPagesTest, RevengeStopsOnAProtectedAttackerOrAfterTheWait) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmailReportPagesTest, UnderItsOwnShieldTheRevengeAsksFirst) {
+    // A shield in the time queue (1225: count, then type, seconds, value).
+    std::vector<char> queue(8 + 12, 0);
+    const uint16_t length = static_cast<uint16_t>(queue.size()), id = 1225;
+    const int32_t one = 1, shieldType = 1, seconds = 3600;
+    std::memcpy(&queue[0], &length, 2);
+    std::memcpy(&queue[2], &id, 2);
+    std::memcpy(&queue[4], &one, 4);
+    std::memcpy(&queue[8], &shieldType, 4);
+    std::memcpy(&queue[12], &seconds, 4);
+    post(1225, queue.data(), queue.size());
+    ASSERT_GT(hub->getShieldTime(), 0);
+
+    Fighter attacker;
+    attacker.guid = 888;
+    postMailList(std::vector<MSG_RESP_EMAILINFO_TEMP>{reportOf(801, 30, 2)});
+    postResult(resultOf(801, 2, attacker));
+    EmailListDialog* mail = openMail();
+    auto* page = pageOf<EmailDefendPage>(mail, "3/1");
+    ASSERT_TRUE(frameUntil([page] { return built(page); }));
+    frame();
+    auto* row = dynamic_cast<EmailDefendItem*>(rowOf(page, 801));
+    ASSERT_NE(row, nullptr);
+    NetCtrl::shareNetCtrl()->clearSendPool();
+    row->OnClickRevenge(nullptr, nullptr);
+    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getStyle(), 0);
+    EXPECT_EQ(box->getTitle(), "SMallUIShieldItem_7");
+    EXPECT_TRUE(queuedWithId(1623).empty());
+    int closed = 1, button = 0;
+    row->onMsgBoxAccept(nullptr, &closed);
+    EXPECT_TRUE(queuedWithId(1623).empty());
+    row->onMsgBoxAccept(nullptr, &button);
+    EXPECT_EQ(queuedWithId(1623).size(), 1u);
+    EXPECT_EQ(row->getRevengeState(), EmailDefendItem::Revenge::kProfile);
+}
+
+}  // namespace
