@@ -58,12 +58,7 @@ std::string L(const char* key) {
 // its conversions do not fit them.
 template <typename... Args>
 std::string fmtKey(const char* key, const Args&... args) {
-    const ZurEvadi::FormatArg list[sizeof...(Args) + 1] = {ZurEvadi::makeFormatArg(args)...,
-                                                           ZurEvadi::FormatArg()};
-    bool formatted = false;
-    std::string text =
-        ZurEvadi::formatChecked(CCLocalizedString(key, key), list, sizeof...(Args), &formatted);
-    return formatted ? text : std::string(key);
+    return ZurEvadi::formatKey(key, args...);
 }
 
 // ---- mark-up pieces ----
