@@ -496,13 +496,7 @@ TEST_F(EmailReportPagesTest, PlaybackReplaysTheStoredResult) {
 TEST_F(EmailReportPagesTest, RevengeFindsTheAttackerAndOpensThePvpDispatch) {
     Fighter attacker;
     attacker.guid = 888;
-    postMailList(std::vector<MSG_RESP_EMAILINFO_TEMP>{reportOf(781, 30, 2)});
-    postResult(resultOf(781, 2, attacker));
-    EmailListDialog* mail = openMail();
-    auto* page = pageOf<EmailDefendPage>(mail, "3/1");
-    ASSERT_TRUE(frameUntil([page] { return built(page); }));
-    frame();
-    auto* row = dynamic_cast<EmailDefendItem*>(rowOf(page, 781));
+    auto* row = dynamic_cast<EmailDefendItem*>(openWithOne(reportOf(781, 30, 2), resultOf(781, 2, attacker)));
     ASSERT_NE(row, nullptr);
     NetCtrl::shareNetCtrl()->clearSendPool();
     ASSERT_TRUE(layouttouch::tapNode(row->FindControl("11")));
@@ -538,13 +532,7 @@ TEST_F(EmailReportPagesTest, RevengeFindsTheAttackerAndOpensThePvpDispatch) {
 TEST_F(EmailReportPagesTest, RevengeStopsOnAProtectedAttackerOrAfterTheWait) {
     Fighter attacker;
     attacker.guid = 888;
-    postMailList(std::vector<MSG_RESP_EMAILINFO_TEMP>{reportOf(791, 30, 2)});
-    postResult(resultOf(791, 2, attacker));
-    EmailListDialog* mail = openMail();
-    auto* page = pageOf<EmailDefendPage>(mail, "3/1");
-    ASSERT_TRUE(frameUntil([page] { return built(page); }));
-    frame();
-    auto* row = dynamic_cast<EmailDefendItem*>(rowOf(page, 791));
+    auto* row = dynamic_cast<EmailDefendItem*>(openWithOne(reportOf(791, 30, 2), resultOf(791, 2, attacker)));
     ASSERT_NE(row, nullptr);
     const int64_t now = hub->getServerTime_T();
 
@@ -589,13 +577,7 @@ TEST_F(EmailReportPagesTest, UnderItsOwnShieldTheRevengeAsksFirst) {
 
     Fighter attacker;
     attacker.guid = 888;
-    postMailList(std::vector<MSG_RESP_EMAILINFO_TEMP>{reportOf(801, 30, 2)});
-    postResult(resultOf(801, 2, attacker));
-    EmailListDialog* mail = openMail();
-    auto* page = pageOf<EmailDefendPage>(mail, "3/1");
-    ASSERT_TRUE(frameUntil([page] { return built(page); }));
-    frame();
-    auto* row = dynamic_cast<EmailDefendItem*>(rowOf(page, 801));
+    auto* row = dynamic_cast<EmailDefendItem*>(openWithOne(reportOf(801, 30, 2), resultOf(801, 2, attacker)));
     ASSERT_NE(row, nullptr);
     NetCtrl::shareNetCtrl()->clearSendPool();
     row->OnClickRevenge(nullptr, nullptr);
