@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "Common/LocalizedString.h"
 #include "Common/Alert.h"
 #include "Common/SIconItem.h"
 #include "MsgBox/AwardBoxTestSupport.h"
@@ -112,7 +113,8 @@ TEST_F(QuestAwardBoxTest, EmptyPackShowsItsToastAndNoPanel) {
         EXPECT_TRUE(lines().empty()) << c.props;
         if (c.toast) {
             ASSERT_TRUE(Alert::hasInstance()) << c.props;
-            EXPECT_EQ(Alert::getInstance()->getText(), c.toast);
+            // The toast's text (the key itself without a string file).
+            EXPECT_EQ(Alert::getInstance()->getText(), CCLocalizedString(c.toast, c.toast));
             run(3.f);
             EXPECT_TRUE(Alert::getInstance()->isShowing()) << c.props;
             run(1.f);
