@@ -29,6 +29,7 @@
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/MsgBox/SItemInfoBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "engine/MainQueue.h"
 #include "engine/Files.h"
 #include "engine/FrameStore.h"
 #include "engine/Log.h"
@@ -152,6 +153,9 @@ protected:
         engine::Log::clear();
     }
     void TearDown() override {
+        // Pending picture loads hold their icons until delivered: deliver
+        // them now, before the next test's reset drops the queue.
+        engine::MainQueue::run();
         if (Alert::hasInstance()) Alert::releaseInstance();
         SItemInfoBox::releaseInstance();
         STaskGuideUI::releaseInstance();
