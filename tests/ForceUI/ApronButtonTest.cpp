@@ -79,6 +79,17 @@ TEST_F(ApronButtonTest, AClosedApronShowsItsOpeningLevelAndDropsItsGroup) {
     }
 }
 
+TEST_F(ApronButtonTest, ALockTextThatDoesNotTakeTheLevelShowsItsKey) {
+    packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
+                           "\"ApronButton_1\" = \"Lv.%s %s\";\n");
+    CCLocalizedString("ApronButton_1", "", true);
+    build(ApronPanel::kEditOwnFleet);
+    apron(5)->setApronOpen(false);
+    frame();
+    EXPECT_TRUE(lockShown(5));
+    EXPECT_EQ(lockText(5), "ApronButton_1");
+}
+
 TEST_F(ApronButtonTest, FloorAndShipAreDrawnSmallerTowardsTheLastApron) {
     build(ApronPanel::kEditOwnFleet);
     // The floor frame is 120 x 100.

@@ -138,7 +138,8 @@ void ApronButton::updateData() {
         m_model = -1;
         m_body = -1;
         m_count = 0;
-        if (m_lockLabel) UpdateLabelFormat(m_lockLabel, openingLevel(getTag()));
+        // A layout text that does not take the level shows its key.
+        if (m_lockLabel && !UpdateLabelFormat(m_lockLabel, openingLevel(getTag()))) m_lockLabel->setString(kLockKey);
         if (m_lock) m_lock->setVisible(true);
         if (m_floor) m_floor->setDisplayFrame(ZurEvadi::createIconSprite(kClosedFloor));
     }

@@ -24,6 +24,7 @@ public:
     static constexpr const char* kOpenFloor = "ship_apron_01.png";
     static constexpr const char* kClosedFloor = "ship_apron_03.png";
     static constexpr float kDefaultSide = 100.f;
+    static constexpr const char* kLockKey = "ApronButton_1";  // the lock label's text in the layout
 
     // Null for a null frame name or a failed button init; autoreleased.
     static ApronButton* create(const char* frame, const char* downFrame, int64_t model, int body, int count);
