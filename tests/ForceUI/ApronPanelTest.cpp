@@ -237,6 +237,39 @@ TEST_F(ApronPanelTest, CountsTheStockCannotCoverAreRefused) {
     EXPECT_TRUE((group(6) == Group{kLancer, 1101, 5}));
 }
 
+TEST_F(ApronPanelTest, ABriefViewPickAsksForAutoSetupWithTheModel) {
+    build(ApronPanel::kEditOwnFleet);
+    stock(kLancer, 5);
+    stock(kLancer2, 6);
+    panel->showListBriefView();
+    frame();
+    ASSERT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->getViewType(), ShipChooseList::kViewBrief);
+    ASSERT_EQ(chooser->getRows().size(), 2u);
+    EXPECT_TRUE(chooser->getRows()[0]->isChecked());
+    ASSERT_TRUE(layouttouch::tapNode(chooser->getRows()[1]));
+    frame();
+    ASSERT_EQ(recorder->joins.size(), 1u);
+    EXPECT_EQ(recorder->joins[0].model, kLancer2);
+    EXPECT_EQ(recorder->joins[0].body, 1102);
+    EXPECT_EQ(recorder->joins[0].count, -1);
+    EXPECT_EQ(recorder->joins[0].replacedModel, -1);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(stockOf(kLancer2), 6) << "the pick itself moves no ships";
+
+    // The next brief view marks the model picked last, while the stock holds it.
+    panel->showListBriefView();
+    frame();
+    EXPECT_EQ(chooser->getSelectedModel(), kLancer2);
+    EXPECT_TRUE(chooser->findItem(kLancer2, false)->isChecked());
+    chooser->setVisible(false);
+    stock(kLancer2, 0);
+    ships()->GetShipArrageInfo().erase(std::to_string(kLancer2));
+    panel->showListBriefView();
+    frame();
+    EXPECT_EQ(chooser->getSelectedModel(), kLancer);
+}
+
 TEST_F(ApronPanelTest, ClosedApronsToastTheirOpeningLevel) {
     build(ApronPanel::kEditOwnFleet);
     closeFrom(3);
