@@ -250,6 +250,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         // System mail texts.
         {"EmailItem11", "ddddds"}, {"EmailItem21", "s"}, {"EmailItem31", "ss"}, {"EmailItem32", "ss"},
         {"EmailItem33", "ss"}, {"EmailItem34", "dddddd"},
+        // Formation grid.
+        {"ApronPanel_0", "d"}, {"ApronButton_1", "d"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);

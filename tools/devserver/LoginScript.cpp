@@ -119,6 +119,18 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             return blank(1382, 10);
         case 1514:
             return blank(1514, 16);
+        case 1319: {
+            // The home stock: ships of the three sample designs, in no fleet.
+            const int64_t designs[][2] = {{1001, 40}, {1002, 25}, {1003, 12}};
+            const size_t count = sizeof(designs) / sizeof(designs[0]);
+            std::vector<uint8_t> r = blank(1319, 8 + 12 * count);
+            r[4] = static_cast<uint8_t>(count);
+            for (size_t i = 0; i < count; ++i) {
+                put64(r, 8 + 12 * i, static_cast<uint64_t>(designs[i][0]));
+                put32(r, 16 + 12 * i, designs[i][1]);
+            }
+            return r;
+        }
         default:
             return blank(id, 12);
     }

@@ -5,7 +5,10 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/ForceUI/ApronButtonFactory.h"
+#include "UI/ForceUI/ApronPanelFactory.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
+#include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Mail/EmailAttackPage.h"
 #include "UI/Mail/EmailCommonPageFactory.h"
@@ -37,11 +40,11 @@ const CustomControlRow kRows[] = {
     {"ChatUI", &makeOf<ChatUIFactory>},
     {"ScienceItem", &makeOf<SScienceItemFactory>},
     {"SDialogBack", &makeOf<SDialogBackFactory>},
-    {"ShipChooseList", nullptr},
+    {"ShipChooseList", &makeOf<ShipChooseListFactory>},
     {"CommanderMetaItem", &makeOf<CommanderMetaItemFactory>},
     {"CommanderCardBuyItem", nullptr},
-    {"ApronPanel", nullptr},
-    {"ApronButton", nullptr},
+    {"ApronPanel", &makeOf<ApronPanelFactory>},
+    {"ApronButton", &makeOf<ApronButtonFactory>},
     {"CommanderGetCard", nullptr},
     {"FleetChooseCommander", nullptr},
     {"FleetListPage", nullptr},

@@ -1,0 +1,7 @@
+#include "UI/ForceUI/ShipChooseListFactory.h"
+
+#include "UI/ForceUI/ShipChooseList.h"
+
+engine::Node* ShipChooseListFactory::createControl(int priority, AttributeMap&) {
+    return ShipChooseList::create(priority);
+}
