@@ -5,6 +5,7 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/Dialog/SSpaceportMapView.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Mail/EmailCommonPageFactory.h"
@@ -63,7 +64,7 @@ const CustomControlRow kRows[] = {
     {"EmailCommonPage", &makeOf<EmailCommonPageFactory>},
     {"EmailAttackPage", nullptr},
     {"EmailDefendPage", nullptr},
-    {"SSpaceportMapView", nullptr},
+    {"SSpaceportMapView", &makeOf<SSpaceportMapViewFactory>},
     {"BuildSpaceBuildingItem", &makeOf<BuildSpaceBuildingItemFactory>},
     {"RankCupPage", nullptr},
     {"GameSettingPage", &makeOf<GameSettingPageFactory>},
