@@ -26,6 +26,7 @@ protected:
         installEctype({});
         engine::Files& files = engine::Files::get();
         files.setSearchPaths({files.writablePath(), kRoot, std::string(VOSTREL_FIXTURES) + "/dialog/"});
+        AudioPlayer::destory();  // the root's sound list
         rootframes::addAtlasFrames();
         ForceUI_ResetRequests();
         engine::Log::clear();
