@@ -30,6 +30,7 @@
 #include "UI/Dialog/SCorpsStarUIItem.h"
 #include "UI/Dialog/SCorpsUpgradeBox.h"
 #include "UI/Dialog/SDialogBack.h"
+#include "UI/Dialog/SEctypeMapView.h"
 #include "UI/Dialog/SGameEventPageFactory.h"
 #include "UI/Dialog/SLotteryDialogFactory.h"
 #include "UI/Dialog/SPopupDialog.h"
@@ -89,6 +90,8 @@ const ClientControlRow kRows[] = {
     {"SCorpsSettingBox", &makeOf<SCorpsSettingBoxFactory>},
     {"SCorpsStarUIItem", &makeOf<SCorpsStarUIItemFactory>},
     {"SCorpsUpgradeBox", &makeOf<SCorpsUpgradeBoxFactory>},
+    // The battle hub's instance map.
+    {"SEctypeMapView", &makeOf<SEctypeMapViewFactory>},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/ForceUI/ApronButtonFactory.h"
 #include "UI/ForceUI/ApronPanelFactory.h"
+#include "UI/Dialog/SSpaceportMapView.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
@@ -68,7 +69,7 @@ const CustomControlRow kRows[] = {
     {"EmailCommonPage", &makeOf<EmailCommonPageFactory>},
     {"EmailAttackPage", &makeOf<EmailBattlePageFactory<EmailAttackPage>>},
     {"EmailDefendPage", &makeOf<EmailBattlePageFactory<EmailDefendPage>>},
-    {"SSpaceportMapView", nullptr},
+    {"SSpaceportMapView", &makeOf<SSpaceportMapViewFactory>},
     {"BuildSpaceBuildingItem", &makeOf<BuildSpaceBuildingItemFactory>},
     {"RankCupPage", nullptr},
     {"GameSettingPage", &makeOf<GameSettingPageFactory>},

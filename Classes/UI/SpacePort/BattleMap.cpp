@@ -20,7 +20,7 @@
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
-#include "UI/Battle/SEctypePlotUI.h"
+#include "UI/Dialog/SEctypePlotUI.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Home/Kv2Build.h"

@@ -1,1 +1,0 @@
-#include "UI/Battle/SEctypePlotUI.h"
