@@ -437,7 +437,11 @@ void BuildingPopupMenu::buttonCallback(engine::Node* sender, void*) {
             if (!m_hasEntry || m_entry.secondsLeft <= 0) return;
             BuildingScene* scene = currentScene();
             Kv2Build* node = scene ? scene->getBuildInfo(m_entry.type, m_entry.index) : nullptr;
-            if (!node) return;
+            if (!node) {
+                engine::Log::print("BuildingPopupMenu::buttonCallback() building %d is on no map of view %d",
+                                   m_entry.index, currentView());
+                return;
+            }
             m_speedUpIndex = m_entry.index;
             m_speedUpType = m_entry.type;
             const std::string name = node->getName();
