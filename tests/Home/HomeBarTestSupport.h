@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Main/HudTestSupport.h"
+#include "Common/SUIButton.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Home/BuildLevelInfoUI.h"
 #include "UI/Home/BuildingPopupMenu.h"
@@ -69,6 +70,7 @@ protected:
         std::map<std::string, std::string> over = packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/home/pack");
         std::string table = packfixture::readFile(assets + "xml/base/Building.xml");
         table.insert(table.rfind("</Building>"), probeRows());
+        extendTable(table);
         over["xml/base/Building.xml"] = table;
         std::string params = packfixture::readFile(assets + "xml/base/SysParam.xml");
         params.insert(params.rfind("</SysParam>"),
@@ -128,6 +130,9 @@ protected:
         STaskGuideUI::releaseInstance();
         HudTest::TearDown();
     }
+
+    // Changes the building table before the pack is written.
+    virtual void extendTable(std::string&) {}
 
     void store(const std::vector<MSG_RESP_BUILDINFO_TEMP>& list) {
         static MSG_RESP_BUILDINFO record;
