@@ -16,6 +16,7 @@
 #include "engine/Stage.h"
 #include "support/BoxPlacement.h"
 #include "Common/CMScale9Button.h"
+#include "support/GameServerSession.h"
 #include "support/LayoutTouch.h"
 
 using homebar::entry;
@@ -307,6 +308,57 @@ TEST_F(BuildingPopupMenuTest, UpgradeButtonOpensTheDialogOfTheBuildingCancelAsks
     bar->onCancelConfirm(nullptr, &yes);
     ASSERT_EQ(queuedWithId(1205).size(), 1u);
     EXPECT_EQ(fieldAt<int32_t>(queuedWithId(1205)[0], 4), 3);
+}
+
+TEST_F(BuildingPopupMenuTest, SpeedUpAndUpgradeReachTheGameServerTheAnswerEndsTheCountdown) {
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    ASSERT_TRUE(session.connect(net));
+    // The game server finishes a sped-up build: its whole time is taken off.
+    session.server.setHandler([](devserver::DevServer& server, const devserver::Record& r) {
+        if (r.id != 1222 || r.bytes.size() < 8) return;
+        std::vector<uint8_t> answer(16, 0);
+        answer[0] = 16;
+        answer[2] = 1223 & 0xFF;
+        answer[3] = 1223 >> 8;
+        std::memcpy(answer.data() + 4, r.bytes.data() + 4, 4);
+        const int32_t seconds = 600;
+        std::memcpy(answer.data() + 12, &seconds, 4);
+        server.sendBytes(answer);
+    });
+    hub->GetBulidInfoCtrl()->Init();
+    store({entry(0, 1, 1), entry(41, 2, 1, 600), entry(46, 3, 1)});
+    hub->getPlayerResourceInfo()->buildQueues = 2;
+    enter();
+    ASSERT_NE(select(2), nullptr);
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(bar->getButton(kPopupBtnSpeedUp)));
+    int confirmed = 1;
+    bar->_onSpeedUpCallback(nullptr, &confirmed);
+    ASSERT_TRUE(session.waitFor(1222));
+    BuildInfoCtrl* builds = hub->GetBulidInfoCtrl();
+    ASSERT_TRUE(session.stepUntil([builds] { return builds->GetBulidInfoInfoByID(2)->secondsLeft <= 0; }));
+    SUseMoneyBox::releaseInstance();
+
+    // The hall's upgrade, confirmed in its dialog, goes out for index 3.
+    hud->hideBuildingButtons(true);
+    stepFor(0.3f);
+    ASSERT_NE(select(3), nullptr);
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(bar->getButton(kPopupBtnUpgrade)));
+    BuildUpgradeInfo* dialog = dialogOnHud<BuildUpgradeInfo>();
+    ASSERT_NE(dialog, nullptr);
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(dialog->getConfirmButton()));
+    ASSERT_TRUE(session.waitFor(1200));
+    const devserver::Record upgrade = session.got(1200)[0];
+    int32_t index = -1;
+    ASSERT_GE(upgrade.bytes.size(), 12u);
+    std::memcpy(&index, upgrade.bytes.data() + 8, 4);
+    EXPECT_EQ(index, 3);
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
 }
 
 }  // namespace
