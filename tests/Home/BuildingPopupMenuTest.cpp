@@ -337,7 +337,10 @@ TEST_F(BuildingPopupMenuTest, SpeedUpAndUpgradeReachTheGameServerTheAnswerEndsTh
     bar->_onSpeedUpCallback(nullptr, &confirmed);
     ASSERT_TRUE(session.waitFor(1222));
     BuildInfoCtrl* builds = hub->GetBulidInfoCtrl();
-    ASSERT_TRUE(session.stepUntil([builds] { return builds->GetBulidInfoInfoByID(2)->secondsLeft <= 0; }));
+    ASSERT_TRUE(session.stepUntil([builds] {
+        const MSG_RESP_BUILDINFO_TEMP* e = builds->GetBulidInfoInfoByID(2);
+        return e && e->secondsLeft <= 0;
+    }));
     SUseMoneyBox::releaseInstance();
 
     // The hall's upgrade, confirmed in its dialog, goes out for index 3.
