@@ -237,6 +237,7 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"ChatText11", "ssds"}, {"ChatText13", "ssddd"}, {"ChatText18", "sd"}, {"ChatText19", "ssd"},
         {"ChatText21", "sdds"}, {"ChatText22", "sd"}, {"ChatText23", "s"}, {"ChatText24", "l"},
         {"ChatText25", "sdssd"}, {"ChatText26", "sdsssd"}, {"ChatText34", "sddsdds"}, {"CommanderText142", "dss"},
+        {"BuildingText25", "d"}, {"BuildUpgradeInfoMain2", "s"}, {"BuildLevelInfoUI0", "sd"},
         {"ShipBlueprintModelViewer_7", "f"}, {"ShipBlueprintModelViewer_20", "f"}, {"ShipBlueprintModelViewer_28", "d"},
         {"ShipBlueprintModelViewer_59", "f"}, {"ShipBlueprintModelViewer_60", "f"}, {"ShipBlueprintModelViewer_61", "d"},
         {"ShipBlueprintModelViewer_62", "f"}, {"ShipBlueprintModelViewer_64", "f"}, {"ShipBlueprintModelViewer_65", "f"},

@@ -11,6 +11,7 @@
 #include "UI/Chat/ChatUI.h"
 #include "UI/Home/BuildSpaceBuildingItem.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
+#include "UI/Home/BuildUpgradeInfo.h"
 #include "UI/Home/BuildingPopupMenu.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
@@ -34,7 +35,7 @@ namespace {
 // The building table's resource centre: three levels above level 0.
 const char* const kBuildingTable =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Building>\n"
-    "  <Row BuildingID=\"4\" Name=\"Store\" MaxLevel=\"3\"/>\n</Building>\n";
+    "  <Row BuildingID=\"4\" BuildingName=\"Store\" MaxLevel=\"3\"/>\n</Building>\n";
 
 class MainHudPanelsTest : public dialogtest::DialogTest {
 protected:
@@ -90,6 +91,15 @@ protected:
     bool arrowFlipped() const {
         auto* arrow = dynamic_cast<engine::Sprite*>(hud->getHudControl("201/104/17"));
         return arrow != nullptr && arrow->isFlipX();
+    }
+
+    BuildUpgradeInfo* upgradeDialog() const {
+        for (engine::Node* child : hud->getChildren())
+            if (auto* d = dynamic_cast<BuildUpgradeInfo*>(child)) return d;
+        return nullptr;
+    }
+    void closeUpgradeDialogs() {
+        while (BuildUpgradeInfo* d = upgradeDialog()) d->DestroySelf();
     }
 
     MenuUI* menu = nullptr;
@@ -420,7 +430,7 @@ TEST_F(MainHudPanelsTest, ResourceCentreUpgradeShortcut) {
         EXPECT_TRUE(engine::Log::contains(std::string("MainUICtrl::showLevelUpResourceCenter() ") + kMissing[step]))
             << step;
         EXPECT_FALSE(popup->isShown()) << step;
-        EXPECT_FALSE(popup->isUpgradeBoxShown()) << step;
+        EXPECT_EQ(upgradeDialog(), nullptr) << step;
         EXPECT_EQ(hud->getMainPopPanelStatus(), 0x1110) << step;
         EXPECT_EQ(HomeCtrl::sharedHomeCtrl()->getCurrentBuild(), nullptr) << step;
     }
@@ -441,7 +451,7 @@ TEST_F(MainHudPanelsTest, ResourceCentreUpgradeShortcut) {
         entries.push_back({c.secondsLeft, 5, 6, 12, 4, static_cast<int8_t>(c.level)});
         Kv2Build* centre = Kv2Build::createWithData(engine::Vec2(), &entries.back());
         home->addBuilding(centre);
-        popup->closeUpgradeBox();
+        closeUpgradeDialogs();
         engine::Log::clear();
         // The task screens' shortcut reaches the HUD.
         TaskUI_ShowLevelUpResourceCenter();
@@ -451,12 +461,16 @@ TEST_F(MainHudPanelsTest, ResourceCentreUpgradeShortcut) {
         EXPECT_EQ(shownIndex, 12);
         EXPECT_EQ(hud->getMainPopPanelStatus(), 0x1111);  // the pop-up menu is covered, its bit kept
         EXPECT_FALSE(menu->isShowed());
-        EXPECT_EQ(popup->isUpgradeBoxShown(), c.box) << c.secondsLeft << "/" << c.level;
-        const int boxIndex = popup->getUpgradeBoxBuilding().index;
-        if (c.box) {
-            EXPECT_EQ(boxIndex, 12);
+        // The resource centre's own upgrade dialog, filled for its next level.
+        BuildUpgradeInfo* dialog = upgradeDialog();
+        EXPECT_EQ(dialog != nullptr, c.box) << c.secondsLeft << "/" << c.level;
+        if (dialog) {
+            EXPECT_EQ(dialog->getZOrder(), 100);
+            ASSERT_NE(dialog->getNameLabel(), nullptr);
+            EXPECT_EQ(dialog->getNameLabel()->getString(), "Store");
+            EXPECT_TRUE(dialog->canUpgrade());
         }
-        EXPECT_EQ(engine::Log::contains("BuildingPopupMenu::showUpgradBoxOnUserPlanet() building 12 is at its top level 3"),
+        EXPECT_EQ(engine::Log::contains("BuildingPopupMenu::showUpgradBoxOnUserPlanet() building 12 is at its top level"),
                   c.level == 3);
         hud->hideButtonsOnly(true);
         stepFor(0.3f);
@@ -465,9 +479,10 @@ TEST_F(MainHudPanelsTest, ResourceCentreUpgradeShortcut) {
     EXPECT_EQ(TaskUI_GetHudCallCount(kTaskUIHudLevelUpResourceCenter), 3);
 
     // A type without "MaxLevel" gets no box.
-    popup->closeUpgradeBox();
+    closeUpgradeDialogs();
     popup->setBuildingInfo(MSG_RESP_BUILDINFO_TEMP{0, 1, 1, 3, 9, 0});
-    EXPECT_FALSE(popup->showUpgradBoxOnUserPlanet());
+    popup->showUpgradBoxOnUserPlanet();
+    EXPECT_EQ(upgradeDialog(), nullptr);
     EXPECT_TRUE(engine::Log::contains("BuildingPopupMenu::showUpgradBoxOnUserPlanet() building type 9 has no MaxLevel"));
 }
 

@@ -244,8 +244,8 @@ std::vector<uint8_t> LoginScript::mailBodyRecord(int64_t mailId) {
     return r;
 }
 
-// The home base's requests: storage caps, storage query, collect, create and
-// cancel, each with a plausible answer.
+// The home base's requests: storage caps, storage query, collect, create or
+// upgrade, speed-up and cancel, each with a plausible answer.
 void LoginScript::answerBuilding(DevServer& server, const Record& record) {
     auto read32 = [&](size_t at) {
         int32_t v = 0;
@@ -287,6 +287,14 @@ void LoginScript::answerBuilding(DevServer& server, const Record& record) {
             put32(r, 8, index < 0 ? -1 : 0);
             put32(r, 12, index < 0 ? 100 + static_cast<int>(++m_created) : index);
             put32(r, 16, 60);
+            server.sendBytes(r);
+            break;
+        }
+        case 1222: {
+            // Sped up: the whole build time of 1201 is taken off.
+            std::vector<uint8_t> r = blank(1223, 16);
+            put32(r, 4, read32(4));
+            put32(r, 12, 60);
             server.sendBytes(r);
             break;
         }

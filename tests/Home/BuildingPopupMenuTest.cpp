@@ -1,0 +1,367 @@
+// The building action bar on the HUD over the home view: which buttons a
+// building gets and where, the show and hide animations stepped by frames,
+// the tutorial step that waits for the bar, and the upgrade, build-queue and
+// speed-up flows with the requests they queue.
+#include <gtest/gtest.h>
+
+#include "Common/Alert.h"
+#include "Common/CustomLabelTTF.h"
+#include "Common/SScale9Button.h"
+#include "Common/SUIButton.h"
+#include "DataCtrl/BuildInfoCtrl.h"
+#include "Home/HomeBarTestSupport.h"
+#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Home/BuildUpgradeInfo.h"
+#include "UI/Home/BuildUpgradeInfoMain.h"
+#include "engine/Stage.h"
+#include "support/BoxPlacement.h"
+#include "Common/CMScale9Button.h"
+#include "support/GameServerSession.h"
+#include "support/LayoutTouch.h"
+
+using homebar::entry;
+
+namespace {
+
+class BuildingPopupMenuTest : public homebar::HomeBarTest {
+protected:
+    template <class T>
+    T* dialogOnHud() const {
+        for (engine::Node* child : hud->getChildren())
+            if (auto* d = dynamic_cast<T*>(child)) return d;
+        return nullptr;
+    }
+    int cost(int seconds) const { return hub->GetBulidInfoCtrl()->GetSpeedBuildUseMoney(seconds); }
+};
+
+TEST_F(BuildingPopupMenuTest, ButtonSetsFollowTheBoxTypeTheTopLevelAndTheState) {
+    const float half = engine::Stage::get().winSize().width / 2;
+    struct Case {
+        MSG_RESP_BUILDINFO_TEMP e;
+        std::vector<int> buttons;
+        std::vector<float> xs;
+        float width;
+        const char* title;
+    };
+    const Case kCases[] = {
+        // Box 1, idle, below the top: information, upgrade, collect.
+        {entry(41, 2, 1), {0, 1, 2}, {-128, 0, 128}, half, "Probe41 (Lv 2)"},
+        // Upgrading: no upgrade; speed up and cancel after collect; a wider plate.
+        {entry(41, 2, 1, 600), {0, 2, 4, 3}, {-192, -64, 64, 192}, 612, "Probe41 (Lv 2)"},
+        // A first construction of box 2: speed up only, no cancel, no enter.
+        {entry(46, 3, -1, 600), {0, 4}, {-64, 64}, half, "Probe46 (Lv 1)"},
+        {entry(46, 3, 1), {0, 1, 5}, {-128, 0, 128}, half, "Probe46 (Lv 2)"},
+        // "MaxLevel" 0, missing, reached: never an upgrade.
+        {entry(44, 4, 1), {0}, {0}, half, "Probe44 (Lv 2)"},
+        {entry(45, 5, 1), {0}, {0}, half, "Probe45 (Lv 2)"},
+        {entry(41, 2, 5), {0, 2}, {-64, 64}, half, "Probe41 (Lv 6)"},
+        // Box 8 while upgrading: information, speed up, cancel.
+        {entry(42, 6, 2, 600), {0, 4, 3}, {-128, 0, 128}, half, "Probe42 (Lv 3)"},
+    };
+    for (const Case& c : kCases) {
+        bar->setBuildingInfo(c.e);
+        const std::string what = bar->getTitle()->getString();
+        EXPECT_EQ(shownValues(), c.buttons) << what;
+        EXPECT_EQ(shownXs(), c.xs) << what;
+        for (int i = 0; i < bar->getShownCount(); ++i) {
+            EXPECT_FLOAT_EQ(bar->getShownButton(i)->getPositionY(), 63.f) << what;
+            EXPECT_EQ(bar->getShownButton(i)->getParent(), bar) << what;
+        }
+        EXPECT_FLOAT_EQ(bar->getBackground()->getContentSize().width, c.width) << what;
+        EXPECT_EQ(what, c.title);
+    }
+    // Buttons left out are off the bar.
+    EXPECT_EQ(bar->getButton(kPopupBtnUpgrade)->getParent(), nullptr);
+    // A null record changes nothing.
+    bar->setBuildingInfo(static_cast<const MSG_RESP_BUILDINFO_TEMP*>(nullptr));
+    EXPECT_TRUE(engine::Log::contains("BuildingPopupMenu::setBuildingID() Error!"));
+    EXPECT_EQ(shownValues(), (std::vector<int>{0, 4, 3}));
+}
+
+TEST_F(BuildingPopupMenuTest, BoxTypeMinusOneKeepsThePreviousButtonsAndLogs) {
+    bar->setBuildingInfo(entry(41, 2, 1));
+    bar->setBuildingInfo(entry(43, 7, 1, 600));
+    EXPECT_TRUE(engine::Log::contains("setBuildingInfo, don't change menu buttons."));
+    EXPECT_EQ(shownValues(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(bar->getBuildIndex(), 7);
+}
+
+TEST_F(BuildingPopupMenuTest, AnotherBuildingHidesTheBarAtOnceAndRisesItRightmostFirstTheGuideFollows) {
+    // Guide 1900 of the fixture points at the upgrade button of building type 46.
+    store({entry(0, 1, 1), entry(41, 2, 1), entry(46, 3, 1)});
+    enter();
+    ASSERT_NE(select(2), nullptr);
+    EXPECT_TRUE(bar->isShown());
+    stepFor(0.5f);
+    for (int i = 0; i < bar->getShownCount(); ++i) {
+        EXPECT_FLOAT_EQ(bar->getShownButton(i)->getPositionY(), 63.f);
+        EXPECT_EQ(bar->getShownButton(i)->getOpacity(), 255);
+    }
+    EXPECT_TRUE(bar->getShownButton(0)->isTouchEnabled());
+
+    STaskGuideUI* guide = STaskGuideUI::getInstance();
+    guide->StartTaskGuide(1900);
+    ASSERT_EQ(guide->getBuildID(), 46);
+    const int step = guide->getCurrentStep();
+
+    ASSERT_NE(select(3), nullptr);
+    ASSERT_EQ(shownValues(), (std::vector<int>{0, 1, 5}));
+    // Hidden at once, then rising from below.
+    EXPECT_EQ(bar->getTitle()->getOpacity(), 0);
+    EXPECT_EQ(bar->getBackground()->getOpacity(), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(bar->getShownButton(i)->getPositionY(), -40.f) << i;
+        EXPECT_EQ(bar->getShownButton(i)->getOpacity(), 0) << i;
+    }
+    stepFor(0.1f);
+    const float y0 = bar->getShownButton(0)->getPositionY();
+    const float y1 = bar->getShownButton(1)->getPositionY();
+    const float y2 = bar->getShownButton(2)->getPositionY();
+    EXPECT_GT(y2, y1);
+    EXPECT_GT(y1, y0);
+    EXPECT_EQ(guide->getCurrentStep(), step);  // 0.25 s not yet gone
+    stepFor(0.2f);
+    EXPECT_EQ(guide->getCurrentStep(), step + 1);
+    stepFor(0.3f);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(bar->getShownButton(i)->getPositionY(), 63.f) << i;
+
+    // Hidden with animation: the buttons sink, fade and go; a second hide does nothing.
+    bar->hideAway();
+    EXPECT_FALSE(bar->isShown());
+    EXPECT_FALSE(bar->getShownButton(0)->isTouchEnabled());
+    stepFor(0.5f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(bar->getShownButton(i)->isVisible()) << i;
+        EXPECT_FLOAT_EQ(bar->getShownButton(i)->getPositionY(), -10.f * i - 40) << i;
+    }
+    bar->hideAway();
+    EXPECT_FALSE(bar->isShown());
+}
+
+TEST_F(BuildingPopupMenuTest, SpeedUpPayBoxSendsOnlyOnConfirmAboveTheCreditsTheLackBoxOpens) {
+    store({entry(0, 1, 1), entry(41, 2, 1, 600)});
+    enter();
+    ASSERT_NE(select(2), nullptr);
+    stepFor(0.5f);
+    net->clearSendPool();
+    SUIButton* speed = bar->getButton(kPopupBtnSpeedUp);
+    ASSERT_EQ(speed->getParent(), bar);
+    // The pay box prices the seconds left. Closed (-1) or any other answer:
+    // nothing; confirmed (1): the speed-up of index 2.
+    for (int answer : {-1, 0, 7, 1}) {
+        SUseMoneyBox::releaseInstance();
+        ASSERT_TRUE(layouttouch::tapNode(speed)) << answer;
+        SUseMoneyBox* box = SUseMoneyBox::getInstance();
+        ASSERT_NE(box, nullptr) << answer;
+        stepFor(0.5f);
+        boxplacement::expectPlaced(box, "speed-up box");
+        EXPECT_EQ(box->getCost(), cost(home->getBuildByIndexID(2)->getSpareTime())) << answer;
+        bar->_onSpeedUpCallback(nullptr, &answer);
+        EXPECT_EQ(queuedWithId(1222).size(), answer == 1 ? 1u : 0u) << answer;
+    }
+    ASSERT_EQ(queuedWithId(1222).size(), 1u);
+    const std::vector<char> r = queuedWithId(1222)[0];
+    EXPECT_EQ(fieldAt<int32_t>(r, 4), 2);
+    EXPECT_EQ(fieldAt<int32_t>(r, 8), 4);
+    EXPECT_EQ(fieldAt<int32_t>(r, 12), 0);
+    SUseMoneyBox::releaseInstance();
+
+    // Credits below the cost at the next fill: the lack-of-credits box, no request.
+    hub->getPlayerResourceInfo()->credits = 0;
+    bar->setBuildingInfo(*home->getBuildByIndexID(2)->getRecord());
+    bar->showUp();
+    stepFor(0.5f);
+    net->clearSendPool();
+    ASSERT_TRUE(layouttouch::tapNode(speed));
+    ASSERT_TRUE(SCommonMsgBox::hasSingleton());
+    EXPECT_TRUE(SCommonMsgBox::getSingleton()->isVisible());
+    EXPECT_TRUE(SUseMoneyBox::getInstance() == nullptr || !SUseMoneyBox::getInstance()->isVisible());
+    EXPECT_TRUE(queuedWithId(1222).empty());
+    // Its one button opens the mall on the top-up page.
+    int pressed = 0;
+    bar->onMallMsgBoxAccept(nullptr, &pressed);
+    EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
+}
+
+TEST_F(BuildingPopupMenuTest, FullQueueOffersTheBuildEndingFirstItsChoicesGoOnOrStop) {
+    // One queue, taken by the store's build of 125 s received 5 s ago.
+    store({entry(0, 1, 1), entry(41, 2, 1), entry(4, 9, 0, 125), entry(46, 3, 1, 300)});
+    enter();
+    ASSERT_NE(select(2), nullptr);
+    BuildInfoCtrl* builds = hub->GetBulidInfoCtrl();
+    auto confirmUpgrade = [&] {
+        const engine::Clock::TimeOfDay stamp = builds->getBuildTimeStamp(9);
+        engine::Clock::set(stamp.sec + 5, stamp.usec);
+        net->clearSendPool();
+        bar->onUpgradeConfirm(nullptr, nullptr);
+    };
+    confirmUpgrade();
+    SBuildingQueueWarningBox* box = SBuildingQueueWarningBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    boxplacement::expectPlaced(box, "queue warning box");
+    EXPECT_EQ(box->getCost(), cost(120));
+    EXPECT_EQ(bar->getPendingIndex(), 9);
+    EXPECT_TRUE(queued().empty());
+
+    // Closed, refused, the VIP screen: nothing sent, the upgrade stops.
+    for (int choice : {0, -1, 3, 9}) {
+        confirmUpgrade();
+        bar->_onMinTimeSpeedUpCallback(nullptr, &choice);
+        EXPECT_TRUE(queued().empty()) << choice;
+        EXPECT_EQ(bar->getPendingIndex(), -1) << choice;
+    }
+    // Paying: the speed-up of the store, then at once the upgrade of the selected field.
+    confirmUpgrade();
+    int pay = 1;
+    bar->_onMinTimeSpeedUpCallback(nullptr, &pay);
+    const std::vector<std::vector<char>> all = queued();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(idOf(all[0]), 1222);
+    EXPECT_EQ(fieldAt<int32_t>(all[0], 4), 9);
+    EXPECT_EQ(idOf(all[1]), 1200);
+    // Buying a queue: 1931, then the upgrade.
+    confirmUpgrade();
+    int buy = 2;
+    bar->_onMinTimeSpeedUpCallback(nullptr, &buy);
+    ASSERT_EQ(queued().size(), 2u);
+    EXPECT_EQ(idOf(queued()[0]), 1931);
+    EXPECT_EQ(idOf(queued()[1]), 1200);
+
+    // The priced build replaced by another in its slot: paying sends nothing.
+    confirmUpgrade();
+    store({entry(0, 1, 1), entry(41, 2, 1), entry(2, 9, 0, 125), entry(46, 3, 1, 300)});
+    net->clearSendPool();
+    bar->_onMinTimeSpeedUpCallback(nullptr, &pay);
+    EXPECT_TRUE(queued().empty());
+    EXPECT_TRUE(engine::Log::contains("BuildingPopupMenu::DealSpeedUp() building 9 of type 4 is gone"));
+    // No box open: an answer without a pending build logs and stops.
+    bar->_onMinTimeSpeedUpCallback(nullptr, &pay);
+    EXPECT_TRUE(engine::Log::contains("BuildingPopupMenu::_onSpeedUpCallback  pointer is invalid"));
+    EXPECT_TRUE(queued().empty());
+}
+
+TEST_F(BuildingPopupMenuTest, FreeQueueGoesStraightToTheResourceCheck) {
+    store({entry(0, 1, 1), entry(41, 2, 1)});
+    enter();
+    ASSERT_NE(select(2), nullptr);
+    // Enough: the upgrade request without any box.
+    net->clearSendPool();
+    bar->onUpgradeConfirm(nullptr, nullptr);
+    ASSERT_EQ(queuedWithId(1200).size(), 1u);
+    EXPECT_EQ(SBuyResourceBox::getInstance(), nullptr);
+    // Metal short: the buy box, whose buy sends the upgrade.
+    setResources(100000, 100000, 10);
+    net->clearSendPool();
+    bar->onUpgradeConfirm(nullptr, nullptr);
+    EXPECT_TRUE(queued().empty());
+    ASSERT_NE(SBuyResourceBox::getInstance(), nullptr);
+    boxplacement::expectPlaced(SBuyResourceBox::getInstance(), "buy box");
+    bar->onBuildBuyResourceConfirm(nullptr, nullptr);
+    EXPECT_EQ(queuedWithId(1200).size(), 1u);
+}
+
+TEST_F(BuildingPopupMenuTest, UpgradeButtonOpensTheDialogOfTheBuildingCancelAsksFirst) {
+    store({entry(0, 1, 1), entry(41, 2, 1), entry(46, 3, 1, 300)});
+    hub->getPlayerResourceInfo()->buildQueues = 2;  // the hall's upgrade takes one
+    enter();
+    // The city centre gets its own dialog, other types the common one, at z 100.
+    ASSERT_NE(select(1), nullptr);
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(bar->getButton(kPopupBtnUpgrade)));
+    BuildUpgradeInfoMain* main = dialogOnHud<BuildUpgradeInfoMain>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->getZOrder(), 100);
+    EXPECT_EQ(main->getBuildType(), 0);
+    EXPECT_EQ(main->getNextLevel(), 2);
+    main->DestroySelf();
+    hud->hideBuildingButtons(true);
+    stepFor(0.3f);  // the HUD puts back what the bar covered
+    ASSERT_NE(select(2), nullptr);
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(bar->getButton(kPopupBtnUpgrade)));
+    BuildUpgradeInfo* dialog = dialogOnHud<BuildUpgradeInfo>();
+    ASSERT_NE(dialog, nullptr);
+    frame();
+    boxplacement::expectPlaced(dialog, "upgrade dialog");
+    EXPECT_EQ(dialog->getNameLabel()->getString(), "Probe41");
+    // Its confirm reaches the bar: the upgrade request goes.
+    net->clearSendPool();
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(dialog->getConfirmButton()));
+    EXPECT_EQ(queuedWithId(1200).size(), 1u);
+    stepFor(1.f);
+    EXPECT_EQ(dialogOnHud<BuildUpgradeInfo>(), nullptr);
+
+    // Cancel of the hall's upgrade: the question first; its Cancel sends nothing, its OK the cancel.
+    hud->hideBuildingButtons(true);
+    stepFor(0.3f);  // the HUD puts back what the bar covered
+    ASSERT_NE(select(3), nullptr);
+    stepFor(0.5f);
+    net->clearSendPool();
+    ASSERT_TRUE(layouttouch::tapNode(bar->getButton(kPopupBtnCancel)));
+    ASSERT_TRUE(SCommonMsgBox::hasSingleton());
+    EXPECT_TRUE(queued().empty());
+    int no = 1;
+    bar->onCancelConfirm(nullptr, &no);
+    EXPECT_TRUE(queued().empty());
+    int yes = 0;
+    bar->onCancelConfirm(nullptr, &yes);
+    ASSERT_EQ(queuedWithId(1205).size(), 1u);
+    EXPECT_EQ(fieldAt<int32_t>(queuedWithId(1205)[0], 4), 3);
+}
+
+TEST_F(BuildingPopupMenuTest, SpeedUpAndUpgradeReachTheGameServerTheAnswerEndsTheCountdown) {
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    ASSERT_TRUE(session.connect(net));
+    // The game server finishes a sped-up build: its whole time is taken off.
+    session.server.setHandler([](devserver::DevServer& server, const devserver::Record& r) {
+        if (r.id != 1222 || r.bytes.size() < 8) return;
+        std::vector<uint8_t> answer(16, 0);
+        answer[0] = 16;
+        answer[2] = 1223 & 0xFF;
+        answer[3] = 1223 >> 8;
+        std::memcpy(answer.data() + 4, r.bytes.data() + 4, 4);
+        const int32_t seconds = 600;
+        std::memcpy(answer.data() + 12, &seconds, 4);
+        server.sendBytes(answer);
+    });
+    hub->GetBulidInfoCtrl()->Init();
+    store({entry(0, 1, 1), entry(41, 2, 1, 600), entry(46, 3, 1)});
+    hub->getPlayerResourceInfo()->buildQueues = 2;
+    enter();
+    ASSERT_NE(select(2), nullptr);
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(bar->getButton(kPopupBtnSpeedUp)));
+    int confirmed = 1;
+    bar->_onSpeedUpCallback(nullptr, &confirmed);
+    ASSERT_TRUE(session.waitFor(1222));
+    BuildInfoCtrl* builds = hub->GetBulidInfoCtrl();
+    ASSERT_TRUE(session.stepUntil([builds] {
+        const MSG_RESP_BUILDINFO_TEMP* e = builds->GetBulidInfoInfoByID(2);
+        return e && e->secondsLeft <= 0;
+    }));
+    SUseMoneyBox::releaseInstance();
+
+    // The hall's upgrade, confirmed in its dialog, goes out for index 3.
+    hud->hideBuildingButtons(true);
+    stepFor(0.3f);
+    ASSERT_NE(select(3), nullptr);
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(bar->getButton(kPopupBtnUpgrade)));
+    BuildUpgradeInfo* dialog = dialogOnHud<BuildUpgradeInfo>();
+    ASSERT_NE(dialog, nullptr);
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(dialog->getConfirmButton()));
+    ASSERT_TRUE(session.waitFor(1200));
+    const devserver::Record upgrade = session.got(1200)[0];
+    int32_t index = -1;
+    ASSERT_GE(upgrade.bytes.size(), 12u);
+    std::memcpy(&index, upgrade.bytes.data() + 8, 4);
+    EXPECT_EQ(index, 3);
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
+}
+
+}  // namespace
