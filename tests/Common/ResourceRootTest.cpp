@@ -247,6 +247,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SShipBlueUIItemText1", "d"}, {"BlueprintSourceItem_5", "sdd"}, {"BlueprintSourceItem_6", "s"},
         {"BlueprintSourceItem_8", "s"}, {"BlueprintSourceItem_9", "s"}, {"BlueprintSourceItem_12", "ss"},
         {"BlueprintSourceItem_13", "sd"}, {"BlueprintSourceItem_17", "s"},
+        // The mall.
+        {"SMallUI_1", "s"}, {"SMallUINew_6", "d"}, {"SMallUIShieldItem1", "d"}, {"SMallUIShieldItem_3", "s"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);
