@@ -15,8 +15,7 @@ namespace {
 template <class T>
 void find(SFirstPunchUI* dialog, T** out, const char* path) {
     if (dialog->FindControl(out, path) == nullptr)
-        engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "SFirstPunchUI", "afterInit",
-                           __LINE__, path);
+        engine::Log::assertFailed(std::string("no control ") + path, __FILE__, "afterInit", __LINE__);
 }
 }  // namespace
 

@@ -43,8 +43,7 @@ engine::Size2 sizeOf(const SScale9ButtonList* list) {
 template <class T>
 void find(SMallUI* dialog, T** out, const char* path) {
     if (dialog->FindControl(out, path) == nullptr)
-        engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "SMallUI", "afterInit",
-                           __LINE__, path);
+        engine::Log::assertFailed(std::string("no control ") + path, __FILE__, "afterInit", __LINE__);
 }
 }  // namespace
 
@@ -55,7 +54,7 @@ SMallUI::~SMallUI() {
 }
 
 int SMallUI::refreshCost() {
-    return std::atoi(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, 3, "ShopRefreshCredit"));
+    return std::atoi(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, 3, 0, "ShopRefreshCredit"));
 }
 
 void SMallUI::afterInit() {
@@ -80,7 +79,7 @@ void SMallUI::afterInit() {
     }
     engine::LabelTTF* price = nullptr;
     if (FindControl(&price, "10/2/1/1/2"))
-        price->setString(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, 3,
+        price->setString(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, 3, 0,
                                                                        "ShopRefreshCredit"));
 }
 
@@ -282,8 +281,8 @@ void SMallUI::onMallMsgBoxAccept(engine::Node*, void* data) {
 void SMallUI::HandleResMassage(engine::Object*) {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     if (hub->getPlayerInfo() == nullptr) return;
-    const std::string text =
-        ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), hub->getPlayerResourceInfo()->credits);
+    const int value = hub->getPlayerResourceInfo()->credits;  // the record is packed
+    const std::string text = ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), value);
     engine::LabelTTF* label = nullptr;
     for (const char* path : {"10/3/1/1", "10/4/1/1"})
         if (FindControl(&label, path)) label->setString(text);
