@@ -1,6 +1,7 @@
 #include "UI/Dialog/SMallUICashItem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "Common/LocalizedString.h"
@@ -140,7 +141,8 @@ void SMallUICashItem::onItemClick(engine::Node*, void*) {
     const uint64_t account = PlayerInfoCtrl::sharePlayerInfoCtrl()->getQelId();
     if (CCGetCurrentLanguage() == 1) {
         std::string price;
-        const int amount = priceOf(text("Cash"), "TWD:", price) ? std::atoi(price.c_str()) : 0;
+        const long long value = priceOf(text("Cash"), "TWD:", price) ? ZurEvadi::atoi64(price) : 0;
+        const int amount = value > INT32_MAX ? 0 : static_cast<int>(value);
         if (amount <= 0) {
             engine::Log::print("SMallUICashItem::onItemClick() product %s has no TWD price", id.c_str());
             return;
