@@ -93,6 +93,7 @@ TEST_F(ShieldRowTest, ExactCreditsBuyAfterTheQuestionAndTheAnswerIsBookedOnce) {
     EXPECT_EQ(credits(), 0);
     EXPECT_EQ(toast(), localized("SMallUIPropItem6") + "1-day shield");
     EXPECT_FALSE(shields[0]->isPurchasePending());
+    EXPECT_TRUE(engine::Log::contains("SMallUIShielItem::HandleResMassage() count 40 clamped to 2"));
     // A later time queue books nothing more.
     hub->getPlayerResourceInfo()->credits = 100;
     malltest::post(1225, rec.data(), rec.size());

@@ -113,7 +113,10 @@ TEST_F(MallDialogTest, ShowWithAnotherDialogOpenKeepsItOnTheBackStack) {
     EXPECT_EQ(m->getCurrentPage(), SMallUI::kPageDiamond);
     EXPECT_TRUE(m->getDiamondList()->isVisible());
     EXPECT_FALSE(m->getShieldList()->isVisible());
-    // Tabs back and forth reload the page from scratch.
+    // A tapped tab lists its page; tabs back and forth reload it from scratch.
+    ASSERT_TRUE(layouttouch::tapNode(m->getTabList()->GetButtonByTag(SMallUI::kPageShop)));
+    EXPECT_EQ(m->getCurrentPage(), SMallUI::kPageShop);
+    EXPECT_TRUE(m->getPropList()->isVisible());
     m->setPageIndex(2);
     frameUntil([m] { return !m->isLoading(); });
     EXPECT_EQ(m->getShieldList()->count(), 3);

@@ -231,7 +231,11 @@ void SMallUI::onRespShopList(engine::Object*) {
 
 void SMallUI::onRespShopping(engine::Object* message) {
     auto* msg = dynamic_cast<SMessage*>(message);
-    if (msg == nullptr || msg->GetMsgLength() < 8) return;
+    if (msg == nullptr) return;
+    if (msg->GetMsgLength() < 8) {
+        engine::Log::print("SMallUI::onRespShopping() record of %d bytes too short", msg->GetMsgLength());
+        return;
+    }
     int32_t goodsId = 0;
     std::memcpy(&goodsId, static_cast<const char*>(msg->getMsgData()) + 4, sizeof(goodsId));
     const int count = std::min<int>(m_shopList.count, MSG_RESP_SHOPLIST::kMaxGoods);

@@ -182,13 +182,18 @@ void SMallUIShielItem::HandleResMassage(engine::Object* message) {
     if (!m_pending || msg == nullptr) return;
     const int length = msg->GetMsgLength();
     const int head = static_cast<int>(sizeof(MSG_RESP_TIMEQUEUE));
-    if (length < head) return;
+    if (length < head) {
+        engine::Log::print("SMallUIShielItem::HandleResMassage() record of %d bytes too short", length);
+        return;
+    }
     const char* data = static_cast<const char*>(msg->getMsgData());
     int32_t count = 0;
     std::memcpy(&count, data + 4, sizeof(count));
     const int holds = (length - head) / static_cast<int>(sizeof(MSG_RESP_TIMEQUEUE_TEMP));
-    if (count < 0) count = 0;
-    if (count > holds) count = holds;
+    if (count < 0 || count > holds) {
+        engine::Log::print("SMallUIShielItem::HandleResMassage() count %d clamped to %d", count, holds);
+        count = count < 0 ? 0 : holds;
+    }
     const int id = buffId();
     for (int i = 0; i < count; ++i) {
         int32_t type = 0;
