@@ -253,6 +253,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"EmailItem33", "ss"}, {"EmailItem34", "dddddd"},
         // Formation grid.
         {"ApronPanel_0", "d"}, {"ApronButton_1", "d"},
+        // The mall.
+        {"SMallUI_1", "s"}, {"SMallUINew_6", "d"}, {"SMallUIShieldItem1", "d"}, {"SMallUIShieldItem_3", "s"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);

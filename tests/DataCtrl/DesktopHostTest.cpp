@@ -50,6 +50,10 @@ TEST(DesktopHost, LogsInToItsOwnServerAndFinishesLoading) {
         EXPECT_NE(found, std::string::npos) << stage << "\n" << r.out;
         if (found != std::string::npos) at = found;
     }
+    // The mall: the catalogue built once by the loading, the two served
+    // products as top-up rows, the script's shop list.
+    EXPECT_NE(r.out.find("mall: catalogue built 1 time(s), 2 top-up rows, shop list of 4 goods"), std::string::npos)
+        << r.out;
 }
 
 TEST(DesktopHost, UnreachableServerEndsWithAClearError) {

@@ -10,6 +10,7 @@
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
 #include "UI/MsgBox/SBuildingQueueWarningBoxMin.h"
 #include "UI/MsgBox/SBuyBuildQueueBox.h"
+#include "UI/MsgBox/SWaitBox.h"
 
 using namespace spendboxtest;
 
@@ -170,6 +171,12 @@ TEST_F(SBuildingQueueBoxTest, CreditsShortAskTheTopUpAndRemoveTheBox) {
     frames(60);
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
     EXPECT_FALSE(hud->hasMsgBox());
+    // The mall opened on its top-up page, waiting for its shop list; both go
+    // before the next box.
+    EXPECT_EQ(hud->getCurrentDialogID(), static_cast<unsigned>(SIncreaseQuantityUI::kDialogType));
+    hud->hideDialog();
+    SWaitBox::hide();
+    frames(5);
 
     // Credits equal to the cost: the choice goes through.
     state(2, -1, 30);

@@ -157,6 +157,11 @@ TEST_F(SQuickPayDialogTest, CreditsShortAskTheTopUp) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(answers->codes.empty());
     EXPECT_TRUE(answers->cancels.empty());
+    // The mall opened on its top-up page, waiting for its shop list; both go.
+    EXPECT_EQ(hud->getCurrentDialogID(), static_cast<unsigned>(SIncreaseQuantityUI::kDialogType));
+    hud->hideDialog();
+    SWaitBox::hide();
+    frames(5);
 
     // Closing the question cancels.
     dialog = show(kPass, 3, false);
@@ -170,7 +175,8 @@ TEST_F(SQuickPayDialogTest, CreditsShortAskTheTopUp) {
     resources()->credits = 150;
     dialog = show(kPass, 3, false);
     ASSERT_TRUE(tapNode(dialog->getBuyButton()));
-    EXPECT_EQ(sentIds(), std::vector<int>{1062});
+    // The mall the top-up opened asked for its shop list first.
+    EXPECT_EQ(sentIds(), (std::vector<int>{1042, 1062}));
 }
 
 TEST_F(SQuickPayDialogTest, FrameCloseCancelsAndPriceOnlyAnswersNull) {

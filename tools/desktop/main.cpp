@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -23,6 +24,11 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "Common/SScale9ButtonList.h"
+#include "NetCenter/ApplicationHelper.h"
+#include "UI/Dialog/SIncreaseQuantityData.h"
+#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/SMallUI.h"
 #include "Common/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "HttpServer.h"
@@ -200,6 +206,33 @@ void registerImageSizes(int language) {
 
 // The texts of the HUD's labels, in tree order; those under a hidden part
 // (the main panel while the tutorial runs) are marked.
+// The mall on its top-up page, as the HUD's credits button opens it: the
+// catalogue, the top-up rows of the served products and the shop list the
+// game server answered.
+void printMall(engine::Stage& stage) {
+    SIncreaseQuantityUI::show(0);
+    auto* mall = dynamic_cast<SMallUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+    if (mall == nullptr) {
+        std::printf("mall: did not open\n");
+        return;
+    }
+    auto settle = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) {
+            stage.step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    settle([&] { return ApplicationHelper::getInstance()->isProductsRetrieved() && mall->getShopList().count > 0; });
+    // Products that came after the first listing: list the page again.
+    mall->setPageIndex(1);
+    mall->setPageIndex(0);
+    settle([&] { return !mall->isLoading(); });
+    std::printf("mall: catalogue built %d time(s), %d top-up rows, shop list of %d goods\n",
+                SIncreaseQuantityData::getSingleton()->getRebuildCount(), mall->getTopUpList()->count(),
+                static_cast<int>(mall->getShopList().count));
+    MainUICtrl::shareMainUICtrl()->hideDialog();
+}
+
 void printHudTexts(engine::Stage& stage) {
     // Layouts load at their first visible draw: a few frames first.
     for (int i = 0; i < 10; ++i) stage.step(1.0f / 60.0f);
@@ -298,7 +331,15 @@ int main(int argc, char** argv) {
         address + ":" + std::to_string(port) + "\"}]}";
     http.setFault("/appconf/0/server_config", vtest::HttpServer::answer(config));
     http.setFault("/api/event_notice.php", vtest::HttpServer::answer("[]"));
-    http.setFault("/api/get_game_card.php", vtest::HttpServer::answer("[]"));
+    // Two top-up products for the mall's first page.
+    http.setFault("/api/get_game_card.php",
+                  vtest::HttpServer::answer(
+                      "[{\"pc_id\":\"101\",\"pc_name\":\"Handful of credits\",\"pc_point\":\"100\","
+                      "\"pc_type\":\"1\",\"pc_flag\":\"2\",\"pcc_price_cfg\":\"USD:0.99|TWD:30\","
+                      "\"pcc_memo\":\"\",\"pc_free_point\":0},"
+                      "{\"pc_id\":\"102\",\"pc_name\":\"Chest of credits\",\"pc_point\":\"1200\","
+                      "\"pc_type\":\"1\",\"pc_flag\":\"3\",\"pcc_price_cfg\":\"USD:9.99|TWD:300\","
+                      "\"pcc_memo\":\"20% more\",\"pc_free_point\":240}]"));
     ApplicationInfo* info = ApplicationInfo::getInstance();
     for (int s = 0; s < ApplicationInfo::kServiceCount; ++s) {
         ApplicationInfo::ServiceAddress a;
@@ -360,6 +401,7 @@ int main(int argc, char** argv) {
             std::printf("loading finished in %lld ms: player %s, guid %llu\n", ms, hub->getRegetstName(),
                         static_cast<unsigned long long>(hub->getGuid()));
             printHudTexts(stage);
+            printMall(stage);
             const double netMs = static_cast<double>(NetCtrl::shareNetCtrl()->getConnectThreadCpuNs()) / 1e6;
             if (server.empty()) {
                 const double serverMs = static_cast<double>(script.cpuNs()) / 1e6;

@@ -136,6 +136,14 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
     }
 }
 
+std::vector<uint8_t> LoginScript::shopListRecord(int refreshSecs) {
+    std::vector<uint8_t> r = blank(1043, 39);
+    r[4] = static_cast<uint8_t>(kShopGoods);
+    put32(r, 5, refreshSecs);
+    for (int i = 0; i < kShopGoods; ++i) put32(r, 9 + 5 * static_cast<size_t>(i), 100 + i);
+    return r;
+}
+
 std::vector<uint8_t> LoginScript::mailListRecord() {
     // Three mails in one page: two from players, one system mail with goods;
     // then a report of each side.
@@ -333,6 +341,8 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(chatLineRecord());
     } else if (record.id == 1608) {
         server.sendBytes(mailListRecord());
+    } else if (record.id == 1042 || record.id == 1044) {
+        server.sendBytes(shopListRecord());
     } else if (record.id == 1611 && record.bytes.size() >= 12) {
         int64_t id = 0;
         std::memcpy(&id, record.bytes.data() + 4, 8);

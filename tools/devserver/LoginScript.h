@@ -5,8 +5,10 @@
 // request (1017) with the eight login-time records (a civic centre and a
 // technology centre of level 2 among the buildings) and one chat line, the
 // mail list (1608) with three mails (one a system mail with goods) and two
-// battle reports, and each mail body (1611, a report's fight result first), the research requests (1209 -> 1210 (300 s), 1217 -> 1218,
-// 1228 -> 1229) and the home base's storage, collect, create and cancel
+// battle reports, and each mail body (1611, a report's fight result first),
+// the shop list (1042 and its refresh 1044 -> 1043), the research requests
+// (1209 -> 1210 (300 s), 1217 -> 1218, 1228 -> 1229) and the home base's
+// storage, collect, create and cancel
 // requests (1236, 1242, 1232, 1200, 1205) with their answers. What arrived on
 // each is kept in order. Thread-safe like DevServer.
 #pragma once
@@ -66,6 +68,11 @@ public:
     static std::vector<uint8_t> mailListRecord();
     static std::vector<uint8_t> mailBodyRecord(int64_t mailId);
     static std::vector<uint8_t> fightResultRecord(int64_t reportId);
+    // The shop list (1043) sent for 1042 and, with the next refresh, for 1044:
+    // kShopGoods goods, ids from 100, refresh in `refreshSecs`.
+    static constexpr int kShopGoods = 4;
+    static constexpr int kShopRefreshSecs = 3600;
+    static std::vector<uint8_t> shopListRecord(int refreshSecs = kShopRefreshSecs);
     // The one world-channel chat line (1600) sent after the login-time records.
     static constexpr const char* kChatSender = "Pilot";
     static constexpr const char* kChatText = "Welcome to the sector";

@@ -16,6 +16,8 @@
 #include "UI/ShipRD/BlueprintUI.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
+#include "UI/Dialog/SFirstPunchUI.h"
+#include "UI/Dialog/SMallUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -133,6 +135,8 @@ DialogFactory::DialogFactory() {
     setCreator(FleetModifyPage::kDialogType, [] { return new FleetModifyPage(); });
     setCreator(SCorpsNoneUI::kDialogType, [] { return new SCorpsNoneUI(); });
     setCreator(SCorpsUI::kDialogType, [] { return new SCorpsUI(); });
+    setCreator(SMallUI::kDialogType, [] { return new SMallUI(); });
+    setCreator(SFirstPunchUI::kDialogType, [] { return new SFirstPunchUI(); });
 }
 
 DialogFactory::~DialogFactory() {
