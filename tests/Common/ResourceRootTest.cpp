@@ -247,6 +247,12 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SShipBlueUIItemText1", "d"}, {"BlueprintSourceItem_5", "sdd"}, {"BlueprintSourceItem_6", "s"},
         {"BlueprintSourceItem_8", "s"}, {"BlueprintSourceItem_9", "s"}, {"BlueprintSourceItem_12", "ss"},
         {"BlueprintSourceItem_13", "sd"}, {"BlueprintSourceItem_17", "s"},
+        // Resource stars.
+        {"SCorpsStarUI_Area", "d"}, {"SCorpsResourceInfoBox_0", "sd"}, {"SCorpsResourceInfoBox_1", "s"},
+        {"SCorpsResourceInfoBox_4", "f"}, {"SCorpsEnterResourcesUI_0", "d"}, {"SCorpsEnterResourcesUI_3", "d"},
+        {"SCorpsResourceFleetUI_3", "dd"}, {"SCorpsResourceFleetItem_0", "d"}, {"SCorpsResourceFleetItem_1", "d"},
+        {"SCorpsResourceCallHomePage_0", "s"}, {"SCorpsResourceDefendPage_0", "s"}, {"BattleTXT08", "d"},
+        {"FleetListItem1", "d"}, {"FleetListItem3", "d"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);

@@ -549,6 +549,56 @@ TEST_F(ResourceStarTest, EntryDialogInTheOpenPhaseRefusesTheFleetDialog) {
     EXPECT_EQ(current<SCorpsEnterResourcesUI>(), dialog);
 }
 
+TEST_F(ResourceStarTest, StarListAndStarRecordFromAGameServer) {
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    ASSERT_TRUE(session.connect(net));
+    session.server.setHandler([](devserver::DevServer& server, const devserver::Record& r) {
+        int32_t area = 0;
+        int64_t starId = 0;
+        if (r.id == 1952 && r.bytes.size() >= 8) {
+            std::memcpy(&area, r.bytes.data() + 4, 4);
+            const std::vector<uint8_t> list = starList(
+                area, 3, 3,
+                {star(area * 24 + 2, kAlliance, 1, 900), star(area * 24 + 9, 12, 0, 300), star(area * 24 + 20, -1, 0, 0)});
+            server.sendRecord(1953, std::vector<uint8_t>(list.begin() + 4, list.end()));
+        } else if (r.id == 1956 && r.bytes.size() >= 12) {
+            std::memcpy(&starId, r.bytes.data() + 4, 8);
+            RESSTAR_INFO found = star(static_cast<int>(starId - 500000), 12, 0, 300);
+            found.highlight = 1;
+            std::vector<uint8_t> payload(sizeof(found));
+            std::memcpy(payload.data(), &found, sizeof(found));
+            server.sendRecord(1957, payload);
+        }
+    });
+    hud->showDialog(kOther, false);
+    frame();
+    SCorpsStarUI::show(30, false);
+    SCorpsStarUI* map = current<SCorpsStarUI>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return map->getStar(3)->isVisible(); }));
+    frame();
+    EXPECT_TRUE(map->getStar(10)->isVisible());
+    EXPECT_TRUE(map->getStar(21)->isVisible());
+    EXPECT_FALSE(map->getStar(1)->isVisible());
+    EXPECT_TRUE(shown(map->getStar(3), "2/8"));
+    EXPECT_EQ(labelText(map, "2/1"), "Area 2");
+
+    // The open star's enter asks the server; its record sends the player to the star.
+    SCorpsStarUIItem* open = map->getStar(10);
+    ASSERT_TRUE(layouttouch::tapNode(open));
+    SCorpsResourceInfoBox* box = map->getInfoBox();
+    ASSERT_TRUE(box->isVisible());
+    frame();
+    ASSERT_TRUE(layouttouch::tapNode(box->getEnterButton()));
+    EXPECT_TRUE(session.waitFor(1956));
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return hud->getUIMode() == 5; }));
+    EXPECT_EQ(GalaxyMapCtrl::shareGalaxyMapCtrl()->viewGalaxyId, 500033);
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
+}
+
 namespace {
 
 MSG_RESP_GALAXYSHIP_TEMP fleetAt(int64_t id, uint8_t state) {
