@@ -881,3 +881,37 @@ TEST_F(ResourceFleetTest, SupplyButtonAndLoadRepliesByTank) {
     post(1329, loaded);
     EXPECT_EQ(r->He3(), 100);
 }
+
+TEST_F(ResourceFleetTest, RowShowsItsFleetDetailsWhenTheyArrive) {
+    SCorpsResourceFleetUI* dialog = openFleets(10);
+    ASSERT_NE(dialog, nullptr);
+    SCorpsResourceDefendPage* page = dialog->getDefendPage();
+    net->clearSendPool();
+    post(1358, jumpList(1, {31}));
+    frame();
+    frame();
+    SCorpsResourceFleetItem* r = row(page, 0);
+    auto asked = queued(1371);  // the row asks for its details once its layout is loaded
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(at<int64_t>(asked[0], 4), 4242);
+    EXPECT_EQ(at<int64_t>(asked[0], 12), 31);
+    EXPECT_FALSE(shown(r, "101/11"));
+
+    MSG_RESP_SHIPTEAMINFO info;
+    info.fleetId = 31;
+    std::memcpy(info.fleetName, "Iron Wing", 10);
+    info.value304 = -1;        // no commander
+    info.extra306[2] = 4;      // commander level, shown plus 1
+    info.extra306[3] = 2;      // card level, shown plus 1
+    post(1372, &info, sizeof(info));
+    EXPECT_EQ(labelText(r, "1"), "Iron Wing");
+    EXPECT_EQ(labelText(r, "101/5"), "Ships 8");
+    EXPECT_EQ(labelText(r, "101/7"), "Lv.5");
+    EXPECT_TRUE(shown(r, "101/11"));
+    EXPECT_EQ(labelText(r, "101/11/1"), "3");
+    EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(layouttouch::find(rootOf(r), "1"))->getColor(),
+              (engine::Color3B{195, 252, 255}));
+    ASSERT_TRUE(layouttouch::tapNode(r));
+    EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(layouttouch::find(rootOf(r), "1"))->getColor(),
+              (engine::Color3B{244, 190, 95}));
+}
