@@ -409,6 +409,27 @@ TEST_F(ResourceStarTest, InformationBoxActionsFollowPhaseAndOwner) {
     }
 }
 
+TEST_F(ResourceStarTest, FleetsOfAnOwnHeldStarOpenTheEntryAndFleetDialogs) {
+    SCorpsStarUI* map = openMap({});
+    ASSERT_NE(map, nullptr);
+    SCorpsResourceInfoBox* box = map->getInfoBox();
+    map->showInfo(star(37, kAlliance, 1, 600));
+    frame();
+    ASSERT_TRUE(layouttouch::tapNode(box->getFleetButton()));
+    SCorpsResourceFleetUI* fleets = current<SCorpsResourceFleetUI>();
+    ASSERT_NE(fleets, nullptr);
+    EXPECT_EQ(fleets->getStarId(), 500037);
+    EXPECT_EQ(fleets->getStarIndex(), 37);
+    EXPECT_EQ(hud->getUIMode(), 5);
+    EXPECT_FALSE(box->isVisible());
+    hud->changeBackDialog();  // the fleet dialog returns to the entry dialog over the map
+    SCorpsEnterResourcesUI* entry = current<SCorpsEnterResourcesUI>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(static_cast<int>(entry->getInfo().starIndex), 37);
+    hud->changeBackDialog();
+    EXPECT_EQ(current<SCorpsStarUI>(), map);
+}
+
 TEST_F(ResourceStarTest, StarReplyDecidesOnTheMapsRecord) {
     SCorpsStarUI* map = openMap({});
     ASSERT_NE(map, nullptr);
