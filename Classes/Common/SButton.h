@@ -60,6 +60,7 @@ public:
     bool IsGrayMode() const { return m_grayMode; }
     // Grey and inactive when false.
     void Enabled(bool on);
+    bool isEnabled() const { return m_enabled; }
     void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
     bool isTouchEnabled() const { return m_touchEnabled; }
     // Accepted only inside (0.1, 10).

@@ -143,16 +143,28 @@ struct MSG_RESP_CONSORTIASTAR {
 };
 static_assert(sizeof(MSG_RESP_CONSORTIASTAR) == 2014, "MSG_RESP_CONSORTIASTAR");
 
-// One field entry of the alliance field record.
+// One resource star of the player's alliance.
 struct MSG_RESP_CONSORTIAFIELD_TEMP {
-    uint8_t bytes[27];
+    int32_t fleetLimit;   // the most fleets the star holds
+    int32_t fleetCount;   // fleets stationed
+    int64_t starId;       // galaxy id
+    int32_t starIndex;    // area = index / 24, slot = index % 24
+    int32_t secondsLeft;  // in the current phase
+    uint8_t state;        // 1 holding phase, 0 open phase
+    int8_t level;         // from 0
+    uint8_t type;         // 0 to 2
 };
 static_assert(sizeof(MSG_RESP_CONSORTIAFIELD_TEMP) == 27, "MSG_RESP_CONSORTIAFIELD_TEMP");
+static_assert(offsetof(MSG_RESP_CONSORTIAFIELD_TEMP, state) == 24, "MSG_RESP_CONSORTIAFIELD_TEMP state");
 
 // The alliance fields (id 1581); kept whole.
 struct MSG_RESP_CONSORTIAFIELD {
+    static constexpr int kMaxFields = 10;
+
     MsgHead head;
-    uint8_t body[282];
+    int32_t count;  // the first `count` entries are valid
+    MSG_RESP_CONSORTIAFIELD_TEMP fields[kMaxFields];
+    uint8_t reserved[8];
 
     MSG_RESP_CONSORTIAFIELD() { initRequest(*this, 1581); }
 };
@@ -225,5 +237,45 @@ struct MSG_RESP_JOINCONSORTIA {
     MSG_RESP_JOINCONSORTIA() { initRequest(*this, 1567); }
 };
 static_assert(sizeof(MSG_RESP_JOINCONSORTIA) == 8, "MSG_RESP_JOINCONSORTIA");
+
+// One resource star of the star map.
+struct RESSTAR_INFO {
+    static constexpr int kNameSize = 32;
+
+    int32_t starIndex;  // -1 marks a placeholder; area = index / 24, slot = index % 24
+    int64_t starId;     // galaxy id
+    uint8_t starType;   // 0 to 2
+    uint8_t starLevel;  // from 0
+    uint8_t state;      // 1 holding phase, 0 open phase
+    int32_t secondsLeft;
+    int32_t fleetLimit;
+    int32_t fleetCount;
+    int64_t ownerId;  // owning alliance, -1 for none
+    char ownerName[kNameSize];
+    uint8_t ownerNumber;
+    uint8_t ownerFlag;  // picture "corp_%d.png"
+    uint8_t highlight;  // 1 highlights the star
+};
+static_assert(sizeof(RESSTAR_INFO) == 70, "RESSTAR_INFO");
+static_assert(offsetof(RESSTAR_INFO, ownerName) == 35, "RESSTAR_INFO ownerName");
+
+// The stars of one area (id 1953, answer to 1952); `count` records follow.
+struct MSG_RESP_RES_STAR_LIST {
+    static constexpr int kStarsPerArea = 24;
+    static constexpr int kHeadSize = 16;
+
+    MsgHead head;
+    int32_t area;
+    int32_t areaCount;
+    int32_t count;
+};
+static_assert(sizeof(MSG_RESP_RES_STAR_LIST) == 16, "MSG_RESP_RES_STAR_LIST");
+
+// One star (id 1957, answer to 1956); star index -1: no such star.
+struct MSG_RESP_RES_STAR_INFO {
+    MsgHead head;
+    RESSTAR_INFO info;
+};
+static_assert(sizeof(MSG_RESP_RES_STAR_INFO) == 74, "MSG_RESP_RES_STAR_INFO");
 
 #pragma pack(pop)

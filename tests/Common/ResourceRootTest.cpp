@@ -255,6 +255,12 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"ApronPanel_0", "d"}, {"ApronButton_1", "d"},
         // The mall.
         {"SMallUI_1", "s"}, {"SMallUINew_6", "d"}, {"SMallUIShieldItem1", "d"}, {"SMallUIShieldItem_3", "s"},
+        // Resource stars.
+        {"SCorpsStarUI_Area", "d"}, {"SCorpsResourceInfoBox_0", "sd"}, {"SCorpsResourceInfoBox_1", "s"},
+        {"SCorpsResourceInfoBox_4", "f"}, {"SCorpsEnterResourcesUI_0", "d"}, {"SCorpsEnterResourcesUI_3", "d"},
+        {"SCorpsResourceFleetUI_3", "dd"}, {"SCorpsResourceFleetItem_0", "d"}, {"SCorpsResourceFleetItem_1", "d"},
+        {"SCorpsResourceCallHomePage_0", "s"}, {"SCorpsResourceDefendPage_0", "s"}, {"BattleTXT08", "d"},
+        {"FleetListItem1", "d"}, {"FleetListItem3", "d"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);

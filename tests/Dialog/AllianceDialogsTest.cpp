@@ -117,13 +117,14 @@ TEST_F(AllianceDialogsTest, EveryElementNameBuildsItsClassAndLoadsItsOwnLayout) 
     }
     auto* star = dynamic_cast<SCorpsStarUIItem*>(root->getChildByTag(12));
     ASSERT_NE(star, nullptr);
-    EXPECT_EQ(star->getItemName(), "Ceres");
-    EXPECT_EQ(star->getType(), 2);
+    EXPECT_EQ(star->getOwnerName(), "Ceres");
+    EXPECT_EQ(star->getInfo().starType, 2);
+    EXPECT_EQ(star->getInfo().starIndex, -1);  // a placeholder draws nothing
     EXPECT_EQ(star->getPriority(), -91);
     auto* plain = dynamic_cast<SCorpsStarUIItem*>(root->getChildByTag(23));
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->getItemName(), "Test");
-    EXPECT_EQ(plain->getType(), -1);
+    EXPECT_EQ(plain->getOwnerName(), "Test");
+    EXPECT_EQ(plain->getInfo().starType, 255);  // the low byte of -1
     root->removeFromParentAndCleanup(true);
 }
 
@@ -180,7 +181,7 @@ TEST_F(AllianceDialogsTest, NoAllianceDialogMovesOnlyTheHighlight) {
 }
 
 TEST_F(AllianceDialogsTest, TheOtherAllianceTypesBuildNothingYet) {
-    for (int type = 52; type <= 59; ++type) {
+    for (int type = 52; type <= 56; ++type) {
         engine::Log::clear();
         EXPECT_EQ(DialogFactory::shareFactory()->getDialog(type, false), nullptr) << type;
         EXPECT_TRUE(

@@ -1,6 +1,9 @@
 #include "UI/Dialog/DialogFactory.h"
 
+#include "UI/Dialog/SCorpsEnterResourcesUI.h"
 #include "UI/Dialog/SCorpsNoneUI.h"
+#include "UI/Dialog/SCorpsResourceFleetUI.h"
+#include "UI/Dialog/SCorpsStarUI.h"
 #include "UI/Dialog/SCorpsUI.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
@@ -137,6 +140,9 @@ DialogFactory::DialogFactory() {
     setCreator(SCorpsUI::kDialogType, [] { return new SCorpsUI(); });
     setCreator(SMallUI::kDialogType, [] { return new SMallUI(); });
     setCreator(SFirstPunchUI::kDialogType, [] { return new SFirstPunchUI(); });
+    setCreator(SCorpsStarUI::kDialogType, [] { return new SCorpsStarUI(); });
+    setCreator(SCorpsEnterResourcesUI::kDialogType, [] { return new SCorpsEnterResourcesUI(); });
+    setCreator(SCorpsResourceFleetUI::kDialogType, [] { return new SCorpsResourceFleetUI(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -1,12 +1,29 @@
 #include "UI/Dialog/SCorpsResourceRuleBox.h"
 
 #include "Common/LayoutManager.h"
+#include "Common/PopupLayer.h"
 #include "engine/Notifier.h"
 
 SCorpsResourceRuleBox::SCorpsResourceRuleBox(int priority) : SFileNode(kLayout, priority) {}
 
 SCorpsResourceRuleBox::~SCorpsResourceRuleBox() {
     engine::Notifier::get().removeAllObservers(this);
+}
+
+bool SCorpsResourceRuleBox::initLayout() {
+    if (!SFileNode::initLayout()) return false;
+    PopupLayer* layer = nullptr;
+    if (FindControl(&layer, "1"))
+        layer->setTouchOutFunc(this, ENGINE_CALLND(SCorpsResourceRuleBox::onButtonClick));
+    return true;
+}
+
+void SCorpsResourceRuleBox::show() {
+    setVisible(true);
+}
+
+void SCorpsResourceRuleBox::onButtonClick(engine::Node*, void*) {
+    setVisible(false);
 }
 
 engine::Node* SCorpsResourceRuleBoxFactory::createControl(int priority, AttributeMap&) {

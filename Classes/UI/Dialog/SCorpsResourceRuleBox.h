@@ -1,6 +1,7 @@
-// The resource-star rules box of the star map: the layout element
-// "SCorpsResourceRuleBox", its look "SCorpsResourceRuleBox.xml" loaded on its first visible draw at the
-// element's priority - 1. So far it shows its layout only. Main thread only.
+// The rules box of the resource stars: the layout element
+// "SCorpsResourceRuleBox", its look "SCorpsResourceRuleBox.xml" loaded at the
+// element's priority - 1; its pop-up layer "1" hides the box on the first
+// touch that begins outside it. Main thread only.
 #pragma once
 
 #include "Common/SFileNode.h"
@@ -11,6 +12,10 @@ public:
 
     explicit SCorpsResourceRuleBox(int priority);
     ~SCorpsResourceRuleBox() override;
+
+    bool initLayout() override;
+    void show();
+    void onButtonClick(engine::Node* sender, void* data);
 };
 
 class SCorpsResourceRuleBoxFactory : public CustomControlFactory {
