@@ -178,7 +178,7 @@ TEST_F(AllianceCreateJoinTest, TooFewCreditsAsksToOpenTheMallAndAFilteredProclam
     EXPECT_TRUE(box->isVisible());
     ASSERT_TRUE(layouttouch::tapNode(box->getLeftButton()));
     frames(40);
-    EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0) << ::testing::PrintToString(engine::Log::texts());
+    EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
     EXPECT_TRUE(got(1554).empty());
 
     hud->closeDialog();

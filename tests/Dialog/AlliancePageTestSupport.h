@@ -66,6 +66,7 @@ protected:
         CKeyWords::releaseInstance();
         RegisterCustomControl();
         rootframes::addAtlasFrames();
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());  // the message box's parent
         hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
         net = NetCtrl::shareNetCtrl();
         scene->addChild(net);
