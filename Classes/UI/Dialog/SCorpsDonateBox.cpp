@@ -19,6 +19,7 @@
 #include "UI/Widget/TextInput.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
+#include "engine/Stage.h"
 
 namespace {
 void toast(const std::string& text) {
@@ -58,8 +59,10 @@ bool SCorpsDonateBox::initLayout() {
         m_amount->setAcceptTextMask(CursorTextField::kInputMaskNumber);
         m_amount->setTextChangeFunc(this, ENGINE_CALLND(SCorpsDonateBox::onNumEditChanged));
     }
-    if (SPopupDialog* frame = dynamic_cast<SPopupDialog*>(GetContent()))
+    if (SPopupDialog* frame = dynamic_cast<SPopupDialog*>(GetContent())) {
         frame->setDestroyFun(this, ENGINE_CALLND(SCorpsDonateBox::onFrameClosed));
+        frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
+    }
     if (m_donate) m_donate->setTapFunc(this, ENGINE_CALLND(SCorpsDonateBox::onDonationsClick));
     CacheLabelFormat(m_maxLabel);
     CacheLabelFormat(m_amountLabel);
@@ -110,9 +113,10 @@ void SCorpsDonateBox::setInfo(int kind) {
     if (m_unitMark) m_unitMark->setVisible(kind != 0);
     m_maximum = maximumOf(kind);
     if (m_slider) {
+        // The minimum goes first when nothing is left: the slider keeps its maximum above its minimum.
+        if (m_maximum == 0) m_slider->setMinValue(0);
         m_slider->setMaxValue(m_maximum);
         if (m_maximum == 0) {
-            m_slider->setMinValue(0);
             m_slider->setValue(0, false);
         } else {
             m_slider->setMinValue(1);

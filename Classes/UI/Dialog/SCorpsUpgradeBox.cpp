@@ -15,6 +15,7 @@
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Widget/TextInput.h"
 #include "engine/Notifier.h"
+#include "engine/Stage.h"
 
 namespace {
 int intOf(const PropertyMap& row, const char* name) {
@@ -38,8 +39,10 @@ bool SCorpsUpgradeBox::initLayout() {
         engine::Log::print("SCorpsUpgradeBox::initLayout() %s did not load", getXmlFilePath().c_str());
         return false;
     }
-    if (SPopupDialog* frame = dynamic_cast<SPopupDialog*>(GetContent()))
+    if (SPopupDialog* frame = dynamic_cast<SPopupDialog*>(GetContent())) {
         frame->setDestroyFun(this, ENGINE_CALLND(SCorpsUpgradeBox::onFrameClosed));
+        frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
+    }
     FindControl(&m_title, "1/2/10");
     if (FindControl(&m_capacity, "7/1")) CacheLabelFormat(m_capacity);
     if (FindControl(&m_upkeep, "7/2")) CacheLabelFormat(m_upkeep);
