@@ -17,6 +17,7 @@
 #include "DevServer.h"
 #include "DialogTestSupport.h"
 #include "NetCenter/NetCtrl.h"
+#include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SWaitBox.h"
@@ -68,6 +69,9 @@ protected:
         rootframes::addAtlasFrames();
         scene->addChild(MainViewCtrl::shareMainViewCtrl());  // the message box's parent
         hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+        savedResources = *hub->getPlayerResourceInfo();
+        savedRole = *hub->getPlayerRoleInfo();
+        savedAlliance = *hub->GetConsortiaInfoCtrl()->GetConsortiaMyself();
         net = NetCtrl::shareNetCtrl();
         scene->addChild(net);
         ASSERT_TRUE(session.connect(net));
@@ -82,6 +86,10 @@ protected:
         Alert::releaseInstance();
         SCommonMsgBox::releaseSingleton();
         CKeyWords::releaseInstance();
+        SIncreaseQuantityUI::resetForTest();
+        *hub->getPlayerResourceInfo() = savedResources;  // what the next test finds
+        *hub->getPlayerRoleInfo() = savedRole;
+        *hub->GetConsortiaInfoCtrl()->GetConsortiaMyself() = savedAlliance;
         session.disconnect();
         net->removeFromParentAndCleanup(true);
         NetCtrl::releaseNetCtrl();
@@ -131,6 +139,9 @@ protected:
     }
 
     PlayerInfoCtrl* hub = nullptr;
+    MSG_RESP_PLAYERRESOURCE savedResources;
+    MSG_ROLE_INFO savedRole;
+    MSG_RESP_CONSORTIAMYSELF savedAlliance;
     NetCtrl* net = nullptr;
     testsupport::GameServerSession session;
     devserver::DevServer& server = session.server;

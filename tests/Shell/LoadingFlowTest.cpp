@@ -15,6 +15,7 @@
 #include "UI/Main/MaintenanceUI.h"
 #include "UI/Main/SplashScreen.h"
 #include "engine/LabelTTF.h"
+#include "support/RootFrames.h"
 
 using shelltest::ShellTest;
 
@@ -231,6 +232,7 @@ TEST_F(LoadingFlowTest, PlayerInNoAllianceFindsTheRecommendedAlliancesOnTheJoinT
     engine::Files::get().addSearchPath(engine::Files::get().writablePath());
     ASSERT_TRUE(stepUntil([&] { return posts->count(2659) > 0; }, 30.0));
     EXPECT_EQ(static_cast<int64_t>(PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerRoleInfo()->consortiaId), -1);
+    rootframes::addAtlasFrames();  // the pictures the loading read as textures only
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     hud->showDialog(SCorpsNoneUI::kDialogType, true);
     for (int i = 0; i < 40; ++i) engine::Stage::get().step(1.0 / 60.0);

@@ -18,6 +18,11 @@ public:
     static void showResourceMall(int kind);
     // The kind the last showResourceMall asked for; -1 before any.
     static int getRequestedResourceKind() { return s_resourceKind; }
+    // Tests: forgets both requests.
+    static void resetForTest() {
+        s_page = -1;
+        s_resourceKind = -1;
+    }
 
 private:
     static int s_page;
