@@ -91,10 +91,10 @@ TEST_F(AllianceBoxesTest, DonationMaximaComeFromTheResourcesInTheKindsUnits) {
         int maximum, value;
     };
     const Case cases[] = {
-        {2, 0, 0, 30000, 0, 3, 3},        {2, 0, 0, 95000, 0, 9, 9},
-        {2, 0, 0, 9999, 0, 0, 0},         {1, 0, 250000000, 0, 0, 10000, 10},
-        {0, 5, 0, 0, 0, 5, 5},            {0, 40000, 0, 0, 0, 10000, 10},
-        {3, 0, 0, 0, 1200000, 120, 10},   {3, 0, 0, 0, -20000, 10000, 10},  // a negative amount read unsigned
+        {2, 0, 0, 30000, 0, 3, 3},          {2, 0, 0, 95000, 0, 9, 9},       {2, 0, 0, 9999, 0, 0, 0},
+        {1, 0, 250000000, 0, 0, 10000, 10}, {0, 5, 0, 0, 0, 5, 5},           {0, 40000, 0, 0, 0, 10000, 10},
+        {3, 0, 0, 0, 1200000, 120, 10},     {3, 0, 0, 0, -20000, 10000, 10},  // a negative amount read
+                                                                              // unsigned
     };
     openDonate();
     EXPECT_TRUE(boxplacement::expectPlaced(donate->GetContent(), "donation box"));

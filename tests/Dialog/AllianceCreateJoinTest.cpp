@@ -208,7 +208,7 @@ TEST_F(AllianceCreateJoinTest, JoinTypeAndThresholdWrapAroundAndResetOnTheNextSh
         int joinType;
         int limit;
     };
-    const Step steps[] = {{"1/2/2", 0, 0}, {"1/2/1", 2, 0}, {"1/2/1", 1, 0},
+    const Step steps[] = {{"1/2/2", 0, 0},    {"1/2/1", 2, 0}, {"1/2/1", 1, 0},
                           {"1/2/3", 1, 2000}, {"1/2/4", 1, 0}, {"1/2/4", 1, 100}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.button);
@@ -277,7 +277,8 @@ TEST_F(AllianceCreateJoinTest, JoinListFromTheServerSelectsTheFirstAllianceAndAs
     ASSERT_TRUE(layouttouch::tapNode(second));
     ASSERT_TRUE(waitFor(1552, 2));
     EXPECT_EQ(getLE(got(1552).back().bytes, 4, 8), devserver::LoginScript::kFirstAlliance + 1);
-    EXPECT_EQ(static_cast<int64_t>(page->getSelected().consortiaId), devserver::LoginScript::kFirstAlliance + 1);
+    EXPECT_EQ(static_cast<int64_t>(page->getSelected().consortiaId),
+              devserver::LoginScript::kFirstAlliance + 1);
     EXPECT_EQ(label(page, "2/1/1"), "Lyra Guard");
 }
 

@@ -31,7 +31,8 @@ namespace alliancetest {
 
 inline void put(std::vector<uint8_t>& b, size_t at, int64_t v, int bytes) {
     if (b.size() < at + bytes) b.resize(at + bytes, 0);
-    for (int i = 0; i < bytes; ++i) b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i)
+        b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
 }
 inline int64_t getLE(const std::vector<uint8_t>& b, size_t at, int bytes) {
     uint64_t v = 0;

@@ -254,7 +254,8 @@ struct Alliance {
     int level;
     int members;
 };
-const Alliance kAlliances[] = {{"Orion Pact", 2, 3, 2, 18}, {"Lyra Guard", 1, 7, 3, 25}, {"Vega Closed", 0, 11, 1, 9}};
+const Alliance kAlliances[] = {
+    {"Orion Pact", 2, 3, 2, 18}, {"Lyra Guard", 1, 7, 3, 25}, {"Vega Closed", 0, 11, 1, 9}};
 }  // namespace
 
 std::vector<uint8_t> LoginScript::recommendationRecord() {
@@ -267,8 +268,8 @@ std::vector<uint8_t> LoginScript::recommendationRecord() {
         const size_t at = 8 + static_cast<size_t>(i) * kEntry;
         putText(r, at, 31, a.name);
         put64(r, at + 32, static_cast<uint64_t>(kFirstAlliance + i));
-        put32(r, at + 40, i);                 // rank
-        put32(r, at + 44, 9000 - 1000 * i);  // ranking value
+        put32(r, at + 40, i);                             // rank
+        put32(r, at + 44, 9000 - 1000 * i);               // ranking value
         r[at + 128] = static_cast<uint8_t>(a.level * 2);  // efficiency total
         r[at + 130] = static_cast<uint8_t>(a.flag);
         r[at + 131] = static_cast<uint8_t>(a.level);

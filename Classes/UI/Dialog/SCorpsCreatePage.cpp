@@ -59,7 +59,8 @@ bool SCorpsCreatePage::initLayout() {
         if (arrow) arrow->setTapFunc(this, ENGINE_CALLND(SCorpsCreatePage::onButtonClick));
     if (m_create) m_create->setTapFunc(this, ENGINE_CALLND(SCorpsCreatePage::onButtonClick));
     if (!m_name || !m_proclaim || !m_flags || !m_create)
-        engine::Log::print("SCorpsCreatePage::initLayout() a control of %s is missing", getXmlFilePath().c_str());
+        engine::Log::print("SCorpsCreatePage::initLayout() a control of %s is missing",
+                           getXmlFilePath().c_str());
     if (m_flags) {
         m_flags->setCallback(this, ENGINE_CALLND(SCorpsCreatePage::onIconChange));
         const engine::Size2 listSize(static_cast<float>(m_flags->getWidth()),
@@ -135,8 +136,9 @@ void SCorpsCreatePage::createAlliance() {
     }
     if (PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo()->credits < kCreditsNeeded) {
         SCommonMsgBox::getSingleton()->showMsgBox(
-            0, CCLocalizedString("SCommonMsgBox_0", "SCommonMsgBox_0"), CCLocalizedString("WaringText2", "WaringText2"),
-            this, ENGINE_CALLND(SCorpsCreatePage::onMallMsgBoxAccept), 0, engine::Color3B{255, 255, 255},
+            0, CCLocalizedString("SCommonMsgBox_0", "SCommonMsgBox_0"),
+            CCLocalizedString("WaringText2", "WaringText2"), this,
+            ENGINE_CALLND(SCorpsCreatePage::onMallMsgBoxAccept), 0, engine::Color3B{255, 255, 255},
             CCLocalizedString("SCommonMsgBox_5", "SCommonMsgBox_5"), nullptr, false);
         return;
     }
@@ -148,9 +150,8 @@ void SCorpsCreatePage::createAlliance() {
             return;
         }
     const int flag = m_flags ? m_flags->getSelectedID() : -1;
-    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_CREATECONSORTIA(name.c_str(), proclaim.c_str(),
-                                                             static_cast<unsigned char>(flag), m_joinType,
-                                                             m_joinLimit);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_CREATECONSORTIA(
+        name.c_str(), proclaim.c_str(), static_cast<unsigned char>(flag), m_joinType, m_joinLimit);
 }
 
 void SCorpsCreatePage::onIconChange(engine::Node*, void*) {

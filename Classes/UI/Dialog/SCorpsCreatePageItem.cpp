@@ -27,6 +27,7 @@ bool SCorpsCreatePageItem::initLayout() {
 
 void SCorpsCreatePageItem::updateData() {
     if (!m_flag) return;
-    if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat("corp_%d.png", getTag())))
+    if (engine::SpriteFrame* frame =
+            ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat("corp_%d.png", getTag())))
         m_flag->setDisplayFrame(frame);
 }

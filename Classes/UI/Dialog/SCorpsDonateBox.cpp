@@ -69,7 +69,8 @@ bool SCorpsDonateBox::initLayout() {
     if (m_slider) m_slider->setDragSliderCallback(this, ENGINE_CALLND(SCorpsDonateBox::onNumSliderDrag));
     if (m_kinds) m_kinds->setCallback(this, ENGINE_CALLND(SCorpsDonateBox::onTypeChanged));
     if (!m_kinds || !m_slider || !m_amount || !m_donate)
-        engine::Log::print("SCorpsDonateBox::initLayout() a control of %s is missing", getXmlFilePath().c_str());
+        engine::Log::print("SCorpsDonateBox::initLayout() a control of %s is missing",
+                           getXmlFilePath().c_str());
     engine::Notifier& center = engine::Notifier::get();
     center.addObserver(this, ENGINE_NOTIFY(SCorpsDonateBox::onNetMsg), "1563");
     center.addObserver(this, ENGINE_NOTIFY(SCorpsDonateBox::onNetMsg), "2601");
@@ -124,7 +125,8 @@ void SCorpsDonateBox::setInfo(int kind) {
         }
     }
     if (m_donate) m_donate->Enabled(m_maximum > 0);
-    if (m_amount && m_slider) m_amount->setString(ZurEvadi::stringWithFormat("%d", m_slider->getMinValue()).c_str());
+    if (m_amount && m_slider)
+        m_amount->setString(ZurEvadi::stringWithFormat("%d", m_slider->getMinValue()).c_str());
     UpdateBuyLayerInfo();
 }
 
@@ -198,11 +200,13 @@ void SCorpsDonateBox::onNetMsg(engine::Object* object) {
     }
     int32_t value = 0;
     std::memcpy(&value, msg->getMsgData() + kAnswerValueOffset, sizeof(value));
-    const ZurEvadi::FormatArg args[] = {ZurEvadi::makeFormatArg(static_cast<int>(value)), ZurEvadi::FormatArg()};
+    const ZurEvadi::FormatArg args[] = {ZurEvadi::makeFormatArg(static_cast<int>(value)),
+                                        ZurEvadi::FormatArg()};
     bool formatted = false;
-    const std::string text =
-        ZurEvadi::formatChecked(CCLocalizedString("SCorpsDonateBox1", "SCorpsDonateBox1"), args, 1, &formatted);
-    if (!formatted) engine::Log::print("SCorpsDonateBox::onNetMsg() \"SCorpsDonateBox1\" does not take one integer");
+    const std::string text = ZurEvadi::formatChecked(
+        CCLocalizedString("SCorpsDonateBox1", "SCorpsDonateBox1"), args, 1, &formatted);
+    if (!formatted)
+        engine::Log::print("SCorpsDonateBox::onNetMsg() \"SCorpsDonateBox1\" does not take one integer");
     toast(text);
 }
 

@@ -27,7 +27,8 @@ bool SCorpsJoinBox::initLayout() {
     for (CMScale9Button* button : {m_cancel, m_send})
         if (button) button->setTapFunc(this, ENGINE_CALLND(SCorpsJoinBox::onButtonClick));
     if (!m_nameLabel || !m_message || !m_cancel || !m_send)
-        engine::Log::print("SCorpsJoinBox::initLayout() a control of %s is missing", getXmlFilePath().c_str());
+        engine::Log::print("SCorpsJoinBox::initLayout() a control of %s is missing",
+                           getXmlFilePath().c_str());
     return true;
 }
 
@@ -42,7 +43,8 @@ void SCorpsJoinBox::show(int64_t consortiaId, const char* name, int badge) {
 void SCorpsJoinBox::updateData() {
     if (m_consortiaId == -1) return;
     if (m_flag)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat("corp_%d.png", m_badge)))
+        if (engine::SpriteFrame* frame =
+                ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat("corp_%d.png", m_badge)))
             m_flag->setDisplayFrame(frame);
     if (m_nameLabel) m_nameLabel->setString(m_name);
 }
@@ -50,7 +52,8 @@ void SCorpsJoinBox::updateData() {
 void SCorpsJoinBox::onButtonClick(engine::Node* sender, void*) {
     if (!sender || (sender != m_send && sender != m_cancel)) return;
     if (sender == m_send) {
-        const std::string text = ZurEvadi::cutUtf8(m_message ? m_message->getString() : std::string(), kMessageMaxBytes);
+        const std::string text =
+            ZurEvadi::cutUtf8(m_message ? m_message->getString() : std::string(), kMessageMaxBytes);
         NetCtrl::shareNetCtrl()->get_MSG_REQUEST_JOINCONSORTIA(m_consortiaId, text.c_str());
         SWaitBox::show(1567, kWaitSeconds);
     }

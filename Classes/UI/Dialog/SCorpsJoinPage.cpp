@@ -71,7 +71,8 @@ bool SCorpsJoinPage::initLayout() {
     if (m_list) m_list->setCallback(this, ENGINE_CALLND(SCorpsJoinPage::onTypeChange));
     if (m_join) m_join->setTapFunc(this, ENGINE_CALLND(SCorpsJoinPage::onButtonClick));
     if (!m_list || !m_details || !m_joinPanel || !m_join || !m_joinBox)
-        engine::Log::print("SCorpsJoinPage::initLayout() a control of %s is missing", getXmlFilePath().c_str());
+        engine::Log::print("SCorpsJoinPage::initLayout() a control of %s is missing",
+                           getXmlFilePath().c_str());
 
     // One template row gives every row its size.
     if (SCorpsJoinPageItem* sample = SCorpsJoinPageItem::create()) {
@@ -107,7 +108,8 @@ void SCorpsJoinPage::fillList(const char* data, int length) {
     if (declared != count)
         engine::Log::print("SCorpsJoinPage::fillList() 1661 of %d bytes names %d alliances, %d read", length,
                            declared, count);
-    const engine::Size2 listSize(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
+    const engine::Size2 listSize(static_cast<float>(m_list->getWidth()),
+                                 static_cast<float>(m_list->getHeight()));
     SCorpsJoinPageItem* first = nullptr;
     for (int i = 0; i < count; ++i) {
         SCorpsJoinPageItem* row = SCorpsJoinPageItem::create();
@@ -158,8 +160,8 @@ void SCorpsJoinPage::onButtonClick(engine::Node* sender, void*) {
         NetCtrl::shareNetCtrl()->get_MSG_REQUEST_JOINCONSORTIA(m_selected.consortiaId, "");
         SWaitBox::show(1567, kWaitSeconds);
     } else if (m_selected.joinType == 1 && m_joinBox) {
-        m_joinBox->show(m_selected.consortiaId, utf8FieldText(m_selected.name, sizeof(m_selected.name)).c_str(),
-                        m_selected.badge);
+        m_joinBox->show(m_selected.consortiaId,
+                        utf8FieldText(m_selected.name, sizeof(m_selected.name)).c_str(), m_selected.badge);
     }
 }
 
@@ -200,8 +202,9 @@ void SCorpsJoinPage::onNetMsg(engine::Object* object) {
                 break;
             }
             if (m_proclaim)
-                m_proclaim->setString(utf8FieldText(
-                    data + kProclaimOffset, static_cast<size_t>(std::min(kProclaimSize, length - kProclaimOffset))));
+                m_proclaim->setString(
+                    utf8FieldText(data + kProclaimOffset,
+                                  static_cast<size_t>(std::min(kProclaimSize, length - kProclaimOffset))));
             break;
         case 1567:
             if (length < 8) {

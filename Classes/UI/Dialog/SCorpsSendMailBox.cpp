@@ -30,19 +30,22 @@ bool SCorpsSendMailBox::initLayout() {
     for (CMScale9Button* button : {m_cancel, m_send})
         if (button) button->setTapFunc(this, ENGINE_CALLND(SCorpsSendMailBox::onButtonClick));
     if (!m_text || !m_cancel || !m_send || !m_sent)
-        engine::Log::print("SCorpsSendMailBox::initLayout() a control of %s is missing", getXmlFilePath().c_str());
+        engine::Log::print("SCorpsSendMailBox::initLayout() a control of %s is missing",
+                           getXmlFilePath().c_str());
     return true;
 }
 
 void SCorpsSendMailBox::updateData() {
-    const int left = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself()->mailsLeft;
+    const int left =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself()->mailsLeft;
     if (m_sent) m_sent->setString(ZurEvadi::stringWithFormat("%d", kMailsPerDay - left));
 }
 
 void SCorpsSendMailBox::onButtonClick(engine::Node* sender, void*) {
     if (!sender || (sender != m_send && sender != m_cancel)) return;
     if (sender == m_send) {
-        const std::string text = ZurEvadi::cutUtf8(m_text ? m_text->getString() : std::string(), kTextMaxBytes);
+        const std::string text =
+            ZurEvadi::cutUtf8(m_text ? m_text->getString() : std::string(), kTextMaxBytes);
         NetCtrl::shareNetCtrl()->get_MSG_REQUEST_SEND_CONSORTIA_MAIL(text.c_str());
     }
     setVisible(false);

@@ -48,9 +48,11 @@ bool SCorpsUpgradeBox::initLayout() {
     if (FindControl(&m_upkeep, "7/2")) CacheLabelFormat(m_upkeep);
     FindControl(&m_cost, "7/3/1");
     FindControl(&m_time, "7/4");
-    if (FindControl(&m_upgrade, "7/5")) m_upgrade->setTapFunc(this, ENGINE_CALLND(SCorpsUpgradeBox::onButtonClick));
+    if (FindControl(&m_upgrade, "7/5"))
+        m_upgrade->setTapFunc(this, ENGINE_CALLND(SCorpsUpgradeBox::onButtonClick));
     if (!m_capacity || !m_upkeep || !m_cost || !m_upgrade)
-        engine::Log::print("SCorpsUpgradeBox::initLayout() a control of %s is missing", getXmlFilePath().c_str());
+        engine::Log::print("SCorpsUpgradeBox::initLayout() a control of %s is missing",
+                           getXmlFilePath().c_str());
     return true;
 }
 
@@ -64,11 +66,13 @@ void SCorpsUpgradeBox::fill() {
         PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself();
     const int next = static_cast<int>(myself->level) + 1;
     if (m_title)
-        m_title->setString(ZurEvadi::stringWithFormat(CCLocalizedString("SCorpsUpgradeBox1", "SCorpsUpgradeBox1"), next));
-    const PropertyMap& row = SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Corps, next);
+        m_title->setString(
+            ZurEvadi::stringWithFormat(CCLocalizedString("SCorpsUpgradeBox1", "SCorpsUpgradeBox1"), next));
+    const PropertyMap& row =
+        SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Corps, next);
     const int efficiency = intOf(row, "Efficiency");
-    UpdateLabelFormat(m_capacity, intOf(row, "Number"), intOf(row, "Grid"), efficiency, efficiency, efficiency,
-                      efficiency, efficiency);
+    UpdateLabelFormat(m_capacity, intOf(row, "Number"), intOf(row, "Grid"), efficiency, efficiency,
+                      efficiency, efficiency, efficiency);
     UpdateLabelFormat(m_upkeep, intOf(row, "Maintenance"));
     const bool affordable = myself->wealth >= intOf(row, "wealth");
     if (m_cost) {
@@ -84,7 +88,8 @@ void SCorpsUpgradeBox::onButtonClick(engine::Node* sender, void*) {
         if (m_upgrade->getEnabled())
             NetCtrl::shareNetCtrl()->get_MSG_REQUEST_CONSORTIAUPGRADE();
         else
-            Alert::getInstance()->show(CCLocalizedString("SCorpsUpgradeBox2", "SCorpsUpgradeBox2"), kToastSeconds);
+            Alert::getInstance()->show(CCLocalizedString("SCorpsUpgradeBox2", "SCorpsUpgradeBox2"),
+                                       kToastSeconds);
     }
     onLayerClose();
 }
