@@ -80,19 +80,21 @@ struct MSG_RESP_CONSORTIARANK_TEMP {
     char name[32];
     int64_t consortiaId;
     int32_t rank;  // from 0
-    int32_t figure44;
-    uint8_t carried48[82];
+    int32_t figure44;  // the ranking value
+    uint8_t carried48[80];
+    int16_t productionBonus;  // 128, the efficiency total
     uint8_t badge;
     uint8_t level;
-    uint8_t carried132;
+    uint8_t starsHeld;
     uint8_t memberCount;
     uint8_t memberCapacity;
     uint8_t carried135;
     uint8_t joinType;
-    uint8_t carried137[4];
+    int32_t joinLimit;  // 137
 };
 static_assert(sizeof(MSG_RESP_CONSORTIARANK_TEMP) == 141, "MSG_RESP_CONSORTIARANK_TEMP");
 static_assert(offsetof(MSG_RESP_CONSORTIARANK_TEMP, badge) == 130, "MSG_RESP_CONSORTIARANK_TEMP badge");
+static_assert(offsetof(MSG_RESP_CONSORTIARANK_TEMP, joinLimit) == 137, "MSG_RESP_CONSORTIARANK_TEMP joinLimit");
 
 // One join request.
 struct MSG_RESP_CONSORTIAAUTHUSER_TEMP {

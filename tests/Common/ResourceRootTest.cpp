@@ -222,6 +222,7 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"RegisterTips_11", "s"}, {"SBattleUIInstanceInfoBox_1", "d"}, {"SBattleUIInstanceInfoBox_2", "d"},
         {"SBuyBuildQueueBox_2", "d"}, {"SBuyResourceBox_1", "d"}, {"ScienceInfo_13", "d"}, {"ScienceInfo_15", "d"},
         {"ScienceInfo_16", "d"}, {"ScienceInfo_17", "s"}, {"SCorpsStarUIItem0", "dd"},
+        {"SCorpsDonateBox1", "d"}, {"SCorpsUpgradeBox1", "d"},
         {"ServerName%d", "d"}, {"SItemInfoBox_10", "d"}, {"SItemInfoBox_11", "d"}, {"SItemInfoBox_12", "d"},
         {"SItemInfoBox_5", "d"}, {"SItemInfoBox_7", "ds"}, {"SItemInfoBox_8", "ds"}, {"SItemInfoBox_9", "ds"},
         {"SOnlineAwardBox_TEXT2", "d"}, {"SPlayerInfoUI0", "ddd"}, {"SQuickPayDialog_2", "d"},

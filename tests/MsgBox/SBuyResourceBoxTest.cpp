@@ -14,7 +14,7 @@ class SBuyResourceBoxTest : public SpendBoxTest {
 protected:
     void SetUp() override {
         SpendBoxTest::SetUp();
-        SIncreaseQuantityUI::resetRequestsForTest();  // an earlier test may have opened the mall
+        SIncreaseQuantityUI::resetForTest();  // an earlier test may have opened the mall
         setStorage(10000, 10000, 10000, 0);  // CreditValue 100
     }
     void TearDown() override {

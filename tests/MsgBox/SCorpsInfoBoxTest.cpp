@@ -226,7 +226,7 @@ TEST_F(SCorpsInfoBoxTest, InstantJoinClosesTheDialogBelowAndApplicationOnlyToast
     EXPECT_EQ(joinBox->getName(), "Orion Pact");
     EXPECT_EQ(joinBox->getBadge(), 3);
     engine::LabelTTF* name = nullptr;
-    ASSERT_NE(joinBox->FindControl(&name, "2/1"), nullptr);
+    ASSERT_NE(joinBox->FindControl(&name, "2"), nullptr);
     EXPECT_EQ(name->getString(), "Orion Pact");
     ASSERT_TRUE(serverSendsBytes(1567, joinAnswer(0)));
     frames(30);

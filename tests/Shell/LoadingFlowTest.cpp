@@ -7,10 +7,15 @@
 #include "Platform/StoredPassword.h"
 #include "RendererEntry.h"
 #include "ShellTestSupport.h"
+#include "Common/SScale9RadioButtonList.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "UI/Dialog/SCorpsJoinPage.h"
+#include "UI/Dialog/SCorpsNoneUI.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Main/MaintenanceUI.h"
 #include "UI/Main/SplashScreen.h"
 #include "engine/LabelTTF.h"
+#include "support/RootFrames.h"
 
 using shelltest::ShellTest;
 
@@ -216,4 +221,33 @@ TEST_F(LoadingFlowTest, StoredPasswordIsReadOnlyThroughItsProtection) {
     EXPECT_EQ(engine::Log::count("selectLoginType, KEY_LOGIN_TYPE = 0"), 1u);
     EXPECT_TRUE(served.server().requests().empty());
     EXPECT_FALSE(engine::Log::contains("alice"));
+}
+
+// The scripted game server answers the alliance requests of its player, who
+// is in no alliance: the join tab of the no-alliance dialog lists its three
+// recommended alliances and shows the first one's proclamation.
+TEST_F(LoadingFlowTest, PlayerInNoAllianceFindsTheRecommendedAlliancesOnTheJoinTab) {
+    startServers();
+    nativeInit(960, 640);
+    engine::Files::get().addSearchPath(engine::Files::get().writablePath());
+    ASSERT_TRUE(stepUntil([&] { return posts->count(2659) > 0; }, 30.0));
+    EXPECT_EQ(static_cast<int64_t>(PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerRoleInfo()->consortiaId), -1);
+    rootframes::addAtlasFrames();  // the pictures the loading read as textures only
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(SCorpsNoneUI::kDialogType, true);
+    for (int i = 0; i < 40; ++i) engine::Stage::get().step(1.0 / 60.0);
+    SCorpsNoneUI* dialog = dynamic_cast<SCorpsNoneUI*>(hud->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getTabList(), nullptr);
+    dialog->getTabList()->setSelectedID(2, true);
+    SCorpsJoinPage* page = dynamic_cast<SCorpsJoinPage*>(dialog->FindControl("3/2"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return page->getList() && page->getList()->count() == 3; }));
+    EXPECT_EQ(page->getList()->getSelectedID(), 0);
+    engine::LabelTTF* proclaim = nullptr;
+    ASSERT_NE(page->FindControl(&proclaim, "2/1/7"), nullptr);
+    EXPECT_TRUE(stepUntil([&] { return proclaim->getString() == "Welcome to Orion Pact."; }));
+    const std::vector<int> game = script.gameIds();
+    EXPECT_NE(std::find(game.begin(), game.end(), 1660), game.end());
+    EXPECT_NE(std::find(game.begin(), game.end(), 1552), game.end());
 }

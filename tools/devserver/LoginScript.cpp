@@ -330,6 +330,67 @@ std::vector<uint8_t> LoginScript::chatLineRecord() {
     return r;
 }
 
+namespace {
+struct Alliance {
+    const char* name;
+    int joinType;
+    int flag;
+    int level;
+    int members;
+};
+const Alliance kAlliances[] = {
+    {"Orion Pact", 2, 3, 2, 18}, {"Lyra Guard", 1, 7, 3, 25}, {"Vega Closed", 0, 11, 1, 9}};
+}  // namespace
+
+std::vector<uint8_t> LoginScript::recommendationRecord() {
+    constexpr size_t kEntry = 141;
+    constexpr int kCount = 3;
+    std::vector<uint8_t> r = blank(1661, 8 + kCount * kEntry);
+    put32(r, 4, kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const Alliance& a = kAlliances[i];
+        const size_t at = 8 + static_cast<size_t>(i) * kEntry;
+        putText(r, at, 31, a.name);
+        put64(r, at + 32, static_cast<uint64_t>(kFirstAlliance + i));
+        put32(r, at + 40, i);                             // rank
+        put32(r, at + 44, 9000 - 1000 * i);               // ranking value
+        r[at + 128] = static_cast<uint8_t>(a.level * 2);  // efficiency total
+        r[at + 130] = static_cast<uint8_t>(a.flag);
+        r[at + 131] = static_cast<uint8_t>(a.level);
+        r[at + 132] = static_cast<uint8_t>(i);  // resource stars held
+        r[at + 133] = static_cast<uint8_t>(a.members);
+        r[at + 134] = static_cast<uint8_t>(20 + 5 * (a.level - 1));
+        r[at + 136] = static_cast<uint8_t>(a.joinType);
+        put32(r, at + 137, 100 * i);  // join threshold
+    }
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::proclaimRecord(int64_t allianceId) {
+    std::vector<uint8_t> r = blank(1553, 377);
+    put64(r, 4, static_cast<uint64_t>(allianceId));
+    const int64_t index = allianceId - kFirstAlliance;
+    const bool known = index >= 0 && index < 3;
+    const Alliance a = known ? kAlliances[index] : Alliance{"Unknown", 0, 0, 1, 0};
+    putText(r, 68, 255, std::string("Welcome to ") + a.name + ".");
+    r[324] = static_cast<uint8_t>(a.members);
+    r[325] = static_cast<uint8_t>(20 + 5 * (a.level - 1));
+    r[326] = static_cast<uint8_t>(a.level);
+    r[327] = static_cast<uint8_t>(a.flag);
+    r[328] = static_cast<uint8_t>(a.joinType);
+    putText(r, 333, 31, a.name);
+    put32(r, 365, a.level * 2);
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::createAnswerRecord() {
+    std::vector<uint8_t> r = blank(1555, 24);
+    put64(r, 4, static_cast<uint64_t>(kFoundedAlliance));
+    put32(r, 12, 60);
+    r[16] = 0;  // founded
+    return r;
+}
+
 void LoginScript::onGame(DevServer& server, const Record& record) {
     if (record.id == 503) {
         std::vector<uint8_t> r = blank(505, 16);
@@ -362,6 +423,14 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         std::vector<uint8_t> r = blank(1229, 8);  // research sped up
         std::memcpy(r.data() + 4, record.bytes.data() + 4, 4);
         server.sendBytes(r);
+    } else if (record.id == 1660) {
+        server.sendBytes(recommendationRecord());
+    } else if (record.id == 1552 && record.bytes.size() >= 12) {
+        int64_t id = 0;
+        std::memcpy(&id, record.bytes.data() + 4, 8);
+        server.sendBytes(proclaimRecord(id));
+    } else if (record.id == 1554) {
+        server.sendBytes(createAnswerRecord());
     } else {
         answerBuilding(server, record);
     }

@@ -8,8 +8,11 @@
 // battle reports, and each mail body (1611, a report's fight result first),
 // the shop list (1042 and its refresh 1044 -> 1043), the research requests
 // (1209 -> 1210 (300 s), 1217 -> 1218, 1228 -> 1229) and the home base's
-// storage, collect, create and cancel
-// requests (1236, 1242, 1232, 1200, 1205) with their answers. What arrived on
+// storage, collect, create and cancel requests (1236, 1242, 1232, 1200,
+// 1205) with their answers, and the alliance requests of a player in no
+// alliance: the recommended alliances (1660 -> 1661, three alliances), an
+// alliance's public information (1552 -> 1553) and founding an alliance
+// (1554 -> 1555, founded). What arrived on
 // each is kept in order. Thread-safe like DevServer.
 #pragma once
 
@@ -77,6 +80,15 @@ public:
     static constexpr const char* kChatSender = "Pilot";
     static constexpr const char* kChatText = "Welcome to the sector";
     static std::vector<uint8_t> chatLineRecord();
+    // The recommended alliances (1661): three alliances of join types 2, 1
+    // and 0, ids kFirstAlliance and the two after it.
+    static constexpr int64_t kFirstAlliance = 7001;
+    static std::vector<uint8_t> recommendationRecord();
+    // An alliance's public information (1553).
+    static std::vector<uint8_t> proclaimRecord(int64_t allianceId);
+    // The founding answer (1555): result 0, the new alliance kFoundedAlliance.
+    static constexpr int64_t kFoundedAlliance = 7100;
+    static std::vector<uint8_t> createAnswerRecord();
 
 private:
     static std::vector<int> ids(const DevServer& server);

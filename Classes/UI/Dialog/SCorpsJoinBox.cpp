@@ -1,15 +1,34 @@
 #include "UI/Dialog/SCorpsJoinBox.h"
 
+#include "Common/CMScale9Button.h"
+#include "Common/CursorTextField.h"
 #include "Common/LayoutManager.h"
+#include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/SPopupDialog2.h"
+#include "UI/MsgBox/SWaitBox.h"
+#include "UI/Widget/TextInput.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 
 SCorpsJoinBox::SCorpsJoinBox(int priority) : SFileNode(kLayout, priority) {}
 
 bool SCorpsJoinBox::initLayout() {
-    if (!SFileNode::initLayout()) return false;
+    if (!SFileNode::initLayout()) {
+        engine::Log::print("SCorpsJoinBox::initLayout() %s did not load", getXmlFilePath().c_str());
+        return false;
+    }
     if (SPopupDialog2* frame = dynamic_cast<SPopupDialog2*>(GetContent()))
         frame->setDestroyFun(this, ENGINE_CALLND(SCorpsJoinBox::onFrameClosed), 0);
+    FindControl(&m_flag, "6");
+    FindControl(&m_nameLabel, "2");
+    FindControl(&m_message, "3/1");
+    FindControl(&m_cancel, "4");
+    FindControl(&m_send, "5");
+    for (CMScale9Button* button : {m_cancel, m_send})
+        if (button) button->setTapFunc(this, ENGINE_CALLND(SCorpsJoinBox::onButtonClick));
+    if (!m_nameLabel || !m_message || !m_cancel || !m_send)
+        engine::Log::print("SCorpsJoinBox::initLayout() a control of %s is missing",
+                           getXmlFilePath().c_str());
     return true;
 }
 
@@ -22,12 +41,32 @@ void SCorpsJoinBox::show(int64_t consortiaId, const char* name, int badge) {
 }
 
 void SCorpsJoinBox::updateData() {
-    engine::LabelTTF* label = nullptr;
-    if (FindControl(&label, "2/1")) label->setString(m_name);
+    if (m_consortiaId == -1) return;
+    if (m_flag)
+        if (engine::SpriteFrame* frame =
+                ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat("corp_%d.png", m_badge)))
+            m_flag->setDisplayFrame(frame);
+    if (m_nameLabel) m_nameLabel->setString(m_name);
+}
+
+void SCorpsJoinBox::onButtonClick(engine::Node* sender, void*) {
+    if (!sender || (sender != m_send && sender != m_cancel)) return;
+    if (sender == m_send) {
+        const std::string text =
+            ZurEvadi::cutUtf8(m_message ? m_message->getString() : std::string(), kMessageMaxBytes);
+        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_JOINCONSORTIA(m_consortiaId, text.c_str());
+        SWaitBox::show(1567, kWaitSeconds);
+    }
+    close();
+}
+
+void SCorpsJoinBox::close() {
+    setVisible(false);
+    TextInput_CloseIME();
 }
 
 void SCorpsJoinBox::onFrameClosed(engine::Node*, void*) {
-    setVisible(false);
+    close();
 }
 
 engine::Node* SCorpsJoinBoxFactory::createControl(int priority, AttributeMap& attributes) {

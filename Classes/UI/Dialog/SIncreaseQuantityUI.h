@@ -18,8 +18,8 @@ public:
     static void showResourceMall(int kind);
     // The kind the last showResourceMall asked for; -1 before any.
     static int getRequestedResourceKind() { return s_resourceKind; }
-    // Back to "none asked yet" (tests).
-    static void resetRequestsForTest() {
+    // Tests: forgets both requests.
+    static void resetForTest() {
         s_page = -1;
         s_resourceKind = -1;
     }
