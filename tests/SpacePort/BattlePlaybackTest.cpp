@@ -183,7 +183,9 @@ TEST_F(BattlePlaybackTest, ABuildingHitLowersTheBarAndAnEmptyBuildingExplodes) {
         std::vector<char> bytes = section(601, 3, 1, 0, 5);
         asSection(bytes)->grid[0] = 0;
         asSection(bytes)->fights[0].hitDamage = c.damage;
-        asSection(bytes)->fights[1].hitDamage = 900;  // slot 1 does not fire
+        asSection(bytes)->grid[1] = 12;  // outside the nine: slot 1 does not fire
+        asSection(bytes)->fights[1].hitDamage = 900;
+        asSection(bytes)->fights[2].hitDamage = 900;  // slot 2 does not fire (-1)
         hudtest::post(1410, bytes);
         pump();
         gameFor(1.55f);  // the path, the circle, then the hit's frames start

@@ -32,7 +32,8 @@ using battletest::section;
 class Watcher : public engine::Object {
 public:
     explicit Watcher(std::initializer_list<const char*> ids) : m_ids(ids) {
-        for (const char* id : m_ids) engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Watcher::seen), id);
+        for (const char* id : m_ids)
+            engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Watcher::seen), id);
     }
     ~Watcher() override {
         for (const char* id : m_ids) engine::Notifier::get().removeObserver(this, id);
@@ -90,7 +91,8 @@ protected:
     }
     static std::vector<int> idsIn(const std::string& data) {
         std::vector<int> ids;
-        BattleRecordFile::read(data.data(), data.size(), [&ids](const BattleRecordFile::Record& r) { ids.push_back(r.id); });
+        BattleRecordFile::read(data.data(), data.size(),
+                               [&ids](const BattleRecordFile::Record& r) { ids.push_back(r.id); });
         return ids;
     }
     static int countIn(const std::string& data) {
@@ -103,7 +105,9 @@ TEST_F(BattleReplayTest, TheTutorialBattleFollowsTheLanguageAndANameReplacesIt) 
         int language;
         const char* name;
         const char* file;
-    } cases[] = {{1, "", "BattleMap_zh.data"}, {2, "", "BattleMap_en.data"}, {0, "", "BattleMap_en.data"},
+    } cases[] = {{1, "", "BattleMap_zh.data"},
+                 {2, "", "BattleMap_en.data"},
+                 {0, "", "BattleMap_en.data"},
                  {1, "named.data", "named.data"}};
     packfixture::writeFile(writable() + "named.data", recordFile({{1413, boutStart(4)}}));
     for (const auto& c : cases) {
@@ -175,12 +179,13 @@ TEST_F(BattleReplayTest, AReplayedBuildingListIsTheMapsOwnAndOtherIdsAreNotPoste
                   building(5, 16, 7, 7)});
     std::vector<char> bad = boutStart(1);
     bad[0] = 20;  // its head says more than it holds
-    packfixture::writeFile(writable() + "builds.data",
-                           recordFile({{1203, buildList({building(7, 16, 9, 9)})},
-                                       {1417, hudtest::Rec(1417, 26).put(12, 1, 2).i32(14, 800).i32(18, 800).put(22, 7, 2).b},
-                                       {1999, hudtest::Rec(1999, 8).b},
-                                       {1413, bad},
-                                       {1413, boutStart(3)}}));
+    packfixture::writeFile(
+        writable() + "builds.data",
+        recordFile({{1203, buildList({building(7, 16, 9, 9)})},
+                    {1417, hudtest::Rec(1417, 26).put(12, 1, 2).i32(14, 800).i32(18, 800).put(22, 7, 2).b},
+                    {1999, hudtest::Rec(1999, 8).b},
+                    {1413, bad},
+                    {1413, boutStart(3)}}));
     BattleMap* map = enter(0);
     Watcher watch({"1203", "1999", "1413", "2603"});
     map->showGuideBattle(nullptr, "builds.data");
@@ -192,6 +197,13 @@ TEST_F(BattleReplayTest, AReplayedBuildingListIsTheMapsOwnAndOtherIdsAreNotPoste
     EXPECT_EQ(hub->GetBulidInfoCtrl()->GetBuildInfo()->count, 5);
     ASSERT_NE(map->getReplayBuildInfo(), nullptr);
     EXPECT_EQ(map->getReplayBuildInfo()->count, 1);
+    // The mark travels with the copies the map and the recorder keep.
+    SMessage* marked = SMessage::createWithData(1413, boutStart(1).data(), 14);
+    marked->setReplay(true);
+    EXPECT_TRUE(marked->copyWithZone()->isReplay());
+    engine::Object* copy = marked->copy();
+    EXPECT_TRUE(dynamic_cast<SMessage*>(copy)->isReplay());
+    copy->release();
 
     // A list whose count passes its length keeps the entries it holds.
     std::vector<char> list = buildList({building(8, 16, 2, 2), building(9, 16, 3, 3)});
@@ -209,8 +221,12 @@ TEST_F(BattleReplayTest, ADownloadedReplayPostsItsResultLast) {
     const struct {
         const char* url;
         const char* name;
-    } names[] = {{"http://host/get?f=a/b/replay7.gz", "replay7.gz"}, {"replay7.gz", "replay7.gz"},
-                 {"a/b", "b"},         {"http://host/get?f=", ""}, {"x=..", ""}, {"x=a/.", ""}};
+    } names[] = {{"http://host/get?f=a/b/replay7.gz", "replay7.gz"},
+                 {"replay7.gz", "replay7.gz"},
+                 {"a/b", "b"},
+                 {"http://host/get?f=", ""},
+                 {"x=..", ""},
+                 {"x=a/.", ""}};
     for (const auto& n : names) EXPECT_EQ(BattleMap::replayFileName(n.url), n.name) << n.url;
 
     const std::string plain = recordFile({{1413, boutStart(3)}, {1410, section(601, 602)}});
@@ -250,7 +266,7 @@ TEST_F(BattleReplayTest, RecordedFilesReplayOnlyInDebuggableBuildsAndFromTheReco
         bool debuggable;
         std::string path;
         size_t posted;
-    } cases[] = {{false, root + "fight.data", 0},    {true, writable() + "outside.data", 0},
+    } cases[] = {{false, root + "fight.data", 0},     {true, writable() + "outside.data", 0},
                  {true, root + "../outside.data", 0}, {true, root + "short.data", 0},
                  {true, root + "missing.data", 0},    {true, root + "fight.data", 2}};
     BattleMap* map = enter(0);

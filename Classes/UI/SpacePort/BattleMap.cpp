@@ -707,7 +707,7 @@ SMessage* BattleMap::copyOf(engine::Object* object, const char* where) {
         engine::Log::print("BattleMap::%s() Error! not a message", where);
         return nullptr;
     }
-    SMessage* copy = SMessage::createWithData(m->GetMsgIDInt(), m->getMsgData(), m->GetMsgLength());
+    SMessage* copy = m->copyWithZone();  // keeps a replay's mark
     if (copy) copy->retain();
     return copy;
 }
@@ -724,7 +724,6 @@ void BattleMap::saveRecord(SMessage* copy, float delay) {
     m_saveScheduled = true;
     scheduleOnce(ENGINE_TIMER(BattleMap::delaySaveLastBattleDataLater), delay);
 }
-
 
 void BattleMap::placeTeam(ShipTeam* team, bool breath) {
     const MSG_RESP_GALAXYSHIP_TEMP& data = *team->getTeamData();
@@ -1360,9 +1359,9 @@ void BattleMap::runFightSection(MSG_RESP_FIGHTSECTION* s, ShipTeam* src) {
 
     engine::Node* map = getMap();
     if (map && offScreen(src)) {
-        map->runAction(engine::ActionSequence::create({engine::ActionMoveTo::create(0.3f, centreOn(src->getPosition())),
-                                                       engine::ActionDelay::create(0.2f),
-                                                       engine::ActionMoveTo::create(moveTime, centreOn(end))}));
+        map->runAction(engine::ActionSequence::create(
+            {engine::ActionMoveTo::create(0.3f, centreOn(src->getPosition())),
+             engine::ActionDelay::create(0.2f), engine::ActionMoveTo::create(moveTime, centreOn(end))}));
     }
 }
 
@@ -1395,18 +1394,21 @@ void BattleMap::showTargetAnimation(int mode) {
         const MSG_RESP_FORTRESSSECTION* f = m_pMSG_RESP_FORTRESSSECTION;
         if (f == nullptr) return;
         Kv2Build* build = getBuildByID(f->BuildID);
-        const int entries = f->entryCount(m_listBattleList.empty() ? 0 : m_listBattleList.front()->GetMsgLength());
+        const int entries =
+            f->entryCount(m_listBattleList.empty() ? 0 : m_listBattleList.front()->GetMsgLength());
         if (build) {
             fortressType = build->getBuildingEntry() ? build->getBuildingEntry()->type : -1;
             if (fortressType == 13 || fortressType == 18) {
                 const int charge = fortressType == 13 ? 23 : 22;
-                if (BaseAnimate* a = ZurEvadi::animateAtNode(charge, 0.f, build, build->getHitPos())) a->setType(charge);
+                if (BaseAnimate* a = ZurEvadi::animateAtNode(charge, 0.f, build, build->getHitPos()))
+                    a->setType(charge);
                 runAction(engine::ActionSequence::create(
                     {engine::ActionDelay::create(m_fSectionEndDelay > 0.f ? m_fSectionEndDelay : 0.f),
                      sectionCall(&BattleMap::showTargetAnimationEnd)}));
                 return;
             }
-            if (map && offScreen(build)) map->runAction(engine::ActionMoveTo::create(0.3f, centreOn(build->getPosition())));
+            if (map && offScreen(build))
+                map->runAction(engine::ActionMoveTo::create(0.3f, centreOn(build->getPosition())));
         }
         src = build;
         obj = entries > 0 ? getTeamByID(f->FortressFight[0].TeamID) : nullptr;
@@ -1414,15 +1416,18 @@ void BattleMap::showTargetAnimation(int mode) {
         const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
         if (s == nullptr) return;
         src = getTeamByID(s->SrcTeamID);
-        obj = s->BothStatus == 1 ? static_cast<engine::Node*>(getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(s->ObjTeamID)))
-                                 : static_cast<engine::Node*>(getTeamByID(s->ObjTeamID));
+        obj =
+            s->BothStatus == 1
+                ? static_cast<engine::Node*>(getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(s->ObjTeamID)))
+                : static_cast<engine::Node*>(getTeamByID(s->ObjTeamID));
     }
     if (src == nullptr || obj == nullptr || map == nullptr) {
         engine::Log::print("Target Or Src Not Find");
         sendSectionEnd(0);
         return;
     }
-    engine::Node* circle = LayoutManager::shareLayoutManager()->LoadFromFile(kCircleLayout, kUIPriority, nullptr);
+    engine::Node* circle =
+        LayoutManager::shareLayoutManager()->LoadFromFile(kCircleLayout, kUIPriority, nullptr);
     if (circle == nullptr) {
         engine::Log::print("BattleMap::showTargetAnimation() Error! %s", kCircleLayout);
         sendSectionEnd(0);
@@ -1432,7 +1437,8 @@ void BattleMap::showTargetAnimation(int mode) {
     circle->setPosition(src->getPosition());
     map->addChild(circle, 0);
     circle->runAction(engine::ActionSequence::create(
-        {engine::ActionDelay::create(0.3f), engine::ActionMoveBy::create(0.3f, obj->getPosition() - src->getPosition()),
+        {engine::ActionDelay::create(0.3f),
+         engine::ActionMoveBy::create(0.3f, obj->getPosition() - src->getPosition()),
          engine::ActionDelay::create(0.3f), sectionCall(&BattleMap::showTargetAnimationEnd)}));
     if (mode == 1 && fortressType == 17) {
         const MSG_RESP_FORTRESSSECTION* f = m_pMSG_RESP_FORTRESSSECTION;
@@ -1442,7 +1448,8 @@ void BattleMap::showTargetAnimation(int mode) {
             for (ShipTeam* t : m_pShipTeamArray)
                 if (t->getTeamID() == f->FortressFight[i].TeamID) other = t;
             if (other == nullptr || other == obj) continue;
-            engine::Node* child = LayoutManager::shareLayoutManager()->LoadFromFile(kCircleLayout, kUIPriority, nullptr);
+            engine::Node* child =
+                LayoutManager::shareLayoutManager()->LoadFromFile(kCircleLayout, kUIPriority, nullptr);
             if (child == nullptr) continue;
             child->setTag(kChildCircleTag);
             child->setPosition(engine::Vec2(0, 0));
@@ -1454,7 +1461,8 @@ void BattleMap::showTargetAnimation(int mode) {
     }
     if (offScreen(obj)) {
         map->runAction(engine::ActionSequence::create(
-            {engine::ActionDelay::create(0.4f), engine::ActionMoveTo::create(0.3f, centreOn(obj->getPosition()))}));
+            {engine::ActionDelay::create(0.4f),
+             engine::ActionMoveTo::create(0.3f, centreOn(obj->getPosition()))}));
     }
 }
 
@@ -1477,7 +1485,8 @@ void BattleMap::showTargetAnimationEnd() {
         return;
     }
     if (s->BothStatus != 0) {
-        engine::Log::print("BattleMap::showTargetAnimationEnd(), m_pCurFightSection->BothStatus=%d", s->BothStatus);
+        engine::Log::print("BattleMap::showTargetAnimationEnd(), m_pCurFightSection->BothStatus=%d",
+                           s->BothStatus);
         sendSectionEnd(0);
         m_nTargetAnimMode = -1;
         return;
@@ -1497,11 +1506,13 @@ void BattleMap::showTargetAnimationEnd() {
         sceneMode(true);
         if (BaseAnimate* item = BaseAnimate::create()) {
             src->addChild(item, 1);
-            engine::Action* frames = ZurEvadi::animateWithPrefixAndDelay("showitem", kShowItemFrames, kFrameTime);
+            engine::Action* frames =
+                ZurEvadi::animateWithPrefixAndDelay("showitem", kShowItemFrames, kFrameTime);
             item->runAction(engine::ActionSequence::create(
                 {frames, engine::ActionCall::create(item, ENGINE_CALL(BaseAnimate::removeFromParent))}));
         }
-        if (auto* close = dynamic_cast<BattleScene*>(DialogFactory::shareFactory()->getDialog(BattleScene::kDialogType, true))) {
+        if (auto* close = dynamic_cast<BattleScene*>(
+                DialogFactory::shareFactory()->getDialog(BattleScene::kDialogType, true))) {
             const engine::Size2 win = engine::Stage::get().winSize();
             close->setPosition(engine::Vec2(win.width / 2, win.height / 2));
             engine::Node* map = getMap();
@@ -1525,8 +1536,8 @@ void BattleMap::quickResult(ShipTeam* src, ShipTeam* obj) {
     for (int i = 0; i < MSG_RESP_FIGHTSECTION::kSlots; ++i) {
         const int part = s->fights[i].weaponPart();
         if (part == -1) continue;
-        fire = BattleScene::getSrcByKind(std::atoi(
-            SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(StaticTableSlot::ShipPart, part, "Kind")));
+        fire = BattleScene::getSrcByKind(std::atoi(SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(
+            StaticTableSlot::ShipPart, part, "Kind")));
         break;
     }
     if (BaseAnimate* effect = animateAtNode(fire, src, src->getHitPos(), false)) {
@@ -1539,7 +1550,8 @@ void BattleMap::quickResult(ShipTeam* src, ShipTeam* obj) {
     obj->runAction(engine::ActionSequence::create(
         {engine::ActionDelay::create(0.1f), engine::ActionCall::create(this, [this, serial, obj]() {
              if (serial != m_nSectionSerial) return;
-             if (BaseAnimate* hit = animateAtNode(kHitEffect, obj, obj->getHitPos(), false)) hit->setScale(2.0f);
+             if (BaseAnimate* hit = animateAtNode(kHitEffect, obj, obj->getHitPos(), false))
+                 hit->setScale(2.0f);
          })}));
     m_fSectionEndDelay += 0.5f;
     delaySendSectionEnd();
@@ -1595,7 +1607,8 @@ BaseAnimate* BattleMap::animateAtNode(int animId, engine::Node* node, const engi
         engine::Log::print("SpacePortCtrl::animateAtNode  %d", animId);
         return nullptr;
     }
-    PropertyMap& row = SourceCtrl::shareSourceCtrl()->FindPropertyMap(StaticTableSlot::FightAnimation, animId);
+    PropertyMap& row =
+        SourceCtrl::shareSourceCtrl()->FindPropertyMap(StaticTableSlot::FightAnimation, animId);
     if (row.empty()) {
         engine::Log::print("BattleMap::animateAtNode() no FightAnimation row %d", animId);
         return nullptr;
@@ -1633,7 +1646,8 @@ void BattleMap::playSound(float) {
 
 void BattleMap::delaySendSectionEnd() {
     unschedule(ENGINE_TIMER(BattleMap::sendSectionEnd));
-    scheduleOnce(ENGINE_TIMER(BattleMap::sendSectionEnd), m_fSectionEndDelay > 0.f ? m_fSectionEndDelay : 0.f);
+    scheduleOnce(ENGINE_TIMER(BattleMap::sendSectionEnd),
+                 m_fSectionEndDelay > 0.f ? m_fSectionEndDelay : 0.f);
 }
 
 void BattleMap::sendSectionEnd(float) {
@@ -1663,8 +1677,8 @@ void BattleMap::reduceEndure(float) {
     if (s == nullptr || m_pEffectLayer == nullptr) return;
     m_pEffectLayer->setVisible(true);
     if (m_pEndureBar == nullptr) {
-        m_pEndureBar = SProgressBar::createWithScale9SpriteFrame("battle_endure_fg.png", "battle_endure_bg.png",
-                                                                 engine::Rect2(18, 9, 1, 1));
+        m_pEndureBar = SProgressBar::createWithScale9SpriteFrame(
+            "battle_endure_fg.png", "battle_endure_bg.png", engine::Rect2(18, 9, 1, 1));
         if (m_pEndureBar) {
             m_pEndureBar->setWidth(240);
             m_pEndureBar->setShowTipText(true);
@@ -1673,10 +1687,14 @@ void BattleMap::reduceEndure(float) {
             m_pEffectLayer->addChild(m_pEndureBar);
         }
     }
-    // Negative entries are no damage; the sum cannot wrap.
+    // Negative entries are no damage and a target slot outside the nine
+    // does not fire; the sum cannot wrap.
     int64_t damage = 0;
-    for (int i = 0; i < MSG_RESP_FIGHTSECTION::kSlots; ++i)
-        if (s->grid[i] != -1 && s->fights[i].hitDamage > 0) damage += s->fights[i].hitDamage;
+    for (int i = 0; i < MSG_RESP_FIGHTSECTION::kSlots; ++i) {
+        const int j = s->grid[i];
+        if (j >= 0 && j < MSG_RESP_FIGHTSECTION::kSlots && s->fights[i].hitDamage > 0)
+            damage += s->fights[i].hitDamage;
+    }
     Kv2Build* build = getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(s->ObjTeamID));
     if (build == nullptr) {
         m_fSectionEndDelay = 0.f;
@@ -1772,7 +1790,8 @@ void BattleMap::fortressHits() {
         ShipTeam* team = getTeamByID(f->FortressFight[i].TeamID);
         animateAtNode(hit, team, engine::Vec2(0, 0), i == 0 && team != nullptr);
         if (i == 0 && team) {
-            const int sound = std::atoi(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::FightAnimation, hit, "SoudID"));
+            const int sound = std::atoi(
+                SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::FightAnimation, hit, "SoudID"));
             playSound(sound, 0.f);
         }
     }
@@ -1813,11 +1832,12 @@ void BattleMap::reduceShipTeamNum(ShipTeam* fleet, const MSG_RESP_FORTRESSFIGHT*
         label->setColor(engine::Color3B(204, 0, 0));
         label->setOpacity(255);
         holder->addChild(label, 999);
-        label->runAction(
-            engine::ActionSequence::create({engine::ActionDelay::create(1.0f), engine::ActionFadeOut::create(0.2f)}));
+        label->runAction(engine::ActionSequence::create(
+            {engine::ActionDelay::create(1.0f), engine::ActionFadeOut::create(0.2f)}));
     }
     holder->runAction(engine::ActionSequence::create(
-        {engine::ActionDelay::create(1.2f), engine::ActionCall::create(holder, ENGINE_CALL(BaseAnimate::removeFromParent))}));
+        {engine::ActionDelay::create(1.2f),
+         engine::ActionCall::create(holder, ENGINE_CALL(BaseAnimate::removeFromParent))}));
 }
 
 // ---- replays and the last-battle file ----
@@ -1854,7 +1874,8 @@ std::string BattleMap::replayFileName(const std::string& replayUrl) {
     if (eq != std::string::npos) name = name.substr(eq + 1);
     const size_t slash = name.rfind('/');
     if (slash != std::string::npos) name = name.substr(slash + 1);
-    if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos) return std::string();
+    if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos)
+        return std::string();
     return name;
 }
 
@@ -1885,7 +1906,9 @@ void BattleMap::showGuideBattle(const MSG_RESP_FIGHTRESULT* result, const std::s
             downloaded = true;
             const std::string replay = replayFileName(url);
             usable = !replay.empty();
-            if (!usable) engine::Log::print("BattleMap::showGuideBattle() replay name of \"%s\" not used", url.c_str());
+            if (!usable)
+                engine::Log::print("BattleMap::showGuideBattle() replay name of \"%s\" not used",
+                                   url.c_str());
             file = engine::Files::get().writablePath() + replay;
         } else {
             file = m_strLastBattlePath;
@@ -1896,7 +1919,8 @@ void BattleMap::showGuideBattle(const MSG_RESP_FIGHTRESULT* result, const std::s
     if (usable) {
         const std::string path = engine::Files::get().fullPath(file);
         m_strReplayFile = path;
-        const bool read = downloaded ? engine::Gzip::inflateFile(path, data) : engine::Files::get().read(path, data);
+        const bool read =
+            downloaded ? engine::Gzip::inflateFile(path, data) : engine::Files::get().read(path, data);
         if (!read) {
             engine::Log::print("BattleMap::showGuideBattle() cannot read %s", path.c_str());
             data.clear();
@@ -1907,7 +1931,8 @@ void BattleMap::showGuideBattle(const MSG_RESP_FIGHTRESULT* result, const std::s
     replayData(data);
     if (downloaded && result) {
         m_llReplayFightID = result->reportId;
-        PlayerInfoCtrl::sharePlayerInfoCtrl()->SendReplayMessage(result->head.usType, result, result->head.usSize);
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->SendReplayMessage(result->head.usType, result,
+                                                                 result->head.usSize);
     }
     replayOverlay();
     if (guideTaskId() == 0)
@@ -1945,7 +1970,8 @@ void BattleMap::saveLastBattleData(SMessage* msg) {
     if (m_bNewSaveFile) {
         f = std::fopen(m_strLastBattlePath.c_str(), "wb");
         if (f == nullptr) {
-            engine::Log::print("BattleMap::saveLastBattleData() cannot create %s", m_strLastBattlePath.c_str());
+            engine::Log::print("BattleMap::saveLastBattleData() cannot create %s",
+                               m_strLastBattlePath.c_str());
             return;
         }
         m_nSaveCount = 0;
@@ -1968,7 +1994,8 @@ void BattleMap::saveLastBattleData(SMessage* msg) {
         // A record cut short would misplace every later one: the file ends where it did.
         std::fflush(f);
         if (end >= 4 && ::ftruncate(::fileno(f), end) != 0)
-            engine::Log::print("BattleMap::saveLastBattleData() cannot cut %s back", m_strLastBattlePath.c_str());
+            engine::Log::print("BattleMap::saveLastBattleData() cannot cut %s back",
+                               m_strLastBattlePath.c_str());
         std::fclose(f);
         return;
     }
@@ -2027,7 +2054,8 @@ void BattleMap::handleReplayBuildInfo(engine::Object* object) {
     const int wanted = msgfield::read32(msg->getMsgData() + 16);
     int count = std::clamp(wanted, 0, static_cast<int>(MSG_RESP_BUILDINFO::kMaxBuildings));
     count = std::min(count, (length - 20) / entrySize);
-    if (count != wanted) engine::Log::print("BattleMap::handleReplayBuildInfo() count %d clamped to %d", wanted, count);
+    if (count != wanted)
+        engine::Log::print("BattleMap::handleReplayBuildInfo() count %d clamped to %d", wanted, count);
     auto* copy = new (std::nothrow) MSG_RESP_BUILDINFO();
     if (copy == nullptr) return;
     std::memset(static_cast<void*>(copy), 0, sizeof(*copy));

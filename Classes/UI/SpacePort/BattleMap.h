@@ -286,7 +286,8 @@ private:
     engine::Vec2 centreOn(const engine::Vec2& mapPoint) const;
     void replayData(const std::string& data);
     void dropReplayBuildInfo();
-    void replayOverlay();    engine::Node* ui(const char* path) const;
+    void replayOverlay();
+    engine::Node* ui(const char* path) const;
 
     BattleType m_eBattleType = kBattleReplay;
     bool m_bBattlePause = false;
@@ -353,7 +354,7 @@ private:
     int m_attackerMisses = 0;     // pump ticks the head section waited for its attacker
     bool m_bSceneHidden = false;  // sceneMode
     bool m_saveScheduled = false;
-    ReciveMsgToFile* m_pRecorder = nullptr;  // a child
+    ReciveMsgToFile* m_pRecorder = nullptr;            // a child
     int m_nSectionSerial = 0;                          // changes when a section starts or ends
     MSG_RESP_BUILDINFO* m_pReplayBuildInfo = nullptr;  // owned; a replay's building list
     std::string m_strReplayFile;
