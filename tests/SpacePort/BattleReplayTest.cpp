@@ -12,6 +12,7 @@
 #include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
 #include "DataCtrl/BuildRecords.h"
+#include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/ReportRecords.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/Home/Kv2Build.h"
@@ -78,6 +79,10 @@ std::vector<char> buildList(std::initializer_list<MSG_RESP_BUILDINFO_TEMP> entri
 
 class BattleReplayTest : public BattleMapTest {
 protected:
+    void SetUp() override {
+        BattleMapTest::SetUp();
+        hub->initMesageFunc();  // the controllers observe their records, as after login
+    }
     void TearDown() override {
         CCSetCurrentLanguage(0);
         BattleMap::setDebuggableBuild(false);
@@ -215,6 +220,34 @@ TEST_F(BattleReplayTest, AReplayedBuildingListIsTheMapsOwnAndOtherIdsAreNotPoste
     leave();
     EXPECT_EQ(map->getReplayBuildInfo(), nullptr);
     EXPECT_EQ(hub->GetBulidInfoCtrl()->GetBuildInfo()->count, 5);
+}
+
+TEST_F(BattleReplayTest, ControllersStoreNothingOfAReplayedRecord) {
+    BattleMap* map = enter(3);
+    map->setBattlePause(true);
+    FriendInfoCtrl* friends = hub->GetFriendInfoCtrl();
+    const std::vector<char> report = result(55);
+    const std::vector<char> fleet = hudtest::Rec(1317, 12 + sizeof(MSG_RESP_GALAXYSHIP_TEMP)).i64(4, 0).b;
+    for (bool replay : {true, false}) {
+        engine::Log::clear();
+        if (replay) {
+            EXPECT_TRUE(hub->SendReplayMessage(1415, report.data(), static_cast<int>(report.size())));
+            EXPECT_TRUE(hub->SendReplayMessage(1317, fleet.data(), static_cast<int>(fleet.size())));
+        } else {
+            hudtest::post(1415, report);
+            hudtest::post(1317, fleet);
+        }
+        EXPECT_EQ(friends->getEmailFightResultById(55) != nullptr, !replay);
+        EXPECT_EQ(engine::Log::contains("-------->resp  flight result<------------"), !replay);
+        EXPECT_EQ(engine::Log::contains("-------->resp create ship team<------------"), !replay);
+        EXPECT_TRUE(engine::Log::contains("handleFightResult"));  // the map sees both
+    }
+    // Only whole records of the nine ids go out.
+    std::vector<char> cut = report;
+    cut.resize(3000);
+    EXPECT_FALSE(hub->SendReplayMessage(1415, cut.data(), static_cast<int>(cut.size())));
+    EXPECT_FALSE(hub->SendReplayMessage(1413, report.data(), static_cast<int>(report.size())));
+    EXPECT_FALSE(hub->SendReplayMessage(1413, nullptr, 14));
 }
 
 TEST_F(BattleReplayTest, ADownloadedReplayPostsItsResultLast) {

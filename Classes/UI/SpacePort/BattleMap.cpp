@@ -1423,14 +1423,18 @@ void BattleMap::showTargetAnimation(int mode) {
     }
     if (src == nullptr || obj == nullptr || map == nullptr) {
         engine::Log::print("Target Or Src Not Find");
-        sendSectionEnd(0);
+        // On the next tick: this may run inside an action of a node the end removes.
+        m_fSectionEndDelay = 0.f;
+        delaySendSectionEnd();
         return;
     }
     engine::Node* circle =
         LayoutManager::shareLayoutManager()->LoadFromFile(kCircleLayout, kUIPriority, nullptr);
     if (circle == nullptr) {
         engine::Log::print("BattleMap::showTargetAnimation() Error! %s", kCircleLayout);
-        sendSectionEnd(0);
+        // On the next tick: this may run inside an action of a node the end removes.
+        m_fSectionEndDelay = 0.f;
+        delaySendSectionEnd();
         return;
     }
     m_pTargetCircle = circle;
@@ -1487,7 +1491,9 @@ void BattleMap::showTargetAnimationEnd() {
     if (s->BothStatus != 0) {
         engine::Log::print("BattleMap::showTargetAnimationEnd(), m_pCurFightSection->BothStatus=%d",
                            s->BothStatus);
-        sendSectionEnd(0);
+        // On the next tick: this may run inside an action of a node the end removes.
+        m_fSectionEndDelay = 0.f;
+        delaySendSectionEnd();
         m_nTargetAnimMode = -1;
         return;
     }
