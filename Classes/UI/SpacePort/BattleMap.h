@@ -12,6 +12,18 @@
 // before entering and count down; leaving sends the requests the battle
 // type asks for and resets the stage's time scale to 1.
 //
+// A fleet's section moves it along its path, flies the target circle
+// "SBattleMap_Circle.xml" and then opens the close-up fight (dialog 45) or
+// draws the quick result; building hits lower the endurance bar on the
+// effect layer, and fortress sections fire at every fleet they name. Every
+// delayed call of a section checks that its section is still the current
+// one; skip and leaving cancel them.
+//
+// Replays post the records of a battle record file again, marked as
+// replays (PlayerInfoCtrl::SendReplayMessage), so the controllers store
+// nothing of them; a replayed building list is kept by the map itself. A
+// live battle's records go to "LastBattleData.Data" in the writable folder.
+//
 // Main thread only.
 #pragma once
 
