@@ -47,6 +47,7 @@ bool SMessage::resetInPlace(int id, char* data, int length) {
     m_data = length > 0 ? data : nullptr;
     m_length = length;
     m_inPlace = length > 0;
+    m_replay = false;
     return true;
 }
 
@@ -129,9 +130,13 @@ const char* SMessage::GetMsgID() const {
 }
 
 SMessage* SMessage::copyWithZone() const {
-    return createWithData(m_id, m_data, m_length);
+    SMessage* m = createWithData(m_id, m_data, m_length);
+    if (m) m->m_replay = m_replay;
+    return m;
 }
 
 engine::Object* SMessage::copy() const {
-    return createWithData_ThreadSafe(m_id, m_data, m_length);
+    SMessage* m = createWithData_ThreadSafe(m_id, m_data, m_length);
+    if (m) m->m_replay = m_replay;
+    return m;
 }

@@ -94,6 +94,11 @@ public:
     const char* getMsgData() const { return m_data; }
     char* getMsgData() { return m_data; }
 
+    // Replayed from a battle record file rather than received: controllers
+    // that store game state skip such a message. Kept by the copies.
+    bool isReplay() const { return m_replay; }
+    void setReplay(bool replay) { m_replay = replay; }
+
     // A new message with the same id and its own copy of the payload, made by
     // createWithData (autoreleased).
     SMessage* copyWithZone() const;
@@ -109,4 +114,5 @@ private:
     int m_length = 0;
     bool m_ownsData = false;  // m_data was allocated apart (initWithData, ownPayload)
     bool m_inPlace = false;   // m_data lies in bytes of somebody else's
+    bool m_replay = false;
 };

@@ -58,6 +58,7 @@ void FriendInfoCtrl::Init() {
 void FriendInfoCtrl::DealMsg(engine::Object* object) {
     SMessage* msg = dynamic_cast<SMessage*>(object);
     if (msg == nullptr) return;
+    if (msg->isReplay()) return;  // a replayed battle changes no stored state
     const unsigned char* data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
     const int length = msg->GetMsgLength();
     switch (msg->GetMsgIDInt()) {

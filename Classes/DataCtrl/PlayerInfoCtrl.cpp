@@ -223,6 +223,40 @@ void PlayerInfoCtrl::SendClientMessage(int id, const void* bytes, int length) {
     engine::Notifier::get().post(msg->GetMsgID(), msg);
 }
 
+bool PlayerInfoCtrl::SendReplayMessage(int id, const void* bytes, int length) {
+    // The ids a battle recording holds and the least each record must hold.
+    static const struct {
+        int id;
+        int least;
+    } kReplayed[] = {{1317, 12 + static_cast<int>(sizeof(MSG_RESP_GALAXYSHIP_TEMP))},
+                     {1203, 20},
+                     {1336, 4},
+                     {1416, 16},
+                     {1417, 14},
+                     {1413, 14},
+                     {1410, 1335},
+                     {1415, 3299},
+                     {1444, 22}};
+    int least = -1;
+    for (const auto& r : kReplayed)
+        if (r.id == id) least = r.least;
+    if (least < 0) {
+        engine::Log::print("PlayerInfoCtrl::SendReplayMessage() id %d is not replayed", id);
+        return false;
+    }
+    const unsigned char* data = static_cast<const unsigned char*>(bytes);
+    if (data == nullptr || length < least || msgfield::readU16(data) != length ||
+        msgfield::readU16(data + 2) != id) {
+        engine::Log::print("PlayerInfoCtrl::SendReplayMessage() record %d of length %d refused", id, length);
+        return false;
+    }
+    SMessage* msg = SMessage::createWithData(id, bytes, length);
+    if (msg == nullptr) return false;
+    msg->setReplay(true);
+    engine::Notifier::get().post(msg->GetMsgID(), msg);
+    return true;
+}
+
 // ---- account ----
 
 void PlayerInfoCtrl::SetPlayerInfo(uint64_t qelId, const char* name, const char* sessionKey) {
@@ -344,7 +378,7 @@ void PlayerInfoCtrl::restartExploreClock() {
 
 void PlayerInfoCtrl::recvPlayerDataAfterLogin(engine::Object* object) {
     SMessage* msg = dynamic_cast<SMessage*>(object);
-    if (msg == nullptr) return;
+    if (msg == nullptr || msg->isReplay()) return;
     const unsigned char* data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
     const int length = msg->GetMsgLength();
     switch (msg->GetMsgIDInt()) {

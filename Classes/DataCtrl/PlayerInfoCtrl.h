@@ -62,6 +62,12 @@ public:
     // Posts an event under the id's decimal text; listeners run before it returns.
     void SendClientMessage(int id);
     void SendClientMessage(int id, const void* bytes, int length);
+    // Posts a record of a battle record file again, marked as a replay
+    // (SMessage::isReplay). Only the fight ids a recording holds are posted,
+    // each only when its bytes are a whole record of that id (its head's
+    // size and id agree, and it holds the fields its readers use); false,
+    // logged, otherwise.
+    bool SendReplayMessage(int id, const void* bytes, int length);
 
     // The account service's login result.
     void SetPlayerInfo(uint64_t qelId, const char* name, const char* sessionKey);

@@ -156,6 +156,9 @@ void ShipInfoCtrl::SendClientMessage(int id) {
 void ShipInfoCtrl::DealMsg(engine::Object* object) {
     SMessage* msg = dynamic_cast<SMessage*>(object);
     if (msg == nullptr) return;
+    // A replayed battle stores nothing here but the galaxy fleets the battle
+    // map shows (and empties when it leaves).
+    if (msg->isReplay() && msg->GetMsgIDInt() != 1336) return;
     const unsigned char* data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
     int length = msg->GetMsgLength();
     // Read no further than the head's size says.

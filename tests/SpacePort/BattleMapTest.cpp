@@ -220,8 +220,17 @@ TEST_F(BattleMapTest, SkipWaitsTenSecondsAndForTheResult) {
     addFleet(601, 4, 4);
     addFleet(602, 5, 5);
     postFleets();
-    hudtest::post(1410, section(601, 602, 0, 0, 60));
-    hudtest::post(1410, section(602, 601, 0, 0, 60));
+    // Slots with ships fire at slots with ships: the close-up fight takes the section's time.
+    hudtest::Rec teams(1416, 16 + 448 * 2);
+    teams.i32(12, 2).i64(16 + 136, 601).i64(16 + 448 + 136, 602);
+    for (int t = 0; t < 2; ++t)
+        for (int s = 0; s < 9; ++s) teams.i32(16 + 448 * t + 296 + 16 * s + 12, 3);
+    hudtest::post(1416, teams.b);
+    for (int64_t src : {601, 602}) {
+        std::vector<char> bytes = section(src, src == 601 ? 602 : 601, 0, 0, 60);
+        reinterpret_cast<MSG_RESP_FIGHTSECTION*>(bytes.data())->grid[0] = 0;
+        hudtest::post(1410, bytes);
+    }
     stepFor(0.3f);
     ASSERT_FALSE(map->getSectionEnd());
     stepFor(8.9f);

@@ -72,7 +72,8 @@ protected:
             packfixture::readFile(kAssets + "xml/base/Building.xml");  // not the HUD pack's
         installPack(over);
         engine::Files& files = engine::Files::get();
-        files.setSearchPaths({files.writablePath(), kRoot, std::string(VOSTREL_FIXTURES) + "/dialog/"});
+        files.setSearchPaths(
+            {files.writablePath(), kRoot, kRoot + "Font/", std::string(VOSTREL_FIXTURES) + "/dialog/"});
         AudioPlayer::destory();
         rootframes::addAtlasFrames();
         std::string strings = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/Localized_en");

@@ -58,8 +58,8 @@ TEST_F(BattleQueueTest, ABoutStartLeavesOnOneTickAndTheSectionStartsOnTheNext) {
     EXPECT_EQ(map->getSectionCount(), 2);
     EXPECT_FALSE(map->getSectionEnd());
 
-    // Through the stage: the section ends after its NeedTime and the queue runs empty.
-    stepFor(2.5f);
+    // Through the stage: the section plays and the queue runs empty.
+    stepFor(3.f);
     EXPECT_TRUE(map->getSectionEnd());
     EXPECT_EQ(map->getBattleListSize(), 0u);
 }
@@ -224,7 +224,9 @@ TEST_F(BattleQueueTest, SectionEndsRemoveTheDestroyedAndPushTheTargetBack) {
 }
 
 TEST_F(BattleQueueTest, AFortressSectionRemovesTheFleetsItDestroys) {
+    setBuildings({building(3, 16, 6, 6)});
     BattleMap* map = fight();
+    hudtest::post(1417, fightBuilds({{3, 900}}));
     MSG_RESP_FORTRESSSECTION f;
     f.BuildID = 3;
     f.Bout = 4;
@@ -240,7 +242,7 @@ TEST_F(BattleQueueTest, AFortressSectionRemovesTheFleetsItDestroys) {
     pump();
     EXPECT_FALSE(map->getSectionEnd());
     EXPECT_EQ(map->getRoundLabel()->getString(), "Round 5");
-    stepFor(1.2f);
+    stepFor(1.5f);
     EXPECT_TRUE(map->getSectionEnd());
     EXPECT_EQ(map->getTeamByID(601), nullptr);
     EXPECT_NE(map->getTeamByID(602), nullptr);
@@ -402,7 +404,7 @@ TEST_F(BattleQueueTest, ABuildingTargetFillsTheRightPanel) {
     EXPECT_EQ(name->getString(), station->getName());
     EXPECT_FALSE(map->GetRightCmndBg()->isVisible());
     EXPECT_TRUE(map->GetLeftCmndBg()->isVisible());
-    stepFor(1.5f);
+    stepFor(3.f);  // the path, the circle, the hit and a second for the bar
     EXPECT_EQ(map->getBuildByID(4), nullptr);  // destroyed
 }
 

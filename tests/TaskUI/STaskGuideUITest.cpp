@@ -241,8 +241,12 @@ TEST_F(GuideTest, TargetIdsAndTypesOutsideTheSlotsAreRefusedAndLogged) {
     // The tutorial battle with a recording path falls back to the built-in battle.
     guide()->showNext(0);
     EXPECT_EQ(guide()->getCurrentStep(), 1);
-    EXPECT_EQ(BattleMap::sharedBattleMap()->getGuideBattleCount(), 1);
-    EXPECT_EQ(BattleMap::sharedBattleMap()->getGuideBattleName(), "");
+    // The packaged tutorial battle of the language is replayed.
+    BattleMap* map = BattleMap::sharedBattleMap();
+    EXPECT_TRUE(map->isReplay());
+    const std::string& file = map->getReplayFile();
+    ASSERT_GE(file.size(), 17u);
+    EXPECT_EQ(file.substr(file.size() - 17), "BattleMap_en.data");
     EXPECT_EQ(BattleMap::sharedBattleMap()->getBattleType(), 0);
     EXPECT_FALSE(guide()->getMask()->isVisible());
 }

@@ -1,5 +1,12 @@
 #include "UI/SpacePort/BattleMap.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -9,15 +16,20 @@
 #include "Common/LayoutManager.h"
 #include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
+#include "Common/SProgressBar.h"
 #include "Common/SShake.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/BuildInfoCtrl.h"
+#include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/FightRecords.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ReportRecords.h"
 #include "DataCtrl/ShipInfoCtrl.h"
+#include "NetCenter/MsgHead.h"
 #include "NetCenter/NetCtrl.h"
 #include "Platform/AudioPlayer.h"
+#include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Dialog/SEctypePlotUI.h"
@@ -28,6 +40,7 @@
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/ShipTeamInfoOverview.h"
 #include "UI/Portrait/Portrait.h"
+#include "UI/SpacePort/BattleRecordFile.h"
 #include "UI/SpacePort/BattleReport.h"
 #include "UI/SpacePort/BattleScene.h"
 #include "UI/SpacePort/ReciveMsgToFile.h"
@@ -35,6 +48,8 @@
 #include "UI/SpacePort/SpaceDynamicBg.h"
 #include "UI/SpacePort/SpacePortFleetMenu.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "engine/ActionAnimate.h"
+#include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionFadeIn.h"
@@ -45,6 +60,8 @@
 #include "engine/ActionPlace.h"
 #include "engine/ActionSequence.h"
 #include "engine/Files.h"
+#include "engine/Gzip.h"
+#include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
@@ -140,8 +157,8 @@ void forgetTeam(ShipTeam* team) {
 
 }  // namespace
 
-const char* const BattleMap::kObservedIds[10] = {"1317", "2603", "1336", "1416", "1417",
-                                                 "1413", "1410", "1415", "1444", "2612"};
+const char* const BattleMap::kObservedIds[11] = {"1317", "2603", "1336", "1416", "1417", "1413",
+                                                 "1410", "1415", "1444", "2612", "1203"};
 
 // ---- singleton and life cycle ----
 
@@ -178,6 +195,7 @@ BattleMap::~BattleMap() {
     for (Kv2Build* build : m_pBuildArray) build->release();
     m_pBuildArray.clear();
     clearBattleMsg();
+    delete m_pReplayBuildInfo;
 }
 
 bool BattleMap::init() {
@@ -225,6 +243,7 @@ void BattleMap::onEnter() {
     n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleFightResult), kObservedIds[7]);
     n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleFortressSection), kObservedIds[8]);
     n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleSectionEnd), kObservedIds[9]);
+    n.addObserver(this, ENGINE_NOTIFY(BattleMap::handleReplayBuildInfo), kObservedIds[10]);
     if (isTimed(m_eBattleType))
         m_tStartTime = engine::Clock::timeOfDay();
     else
@@ -245,6 +264,8 @@ void BattleMap::onEnter() {
 
 void BattleMap::onExit() {
     m_bEnter = false;
+    // The records still waiting belong in the last-battle file.
+    if (m_saveScheduled) delaySaveLastBattleDataLater(0);
     stopAllActions();
     closeCloseFight();
     if (m_pTargetCircle) {
@@ -267,6 +288,7 @@ void BattleMap::onExit() {
         net->sendMsgWithMsgId(1100);
     }
     clearBuild();
+    dropReplayBuildInfo();
     clearShip();
     hub->GetShipInfoCtrl()->ClearGalaxyShipInfo();
     // A battle left mid-section must not keep the quicker playback.
@@ -323,6 +345,9 @@ void BattleMap::clearBattleMsg() {
     m_pCurFightSection = nullptr;
     m_pMSG_RESP_FORTRESSSECTION = nullptr;
     m_attackerMisses = 0;
+    // Nothing pending may read a section that went.
+    unscheduleSectionCallbacks();
+    newSection();
 }
 
 int BattleMap::getAudoiEffect(int animId) {
@@ -595,7 +620,15 @@ void BattleMap::skipToEnd(bool closeFight) {
     m_pMSG_RESP_FORTRESSSECTION = nullptr;
     m_attackerMisses = 0;
     stopAllActions();
-    unschedule(ENGINE_TIMER(BattleMap::delaySendSectionEnd));
+    unscheduleSectionCallbacks();
+    unschedule(ENGINE_TIMER(BattleMap::playSound));
+    newSection();
+    m_nTargetAnimMode = -1;
+    if (m_pTargetCircle) {
+        m_pTargetCircle->removeFromParentAndCleanup(true);
+        m_pTargetCircle = nullptr;
+    }
+    if (m_pEffectLayer) m_pEffectLayer->setVisible(false);
     m_bSectionEnd = true;
     if (closeFight) closeCloseFight();
     updateBattle(0);
@@ -674,7 +707,7 @@ SMessage* BattleMap::copyOf(engine::Object* object, const char* where) {
         engine::Log::print("BattleMap::%s() Error! not a message", where);
         return nullptr;
     }
-    SMessage* copy = SMessage::createWithData(m->GetMsgIDInt(), m->getMsgData(), m->GetMsgLength());
+    SMessage* copy = m->copyWithZone();  // keeps a replay's mark
     if (copy) copy->retain();
     return copy;
 }
@@ -690,14 +723,6 @@ void BattleMap::saveRecord(SMessage* copy, float delay) {
     if (m_saveScheduled) return;
     m_saveScheduled = true;
     scheduleOnce(ENGINE_TIMER(BattleMap::delaySaveLastBattleDataLater), delay);
-}
-
-void BattleMap::delaySaveLastBattleDataLater(float) {
-    m_saveScheduled = false;
-    m_nSaveCount += static_cast<int>(m_listSaveList.size());
-    m_bNewSaveFile = false;
-    for (SMessage* m : m_listSaveList) m->release();
-    m_listSaveList.clear();
 }
 
 void BattleMap::placeTeam(ShipTeam* team, bool breath) {
@@ -829,8 +854,14 @@ void BattleMap::handleFightInitBuild(engine::Object* object) {
 
 Kv2Build* BattleMap::addBuild(int index) {
     if (Kv2Build* found = getBuildByID(index)) return found;
-    MSG_RESP_BUILDINFO_TEMP* entry =
-        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->GetBulidInfoInfoByID(index);
+    MSG_RESP_BUILDINFO_TEMP* entry = nullptr;
+    if (m_bReplay && m_pReplayBuildInfo) {
+        // A replay's buildings come from the list it brought, not the player's.
+        for (int i = 0; i < m_pReplayBuildInfo->count; ++i)
+            if (m_pReplayBuildInfo->entries[i].index == index) entry = &m_pReplayBuildInfo->entries[i];
+    } else {
+        entry = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->GetBulidInfoInfoByID(index);
+    }
     if (entry == nullptr) return nullptr;
     const std::string cls =
         SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, entry->type, "BuildingClass");
@@ -944,7 +975,7 @@ void BattleMap::updateBattle(float) {
                 popHead();
                 return;
             }
-            m_pCurFightSection = section;
+            m_pCurFightSection = const_cast<MSG_RESP_FIGHTSECTION*>(section);  // the queue's own copy
             if (guideTaskId() == 0 && m_nSectionCount == 2) {
                 clearBattleMsg();
                 guide()->showDelay(0);
@@ -953,15 +984,20 @@ void BattleMap::updateBattle(float) {
             m_fSectionTime = section->NeedTime;
             setRoundText(section->Bout + 1);
             hideCommanderPanels();
+            const bool byBuilding = section->BothStatus == 2;
+            ShipTeam* attacker = byBuilding ? nullptr : getTeamByID(section->SrcTeamID);
             const bool attackerThere =
-                section->BothStatus == 2
-                    ? getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(section->SrcTeamID)) != nullptr
-                    : getTeamByID(section->SrcTeamID) != nullptr;
+                byBuilding ? getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(section->SrcTeamID)) != nullptr
+                           : attacker != nullptr;
             ++m_nSectionCount;
             if (attackerThere) {
                 m_attackerMisses = 0;
                 m_bSectionEnd = false;
-                runFightSection();
+                newSection();
+                if (byBuilding)
+                    runBuildingSection();
+                else
+                    runFightSection(m_pCurFightSection, attacker);
                 return;
             }
             engine::Log::print("updateBattle() Error! , teamID = %lld",
@@ -1019,6 +1055,7 @@ void BattleMap::updateBattle(float) {
             }
             m_pMSG_RESP_FORTRESSSECTION = fortress;
             m_bSectionEnd = false;
+            newSection();
             setRoundText(fortress->Bout + 1);
             hideCommanderPanels();
             showTargetAnimation(1);
@@ -1031,6 +1068,14 @@ void BattleMap::updateBattle(float) {
 
 void BattleMap::handleSectionEnd(engine::Object*) {
     engine::Log::print("%s", "handleSectionEnd");
+    // A fortress's losses still pending are shown before its section goes.
+    if (m_pMSG_RESP_FORTRESSSECTION && isScheduled(ENGINE_TIMER(BattleMap::reduceShipEndureHp))) {
+        unschedule(ENGINE_TIMER(BattleMap::reduceShipEndureHp));
+        reduceShipEndureHp(0);
+    }
+    unscheduleSectionCallbacks();
+    newSection();
+    m_nTargetAnimMode = -1;
     m_bSectionEnd = true;
     sceneMode(false);
     for (ShipTeam* team : m_pShipTeamArray) team->setVisible(true);
@@ -1109,7 +1154,7 @@ void BattleMap::pushBackTarget() {
     target->runAction(engine::ActionEase::easeOut(engine::ActionMoveBy::create(0.5f, offset), 2.0f));
     m_fSectionEndDelay = 0.5f;
     m_bSectionEnd = false;
-    scheduleOnce(ENGINE_TIMER(BattleMap::delaySendSectionEnd), 0.5f);
+    delaySendSectionEnd();
 }
 
 void BattleMap::updateSpeedRate(int rate) {
@@ -1177,35 +1222,852 @@ void BattleMap::removeBuildByID(int index) {
     }
 }
 
-// ---- section playback (the least: each section lasts its NeedTime) ----
+// ---- section playback ----
 
-void BattleMap::runFightSection() {
-    const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
-    if (s == nullptr) return;
-    if (ShipTeam* src = s->BothStatus == 2 ? nullptr : getTeamByID(s->SrcTeamID))
-        updateLeftCommanderInfo(src);
-    updateRightCommanderInfo(s->BothStatus == 0 && s->hasTarget() ? getTeamByID(s->ObjTeamID) : nullptr);
+namespace {
+
+constexpr int kStartEffect = 19;
+constexpr int kHitEffect = 2;
+constexpr int kDefaultFire = 4;
+constexpr int kExplosion = 20;
+constexpr int kFortressBurst = 37;
+constexpr int kShieldSound = 34;
+constexpr int kBombSound = 8;
+constexpr float kFrameTime = 0.1f;
+constexpr float kStepTime = 0.1f;
+constexpr int kShowItemFrames = 6;
+
+// The step offset of a direction, or null (logged by the caller).
+const FightDirection* stepOf(int direction) {
+    return MSG_RESP_FIGHTSECTION::direction(direction);
+}
+
+void turnTo(ShipTeam* team, int direction) {
+    if (ShipTeam::DirectionSetter set = ShipTeam::directionSetter(direction)) (team->*set)();
+}
+
+engine::Vec2 truncated(const engine::Vec2& p) {
+    return engine::Vec2(static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y)));
+}
+
+int slotShips(ShipTeam* team, int slot) {
+    return team->getTeamDetailData()->slots[slot].shipCount;
+}
+
+}  // namespace
+
+engine::Action* BattleMap::sectionCall(void (BattleMap::*fn)()) {
+    const int serial = m_nSectionSerial;
+    return engine::ActionCall::create(this, [this, serial, fn]() {
+        if (serial == m_nSectionSerial) (this->*fn)();
+    });
+}
+
+void BattleMap::unscheduleSectionCallbacks() {
+    unschedule(ENGINE_TIMER(BattleMap::reduceEndure));
+    unschedule(ENGINE_TIMER(BattleMap::buildBomb));
+    unschedule(ENGINE_TIMER(BattleMap::reduceShipEndureHp));
+    unschedule(ENGINE_TIMER(BattleMap::sendSectionEnd));
+}
+
+bool BattleMap::offScreen(const engine::Node* node) const {
+    engine::Node* map = getMap();
+    if (map == nullptr || node == nullptr) return false;
+    const engine::Vec2 p = map->convertToWorldSpace(node->getPosition());
+    const engine::Size2 win = engine::Stage::get().winSize();
+    return p.x < 0 || p.x > win.width || p.y < 0 || p.y > win.height;
+}
+
+engine::Vec2 BattleMap::centreOn(const engine::Vec2& p) const {
+    engine::Node* map = getMap();
+    const float scale = map ? map->getScale() : 1.f;
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const int x = static_cast<int>(p.x * scale - win.width / 2);
+    const int y = static_cast<int>(p.y * scale - win.height / 2);
+    return engine::Vec2(static_cast<float>(-x), static_cast<float>(-y));
+}
+
+float BattleMap::fireAngle(const engine::Vec2& d) {
+    const float pi = 3.1415999f;
+    if (std::fabs(d.x) < 0.1f) return d.y > 0 ? -90.f : 90.f;
+    const float a = std::atan(d.y / d.x) * 180.f / pi;
+    return d.x > 0 ? -a : 180.f - a;
+}
+
+void BattleMap::runBuildingSection() {
+    // A building attacker does not move: the section lasts its NeedTime.
     m_fSectionEndDelay = m_fSectionTime > 0.f ? m_fSectionTime : kPumpInterval;
-    scheduleOnce(ENGINE_TIMER(BattleMap::delaySendSectionEnd), m_fSectionEndDelay);
+    delaySendSectionEnd();
+}
+
+void BattleMap::runFightSection(MSG_RESP_FIGHTSECTION* s, ShipTeam* src) {
+    engine::Log::print("BattleMap::runFightSection()");
+    if (s == nullptr || src == nullptr) return;
+    const int side = src->getTeamData()->owner;
+    if (m_eBattleType == kBattleInstance || m_eBattleType == kBattleLeague || m_bUseInstanceSides)
+        m_bLeftHit = side == 0;
+    else
+        m_bLeftHit = side == 1;
+    if (s->SrcEffectFlag != 0)
+        if (BaseAnimate* start = ZurEvadi::animateAtNode(kStartEffect, 0.f, src, engine::Vec2(0, 0)))
+            start->setType(kStartEffect);
+    ShipTeam* obj = s->hasTarget() ? getTeamByID(s->ObjTeamID) : nullptr;
+    if (m_bLeftHit) {
+        updateRightCommanderInfo(src);
+        updateLeftCommanderInfo(obj);
+    } else {
+        updateLeftCommanderInfo(src);
+        updateRightCommanderInfo(obj);
+    }
+
+    std::vector<engine::Action*> steps;
+    steps.push_back(engine::ActionDelay::create(0.5f));
+    steps.push_back(engine::ActionCall::create(src, [src]() { src->showTeamFlame(); }));
+    engine::Vec2 end = truncated(src->getPosition());
+    int moves = 0;
+    const int n = s->pathLength();
+    for (int i = 0; i < n; ++i) {
+        const int step = s->Movement[i];
+        engine::Log::print("dir=%d, movement = %d", src->getDirection(), step);
+        const FightDirection* dir = stepOf(step);
+        if (dir == nullptr) {
+            engine::Log::print("BattleMap::runFightSection() Error! movement = %d", step);
+            continue;
+        }
+        const engine::Vec2 offset(static_cast<float>(dir->dx), static_cast<float>(dir->dy));
+        steps.push_back(engine::ActionCall::create(src, [src, step]() { turnTo(src, step); }));
+        steps.push_back(engine::ActionMoveBy::create(kStepTime, offset));
+        end = end + offset;
+        ++moves;
+    }
+    const int facing = s->SrcDirection;
+    if (stepOf(facing) == nullptr)
+        engine::Log::print("Error! section->SrcDirection");
+    else
+        steps.push_back(engine::ActionCall::create(src, [src, facing]() { turnTo(src, facing); }));
+    steps.push_back(sectionCall(&BattleMap::shipMoveEnd));
+
+    const float moveTime = kStepTime * moves;
+    if (moveTime > s->NeedTime) {
+        engine::Log::print("Error! MoveDuration gather section->NeedTime");
+        s->NeedTime = 0;
+    } else {
+        s->NeedTime = static_cast<uint16_t>(static_cast<int>(s->NeedTime - moveTime));
+    }
+    if (moves > 0) src->shipBreath(false);
+    src->runAction(engine::ActionSequence::create(steps));
+
+    engine::Node* map = getMap();
+    if (map && offScreen(src)) {
+        map->runAction(engine::ActionSequence::create(
+            {engine::ActionMoveTo::create(0.3f, centreOn(src->getPosition())),
+             engine::ActionDelay::create(0.2f), engine::ActionMoveTo::create(moveTime, centreOn(end))}));
+    }
+}
+
+void BattleMap::shipMoveEnd() {
+    m_fSectionEndDelay = 0.f;
+    MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
+    if (s == nullptr) return;
+    ShipTeam* src = getTeamByID(s->SrcTeamID);
+    if (src == nullptr) {
+        delaySendSectionEnd();
+        return;
+    }
+    src->setTeamFlameVisible(false);
+    src->shipBreath(true);
+    if (engine::Node* map = getMap()) map->reorderChild(src, static_cast<int>(10000 - src->getPosition().y));
+    if ((s->BothStatus == 0 && s->hasTarget()) || s->BothStatus == 1)
+        showTargetAnimation(0);
+    else
+        delaySendSectionEnd();
 }
 
 void BattleMap::showTargetAnimation(int mode) {
     m_nTargetAnimMode = mode;
-    m_fSectionEndDelay = 1.0f;
-    scheduleOnce(ENGINE_TIMER(BattleMap::delaySendSectionEnd), m_fSectionEndDelay);
+    m_pTargetCircle = nullptr;
+    engine::Node* map = getMap();
+    engine::Node* src = nullptr;
+    engine::Node* obj = nullptr;
+    int fortressType = -1;
+    if (mode == 1) {
+        const MSG_RESP_FORTRESSSECTION* f = m_pMSG_RESP_FORTRESSSECTION;
+        if (f == nullptr) return;
+        Kv2Build* build = getBuildByID(f->BuildID);
+        const int entries =
+            f->entryCount(m_listBattleList.empty() ? 0 : m_listBattleList.front()->GetMsgLength());
+        if (build) {
+            fortressType = build->getBuildingEntry() ? build->getBuildingEntry()->type : -1;
+            if (fortressType == 13 || fortressType == 18) {
+                const int charge = fortressType == 13 ? 23 : 22;
+                if (BaseAnimate* a = ZurEvadi::animateAtNode(charge, 0.f, build, build->getHitPos()))
+                    a->setType(charge);
+                runAction(engine::ActionSequence::create(
+                    {engine::ActionDelay::create(m_fSectionEndDelay > 0.f ? m_fSectionEndDelay : 0.f),
+                     sectionCall(&BattleMap::showTargetAnimationEnd)}));
+                return;
+            }
+            if (map && offScreen(build))
+                map->runAction(engine::ActionMoveTo::create(0.3f, centreOn(build->getPosition())));
+        }
+        src = build;
+        obj = entries > 0 ? getTeamByID(f->FortressFight[0].TeamID) : nullptr;
+    } else {
+        const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
+        if (s == nullptr) return;
+        src = getTeamByID(s->SrcTeamID);
+        obj =
+            s->BothStatus == 1
+                ? static_cast<engine::Node*>(getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(s->ObjTeamID)))
+                : static_cast<engine::Node*>(getTeamByID(s->ObjTeamID));
+    }
+    if (src == nullptr || obj == nullptr || map == nullptr) {
+        engine::Log::print("Target Or Src Not Find");
+        // On the next tick: this may run inside an action of a node the end removes.
+        m_fSectionEndDelay = 0.f;
+        delaySendSectionEnd();
+        return;
+    }
+    engine::Node* circle =
+        LayoutManager::shareLayoutManager()->LoadFromFile(kCircleLayout, kUIPriority, nullptr);
+    if (circle == nullptr) {
+        engine::Log::print("BattleMap::showTargetAnimation() Error! %s", kCircleLayout);
+        // On the next tick: this may run inside an action of a node the end removes.
+        m_fSectionEndDelay = 0.f;
+        delaySendSectionEnd();
+        return;
+    }
+    m_pTargetCircle = circle;
+    circle->setPosition(src->getPosition());
+    map->addChild(circle, 0);
+    circle->runAction(engine::ActionSequence::create(
+        {engine::ActionDelay::create(0.3f),
+         engine::ActionMoveBy::create(0.3f, obj->getPosition() - src->getPosition()),
+         engine::ActionDelay::create(0.3f), sectionCall(&BattleMap::showTargetAnimationEnd)}));
+    if (mode == 1 && fortressType == 17) {
+        const MSG_RESP_FORTRESSSECTION* f = m_pMSG_RESP_FORTRESSSECTION;
+        const int entries = f->entryCount(m_listBattleList.front()->GetMsgLength());
+        for (int i = 1; i < entries; ++i) {
+            ShipTeam* other = nullptr;
+            for (ShipTeam* t : m_pShipTeamArray)
+                if (t->getTeamID() == f->FortressFight[i].TeamID) other = t;
+            if (other == nullptr || other == obj) continue;
+            engine::Node* child =
+                LayoutManager::shareLayoutManager()->LoadFromFile(kCircleLayout, kUIPriority, nullptr);
+            if (child == nullptr) continue;
+            child->setTag(kChildCircleTag);
+            child->setPosition(engine::Vec2(0, 0));
+            circle->addChild(child);
+            child->runAction(engine::ActionSequence::create(
+                {engine::ActionDelay::create(0.3f),
+                 engine::ActionMoveBy::create(0.2f, truncated(other->getPosition() - obj->getPosition()))}));
+        }
+    }
+    if (offScreen(obj)) {
+        map->runAction(engine::ActionSequence::create(
+            {engine::ActionDelay::create(0.4f),
+             engine::ActionMoveTo::create(0.3f, centreOn(obj->getPosition()))}));
+    }
 }
 
-void BattleMap::sendSectionEnd() {
+void BattleMap::showTargetAnimationEnd() {
+    engine::Log::print("%s", "showTargetAnimationEnd");
+    m_fSectionEndDelay = 0.f;
+    if (m_nTargetAnimMode == 1) {
+        fortressHits();
+        m_nTargetAnimMode = -1;
+        return;
+    }
+    MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
+    if (s == nullptr) {
+        engine::Log::print("%s, m_pCurFightSection == NULL", "showTargetAnimationEnd");
+        return;
+    }
+    if (s->BothStatus == 1) {
+        buildingHit();
+        m_nTargetAnimMode = -1;
+        return;
+    }
+    if (s->BothStatus != 0) {
+        engine::Log::print("BattleMap::showTargetAnimationEnd(), m_pCurFightSection->BothStatus=%d",
+                           s->BothStatus);
+        // On the next tick: this may run inside an action of a node the end removes.
+        m_fSectionEndDelay = 0.f;
+        delaySendSectionEnd();
+        m_nTargetAnimMode = -1;
+        return;
+    }
+    engine::Log::print("BattleMap::shipMoveEnd ()");
+    ShipTeam* src = getTeamByID(s->SrcTeamID);
+    ShipTeam* obj = getTeamByID(s->ObjTeamID);
+    if (src == nullptr || obj == nullptr) {
+        engine::Log::print("Error: ( pSrcTeam == NULL || pObjTeam == NULL)");
+        delaySendSectionEnd();
+        m_nTargetAnimMode = -1;
+        return;
+    }
+    FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
+    fight->setSectionData(s, src, obj);
+    if (m_bShowCloseFight && isValidFightSection()) {
+        sceneMode(true);
+        if (BaseAnimate* item = BaseAnimate::create()) {
+            src->addChild(item, 1);
+            engine::Action* frames =
+                ZurEvadi::animateWithPrefixAndDelay("showitem", kShowItemFrames, kFrameTime);
+            item->runAction(engine::ActionSequence::create(
+                {frames, engine::ActionCall::create(item, ENGINE_CALL(BaseAnimate::removeFromParent))}));
+        }
+        if (auto* close = dynamic_cast<BattleScene*>(
+                DialogFactory::shareFactory()->getDialog(BattleScene::kDialogType, true))) {
+            const engine::Size2 win = engine::Stage::get().winSize();
+            close->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+            engine::Node* map = getMap();
+            close->setTeamStartPos(map ? map->convertToWorldSpace(src->getPosition()) : src->getPosition(),
+                                   map ? map->convertToWorldSpace(obj->getPosition()) : obj->getPosition());
+            close->setIsSwap(m_bLeftHit);
+            if (close->getParent()) close->removeFromParentAndCleanup(false);
+            addChild(close, 100);
+        }
+        for (ShipTeam* t : m_pShipTeamArray) t->setVisible(false);
+        for (Kv2Build* b : m_pBuildArray) b->setVisible(false);
+    } else {
+        quickResult(src, obj);
+    }
+    m_nTargetAnimMode = -1;
+}
+
+void BattleMap::quickResult(ShipTeam* src, ShipTeam* obj) {
+    const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
+    int fire = kDefaultFire;
+    for (int i = 0; i < MSG_RESP_FIGHTSECTION::kSlots; ++i) {
+        const int part = s->fights[i].weaponPart();
+        if (part == -1) continue;
+        fire = BattleScene::getSrcByKind(std::atoi(SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(
+            StaticTableSlot::ShipPart, part, "Kind")));
+        break;
+    }
+    if (BaseAnimate* effect = animateAtNode(fire, src, src->getHitPos(), false)) {
+        effect->setScale(2.0f);
+        effect->setRotation(fireAngle(obj->getPosition() - src->getPosition()));
+    }
+    AudioPlayer::getInstance()->play(getAudoiEffect(fire));
+    shakeCommander();
+    const int serial = m_nSectionSerial;
+    obj->runAction(engine::ActionSequence::create(
+        {engine::ActionDelay::create(0.1f), engine::ActionCall::create(this, [this, serial, obj]() {
+             if (serial != m_nSectionSerial) return;
+             if (BaseAnimate* hit = animateAtNode(kHitEffect, obj, obj->getHitPos(), false))
+                 hit->setScale(2.0f);
+         })}));
+    m_fSectionEndDelay += 0.5f;
+    delaySendSectionEnd();
+
+    FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
+    fight->QuickUpdateHe3Data();
+    fight->QuickUpdateHpData();
+    fight->QuickUpdateTeamNumData();
+    int srcEndure = 0, srcShield = 0, objEndure = 0, objShield = 0;
+    bool miss = false;
+    fight->QuickUpdateReduceEndureNShield(srcEndure, srcShield, objEndure, objShield, miss);
+    src->updateTeamNum();
+    obj->updateTeamNum();
+    AudioPlayer* audio = AudioPlayer::getInstance();
+    if (srcEndure > 0) src->reduceStructureAnim(srcEndure);
+    if (srcShield > 0) {
+        src->reduceShieldAnim(srcShield);
+        audio->play(kShieldSound);
+    }
+    if (objEndure > 0) {
+        obj->reduceStructureAnim(objEndure);
+        if (obj->getShipNum() == 0) audio->play(kBombSound);
+    }
+    if (objShield > 0) {
+        obj->reduceShieldAnim(objShield);
+        audio->play(kShieldSound);
+    }
+    if (objEndure <= 0 && objShield <= 0 && miss) {
+        obj->showMissAnim();
+        audio->play(kShieldSound);
+    }
+    obj->hitShakeTeam();
+}
+
+bool BattleMap::isValidFightSection() const {
+    if (!PlayerInfoCtrl::hasInstance()) return false;
+    FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
+    const MSG_RESP_FIGHTSECTION* s = fight->getSectionData();
+    ShipTeam* src = fight->getSrcTeam();
+    ShipTeam* obj = fight->getObjTeam();
+    if (s == nullptr || src == nullptr || obj == nullptr) return false;
+    for (int i = 0; i < MSG_RESP_FIGHTSECTION::kSlots; ++i) {
+        const int j = s->grid[i];
+        // A target slot outside the nine is ignored for that attacker slot.
+        if (j < 0 || j >= MSG_RESP_FIGHTSECTION::kSlots) continue;
+        if (slotShips(src, i) > 0 && slotShips(obj, j) > 0) return true;
+    }
+    return false;
+}
+
+BaseAnimate* BattleMap::animateAtNode(int animId, engine::Node* node, const engine::Vec2& point, bool sound) {
+    if (node == nullptr) {
+        engine::Log::print("SpacePortCtrl::animateAtNode  %d", animId);
+        return nullptr;
+    }
+    PropertyMap& row =
+        SourceCtrl::shareSourceCtrl()->FindPropertyMap(StaticTableSlot::FightAnimation, animId);
+    if (row.empty()) {
+        engine::Log::print("BattleMap::animateAtNode() no FightAnimation row %d", animId);
+        return nullptr;
+    }
+    const float delay =
+        static_cast<float>(engine::leadingNumber(BaseXMLReader::GetProps(row, "DelayTime", "0")));
+    int frames = BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "FrameNum", "0"));
+    if (frames < 0) frames = 0;
+    const std::string name = BaseXMLReader::GetProps(row, "AnimationName", "");
+    BaseAnimate* effect = BaseAnimate::create();
+    if (effect == nullptr) return nullptr;
+    effect->setType(animId);
+    if (sound) playSound(BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "SoudID", "-1")), delay);
+    effect->setAnchorPoint(engine::parseVec2(BaseXMLReader::GetProps(row, "Center", "{0.5,0.5}")));
+    m_fSectionEndDelay = frames * kFrameTime + delay;
+    m_fEndureDelay = delay;
+    std::vector<engine::Action*> steps{engine::ActionDelay::create(delay > 0.f ? delay : 0.f)};
+    if (frames > 0) steps.push_back(ZurEvadi::animateWithPrefixAndDelay(name, frames, kFrameTime));
+    steps.push_back(engine::ActionCall::create(effect, ENGINE_CALL(BaseAnimate::removeFromParent)));
+    effect->runAction(engine::ActionSequence::create(steps));
+    node->addChild(effect);
+    effect->setPosition(point);
+    return effect;
+}
+
+void BattleMap::playSound(int soundId, float delay) {
+    m_nDelaySoundID = soundId;
+    unschedule(ENGINE_TIMER(BattleMap::playSound));
+    scheduleOnce(ENGINE_TIMER(BattleMap::playSound), delay > 0.f ? delay : 0.f);
+}
+
+void BattleMap::playSound(float) {
+    if (m_nDelaySoundID >= 0) AudioPlayer::getInstance()->play(m_nDelaySoundID);
+}
+
+void BattleMap::delaySendSectionEnd() {
+    unschedule(ENGINE_TIMER(BattleMap::sendSectionEnd));
+    scheduleOnce(ENGINE_TIMER(BattleMap::sendSectionEnd),
+                 m_fSectionEndDelay > 0.f ? m_fSectionEndDelay : 0.f);
+}
+
+void BattleMap::sendSectionEnd(float) {
     PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(kSectionEndId);
 }
 
-void BattleMap::delaySendSectionEnd(float) {
-    sendSectionEnd();
+// ---- building and fortress hits ----
+
+void BattleMap::buildingHit() {
+    MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
+    ShipTeam* src = getTeamByID(s->SrcTeamID);
+    FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
+    fight->setSectionData(s, src, nullptr);
+    fight->QuickUpdateHe3Data();
+    Kv2Build* build = getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(s->ObjTeamID));
+    if (build == nullptr) {
+        m_fSectionEndDelay = 0.f;
+        delaySendSectionEnd();
+        return;
+    }
+    animateAtNode(kHitEffect, build, build->getHitPos(), true);
+    scheduleOnce(ENGINE_TIMER(BattleMap::reduceEndure), m_fEndureDelay);
 }
 
-// ---- replays ----
+void BattleMap::reduceEndure(float) {
+    const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
+    if (s == nullptr || m_pEffectLayer == nullptr) return;
+    m_pEffectLayer->setVisible(true);
+    if (m_pEndureBar == nullptr) {
+        m_pEndureBar = SProgressBar::createWithScale9SpriteFrame(
+            "battle_endure_fg.png", "battle_endure_bg.png", engine::Rect2(18, 9, 1, 1));
+        if (m_pEndureBar) {
+            m_pEndureBar->setWidth(240);
+            m_pEndureBar->setShowTipText(true);
+            m_pEndureBar->setTextVerticalAlign(1);
+            m_pEndureBar->setTextHorizontalAlign(1);
+            m_pEffectLayer->addChild(m_pEndureBar);
+        }
+    }
+    // Negative entries are no damage and a target slot outside the nine
+    // does not fire; the sum cannot wrap.
+    int64_t damage = 0;
+    for (int i = 0; i < MSG_RESP_FIGHTSECTION::kSlots; ++i) {
+        const int j = s->grid[i];
+        if (j >= 0 && j < MSG_RESP_FIGHTSECTION::kSlots && s->fights[i].hitDamage > 0)
+            damage += s->fights[i].hitDamage;
+    }
+    Kv2Build* build = getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(s->ObjTeamID));
+    if (build == nullptr) {
+        m_fSectionEndDelay = 0.f;
+        delaySendSectionEnd();
+        return;
+    }
+    if (engine::Sprite* image = build->getBuildingSprite()) {
+        const engine::Size2 size = image->getContentSize();
+        const engine::Vec2 a = image->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 b = image->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        if (engine::Node* map = getMap()) {
+            const engine::Vec2 lo = map->convertToNodeSpace(a);
+            const engine::Vec2 hi = map->convertToNodeSpace(b);
+            m_pEffectLayer->setPosition(engine::Vec2((lo.x + hi.x) * 0.5f, std::max(lo.y, hi.y)));
+        }
+    }
+    MSG_RESP_FIGHTINIT_BUILD_TEMP endure = build->getDetailData();
+    if (m_pEndureBar) {
+        m_pEndureBar->setDuration(0.f);
+        m_pEndureBar->setMaxValue(static_cast<int>(std::min<uint32_t>(endure.maxEndure, INT32_MAX)));
+        m_pEndureBar->setValue(static_cast<int>(std::min<uint32_t>(endure.curEndure, INT32_MAX)));
+        m_pEndureBar->UpdateBar(true);
+    }
+    if (damage < 1) {
+        m_fSectionEndDelay = 1.0f;
+        delaySendSectionEnd();
+        return;
+    }
+    endure.curEndure = damage >= endure.curEndure ? 0u : static_cast<uint32_t>(endure.curEndure - damage);
+    build->setDetailData(&endure);
+    if (m_pEndureBar) {
+        m_pEndureBar->setDuration(0.5f);
+        m_pEndureBar->setValue(static_cast<int>(std::min<uint32_t>(endure.curEndure, INT32_MAX)));
+        m_pEndureBar->UpdateBar(false);
+    }
+    if (m_pEndureNode == nullptr) {
+        m_pEndureNode = engine::LabelBMFont::create("", "battle_dmg_endure.fnt");
+        if (m_pEndureNode) {
+            m_pEndureNode->setAnchorPoint(engine::Vec2(0.5f, 0.f));
+            m_pEffectLayer->addChild(m_pEndureNode, 10);
+        }
+        m_ptEndurePos = engine::Vec2(0, -60);
+    }
+    if (m_pEndureNode) {
+        m_pEndureNode->stopAllActions();
+        m_pEndureNode->setString(ZurEvadi::stringWithFormat(".-%lld", static_cast<long long>(damage)));
+        m_pEndureNode->setOpacity(255);
+        m_pEndureNode->setPosition(m_ptEndurePos);
+        m_pEndureNode->runAction(engine::ActionSequence::create(
+            {engine::ActionMoveTo::create(0.5f, engine::Vec2(0, -20)), engine::ActionFadeOut::create(0.5f)}));
+    }
+    build->updateBuildingAnimate();
+    if (endure.curEndure != 0) {
+        m_fSectionEndDelay = 1.0f;
+        delaySendSectionEnd();
+    } else {
+        scheduleOnce(ENGINE_TIMER(BattleMap::buildBomb), 0.5f);
+    }
+}
 
-void BattleMap::showGuideBattle(const void*, const std::string& name) {
-    m_guideBattle = name;
-    ++m_guideBattles;
+void BattleMap::buildBomb(float) {
+    const MSG_RESP_FIGHTSECTION* s = m_pCurFightSection;
+    if (s == nullptr) return;
+    Kv2Build* build = getBuildByID(MSG_RESP_FIGHTSECTION::buildingIndex(s->ObjTeamID));
+    if (build == nullptr) {
+        engine::Log::print("buildBomb, NULL == pBuild");
+        m_fSectionEndDelay = 0.f;
+        delaySendSectionEnd();
+        return;
+    }
+    if (BaseAnimate* bomb = animateAtNode(kExplosion, build, build->getHitPos(), true)) bomb->setScale(2.0f);
+    delaySendSectionEnd();
+}
+
+void BattleMap::fortressHits() {
+    const MSG_RESP_FORTRESSSECTION* f = m_pMSG_RESP_FORTRESSSECTION;
+    if (f == nullptr || m_listBattleList.empty()) {
+        engine::Log::print("%s, m_pMSG_RESP_FORTRESSSECTION == NULL", "showTargetAnimationEnd");
+        return;
+    }
+    Kv2Build* build = getBuildByID(f->BuildID);
+    const int type = build && build->getBuildingEntry() ? build->getBuildingEntry()->type : -1;
+    int hit = 12;
+    if (type == 13 || type == 18) hit = 23;
+    if (type == 17) hit = 7;
+    const int entries = f->entryCount(m_listBattleList.front()->GetMsgLength());
+    if (type == 17 && entries > 0) {
+        if (BaseAnimate* burst = animateAtNode(kFortressBurst, getTeamByID(f->FortressFight[0].TeamID),
+                                               engine::Vec2(0, 0), false))
+            burst->setScale(2.0f);
+    }
+    for (int i = 0; i < entries; ++i) {
+        ShipTeam* team = getTeamByID(f->FortressFight[i].TeamID);
+        animateAtNode(hit, team, engine::Vec2(0, 0), i == 0 && team != nullptr);
+        if (i == 0 && team) {
+            const int sound = std::atoi(
+                SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::FightAnimation, hit, "SoudID"));
+            playSound(sound, 0.f);
+        }
+    }
+    m_fSectionEndDelay -= 0.5f;
+    scheduleOnce(ENGINE_TIMER(BattleMap::reduceShipEndureHp), m_fEndureDelay);
+    delaySendSectionEnd();
+}
+
+void BattleMap::reduceShipEndureHp(float) {
+    const MSG_RESP_FORTRESSSECTION* f = m_pMSG_RESP_FORTRESSSECTION;
+    if (f == nullptr || m_listBattleList.empty()) return;
+    const int entries = f->entryCount(m_listBattleList.front()->GetMsgLength());
+    for (int i = 0; i < entries; ++i) {
+        ShipTeam* team = nullptr;
+        for (ShipTeam* t : m_pShipTeamArray)
+            if (t->getTeamID() == f->FortressFight[i].TeamID) team = t;
+        reduceShipTeamNum(team, &f->FortressFight[i]);
+    }
+}
+
+void BattleMap::reduceShipTeamNum(ShipTeam* fleet, const MSG_RESP_FORTRESSFIGHT* entry) {
+    if (fleet == nullptr || entry == nullptr) return;
+    MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* info = fleet->getTeamDetailData();
+    int64_t total = 0;
+    for (int s = 0; s < MSG_RESP_FIGHTSECTION::kSlots; ++s) {
+        const int left = info->slots[s].shipCount - static_cast<int>(entry->ShipLost[s]);
+        info->slots[s].shipCount = left < 0 ? 0 : left;
+        total += entry->Damage[s];
+    }
+    BaseAnimate* holder = BaseAnimate::create();
+    if (holder == nullptr) return;
+    fleet->addChild(holder);
+    engine::LabelTTF* label = engine::LabelTTF::create(
+        ZurEvadi::stringWithFormat("%lld", static_cast<long long>(total)), "Droid Sans", 20);
+    if (label) {
+        label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        label->setPosition(engine::Vec2(0, 20));
+        label->setColor(engine::Color3B(204, 0, 0));
+        label->setOpacity(255);
+        holder->addChild(label, 999);
+        label->runAction(engine::ActionSequence::create(
+            {engine::ActionDelay::create(1.0f), engine::ActionFadeOut::create(0.2f)}));
+    }
+    holder->runAction(engine::ActionSequence::create(
+        {engine::ActionDelay::create(1.2f),
+         engine::ActionCall::create(holder, ENGINE_CALL(BaseAnimate::removeFromParent))}));
+}
+
+// ---- replays and the last-battle file ----
+
+namespace {
+
+bool s_debuggable = false;
+
+bool writeInt32(FILE* f, int v) {
+    unsigned char b[4];
+    msgfield::write32(b, v);
+    return std::fwrite(b, 1, 4, f) == 4;
+}
+
+// The real path of a file, "" when it does not exist.
+std::string realPathOf(const std::string& path) {
+    char buffer[PATH_MAX];
+    return ::realpath(path.c_str(), buffer) ? std::string(buffer) : std::string();
+}
+
+}  // namespace
+
+void BattleMap::setDebuggableBuild(bool debuggable) {
+    s_debuggable = debuggable;
+}
+
+bool BattleMap::isDebuggableBuild() {
+    return s_debuggable;
+}
+
+std::string BattleMap::replayFileName(const std::string& replayUrl) {
+    std::string name = replayUrl;
+    const size_t eq = name.rfind('=');
+    if (eq != std::string::npos) name = name.substr(eq + 1);
+    const size_t slash = name.rfind('/');
+    if (slash != std::string::npos) name = name.substr(slash + 1);
+    if (name.empty() || name == "." || name == ".." || name.find('\\') != std::string::npos)
+        return std::string();
+    return name;
+}
+
+void BattleMap::replayData(const std::string& data) {
+    if (data.empty()) return;
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    BattleRecordFile::read(data.data(), data.size(), [hub](const BattleRecordFile::Record& r) {
+        hub->SendReplayMessage(r.id, r.payload, r.length);
+    });
+}
+
+void BattleMap::replayOverlay() {
+    m_bCountDown = true;
+    if (m_pSkipButton) m_pSkipButton->setText(CCLocalizedString("SBattleMapUI_7"));
+    if (m_pSpeedButton) m_pSpeedButton->setVisible(true);
+    if (m_pSpeedNode) m_pSpeedNode->setVisible(true);
+}
+
+void BattleMap::showGuideBattle(const MSG_RESP_FIGHTRESULT* result, const std::string& name) {
+    m_bReplay = true;
+    std::string file = CCGetCurrentLanguage() == 1 ? kGuideBattleZh : kGuideBattleEn;
+    if (!name.empty()) file = name;
+    bool downloaded = false;
+    bool usable = true;
+    if (result) {
+        const std::string url = result->replayAddress();
+        if (!url.empty() && result->reportId != 0) {
+            downloaded = true;
+            const std::string replay = replayFileName(url);
+            usable = !replay.empty();
+            if (!usable)
+                engine::Log::print("BattleMap::showGuideBattle() replay name of \"%s\" not used",
+                                   url.c_str());
+            file = engine::Files::get().writablePath() + replay;
+        } else {
+            file = m_strLastBattlePath;
+        }
+    }
+    std::string data;
+    m_strReplayFile.clear();
+    if (usable) {
+        const std::string path = engine::Files::get().fullPath(file);
+        m_strReplayFile = path;
+        const bool read =
+            downloaded ? engine::Gzip::inflateFile(path, data) : engine::Files::get().read(path, data);
+        if (!read) {
+            engine::Log::print("BattleMap::showGuideBattle() cannot read %s", path.c_str());
+            data.clear();
+        }
+    }
+    clearBattleMsg();
+    if (!downloaded) m_llReplayFightID = 0;
+    replayData(data);
+    if (downloaded && result) {
+        m_llReplayFightID = result->reportId;
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->SendReplayMessage(result->head.usType, result,
+                                                                 result->head.usSize);
+    }
+    replayOverlay();
+    if (guideTaskId() == 0)
+        if (engine::Node* box = ui("200")) box->setVisible(false);
+}
+
+void BattleMap::showBattleSDCard(const char* path) {
+    m_llReplayFightID = 0;
+    m_bReplay = true;
+    std::string data;
+    m_strReplayFile.clear();
+    if (!s_debuggable) {
+        engine::Log::print("BattleMap::showBattleSDCard() only in debuggable builds");
+    } else if (path == nullptr) {
+        engine::Log::print("BattleMap::showBattleSDCard() no path");
+    } else {
+        const std::string real = realPathOf(path);
+        std::string root = realPathOf(ReciveMsgToFile::recordingRoot());
+        if (!root.empty() && root.back() != '/') root += '/';
+        if (real.empty() || root.empty() || real.compare(0, root.size(), root) != 0) {
+            engine::Log::print("BattleMap::showBattleSDCard() %s is not a recording", path);
+        } else {
+            m_strReplayFile = real;
+            if (!engine::Files::get().read(real, data)) data.clear();
+        }
+    }
+    clearBattleMsg();
+    replayData(data);
+    replayOverlay();
+}
+
+void BattleMap::saveLastBattleData(SMessage* msg) {
+    if (m_bReplay || msg == nullptr) return;
+    FILE* f = nullptr;
+    if (m_bNewSaveFile) {
+        f = std::fopen(m_strLastBattlePath.c_str(), "wb");
+        if (f == nullptr) {
+            engine::Log::print("BattleMap::saveLastBattleData() cannot create %s",
+                               m_strLastBattlePath.c_str());
+            return;
+        }
+        m_nSaveCount = 0;
+        writeInt32(f, 0);
+        m_bNewSaveFile = false;
+    } else {
+        f = std::fopen(m_strLastBattlePath.c_str(), "rb+");
+        if (f == nullptr) {
+            engine::Log::print("BattleMap::saveLastBattleData() cannot open %s", m_strLastBattlePath.c_str());
+            return;
+        }
+    }
+    const int length = msg->GetMsgLength();
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long end = ok ? std::ftell(f) : -1;
+    ok = ok && end >= 4 && writeInt32(f, msg->GetMsgIDInt()) && writeInt32(f, length);
+    if (ok && length > 0)
+        ok = std::fwrite(msg->getMsgData(), 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
+    if (!ok) {
+        // A record cut short would misplace every later one: the file ends where it did.
+        std::fflush(f);
+        if (end >= 4 && ::ftruncate(::fileno(f), end) != 0)
+            engine::Log::print("BattleMap::saveLastBattleData() cannot cut %s back",
+                               m_strLastBattlePath.c_str());
+        std::fclose(f);
+        return;
+    }
+    ++m_nSaveCount;
+    if (std::fseek(f, 0, SEEK_SET) == 0) writeInt32(f, m_nSaveCount);
+    std::fclose(f);
+}
+
+void BattleMap::delaySaveLastBattleDataLater(float) {
+    m_saveScheduled = false;
+    while (!m_listSaveList.empty()) {
+        SMessage* m = m_listSaveList.front();
+        m_listSaveList.pop_front();
+        if (!m_bReplay) saveLastBattleData(m);
+        m->release();
+    }
+}
+
+void BattleMap::battleInit() {
+    m_bEnter = true;
+    m_bReplay = false;
+    m_bNewSaveFile = true;
+    if (isTimed(m_eBattleType))
+        m_tStartTime = engine::Clock::timeOfDay();
+    else
+        clearBattleMsg();
+    m_bSectionEnd = true;
+    m_nSectionCount = 0;
+    m_pCurFightSection = nullptr;
+    m_pMSG_RESP_FORTRESSSECTION = nullptr;
+    newSection();
+    dropReplayBuildInfo();
+    if (m_pEffectLayer) m_pEffectLayer->setVisible(false);
+    AudioPlayer::getInstance()->play(kBattleMusic);
+    setBattlePause(false);
+}
+
+void BattleMap::dropReplayBuildInfo() {
+    if (m_pReplayBuildInfo == nullptr) return;
+    // Buildings made from the replay's list point into it.
+    clearBuild();
+    delete m_pReplayBuildInfo;
+    m_pReplayBuildInfo = nullptr;
+}
+
+void BattleMap::handleReplayBuildInfo(engine::Object* object) {
+    SMessage* msg = dynamic_cast<SMessage*>(object);
+    if (msg == nullptr || !msg->isReplay()) return;  // a live list reaches the map as 2603
+    engine::Log::print("%s", "handleReplayBuildInfo");
+    const int length = msg->GetMsgLength();
+    if (length < 20) {
+        engine::Log::print("BattleMap::handleReplayBuildInfo() short record %d", length);
+        return;
+    }
+    const int entrySize = static_cast<int>(sizeof(MSG_RESP_BUILDINFO_TEMP));
+    const int wanted = msgfield::read32(msg->getMsgData() + 16);
+    int count = std::clamp(wanted, 0, static_cast<int>(MSG_RESP_BUILDINFO::kMaxBuildings));
+    count = std::min(count, (length - 20) / entrySize);
+    if (count != wanted)
+        engine::Log::print("BattleMap::handleReplayBuildInfo() count %d clamped to %d", wanted, count);
+    auto* copy = new (std::nothrow) MSG_RESP_BUILDINFO();
+    if (copy == nullptr) return;
+    std::memset(static_cast<void*>(copy), 0, sizeof(*copy));
+    std::memcpy(copy, msg->getMsgData(), static_cast<size_t>(20 + count * entrySize));
+    copy->count = count;
+    handleBuildInfo(object);
+    dropReplayBuildInfo();
+    m_pReplayBuildInfo = copy;
 }

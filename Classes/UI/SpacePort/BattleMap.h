@@ -12,6 +12,18 @@
 // before entering and count down; leaving sends the requests the battle
 // type asks for and resets the stage's time scale to 1.
 //
+// A fleet's section moves it along its path, flies the target circle
+// "SBattleMap_Circle.xml" and then opens the close-up fight (dialog 45) or
+// draws the quick result; building hits lower the endurance bar on the
+// effect layer, and fortress sections fire at every fleet they name. Every
+// delayed call of a section checks that its section is still the current
+// one; skip and leaving cancel them.
+//
+// Replays post the records of a battle record file again, marked as
+// replays (PlayerInfoCtrl::SendReplayMessage), so the controllers store
+// nothing of them; a replayed building list is kept by the map itself. A
+// live battle's records go to "LastBattleData.Data" in the writable folder.
+//
 // Main thread only.
 #pragma once
 
@@ -24,17 +36,23 @@
 #include "engine/Clock.h"
 
 namespace engine {
+class LabelBMFont;
 class TileLayer;
 class TileMap;
 class LabelTTF;
 class Sprite;
 }  // namespace engine
+class BaseAnimate;
 class CMButton;
+class SProgressBar;
 class Kv2Build;
 class ReciveMsgToFile;
 class SMessage;
 class ShipTeam;
+struct MSG_RESP_BUILDINFO;
+struct MSG_RESP_FIGHTRESULT;
 struct MSG_RESP_FIGHTSECTION;
+struct MSG_RESP_FORTRESSFIGHT;
 struct MSG_RESP_FORTRESSSECTION;
 
 enum BattleType : int32_t {
@@ -62,6 +80,11 @@ public:
     static constexpr const char* kLayout = "xml/UI/Dialog/SBattleMapUI.xml";
     static constexpr const char* kStarGateEffect = "xml/Effect/StarGateMcAnim.xml";
     static constexpr const char* kLastBattleFile = "LastBattleData.Data";
+    static constexpr const char* kCircleLayout = "xml/UI/Dialog/SBattleMap_Circle.xml";
+    static constexpr const char* kGuideBattleEn = "BattleMap_en.data";
+    static constexpr const char* kGuideBattleZh = "BattleMap_zh.data";
+    // The tag of a fortress's further circles inside the main circle.
+    static constexpr int kChildCircleTag = 71;
 
     static BattleMap* sharedBattleMap();
     static bool hasInstance();
@@ -143,24 +166,65 @@ public:
     void removeBuildByID(int index);
 
     // ---- section playback ----
-    // Starts the current fight section; its end is sent after its NeedTime.
-    void runFightSection();
-    // The fortress section's shot; its end is sent after a short delay.
+    // A fleet's section: the path tile by tile, the target circle, then the
+    // close-up fight or the quick result, then the section end.
+    void runFightSection(MSG_RESP_FIGHTSECTION* section, ShipTeam* attacker);
+    void shipMoveEnd();
+    // Mode 0 a fight section's circle, 1 a fortress's shot.
     void showTargetAnimation(int mode);
-    // Posts the section end "2612".
-    void sendSectionEnd();
-    void delaySendSectionEnd(float dt);
+    void showTargetAnimationEnd();
+    // Some attacker slot with ships fires at a target slot with ships (the
+    // fight controller's section and fleets).
+    bool isValidFightSection() const;
+    // Plays a FightAnimation row once on the node (wait its "DelayTime",
+    // 0.1 s a frame, then gone); sets the section-end and endurance delays.
+    // Null (logged) without a node or a row.
+    BaseAnimate* animateAtNode(int animId, engine::Node* node, const engine::Vec2& point, bool sound);
+    // Plays the sound after the delay, replacing a pending one.
+    void playSound(int soundId, float delay);
+    void playSound(float dt);
+    // Posts the section end after m_fSectionEndDelay.
+    void delaySendSectionEnd();
+    // Posts "2612" at once.
+    void sendSectionEnd(float dt);
+    // The fire effect's rotation towards a target at offset d, in degrees.
+    static float fireAngle(const engine::Vec2& d);
+
+    // ---- building and fortress hits ----
+    void reduceEndure(float dt);
+    void buildBomb(float dt);
+    void reduceShipEndureHp(float dt);
+    void reduceShipTeamNum(ShipTeam* fleet, const MSG_RESP_FORTRESSFIGHT* entry);
+    SProgressBar* getEndureBar() const { return m_pEndureBar; }
+    engine::LabelBMFont* getEndureNode() const { return m_pEndureNode; }
+    float getSectionEndDelay() const { return m_fSectionEndDelay; }
+    float getEndureDelay() const { return m_fEndureDelay; }
+    int getTargetAnimMode() const { return m_nTargetAnimMode; }
 
     // ---- replays and the last-battle file ----
-    // Asks for the replay of a recording by file name (callers pass plain
-    // file names); an empty name selects the built-in tutorial battle. The
-    // fight result is not kept.
-    void showGuideBattle(const void* fightResult, const std::string& name);
-    const std::string& getGuideBattleName() const { return m_guideBattle; }
-    int getGuideBattleCount() const { return m_guideBattles; }
-    // Drops the records handled so far (the file itself is written by the
-    // replay code).
+    // Replays a battle record file: the packaged tutorial battle of the
+    // language, a named packaged file, or for a fight result its downloaded
+    // replay (then the result is posted last) or the last-battle file.
+    void showGuideBattle(const MSG_RESP_FIGHTRESULT* result, const std::string& name);
+    // Replays a recorded file; only in debuggable builds and only a file
+    // inside the recorder's folder (logged otherwise).
+    void showBattleSDCard(const char* path);
+    static void setDebuggableBuild(bool debuggable);
+    static bool isDebuggableBuild();
+    // The downloaded replay's file name for a replay address ("" when none
+    // is usable).
+    static std::string replayFileName(const std::string& replayUrl);
+    // The file the last replay read ("" when none).
+    const std::string& getReplayFile() const { return m_strReplayFile; }
+    // Appends one record to the last-battle file (not during a replay).
+    void saveLastBattleData(SMessage* msg);
+    // Saves every waiting record.
     void delaySaveLastBattleDataLater(float dt);
+    // Restarts a live battle on the map that stays in the scene.
+    void battleInit();
+    int getSaveCount() const { return m_nSaveCount; }
+    // The building list a replay brought, or null.
+    const MSG_RESP_BUILDINFO* getReplayBuildInfo() const { return m_pReplayBuildInfo; }
     void setReplay(bool replay) { m_bReplay = replay; }
     bool isReplay() const { return m_bReplay; }
     void setReplayFightID(int64_t id) { m_llReplayFightID = id; }
@@ -185,6 +249,7 @@ public:
     // The head of the queue's id, 0 when empty.
     int getHeadMsgId() const;
     const MSG_RESP_FIGHTSECTION* getCurFightSection() const { return m_pCurFightSection; }
+    MSG_RESP_FIGHTSECTION* getCurFightSection() { return m_pCurFightSection; }
     const MSG_RESP_FORTRESSSECTION* getCurFortressSection() const { return m_pMSG_RESP_FORTRESSSECTION; }
     const std::vector<ShipTeam*>& getShipTeams() const { return m_pShipTeamArray; }
     const std::vector<Kv2Build*>& getBuilds() const { return m_pBuildArray; }
@@ -207,7 +272,7 @@ protected:
     ~BattleMap() override;
 
 private:
-    static const char* const kObservedIds[10];
+    static const char* const kObservedIds[11];
 
     // A copy of the posted record, one reference, or null for a non-message.
     static SMessage* copyOf(engine::Object* object, const char* where);
@@ -220,13 +285,27 @@ private:
     void hideCommanderPanels();
     void fillCommanderPanel(ShipTeam* team, bool left);
     void pushBackTarget();
+    void handleReplayBuildInfo(engine::Object* object);
+    void runBuildingSection();
+    void unscheduleSectionCallbacks();
+    void newSection() { ++m_nSectionSerial; }
+    // A call that runs only while the section it was made in is current.
+    engine::Action* sectionCall(void (BattleMap::*fn)());
+    void quickResult(ShipTeam* src, ShipTeam* obj);
+    void buildingHit();
+    void fortressHits();
+    bool offScreen(const engine::Node* node) const;
+    engine::Vec2 centreOn(const engine::Vec2& mapPoint) const;
+    void replayData(const std::string& data);
+    void dropReplayBuildInfo();
+    void replayOverlay();
     engine::Node* ui(const char* path) const;
 
     BattleType m_eBattleType = kBattleReplay;
     bool m_bBattlePause = false;
     int m_nInstanceID = 0;
     bool m_bQuickFight = false;
-    const MSG_RESP_FIGHTSECTION* m_pCurFightSection = nullptr;              // in the head record
+    MSG_RESP_FIGHTSECTION* m_pCurFightSection = nullptr;                    // in the head record
     const MSG_RESP_FORTRESSSECTION* m_pMSG_RESP_FORTRESSSECTION = nullptr;  // in the head record
     std::vector<ShipTeam*> m_pShipTeamArray;                                // one reference each
     std::vector<Kv2Build*> m_pBuildArray;                                   // one reference each
@@ -234,8 +313,13 @@ private:
     std::list<SMessage*> m_listSaveList;                                    // one reference each
     bool m_bSectionEnd = true;
     engine::Node* m_pTargetCircle = nullptr;  // of the map node
-    int m_nTargetAnimMode = 0;
+    int m_nTargetAnimMode = -1;
     float m_fSectionEndDelay = 0.f;
+    float m_fEndureDelay = 0.f;
+    int m_nDelaySoundID = -1;
+    SProgressBar* m_pEndureBar = nullptr;          // of the effect layer
+    engine::LabelBMFont* m_pEndureNode = nullptr;  // of the effect layer
+    engine::Vec2 m_ptEndurePos;
     engine::Node* m_pEffectLayer = nullptr;  // of the map node
     engine::Node* m_pBattleUI = nullptr;     // of the view
     engine::LabelTTF* m_pRoundLabel = nullptr;
@@ -282,7 +366,8 @@ private:
     int m_attackerMisses = 0;     // pump ticks the head section waited for its attacker
     bool m_bSceneHidden = false;  // sceneMode
     bool m_saveScheduled = false;
-    ReciveMsgToFile* m_pRecorder = nullptr;  // a child
-    std::string m_guideBattle;
-    int m_guideBattles = 0;
+    ReciveMsgToFile* m_pRecorder = nullptr;            // a child
+    int m_nSectionSerial = 0;                          // changes when a section starts or ends
+    MSG_RESP_BUILDINFO* m_pReplayBuildInfo = nullptr;  // owned; a replay's building list
+    std::string m_strReplayFile;
 };

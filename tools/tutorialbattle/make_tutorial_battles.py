@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes the packaged tutorial battles assets/BattleMap_en.data and
+assets/BattleMap_zh.data: battle record files (int32 count, then records of
+int32 id, int32 length and the record with its head), all little-endian.
+
+The battle: fleet 9001 against fleet 9002 and the space station (building
+index 1): the fleets' and the building's fight values (1416, 1417), a bout
+start (1413), two fight sections (1410) and the result (1415)."""
+import os
+import struct
+import sys
+
+
+def record(rid, size, fields):
+    b = bytearray(size)
+    struct.pack_into("<HH", b, 0, size, rid)
+    for offset, fmt, value in fields:
+        struct.pack_into("<" + fmt, b, offset, value)
+    return bytes(b)
+
+
+def fleet_entry(team_id, fourth_name):
+    e = bytearray(448)
+    name = fourth_name.encode("utf-8")[:31]
+    e[96:96 + len(name)] = name
+    struct.pack_into("<q", e, 136, team_id)
+    for slot in range(9):  # one ship body per slot, 3 ships each
+        struct.pack_into("<qii", e, 296 + 16 * slot, 100 + slot, 1, 3)
+    return bytes(e)
+
+
+def section(bout, src, obj, direction):
+    b = bytearray(record(1410, 1335, [(12, "H", 3), (14, "h", bout), (16, "q", src), (24, "q", obj),
+                                      (181, "B", direction)]))
+    b[185:201] = b"\xff" * 16
+    b[185] = direction  # one step, then the path ends
+    b[201:210] = bytes([0, 1, 2, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff])
+    for i in range(9):  # no weapon part named
+        struct.pack_into("<h", b, 210 + 125 * i + 80, -1)
+        struct.pack_into("<i", b, 210 + 125 * i + 56, 40)
+    return bytes(b)
+
+
+def battle(fourth_name):
+    teams = fleet_entry(9001, fourth_name) + fleet_entry(9002, fourth_name)
+    init_teams = record(1416, 16 + len(teams), [(12, "i", 2)])[:16] + teams
+    build = struct.pack("<IIHBB", 1000, 1000, 1, 0, 0)
+    init_build = record(1417, 14 + len(build), [(12, "H", 1)])[:14] + build
+    records = [
+        (1416, init_teams),
+        (1417, init_build),
+        (1413, record(1413, 14, [(12, "h", 0)])),
+        (1410, section(0, 9001, 9002, 0)),
+        (1410, section(0, 9002, 9001, 2)),
+        (1415, record(1415, 3399, [(14, "h", 1)])),
+    ]
+    out = bytearray(struct.pack("<i", len(records)))
+    for rid, payload in records:
+        out += struct.pack("<ii", rid, len(payload)) + payload
+    return bytes(out)
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+    for language, name in (("en", "Tutorial"), ("zh", "教程")):
+        with open(os.path.join(assets, "BattleMap_%s.data" % language), "wb") as f:
+            f.write(battle(name))
+
+
+if __name__ == "__main__":
+    main()
