@@ -247,14 +247,24 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SShipBlueUIItemText1", "d"}, {"BlueprintSourceItem_5", "sdd"}, {"BlueprintSourceItem_6", "s"},
         {"BlueprintSourceItem_8", "s"}, {"BlueprintSourceItem_9", "s"}, {"BlueprintSourceItem_12", "ss"},
         {"BlueprintSourceItem_13", "sd"}, {"BlueprintSourceItem_17", "s"},
+        // Ship recycling, shipyard, stock and ship info.
+        {"SShipRecycleReport_1", "ds"}, {"SShipRecycleReport_2", "s"}, {"SShipRecycleReport_3", "s"},
+        {"SShipRecycleWarningBox_1", "dsss"}, {"SShipBuildPageItem_1", "d"}, {"SShipBuildPageItem_6", "d"},
+    };
+    // Texts whose Chinese callers pass the values in another order.
+    const std::map<std::string, std::string> chineseCallers = {
+        {"SShipRecycleReport_1", "sd"}, {"SShipRecycleWarningBox_1", "sdss"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);
         for (const auto& entry : table) {
             if (entry.second.find('%') == std::string::npos) continue;
             SCOPED_TRACE(std::string(file) + ": " + entry.first + " = " + entry.second);
-            auto caller = callers.find(entry.first);
-            if (caller == callers.end()) {
+            const bool chinese = std::string(file) == "xml_zh/Localized_zh";
+            const std::map<std::string, std::string>& list =
+                chinese && chineseCallers.count(entry.first) ? chineseCallers : callers;
+            auto caller = list.find(entry.first);
+            if (caller == list.end()) {
                 ADD_FAILURE() << "a format text whose callers' arguments nobody listed";
                 continue;
             }

@@ -14,6 +14,9 @@
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/ShipRD/BlueprintUI.h"
+#include "UI/Dialog/SShipBuildUI.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
+#include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "engine/Log.h"
@@ -133,6 +136,10 @@ DialogFactory::DialogFactory() {
     setCreator(FleetModifyPage::kDialogType, [] { return new FleetModifyPage(); });
     setCreator(SCorpsNoneUI::kDialogType, [] { return new SCorpsNoneUI(); });
     setCreator(SCorpsUI::kDialogType, [] { return new SCorpsUI(); });
+    // The ship screens.
+    setCreator(SShipBuildUI::kDialogType, [] { return new SShipBuildUI(); });
+    setCreator(ShipBlueprintModelViewer::kDialogType, [] { return new ShipBlueprintModelViewer(); });
+    setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
 }
 
 DialogFactory::~DialogFactory() {

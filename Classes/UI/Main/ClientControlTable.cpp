@@ -38,6 +38,7 @@
 #include "UI/Main/GameFollowUsPage.h"
 #include "UI/ShipRD/SSciencePageFactory.h"
 #include "UI/ShipRD/SShipBigIconFactory.h"
+#include "UI/Dialog/SShipBuildPageFactory.h"
 #include "UI/ShipRD/ShipPartItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 
@@ -63,6 +64,7 @@ const ClientControlRow kRows[] = {
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
     {"ResourceInfoLayer", &makeOf<ResourceInfoLayerFactory>},
     {"SShipBigIcon", &makeOf<SShipBigIconFactory>},
+    {"SShipBuildPage", &makeOf<SShipBuildPageFactory>},
     {"ShipPartItem", &makeOf<ShipPartItemFactory>},
     {"SSciencePage", &makeOf<SSciencePageFactory>},
     {"SCorpsJoinBox", &makeOf<SCorpsJoinBoxFactory>},

@@ -1,16 +1,11 @@
 #include "UI/ShipRD/SShipInfoUI.h"
 
 #include "UI/Main/MainUICtrl.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
 
-namespace {
-int64_t s_designId = -1;
-}  // namespace
-
-void SShipInfoUI::show(int64_t designId, bool pushBack) {
-    s_designId = designId;
-    MainUICtrl::shareMainUICtrl()->changeDialog(kDialogType, pushBack, !pushBack);
-}
-
-int64_t SShipInfoUI::getDesignId() {
-    return s_designId;
+void SShipInfoUI::show(int64_t modelId, bool flag) {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->changeDialog(ShipBlueprintModelViewer::kDialogType, true, false);
+    if (auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog()))
+        viewer->setShipModelId(modelId, flag);
 }

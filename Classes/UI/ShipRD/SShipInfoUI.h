@@ -1,16 +1,13 @@
-// Ship design details: the design is shown by the blueprint model viewer
-// (dialog type 82), which reads the design id kept here.
+// Ship model details. show() switches to the ship model viewer (dialog type
+// 82), the current dialog waiting on the back stack, and hands it the model.
 #pragma once
 
 #include <cstdint>
 
 class SShipInfoUI {
 public:
-    static constexpr unsigned kDialogType = 82;
+    static constexpr int kDialogType = 74;
 
-    // Keeps the design id and switches the dialog manager to type 82; with
-    // pushBack the shown dialog waits behind it.
-    static void show(int64_t designId, bool pushBack);
-    // The design last asked for; -1 before any.
-    static int64_t getDesignId();
+    // `flag` is the viewer's own (its technology bonuses).
+    static void show(int64_t modelId, bool flag);
 };
