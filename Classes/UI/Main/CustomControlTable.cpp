@@ -5,6 +5,7 @@
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "UI/Dialog/SShipShipUIFactory.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Mail/EmailCommonPageFactory.h"
@@ -55,7 +56,7 @@ const CustomControlRow kRows[] = {
     {"ArcSlider", &makeOf<ArcSliderFactory>},
     {"SPopupDialog", &makeOf<SPopupDialogFactory>},
     {"LevelUpCommander", nullptr},
-    {"SShipShipUI", nullptr},
+    {"SShipShipUI", &makeOf<SShipShipUIFactory>},
     {"FriendGamePage", nullptr},
     {"FriendFaceBookPage", nullptr},
     {"FriendSearchPage", nullptr},
