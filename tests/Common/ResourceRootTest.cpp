@@ -250,7 +250,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         // Ship recycling, shipyard, stock and ship info.
         {"SShipRecycleReport_1", "ds"}, {"SShipRecycleReport_2", "s"}, {"SShipRecycleReport_3", "s"},
         {"SShipRecycleWarningBox_1", "dsss"}, {"SShipBuildPageItem_1", "d"}, {"SShipBuildPageItem_6", "d"},
-        {"SShipShipUIItem_1", "d"},
+        {"SShipShipUIItem_1", "d"}, {"SShipRecycleUIItem_1", "d"}, {"SShipRecycleUIItem_2", "d"},
+        {"SShipRecycleUIItem_3", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

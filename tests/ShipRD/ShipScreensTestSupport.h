@@ -40,7 +40,7 @@ protected:
                               "btn_orange.png", "btn_green.png", "btn_icon_info.png", "fleet_create.png",
                               "icon_bg1_01.png", "icon_bg1_02.png", "ship_big_bg.png", "resource_metal.png",
                               "resource_he3.png", "resource_gold.png", "btn_common_blue.png", "btn_gray.png",
-                              "btn_msgbox.png", "btn_below.png"})
+                              "btn_msgbox.png", "btn_below.png", "mail_tab_01.png", "mail_tab_02.png"})
             hudtest::addFrame(f, 60, 44);
         // The sound list, so that played sounds reach the recorder.
         engine::Files& files = engine::Files::get();

@@ -15,6 +15,9 @@
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/ShipRD/BlueprintUI.h"
 #include "UI/Dialog/SShipBuildUI.h"
+#include "UI/Dialog/SShipRecycleSelecUI.h"
+#include "UI/Dialog/SShipRecycleUI.h"
+#include "UI/Dialog/SShipRepairUI.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/TaskUI/DoingsMainUI.h"
@@ -138,6 +141,9 @@ DialogFactory::DialogFactory() {
     setCreator(SCorpsUI::kDialogType, [] { return new SCorpsUI(); });
     // The ship screens.
     setCreator(SShipBuildUI::kDialogType, [] { return new SShipBuildUI(); });
+    setCreator(SShipRepairUI::kDialogType, [] { return new SShipRepairUI(); });
+    setCreator(SShipRecycleUI::kDialogType, [] { return new SShipRecycleUI(); });
+    setCreator(SShipRecycleSelecUI::kDialogType, [] { return new SShipRecycleSelecUI(); });
     setCreator(ShipBlueprintModelViewer::kDialogType, [] { return new ShipBlueprintModelViewer(); });
     setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
 }
