@@ -251,7 +251,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SShipRecycleReport_1", "ds"}, {"SShipRecycleReport_2", "s"}, {"SShipRecycleReport_3", "s"},
         {"SShipRecycleWarningBox_1", "dsss"}, {"SShipBuildPageItem_1", "d"}, {"SShipBuildPageItem_6", "d"},
         {"SShipShipUIItem_1", "d"}, {"SShipRecycleUIItem_1", "d"}, {"SShipRecycleUIItem_2", "d"},
-        {"SShipRecycleUIItem_3", "d"},
+        {"SShipRecycleUIItem_3", "d"}, {"SShipInfoUI_3", "dd"}, {"SShipInfoUI_6", "dd"}, {"SShipInfoUI_11", "d"},
+        {"SShipInfoUI_22", "ss"}, {"SShipInfoUI_26", "ss"}, {"SShipInfoUI_29", "d"}, {"SShipInfoUI_41", "f"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -20,6 +20,7 @@
 #include "UI/Dialog/SShipRepairUI.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipProduceFrame.h"
+#include "UI/ShipRD/SShipInfoUI.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "engine/Log.h"
@@ -144,6 +145,7 @@ DialogFactory::DialogFactory() {
     setCreator(SShipRepairUI::kDialogType, [] { return new SShipRepairUI(); });
     setCreator(SShipRecycleUI::kDialogType, [] { return new SShipRecycleUI(); });
     setCreator(SShipRecycleSelecUI::kDialogType, [] { return new SShipRecycleSelecUI(); });
+    setCreator(SShipInfoUI::kDialogType, [] { return new SShipInfoUI(); });
     setCreator(ShipBlueprintModelViewer::kDialogType, [] { return new ShipBlueprintModelViewer(); });
     setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
 }

@@ -39,6 +39,7 @@
 #include "UI/ShipRD/SSciencePageFactory.h"
 #include "UI/ShipRD/SShipBigIconFactory.h"
 #include "UI/Dialog/SShipBuildPageFactory.h"
+#include "Common/SIconNumberFactory.h"
 #include "UI/ShipRD/ShipPartItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 
@@ -65,6 +66,7 @@ const ClientControlRow kRows[] = {
     {"ResourceInfoLayer", &makeOf<ResourceInfoLayerFactory>},
     {"SShipBigIcon", &makeOf<SShipBigIconFactory>},
     {"SShipBuildPage", &makeOf<SShipBuildPageFactory>},
+    {"SIconNumber", &makeOf<SIconNumberFactory>},
     {"ShipPartItem", &makeOf<ShipPartItemFactory>},
     {"SSciencePage", &makeOf<SSciencePageFactory>},
     {"SCorpsJoinBox", &makeOf<SCorpsJoinBoxFactory>},
