@@ -11,6 +11,7 @@
 #include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
+#include "UI/TaskUI/STaskGuideUI.h"
 #include "Common/Alert.h"
 #include "Common/CMButton.h"
 #include "Common/SFileNode.h"
@@ -133,6 +134,16 @@ TEST_F(ShipyardTest, CountdownAmountAndRepliesRefreshTheSlots) {
     EXPECT_EQ(slot->getState(), 0);
     EXPECT_EQ(text(slot->getNameLabel()), "Lancer B");
     EXPECT_EQ(Alert::getInstance()->getText(), "Production started");
+}
+
+TEST_F(ShipyardTest, SlotZeroAndItsSpeedUpAreTutorialTargets) {
+    setFactory(7);
+    postQueue({{20, 90, 5}});
+    SShipBuildPage* page = open();
+    ASSERT_NE(page, nullptr);
+    STaskGuideUI* guide = STaskGuideUI::getInstance();
+    EXPECT_EQ(guide->getGuideNode(SShipBuildPage::kGuideTarget), page->getSlot(0));
+    EXPECT_EQ(guide->getGuideNode(52), page->getSlot(0)->getSpeedButton());
 }
 
 TEST_F(ShipyardTest, CountdownStopsAtZero) {
