@@ -76,7 +76,8 @@ TEST_F(RecyclePopupsTest, AnInstanceDestroyedIsMadeAnewOnTheNextShow) {
 
 TEST_F(RecyclePopupsTest, WarningAnswersItsCallerAndHides) {
     Answer* answer = new Answer();
-    SShipRecycleWarningBox::showWarningBox("Corvette A", 3, 12500, 40, answer, ENGINE_CALLND(Answer::onAnswer));
+    SShipRecycleWarningBox::showWarningBox("Corvette A", 3, 12500, 40, answer,
+                                           ENGINE_CALLND(Answer::onAnswer));
     SShipRecycleWarningBox* box = SShipRecycleWarningBox::getInstance();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getParent(), hud);

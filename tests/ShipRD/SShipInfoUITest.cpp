@@ -2,9 +2,9 @@
 // the model viewer, the distinct parts with their counts, the totals, the
 // selected part's panel, the cost panels, and models without parts or
 // without a record.
-#include "ShipRD/ShipScreensTestSupport.h"
 #include "Common/SIconNumber.h"
 #include "Common/SScale9RadioButtonList.h"
+#include "ShipRD/ShipScreensTestSupport.h"
 #include "UI/Dialog/SShipModuleItem.h"
 #include "UI/ShipRD/SShipBigIcon.h"
 #include "UI/ShipRD/SShipInfoUI.h"
@@ -26,7 +26,8 @@ protected:
     static std::vector<std::pair<int, int>> partRows(SShipInfoUI* info) {
         std::vector<std::pair<int, int>> out;
         for (SScale9Button* b : info->getModuleList()->getButtons())
-            if (auto* row = dynamic_cast<SShipModuleItem*>(b)) out.push_back({row->getTag(), row->getCount()});
+            if (auto* row = dynamic_cast<SShipModuleItem*>(b))
+                out.push_back({row->getTag(), row->getCount()});
         return out;
     }
 };
@@ -91,7 +92,8 @@ TEST_F(SShipInfoUITest, DistinctPartsWithCountsTotalsAndTheFirstPartSelected) {
     EXPECT_EQ(money->isVisible(), model->Money != 0);
     engine::LabelTTF* time = nullptr;
     info->FindControl(&time, "4/2/2/9/1");
-    EXPECT_EQ(text(time), ZurEvadi::stringWithFormat("Build time: %.0f s", static_cast<double>(model->CreateTime)));
+    EXPECT_EQ(text(time),
+              ZurEvadi::stringWithFormat("Build time: %.0f s", static_cast<double>(model->CreateTime)));
 }
 
 TEST_F(SShipInfoUITest, RowsKeepTheOrderOfFirstAppearanceAndEachShowStartsAfresh) {

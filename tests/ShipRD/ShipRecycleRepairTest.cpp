@@ -3,8 +3,8 @@
 // recycle reply with its report, the repair rows from the damaged ships,
 // repair replies counting ships off and finished rows leaving one per
 // second, also after the page left the stage and came back.
-#include "ShipRD/ShipScreensTestSupport.h"
 #include "Common/SScale9ToggleButton.h"
+#include "ShipRD/ShipScreensTestSupport.h"
 #include "UI/Dialog/SShipRecycleReport.h"
 #include "UI/Dialog/SShipRecycleSelecUI.h"
 #include "UI/Dialog/SShipRecycleUI.h"
@@ -25,7 +25,8 @@ protected:
     static void postDamaged(const std::vector<std::pair<int64_t, int>>& entries) {
         hudtest::Rec r(1419, 8 + 12 * entries.size());
         r.i32(4, static_cast<int64_t>(entries.size()));
-        for (size_t i = 0; i < entries.size(); ++i) r.i64(8 + 12 * i, entries[i].first).i32(16 + 12 * i, entries[i].second);
+        for (size_t i = 0; i < entries.size(); ++i)
+            r.i64(8 + 12 * i, entries[i].first).i32(16 + 12 * i, entries[i].second);
         hudtest::post(1419, r.b);
     }
     static void postRepaired(int result, int64_t model, int count) {
@@ -94,8 +95,7 @@ TEST_F(ShipRecycleRepairTest, RecycleRowsFollowTheStockAndTheKindTabs) {
     EXPECT_EQ(text(row->getCountLabel()), "Ships: 4");
     EXPECT_EQ(row->getActionButton()->getLabel(), "Recycle");
 
-    const std::pair<int, std::vector<int64_t>> tabs[] = {
-        {3, {3}}, {1, {20}}, {2, {100}}, {0, {100, 20, 3}}};
+    const std::pair<int, std::vector<int64_t>> tabs[] = {{3, {3}}, {1, {20}}, {2, {100}}, {0, {100, 20, 3}}};
     for (const auto& t : tabs) {
         ASSERT_TRUE(layouttouch::tapNode(page->getKindTabs()->GetButtonByTag(t.first))) << t.first;
         EXPECT_EQ(shownIds(list), t.second) << "tab " << t.first;

@@ -18,7 +18,8 @@ namespace {
 
 std::vector<uint8_t> bytesOf(int64_t v, int width) {
     std::vector<uint8_t> out;
-    for (int i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF));
+    for (int i = 0; i < width; ++i)
+        out.push_back(static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF));
     return out;
 }
 

@@ -87,7 +87,8 @@ TEST_F(ShipStockListTest, FirstFillOneCellPerFrameThenRebuildsKeepingTheOffset) 
 }
 
 TEST_F(ShipStockListTest, PlaceholdersOfTheTwoFillsDifferWhenTheCellsFillTheirRows) {
-    const std::vector<std::pair<int64_t, int>> six = {{20, 1}, {3, 1}, {100, 1}, {1000, 1}, {999, 1}, {5001, 1}};
+    const std::vector<std::pair<int64_t, int>> six = {{20, 1},   {3, 1},   {100, 1},
+                                                      {1000, 1}, {999, 1}, {5001, 1}};
     postStock(six);
     frames(20);
     EXPECT_EQ(list->getMatchingCount(), 6);

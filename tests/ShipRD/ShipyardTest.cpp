@@ -2,6 +2,9 @@
 // from the queue, the factory level and technology 105; the countdown; the
 // replies that refresh it; cancel and speed-up through their boxes; the
 // details, factory, technology and free-slot leads.
+#include "Common/Alert.h"
+#include "Common/CMButton.h"
+#include "Common/SFileNode.h"
 #include "ShipRD/ShipScreensTestSupport.h"
 #include "UI/Dialog/SShipBuildPage.h"
 #include "UI/Dialog/SShipBuildPageItem.h"
@@ -12,9 +15,6 @@
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/TaskUI/STaskGuideUI.h"
-#include "Common/Alert.h"
-#include "Common/CMButton.h"
-#include "Common/SFileNode.h"
 #include "engine/Clock.h"
 #include "engine/Sprite.h"
 #include "support/BoxPlacement.h"

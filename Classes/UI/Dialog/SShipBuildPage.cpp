@@ -19,7 +19,8 @@ namespace {
 const char* const kShownIds[] = {"1312", "1367", "1315", "1204", "1201"};
 
 int queueLength() {
-    return static_cast<int>(PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetBulidShipInfo().size());
+    return static_cast<int>(
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetBulidShipInfo().size());
 }
 
 }  // namespace

@@ -66,9 +66,8 @@ SShipBuildPageItem* SShipBuildPageItem::create() {
 int SShipBuildPageItem::capacity() {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     const int level = hub->GetBulidInfoCtrl()->getBuildingLevelByID(kFactoryType);
-    const char* queue =
-        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, kFactoryType, level,
-                                                     "ShipProductionQueue");
+    const char* queue = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, kFactoryType,
+                                                                     level, "ShipProductionQueue");
     int count = queue ? std::atoi(queue) : 0;
     if (hub->GetTechInfoCtrl()->getLevelFromID(kSlotTech) > 0) ++count;
     return count;
@@ -93,7 +92,8 @@ bool SShipBuildPageItem::inQueue() const {
 }
 
 int SShipBuildPageItem::remainingSeconds() const {
-    const auto& order = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetBulidShipInfo()[getTag()];
+    const auto& order =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetBulidShipInfo()[getTag()];
     return static_cast<int>(order.order.seconds - msSince(order.sec, order.usec) / 1000.0);
 }
 
@@ -151,7 +151,8 @@ void SShipBuildPageItem::updateData() {
 
 void SShipBuildPageItem::loadImageCallback(engine::Object*) {
     if (m_picture)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_imageName)) m_picture->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_imageName))
+            m_picture->setDisplayFrame(frame);
     if (m_pendingLoads > 0) {
         --m_pendingLoads;
         release();
@@ -170,7 +171,8 @@ void SShipBuildPageItem::ShowNode(int state) {
         }
     }
     if (m_icon)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(kStateFrames[state])) m_icon->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(kStateFrames[state]))
+            m_icon->setDisplayFrame(frame);
 }
 
 void SShipBuildPageItem::bind(int state) {
@@ -206,7 +208,8 @@ void SShipBuildPageItem::bind(int state) {
 
 void SShipBuildPageItem::updateAmount() {
     if (m_amount == nullptr || !inQueue()) return;
-    const auto& order = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetBulidShipInfo()[getTag()];
+    const auto& order =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetBulidShipInfo()[getTag()];
     m_amount->setString(ZurEvadi::stringWithFormat(text("SShipBuildPageItem_1"), order.order.shipCount));
 }
 
@@ -232,10 +235,11 @@ void SShipBuildPageItem::onCancelAnswer(engine::Node*, void* data) {
 void SShipBuildPageItem::onSpeedUp(engine::Node*, void*) {
     m_selected = getTag();
     if (!inQueue()) return;
-    m_cost = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetSpeedBuildUseMoney(remainingSeconds());
-    SUseMoneyBox::getSingleton()->showUseBox(text("SCommonMsgBox_0"), text("QueueFrame_SpeedUpShipText2"), this,
-                                             ENGINE_CALLND(SShipBuildPageItem::onSpeedConfirm), m_cost, 0,
-                                             nullptr);
+    m_cost =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetSpeedBuildUseMoney(remainingSeconds());
+    SUseMoneyBox::getSingleton()->showUseBox(text("SCommonMsgBox_0"), text("QueueFrame_SpeedUpShipText2"),
+                                             this, ENGINE_CALLND(SShipBuildPageItem::onSpeedConfirm), m_cost,
+                                             0, nullptr);
 }
 
 void SShipBuildPageItem::onSpeedConfirm(engine::Node*, void*) {
@@ -256,7 +260,8 @@ void SShipBuildPageItem::onNoMoneyAnswer(engine::Node*, void* data) {
 
 void SShipBuildPageItem::onDetails(engine::Node*, void*) {
     if (!inQueue()) return;
-    const auto& order = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetBulidShipInfo()[getTag()];
+    const auto& order =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetBulidShipInfo()[getTag()];
     SShipInfoUI::show(order.order.modelId, true);
 }
 
@@ -271,7 +276,8 @@ void SShipBuildPageItem::onGoFactory(engine::Node*, void*) {
 void SShipBuildPageItem::onGoTech(engine::Node*, void*) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     hud->showScienceDlgByType(1);
-    if (auto* science = dynamic_cast<SScienceDialog*>(hud->getCurrentDialog())) science->setContentByTechId(kSlotTech);
+    if (auto* science = dynamic_cast<SScienceDialog*>(hud->getCurrentDialog()))
+        science->setContentByTechId(kSlotTech);
 }
 
 void SShipBuildPageItem::buttonClick() {

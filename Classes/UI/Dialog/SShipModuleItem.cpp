@@ -44,12 +44,14 @@ void SShipModuleItem::updateData() {
     if (engine::FrameStore::get().frameByName(m_imageName))
         loadImageCallback(nullptr);
     else
-        engine::TextureStore::get().addImageAsync(m_imageName, this, ENGINE_NOTIFY(SShipModuleItem::loadImageCallback));
+        engine::TextureStore::get().addImageAsync(m_imageName, this,
+                                                  ENGINE_NOTIFY(SShipModuleItem::loadImageCallback));
 }
 
 void SShipModuleItem::loadImageCallback(engine::Object*) {
     if (m_icon)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_imageName)) m_icon->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_imageName))
+            m_icon->setDisplayFrame(frame);
     if (m_pendingLoads > 0) {
         --m_pendingLoads;
         release();

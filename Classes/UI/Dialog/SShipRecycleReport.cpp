@@ -73,7 +73,8 @@ void SShipRecycleReport::doShowAnimate() {
     stopAllActions();
     setVisible(true);
     runAction(engine::ActionSequence::create(
-        {engine::ActionDelay::create(kShowSeconds), engine::ActionCall::create(this, ENGINE_CALL(SShipRecycleReport::hide))}));
+        {engine::ActionDelay::create(kShowSeconds),
+         engine::ActionCall::create(this, ENGINE_CALL(SShipRecycleReport::hide))}));
     MainUICtrl::shareMainUICtrl()->RetainPopuDialog(this);
 }
 

@@ -43,8 +43,10 @@ void SShipRecycleSelecUI::onShowActionEnd() {
 
 void SShipRecycleSelecUI::onItemClick(engine::Node* sender, void*) {
     if (sender == nullptr) return;
-    if (sender->getTag() == 1) setToggleIndex(1);
-    else if (sender->getTag() == 2) setToggleIndex(2);
+    if (sender->getTag() == 1)
+        setToggleIndex(1);
+    else if (sender->getTag() == 2)
+        setToggleIndex(2);
 }
 
 void SShipRecycleSelecUI::setToggleIndex(int index) {

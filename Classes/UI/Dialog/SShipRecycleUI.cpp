@@ -71,7 +71,8 @@ void SShipRecycleUI::onRESP_ARRANGESHIPTEAM(engine::Object*) {
         row->setType(std::atoll(entry.first.c_str()));
         row->setID64(entry.second.designId);
         row->setFirstRowMargin(m_list->getIndependentFirstLineMargin());
-        row->setListInfo(engine::Size2(m_list->getWidth(), m_list->getHeight()), m_list->getDirectory() == 0, true);
+        row->setListInfo(engine::Size2(m_list->getWidth(), m_list->getHeight()), m_list->getDirectory() == 0,
+                         true);
     }
     onTypeClick(nullptr, nullptr);
 }

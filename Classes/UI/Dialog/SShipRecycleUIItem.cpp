@@ -33,7 +33,8 @@ bool SShipRecycleUIItem::initLayout() {
     if (!SScale9ButtonItemBase::initLayout()) return false;
     setDownScale(0.98f);
     FindControl(&m_name, "15/1");
-    if (FindControl(&m_info, "15/2")) m_info->setTapFunc(this, ENGINE_CALLND(SShipRecycleUIItem::onMoreInfoClick));
+    if (FindControl(&m_info, "15/2"))
+        m_info->setTapFunc(this, ENGINE_CALLND(SShipRecycleUIItem::onMoreInfoClick));
     FindControl(&m_picture, "15/3");
     if (FindControl(&m_count, "15/4")) CacheLabelFormat(m_count);
     if (FindControl(&m_action, "15/7"))
@@ -54,7 +55,8 @@ int64_t SShipRecycleUIItem::getKind() {
                            static_cast<long long>(getID64()));
         return -1;
     }
-    const char* kind = source->FindFirstAttributeBySecond(StaticTableSlot::ShipBody, model->design.bodyId, "KindID");
+    const char* kind =
+        source->FindFirstAttributeBySecond(StaticTableSlot::ShipBody, model->design.bodyId, "KindID");
     m_kind = kind ? std::atoi(kind) : 0;
     return m_kind;
 }
@@ -63,11 +65,10 @@ void SShipRecycleUIItem::updateData() {
     ShipInfoCtrl* ships = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
     const ShipModelInfoEx* model = ships->GetShipModelInfo(m_type, true);
     if (model == nullptr) return;
-    if (m_count)
-        UpdateLabelFormat(m_count, m_rowKind == kRepairRow ? m_ships : ships->getShipNum(m_type));
+    if (m_count) UpdateLabelFormat(m_count, m_rowKind == kRepairRow ? m_ships : ships->getShipNum(m_type));
     if (m_name) m_name->setString(model->name);
-    const char* image =
-        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBody, model->design.bodyId, "ImageFile1");
+    const char* image = SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(
+        StaticTableSlot::ShipBody, model->design.bodyId, "ImageFile1");
     m_imageName = std::string(image ? image : "") + ".png";
     retain();  // held until the picture is set
     ++m_pendingLoads;
@@ -86,7 +87,8 @@ void SShipRecycleUIItem::updateData() {
 
 void SShipRecycleUIItem::loadImageCallback(engine::Object*) {
     if (m_picture)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_imageName)) m_picture->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_imageName))
+            m_picture->setDisplayFrame(frame);
     if (m_pendingLoads > 0) {
         --m_pendingLoads;
         release();

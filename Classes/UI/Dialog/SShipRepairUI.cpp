@@ -78,7 +78,8 @@ void SShipRepairUI::onReceiveAllRepairShip(engine::Object*) {
         row->setShipsNum(entry.second);
         m_rows->add(row);
         row->setFirstRowMargin(m_list->getIndependentFirstLineMargin());
-        row->setListInfo(engine::Size2(m_list->getWidth(), m_list->getHeight()), m_list->getDirectory() == 0, true);
+        row->setListInfo(engine::Size2(m_list->getWidth(), m_list->getHeight()), m_list->getDirectory() == 0,
+                         true);
     }
     onTypeClick(nullptr, nullptr);
 }

@@ -119,8 +119,8 @@ SShipShipUIItem* SShipShipUI::addPlaceholder() {
     m_list->addButton(cell, true, nullptr, nullptr, -1);
     cell->setVisible(true);
     cell->setTapFunc(this, ENGINE_CALLND(SShipShipUI::onCreateShipClick));
-    cell->setListInfo(engine::Size2(m_list->getWidth(), m_list->getHeight()),
-                      m_list->getDirectory() == 0, true);
+    cell->setListInfo(engine::Size2(m_list->getWidth(), m_list->getHeight()), m_list->getDirectory() == 0,
+                      true);
     place(cell);
     return cell;
 }
@@ -201,8 +201,10 @@ void SShipShipUI::doSynchLoadShipList() {
 void SShipShipUI::onTypeClick(engine::Node* sender, void*) {
     if (sender != nullptr) {
         ++m_filter;
-        if (m_filter > kAllKinds) m_filter = 0;
-        else if (m_filter > 2 && m_filter < kAllKinds) m_filter = kAllKinds;
+        if (m_filter > kAllKinds)
+            m_filter = 0;
+        else if (m_filter > 2 && m_filter < kAllKinds)
+            m_filter = kAllKinds;
     }
     updateSorTipLabel();
     resetList();

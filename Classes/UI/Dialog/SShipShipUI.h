@@ -64,7 +64,7 @@ private:
     SScale9ButtonList* m_list = nullptr;
     engine::LabelTTF* m_filterLabel = nullptr;
     CMScale9Button* m_filterButton = nullptr;
-    engine::ObjectArray* m_cells = nullptr;  // owned
+    engine::ObjectArray* m_cells = nullptr;   // owned
     std::vector<SShipShipUIItem*> m_pending;  // cells of m_cells
     int m_filter = kAllKinds;
     int m_matching = 0;

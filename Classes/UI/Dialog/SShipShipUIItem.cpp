@@ -41,14 +41,17 @@ bool SShipShipUIItem::initLayout() {
 
 int SShipShipUIItem::getType() {
     if (m_kind != -1) return m_kind;
-    const ShipModelInfoEx* model = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(getID64(), true);
+    const ShipModelInfoEx* model =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(getID64(), true);
     if (model == nullptr) return -1;
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     if (source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, model->design.bodyId).empty()) {
-        engine::Log::print("SShipShipUIItem::getType() model %lld has no hull row", static_cast<long long>(getID64()));
+        engine::Log::print("SShipShipUIItem::getType() model %lld has no hull row",
+                           static_cast<long long>(getID64()));
         return -1;
     }
-    const char* kind = source->FindFirstAttributeBySecond(StaticTableSlot::ShipBody, model->design.bodyId, "KindID");
+    const char* kind =
+        source->FindFirstAttributeBySecond(StaticTableSlot::ShipBody, model->design.bodyId, "KindID");
     m_kind = kind ? std::atoi(kind) : 0;
     return m_kind;
 }
@@ -61,7 +64,8 @@ void SShipShipUIItem::updateData() {
             m_name->setColor(engine::Color3B{14, 250, 208});
         }
         if (m_picture) {
-            if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite("fleet_create.png")) m_picture->setDisplayFrame(frame);
+            if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite("fleet_create.png"))
+                m_picture->setDisplayFrame(frame);
             m_picture->setScale(1.0f);
         }
         return;
@@ -77,8 +81,8 @@ void SShipShipUIItem::updateData() {
         m_name->setString(model->name);
         m_name->setColor(engine::Color3B{255, 255, 255});
     }
-    const char* image = SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBody,
-                                                                             model->design.bodyId, "ImageFileName");
+    const char* image = SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(
+        StaticTableSlot::ShipBody, model->design.bodyId, "ImageFileName");
     m_imageName = std::string(image ? image : "") + ".png";
     if (m_picture) m_picture->setScale(0.5f);
     retain();  // held until the picture is set
@@ -87,12 +91,14 @@ void SShipShipUIItem::updateData() {
         loadImageCallback(nullptr);
         return;
     }
-    engine::TextureStore::get().addImageAsync(m_imageName, this, ENGINE_NOTIFY(SShipShipUIItem::loadImageCallback));
+    engine::TextureStore::get().addImageAsync(m_imageName, this,
+                                              ENGINE_NOTIFY(SShipShipUIItem::loadImageCallback));
 }
 
 void SShipShipUIItem::loadImageCallback(engine::Object*) {
     if (m_picture)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_imageName)) m_picture->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_imageName))
+            m_picture->setDisplayFrame(frame);
     if (m_pendingLoads > 0) {
         --m_pendingLoads;
         release();

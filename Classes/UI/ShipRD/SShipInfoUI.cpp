@@ -36,7 +36,8 @@ void setText(engine::LabelTTF* label, const std::string& text) {
 }
 
 // Attribute panel labels "4/1" to "4/12" whose layout text is a format.
-const bool kCachedAttrib[12] = {false, false, true, false, false, true, false, false, false, false, true, true};
+const bool kCachedAttrib[12] = {false, false, true,  false, false, true,
+                                false, false, false, false, true,  true};
 
 }  // namespace
 
@@ -63,7 +64,8 @@ void SShipInfoUI::findControls() {
     if (panel) {
         for (int i = 0; i < 12; ++i) {
             const std::string path = "4/" + std::to_string(i + 1);
-            if (FindControl(&m_attrib[i], path.c_str(), panel) && kCachedAttrib[i]) CacheLabelFormat(m_attrib[i]);
+            if (FindControl(&m_attrib[i], path.c_str(), panel) && kCachedAttrib[i])
+                CacheLabelFormat(m_attrib[i]);
         }
     }
     if (FindControl(&m_modules, "4/2/1/3")) {
@@ -143,7 +145,8 @@ void SShipInfoUI::UpdateData() {
         const PropertyMap& m = *row->getInfo();
         if (has(m, "Shield")) shield += n * intOf(m, "Shield");
         if (has(m, "Endure")) durability += n * intOf(m, "Endure");
-        const int kind = intOf(source->FindFirstPropertyMapBySecond(StaticTableSlot::ShipPart, row->getTag()), "Kind");
+        const int kind =
+            intOf(source->FindFirstPropertyMapBySecond(StaticTableSlot::ShipPart, row->getTag()), "Kind");
         float hit = 0.f, cubage = 0.f, he3 = 0.f;
         int range = 0;
         tech->GetShipPartEffect(kind, hit, range, cubage, he3);
@@ -179,8 +182,7 @@ void SShipInfoUI::UpdateData() {
         b.bonus->setVisible(b.value > 0);
         if (b.value <= 0) continue;
         UpdateLabelFormat(b.bonus, b.value);
-        if (b.total)
-            b.bonus->setPositionX(b.total->getPositionX() + b.total->getContentSize().width + 2.f);
+        if (b.total) b.bonus->setPositionX(b.total->getPositionX() + b.total->getContentSize().width + 2.f);
     }
     updateCostLayer(1);
     updateCostLayer(2);
@@ -195,13 +197,15 @@ void SShipInfoUI::onModuleClick(engine::Node* sender, void*) {
     if (m_module[5]) UpdateLabelFormat(m_module[5], textOr0(m, "MinRange"), textOr0(m, "MaxRange"));
     setText(m_module[2], textOr0(m, "Backfill"));
     setText(m_module[3], textOr0(m, "Supply"));
-    const char* hurt = has(m, "HurtType") ? SourceCtrl::shareSourceCtrl()->getModuleDamageTypeStr(intOf(m, "HurtType")) : "";
+    const char* hurt =
+        has(m, "HurtType") ? SourceCtrl::shareSourceCtrl()->getModuleDamageTypeStr(intOf(m, "HurtType")) : "";
     setText(m_module[4], hurt ? hurt : "");
     if (m_module[1]) UpdateLabelFormat(m_module[1], textOr0(m, "MinAssault"), textOr0(m, "MaxAssault"));
     setText(m_module[6], textOr0(m, "Cubage"));
     setText(m_module[7], textOr0(m, "Turn"));
     if (m_module[8])
-        UpdateLabelFormat(m_module[8], static_cast<int>(std::strtod(textOr0(m, "Headoff").c_str(), nullptr) * 100.0));
+        UpdateLabelFormat(m_module[8],
+                          static_cast<int>(std::strtod(textOr0(m, "Headoff").c_str(), nullptr) * 100.0));
     if (m_moduleCost[0]) m_moduleCost[0]->setString(textOr0(m, "Metal"));
     if (m_moduleCost[1]) m_moduleCost[1]->setString(textOr0(m, "He3"));
     if (m_moduleCost[2]) {
@@ -222,7 +226,8 @@ void SShipInfoUI::updateCostLayer(int panel) {
     FindControl(&metal, (std::string(base) + "/10/1").c_str());
     FindControl(&he3, (std::string(base) + "/10/2").c_str());
     FindControl(&money, (std::string(base) + "/10/3").c_str());
-    ShipModelInfoEx* model = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(m_modelId, true);
+    ShipModelInfoEx* model =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(m_modelId, true);
     if (model == nullptr) return;
     if (metal) metal->setNumber(model->Metal);
     if (he3) he3->setNumber(model->He3);
