@@ -49,6 +49,12 @@ public:
         if (count > 0) m_stateCount = count;
     }
     const std::string& getFramePrefix() const { return m_framePrefix; }
+    // The state frames "<prefix>_%02d.png" for a button made without a prefix;
+    // the look changes at the next setToggleIndex.
+    void setFramePrefix(const std::string& prefix, int states) {
+        m_framePrefix = prefix;
+        setStateCount(states);
+    }
     const std::string& getDownFrameName() const { return m_downFrameName; }
     void setLinkID(int id) { m_linkID = id; }
     int getLinkID() const { return m_linkID; }

@@ -262,14 +262,27 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SCorpsResourceFleetUI_3", "dd"}, {"SCorpsResourceFleetItem_0", "d"}, {"SCorpsResourceFleetItem_1", "d"},
         {"SCorpsResourceCallHomePage_0", "s"}, {"SCorpsResourceDefendPage_0", "s"}, {"BattleTXT08", "d"},
         {"FleetListItem1", "d"}, {"FleetListItem3", "d"},
+        // Ship recycling, shipyard, stock and ship info.
+        {"SShipRecycleReport_1", "ds"}, {"SShipRecycleReport_2", "s"}, {"SShipRecycleReport_3", "s"},
+        {"SShipRecycleWarningBox_1", "dsss"}, {"SShipBuildPageItem_1", "d"}, {"SShipBuildPageItem_6", "d"},
+        {"SShipShipUIItem_1", "d"}, {"SShipRecycleUIItem_1", "d"}, {"SShipRecycleUIItem_2", "d"},
+        {"SShipRecycleUIItem_3", "d"}, {"SShipInfoUI_3", "dd"}, {"SShipInfoUI_6", "dd"}, {"SShipInfoUI_11", "d"},
+        {"SShipInfoUI_22", "ss"}, {"SShipInfoUI_26", "ss"}, {"SShipInfoUI_29", "d"}, {"SShipInfoUI_41", "f"},
+    };
+    // Texts whose Chinese callers pass the values in another order.
+    const std::map<std::string, std::string> chineseCallers = {
+        {"SShipRecycleReport_1", "sd"}, {"SShipRecycleWarningBox_1", "sdss"},
     };
     for (const char* file : {"xml_en/Localized_en", "xml_zh/Localized_zh"}) {
         const LocalizedStrings::Table table = stringFile(kRoot + file);
         for (const auto& entry : table) {
             if (entry.second.find('%') == std::string::npos) continue;
             SCOPED_TRACE(std::string(file) + ": " + entry.first + " = " + entry.second);
-            auto caller = callers.find(entry.first);
-            if (caller == callers.end()) {
+            const bool chinese = std::string(file) == "xml_zh/Localized_zh";
+            const std::map<std::string, std::string>& list =
+                chinese && chineseCallers.count(entry.first) ? chineseCallers : callers;
+            auto caller = list.find(entry.first);
+            if (caller == list.end()) {
                 ADD_FAILURE() << "a format text whose callers' arguments nobody listed";
                 continue;
             }

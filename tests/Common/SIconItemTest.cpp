@@ -15,7 +15,9 @@
 #include "Common/LocalizedString.h"
 #include "Common/ZurEvadi.h"
 #include "UI/MsgBox/SItemInfoBox.h"
+#include "UI/Main/MainUICtrl.h"
 #include "UI/ShipRD/SShipInfoUI.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -347,7 +349,12 @@ TEST_F(SIconItemTest, InfoActionByTypeOrTheTapTarget) {
     EXPECT_FALSE(icon->getInfoButton()->isVisible());
     ASSERT_TRUE(icon->getViewButton()->isVisible());
     tapNode(icon->getViewButton());
-    EXPECT_EQ(SShipInfoUI::getDesignId(), 55);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    ASSERT_EQ(hud->getCurrentDialogID(), 82u);
+    auto* modelViewer = dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog());
+    ASSERT_NE(modelViewer, nullptr);
+    EXPECT_EQ(modelViewer->getModelId(), 55);
+    EXPECT_FALSE(modelViewer->isWithTechnology());
     EXPECT_FLOAT_EQ(icon->GetContent()->getScale(), 1.f);  // pressed and released
 
     Tapped* target = new Tapped();

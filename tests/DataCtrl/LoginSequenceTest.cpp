@@ -146,7 +146,11 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
     EXPECT_EQ(countOf(game, 503), 1u);
 
     // The eight records arrived; loading finished exactly once.
-    for (int id : devserver::LoginScript::loginTimeIds()) EXPECT_EQ(got->count(id), 1) << id;
+    // The stock (1319) comes once more for each stock request (1318) the server answered.
+    auto stockAnswers = [this] { return static_cast<int>(countOf(script.gameIds(), 1318)); };
+    EXPECT_TRUE(stepUntil([&] { return got->count(1319) == 1 + stockAnswers(); }));
+    for (int id : devserver::LoginScript::loginTimeIds())
+        EXPECT_EQ(got->count(id), 1 + (id == 1319 ? stockAnswers() : 0)) << id;
     EXPECT_EQ(engine::Log::count("setLoadingStep, 5"), 1u);
     EXPECT_EQ(+hub->getGuid(), 0x0102030405060708ULL);
     EXPECT_STREQ(hub->getRegetstName(), "DevPilot");

@@ -103,16 +103,27 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             std::vector<uint8_t> r = blank(1203, 2420);
             put64(r, 4, m_options.guid);
             // The city centre at level 1, one building of each of types 1 to 5,
-            // and the technology centre at level 2.
-            const int types[] = {0, 1, 2, 3, 4, 5, 9};
+            // the technology centre at level 2, the ship factory at level 4 and
+            // the recycling station at level 1.
+            const int types[] = {0, 1, 2, 3, 4, 5, 9, 7, 32};
             const int count = static_cast<int>(sizeof(types) / sizeof(types[0]));
             put32(r, 16, count);
             for (int i = 0; i < count; ++i) {
                 const size_t at = 20 + 12 * static_cast<size_t>(i);
                 r[at + 8] = static_cast<uint8_t>(i + 1);  // building index
                 r[at + 10] = static_cast<uint8_t>(types[i]);
-                r[at + 11] = types[i] == 0 ? 1 : types[i] == 9 ? 2 : 0;
+                r[at + 11] = types[i] == 0 || types[i] == 32 ? 1 : types[i] == 9 ? 2 : types[i] == 7 ? 4 : 0;
             }
+            return r;
+        }
+        case 1319: {
+            // Ships at home: five of model 1001, two of model 1002.
+            std::vector<uint8_t> r = blank(1319, 8 + 2 * 12);
+            r[4] = 2;
+            put64(r, 8, 1001);
+            put32(r, 16, 5);
+            put64(r, 20, 1002);
+            put32(r, 28, 2);
             return r;
         }
         case 1382:
@@ -431,8 +442,70 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(proclaimRecord(id));
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
-    } else {
+    } else if (!answerShips(server, record)) {
         answerBuilding(server, record);
+    }
+}
+
+bool LoginScript::answerShips(DevServer& server, const Record& record) {
+    auto field32 = [&record](size_t at) {
+        int32_t v = 0;
+        if (record.bytes.size() >= at + 4) std::memcpy(&v, record.bytes.data() + at, 4);
+        return v;
+    };
+    switch (record.id) {
+        case 1313: {
+            // The queue: one order of five ships of model 1001, 90 s left.
+            std::vector<uint8_t> r = blank(1314, 12 + 20);
+            put32(r, 4, 10);
+            r[10] = 1;
+            put64(r, 12, 1001);
+            put32(r, 20, 90);
+            put32(r, 24, 5);
+            server.sendBytes(r);
+            return true;
+        }
+        case 1318:
+            server.sendBytes(loginTimeRecord(1319));
+            return true;
+        case 1418: {
+            // Three damaged ships of model 1002.
+            std::vector<uint8_t> r = blank(1419, 8 + 12);
+            put32(r, 4, 1);
+            put64(r, 8, 1002);
+            put32(r, 16, 3);
+            server.sendBytes(r);
+            return true;
+        }
+        case 1311: {
+            std::vector<uint8_t> r = blank(1312, 16);  // the order at the position cancelled
+            put32(r, 4, field32(4));
+            put32(r, 12, 1);
+            server.sendBytes(r);
+            return true;
+        }
+        case 1366: {
+            std::vector<uint8_t> r = blank(1367, 12);  // finished at once
+            put32(r, 8, field32(4));
+            server.sendBytes(r);
+            return true;
+        }
+        case 1364: {
+            std::vector<uint8_t> r = blank(1365, 16);  // the returns of the ships recycled
+            put32(r, 4, 40);
+            put32(r, 8, 300);
+            server.sendBytes(r);
+            return true;
+        }
+        case 1422: {
+            std::vector<uint8_t> r = blank(1423, 20);  // repaired as asked
+            if (record.bytes.size() >= 16) std::memcpy(r.data() + 8, record.bytes.data() + 4, 8);
+            put32(r, 16, field32(12));
+            server.sendBytes(r);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

@@ -2,8 +2,11 @@
 // and the desktop host. The login server answers the login information
 // request (1914 -> 1915) and the login (502 -> 504, naming the game server);
 // the game server answers the game login (503 -> 505) and the player-data
-// request (1017) with the eight login-time records (a civic centre and a
-// technology centre of level 2 among the buildings) and one chat line, the
+// request (1017) with the eight login-time records (a civic centre, a
+// technology centre of level 2, a ship factory of level 4 and a recycling
+// station among the buildings; ships of models 1001 and 1002 at home) and one
+// chat line, the ship requests (1313 -> 1314, 1318 -> 1319, 1418 -> 1419,
+// 1311 -> 1312, 1366 -> 1367, 1364 -> 1365, 1422 -> 1423), the
 // mail list (1608) with three mails (one a system mail with goods) and two
 // battle reports, and each mail body (1611, a report's fight result first),
 // the shop list (1042 and its refresh 1044 -> 1043), the research requests
@@ -95,6 +98,9 @@ private:
     void onLogin(DevServer& server, const Record& record);
     void onGame(DevServer& server, const Record& record);
     void answerBuilding(DevServer& server, const Record& record);
+    // The ship requests (queue, stock, damaged ships, cancel, speed-up,
+    // recycle, repair); false for any other record.
+    bool answerShips(DevServer& server, const Record& record);
 
     Options m_options;
     unsigned m_created = 0;  // new buildings made by 1200

@@ -17,6 +17,13 @@
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/ShipRD/BlueprintUI.h"
+#include "UI/Dialog/SShipBuildUI.h"
+#include "UI/Dialog/SShipRecycleSelecUI.h"
+#include "UI/Dialog/SShipRecycleUI.h"
+#include "UI/Dialog/SShipRepairUI.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
+#include "UI/ShipRD/ShipProduceFrame.h"
+#include "UI/ShipRD/SShipInfoUI.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "UI/Dialog/SFirstPunchUI.h"
@@ -143,6 +150,14 @@ DialogFactory::DialogFactory() {
     setCreator(SCorpsStarUI::kDialogType, [] { return new SCorpsStarUI(); });
     setCreator(SCorpsEnterResourcesUI::kDialogType, [] { return new SCorpsEnterResourcesUI(); });
     setCreator(SCorpsResourceFleetUI::kDialogType, [] { return new SCorpsResourceFleetUI(); });
+    // The ship screens.
+    setCreator(SShipBuildUI::kDialogType, [] { return new SShipBuildUI(); });
+    setCreator(SShipRepairUI::kDialogType, [] { return new SShipRepairUI(); });
+    setCreator(SShipRecycleUI::kDialogType, [] { return new SShipRecycleUI(); });
+    setCreator(SShipRecycleSelecUI::kDialogType, [] { return new SShipRecycleSelecUI(); });
+    setCreator(SShipInfoUI::kDialogType, [] { return new SShipInfoUI(); });
+    setCreator(ShipBlueprintModelViewer::kDialogType, [] { return new ShipBlueprintModelViewer(); });
+    setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -87,6 +87,10 @@ public:
     void AddBuilding(int typeId, bool autoAdd);
     void unselectBuilding();
     void processEvent(int event, Kv2Build* building);
+    // Leads to the upgrade of the player's building of the type; so far it
+    // keeps the type asked for (-1 before any).
+    void levelUpBuild(int typeId) { m_levelUpType = typeId; }
+    int getLevelUpBuildType() const { return m_levelUpType; }
 
     Kv2Build* getCurrentBuild() const { return m_curBuilding; }
     Kv2Build* getPendingBuild() const { return m_pendingBuilding; }
@@ -167,6 +171,7 @@ protected:
     bool m_extTouchEnabled = true;
 
 private:
+    int m_levelUpType = -1;
     // Drops (and releases) the nodes that left the map.
     void prune() const;
     void releaseOld();

@@ -39,6 +39,8 @@
 #include "UI/Main/GameFollowUsPage.h"
 #include "UI/ShipRD/SSciencePageFactory.h"
 #include "UI/ShipRD/SShipBigIconFactory.h"
+#include "UI/Dialog/SShipBuildPageFactory.h"
+#include "Common/SIconNumberFactory.h"
 #include "UI/ShipRD/ShipPartItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 
@@ -64,6 +66,8 @@ const ClientControlRow kRows[] = {
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
     {"ResourceInfoLayer", &makeOf<ResourceInfoLayerFactory>},
     {"SShipBigIcon", &makeOf<SShipBigIconFactory>},
+    {"SShipBuildPage", &makeOf<SShipBuildPageFactory>},
+    {"SIconNumber", &makeOf<SIconNumberFactory>},
     {"ShipPartItem", &makeOf<ShipPartItemFactory>},
     {"SSciencePage", &makeOf<SSciencePageFactory>},
     {"SCorpsJoinBox", &makeOf<SCorpsJoinBoxFactory>},

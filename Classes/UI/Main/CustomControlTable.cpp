@@ -8,6 +8,7 @@
 #include "UI/Dialog/SSpaceportMapView.h"
 #include "UI/ForceUI/ApronButtonFactory.h"
 #include "UI/ForceUI/ApronPanelFactory.h"
+#include "UI/Dialog/SShipShipUIFactory.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
@@ -61,7 +62,7 @@ const CustomControlRow kRows[] = {
     {"ArcSlider", &makeOf<ArcSliderFactory>},
     {"SPopupDialog", &makeOf<SPopupDialogFactory>},
     {"LevelUpCommander", nullptr},
-    {"SShipShipUI", nullptr},
+    {"SShipShipUI", &makeOf<SShipShipUIFactory>},
     {"FriendGamePage", nullptr},
     {"FriendFaceBookPage", nullptr},
     {"FriendSearchPage", nullptr},

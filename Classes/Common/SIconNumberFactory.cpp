@@ -1,0 +1,19 @@
+#include "Common/SIconNumberFactory.h"
+
+#include <cstdlib>
+
+#include "Common/SIconNumber.h"
+#include "engine/Log.h"
+
+engine::Node* SIconNumberFactory::createControl(int, AttributeMap& attributes) {
+    auto frame = attributes.find("FrameName");
+    if (frame == attributes.end()) {
+        engine::Log::print("SIconNumberFactory::createControl() no FrameName");
+        return nullptr;
+    }
+    SIconNumber* number = SIconNumber::createWithFrameName(frame->second);
+    if (number == nullptr) return nullptr;
+    auto size = attributes.find("FontSize");
+    if (size != attributes.end()) number->setFontSize(std::atoi(size->second.c_str()));
+    return number;
+}

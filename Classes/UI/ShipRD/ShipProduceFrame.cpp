@@ -1,0 +1,5 @@
+#include "UI/ShipRD/ShipProduceFrame.h"
+
+ShipProduceFrame::ShipProduceFrame() : SDialogBase(kLayout, kPriority) {}
+
+ShipProduceFrame::~ShipProduceFrame() = default;

@@ -1,0 +1,197 @@
+// The recycle-or-repair chooser and its pages: the requests on opening, the
+// tabs, the recycle rows from the stock in its key order, the kind tabs, the
+// recycle reply with its report, the repair rows from the damaged ships,
+// repair replies counting ships off and finished rows leaving one per
+// second, also after the page left the stage and came back.
+#include "Common/SScale9ToggleButton.h"
+#include "ShipRD/ShipScreensTestSupport.h"
+#include "UI/Dialog/SShipRecycleReport.h"
+#include "UI/Dialog/SShipRecycleSelecUI.h"
+#include "UI/Dialog/SShipRecycleUI.h"
+#include "UI/Dialog/SShipRecycleUIItem.h"
+#include "UI/Dialog/SShipRepairUI.h"
+#include "UI/MsgBox/SShipEnterNumberBox.h"
+#include "support/BoxPlacement.h"
+
+namespace {
+
+class ShipRecycleRepairTest : public shipstest::ShipsTest {
+protected:
+    void TearDown() override {
+        SShipEnterNumberBox::releaseInstance();
+        ShipsTest::TearDown();
+    }
+    // The damaged ships (1419), which the fight controller stores and announces (2653).
+    static void postDamaged(const std::vector<std::pair<int64_t, int>>& entries) {
+        hudtest::Rec r(1419, 8 + 12 * entries.size());
+        r.i32(4, static_cast<int64_t>(entries.size()));
+        for (size_t i = 0; i < entries.size(); ++i)
+            r.i64(8 + 12 * i, entries[i].first).i32(16 + 12 * i, entries[i].second);
+        hudtest::post(1419, r.b);
+    }
+    static void postRepaired(int result, int64_t model, int count) {
+        hudtest::post(1423, hudtest::Rec(1423, 20).i32(4, result).i64(8, model).i32(16, count).b);
+    }
+    static std::vector<int64_t> shownIds(SScale9ButtonList* list) {
+        std::vector<int64_t> out;
+        for (SScale9Button* b : list->getButtons()) out.push_back(b->getID64());
+        return out;
+    }
+    static SShipRecycleUIItem* shownRow(SScale9ButtonList* list, int64_t id) {
+        for (SScale9Button* b : list->getButtons())
+            if (b->getID64() == id) return dynamic_cast<SShipRecycleUIItem*>(b);
+        return nullptr;
+    }
+    SShipRepairUI* openRepair() {
+        hud->showDialog(SShipRepairUI::kDialogType, true);
+        frames(3);
+        return dynamic_cast<SShipRepairUI*>(hud->getCurrentDialog());
+    }
+};
+
+TEST_F(ShipRecycleRepairTest, ChooserAsksForItsDataAndSwitchesPages) {
+    hud->showDialog(SShipRecycleSelecUI::kDialogType, true);
+    frames(3);
+    auto* chooser = dynamic_cast<SShipRecycleSelecUI*>(hud->getCurrentDialog());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(queuedWithId(1313).size(), 1u);
+    EXPECT_EQ(queuedWithId(1418).size(), 1u);
+    EXPECT_EQ(queuedWithId(1318).size(), 1u);
+    EXPECT_TRUE(chooser->getRepairPage()->isVisible());
+    EXPECT_FALSE(chooser->getRecyclePage()->isVisible());
+    EXPECT_EQ(chooser->getRepairTab()->getToggleIndex(), 1);
+    EXPECT_EQ(chooser->getRecycleTab()->getToggleIndex(), 0);
+    boxplacement::expectPlaced(chooser, "SShipRecycleSelecUI");
+
+    // The recycle tab drops rows whose stock has meanwhile gone.
+    postStock({{20, 4}, {100, 2}});
+    ships()->setShipNum(100, 0);
+    ASSERT_TRUE(layouttouch::tapNode(chooser->getRecycleTab()));
+    EXPECT_TRUE(chooser->getRecyclePage()->isVisible());
+    EXPECT_FALSE(chooser->getRepairPage()->isVisible());
+    EXPECT_EQ(chooser->getRecycleTab()->getToggleIndex(), 1);
+    EXPECT_EQ(shownIds(chooser->getRecyclePage()->getRowList()), std::vector<int64_t>{20});
+    ASSERT_TRUE(layouttouch::tapNode(chooser->getRepairTab()));
+    EXPECT_TRUE(chooser->getRepairPage()->isVisible());
+    chooser->setToggleIndex(5);  // no such page: nothing changes
+    EXPECT_TRUE(chooser->getRepairPage()->isVisible());
+}
+
+TEST_F(ShipRecycleRepairTest, RecycleRowsFollowTheStockAndTheKindTabs) {
+    hud->showDialog(SShipRecycleUI::kDialogType, true);
+    frames(3);
+    auto* page = dynamic_cast<SShipRecycleUI*>(hud->getCurrentDialog());
+    ASSERT_NE(page, nullptr);
+    postStock({{20, 4}, {100, 2}});
+    frames(2);
+    boxplacement::expectPlaced(page, "SShipRecycleUI");
+    postStock({{20, 4}, {100, 2}, {3, 1}, {999, 0}});
+    frames(2);
+    SScale9ButtonList* list = page->getRowList();
+    EXPECT_EQ(shownIds(list), (std::vector<int64_t>{100, 20, 3}));
+    SShipRecycleUIItem* row = shownRow(list, 20);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(text(row->getNameLabel()), "Corvette A");
+    EXPECT_EQ(text(row->getCountLabel()), "Ships: 4");
+    EXPECT_EQ(row->getActionButton()->getLabel(), "Recycle");
+
+    const std::pair<int, std::vector<int64_t>> tabs[] = {{3, {3}}, {1, {20}}, {2, {100}}, {0, {100, 20, 3}}};
+    for (const auto& t : tabs) {
+        ASSERT_TRUE(layouttouch::tapNode(page->getKindTabs()->GetButtonByTag(t.first))) << t.first;
+        EXPECT_EQ(shownIds(list), t.second) << "tab " << t.first;
+    }
+
+    // The action opens the quantity box on the home stock.
+    ASSERT_TRUE(layouttouch::tapNode(shownRow(list, 20)->getActionButton()));
+    ASSERT_NE(SShipEnterNumberBox::getInstance(), nullptr);
+    EXPECT_EQ(SShipEnterNumberBox::getInstance()->getMode(), SShipEnterNumberBox::kRecycle);
+    EXPECT_EQ(SShipEnterNumberBox::getInstance()->getModelId(), 20);
+}
+
+TEST_F(ShipRecycleRepairTest, RecycleReplyRefreshesAndReports) {
+    hud->showDialog(SShipRecycleUI::kDialogType, true);
+    frames(3);
+    auto* page = dynamic_cast<SShipRecycleUI*>(hud->getCurrentDialog());
+    postStock({{20, 4}, {100, 2}});
+    frames(2);
+    ships()->setShipNum(20, 0);
+    ships()->setLastDestroyShipInfo(20, 4);
+    hudtest::post(1365, hudtest::Rec(1365, 16).i32(4, 300).i32(8, 12500).i32(12, 7).b);
+    EXPECT_EQ(shownIds(page->getRowList()), std::vector<int64_t>{100});
+    EXPECT_EQ(page->rowCount(), 1u);
+    SShipRecycleReport* report = SShipRecycleReport::getInstance();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_EQ(text(report->getLabel(1)), "4 x Corvette A");
+    EXPECT_EQ(text(report->getLabel(2)), "Metal returned: 12.5K");
+    EXPECT_EQ(text(report->getLabel(3)), "He3 returned: 300");
+
+    // A reply too short for its amounts shows no report; no model known, no name.
+    report->hide();
+    hudtest::post(1365, hudtest::Rec(1365, 8).i32(4, 300).b);
+    EXPECT_FALSE(report->isVisible());
+    ships()->setLastDestroyShipInfo(-1, 1);
+    hudtest::post(1365, hudtest::Rec(1365, 16).i32(4, 1).i32(8, 2).b);
+    EXPECT_EQ(text(report->getLabel(1)), "1 x ");
+}
+
+TEST_F(ShipRecycleRepairTest, RepairRepliesCountShipsOffAndFinishedRowsLeaveOnePerSecond) {
+    SShipRepairUI* page = openRepair();
+    ASSERT_NE(page, nullptr);
+    postDamaged({{100, 2}, {20, 3}, {3, 4}});
+    frames(2);
+    SScale9ButtonList* list = page->getRowList();
+    EXPECT_EQ(shownIds(list), (std::vector<int64_t>{3, 20, 100}));
+    SShipRecycleUIItem* row = shownRow(list, 20);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getTag(), 20);
+    EXPECT_EQ(text(row->getCountLabel()), "Ships: 3");
+    EXPECT_EQ(row->getActionButton()->getLabel(), "Repair");
+    ASSERT_TRUE(layouttouch::tapNode(row->getActionButton()));
+    ASSERT_NE(SShipEnterNumberBox::getInstance(), nullptr);
+    EXPECT_EQ(SShipEnterNumberBox::getInstance()->getMode(), SShipEnterNumberBox::kRepair);
+    SShipEnterNumberBox::getInstance()->setVisible(false);
+
+    // A failed repair, a short reply and one for a model without a row change no row.
+    postRepaired(3, 20, 1);
+    hudtest::post(1423, hudtest::Rec(1423, 12).i32(4, 0).b);
+    postRepaired(0, 555, 1);
+    EXPECT_EQ(row->getShipsNum(), 3);
+    EXPECT_EQ(queuedWithId(1318).size(), 1u);  // the done reply for an unknown model still asks for the stock
+    postRepaired(0, 20, 1);
+    EXPECT_EQ(row->getShipsNum(), 2);
+    frames(2);
+    EXPECT_EQ(text(row->getCountLabel()), "Ships: 2");
+
+    // Two rows finish within a second (5 repaired of 2 leaves 0): one leaves per tick.
+    postRepaired(0, 20, 5);
+    postRepaired(0, 3, 4);
+    EXPECT_EQ(row->getShipsNum(), 0);
+    EXPECT_EQ(row->getTag(), -1);
+    stepFor(1.05f);
+    EXPECT_EQ(list->count(), 2);
+    stepFor(1.f);
+    EXPECT_EQ(shownIds(list), std::vector<int64_t>{100});
+    EXPECT_EQ(page->rowCount(), 1u);
+}
+
+TEST_F(ShipRecycleRepairTest, FinishedRowLeavesAfterThePageCameBackToTheStage) {
+    SShipRepairUI* page = openRepair();
+    ASSERT_NE(page, nullptr);
+    postDamaged({{20, 3}, {100, 1}});
+    frames(2);
+    postRepaired(0, 20, 3);
+    // Straight to the model viewer and back, before the tick.
+    ASSERT_TRUE(layouttouch::tapNode(shownRow(page->getRowList(), 100)->getInfoButton()));
+    frames(3);
+    ASSERT_EQ(hud->getCurrentDialogID(), 82u);
+    EXPECT_EQ(page->getParent(), nullptr);
+    hud->changeBackDialog();
+    frames(3);
+    ASSERT_EQ(hud->getCurrentDialog(), page);
+    EXPECT_EQ(page->getRowList()->count(), 2);
+    stepFor(1.1f);
+    EXPECT_EQ(shownIds(page->getRowList()), std::vector<int64_t>{100});
+}
+
+}  // namespace
