@@ -116,16 +116,6 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             }
             return r;
         }
-        case 1319: {
-            // Ships at home: five of model 1001, two of model 1002.
-            std::vector<uint8_t> r = blank(1319, 8 + 2 * 12);
-            r[4] = 2;
-            put64(r, 8, 1001);
-            put32(r, 16, 5);
-            put64(r, 20, 1002);
-            put32(r, 28, 2);
-            return r;
-        }
         case 1382:
             return blank(1382, 10);
         case 1514:

@@ -4,7 +4,7 @@
 // the game server answers the game login (503 -> 505) and the player-data
 // request (1017) with the eight login-time records (a civic centre, a
 // technology centre of level 2, a ship factory of level 4 and a recycling
-// station among the buildings; ships of models 1001 and 1002 at home) and one
+// station among the buildings; ships of designs 1001 to 1003 at home) and one
 // chat line, the ship requests (1313 -> 1314, 1318 -> 1319, 1418 -> 1419,
 // 1311 -> 1312, 1366 -> 1367, 1364 -> 1365, 1422 -> 1423), the
 // mail list (1608) with three mails (one a system mail with goods) and two
