@@ -6,7 +6,9 @@
 #include "Common/CMScale9Button.h"
 #include "ForceUI/FleetGridTestSupport.h"
 #include "UI/Dialog/ArcSlider.h"
+#include "UI/Main/MainUICtrl.h"
 #include "UI/ShipRD/SShipInfoUI.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "engine/TouchDispatcher.h"
 
 namespace {
@@ -309,11 +311,13 @@ TEST_F(ApronPanelTest, EditTypesDecideWhatATapDoes) {
 
     // Type 3: a tap on an occupied apron shows the model.
     panel->setShipTeamEidtType(ApronPanel::kEditFromBattle);
-    SShipInfoUI::show(-5, false);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     ASSERT_TRUE(layouttouch::tapNode(apron(0)));
-    EXPECT_EQ(SShipInfoUI::getDesignId(), -5) << "an empty apron shows nothing";
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr) << "an empty apron shows nothing";
     ASSERT_TRUE(layouttouch::tapNode(apron(1)));
-    EXPECT_EQ(SShipInfoUI::getDesignId(), kLancer);
+    auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->getModelId(), kLancer);
     EXPECT_FALSE(chooser->isVisible());
 }
 
