@@ -16,6 +16,7 @@
 #include "UI/Dialog/SCorpsNoneUI.h"
 #include "UI/Dialog/SCorpsUI.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/MsgBox/SWaitBox.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "support/BoxPlacement.h"
@@ -181,7 +182,9 @@ TEST_F(AllianceCreateJoinTest, TooFewCreditsAsksToOpenTheMallAndAFilteredProclam
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
     EXPECT_TRUE(got(1554).empty());
 
+    // The mall waits for its shop list behind the wait box: both go.
     hud->closeDialog();
+    SWaitBox::hide();
     frames(40);
     page = openCreatePage();
     ASSERT_NE(page, nullptr);
