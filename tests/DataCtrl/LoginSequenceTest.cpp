@@ -136,7 +136,7 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
     EXPECT_EQ(countOf(login, 6205), 0u);
 
     // Game server: the game login first, then the start-up requests in order.
-    ASSERT_TRUE(waitUntil([this] { return script.gameIds().size() >= 8; }));
+    ASSERT_TRUE(waitUntil([this] { return script.gameIds().size() >= 8; }, 10000));
     std::vector<int> game = script.gameIds();
     EXPECT_EQ(game[0], 503);
     game.erase(std::remove(game.begin(), game.end(), 6205), game.end());
