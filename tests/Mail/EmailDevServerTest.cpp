@@ -4,6 +4,10 @@
 // system mail's goods (1613 -> 1614) removes it and deletes it (1610); the
 // defence report's row fills from its fight result (1611 -> 1415, 1612) and
 // its revenge looks the attacker up (1623 -> 1624) and finds it (1946 -> 1947).
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "LoginScript.h"
 #include "Mail/MailTestSupport.h"
 #include "UI/Dialog/SDispatchFleetPVPUI.h"
@@ -128,9 +132,20 @@ TEST_F(EmailDevServerTest, TheDefenceReportFillsAndItsRevengeFindsTheAttacker) {
     EXPECT_EQ(text(row, "14"), "Nova");
     EXPECT_EQ(text(row, "4/3/1"), "12.5K");
 
+    // The revenge's waits end after 10 s of stepped time: frames of 1 ms keep
+    // them longer than the round trips of a loaded machine.
+    auto slowStepUntil = [](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        while (std::chrono::steady_clock::now() < end) {
+            engine::Stage::get().step(0.001f);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
     ASSERT_TRUE(layouttouch::tapNode(row->FindControl("11")));
-    ASSERT_TRUE(session.waitFor(1623));
-    ASSERT_TRUE(session.waitFor(1946));
+    ASSERT_TRUE(slowStepUntil([this] { return !session.got(1946).empty(); }));
+    ASSERT_EQ(session.got(1623).size(), 1u);
     const devserver::Record search = session.got(1946).front();
     ASSERT_EQ(search.bytes.size(), 21u);
     int64_t guid = 0, mailId = 0;
@@ -139,6 +154,6 @@ TEST_F(EmailDevServerTest, TheDefenceReportFillsAndItsRevengeFindsTheAttacker) {
     EXPECT_EQ(guid, 888);
     EXPECT_EQ(search.bytes[12], 1);
     EXPECT_EQ(mailId, devserver::LoginScript::kDefendReport);
-    ASSERT_TRUE(session.stepUntil([] { return SDispatchFleetPVPUI::getShowCount() == 1; }));
+    ASSERT_TRUE(slowStepUntil([] { return SDispatchFleetPVPUI::getShowCount() == 1; }));
     EXPECT_EQ(SDispatchFleetPVPUI::getOpponent().opponentId, 888);
 }
