@@ -232,6 +232,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"VIPUI_37", "ssd"}, {"VIPUI_15", "s"}, {"VIPUI_2", "s"}, {"VIPUI_47", "s"}, {"VIPUI_48", "ss"},
         {"VIPUI_49", "s"}, {"VIPUI_5", "ss"}, {"ZurEvadi_0", "d"}, {"ZurEvadi_1", "d"}, {"ZurEvadi_2", "d"},
         {"ZurEvadi_3", "d"},
+        {"SMallUIPropBox_1", "d"}, {"SMallUIPropBox_2", "d"}, {"SMallUIPropItem10", "d"},
+        {"SMallUIResource_Instruction", "ds"},
         // Chat lines.
         {"ChatingTXT26", "dd"}, {"ChatText4", "d"}, {"ChatText5", "sdds"}, {"ChatText6", "sdds"},
         {"ChatText7", "sdds"}, {"ChatText8", "sdds"}, {"ChatText9", "ssd"}, {"ChatText10", "sddsdl"},

@@ -1,5 +1,6 @@
 #include "UI/Dialog/SMallUI.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,6 +21,7 @@
 #include "UI/Dialog/SIncreaseQuantityData.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SMallUICashItem.h"
+#include "UI/Dialog/SMallUIPropItem.h"
 #include "UI/Dialog/SMallUIShielItem.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
@@ -161,8 +163,7 @@ void SMallUI::doAsynLoadItemList() {
             show(m_topUpList, false);
             show(m_diamondList, false);
             show(m_propList, true);
-            // The shop rows are not built yet: the page lists nothing.
-            m_loadCount = 0;
+            m_loadCount = std::min<int>(m_shopList.count, MSG_RESP_SHOPLIST::kMaxGoods);
             break;
         case kPageShield:
             show(m_topUpList, false);
@@ -196,6 +197,15 @@ void SMallUI::onAsynLoadItems(float) {
         row->setListInfo(sizeOf(m_propList), m_propList->getDirectory() == SScrollView::kVertical,
                          m_propList->isScrollEnabled());
         m_topUpList->addButton(row, true, row, ENGINE_CALLND(SMallUICashItem::onItemClick), -1);
+        row->setIndex(index);
+        row->updatePos();
+    } else if (m_currentPage == kPageShop && m_propList) {
+        if (index >= std::min<int>(m_shopList.count, MSG_RESP_SHOPLIST::kMaxGoods)) return;
+        SMallUIPropItem* row = SMallUIPropItem::create(m_shopList.goods[index]);
+        if (row == nullptr) return;
+        row->setListInfo(sizeOf(m_propList), m_propList->getDirectory() == SScrollView::kVertical,
+                         m_propList->isScrollEnabled());
+        m_propList->addButton(row, true, row, ENGINE_CALLND(SMallUIPropItem::onItemClick), -1);
         row->setIndex(index);
         row->updatePos();
     } else if (m_currentPage == kPageShield && m_shieldList && m_propList) {

@@ -1,7 +1,7 @@
 // The mall (dialog type 64, "SMallUI.xml", priority -75): the tab list "4"
 // (tabs tagged 1 to 4) over four pages: 1 the top-up products of the
 // catalogue's title 0 (list "7", SMallUICashItem rows), 2 the server's shop
-// list (list "5"), 3 the three shields of Buff rows 2 to 4 (list "6",
+// list (list "5", SMallUIPropItem rows), 3 the three shields of Buff rows 2 to 4 (list "6",
 // SMallUIShielItem rows), 4 the diamond items (list "8"). Rows are added one
 // a frame once a page is chosen; a change of tab empties lists 5 to 7.
 //
