@@ -24,6 +24,7 @@
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/ShipRD/SShipInfoUI.h"
+#include "UI/SpacePort/BattleReportDetail.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "UI/Dialog/SFirstPunchUI.h"
@@ -158,6 +159,8 @@ DialogFactory::DialogFactory() {
     setCreator(SShipInfoUI::kDialogType, [] { return new SShipInfoUI(); });
     setCreator(ShipBlueprintModelViewer::kDialogType, [] { return new ShipBlueprintModelViewer(); });
     setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
+    // The battle report's detail.
+    setCreator(BattleReportDetail::kDialogType, [] { return new BattleReportDetail(); });
 }
 
 DialogFactory::~DialogFactory() {
