@@ -595,3 +595,19 @@ TEST_F(EmailReportPagesTest, UnderItsOwnShieldTheRevengeAsksFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmailReportPagesTest, ShownBeforeTheMailListArrivesThePageBuildsOnceItIs) {
+    EmailListDialog* mail = openMail();
+    auto* page = pageOf<EmailDefendPage>(mail, "3/1");
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(page->getList()->count(), 0);
+    EXPECT_FALSE(page->isListComplete());
+    postMailList(std::vector<MSG_RESP_EMAILINFO_TEMP>{reportOf(811, 30, 2), reportOf(812, 20, 2)});
+    ASSERT_TRUE(frameUntil([page] { return built(page); }));
+    EXPECT_EQ(idsOf(page), (std::vector<int64_t>{811, 812}));
+}
+
+}  // namespace

@@ -73,7 +73,14 @@ void EmailBattlePage::onHide() {
 }
 
 void EmailBattlePage::RequestEmailContent() {
-    if (friends()->bEmailGetData()) UpdateUI();
+    if (friends()->bEmailGetData()) {
+        UpdateUI();
+        return;
+    }
+    // Shown before the whole mail list arrived (the dialog's first tab is
+    // shown as it opens): build once it is there.
+    if (!isScheduled(ENGINE_TIMER(EmailBattlePage::DelayLoadEmailList)))
+        schedule(ENGINE_TIMER(EmailBattlePage::DelayLoadEmailList), kPollSeconds);
 }
 
 void EmailBattlePage::UpdateUI() {

@@ -3,8 +3,9 @@
 // side 2) share. Paths: "1" the report list (SScale9ButtonList), "10" the row
 // menu (SSPopMenu; item 1 the opponent's alliance, item 2 delete).
 //
-// Shown with the whole mail list held, the page collects its side's reports
-// newest first and builds one row a frame, asking for the content (1611) of
+// Each time it is shown (once the whole mail list is held, polled while it
+// is not), the page collects its side's reports newest first and builds one
+// row a frame, asking for the content (1611) of
 // each report whose fight result is not stored; one frame after the last
 // row its reports are marked read, the dialog's badges refresh and 2606 is
 // posted. A content answer (1612) marks its row dirty. A tap opens the menu
@@ -47,7 +48,7 @@ public:
 
     // Rebuilds the rows from the mail controller's reports.
     void UpdateUI();
-    // Rebuilds when the whole mail list is held; otherwise nothing.
+    // Rebuilds when the whole mail list is held; otherwise once it is.
     void RequestEmailContent();
     // The page's side's reports, newest first, into `list`.
     void collectReports(std::vector<MSG_RESP_EMAILINFO_TEMP>& list);
