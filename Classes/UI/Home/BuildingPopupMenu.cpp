@@ -25,7 +25,6 @@
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
-#include "UI/MsgBox/SBuildingQueueWarningBoxMin.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
@@ -49,12 +48,12 @@ namespace {
 
 BuildingPopupMenu* s_menu = nullptr;
 
-struct ButtonSpec {
+struct ButtonLook {
     const char* icon;
     const char* caption;
     int guideTarget;  // -1: none
 };
-const ButtonSpec kButtons[kPopupBtnCount] = {
+const ButtonLook kButtons[kPopupBtnCount] = {
     {"building_info.png", "BuildPopupUIText1", -1},     {"building_upgrade.png", "BuildPopupUIText2", 3},
     {"building_collect.png", "BuildPopupUIText3", 4},   {"building_cancel.png", "BuildPopupUIText4", -1},
     {"resource_mallpoint_big.png", "BuildPopupUIText5", 7}, {"building_enter.png", "BuildPopupUIText6", 2},
@@ -155,16 +154,16 @@ bool BuildingPopupMenu::init() {
     m_shownButtons = engine::ObjectArray::create();
     m_shownButtons->retain();
     for (int value = 0; value < kPopupBtnCount; ++value) {
-        const ButtonSpec& spec = kButtons[value];
+        const ButtonLook& look = kButtons[value];
         SUIButton* button = value == kPopupBtnSpeedUp
-                                ? SUIButton::createWithIconNameStyle2(spec.icon, kButtonFrame, nullptr)
-                                : SUIButton::createWithIconName(spec.icon, kButtonFrame, nullptr);
+                                ? SUIButton::createWithIconNameStyle2(look.icon, kButtonFrame, nullptr)
+                                : SUIButton::createWithIconName(look.icon, kButtonFrame, nullptr);
         if (!button) {
             engine::Log::print("Error at BuildingPopupMenu::BuildingPopupMenu(void)");
             continue;
         }
         button->setDownScale(0.98f);
-        button->setButtonString(localized(spec.caption));
+        button->setButtonString(localized(look.caption));
         button->setLabelColor(kWhite);
         button->setLabelFontName("Droid Sans");
         button->setLabelFontSize(17);
@@ -183,7 +182,7 @@ bool BuildingPopupMenu::init() {
             glow->setVisible(false);
             button->addChild(glow, 0, kGlowTag);
         }
-        if (spec.guideTarget >= 0) STaskGuideUI::getInstance()->setGuideButton(spec.guideTarget, button, 0);
+        if (look.guideTarget >= 0) STaskGuideUI::getInstance()->setGuideButton(look.guideTarget, button, 0);
     }
 
     m_title = CustomLabelTTF::create(" ", "Droid Sans", 22);
@@ -540,22 +539,8 @@ void BuildingPopupMenu::onUpgradeConfirm(engine::Node*, void*) {
     const std::string text =
         ZurEvadi::stringWithFormat(localized("QuickPayText20"), buildingAttribute(m_pendingType, "BuildingName"));
     const char* title = localized("QuickPayText19");
-    int options = 3;
-    if (hub()->CanBuyBuildQueueNum() < 1) --options;
-    const int vip = hub()->getPlayerInfo() ? hub()->getPlayerInfo()->vipType : -1;
-    if (vip >= 9 && vip <= 11) --options;
-    const auto callback = ENGINE_CALLND(BuildingPopupMenu::_onMinTimeSpeedUpCallback);
-    switch (options) {
-        case 1:
-            SUseMoneyBox::getSingleton()->showUseBox(title, text.c_str(), this, callback, cost, 0, nullptr);
-            break;
-        case 2:
-            SBuildingQueueWarningBoxMin::getSingleton()->showWarningBox(title, text.c_str(), this, callback, cost, 0);
-            break;
-        default:
-            SBuildingQueueWarningBox::getSingleton()->showWarningBox(title, text.c_str(), this, callback, cost, 0);
-            break;
-    }
+    SBuildingQueueWarningBox::showSpeedUpChoice(title, text.c_str(), this,
+                                                 ENGINE_CALLND(BuildingPopupMenu::_onMinTimeSpeedUpCallback), cost);
 }
 
 void BuildingPopupMenu::_onMinTimeSpeedUpCallback(engine::Node*, void* data) {

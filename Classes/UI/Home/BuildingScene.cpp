@@ -21,9 +21,7 @@
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
-#include "UI/MsgBox/SBuildingQueueWarningBoxMin.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
-#include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/ActionCall.h"
@@ -753,22 +751,8 @@ void BuildingScene::handleUserConfirm(engine::Object* object) {
         ZurEvadi::stringWithFormat(CCLocalizedString("QuickPayText20", "QuickPayText20"), name ? name : "");
     const char* title = CCLocalizedString("QuickPayText19", "QuickPayText19");
     m_pendingBuilding = building;
-    int variant = 3;
-    if (hub()->CanBuyBuildQueueNum() <= 0) --variant;
-    const int vip = hub()->getPlayerInfo() ? hub()->getPlayerInfo()->vipType : -1;
-    if (vip >= 9 && vip <= 11) --variant;
-    const auto callback = ENGINE_CALLND(BuildingScene::_onMinTimeSpeedUpCallback);
-    switch (variant) {
-        case 1:
-            SUseMoneyBox::getSingleton()->showUseBox(title, text.c_str(), this, callback, cost, 0, nullptr);
-            break;
-        case 2:
-            SBuildingQueueWarningBoxMin::getSingleton()->showWarningBox(title, text.c_str(), this, callback, cost, 0);
-            break;
-        default:
-            SBuildingQueueWarningBox::getSingleton()->showWarningBox(title, text.c_str(), this, callback, cost, 0);
-            break;
-    }
+    SBuildingQueueWarningBox::showSpeedUpChoice(title, text.c_str(), this,
+                                                 ENGINE_CALLND(BuildingScene::_onMinTimeSpeedUpCallback), cost);
 }
 
 void BuildingScene::_onMinTimeSpeedUpCallback(engine::Node*, void* data) {

@@ -10,7 +10,9 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SBuildingQueueWarningBoxMin.h"
 #include "UI/MsgBox/SPayTopUp.h"
+#include "UI/MsgBox/SUseMoneyBox.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
 #include "engine/Stage.h"
@@ -229,4 +231,24 @@ void SBuildingQueueWarningBox::onRemove(engine::Node*, void*) {
 
 void SBuildingQueueWarningBox::onLanguageChange(engine::Object*) {
     onRemove(nullptr, nullptr);
+}
+
+void SBuildingQueueWarningBox::showSpeedUpChoice(const char* title, const char* text, engine::Object* target,
+                                                 engine::CallNDFn callback, int cost) {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    int choices = 3;
+    if (hub->CanBuyBuildQueueNum() < 1) --choices;
+    const int vip = hub->getPlayerInfo() ? hub->getPlayerInfo()->vipType : -1;
+    if (vip >= 9 && vip <= 11) --choices;
+    switch (choices) {
+        case 1:
+            SUseMoneyBox::getSingleton()->showUseBox(title, text, target, callback, cost, 0, nullptr);
+            break;
+        case 2:
+            SBuildingQueueWarningBoxMin::getSingleton()->showWarningBox(title, text, target, callback, cost, 0);
+            break;
+        default:
+            getSingleton()->showWarningBox(title, text, target, callback, cost, 0);
+            break;
+    }
 }

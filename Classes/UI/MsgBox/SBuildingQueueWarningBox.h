@@ -39,6 +39,13 @@ public:
     static SBuildingQueueWarningBox* getInstance();  // null while there is none
     static void releaseInstance();
 
+    // The speed-up question for a full build queue: this box with the pay,
+    // queue and VIP choices, the small box without the queue (none left to
+    // buy) or the VIP choice (VIP 9 to 11 already), or the plain pay box
+    // without either.
+    static void showSpeedUpChoice(const char* title, const char* text, engine::Object* target,
+                                  engine::CallNDFn callback, int cost);
+
     // The title and the second amount are not used: the frame keeps its title.
     void showWarningBox(const char* title, const char* text, engine::Object* target,
                         engine::CallNDFn callback, int cost, int secondAmount);
