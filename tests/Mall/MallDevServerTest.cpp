@@ -1,14 +1,19 @@
 // The mall against the devserver playing the game server: the shop list
 // (1042 -> 1043) and its paid refresh (1044 -> 1043), a shield (1030 ->
-// 1225) and the first top-up claim (1066 -> 1067).
+// 1225), the first top-up claim (1066 -> 1067) and a black-market trade
+// (1089 -> 1090 and the resources 1214).
 #include <cstring>
 
 #include "LoginScript.h"
 #include "Mall/MallTestSupport.h"
+#include "DataCtrl/BuildInfoCtrl.h"
+#include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/CMallInfoCtrl.h"
 #include "DataCtrl/TaskRecords.h"
 #include "UI/Dialog/SFirstPunchUI.h"
 #include "UI/Dialog/SMallUIShielItem.h"
+#include "UI/Dialog/STradingUI.h"
+#include "UI/Dialog/STradingUIBlackMarketPage.h"
 #include "support/GameServerSession.h"
 
 namespace {
@@ -51,6 +56,16 @@ protected:
                 s.sendBytes(q);
             } else if (r.id == 1066) {
                 s.sendBytes(blank(1067, 28));
+            } else if (r.id == 1089 && r.bytes.size() >= 12) {
+                // The trade, then the new resources: units of 10 money for metal.
+                int32_t units = 0;
+                std::memcpy(&units, r.bytes.data() + 8, 4);
+                s.sendBytes(blank(1090, 4));
+                std::vector<uint8_t> res = blank(1214, 132);
+                const int32_t metal = 1000 + 2 * units, money = 2000 - 10 * units;
+                std::memcpy(res.data() + 8, &metal, 4);
+                std::memcpy(res.data() + 12, &money, 4);
+                s.sendBytes(res);
             }
         });
         frame();
@@ -126,4 +141,40 @@ TEST_F(MallDevServerTest, TheFirstTopUpClaimGoesToTheServer) {
     EXPECT_EQ(id, 539);
     EXPECT_EQ(kind, 1);
     EXPECT_EQ(hud->getCurrentDialogID(), 79u);
+}
+
+TEST_F(MallDevServerTest, ABlackMarketTradeGoesToTheServerAndItsAnswerIsShown) {
+    // The sample tables: the black market at level 0 trades at 1.
+    MSG_RESP_BUILDINFO* rec = new MSG_RESP_BUILDINFO();
+    std::memset(static_cast<void*>(rec), 0, sizeof(*rec));
+    rec->count = 2;
+    rec->entries[0].type = 11;
+    rec->entries[1].type = 4;
+    rec->entries[1].level = 2;
+    rec->entries[1].index = 1;
+    hub->GetBulidInfoCtrl()->SetBuildInfo(rec);
+    delete rec;
+    MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
+    res->metal = 1000;
+    res->gold = 2000;
+    hud->showDialog(STradingUI::kDialogType);
+    auto* t = dynamic_cast<STradingUI*>(hud->getCurrentDialog());
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(t->getBlackMarket(), nullptr);
+    STradingUIBlackMarketPage* page = t->getBlackMarket();
+    ASSERT_TRUE(layouttouch::tapNode(t->getTabList()->GetButtonByTag(2)));
+    ASSERT_TRUE(session.stepUntil([page] { return page->isObserving(); }));
+    EXPECT_FLOAT_EQ(page->getRate(), 1.f);
+    ASSERT_TRUE(layouttouch::tapNode(page->FindControl("5/1")));
+    ASSERT_TRUE(session.waitFor(1089));
+    const devserver::Record sent = session.got(1089).front();
+    ASSERT_GE(sent.bytes.size(), 12u);
+    int32_t kind = -1, units = 0;
+    std::memcpy(&kind, sent.bytes.data() + 4, 4);
+    std::memcpy(&units, sent.bytes.data() + 8, 4);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(units, 200);
+    ASSERT_TRUE(session.stepUntil([res] { return res->metal == 1400; }));
+    EXPECT_EQ(static_cast<int>(res->gold), 0);
+    EXPECT_EQ(toast(), localized("STradingUIBlackMarketUIText0"));
 }

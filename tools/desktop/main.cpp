@@ -29,6 +29,9 @@
 #include "UI/Dialog/SIncreaseQuantityData.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SMallUI.h"
+#include "UI/Dialog/STradingUI.h"
+#include "UI/Dialog/STradingUIBlackMarketPage.h"
+#include "UI/Dialog/STradingUIRandomMall.h"
 #include "Common/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "HttpServer.h"
@@ -233,6 +236,36 @@ void printMall(engine::Stage& stage) {
     MainUICtrl::shareMainUICtrl()->hideDialog();
 }
 
+// The trading dialog: the random shop's rows, then one black-market trade
+// of a tenth of the money for metal, answered by the game server.
+void printTrading(engine::Stage& stage) {
+    MainUICtrl::shareMainUICtrl()->showDialog(STradingUI::kDialogType);
+    auto* trading = dynamic_cast<STradingUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+    if (trading == nullptr || trading->getRandomMall() == nullptr || trading->getBlackMarket() == nullptr) {
+        std::printf("trading: did not open\n");
+        return;
+    }
+    auto settle = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) {
+            stage.step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    STradingUIRandomMall* shop = trading->getRandomMall();
+    settle([&] { return shop->getList() != nullptr && shop->getList()->count() > 0; });
+    STradingUIBlackMarketPage* market = trading->getBlackMarket();
+    trading->getBlackMarket()->setVisible(true);
+    shop->setVisible(false);
+    settle([&] { return market->isObserving(); });
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    const int metal = hub->getPlayerResourceInfo()->metal;
+    market->onBuyLayerButtonClick(market->FindControl("5/1"), nullptr);
+    settle([&] { return hub->getPlayerResourceInfo()->metal != metal; });
+    std::printf("trading: %d random-shop rows, rate %.1f, metal %d -> %d\n", shop->getList() ? shop->getList()->count() : 0,
+                static_cast<double>(market->getRate()), metal, static_cast<int>(hub->getPlayerResourceInfo()->metal));
+    MainUICtrl::shareMainUICtrl()->hideDialog();
+}
+
 void printHudTexts(engine::Stage& stage) {
     // Layouts load at their first visible draw: a few frames first.
     for (int i = 0; i < 10; ++i) stage.step(1.0f / 60.0f);
@@ -402,6 +435,7 @@ int main(int argc, char** argv) {
                         static_cast<unsigned long long>(hub->getGuid()));
             printHudTexts(stage);
             printMall(stage);
+            printTrading(stage);
             const double netMs = static_cast<double>(NetCtrl::shareNetCtrl()->getConnectThreadCpuNs()) / 1e6;
             if (server.empty()) {
                 const double serverMs = static_cast<double>(script.cpuNs()) / 1e6;

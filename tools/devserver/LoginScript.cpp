@@ -93,9 +93,9 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             return blank(1065, 912);
         case 1214: {
             std::vector<uint8_t> r = blank(1214, 132);
-            put32(r, 4, 5000);   // helium-3
-            put32(r, 8, 8000);   // metal
-            put32(r, 12, 9000);  // gold
+            put32(r, 4, m_helium.load());  // helium-3
+            put32(r, 8, m_metal.load());
+            put32(r, 12, m_gold.load());
             put32(r, 20, 3);     // level
             return r;
         }
@@ -103,9 +103,9 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             std::vector<uint8_t> r = blank(1203, 2420);
             put64(r, 4, m_options.guid);
             // The city centre at level 1, one building of each of types 1 to 5,
-            // the technology centre at level 2, the ship factory at level 4 and
-            // the recycling station at level 1.
-            const int types[] = {0, 1, 2, 3, 4, 5, 9, 7, 32};
+            // the technology centre at level 2, the ship factory at level 4,
+            // the recycling station at level 1 and the black market at level 0.
+            const int types[] = {0, 1, 2, 3, 4, 5, 9, 7, 32, 11};
             const int count = static_cast<int>(sizeof(types) / sizeof(types[0]));
             put32(r, 16, count);
             for (int i = 0; i < count; ++i) {
@@ -405,6 +405,17 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(mailListRecord());
     } else if (record.id == 1042 || record.id == 1044) {
         server.sendBytes(shopListRecord());
+    } else if (record.id == 1089 && record.bytes.size() >= 12) {
+        // A trade: kind 1 metal, 0 He3, for units of 10 money the player holds.
+        int32_t kind = 0, units = 0;
+        std::memcpy(&kind, record.bytes.data() + 4, 4);
+        std::memcpy(&units, record.bytes.data() + 8, 4);
+        if (units > 0 && units <= m_gold.load() / 10) {
+            m_gold -= units * 10;
+            (kind == 1 ? m_metal : m_helium) += units;
+        }
+        server.sendBytes(blank(1090, 4));
+        server.sendBytes(loginTimeRecord(1214));
     } else if (record.id == 1611 && record.bytes.size() >= 12) {
         int64_t id = 0;
         std::memcpy(&id, record.bytes.data() + 4, 8);

@@ -15,10 +15,12 @@
 // 1205) with their answers, and the alliance requests of a player in no
 // alliance: the recommended alliances (1660 -> 1661, three alliances), an
 // alliance's public information (1552 -> 1553) and founding an alliance
-// (1554 -> 1555, founded). What arrived on
+// (1554 -> 1555, founded), and the black-market trade (1089 -> 1090 and the
+// new resources 1214, one metal or He3 for every 10 money). What arrived on
 // each is kept in order. Thread-safe like DevServer.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,6 +106,10 @@ private:
 
     Options m_options;
     unsigned m_created = 0;  // new buildings made by 1200
+    // The resources of 1214, changed by trades.
+    std::atomic<int> m_helium{5000};
+    std::atomic<int> m_metal{8000};
+    std::atomic<int> m_gold{9000};
     DevServer m_login;
     DevServer m_game;
 };

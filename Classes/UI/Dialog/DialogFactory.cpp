@@ -29,6 +29,8 @@
 #include "UI/TaskUI/TaskMainUI.h"
 #include "UI/Dialog/SFirstPunchUI.h"
 #include "UI/Dialog/SMallUI.h"
+#include "UI/Dialog/SMallUIInfoUI.h"
+#include "UI/Dialog/STradingUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -161,6 +163,9 @@ DialogFactory::DialogFactory() {
     setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
     // The battle report's detail.
     setCreator(BattleReportDetail::kDialogType, [] { return new BattleReportDetail(); });
+    // The shop's buy-item list and the trading dialog.
+    setCreator(SMallUIInfoUI::kDialogType, [] { return new SMallUIInfoUI(); });
+    setCreator(STradingUI::kDialogType, [] { return new STradingUI(); });
 }
 
 DialogFactory::~DialogFactory() {

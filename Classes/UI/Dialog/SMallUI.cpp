@@ -21,13 +21,16 @@
 #include "UI/Dialog/SIncreaseQuantityData.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SMallUICashItem.h"
+#include "UI/Dialog/SMallUIInfoUIItem.h"
 #include "UI/Dialog/SMallUIPropItem.h"
 #include "UI/Dialog/SMallUIShielItem.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SMallBuyBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
+#include "engine/SortedObjectArray.h"
 
 namespace {
 const char* const kObserved[] = {"1043", "2601", "1041", "2604"};
@@ -49,10 +52,15 @@ void find(SMallUI* dialog, T** out, const char* path) {
 }
 }  // namespace
 
-SMallUI::SMallUI() : SDialogBase(kLayout, kPriority) { m_shopList.refreshSecs = -1; }
+SMallUI::SMallUI() : SDialogBase(kLayout, kPriority) {
+    m_shopList.refreshSecs = -1;
+    m_diamondCards = engine::SortedObjectArray::create();
+    m_diamondCards->retain();
+}
 
 SMallUI::~SMallUI() {
     for (const char* name : kObserved) engine::Notifier::get().removeObserver(this, name);
+    m_diamondCards->release();
 }
 
 int SMallUI::refreshCost() {
@@ -66,6 +74,7 @@ void SMallUI::afterInit() {
     find(this, &m_shieldList, "6");
     find(this, &m_topUpList, "7");
     find(this, &m_diamondList, "8");
+    if (m_diamondList) m_diamondList->setCallback(this, ENGINE_CALLND(SMallUI::onDiamondClick));
     loadItems(m_tabs ? m_tabs->getSelectedID() : kPageTopUp);
     CMScale9Button* button = nullptr;
     if (FindControl(&button, "10/1/1/1")) {
@@ -227,7 +236,26 @@ void SMallUI::loadDiamondItems() {
     if (m_topUpList) m_topUpList->setVisible(false);
     if (m_shieldList) m_shieldList->setVisible(false);
     if (m_diamondList) m_diamondList->setVisible(true);
-    // The diamond cards are not built yet: the page lists nothing.
+    // The list "8" is never emptied: cards built once stay in it.
+    if (m_diamondCards->count() > 0) return;
+    SMallUIInfoUIItem::buildCardSet(m_diamondCards);
+    if (m_diamondList == nullptr) return;
+    for (size_t i = 0; i < m_diamondCards->count(); ++i) {
+        auto* card = dynamic_cast<SMallUIInfoUIItem*>(m_diamondCards->at(i));
+        if (card && card->getType() == 3) m_diamondList->addButton(card, true, nullptr, nullptr, -1);
+    }
+}
+
+void SMallUI::onDiamondClick(engine::Node* sender, void*) {
+    auto* card = dynamic_cast<SMallUIInfoUIItem*>(sender);
+    if (card == nullptr) return;
+    if (credits() < static_cast<uint32_t>(card->getPrice())) {
+        showShortCredits(this, ENGINE_CALLND(SMallUI::onMallMsgBoxAccept), 0);
+    } else if (!card->isSoldOut()) {
+        SMallBuyBox::show(card->getPropsId(), card->isCashVariant(), nullptr, nullptr);
+    } else {
+        Alert::getInstance()->show(CCLocalizedString("SMallUIInfoUI_TEXT0", "SMallUIInfoUI_TEXT0"), kToastSeconds);
+    }
 }
 
 void SMallUI::onRespShopList(engine::Object*) {
@@ -240,17 +268,21 @@ void SMallUI::onRespShopList(engine::Object*) {
 }
 
 void SMallUI::onRespShopping(engine::Object* message) {
+    markBought(m_shopList, message, "SMallUI::onRespShopping()");
+}
+
+void SMallUI::markBought(MSG_RESP_SHOPLIST& list, engine::Object* message, const char* who) {
     auto* msg = dynamic_cast<SMessage*>(message);
     if (msg == nullptr) return;
     if (msg->GetMsgLength() < 8) {
-        engine::Log::print("SMallUI::onRespShopping() record of %d bytes too short", msg->GetMsgLength());
+        engine::Log::print("%s record of %d bytes too short", who, msg->GetMsgLength());
         return;
     }
     int32_t goodsId = 0;
     std::memcpy(&goodsId, static_cast<const char*>(msg->getMsgData()) + 4, sizeof(goodsId));
-    const int count = std::min<int>(m_shopList.count, MSG_RESP_SHOPLIST::kMaxGoods);
+    const int count = std::min<int>(list.count, MSG_RESP_SHOPLIST::kMaxGoods);
     for (int i = 0; i < count; ++i)
-        if (m_shopList.goods[i].goodsId == goodsId) m_shopList.goods[i].bought = 1;
+        if (list.goods[i].goodsId == goodsId) list.goods[i].bought = 1;
 }
 
 void SMallUI::checkDownUp(float dt) {
@@ -264,31 +296,38 @@ void SMallUI::checkDownUp(float dt) {
 }
 
 void SMallUI::onrefeshClick(engine::Node*, void*) {
-    const int cost = refreshCost();
-    const std::string text = ZurEvadi::stringWithFormat(CCLocalizedString("SMallUINew_6", "SMallUINew_6"), cost);
-    SUseMoneyBox::getSingleton()->showUseBox(CCLocalizedString("SMallUIShieldItem2", "SMallUIShieldItem2"),
-                                             text.c_str(), this, ENGINE_CALLND(SMallUI::onrefeshComfie), cost, 0,
-                                             nullptr);
+    askPaidRefresh(this, ENGINE_CALLND(SMallUI::onrefeshComfie));
 }
 
 void SMallUI::onrefeshComfie(engine::Node*, void*) {
-    const int cost = refreshCost();
-    if (credits() >= static_cast<uint32_t>(cost)) {
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_SHOPREFRESH();
-        return;
-    }
-    showShortCredits(1);
-}
-
-void SMallUI::showShortCredits(int textAreaFlag) {
-    SCommonMsgBox::getSingleton()->showMsgBox(
-        0, CCLocalizedString("CommonMsgBox_Title", "CommonMsgBox_Title"),
-        CCLocalizedString("AuctionText31", "AuctionText31"), this, ENGINE_CALLND(SMallUI::onMallMsgBoxAccept),
-        textAreaFlag, engine::Color3B(255, 255, 255), CCLocalizedString("SCommonMsgBox_5", "SCommonMsgBox_5"), "",
-        false);
+    if (!sendPaidRefresh()) showShortCredits(this, ENGINE_CALLND(SMallUI::onMallMsgBoxAccept), 1);
 }
 
 void SMallUI::onMallMsgBoxAccept(engine::Node*, void* data) {
+    acceptShortCredits(data);
+}
+
+void SMallUI::askPaidRefresh(engine::Object* target, engine::CallNDFn confirm) {
+    const int cost = refreshCost();
+    const std::string text = ZurEvadi::stringWithFormat(CCLocalizedString("SMallUINew_6", "SMallUINew_6"), cost);
+    SUseMoneyBox::getSingleton()->showUseBox(CCLocalizedString("SMallUIShieldItem2", "SMallUIShieldItem2"),
+                                             text.c_str(), target, confirm, cost, 0, nullptr);
+}
+
+bool SMallUI::sendPaidRefresh() {
+    if (credits() < static_cast<uint32_t>(refreshCost())) return false;
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_SHOPREFRESH();
+    return true;
+}
+
+void SMallUI::showShortCredits(engine::Object* target, engine::CallNDFn accept, int textAreaFlag) {
+    SCommonMsgBox::getSingleton()->showMsgBox(
+        0, CCLocalizedString("CommonMsgBox_Title", "CommonMsgBox_Title"),
+        CCLocalizedString("AuctionText31", "AuctionText31"), target, accept, textAreaFlag,
+        engine::Color3B(255, 255, 255), CCLocalizedString("SCommonMsgBox_5", "SCommonMsgBox_5"), "", false);
+}
+
+void SMallUI::acceptShortCredits(void* data) {
     if (data != nullptr && *static_cast<int*>(data) == 0) SIncreaseQuantityUI::show(0);
 }
 

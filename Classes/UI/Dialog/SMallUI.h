@@ -2,7 +2,8 @@
 // (tabs tagged 1 to 4) over four pages: 1 the top-up products of the
 // catalogue's title 0 (list "7", SMallUICashItem rows), 2 the server's shop
 // list (list "5", SMallUIPropItem rows), 3 the three shields of Buff rows 2 to 4 (list "6",
-// SMallUIShielItem rows), 4 the diamond items (list "8"). Rows are added one
+// SMallUIShielItem rows), 4 the credit goods of AssortID 3 (list "8",
+// SMallUIInfoUIItem cards, built once). Rows are added one
 // a frame once a page is chosen; a change of tab empties lists 5 to 7.
 //
 // Other controls: "10/1/1/1" free credits (the host's offer wall; disabled
@@ -22,6 +23,9 @@
 class SScale9ButtonList;
 class SScale9RadioButtonList;
 class CMScale9Button;
+namespace engine {
+class SortedObjectArray;
+}
 
 class SMallUI : public SDialogBase {
 public:
@@ -52,6 +56,7 @@ public:
     void doAsynLoadItemList();
     void onAsynLoadItems(float dt);
     void loadDiamondItems();
+    void onDiamondClick(engine::Node* sender, void* data);
 
     void onRespShopList(engine::Object* message);
     void onRespShopping(engine::Object* message);
@@ -77,11 +82,20 @@ public:
     SScale9ButtonList* getShieldList() const { return m_shieldList; }
     SScale9ButtonList* getTopUpList() const { return m_topUpList; }
     SScale9ButtonList* getDiamondList() const { return m_diamondList; }
+    engine::SortedObjectArray* getDiamondCards() const { return m_diamondCards; }
     // SysParam row 3 "ShopRefreshCredit".
     static int refreshCost();
+    // The paid shop-list refresh, shared with the trading dialog's random
+    // shop: the pay-with-credits box, then 1044 when the credits suffice,
+    // else the short-credits box whose OK opens the top-up page.
+    static void askPaidRefresh(engine::Object* target, engine::CallNDFn confirm);
+    static bool sendPaidRefresh();
+    static void showShortCredits(engine::Object* target, engine::CallNDFn accept, int textAreaFlag);
+    static void acceptShortCredits(void* data);
+    // Marks the goods of a 1041 answer bought in the list.
+    static void markBought(MSG_RESP_SHOPLIST& list, engine::Object* message, const char* who);
 
 private:
-    void showShortCredits(int textAreaFlag);
     void takeStoredShopList();
 
     SScale9RadioButtonList* m_tabs = nullptr;  // controls of the layout
@@ -90,6 +104,7 @@ private:
     SScale9ButtonList* m_topUpList = nullptr;
     SScale9ButtonList* m_diamondList = nullptr;
     engine::LabelTTF* m_coolDownLabel = nullptr;
+    engine::SortedObjectArray* m_diamondCards = nullptr;  // every card of page 4, owned
     MSG_RESP_SHOPLIST m_shopList;
     float m_refreshCoolDown = 0.f;
     int m_shieldTime = 0;

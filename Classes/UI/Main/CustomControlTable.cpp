@@ -23,6 +23,7 @@
 #include "UI/Main/MenuUIFactory.h"
 #include "UI/Main/PendingControlFactory.h"
 #include "UI/Main/SwitchButton.h"
+#include "UI/Dialog/STradingUIBlackMarketPage.h"
 #include "UI/ShipRD/SScienceItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 #include "UI/TaskUI/QuestListItemFactory.h"
@@ -75,6 +76,7 @@ const CustomControlRow kRows[] = {
     {"RankCupPage", nullptr},
     {"GameSettingPage", &makeOf<GameSettingPageFactory>},
     {"GameHelpPage", &makeOf<GameHelpPageFactory>},
+    {"STradingUIBlackMarketPage", &makeOf<STradingUIBlackMarketPageFactory>},
 };
 
 }  // namespace
