@@ -25,6 +25,7 @@
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "UI/SpacePort/BattleReportDetail.h"
+#include "UI/SpacePort/BattleScene.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "UI/Dialog/SFirstPunchUI.h"
@@ -161,6 +162,7 @@ DialogFactory::DialogFactory() {
     setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
     // The battle report's detail.
     setCreator(BattleReportDetail::kDialogType, [] { return new BattleReportDetail(); });
+    setCreator(BattleScene::kDialogType, [] { return new BattleScene(); });
 }
 
 DialogFactory::~DialogFactory() {
