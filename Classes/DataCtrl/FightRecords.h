@@ -206,7 +206,9 @@ struct MSG_RESP_FIGHTSECTION {
         return slot >= 0 && slot < kSlots && grid[slot] >= 0 && grid[slot] < kSlots ? grid[slot] : -1;
     }
     // The entry of attacker slot `slot`, null outside 0..8.
-    const MSG_RESP_SHIPFIGHT* fightAt(int slot) const { return slot >= 0 && slot < kSlots ? &fights[slot] : nullptr; }
+    const MSG_RESP_SHIPFIGHT* fightAt(int slot) const {
+        return slot >= 0 && slot < kSlots ? &fights[slot] : nullptr;
+    }
     // Whether any attacker slot fires.
     bool hasShot() const;
     // A building target's endurance loss: hitDamage summed over the slots that fire.

@@ -54,7 +54,9 @@ std::vector<char> fightTeams(std::initializer_list<int64_t> ids) {
         for (int s = 0; s < 9; ++s) {
             r.i32(at + 152 + 4 * s, kShield).i32(at + 188 + 4 * s, kStructure);
             r.i32(at + 224 + 4 * s, kShield).i32(at + 260 + 4 * s, kStructure);
-            r.i64(at + 296 + 16 * s, 100 + s).i32(at + 296 + 16 * s + 8, kBody).i32(at + 296 + 16 * s + 12, kShips);
+            r.i64(at + 296 + 16 * s, 100 + s)
+                .i32(at + 296 + 16 * s + 8, kBody)
+                .i32(at + 296 + 16 * s + 12, kShips);
         }
         at += 448;
     }
@@ -122,7 +124,8 @@ protected:
         std::map<std::string, std::string> over =
             packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/battle/pack");
         over["xml/base/Building.xml"] = packfixture::readFile(battletest::kAssets + "xml/base/Building.xml");
-        over[ShipTeamBody::kCriticalAction] = packfixture::readFile(battletest::kAssets + ShipTeamBody::kCriticalAction);
+        over[ShipTeamBody::kCriticalAction] =
+            packfixture::readFile(battletest::kAssets + ShipTeamBody::kCriticalAction);
         installPack(over);
         engine::Clock::set(1767000000, 0);
         engine::AudioRecorder::get().clearCalls();
@@ -155,12 +158,14 @@ protected:
         m_section = bytes;
         BattleMap* map = BattleMap::sharedBattleMap();
         hub->GetFightInfoCtrl()->setSectionData(asSection(m_section), src, obj);
-        auto* scene = dynamic_cast<BattleScene*>(DialogFactory::shareFactory()->getDialog(BattleScene::kDialogType, true));
+        auto* scene = dynamic_cast<BattleScene*>(
+            DialogFactory::shareFactory()->getDialog(BattleScene::kDialogType, true));
         if (!scene) return nullptr;
         const engine::Size2 win = engine::Stage::get().winSize();
         scene->setPosition(engine::Vec2(win.width / 2, win.height / 2));
         engine::Node* m = map->getMap();
-        scene->setTeamStartPos(m->convertToWorldSpace(src->getPosition()), m->convertToWorldSpace(obj->getPosition()));
+        scene->setTeamStartPos(m->convertToWorldSpace(src->getPosition()),
+                               m->convertToWorldSpace(obj->getPosition()));
         scene->setIsSwap(swap);
         map->addChild(scene, 100);
         return scene;
@@ -278,7 +283,8 @@ TEST_F(CloseUpFightTest, ADoubleShotPlaysTwiceAndAMissingWeaponHitsAtOnce) {
         const int start = 0;
         int hitAt = framesUntilLog("BattleScene::attackObjTeam()");
         EXPECT_LE(hitAt - start, 1) << c.weapon << " hits at once (W <= 0)";
-        EXPECT_EQ(static_cast<int>(effectsIn(shooter).size()), c.attackEffects) << c.weapon << " " << c.hitType;
+        EXPECT_EQ(static_cast<int>(effectsIn(shooter).size()), c.attackEffects)
+            << c.weapon << " " << c.hitType;
         int onTargetHalf = 0;
         for (BaseAnimate* e : effectsIn(scene->getRightClip())) onTargetHalf += e->getZOrder() == 10000;
         EXPECT_EQ(onTargetHalf, c.hitEffects) << c.weapon;
@@ -355,9 +361,9 @@ TEST_F(CloseUpFightTest, ShotsLowerTheSlotsAsTheirHitKindSays) {
         const char* what;
         int weapon;
         int hitType;
-        int objDamage;    // on the main target
-        int hitDamage;    // its structure loss
-        int srcDamage;    // back on the attacker
+        int objDamage;  // on the main target
+        int hitDamage;  // its structure loss
+        int srcDamage;  // back on the attacker
         int targetShield, targetStructure;
         int attackerShield, attackerStructure;
         const char* label;  // the target's structure number, "" none
@@ -464,7 +470,8 @@ TEST_F(CloseUpFightTest, ReopeningTheCachedSceneBuildsItAfresh) {
     ASSERT_NE(scene->getLeftSkillNode(), nullptr);
     ASSERT_NE(scene->getRightSkillNode(), nullptr);
     EXPECT_EQ(scene->getLeftSkillNode()->getParent(), map->GetLeftCmndBg());
-    auto* skill = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("10", scene->getLeftSkillNode()));
+    auto* skill =
+        dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("10", scene->getLeftSkillNode()));
     ASSERT_NE(skill, nullptr);
     EXPECT_EQ(skill->getString(), "Quick Step");
     EXPECT_EQ(engine::Log::count("BattleScene::showSkillAnim()"), 0u);
@@ -474,7 +481,8 @@ TEST_F(CloseUpFightTest, ReopeningTheCachedSceneBuildsItAfresh) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_FALSE(scene->FindControl("102/3")->isVisible());
     EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(scene->FindControl("102/2/10"))->getString(), "4");
-    EXPECT_EQ(hudtest::frameOf(dynamic_cast<engine::Sprite*>(scene->FindControl("102/2/2"))), "part_laser.png");
+    EXPECT_EQ(hudtest::frameOf(dynamic_cast<engine::Sprite*>(scene->FindControl("102/2/2"))),
+              "part_laser.png");
     stepFor(3.f);
     ASSERT_EQ(scene->getParent(), nullptr);
     EXPECT_EQ(scene->getLeftSkillNode(), nullptr);
@@ -507,6 +515,26 @@ TEST_F(CloseUpFightTest, ReopeningTheCachedSceneBuildsItAfresh) {
     EXPECT_EQ(again->getParent(), nullptr);
 }
 
+TEST_F(CloseUpFightTest, ASectionShorterThanItsFieldsIsLoggedAndNotPlayed) {
+    BattleMap* map = arena();
+    std::vector<char> bytes = quietSection();
+    asSection(bytes)->grid[0] = 0;
+    bytes.pop_back();  // ends inside the last shot entry
+    bytes[0] = static_cast<char>(bytes.size() & 0xFF);
+    bytes[1] = static_cast<char>(bytes.size() >> 8);
+    hudtest::post(1410, bytes);
+    hudtest::post(1413, battletest::boutStart(2));
+    pump(2);
+    EXPECT_TRUE(
+        engine::Log::contains("MSG_RESP_FIGHTSECTION::fromData() short record, length 1334, need 1335"));
+    EXPECT_EQ(map->getBattleListSize(), 0u);
+    EXPECT_EQ(map->getCurFightSection(), nullptr);
+    EXPECT_TRUE(map->getSectionEnd());
+    stepFor(1.f);
+    SDialogBase* cached = DialogFactory::shareFactory()->getCachedDialog(BattleScene::kDialogType);
+    EXPECT_TRUE(cached == nullptr || cached->getParent() == nullptr);
+}
+
 // ---- a recorded battle, replayed ----
 
 class CloseUpReplayTest : public CloseUpFightTest {
@@ -525,7 +553,8 @@ protected:
     class Posts : public engine::Object {
     public:
         explicit Posts(std::vector<std::string>& out) : m_out(out) {
-            for (const char* id : kIds) engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Posts::seen), id);
+            for (const char* id : kIds)
+                engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Posts::seen), id);
         }
         ~Posts() override {
             for (const char* id : kIds) engine::Notifier::get().removeObserver(this, id);
@@ -551,7 +580,8 @@ protected:
         BattleMap* map = enter(0);
         addTeam(kSrc, 4, 4, 0, 31);
         addTeam(kObj, 6, 6, 2);
-        const std::string data = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/battle/closeup.data");
+        const std::string data =
+            packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/battle/closeup.data");
         packfixture::writeFile(engine::Files::get().writablePath() + "closeup.data", data);
         {
             Posts watch(run.events);
@@ -563,9 +593,10 @@ protected:
                 Frame f;
                 std::ostringstream out;
                 for (const engine::DrawRecord& r : engine::DrawRecorder::get().records())
-                    out << r.kind << ' ' << r.name << ' ' << r.worldBox.getMinX() << ',' << r.worldBox.getMinY() << ' '
-                        << r.worldBox.size.width << 'x' << r.worldBox.size.height << ' ' << int{r.color.a} << ' '
-                        << r.flipX << r.rotated << '|';
+                    out << r.kind << ' ' << r.name << ' ' << r.worldBox.getMinX() << ','
+                        << r.worldBox.getMinY() << ' ' << r.worldBox.size.width << 'x'
+                        << r.worldBox.size.height << ' ' << int{r.color.a} << ' ' << r.flipX << r.rotated
+                        << '|';
                 f.draws = std::hash<std::string>()(out.str());
                 const std::vector<std::string> files = effectFiles();
                 for (; sounds < files.size(); ++sounds) run.events.push_back("sound " + files[sounds]);
@@ -584,8 +615,9 @@ TEST_F(CloseUpReplayTest, ARecordedBattleReplaysAlikeFrameByFrameAndMatchesItsLi
     const Run second = replay();
     ASSERT_EQ(first.frames.size(), second.frames.size());
     for (size_t i = 0; i < first.frames.size(); ++i)
-        ASSERT_TRUE(first.frames[i] == second.frames[i])
-            << "frame " << i << "\n" << first.frames[i].log << "----\n" << second.frames[i].log;
+        ASSERT_TRUE(first.frames[i] == second.frames[i]) << "frame " << i << "\n"
+                                                         << first.frames[i].log << "----\n"
+                                                         << second.frames[i].log;
     EXPECT_EQ(first.events, second.events);
 
     std::ifstream golden(std::string(VOSTREL_FIXTURES) + "/battle/closeup_golden.txt");

@@ -60,7 +60,8 @@ constexpr int kAlertSound = 3;
 constexpr int kSkillPriority = -62;
 
 void setOpacityOf(engine::Node* node, int opacity) {
-    if (auto* rgba = dynamic_cast<engine::ColorOpacity*>(node)) rgba->setOpacity(static_cast<uint8_t>(opacity));
+    if (auto* rgba = dynamic_cast<engine::ColorOpacity*>(node))
+        rgba->setOpacity(static_cast<uint8_t>(opacity));
 }
 
 // The weapon's attack animation: the first part's ShipPart "Kind"; a part
@@ -68,10 +69,9 @@ void setOpacityOf(engine::Node* node, int opacity) {
 AnimateType weaponAnimation(const MSG_RESP_SHIPFIGHT* entry) {
     if (!entry) return BattleScene::kNoAnimation;
     const int part = entry->weaponPart();
-    const int kind =
-        part == -1 ? 0
-                   : std::atoi(SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(StaticTableSlot::ShipPart,
-                                                                                          part, "Kind"));
+    const int kind = part == -1 ? 0
+                                : std::atoi(SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(
+                                      StaticTableSlot::ShipPart, part, "Kind"));
     return BattleScene::getSrcByKind(kind);
 }
 
@@ -94,11 +94,16 @@ void BattleScene::registerCreator() {
 
 AnimateType BattleScene::getSrcByKind(int kind) {
     switch (kind) {
-        case 12: return 4;
-        case 13: return 8;
-        case 14: return 10;
-        case 15: return 16;
-        default: return kNoAnimation;
+        case 12:
+            return 4;
+        case 13:
+            return 8;
+        case 14:
+            return 10;
+        case 15:
+            return 16;
+        default:
+            return kNoAnimation;
     }
 }
 
@@ -188,7 +193,7 @@ void BattleScene::afterInit() {
 
     const char* const paths[8] = {"106/1", "106/2", "106/3", "106/4", "108/5", "108/6", "108/7", "108/8"};
     const float slant = 2.f * std::sqrt(h * h / 4 + d * d);
-    const engine::Size2 sizes[8] = {{w / 2 + d - 10, 64}, {slant, 64}, {w / 2 - d, 64}, {h, 64},
+    const engine::Size2 sizes[8] = {{w / 2 + d - 10, 64}, {slant, 64}, {w / 2 - d, 64},      {h, 64},
                                     {w / 2 - d, 64},      {h, 64},     {w / 2 + d - 10, 64}, {slant, 64}};
     for (int i = 0; i < 8; ++i) {
         m_alertBars[i] = FindControl(paths[i]);
@@ -282,7 +287,8 @@ void BattleScene::onEnter() {
 
     m_curFightGrid = -1;
     runAction(engine::ActionSequence::create(
-        {engine::ActionDelay::create(0.5f), engine::ActionCall::create(this, ENGINE_CALL(BattleScene::RunGridFight))}));
+        {engine::ActionDelay::create(0.5f),
+         engine::ActionCall::create(this, ENGINE_CALL(BattleScene::RunGridFight))}));
 }
 
 void BattleScene::readGridPoints() {
@@ -377,13 +383,15 @@ void BattleScene::initShipBodys() {
 void BattleScene::initMeteorStars() {
     if (!m_pLeftClip) return;
     for (int i = 0; i < 3; ++i) {
-        engine::Node* meteor = LayoutManager::shareLayoutManager()->LoadFromFile(kMeteorEffect, kSkillPriority);
+        engine::Node* meteor =
+            LayoutManager::shareLayoutManager()->LoadFromFile(kMeteorEffect, kSkillPriority);
         if (!meteor) continue;
         if (engine::Node* star = LayoutManager::GetChildByID("10", meteor)) {
             const int dx = ZurEvadi::getRand() % 600 - 300;
             const int dy = ZurEvadi::getRand() % 600 - 300;
             const float s = static_cast<float>((ZurEvadi::getRand() % 50) / 100.0 + 0.5);
-            star->setPosition(star->getPosition() + engine::Vec2(static_cast<float>(dx), static_cast<float>(dy)));
+            star->setPosition(star->getPosition() +
+                              engine::Vec2(static_cast<float>(dx), static_cast<float>(dy)));
             star->setScale(s);
             setOpacityOf(star, static_cast<int>((s - 0.1f) * 256) % 256);
         }
@@ -407,8 +415,8 @@ void BattleScene::RunGridFight() {
         const int raw = m_pSectionData->grid[g];
         target = m_pSectionData->targetSlot(g);
         if (raw >= kSlots)
-            engine::Log::print("BattleScene::RunGridFight() TargetGrid[%d] = %d names no slot, it does not fire", g,
-                               raw);
+            engine::Log::print(
+                "BattleScene::RunGridFight() TargetGrid[%d] = %d names no slot, it does not fire", g, raw);
         if (target >= 0 && liveGroup(m_ObjShipList[target])) break;
     }
     if (!m_pSectionData) g = kSlots;
@@ -427,7 +435,8 @@ void BattleScene::RunGridFight() {
             }
         }
         runAction(engine::ActionSequence::create(
-            {engine::ActionDelay::create(0.3f), engine::ActionCall::create(this, ENGINE_CALL(BattleScene::sectionEnd))}));
+            {engine::ActionDelay::create(0.3f),
+             engine::ActionCall::create(this, ENGINE_CALL(BattleScene::sectionEnd))}));
         return;
     }
 
@@ -475,7 +484,8 @@ void BattleScene::RunGridFight() {
         {engine::ActionCall::create(this, ENGINE_CALLND(BattleScene::attackObjTeam1), m_pTargetArray),
          engine::ActionDelay::create(wait),
          engine::ActionCall::create(this, ENGINE_CALLND(BattleScene::attackObjTeam2), m_pTargetArray),
-         engine::ActionDelay::create(0.5f), engine::ActionCall::create(this, ENGINE_CALL(BattleScene::reduceSrcTeam)),
+         engine::ActionDelay::create(0.5f),
+         engine::ActionCall::create(this, ENGINE_CALL(BattleScene::reduceSrcTeam)),
          engine::ActionDelay::create(0.2f),
          engine::ActionCall::create(this, ENGINE_CALL(BattleScene::RunGridFight))}));
 }
@@ -531,10 +541,12 @@ float BattleScene::runAttack2Animation(ShipTeamBody* target, AnimateType anim, b
     }
     BaseAnimate* effect = BaseAnimate::create();
     if (!effect) {
-        engine::Log::print("%s    address[0x%X]", "runAttack2Animation", static_cast<unsigned>(target->getBodyIndex()));
+        engine::Log::print("%s    address[0x%X]", "runAttack2Animation",
+                           static_cast<unsigned>(target->getBodyIndex()));
         return 0.f;
     }
-    const float delay = static_cast<float>(engine::leadingNumber(BaseXMLReader::GetProps(row, "DelayTime", "0")));
+    const float delay =
+        static_cast<float>(engine::leadingNumber(BaseXMLReader::GetProps(row, "DelayTime", "0")));
     effect->setScale(2.f);
     engine::Vec2 anchor = engine::parseVec2(BaseXMLReader::GetProps(row, "DestCenter", "{0.5,0.5}"));
     const int slot = target->getBodyIndex();
@@ -545,13 +557,13 @@ float BattleScene::runAttack2Animation(ShipTeamBody* target, AnimateType anim, b
     engine::Node* side = target->getParent();
     side->addChild(effect, 10000);
     effect->setRotation(side == static_cast<engine::Node*>(m_pRightClip) ? 26.5f : 206.5f);
-    const std::string prefix =
-        ShipTeamBody::tableImageName(BaseXMLReader::GetProps(row, "AnimationName", ""), "BattleScene::runAttack2Animation()");
+    const std::string prefix = ShipTeamBody::tableImageName(BaseXMLReader::GetProps(row, "AnimationName", ""),
+                                                            "BattleScene::runAttack2Animation()");
     engine::ActionAnimate* frames =
         prefix.empty() ? nullptr
                        : ZurEvadi::animateWithPrefixAndDelay(
-                             prefix, BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "FrameNum", "0")), delay,
-                             true, 1, 1);
+                             prefix, BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "FrameNum", "0")),
+                             delay, true, 1, 1);
     effect->runAction(engine::ActionSequence::create(
         {engine::ActionDelay::create(anim == 10 || anim == 16 ? 0.f : 0.1f), frames,
          engine::ActionCall::create(effect, ENGINE_CALL(BaseAnimate::removeFromParent))}));
@@ -582,9 +594,10 @@ void BattleScene::updateShipPartItem(engine::Node* panel, int partId, int count)
     }
     panel->setVisible(true);
     if (auto* icon = dynamic_cast<engine::Sprite*>(FindControl("2", panel))) {
-        std::string name = ShipTeamBody::tableImageName(
-            SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipPart, partId, "ImageFileName"),
-            "BattleScene::updateShipPartItem()");
+        std::string name =
+            ShipTeamBody::tableImageName(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(
+                                             StaticTableSlot::ShipPart, partId, "ImageFileName"),
+                                         "BattleScene::updateShipPartItem()");
         if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(name.empty() ? name : name + ".png"))
             icon->setDisplayFrame(frame);
     }
@@ -605,8 +618,8 @@ void BattleScene::showSkillAnim(bool left) {
     if (engine::Node* old = banner.get()) old->removeFromParentAndCleanup(true);
     banner.reset(nullptr);
     engine::Node* panel = (left ? m_pLeftCmndBg : m_pRightCmndBg).get();
-    engine::Node* loaded =
-        LayoutManager::shareLayoutManager()->LoadFromFile(left ? kLeftSkillLayout : kRightSkillLayout, kSkillPriority);
+    engine::Node* loaded = LayoutManager::shareLayoutManager()->LoadFromFile(
+        left ? kLeftSkillLayout : kRightSkillLayout, kSkillPriority);
     if (loaded && panel) {
         panel->addChild(loaded, 10);
         banner.reset(loaded);
@@ -616,21 +629,23 @@ void BattleScene::showSkillAnim(bool left) {
             name->setString(team->getCmndSkillName());
             if (auto* photo = dynamic_cast<engine::Sprite*>(LayoutManager::GetChildByID("12", loaded))) {
                 const std::string image = ShipTeamBody::tableImageName(
-                    SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Commander, 0,
-                                                                 team->getTeamData()->cardId, "ImageFileName"),
+                    SourceCtrl::shareSourceCtrl()->FindAttribute(
+                        StaticTableSlot::Commander, 0, team->getTeamData()->cardId, "ImageFileName"),
                     "BattleScene::showSkillAnim()");
-                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(image.empty() ? image : image + ".png"))
+                if (engine::SpriteFrame* frame =
+                        ZurEvadi::createIconSprite(image.empty() ? image : image + ".png"))
                     photo->setDisplayFrame(frame);
             }
         }
     } else if (loaded) {
-        engine::Log::print("BattleScene::showSkillAnim() no commander panel on the %s", left ? "left" : "right");
+        engine::Log::print("BattleScene::showSkillAnim() no commander panel on the %s",
+                           left ? "left" : "right");
     }
     BattleMap* map = BattleMap::hasInstance() ? BattleMap::sharedBattleMap() : nullptr;
     engine::Node* head = map ? (left ? map->GetLeftHeadNode() : map->GetRightHeadNode()) : nullptr;
     if (head)
-        if (engine::Action* action =
-                LayoutManager::shareLayoutManager()->LoadActionFromFile(left ? kLeftHeadAction : kRightHeadAction, head))
+        if (engine::Action* action = LayoutManager::shareLayoutManager()->LoadActionFromFile(
+                left ? kLeftHeadAction : kRightHeadAction, head))
             head->runAction(action);
 }
 

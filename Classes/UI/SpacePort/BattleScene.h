@@ -107,7 +107,9 @@ public:
     // Listed groups only (null where the slot is empty or its group dropped).
     ShipTeamBody* getSrcShip(int slot) const;
     ShipTeamBody* getObjShip(int slot) const;
-    const engine::Vec2& getObjTargetPos(int slot) const { return m_objTargetPos[slot < 0 || slot >= kSlots ? 0 : slot]; }
+    const engine::Vec2& getObjTargetPos(int slot) const {
+        return m_objTargetPos[slot < 0 || slot >= kSlots ? 0 : slot];
+    }
     engine::ClippingNode* getLeftClip() const { return m_pLeftClip; }
     engine::ClippingNode* getRightClip() const { return m_pRightClip; }
     // 0..3 "106/1".."106/4", 4..7 "108/5".."108/8".
@@ -115,8 +117,12 @@ public:
     engine::Node* getLeftSkillNode() const { return m_pLeftSkillNode.get(); }
     engine::Node* getRightSkillNode() const { return m_pRightSkillNode.get(); }
     // A grid point by marker index 0..8.
-    engine::Vec2 leftPoint(int marker) const { return m_leftPoints[marker < 0 || marker >= kSlots ? 0 : marker]; }
-    engine::Vec2 rightPoint(int marker) const { return m_rightPoints[marker < 0 || marker >= kSlots ? 0 : marker]; }
+    engine::Vec2 leftPoint(int marker) const {
+        return m_leftPoints[marker < 0 || marker >= kSlots ? 0 : marker];
+    }
+    engine::Vec2 rightPoint(int marker) const {
+        return m_rightPoints[marker < 0 || marker >= kSlots ? 0 : marker];
+    }
 
 private:
     void readGridPoints();

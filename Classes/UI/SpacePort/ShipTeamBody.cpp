@@ -317,11 +317,16 @@ const char* const kHitWhere = "reduceShieldAndStructure";
 // The hit effect of an attack animation; 0 none.
 AnimateType hitEffectOf(AnimateType attack) {
     switch (attack) {
-        case 4: return 68;
-        case 8: return 69;
-        case 10: return 70;
-        case 16: return 71;
-        default: return 0;
+        case 4:
+            return 68;
+        case 8:
+            return 69;
+        case 10:
+            return 70;
+        case 16:
+            return 71;
+        default:
+            return 0;
     }
 }
 
@@ -349,7 +354,8 @@ void ShipTeamBody::createBars() {
     const engine::Vec2 anchor = m_isLeft ? engine::Vec2(0.f, 0.5f) : engine::Vec2(1.f, 0.5f);
     const float x = m_isLeft ? -50.f : 50.f;
     if (!m_pShieldBar) {
-        m_pShieldBar = SProgressBar::createWithScale9SpriteFrame("battle_shield_fg.png", "battle_shield_bg.png", caps);
+        m_pShieldBar =
+            SProgressBar::createWithScale9SpriteFrame("battle_shield_fg.png", "battle_shield_bg.png", caps);
         if (m_pShieldBar) {
             m_pShieldBar->setWidth(90);
             m_pShieldBar->setAnchorPoint(anchor);
@@ -384,7 +390,8 @@ engine::LabelBMFont* ShipTeamBody::numberLabel(engine::LabelBMFont*& label, cons
     return label;
 }
 
-void ShipTeamBody::showNumber(engine::LabelBMFont* label, const std::string& text, const engine::Vec2& local) {
+void ShipTeamBody::showNumber(engine::LabelBMFont* label, const std::string& text,
+                              const engine::Vec2& local) {
     if (!label) return;
     label->stopAllActions();
     label->setString(text);
@@ -396,8 +403,9 @@ void ShipTeamBody::showNumber(engine::LabelBMFont* label, const std::string& tex
 
 void ShipTeamBody::reduceShieldAndStructure(const MSG_RESP_SHIPFIGHT* entry, int grid) {
     if (!entry || !m_pTeamData || !m_pBodyData) {
-        engine::Log::print("ShipTeamBody::reduceShieldAndStructure() no shot or not a close-up group (slot %d)",
-                           m_bodyIndex);
+        engine::Log::print(
+            "ShipTeamBody::reduceShieldAndStructure() no shot or not a close-up group (slot %d)",
+            m_bodyIndex);
         return;
     }
     const int s = m_bodyIndex;
@@ -421,10 +429,9 @@ void ShipTeamBody::reduceShieldAndStructure(const MSG_RESP_SHIPFIGHT* entry, int
 
     // 2. The attack animation of the weapon that fired.
     const int weapon = entry->weaponPart();
-    const int kind =
-        weapon == -1 ? 0
-                     : std::atoi(SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(StaticTableSlot::ShipPart,
-                                                                                            weapon, "Kind"));
+    const int kind = weapon == -1 ? 0
+                                  : std::atoi(SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(
+                                        StaticTableSlot::ShipPart, weapon, "Kind"));
     const AnimateType anim = BattleScene::getSrcByKind(kind);
 
     // 3. The amounts; the shield is compared unsigned, as the server counts.
@@ -443,8 +450,9 @@ void ShipTeamBody::reduceShieldAndStructure(const MSG_RESP_SHIPFIGHT* entry, int
         shieldReduced = entry->objDamageAt(s);
         if (shieldReduced == 0) engine::Log::print("shieldReduced == 0");
         const MSG_RESP_FIGHTSECTION* section =
-            PlayerInfoCtrl::hasInstance() ? PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl()->getSectionData()
-                                          : nullptr;
+            PlayerInfoCtrl::hasInstance()
+                ? PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl()->getSectionData()
+                : nullptr;
         if (grid >= 0 && section && section->targetSlot(grid) == s) {
             structureReduced = entry->hitDamage;
         } else if (shield >= static_cast<uint32_t>(shieldReduced)) {
@@ -496,7 +504,8 @@ void ShipTeamBody::reduceShieldAndStructure(const MSG_RESP_SHIPFIGHT* entry, int
     const bool miss = total == 0 || entry->isMiss();
     if (!m_isAttacker && critical && total > 0) {
         engine::LabelBMFont* label = numberLabel(m_pStructureLabel, "battle_dmg_endure.fnt", 9999);
-        showNumber(label, ZurEvadi::stringWithFormat(".-%d", static_cast<long long>(total)), engine::Vec2(0, -40));
+        showNumber(label, ZurEvadi::stringWithFormat(".-%d", static_cast<long long>(total)),
+                   engine::Vec2(0, -40));
         if (label)
             label->runAction(engine::ActionSequence::create(
                 {engine::ActionSpawn::create({engine::ActionMoveBy::create(0.2f, engine::Vec2(0, 30)),
@@ -512,8 +521,8 @@ void ShipTeamBody::reduceShieldAndStructure(const MSG_RESP_SHIPFIGHT* entry, int
             m_pCriticalSprite->setPosition(engine::Vec2(0, 30));
             m_pCriticalSprite->setOpacity(255);
             m_pCriticalSprite->setScale(0.1f);
-            if (engine::Action* pop = LayoutManager::shareLayoutManager()->LoadActionFromFile(kCriticalAction,
-                                                                                              m_pCriticalSprite))
+            if (engine::Action* pop = LayoutManager::shareLayoutManager()->LoadActionFromFile(
+                    kCriticalAction, m_pCriticalSprite))
                 m_pCriticalSprite->runAction(pop);
         }
     }
@@ -526,19 +535,21 @@ void ShipTeamBody::reduceShieldAndStructure(const MSG_RESP_SHIPFIGHT* entry, int
     if (!m_isAttacker && !miss) {
         if (critical) ZurEvadi::animateAtNode(kCriticalAnimation, 0.f, this, engine::Vec2(0, 0));
         if (shieldReduced > 0) {
-            if (BaseAnimate* hit =
-                    ZurEvadi::animateAtNode(kShieldHitAnimation, 0.f, this, engine::Vec2(0, 0), nullptr, m_isLeft))
+            if (BaseAnimate* hit = ZurEvadi::animateAtNode(kShieldHitAnimation, 0.f, this, engine::Vec2(0, 0),
+                                                           nullptr, m_isLeft))
                 hit->setScale(2.f);
             playRowSound(kShieldHitAnimation);
         }
         if (const AnimateType effect = hitEffectOf(anim))
-            if (BaseAnimate* hit = ZurEvadi::animateAtNode(effect, 0.f, this, engine::Vec2(0, 0))) hit->setScale(2.f);
+            if (BaseAnimate* hit = ZurEvadi::animateAtNode(effect, 0.f, this, engine::Vec2(0, 0)))
+                hit->setScale(2.f);
         hitShake();
     }
 
     // 10. Ships lost, in the fight-init record and on the battle map.
     const int lost = m_isAttacker ? entry->srcLost : entry->objLostAt(s);
-    ShipTeam* node = BattleMap::hasInstance() ? BattleMap::sharedBattleMap()->getTeamByID(m_pTeamData->fleetId) : nullptr;
+    ShipTeam* node =
+        BattleMap::hasInstance() ? BattleMap::sharedBattleMap()->getTeamByID(m_pTeamData->fleetId) : nullptr;
     if (lost != 0) {
         int32_t& count = m_pBodyData->shipCount;
         count = RecordCount::add(kHitWhere, count, -int64_t{lost});
@@ -571,10 +582,12 @@ void ShipTeamBody::reduceShieldAndStructure(const MSG_RESP_SHIPFIGHT* entry, int
                        static_cast<int>(structureReduced));
     if (m_pBodyData->shipCount <= 0) deadShake();
     if (critical && DialogFactory::hasFactory())
-        if (auto* scene = dynamic_cast<BattleScene*>(DialogFactory::shareFactory()->getDialog(BattleScene::kDialogType, true)))
+        if (auto* scene = dynamic_cast<BattleScene*>(
+                DialogFactory::shareFactory()->getDialog(BattleScene::kDialogType, true)))
             scene->shakeScreen();
     runAction(engine::ActionSequence::create(
-        {engine::ActionDelay::create(0.5f), engine::ActionCall::create(this, ENGINE_CALL(ShipTeamBody::bodyDead)),
+        {engine::ActionDelay::create(0.5f),
+         engine::ActionCall::create(this, ENGINE_CALL(ShipTeamBody::bodyDead)),
          engine::ActionDelay::create(0.7f),
          engine::ActionCall::create(this, ENGINE_CALL(ShipTeamBody::removeShieldStructBar)),
          engine::ActionDelay::create(1.3f),
@@ -584,8 +597,9 @@ void ShipTeamBody::reduceShieldAndStructure(const MSG_RESP_SHIPFIGHT* entry, int
 
 void ShipTeamBody::bodyDead() {
     if (getShipCount() > 0) return;
-    if (BaseAnimate* boom = ZurEvadi::animateAtNode(kExplosionAnimation, 0.f, this, engine::Vec2(0, 0),
-                                                    engine::ActionCall::create(this, ENGINE_CALL(ShipTeamBody::explodeEnd))))
+    if (BaseAnimate* boom =
+            ZurEvadi::animateAtNode(kExplosionAnimation, 0.f, this, engine::Vec2(0, 0),
+                                    engine::ActionCall::create(this, ENGINE_CALL(ShipTeamBody::explodeEnd))))
         boom->setScale(2.f);
     if (m_pNumberLabel) m_pNumberLabel->setVisible(false);
     playRowSound(kExplosionAnimation);
