@@ -130,6 +130,11 @@ struct MSG_RESP_SHIPFIGHT {
     // The ship part id of the weapon that fires (static table 30); -1 none.
     int weaponPart() const { return SrcParts[0]; }
     bool isMiss() const { return hitKind == 2; }
+    bool isCritical() const { return hitKind == 1; }
+    bool isDoubleShot() const { return hitKind == 4; }
+    // Per target slot 0..8; 0 for any other slot.
+    int32_t objDamageAt(int slot) const { return slot >= 0 && slot < 9 ? objDamage[slot] : 0; }
+    uint16_t objLostAt(int slot) const { return slot >= 0 && slot < 9 ? objLost[slot] : 0; }
 };
 static_assert(sizeof(MSG_RESP_SHIPFIGHT) == 125, "MSG_RESP_SHIPFIGHT");
 static_assert(offsetof(MSG_RESP_SHIPFIGHT, hitDamage) == 56, "MSG_RESP_SHIPFIGHT hitDamage");
@@ -195,6 +200,15 @@ struct MSG_RESP_FIGHTSECTION {
     bool attackerDestroyed() const { return Result == 2 || Result == 3; }
 
     bool slotFires(int slot) const { return slot >= 0 && slot < kSlots && grid[slot] >= 0; }
+    // The target slot of attacker slot `slot`: 0..8, or -1 when the slot does
+    // not fire, names no slot of the nine, or is itself outside them.
+    int targetSlot(int slot) const {
+        return slot >= 0 && slot < kSlots && grid[slot] >= 0 && grid[slot] < kSlots ? grid[slot] : -1;
+    }
+    // The entry of attacker slot `slot`, null outside 0..8.
+    const MSG_RESP_SHIPFIGHT* fightAt(int slot) const {
+        return slot >= 0 && slot < kSlots ? &fights[slot] : nullptr;
+    }
     // Whether any attacker slot fires.
     bool hasShot() const;
     // A building target's endurance loss: hitDamage summed over the slots that fire.

@@ -97,6 +97,7 @@ TEST(FightRecords, SectionPathEndsAtTheFirstMinusOneAndNeverTakesTheTargetSlots)
         {{3, 0, 1}, -1, 3},
         {{2, -1, 0, 0}, -1, 1},
         {{0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3}, 2, 16},
+        {{1}, 12, 1},  // names no slot of the nine
     };
     for (const Case& c : cases) {
         Rec r = section();
@@ -108,6 +109,11 @@ TEST(FightRecords, SectionPathEndsAtTheFirstMinusOneAndNeverTakesTheTargetSlots)
         for (int i = 0; i < c.length; ++i) EXPECT_EQ(s->pathStep(i), c.steps[static_cast<size_t>(i)]);
         EXPECT_EQ(s->pathStep(c.length), -1);
         EXPECT_EQ(s->slotFires(0), c.slot0 >= 0);
+        EXPECT_EQ(s->targetSlot(0), c.slot0 >= 0 && c.slot0 < 9 ? c.slot0 : -1) << "checked target " << c.slot0;
+        EXPECT_EQ(s->targetSlot(9), -1);
+        EXPECT_EQ(s->targetSlot(-1), -1);
+        EXPECT_EQ(s->fightAt(9), nullptr);
+        EXPECT_EQ(s->fightAt(8), &s->fights[8]);
     }
 }
 

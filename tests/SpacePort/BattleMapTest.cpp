@@ -220,15 +220,21 @@ TEST_F(BattleMapTest, SkipWaitsTenSecondsAndForTheResult) {
     addFleet(601, 4, 4);
     addFleet(602, 5, 5);
     postFleets();
-    // Slots with ships fire at slots with ships: the close-up fight takes the section's time.
+    // Every slot with ships fires a torpedo at the slot facing it: the close-up
+    // fight of the first section lasts past the tenth second.
     hudtest::Rec teams(1416, 16 + 448 * 2);
     teams.i32(12, 2).i64(16 + 136, 601).i64(16 + 448 + 136, 602);
     for (int t = 0; t < 2; ++t)
-        for (int s = 0; s < 9; ++s) teams.i32(16 + 448 * t + 296 + 16 * s + 12, 3);
+        for (int s = 0; s < 9; ++s)
+            teams.i32(16 + 448 * t + 296 + 16 * s + 8, 1101).i32(16 + 448 * t + 296 + 16 * s + 12, 3);
     hudtest::post(1416, teams.b);
     for (int64_t src : {601, 602}) {
         std::vector<char> bytes = section(src, src == 601 ? 602 : 601, 0, 0, 60);
-        reinterpret_cast<MSG_RESP_FIGHTSECTION*>(bytes.data())->grid[0] = 0;
+        auto* s = reinterpret_cast<MSG_RESP_FIGHTSECTION*>(bytes.data());
+        for (int g = 0; g < 9; ++g) {
+            s->grid[g] = static_cast<int8_t>(g);
+            s->fights[g].SrcParts[0] = 3101;
+        }
         hudtest::post(1410, bytes);
     }
     stepFor(0.3f);
@@ -349,6 +355,9 @@ TEST_F(BattleMapTest, TheCloseUpFightPostsTheSectionEndAndLeavesWithTheMap) {
     fight->setSectionData(s, map->getTeamByID(601), map->getTeamByID(602));
     auto* scene45 = dynamic_cast<BattleScene*>(DialogFactory::shareFactory()->getDialog(45, true));
     ASSERT_NE(scene45, nullptr);
+    // Placed at the window's centre as the map places it: world points are its halves' points.
+    const engine::Size2 win = engine::Stage::get().winSize();
+    scene45->setPosition(engine::Vec2(win.width / 2, win.height / 2));
     scene45->setTeamStartPos(engine::Vec2(10, 20), engine::Vec2(30, 40));
     scene45->setIsSwap(true);
     hud->addChild(scene45);

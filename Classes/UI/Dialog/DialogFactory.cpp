@@ -25,6 +25,7 @@
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "UI/SpacePort/BattleReportDetail.h"
+#include "UI/SpacePort/BattleScene.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "UI/Dialog/SFirstPunchUI.h"
@@ -166,6 +167,7 @@ DialogFactory::DialogFactory() {
     // The shop's buy-item list and the trading dialog.
     setCreator(SMallUIInfoUI::kDialogType, [] { return new SMallUIInfoUI(); });
     setCreator(STradingUI::kDialogType, [] { return new STradingUI(); });
+    setCreator(BattleScene::kDialogType, [] { return new BattleScene(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -29,12 +29,15 @@ bool SDialogBase::init() {
     return true;
 }
 
+void SDialogBase::unloadLayout() {
+    if (!m_root) return;
+    m_labelFormats.clear();
+    m_root->removeFromParentAndCleanup(true);
+    m_root = nullptr;
+}
+
 bool SDialogBase::loadLayout() {
-    if (m_root) {
-        m_labelFormats.clear();
-        m_root->removeFromParentAndCleanup(true);
-        m_root = nullptr;
-    }
+    unloadLayout();
     if (m_path.empty()) return false;
     const std::string full = engine::Files::get().fullPath(m_path);
     engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), m_priority, nullptr, nullptr);

@@ -75,6 +75,10 @@ public:
         return applyLabelFormat(label, list, sizeof...(Args));
     }
 
+protected:
+    // Takes the loaded root off the dialog and forgets it and its formats.
+    void unloadLayout();
+
 private:
     bool applyLabelFormat(engine::LabelTTF* label, const ZurEvadi::FormatArg* args, size_t count);
 

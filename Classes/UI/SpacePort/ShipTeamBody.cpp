@@ -1,16 +1,30 @@
 #include "UI/SpacePort/ShipTeamBody.h"
 
+#include <cstdlib>
 #include <new>
 
 #include "Common/BaseAnimate.h"
+#include "Common/LayoutManager.h"
+#include "Common/SProgressBar.h"
+#include "DataCtrl/FightRecords.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/RecordCount.h"
 #include "Platform/AudioPlayer.h"
+#include "UI/Dialog/DialogFactory.h"
+#include "UI/SpacePort/BattleMap.h"
+#include "UI/SpacePort/BattleScene.h"
+#include "UI/SpacePort/ShipTeam.h"
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/ActionAnimate.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"
 #include "engine/ActionEase.h"
+#include "engine/ActionFadeOut.h"
+#include "engine/ActionHide.h"
 #include "engine/ActionMoveBy.h"
+#include "engine/ActionShow.h"
+#include "engine/ActionSpawn.h"
 #include "engine/ActionRepeatForever.h"
 #include "engine/ActionScaleTo.h"
 #include "engine/ActionSequence.h"
@@ -156,19 +170,22 @@ bool ShipTeamBody::initWithData(MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* record, int sh
             m_pNumberLabel->setPosition(m_isLeft ? engine::Vec2(-50, -25) : engine::Vec2(50, -25));
             addChild(m_pNumberLabel);
         }
-        if (!m_pSmoke && m_pTeamData->shields[slot] == 0) {
-            const engine::Size2 size = m_pBodySprite->getContentSize();
-            BaseAnimate* smoke = ZurEvadi::animateAtNodeRepeat(
-                kSmokeAnimation, m_pBodySprite, engine::Vec2(size.width / 2, size.height / 2), 0);
-            if (smoke && (m_direction == 0 || m_direction == 3)) {
-                const engine::Vec2 anchor = smoke->getAnchorPoint();
-                smoke->setAnchorPoint(engine::Vec2(1.f - anchor.x, anchor.y));
-                smoke->setFlipX(true);
-            }
-            m_pSmoke = smoke;
-        }
+        if (!m_pSmoke && m_pTeamData->shields[slot] == 0) startSmoke();
     }
     return true;
+}
+
+void ShipTeamBody::startSmoke() {
+    if (!m_pBodySprite) return;
+    const engine::Size2 size = m_pBodySprite->getContentSize();
+    BaseAnimate* smoke = ZurEvadi::animateAtNodeRepeat(kSmokeAnimation, m_pBodySprite,
+                                                       engine::Vec2(size.width / 2, size.height / 2), 0);
+    if (smoke && (m_direction == 0 || m_direction == 3)) {
+        const engine::Vec2 anchor = smoke->getAnchorPoint();
+        smoke->setAnchorPoint(engine::Vec2(1.f - anchor.x, anchor.y));
+        smoke->setFlipX(true);
+    }
+    m_pSmoke = smoke;
 }
 
 void ShipTeamBody::setDirection(TeamBodyDirection direction) {
@@ -289,4 +306,333 @@ void ShipTeamBody::setFlameVisible(bool visible) {
 
 void ShipTeamBody::resetBodySpritePos() {
     if (m_pBodySprite) m_pBodySprite->setPosition(engine::Vec2(0, 0));
+}
+
+// ---- hits of the close-up fight ----
+
+namespace {
+
+const char* const kHitWhere = "reduceShieldAndStructure";
+
+// The hit effect of an attack animation; 0 none.
+AnimateType hitEffectOf(AnimateType attack) {
+    switch (attack) {
+        case 4:
+            return 68;
+        case 8:
+            return 69;
+        case 10:
+            return 70;
+        case 16:
+            return 71;
+        default:
+            return 0;
+    }
+}
+
+void playRowSound(AnimateType row) {
+    PropertyMap& map = SourceCtrl::shareSourceCtrl()->FindPropertyMap(StaticTableSlot::FightAnimation, row);
+    if (map.empty()) return;
+    const int sound = BaseXMLReader::readInt(BaseXMLReader::GetProps(map, "SoudID", "-1"));
+    if (sound != -1) AudioPlayer::getInstance()->play(sound);
+}
+
+// Up by 80 in 0.5 s, then out in 0.1 s.
+engine::Action* riseAndFade() {
+    return engine::ActionSequence::create(
+        {engine::ActionMoveBy::create(0.5f, engine::Vec2(0, 80)), engine::ActionFadeOut::create(0.1f)});
+}
+
+}  // namespace
+
+int ShipTeamBody::getShipCount() const {
+    return m_pBodyData ? m_pBodyData->shipCount : 0;
+}
+
+void ShipTeamBody::createBars() {
+    const engine::Rect2 caps(18, 9, 1, 1);
+    const engine::Vec2 anchor = m_isLeft ? engine::Vec2(0.f, 0.5f) : engine::Vec2(1.f, 0.5f);
+    const float x = m_isLeft ? -50.f : 50.f;
+    if (!m_pShieldBar) {
+        m_pShieldBar =
+            SProgressBar::createWithScale9SpriteFrame("battle_shield_fg.png", "battle_shield_bg.png", caps);
+        if (m_pShieldBar) {
+            m_pShieldBar->setWidth(90);
+            m_pShieldBar->setAnchorPoint(anchor);
+            m_pShieldBar->setPosition(engine::Vec2(x, -40));
+            addChild(m_pShieldBar);
+        }
+    }
+    if (!m_pStructureBar) {
+        m_pStructureBar =
+            SProgressBar::createWithScale9SpriteFrame("battle_endure_fg.png", "battle_endure_bg.png", caps);
+        if (m_pStructureBar) {
+            m_pStructureBar->setWidth(70);
+            m_pStructureBar->setAnchorPoint(anchor);
+            m_pStructureBar->setPosition(engine::Vec2(x, -50));
+            addChild(m_pStructureBar);
+        }
+    }
+}
+
+engine::LabelBMFont* ShipTeamBody::numberLabel(engine::LabelBMFont*& label, const char* font, int z) {
+    if (label) return label;
+    engine::Node* parent = getParent();
+    engine::Node* grand = parent ? parent->getParent() : nullptr;
+    if (!grand) {
+        engine::Log::print("ShipTeamBody::numberLabel() slot %d has no grandparent", m_bodyIndex);
+        return nullptr;
+    }
+    label = engine::LabelBMFont::create("", font);
+    if (!label) return nullptr;
+    label->setScale(0.5f);
+    grand->addChild(label, z);
+    return label;
+}
+
+void ShipTeamBody::showNumber(engine::LabelBMFont* label, const std::string& text,
+                              const engine::Vec2& local) {
+    if (!label) return;
+    label->stopAllActions();
+    label->setString(text);
+    label->setOpacity(255);
+    label->setVisible(true);
+    engine::Node* grand = label->getParent();
+    label->setPosition(grand ? grand->convertToNodeSpace(convertToWorldSpace(local)) : local);
+}
+
+void ShipTeamBody::reduceShieldAndStructure(const MSG_RESP_SHIPFIGHT* entry, int grid) {
+    if (!entry || !m_pTeamData || !m_pBodyData) {
+        engine::Log::print(
+            "ShipTeamBody::reduceShieldAndStructure() no shot or not a close-up group (slot %d)",
+            m_bodyIndex);
+        return;
+    }
+    const int s = m_bodyIndex;
+    int32_t& shieldNow = m_pTeamData->shields[s];
+    int32_t& structureNow = m_pTeamData->structures[s];
+    const bool critical = entry->isCritical();
+
+    // 1. Bars at the values before the shot.
+    createBars();
+    if (m_pShieldBar) {
+        m_pShieldBar->setMaxValue(m_pTeamData->fightValues[s]);
+        m_pShieldBar->setValue(shieldNow);
+        m_pShieldBar->UpdateBar(true);
+    }
+    if (m_pStructureBar) {
+        m_pStructureBar->setMaxValue(m_pTeamData->fightValues2[s]);
+        m_pStructureBar->setValue(structureNow);
+        m_pStructureBar->UpdateBar(true);
+    }
+    engine::Log::print("%s, setValueImmediately: %u", kHitWhere, static_cast<unsigned>(shieldNow));
+
+    // 2. The attack animation of the weapon that fired.
+    const int weapon = entry->weaponPart();
+    const int kind = weapon == -1 ? 0
+                                  : std::atoi(SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(
+                                        StaticTableSlot::ShipPart, weapon, "Kind"));
+    const AnimateType anim = BattleScene::getSrcByKind(kind);
+
+    // 3. The amounts; the shield is compared unsigned, as the server counts.
+    const uint32_t shield = static_cast<uint32_t>(shieldNow);
+    int64_t shieldReduced = 0;
+    int64_t structureReduced = 0;
+    if (m_isAttacker) {
+        const int32_t d = entry->srcDamage;
+        if (shield >= static_cast<uint32_t>(d)) {
+            shieldReduced = d;
+        } else {
+            shieldReduced = shieldNow;
+            structureReduced = int64_t{d} - shieldNow;
+        }
+    } else {
+        shieldReduced = entry->objDamageAt(s);
+        if (shieldReduced == 0) engine::Log::print("shieldReduced == 0");
+        const MSG_RESP_FIGHTSECTION* section =
+            PlayerInfoCtrl::hasInstance()
+                ? PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl()->getSectionData()
+                : nullptr;
+        if (grid >= 0 && section && section->targetSlot(grid) == s) {
+            structureReduced = entry->hitDamage;
+        } else if (shield >= static_cast<uint32_t>(shieldReduced)) {
+            structureReduced = 0;
+        } else {
+            structureReduced = shieldReduced - shieldNow;
+            shieldReduced = shieldNow;
+        }
+    }
+
+    // 4. Shield.
+    if (shieldReduced > 0) {
+        shieldNow = RecordCount::add(kHitWhere, shieldNow, -shieldReduced);
+        if (m_isAttacker || !critical) {
+            engine::LabelBMFont* label = numberLabel(m_pShieldLabel, "battle_dmg_shield.fnt", 0);
+            showNumber(label, ZurEvadi::stringWithFormat(".-%d", static_cast<long long>(shieldReduced)),
+                       engine::Vec2(0, structureReduced > 0 ? -20.f : -40.f));
+            if (label) label->runAction(riseAndFade());
+        }
+    }
+
+    // 5. Structure, and the smoke once the shield is gone.
+    if (structureReduced > 0) structureNow = RecordCount::add(kHitWhere, structureNow, -structureReduced);
+    if (!m_pSmoke && shieldNow == 0) {
+        startSmoke();
+        if (m_pSmoke) {
+            m_pSmoke->setScale(2.f);
+            if (m_isAttacker)
+                if (auto* smoke = dynamic_cast<BaseAnimate*>(m_pSmoke)) smoke->setFlipX(true);
+        }
+    }
+    if (structureReduced > 0 && (m_isAttacker || !critical)) {
+        engine::LabelBMFont* label = numberLabel(m_pStructureLabel, "battle_dmg_endure.fnt", 9999);
+        showNumber(label, ZurEvadi::stringWithFormat(".-%d", static_cast<long long>(structureReduced)),
+                   engine::Vec2(0, -40));
+        if (label) {
+            if (shieldReduced > 0) {
+                label->setVisible(false);
+                label->runAction(engine::ActionSequence::create(
+                    {engine::ActionDelay::create(0.5f), engine::ActionShow::create(), riseAndFade()}));
+            } else {
+                label->runAction(riseAndFade());
+            }
+        }
+    }
+
+    // 6. to 9. The kind of hit.
+    const int64_t total = shieldReduced + structureReduced;
+    const bool miss = total == 0 || entry->isMiss();
+    if (!m_isAttacker && critical && total > 0) {
+        engine::LabelBMFont* label = numberLabel(m_pStructureLabel, "battle_dmg_endure.fnt", 9999);
+        showNumber(label, ZurEvadi::stringWithFormat(".-%d", static_cast<long long>(total)),
+                   engine::Vec2(0, -40));
+        if (label)
+            label->runAction(engine::ActionSequence::create(
+                {engine::ActionSpawn::create({engine::ActionMoveBy::create(0.2f, engine::Vec2(0, 30)),
+                                              engine::ActionScaleTo::create(0.2f, 1.5f)}),
+                 engine::ActionMoveBy::create(0.5f, engine::Vec2(0, 90)), engine::ActionFadeOut::create(0.1f),
+                 engine::ActionScaleTo::create(0.f, 1.0f)}));
+        if (!m_pCriticalSprite) {
+            m_pCriticalSprite = ZurEvadi::createSprite("CriticalHit.png");
+            if (m_pCriticalSprite) addChild(m_pCriticalSprite, 10);
+        }
+        if (m_pCriticalSprite) {
+            m_pCriticalSprite->stopAllActions();
+            m_pCriticalSprite->setPosition(engine::Vec2(0, 30));
+            m_pCriticalSprite->setOpacity(255);
+            m_pCriticalSprite->setScale(0.1f);
+            if (engine::Action* pop = LayoutManager::shareLayoutManager()->LoadActionFromFile(
+                    kCriticalAction, m_pCriticalSprite))
+                m_pCriticalSprite->runAction(pop);
+        }
+    }
+    if (!m_isAttacker && miss) {
+        engine::Log::print("=========== Miss =============");
+        engine::LabelBMFont* label = numberLabel(m_pStructureLabel, "battle_dmg_endure.fnt", 9999);
+        showNumber(label, "M", engine::Vec2(0, -40));
+        if (label) label->runAction(riseAndFade());
+    }
+    if (!m_isAttacker && !miss) {
+        if (critical) ZurEvadi::animateAtNode(kCriticalAnimation, 0.f, this, engine::Vec2(0, 0));
+        if (shieldReduced > 0) {
+            if (BaseAnimate* hit = ZurEvadi::animateAtNode(kShieldHitAnimation, 0.f, this, engine::Vec2(0, 0),
+                                                           nullptr, m_isLeft))
+                hit->setScale(2.f);
+            playRowSound(kShieldHitAnimation);
+        }
+        if (const AnimateType effect = hitEffectOf(anim))
+            if (BaseAnimate* hit = ZurEvadi::animateAtNode(effect, 0.f, this, engine::Vec2(0, 0)))
+                hit->setScale(2.f);
+        hitShake();
+    }
+
+    // 10. Ships lost, in the fight-init record and on the battle map.
+    const int lost = m_isAttacker ? entry->srcLost : entry->objLostAt(s);
+    ShipTeam* node =
+        BattleMap::hasInstance() ? BattleMap::sharedBattleMap()->getTeamByID(m_pTeamData->fleetId) : nullptr;
+    if (lost != 0) {
+        int32_t& count = m_pBodyData->shipCount;
+        count = RecordCount::add(kHitWhere, count, -int64_t{lost});
+        if (m_pNumberLabel) m_pNumberLabel->setString(ZurEvadi::stringWithFormat("%d", count));
+        if (count <= 0) {
+            count = 0;
+            if (m_pNumberLabel) m_pNumberLabel->setVisible(false);
+            if (node) node->getTeamData()->bodyIds[s] = -1;
+        }
+        if (node) {
+            MSG_RESP_GALAXYSHIP_TEMP* map = node->getTeamData();
+            map->number = RecordCount::add(kHitWhere, map->number, -int64_t{lost});
+            if (map->number < 0) map->number = 0;
+            node->updateTeamNum();
+        }
+    }
+
+    // 11. Bars after the hit.
+    const bool hideBars = !m_isAttacker && miss;
+    for (SProgressBar* bar : {m_pShieldBar, m_pStructureBar}) {
+        if (!bar) continue;
+        bar->setVisible(!hideBars);
+        if (hideBars) continue;
+        bar->setValue(bar == m_pShieldBar ? shieldNow : structureNow);
+        bar->UpdateBar(false);
+    }
+
+    // 12. to 14.
+    engine::Log::print("shieldReduced=%d, structureReduced=%d", static_cast<int>(shieldReduced),
+                       static_cast<int>(structureReduced));
+    if (m_pBodyData->shipCount <= 0) deadShake();
+    if (critical && DialogFactory::hasFactory())
+        if (auto* scene = dynamic_cast<BattleScene*>(
+                DialogFactory::shareFactory()->getDialog(BattleScene::kDialogType, true)))
+            scene->shakeScreen();
+    runAction(engine::ActionSequence::create(
+        {engine::ActionDelay::create(0.5f),
+         engine::ActionCall::create(this, ENGINE_CALL(ShipTeamBody::bodyDead)),
+         engine::ActionDelay::create(0.7f),
+         engine::ActionCall::create(this, ENGINE_CALL(ShipTeamBody::removeShieldStructBar)),
+         engine::ActionDelay::create(1.3f),
+         engine::ActionCall::create(this, ENGINE_CALL(ShipTeamBody::reduceFinished))}));
+    if (!m_isAttacker && !miss && (anim == 4 || anim == 16)) AudioPlayer::getInstance()->play(kBaseHitSound);
+}
+
+void ShipTeamBody::bodyDead() {
+    if (getShipCount() > 0) return;
+    if (BaseAnimate* boom =
+            ZurEvadi::animateAtNode(kExplosionAnimation, 0.f, this, engine::Vec2(0, 0),
+                                    engine::ActionCall::create(this, ENGINE_CALL(ShipTeamBody::explodeEnd))))
+        boom->setScale(2.f);
+    if (m_pNumberLabel) m_pNumberLabel->setVisible(false);
+    playRowSound(kExplosionAnimation);
+}
+
+void ShipTeamBody::explodeEnd() {
+    dropBars();
+    dropNumbers();
+    stopAllActions();
+    removeFromParentAndCleanup(true);
+}
+
+void ShipTeamBody::dropBars() {
+    for (SProgressBar** bar : {&m_pShieldBar, &m_pStructureBar}) {
+        if (*bar) (*bar)->removeFromParentAndCleanup(true);
+        *bar = nullptr;
+    }
+}
+
+void ShipTeamBody::dropNumbers() {
+    for (engine::LabelBMFont** label : {&m_pShieldLabel, &m_pStructureLabel}) {
+        if (*label) (*label)->removeFromParentAndCleanup(true);
+        *label = nullptr;
+    }
+}
+
+void ShipTeamBody::removeShieldStructBar() {
+    engine::Log::print("%s", "removeShieldStructBar");
+    dropBars();
+    if (getShipCount() == 0 && m_pBodySprite) m_pBodySprite->setVisible(false);
+}
+
+void ShipTeamBody::reduceFinished() {
+    engine::Log::print("%s", "reduceFinished");
+    dropNumbers();
 }
