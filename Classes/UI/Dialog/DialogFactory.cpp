@@ -23,6 +23,7 @@
 #include "UI/Dialog/SShipRepairUI.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipProduceFrame.h"
+#include "UI/ShipRD/ShipRDCenterFrame.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "UI/SpacePort/BattleReportDetail.h"
 #include "UI/TaskUI/DoingsMainUI.h"
@@ -161,6 +162,7 @@ DialogFactory::DialogFactory() {
     setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
     // The battle report's detail.
     setCreator(BattleReportDetail::kDialogType, [] { return new BattleReportDetail(); });
+    setCreator(ShipRDCenterFrame::kDialogType, [] { return new ShipRDCenterFrame(); });
 }
 
 DialogFactory::~DialogFactory() {
