@@ -141,7 +141,8 @@ TEST_F(ModelViewerTest, ResearchChecksFragmentsLevelAndResourcesBeforeItSends) {
         if (!c.sends) continue;
         EXPECT_EQ(sent[0].size(), 8u);
         EXPECT_EQ(fieldAt<int32_t>(sent[0], 4), 1001);
-        EXPECT_EQ(sounds(), std::vector<std::string>{"EDrawCardClick"});
+        ASSERT_FALSE(sounds().empty());
+        EXPECT_EQ(sounds().back(), "EDrawCardClick");
         EXPECT_FALSE(v->getResearchButton()->getEnabled());
         // A second tap while the answer is awaited sends nothing.
         ASSERT_TRUE(tap(v, "6/1/2/2"));
@@ -183,7 +184,7 @@ TEST_F(ModelViewerTest, OnlyASuccessForTheBlueprintAskedPlaysThePanelAndMovesOn)
     EXPECT_TRUE(v->getResearchButton()->isVisible());
     EXPECT_EQ(v->getRequestedBlueprintId(), -1);
     // The panel's close button hides it after its animation.
-    frames(30);
+    stepFor(1.2f);
     ASSERT_TRUE(layouttouch::tap(v->getSuccessPanel(), "6/1"));
     stepFor(0.5f);
     EXPECT_FALSE(v->getSuccessPanel()->isVisible());

@@ -8,7 +8,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,10 +37,11 @@ protected:
         std::string props = packfixture::readFile(assets + "xml/base/Props.xml");
         // The fragment of the Corvette blueprint in the badge shop, the laser in
         // the honour shop and its fragment in the badge shop.
-        props = std::regex_replace(props, std::regex("(PropsId=\"3111\")"), "$1 BuyBadge=\"4\"");
-        props = std::regex_replace(props, std::regex("(PropsId=\"3201\")"), "$1 BuyBadge=\"0\" BuyHonor=\"6\"");
-        props = std::regex_replace(props, std::regex("(PropsId=\"3211\")"), "$1 BuyBadge=\"2\"");
+        addAfter(props, "PropsId=\"3111\"", " BuyBadge=\"4\"");
+        addAfter(props, "PropsId=\"3201\"", " BuyBadge=\"0\" BuyHonor=\"6\"");
+        addAfter(props, "PropsId=\"3211\"", " BuyBadge=\"2\"");
         pack["xml/base/Props.xml"] = props;
+        pack["xml/base/Building.xml"] = packfixture::readFile(assets + "xml/base/Building.xml");
         installPack(pack);
         hub->initMesageFunc();  // the controllers observe their records, as after start-up
         packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
@@ -55,6 +55,12 @@ protected:
         AudioPlayer::destory();
         engine::AudioRecorder::get().clearCalls();
         engine::Log::clear();
+    }
+    // Inserts `extra` after the first `anchor` of the text.
+    static void addAfter(std::string& text, const std::string& anchor, const std::string& extra) {
+        const size_t at = text.find(anchor);
+        ASSERT_NE(at, std::string::npos) << anchor;
+        text.insert(at + anchor.size(), extra);
     }
     void TearDown() override {
         SBuyResourceBox::releaseInstance();
