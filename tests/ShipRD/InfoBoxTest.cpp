@@ -28,12 +28,13 @@ protected:
     static std::vector<std::string> sourcesOf(SScale9ButtonList* list) {
         std::vector<std::string> out;
         if (!list) return out;
-        for (SScale9Button* b : list->getButtons()) out.push_back(kindOf(dynamic_cast<BlueprintSourceItem*>(b)));
+        for (SScale9Button* b : list->getButtons())
+            out.push_back(kindOf(dynamic_cast<BlueprintSourceItem*>(b)));
         return out;
     }
     static std::string counts(const std::string& colour, int owned, int needed) {
-        return "Fragments: <font color='" + colour + "'>" + std::to_string(owned) + "/" + std::to_string(needed) +
-               "</font>";
+        return "Fragments: <font color='" + colour + "'>" + std::to_string(owned) + "/" +
+               std::to_string(needed) + "</font>";
     }
 };
 

@@ -129,8 +129,9 @@ TEST_F(ModelViewerTest, ResearchChecksFragmentsLevelAndResourcesBeforeItSends) {
         EXPECT_EQ(v->getNeededBuildingLevel(), 1);
         EXPECT_EQ(v->getMetalLabel()->getColor(),
                   c.metal >= 1000 ? ShipPartItem::kEnoughColor : ShipPartItem::kLackColor);
-        EXPECT_EQ(v->getConditionLabel()->getString(),
-                  ZurEvadi::formatKey("ShipBlueprintModelViewer_6", c.centre >= 1 ? "#00FF00" : "#FF0000", 2));
+        EXPECT_EQ(
+            v->getConditionLabel()->getString(),
+            ZurEvadi::formatKey("ShipBlueprintModelViewer_6", c.centre >= 1 ? "#00FF00" : "#FF0000", 2));
         engine::AudioRecorder::get().clearCalls();
         ASSERT_TRUE(tap(v, "6/1/2/2"));
         frames(1);
@@ -159,7 +160,7 @@ TEST_F(ModelViewerTest, OnlyASuccessForTheBlueprintAskedPlaysThePanelAndMovesOn)
     ASSERT_TRUE(tap(v, "6/1/2/2"));
     ASSERT_EQ(v->getRequestedBlueprintId(), 1001);
 
-    postResearched(1002, 0);  // another blueprint's
+    postResearched(1002, 0);     // another blueprint's
     postResearched(1001, 0, 8);  // too short to hold its status
     EXPECT_TRUE(engine::Log::contains("ShipBlueprintModelViewer::onRespShipmodelCreate"));
     frames(1);
@@ -177,7 +178,8 @@ TEST_F(ModelViewerTest, OnlyASuccessForTheBlueprintAskedPlaysThePanelAndMovesOn)
     postResearched(1001, 0);
     frames(1);
     EXPECT_TRUE(v->getSuccessPanel()->isVisible());
-    EXPECT_EQ(text(v->getPanelText()), ZurEvadi::formatKey("ShipBlueprintModelViewer_36", "Lancer", "1", "Lancer"));
+    EXPECT_EQ(text(v->getPanelText()),
+              ZurEvadi::formatKey("ShipBlueprintModelViewer_36", "Lancer", "1", "Lancer"));
     EXPECT_EQ(v->getBlueprintId(), 1002);
     EXPECT_EQ(text(v->getNameLabel()), "Lancer II");
     EXPECT_TRUE(v->getResearchButton()->getEnabled());
@@ -195,7 +197,7 @@ TEST_F(ModelViewerTest, TheChainsEndHidesTheButtonUntilALaterLoadEnablesIt) {
     Viewer* v = openBlueprint(1003);
     ASSERT_NE(v, nullptr);
     v->onConfirmQuckBuyLackRes(nullptr, nullptr);  // as the buy box confirms
-    postResearched(1003, 0);  // "Next" -1
+    postResearched(1003, 0);                       // "Next" -1
     frames(1);
     EXPECT_EQ(v->getBlueprintId(), 1003);
     EXPECT_FALSE(v->getResearchButton()->isVisible());

@@ -106,13 +106,14 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             // the technology centre at level 2, the ship factory at level 4, the
             // recycling station at level 1 and the research centre at level 1.
             const int types[] = {0, 1, 2, 3, 4, 5, 9, 7, 32, 10};
+            const int levels[] = {1, 0, 0, 0, 0, 0, 2, 4, 1, 1};
             const int count = static_cast<int>(sizeof(types) / sizeof(types[0]));
             put32(r, 16, count);
             for (int i = 0; i < count; ++i) {
                 const size_t at = 20 + 12 * static_cast<size_t>(i);
                 r[at + 8] = static_cast<uint8_t>(i + 1);  // building index
                 r[at + 10] = static_cast<uint8_t>(types[i]);
-                r[at + 11] = types[i] == 0 || types[i] == 32 || types[i] == 10 ? 1 : types[i] == 9 ? 2 : types[i] == 7 ? 4 : 0;
+                r[at + 11] = static_cast<uint8_t>(levels[i]);
             }
             return r;
         }

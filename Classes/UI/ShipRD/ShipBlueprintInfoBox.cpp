@@ -122,9 +122,8 @@ void ShipBlueprintInfoBox::updatePageData() {
 
 void ShipBlueprintInfoBox::loadPageValue() {
     if (m_icon) m_icon->setInfo(m_blueprintId, 0, false, 0);
-    setText(m_nameLabel,
-            textOf(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBody, m_shipBodyId,
-                                                                        "Name")));
+    setText(m_nameLabel, textOf(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(
+                             StaticTableSlot::ShipBody, m_shipBodyId, "Name")));
     updateNumLab();
 }
 
@@ -133,13 +132,12 @@ void ShipBlueprintInfoBox::updateNumLab() {
     const int owned = props->getRelateFragmentCount(m_blueprintId);
     const int needed = props->getNeedRelateFragmentCount(m_blueprintId);
     if (m_countLabel)
-        m_countLabel->setString(
-            ZurEvadi::formatKey("ShipBlueprintInfoBox_7", owned < needed ? "#ff0000" : "#00ff00", owned, needed));
+        m_countLabel->setString(ZurEvadi::formatKey("ShipBlueprintInfoBox_7",
+                                                    owned < needed ? "#ff0000" : "#00ff00", owned, needed));
     const int fragment = props->getRelateFragmentPropsId(m_blueprintId);
-    setText(m_fragmentLabel,
-            ZurEvadi::formatKey("ShipPartInfoBox_29",
-                                textOf(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(
-                                    StaticTableSlot::Props, fragment, "Name"))));
+    setText(m_fragmentLabel, ZurEvadi::formatKey("ShipPartInfoBox_29",
+                                                 textOf(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(
+                                                     StaticTableSlot::Props, fragment, "Name"))));
 }
 
 void ShipBlueprintInfoBox::loadSrcList() {

@@ -13,8 +13,8 @@
 // Main thread only.
 #pragma once
 
-#include "UI/Dialog/SDialogBase.h"
 #include "SourceCtrl/BaseXMLReader.h"
+#include "UI/Dialog/SDialogBase.h"
 
 class BlueprintSourceItem;
 class RichTextLabel;

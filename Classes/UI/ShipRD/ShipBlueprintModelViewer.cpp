@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-
 #include <cstring>
 
 #include "Common/Alert.h"
@@ -93,7 +92,8 @@ void addSupply(const PropertyMap& row, float supply, const char* key,
 
 // Whether the design has a blueprint icon (the first of its part list).
 bool addsBlueprintIcon(int blueprintId) {
-    return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->getShipBlueprintPropsId(blueprintId) >= 0;
+    return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->getShipBlueprintPropsId(blueprintId) >=
+           0;
 }
 
 void push(std::vector<ShipModelInfoItem*>& rows, ShipModelInfoItem* row) {
@@ -206,7 +206,8 @@ void ShipBlueprintModelViewer::loadShipBaseAttribs() {
     const PropertyMap& row = source->FindPropertyMap(StaticTableSlot::ShipModel, m_modelId);
     if (row.empty()) return;
     if (m_nameLabel) m_nameLabel->setString(attr(row, "Name"));
-    const char* grade = source->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, m_blueprintId, "GroupLV");
+    const char* grade =
+        source->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, m_blueprintId, "GroupLV");
     switch (std::atoi(grade ? grade : "")) {
         case 3:
         case 6:
@@ -260,7 +261,8 @@ void ShipBlueprintModelViewer::loadPage1() {
             m_shipImage->setDisplayFrame(frame);
     loadPartList();
 
-    const PropertyMap& blueprint = source->FindPropertyMapBySecond(StaticTableSlot::ShipBlueprint, m_blueprintId);
+    const PropertyMap& blueprint =
+        source->FindPropertyMapBySecond(StaticTableSlot::ShipBlueprint, m_blueprintId);
     if (blueprint.empty()) return;
     std::vector<std::string> depend;
     ZurEvadi::split(attr(blueprint, "Dependbuilding"), ":", depend);
@@ -296,7 +298,8 @@ void ShipBlueprintModelViewer::loadPartList() {
     addShipModelInfo();
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     PropsInfoCtrl* props = hub->GetPropsInfoCtrl();
-    for (const SShipBlueprintPartMeta& part : hub->GetShipInfoCtrl()->getShipBlueprintPartVector(m_blueprintId)) {
+    for (const SShipBlueprintPartMeta& part :
+         hub->GetShipInfoCtrl()->getShipBlueprintPartVector(m_blueprintId)) {
         if (part.propsId < 0) continue;
         addShipPartInfo(part.propsId, times(props->getNeedRelateFragmentCount(part.propsId), part.count));
     }
@@ -335,7 +338,8 @@ void ShipBlueprintModelViewer::onHelpBtnClicked(engine::Node*, void*) {
 }
 
 void ShipBlueprintModelViewer::onClickShipModalItem(engine::Node*, void*) {
-    const int propsId = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->getShipBlueprintPropsId(m_blueprintId);
+    const int propsId =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->getShipBlueprintPropsId(m_blueprintId);
     if (m_modelMode)
         SItemInfoBox::show(propsId, 0, false);
     else
@@ -347,7 +351,8 @@ void ShipBlueprintModelViewer::onClickShipPartItem(engine::Node* sender, void*) 
     if (!item) return;
     // The part the icon was made from, read again.
     for (const SShipBlueprintPartMeta& part :
-         PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->getShipBlueprintPartVector(m_blueprintId)) {
+         PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->getShipBlueprintPartVector(
+             m_blueprintId)) {
         if (part.propsId != item->getPropsId()) continue;
         if (m_modelMode)
             SItemInfoBox::show(part.propsId, 0, false);
@@ -367,13 +372,15 @@ void ShipBlueprintModelViewer::onResearchBtnClicked(engine::Node*, void*) {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     if (hub->GetBulidInfoCtrl()->getBuildingLevelByID(kResearchBuilding) < m_neededLevel) {
-        const char* name = source->FindAttribute(StaticTableSlot::Building, kResearchBuilding, "BuildingName");
+        const char* name =
+            source->FindAttribute(StaticTableSlot::Building, kResearchBuilding, "BuildingName");
         Alert::getInstance()->show(
             ZurEvadi::formatKey("ShipBlueprintModelViewer_34", name ? name : "", m_neededLevel + 1).c_str(),
             kToastSeconds);
         return;
     }
-    const PropertyMap& blueprint = source->FindPropertyMapBySecond(StaticTableSlot::ShipBlueprint, m_blueprintId);
+    const PropertyMap& blueprint =
+        source->FindPropertyMapBySecond(StaticTableSlot::ShipBlueprint, m_blueprintId);
     if (blueprint.empty()) {
         sendResearch();
         return;
@@ -402,7 +409,8 @@ void ShipBlueprintModelViewer::sendResearch() {
 
 void ShipBlueprintModelViewer::onRespShipmodelCreate(engine::Object* object) {
     auto* message = dynamic_cast<SMessage*>(object);
-    const unsigned char* data = message ? reinterpret_cast<const unsigned char*>(message->getMsgData()) : nullptr;
+    const unsigned char* data =
+        message ? reinterpret_cast<const unsigned char*>(message->getMsgData()) : nullptr;
     if (CModuleBase::RecordLength("ShipBlueprintModelViewer::onRespShipmodelCreate", data,
                                   message ? message->GetMsgLength() : 0, 18) < 0)
         return;
@@ -411,14 +419,16 @@ void ShipBlueprintModelViewer::onRespShipmodelCreate(engine::Object* object) {
     std::memcpy(&researched, data + 4, sizeof(researched));
     std::memcpy(&status, data + 16, sizeof(status));
     if (m_requestedId < 0 || researched != m_requestedId) {
-        engine::Log::print("ShipBlueprintModelViewer::onRespShipmodelCreate() blueprint %d not asked here (%d)",
-                           researched, m_requestedId);
+        engine::Log::print(
+            "ShipBlueprintModelViewer::onRespShipmodelCreate() blueprint %d not asked here (%d)", researched,
+            m_requestedId);
         return;
     }
     m_requestedId = -1;
     if (status != 0) {
-        engine::Log::print("ShipBlueprintModelViewer::onRespShipmodelCreate() blueprint %d refused, status %d",
-                           researched, status);
+        engine::Log::print(
+            "ShipBlueprintModelViewer::onRespShipmodelCreate() blueprint %d refused, status %d", researched,
+            status);
         if (m_researchButton) m_researchButton->Enabled(true);
         return;
     }
@@ -452,7 +462,8 @@ void ShipBlueprintModelViewer::showSuccessTipPanel() {
     const PropertyMap& body =
         source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, std::atoi(bodyText ? bodyText : ""));
     if (m_panelShip)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(std::string(attr(body, "ImageFile1")) + ".png"))
+        if (engine::SpriteFrame* frame =
+                ZurEvadi::createIconSprite(std::string(attr(body, "ImageFile1")) + ".png"))
             m_panelShip->setDisplayFrame(frame);
 
     using namespace engine;
@@ -483,9 +494,9 @@ void ShipBlueprintModelViewer::showSuccessTipPanel() {
         if (hub->GetBulidInfoCtrl()->getBuildingLevelByID(kFactoryBuilding) < 0) {
             buttons->setVisible(false);
         } else {
-            buttons->runAction(ActionSequence::create({ActionHide::create(), ActionDelay::create(0.8f),
-                                                       ActionPlace::create(Vec2(0, -60)), ActionShow::create(),
-                                                       ActionMoveTo::create(0.1f, Vec2(0, 0))}));
+            buttons->runAction(ActionSequence::create(
+                {ActionHide::create(), ActionDelay::create(0.8f), ActionPlace::create(Vec2(0, -60)),
+                 ActionShow::create(), ActionMoveTo::create(0.1f, Vec2(0, 0))}));
         }
     }
     m_successPanel->setVisible(true);
@@ -525,9 +536,11 @@ bool ShipBlueprintModelViewer::hasListBehind() const {
 int ShipBlueprintModelViewer::neighbourBlueprint(int step) const {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     if (auto* centre = dynamic_cast<ShipRDCenterFrame*>(hud->getBackDialog(ShipRDCenterFrame::kDialogType)))
-        return step < 0 ? centre->getPrevBlueprintId(m_blueprintId) : centre->getNextBlueprintId(m_blueprintId);
+        return step < 0 ? centre->getPrevBlueprintId(m_blueprintId)
+                        : centre->getNextBlueprintId(m_blueprintId);
     if (auto* produce = dynamic_cast<ShipProduceFrame*>(hud->getBackDialog(ShipProduceFrame::kDialogType)))
-        return step < 0 ? produce->getPrevBlueprintId(m_blueprintId) : produce->getNextBlueprintId(m_blueprintId);
+        return step < 0 ? produce->getPrevBlueprintId(m_blueprintId)
+                        : produce->getNextBlueprintId(m_blueprintId);
     return -1;
 }
 

@@ -45,6 +45,7 @@ void ShipRDCenter_ShowShipBlueprintModelViewer(int blueprintId, bool withTech) {
 }
 
 void ShipRDCenter_ShowShipBlueprintModelViewerWithModelId(int64_t modelId, bool withTech) {
-    if (ShipBlueprintModelViewer* viewer = openViewer("ShipRDCenter_ShowShipBlueprintModelViewerWithModelId()"))
+    if (ShipBlueprintModelViewer* viewer =
+            openViewer("ShipRDCenter_ShowShipBlueprintModelViewerWithModelId()"))
         viewer->setShipModelId(modelId, withTech);
 }

@@ -87,8 +87,8 @@ ShipPartInfoBox::~ShipPartInfoBox() {
 
 void ShipPartInfoBox::afterInit() {
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-    m_shipPartId =
-        std::atoi(textOf(source->FindAttributeBySecond(StaticTableSlot::Props, m_partId, "ShipPartID")).c_str());
+    m_shipPartId = std::atoi(
+        textOf(source->FindAttributeBySecond(StaticTableSlot::Props, m_partId, "ShipPartID")).c_str());
     FindControl(&m_icon, "4/1");
     FindControl(&m_nameLabel, "4/2/1");
     FindControl(&m_countLabel, "4/3/1");
@@ -123,16 +123,19 @@ void ShipPartInfoBox::updatePageData() {
 void ShipPartInfoBox::updateNumLab() {
     PropsInfoCtrl* props = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl();
     const int owned = props->getRelateFragmentCount(m_partId);
-    const long long wanted = static_cast<long long>(props->getNeedRelateFragmentCount(m_partId)) * m_partCount;
-    const int needed = wanted > INT32_MAX ? INT32_MAX : wanted < INT32_MIN ? INT32_MIN : static_cast<int>(wanted);
+    const long long wanted =
+        static_cast<long long>(props->getNeedRelateFragmentCount(m_partId)) * m_partCount;
+    const int needed = wanted > INT32_MAX   ? INT32_MAX
+                       : wanted < INT32_MIN ? INT32_MIN
+                                            : static_cast<int>(wanted);
     if (m_countLabel)
         m_countLabel->setString(
             ZurEvadi::formatKey("ShipPartInfoBox_28", owned < needed ? "#ff0000" : "#00ff00", owned, needed));
     const int fragment = props->getRelateFragmentPropsId(m_partId);
     if (m_fragmentLabel)
         m_fragmentLabel->setString(ZurEvadi::formatKey(
-            "ShipPartInfoBox_29",
-            textOf(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::Props, fragment, "Name"))));
+            "ShipPartInfoBox_29", textOf(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(
+                                      StaticTableSlot::Props, fragment, "Name"))));
 }
 
 void ShipPartInfoBox::loadSrcList() {
