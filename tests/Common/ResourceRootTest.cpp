@@ -270,6 +270,11 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SShipShipUIItem_1", "d"}, {"SShipRecycleUIItem_1", "d"}, {"SShipRecycleUIItem_2", "d"},
         {"SShipRecycleUIItem_3", "d"}, {"SShipInfoUI_3", "dd"}, {"SShipInfoUI_6", "dd"}, {"SShipInfoUI_11", "d"},
         {"SShipInfoUI_22", "ss"}, {"SShipInfoUI_26", "ss"}, {"SShipInfoUI_29", "d"}, {"SShipInfoUI_41", "f"},
+        // The model viewer's research and the blueprint and part info boxes.
+        {"ShipBlueprintModelViewer_6", "sd"}, {"ShipBlueprintModelViewer_34", "sd"},
+        {"ShipBlueprintModelViewer_35", "s"}, {"ShipBlueprintModelViewer_36", "sss"},
+        {"ShipBlueprintModelViewer_45", "d"}, {"ShipBlueprintInfoBox_7", "sdd"}, {"ShipPartInfoBox_28", "sdd"},
+        {"ShipPartInfoBox_29", "s"}, {"BlueprintSourceItem_10", "s"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

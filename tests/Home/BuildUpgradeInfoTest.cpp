@@ -19,7 +19,7 @@
 #include "UI/Home/BuildUpgradeInfoItem.h"
 #include "UI/Home/BuildUpgradeInfoMain.h"
 #include "UI/Home/ShipUnlockInfoItem.h"
-#include "UI/ShipRD/ShipBlueprintViewerOpener.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "support/BoxPlacement.h"
@@ -39,7 +39,6 @@ protected:
         dialogtest::addFrame("probe_big.png", 388, 226);
         dialogtest::addFrame("probe_small.png", 100, 100);
         dialogtest::addFrame("probe_400.png", 400, 300);
-        ShipRDCenter_ResetViewerCalls();
     }
     // The city centre's rows replaced; 50 a probe of requirements, costs and
     // pictures; 14 opened by the centre's level 3.
@@ -287,9 +286,11 @@ TEST_F(BuildUpgradeInfoTest, ResearchCentreListsTheBlueprintsOfItsNextLevelATapO
     ASSERT_NE(dynamic_cast<ShipUnlockInfoItem*>(ship), nullptr);
     EXPECT_EQ(dynamic_cast<ShipUnlockInfoItem*>(ship)->getShipBodyId(), 1101);
     d->onUnlockShipItemClick(ship, nullptr);
-    EXPECT_EQ(ShipRDCenter_GetViewerCallCount(), 1);
-    EXPECT_EQ(ShipRDCenter_GetLastViewerModelId(), 1001);
-    EXPECT_TRUE(ShipRDCenter_GetLastViewerFlag());
+    auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isModelMode());
+    EXPECT_EQ(viewer->getModelId(), 1001);
+    EXPECT_TRUE(viewer->isWithTechnology());
     EXPECT_EQ(d->getParent(), nullptr);  // at once, without the closing slide
 
     // At its top level: the list is emptied.

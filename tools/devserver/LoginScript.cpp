@@ -103,16 +103,18 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             std::vector<uint8_t> r = blank(1203, 2420);
             put64(r, 4, m_options.guid);
             // The city centre at level 1, one building of each of types 1 to 5,
-            // the technology centre at level 2, the ship factory at level 4,
-            // the recycling station at level 1 and the black market at level 0.
-            const int types[] = {0, 1, 2, 3, 4, 5, 9, 7, 32, 11};
+            // the technology centre at level 2, the ship factory at level 4, the
+            // recycling station at level 1, the research centre at level 1 and
+            // the black market at level 0.
+            const int types[] = {0, 1, 2, 3, 4, 5, 9, 7, 32, 10, 11};
+            const int levels[] = {1, 0, 0, 0, 0, 0, 2, 4, 1, 1, 0};
             const int count = static_cast<int>(sizeof(types) / sizeof(types[0]));
             put32(r, 16, count);
             for (int i = 0; i < count; ++i) {
                 const size_t at = 20 + 12 * static_cast<size_t>(i);
                 r[at + 8] = static_cast<uint8_t>(i + 1);  // building index
                 r[at + 10] = static_cast<uint8_t>(types[i]);
-                r[at + 11] = types[i] == 0 || types[i] == 32 ? 1 : types[i] == 9 ? 2 : types[i] == 7 ? 4 : 0;
+                r[at + 11] = static_cast<uint8_t>(levels[i]);
             }
             return r;
         }
@@ -495,6 +497,12 @@ bool LoginScript::answerShips(DevServer& server, const Record& record) {
             std::vector<uint8_t> r = blank(1365, 16);  // the returns of the ships recycled
             put32(r, 4, 40);
             put32(r, 8, 300);
+            server.sendBytes(r);
+            return true;
+        }
+        case 3050: {
+            std::vector<uint8_t> r = blank(3051, 18);  // the blueprint asked, researched
+            put32(r, 4, field32(4));
             server.sendBytes(r);
             return true;
         }

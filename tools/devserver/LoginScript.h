@@ -3,10 +3,11 @@
 // request (1914 -> 1915) and the login (502 -> 504, naming the game server);
 // the game server answers the game login (503 -> 505) and the player-data
 // request (1017) with the eight login-time records (a civic centre, a
-// technology centre of level 2, a ship factory of level 4 and a recycling
-// station among the buildings; ships of designs 1001 to 1003 at home) and one
+// technology centre of level 2, a ship factory of level 4, a recycling
+// station and a research centre of level 1 among the buildings; ships of designs 1001 to 1003 at home) and one
 // chat line, the ship requests (1313 -> 1314, 1318 -> 1319, 1418 -> 1419,
-// 1311 -> 1312, 1366 -> 1367, 1364 -> 1365, 1422 -> 1423), the
+// 1311 -> 1312, 1366 -> 1367, 1364 -> 1365, 1422 -> 1423; a blueprint
+// research 3050 -> 3051, status 0, the blueprint asked), the
 // mail list (1608) with three mails (one a system mail with goods) and two
 // battle reports, and each mail body (1611, a report's fight result first),
 // the shop list (1042 and its refresh 1044 -> 1043), the research requests

@@ -23,6 +23,7 @@
 #include "UI/Dialog/SShipRepairUI.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipProduceFrame.h"
+#include "UI/ShipRD/ShipRDCenterFrame.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "UI/SpacePort/BattleReportDetail.h"
 #include "UI/SpacePort/BattleScene.h"
@@ -168,6 +169,7 @@ DialogFactory::DialogFactory() {
     setCreator(SMallUIInfoUI::kDialogType, [] { return new SMallUIInfoUI(); });
     setCreator(STradingUI::kDialogType, [] { return new STradingUI(); });
     setCreator(BattleScene::kDialogType, [] { return new BattleScene(); });
+    setCreator(ShipRDCenterFrame::kDialogType, [] { return new ShipRDCenterFrame(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -3,15 +3,47 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
+#include "Common/Alert.h"
+#include "Common/CMButton.h"
+#include "Common/CMScale9Button.h"
 #include "Common/LocalizedString.h"
+#include "Common/RichTextLabel.h"
+#include "Common/SMessage.h"
 #include "Common/SScale9ButtonList.h"
+#include "DataCtrl/BuildInfoCtrl.h"
+#include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/PropsInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SBuyResourceBox.h"
+#include "UI/MsgBox/SItemInfoBox.h"
+#include "UI/ShipRD/ShipBlueprintInfoBox.h"
+#include "UI/ShipRD/ShipBlueprintViewerOpener.h"
 #include "UI/ShipRD/ShipModelInfoItem.h"
+#include "UI/ShipRD/ShipPartInfoBox.h"
+#include "UI/ShipRD/ShipPartItem.h"
+#include "UI/ShipRD/ShipProduceFrame.h"
+#include "UI/ShipRD/ShipRDCenterFrame.h"
+#include "engine/ActionDelay.h"
+#include "engine/ActionHide.h"
+#include "engine/ActionMoveBy.h"
+#include "engine/ActionMoveTo.h"
+#include "engine/ActionPlace.h"
+#include "engine/ActionScaleTo.h"
+#include "engine/ActionSequence.h"
+#include "engine/ActionShow.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/Notifier.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
 
 namespace {
 
@@ -58,6 +90,12 @@ void addSupply(const PropertyMap& row, float supply, const char* key,
     if (supply > 0.f) into.emplace_back(attr(row, "Name"), ShipModelInfoItem::localizedFormat(key, supply));
 }
 
+// Whether the design has a blueprint icon (the first of its part list).
+bool addsBlueprintIcon(int blueprintId) {
+    return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->getShipBlueprintPropsId(blueprintId) >=
+           0;
+}
+
 void push(std::vector<ShipModelInfoItem*>& rows, ShipModelInfoItem* row) {
     if (!row) return;
     row->retain();
@@ -86,15 +124,54 @@ ShipBlueprintModelViewer::~ShipBlueprintModelViewer() {
 }
 
 void ShipBlueprintModelViewer::afterInit() {
+    if (CMButton* back = nullptr; FindControl(&back, "4/2"))
+        back->setTapFunc(this, ENGINE_CALLND(ShipBlueprintModelViewer::onBackBtnClicked));
+    FindControl(&m_shipImage, "5/1");
+    FindControl(&m_nameLabel, "5/2");
+    FindControl(&m_armourLabel, "5/3/1");
+    FindControl(&m_bodyTypeLabel, "5/3/2");
+    if (FindControl(&m_helpButton, "6/3/1"))
+        m_helpButton->setTapFunc(this, ENGINE_CALLND(ShipBlueprintModelViewer::onHelpBtnClicked));
+    m_successPanel = FindControl("7");
+    if (m_successPanel) {
+        FindControl(&m_panelText, "3", m_successPanel);
+        FindControl(&m_panelShip, "4/1", m_successPanel);
+        if (CMScale9Button* close = nullptr; FindControl(&close, "6/1", m_successPanel))
+            close->setTapFunc(this, ENGINE_CALLND(ShipBlueprintModelViewer::onAutoCloseSuccessTipPanel));
+        if (CMScale9Button* produce = nullptr; FindControl(&produce, "6/2", m_successPanel))
+            produce->setTapFunc(this, ENGINE_CALLND(ShipBlueprintModelViewer::onGotoProduceShip));
+    }
+    FindControl(&m_partList, "6/1/1");
+    FindControl(&m_conditionLabel, "6/1/2/1/1");
+    FindControl(&m_metalLabel, "6/1/2/1/2");
+    FindControl(&m_he3Label, "6/1/2/1/3");
+    if (FindControl(&m_researchButton, "6/1/2/2"))
+        m_researchButton->setTapFunc(this, ENGINE_CALLND(ShipBlueprintModelViewer::onResearchBtnClicked));
     FindControl(&m_attribList, kAttribListPath);
+    if (FindControl(&m_prevButton, "9"))
+        m_prevButton->setTapFunc(this, ENGINE_CALLND(ShipBlueprintModelViewer::onPrevBtnClicked));
+    if (FindControl(&m_nextButton, "10"))
+        m_nextButton->setTapFunc(this, ENGINE_CALLND(ShipBlueprintModelViewer::onNextBtnClicked));
+}
+
+void ShipBlueprintModelViewer::onEnter() {
+    SDialogBase::onEnter();
+    engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(ShipBlueprintModelViewer::onRespShipmodelCreate),
+                                        "3051");
+    if (m_blueprintId >= 0) load();
+}
+
+void ShipBlueprintModelViewer::onExit() {
+    engine::Notifier::get().removeObserver(this, "3051");
+    SDialogBase::onExit();
 }
 
 void ShipBlueprintModelViewer::setBlueprintId(int blueprintId, bool withTechnology) {
     m_withTechnology = withTechnology;
     m_blueprintId = blueprintId;
-    m_modelId = blueprintId;
+    m_modelId = ShipRDCenter_GetShipModelIdByBlueprintId(blueprintId);
     m_modelMode = false;
-    loadPage2();
+    load();
 }
 
 void ShipBlueprintModelViewer::setShipModelId(int64_t modelId, bool withTechnology) {
@@ -102,7 +179,399 @@ void ShipBlueprintModelViewer::setShipModelId(int64_t modelId, bool withTechnolo
     m_modelMode = true;
     m_blueprintId = static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(modelId) & 0xFFFFFFFFu));
     m_modelId = m_blueprintId;
+    load();
+}
+
+void ShipBlueprintModelViewer::updatePageData() {
+    setBlueprintId(m_blueprintId, m_withTechnology);
+    ShipPartInfoBox_UpdateData();
+    ShipBlueprintInfoBox_UpdateData();
+}
+
+void ShipBlueprintModelViewer::load() {
+    loadShipBaseAttribs();
+    loadPage1();
     loadPage2();
+}
+
+engine::Node* ShipBlueprintModelViewer::getCostGroup() const {
+    engine::Node* group = m_metalLabel ? m_metalLabel->getParent() : nullptr;
+    return group ? group->getParent() : nullptr;
+}
+
+// ---- title and page 1 --------------------------------------------------------------------
+
+void ShipBlueprintModelViewer::loadShipBaseAttribs() {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    const PropertyMap& row = source->FindPropertyMap(StaticTableSlot::ShipModel, m_modelId);
+    if (row.empty()) return;
+    if (m_nameLabel) m_nameLabel->setString(attr(row, "Name"));
+    const char* grade =
+        source->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, m_blueprintId, "GroupLV");
+    switch (std::atoi(grade ? grade : "")) {
+        case 3:
+        case 6:
+            m_gradeMark = "+1";
+            break;
+        case 4:
+        case 7:
+            m_gradeMark = "+2";
+            break;
+        case 8:
+            m_gradeMark = "+3";
+            break;
+        default:
+            m_gradeMark.clear();
+            break;
+    }
+}
+
+void ShipBlueprintModelViewer::loadPage1() {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    m_canResearch = true;
+    // The level of the design before never stands for this one's.
+    m_neededLevel = 0;
+    const char* bodyText = source->FindAttribute(StaticTableSlot::ShipModel, m_modelId, "BodyId");
+    const PropertyMap& body =
+        source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, std::atoi(bodyText ? bodyText : ""));
+    if (m_bodyTypeLabel) {
+        const char* key = nullptr;
+        if (has(body, "BodyType")) {
+            switch (intOf(body, "BodyType")) {
+                case 0:
+                    key = "ShipRDCenterFrame_3";
+                    break;
+                case 1:
+                    key = "ShipRDCenterFrame_2";
+                    break;
+                case 2:
+                    key = "ShipRDCenterFrame_1";
+                    break;
+                default:
+                    break;
+            }
+        }
+        m_bodyTypeLabel->setString(key ? text(key) : "");
+    }
+    if (m_armourLabel) m_armourLabel->setString(source->getArmorType2(intOf(body, "DefendType")));
+    if (m_shipImage)
+        if (engine::SpriteFrame* frame =
+                ZurEvadi::createIconSprite(std::string(attr(body, "ImageFileName")) + ".png"))
+            m_shipImage->setDisplayFrame(frame);
+    loadPartList();
+
+    const PropertyMap& blueprint =
+        source->FindPropertyMapBySecond(StaticTableSlot::ShipBlueprint, m_blueprintId);
+    if (blueprint.empty()) return;
+    std::vector<std::string> depend;
+    ZurEvadi::split(attr(blueprint, "Dependbuilding"), ":", depend);
+    const int current = hub->GetBulidInfoCtrl()->getBuildingLevelByID(kResearchBuilding);
+    if (depend.size() >= 2) {
+        m_neededLevel = std::atoi(depend[1].c_str());
+        if (m_conditionLabel)
+            m_conditionLabel->setString(ZurEvadi::formatKey("ShipBlueprintModelViewer_6",
+                                                            m_neededLevel > current ? "#FF0000" : "#00FF00",
+                                                            m_neededLevel + 1));
+    }
+    const MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
+    const engine::Color3B red{255, 0, 0};
+    const engine::Color3B green{0, 255, 0};
+    auto cost = [&](engine::LabelTTF* label, const char* key, uint32_t held) {
+        if (!label) return;
+        label->setString(ZurEvadi::NormalCountString(attr(blueprint, key)));
+        label->setColor(static_cast<uint32_t>(intOf(blueprint, key)) > held ? red : green);
+    };
+    cost(m_metalLabel, "Metal", static_cast<uint32_t>(res->metal));
+    cost(m_he3Label, "Gas", static_cast<uint32_t>(res->helium));
+    if (m_researchButton) {
+        m_researchButton->Enabled(true);
+        m_researchButton->setVisible(true);
+    }
+    if (engine::Node* group = getCostGroup()) group->setVisible(!m_modelMode);
+    updatePrevNextBtnStatus();
+}
+
+void ShipBlueprintModelViewer::loadPartList() {
+    if (m_partList) m_partList->removeAllButton();
+    m_canResearch = true;
+    addShipModelInfo();
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    PropsInfoCtrl* props = hub->GetPropsInfoCtrl();
+    for (const SShipBlueprintPartMeta& part :
+         hub->GetShipInfoCtrl()->getShipBlueprintPartVector(m_blueprintId)) {
+        if (part.propsId < 0) continue;
+        addShipPartInfo(part.propsId, times(props->getNeedRelateFragmentCount(part.propsId), part.count));
+    }
+}
+
+void ShipBlueprintModelViewer::addShipModelInfo() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    const int propsId = hub->GetShipInfoCtrl()->getShipBlueprintPropsId(m_blueprintId);
+    if (propsId < 0) return;
+    addShipPartInfo(propsId, hub->GetPropsInfoCtrl()->getNeedRelateFragmentCount(propsId));
+}
+
+void ShipBlueprintModelViewer::addShipPartInfo(int propsId, int needed) {
+    if (PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->getRelateFragmentCount(propsId) < needed)
+        m_canResearch = false;
+    if (!m_partList) return;
+    ShipPartItem* item = ShipPartItem::create(m_partList->getPriority() - 1);
+    if (!item) return;
+    m_partList->addButton(item, true, nullptr, nullptr, -1);
+    item->setTag(m_partList->count() - 1);
+    item->setInfo(propsId, needed);
+    item->setTapFunc(this, item->getTag() == 0 && addsBlueprintIcon(m_blueprintId)
+                               ? ENGINE_CALLND(ShipBlueprintModelViewer::onClickShipModalItem)
+                               : ENGINE_CALLND(ShipBlueprintModelViewer::onClickShipPartItem));
+    item->setHideCurrentNumber(m_modelMode);
+}
+
+// ---- taps -------------------------------------------------------------------------------
+
+void ShipBlueprintModelViewer::onBackBtnClicked(engine::Node* sender, void* data) {
+    onDialogReturn(sender, data);
+}
+
+void ShipBlueprintModelViewer::onHelpBtnClicked(engine::Node*, void*) {
+    MainUICtrl::shareMainUICtrl()->changeDialog(kHelpDialog, true, false);
+}
+
+void ShipBlueprintModelViewer::onClickShipModalItem(engine::Node*, void*) {
+    const int propsId =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->getShipBlueprintPropsId(m_blueprintId);
+    if (m_modelMode)
+        SItemInfoBox::show(propsId, 0, false);
+    else
+        ShipBlueprintInfoBox_Show(propsId, this);
+}
+
+void ShipBlueprintModelViewer::onClickShipPartItem(engine::Node* sender, void*) {
+    auto* item = dynamic_cast<ShipPartItem*>(sender);
+    if (!item) return;
+    // The part the icon was made from, read again.
+    for (const SShipBlueprintPartMeta& part :
+         PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->getShipBlueprintPartVector(
+             m_blueprintId)) {
+        if (part.propsId != item->getPropsId()) continue;
+        if (m_modelMode)
+            SItemInfoBox::show(part.propsId, 0, false);
+        else
+            ShipPartInfoBox_Show(part.propsId, part.count, this);
+        return;
+    }
+}
+
+void ShipBlueprintModelViewer::onResearchBtnClicked(engine::Node*, void*) {
+    // Waiting for the answer: the disabled button still calls back.
+    if (m_researchButton && !m_researchButton->getEnabled()) return;
+    if (!m_canResearch) {
+        Alert::getInstance()->show(text("ShipBlueprintModelViewer_44"), kToastSeconds);
+        return;
+    }
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    if (hub->GetBulidInfoCtrl()->getBuildingLevelByID(kResearchBuilding) < m_neededLevel) {
+        const char* name =
+            source->FindAttribute(StaticTableSlot::Building, kResearchBuilding, "BuildingName");
+        Alert::getInstance()->show(
+            ZurEvadi::formatKey("ShipBlueprintModelViewer_34", name ? name : "", m_neededLevel + 1).c_str(),
+            kToastSeconds);
+        return;
+    }
+    const PropertyMap& blueprint =
+        source->FindPropertyMapBySecond(StaticTableSlot::ShipBlueprint, m_blueprintId);
+    if (blueprint.empty()) {
+        sendResearch();
+        return;
+    }
+    const uint32_t metal = static_cast<uint32_t>(intOf(blueprint, "Metal"));
+    const uint32_t he3 = static_cast<uint32_t>(intOf(blueprint, "Gas"));
+    const MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
+    if (metal > static_cast<uint32_t>(res->metal) || he3 > static_cast<uint32_t>(res->helium)) {
+        SBuyResourceBox::show(metal, he3, 0, text("ShipBlueprintModelViewer_45"), this,
+                              ENGINE_CALLND(ShipBlueprintModelViewer::onConfirmQuckBuyLackRes), nullptr);
+        return;
+    }
+    sendResearch();
+}
+
+void ShipBlueprintModelViewer::onConfirmQuckBuyLackRes(engine::Node*, void*) {
+    sendResearch();
+}
+
+void ShipBlueprintModelViewer::sendResearch() {
+    if (m_researchButton) m_researchButton->Enabled(false);
+    AudioPlayer::getInstance()->play(kResearchSound);
+    m_requestedId = m_blueprintId;
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_SHIPMODELCREATE(m_blueprintId);
+}
+
+void ShipBlueprintModelViewer::onRespShipmodelCreate(engine::Object* object) {
+    auto* message = dynamic_cast<SMessage*>(object);
+    const unsigned char* data =
+        message ? reinterpret_cast<const unsigned char*>(message->getMsgData()) : nullptr;
+    if (CModuleBase::RecordLength("ShipBlueprintModelViewer::onRespShipmodelCreate", data,
+                                  message ? message->GetMsgLength() : 0, 18) < 0)
+        return;
+    int32_t researched = 0;
+    int16_t status = 0;
+    std::memcpy(&researched, data + 4, sizeof(researched));
+    std::memcpy(&status, data + 16, sizeof(status));
+    if (m_requestedId < 0 || researched != m_requestedId) {
+        engine::Log::print(
+            "ShipBlueprintModelViewer::onRespShipmodelCreate() blueprint %d not asked here (%d)", researched,
+            m_requestedId);
+        return;
+    }
+    m_requestedId = -1;
+    if (status != 0) {
+        engine::Log::print(
+            "ShipBlueprintModelViewer::onRespShipmodelCreate() blueprint %d refused, status %d", researched,
+            status);
+        if (m_researchButton) m_researchButton->Enabled(true);
+        return;
+    }
+    showSuccessTipPanel();
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    const PropertyMap& row = source->FindPropertyMapBySecond(StaticTableSlot::ShipBlueprint, researched);
+    // No row or no "Next" ends the chain as -1 does.
+    const int next = has(row, "Next") ? intOf(row, "Next") : -1;
+    if (next >= 0 && !source->FindPropertyMapBySecond(StaticTableSlot::ShipBlueprint, next).empty()) {
+        setBlueprintId(next, m_withTechnology);
+    } else if (m_researchButton) {
+        m_researchButton->setVisible(false);
+    }
+}
+
+// ---- the success panel -------------------------------------------------------------------
+
+void ShipBlueprintModelViewer::showSuccessTipPanel() {
+    if (!m_successPanel) return;
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    hub->GetShipInfoCtrl()->resetNewUnloadShipBlueprintStatus();
+    const std::string name = m_nameLabel ? m_nameLabel->getString() : std::string();
+    const char* give = source->FindAttribute(StaticTableSlot::ShipModel, m_modelId, "GiveNum");
+    const std::string giveNum = give ? give : "";
+    if (m_panelText)
+        m_panelText->setString(giveNum.empty()
+                                   ? ZurEvadi::formatKey("ShipBlueprintModelViewer_35", name)
+                                   : ZurEvadi::formatKey("ShipBlueprintModelViewer_36", name, giveNum, name));
+    const char* bodyText = source->FindAttribute(StaticTableSlot::ShipModel, m_modelId, "BodyId");
+    const PropertyMap& body =
+        source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, std::atoi(bodyText ? bodyText : ""));
+    if (m_panelShip)
+        if (engine::SpriteFrame* frame =
+                ZurEvadi::createIconSprite(std::string(attr(body, "ImageFile1")) + ".png"))
+            m_panelShip->setDisplayFrame(frame);
+
+    using namespace engine;
+    const Size2 win = Stage::get().winSize();
+    const float w = win.width;
+    const float h = win.height;
+    auto start = [](Node* node, std::vector<Action*> steps) {
+        if (!node) return;
+        node->stopAllActions();
+        steps.insert(steps.begin(), {ActionHide::create(), ActionDelay::create(0.2f)});
+        node->runAction(ActionSequence::create(steps));
+    };
+    start(m_successPanel->getChildByTag(1),
+          {ActionPlace::create(Vec2(w / 2, h / 2)), ActionDelay::create(0.28f), ActionShow::create(),
+           ActionMoveBy::create(0.2f, Vec2(0, -152))});
+    start(m_successPanel->getChildByTag(2),
+          {ActionPlace::create(Vec2(w / 2, h / 2)), ActionDelay::create(0.28f), ActionShow::create(),
+           ActionMoveBy::create(0.2f, Vec2(0, 168))});
+    start(m_successPanel->getChildByTag(5), {ActionScaleTo::create(0.f, 4.6f), ActionShow::create(),
+                                             ActionScaleTo::create(0.3f, 4.f, 0.f), ActionHide::create()});
+    start(m_panelText, {ActionPlace::create(Vec2(-w / 2, h / 2 + 100)), ActionDelay::create(0.48f),
+                        ActionShow::create(), ActionMoveBy::create(0.2f, Vec2(w, 0))});
+    start(m_panelShip ? m_panelShip->getParent() : nullptr,
+          {ActionPlace::create(Vec2(1.5f * w, h / 2 - 13)), ActionDelay::create(0.48f), ActionShow::create(),
+           ActionMoveBy::create(0.2f, Vec2(-w, 0)), ActionDelay::create(2.f)});
+    if (Node* buttons = m_successPanel->getChildByTag(6)) {
+        buttons->stopAllActions();
+        if (hub->GetBulidInfoCtrl()->getBuildingLevelByID(kFactoryBuilding) < 0) {
+            buttons->setVisible(false);
+        } else {
+            buttons->runAction(ActionSequence::create(
+                {ActionHide::create(), ActionDelay::create(0.8f), ActionPlace::create(Vec2(0, -60)),
+                 ActionShow::create(), ActionMoveTo::create(0.1f, Vec2(0, 0))}));
+        }
+    }
+    m_successPanel->setVisible(true);
+}
+
+void ShipBlueprintModelViewer::onAutoCloseSuccessTipPanel(engine::Node*, void*) {
+    if (!m_successPanel) return;
+    using namespace engine;
+    const Size2 win = Stage::get().winSize();
+    for (int tag : {1, 2})
+        if (Node* node = m_successPanel->getChildByTag(tag))
+            node->runAction(ActionMoveTo::create(0.2f, Vec2(win.width / 2, win.height / 2)));
+    for (Node* node : {static_cast<Node*>(m_panelText), m_panelShip ? m_panelShip->getParent() : nullptr}) {
+        if (!node) continue;
+        node->stopAllActions();
+        node->setVisible(false);
+    }
+    if (Node* buttons = m_successPanel->getChildByTag(6))
+        buttons->runAction(ActionMoveTo::create(0.14f, Vec2(0, -60)));
+    m_successPanel->runAction(ActionSequence::create({ActionDelay::create(0.2f), ActionHide::create()}));
+}
+
+void ShipBlueprintModelViewer::onGotoProduceShip(engine::Node*, void*) {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->closeDialog();
+    hud->showDialog(kShipyardDialog, true);
+}
+
+// ---- previous and next -------------------------------------------------------------------
+
+bool ShipBlueprintModelViewer::hasListBehind() const {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    return dynamic_cast<ShipRDCenterFrame*>(hud->getBackDialog(ShipRDCenterFrame::kDialogType)) ||
+           dynamic_cast<ShipProduceFrame*>(hud->getBackDialog(ShipProduceFrame::kDialogType));
+}
+
+int ShipBlueprintModelViewer::neighbourBlueprint(int step) const {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    if (auto* centre = dynamic_cast<ShipRDCenterFrame*>(hud->getBackDialog(ShipRDCenterFrame::kDialogType)))
+        return step < 0 ? centre->getPrevBlueprintId(m_blueprintId)
+                        : centre->getNextBlueprintId(m_blueprintId);
+    if (auto* produce = dynamic_cast<ShipProduceFrame*>(hud->getBackDialog(ShipProduceFrame::kDialogType)))
+        return step < 0 ? produce->getPrevBlueprintId(m_blueprintId)
+                        : produce->getNextBlueprintId(m_blueprintId);
+    return -1;
+}
+
+void ShipBlueprintModelViewer::onPrevBtnClicked(engine::Node*, void*) {
+    const int id = neighbourBlueprint(-1);
+    if (id != -1) setBlueprintId(id, m_withTechnology);
+}
+
+void ShipBlueprintModelViewer::onNextBtnClicked(engine::Node*, void*) {
+    const int id = neighbourBlueprint(1);
+    if (id != -1) setBlueprintId(id, m_withTechnology);
+}
+
+void ShipBlueprintModelViewer::updatePrevNextBtnStatus() {
+    const bool live = !m_modelMode && hasListBehind();
+    if (m_prevButton) m_prevButton->setVisible(live && neighbourBlueprint(-1) != -1);
+    if (m_nextButton) m_nextButton->setVisible(live && neighbourBlueprint(1) != -1);
+}
+
+void ShipBlueprintModelViewer::updatePartItemNumLab(engine::LabelTTF* owned, engine::LabelTTF* needed,
+                                                    int ownedCount, int neededCount) {
+    if (!owned || !needed) return;
+    if (m_modelMode) {
+        owned->setVisible(false);
+        needed->setString(ZurEvadi::stringWithFormat("%d", neededCount));
+        return;
+    }
+    owned->setString(ZurEvadi::stringWithFormat("%d", ownedCount));
+    needed->setString(ZurEvadi::stringWithFormat("/%d", neededCount));
+    owned->setPositionX(needed->getPositionX() - needed->getContentSize().width - 1);
+    owned->setColor(neededCount > ownedCount ? engine::Color3B{255, 0, 0} : engine::Color3B{0, 255, 0});
 }
 
 void ShipBlueprintModelViewer::clearRows() {

@@ -2,12 +2,23 @@
 // touch priority -77): one ship design, reached through its blueprint or its
 // ship model id (one number in both roles).
 //
-// So far the viewer builds the attribute list "8/1" (SScale9ButtonList):
-// the design's assessment, its place in its blueprint chain, features, turn,
-// Yare, stability and Defend, the attack, defence and assist blocks summed
-// from its parts and body, build time and cost, with the player's technology
-// bonuses as highlighted second values when asked to. The rows are added
-// hidden and revealed one per frame in index order.
+// Blueprint mode (setBlueprintId) shows the research: the blueprint and part
+// icons with owned against needed fragments, the research building level and
+// the metal and He3 it costs, the research button (request 3050) and the
+// arrows that step through the list of the research centre or production
+// dialog waiting underneath. Model mode (setShipModelId) shows the design
+// only: costs, button and arrows hidden, icons without owned counts. A reply
+// 3051 is taken only for the blueprint this viewer asked for: status 0 plays
+// the success panel and moves on to the chain's "Next"; another status gives
+// the button back. A chain end (no "Next", or no blueprint row) hides the
+// button until a later load enables it again.
+//
+// The attribute list "8/1" (SScale9ButtonList): the design's assessment, its
+// place in its blueprint chain, features, turn, Yare, stability and Defend,
+// the attack, defence and assist blocks summed from its parts and body,
+// build time and cost, with the player's technology bonuses as highlighted
+// second values when asked to. The rows are added hidden and revealed one
+// per frame in index order; a reload restarts the reveal.
 //
 // The part sums are plain functions over a design (body plus parts, each
 // needed n times), usable without a screen. A part or model id missing from
@@ -23,8 +34,15 @@
 #include "SourceCtrl/BaseXMLReader.h"
 #include "UI/Dialog/SDialogBase.h"
 
+class CMButton;
+class CMScale9Button;
+class RichTextLabel;
 class SScale9ButtonList;
 class ShipModelInfoItem;
+namespace engine {
+class LabelTTF;
+class Sprite;
+}  // namespace engine
 
 class ShipBlueprintModelViewer : public SDialogBase {
 public:
@@ -32,6 +50,12 @@ public:
     static constexpr const char* kLayout = "ShipBlueprintModelViewer.xml";
     static constexpr int kPriority = -77;
     static constexpr const char* kAttribListPath = "8/1";
+    static constexpr int kResearchBuilding = 10;
+    static constexpr int kFactoryBuilding = 7;
+    static constexpr int kResearchSound = 46;
+    static constexpr int kHelpDialog = 86;
+    static constexpr int kShipyardDialog = 70;
+    static constexpr float kToastSeconds = 3.5f;
 
     // The attack parts of a design.
     struct SAttackAttribs {
@@ -79,11 +103,62 @@ public:
     ~ShipBlueprintModelViewer() override;
 
     void afterInit() override;
+    void onEnter() override;
+    void onExit() override;
 
-    // Blueprint mode; loads the list for the blueprint.
+    // Blueprint mode; loads everything for the blueprint.
     void setBlueprintId(int blueprintId, bool withTechnology);
     // Model mode; the id's low 32 bits are the blueprint and model id.
     void setShipModelId(int64_t modelId, bool withTechnology);
+    // Reloads the current blueprint in blueprint mode, then the open info boxes.
+    void updatePageData();
+
+    // The steps of a load: title, page 1 (images, icons, conditions, costs,
+    // arrows), page 2 (the attribute list).
+    void loadShipBaseAttribs();
+    void loadPage1();
+    void loadPartList();
+    void addShipModelInfo();
+    void addShipPartInfo(int propsId, int needed);
+    void updatePrevNextBtnStatus();
+
+    // Tap callbacks.
+    void onResearchBtnClicked(engine::Node* sender, void* data);
+    void onConfirmQuckBuyLackRes(engine::Node* sender, void* data);
+    void onClickShipModalItem(engine::Node* sender, void* data);
+    void onClickShipPartItem(engine::Node* sender, void* data);
+    void onHelpBtnClicked(engine::Node* sender, void* data);
+    void onAutoCloseSuccessTipPanel(engine::Node* sender, void* data);
+    void onGotoProduceShip(engine::Node* sender, void* data);
+    void onPrevBtnClicked(engine::Node* sender, void* data);
+    void onNextBtnClicked(engine::Node* sender, void* data);
+    void onBackBtnClicked(engine::Node* sender, void* data);
+    // Reply 3051.
+    void onRespShipmodelCreate(engine::Object* message);
+    void showSuccessTipPanel();
+    // Owned and needed numbers into two labels (no screen calls it).
+    void updatePartItemNumLab(engine::LabelTTF* owned, engine::LabelTTF* needed, int ownedCount,
+                              int neededCount);
+
+    bool canResearch() const { return m_canResearch; }
+    int getNeededBuildingLevel() const { return m_neededLevel; }
+    int getRequestedBlueprintId() const { return m_requestedId; }
+    // "+1" to "+3" for the design grade of the blueprint, else empty.
+    const std::string& getGradeMark() const { return m_gradeMark; }
+    SScale9ButtonList* getPartList() const { return m_partList; }
+    CMScale9Button* getResearchButton() const { return m_researchButton; }
+    CMButton* getPrevButton() const { return m_prevButton; }
+    CMButton* getNextButton() const { return m_nextButton; }
+    engine::Node* getSuccessPanel() const { return m_successPanel; }
+    engine::Node* getCostGroup() const;
+    engine::LabelTTF* getNameLabel() const { return m_nameLabel; }
+    engine::LabelTTF* getMetalLabel() const { return m_metalLabel; }
+    engine::LabelTTF* getHe3Label() const { return m_he3Label; }
+    RichTextLabel* getConditionLabel() const { return m_conditionLabel; }
+    engine::LabelTTF* getBodyTypeLabel() const { return m_bodyTypeLabel; }
+    engine::LabelTTF* getArmourLabel() const { return m_armourLabel; }
+    engine::LabelTTF* getPanelText() const { return m_panelText; }
+    engine::Sprite* getShipImage() const { return m_shipImage; }
     int getBlueprintId() const { return m_blueprintId; }
     int getModelId() const { return m_modelId; }
     bool isModelMode() const { return m_modelMode; }
@@ -123,12 +198,40 @@ public:
 private:
     void clearRows();
     void addRow(ShipModelInfoItem* row);
+    void load();
+    void sendResearch();
+    // The previous (step -1) or next blueprint from the dialog waiting
+    // underneath: the research centre first, then the production dialog; -1
+    // without either.
+    int neighbourBlueprint(int step) const;
+    bool hasListBehind() const;
 
-    SScale9ButtonList* m_attribList = nullptr;  // control of the layout
+    // Controls of the layout.
+    engine::Sprite* m_shipImage = nullptr;
+    engine::LabelTTF* m_nameLabel = nullptr;
+    engine::LabelTTF* m_metalLabel = nullptr;
+    engine::LabelTTF* m_he3Label = nullptr;
+    RichTextLabel* m_conditionLabel = nullptr;
+    engine::LabelTTF* m_bodyTypeLabel = nullptr;
+    engine::LabelTTF* m_armourLabel = nullptr;
+    CMScale9Button* m_researchButton = nullptr;
+    SScale9ButtonList* m_attribList = nullptr;
+    SScale9ButtonList* m_partList = nullptr;
+    engine::Node* m_successPanel = nullptr;
+    engine::LabelTTF* m_panelText = nullptr;
+    engine::Sprite* m_panelShip = nullptr;
+    CMScale9Button* m_helpButton = nullptr;
+    CMButton* m_prevButton = nullptr;
+    CMButton* m_nextButton = nullptr;
+
     int m_blueprintId = -1;
     int m_modelId = -1;
+    bool m_canResearch = false;
+    int m_neededLevel = 0;
     bool m_modelMode = false;
     bool m_withTechnology = false;
+    int m_requestedId = -1;  // the blueprint of the research request awaiting 3051
+    std::string m_gradeMark;
     std::vector<ShipModelInfoItem*> m_rows;  // retained
     int m_shownRows = 0;
 };

@@ -1,14 +1,16 @@
-// The opener of the ship model viewer from other screens, in the least
-// form: it records each call (the model id and the flag) and logs it; the
-// viewer dialog itself is opened by the research centre. Main thread only.
+// The research screens' shared lookups and the openers of the ship model
+// viewer (dialog type 82). A blueprint id is also the id of the ship model it
+// designs. The openers keep the current dialog on the back stack (the
+// viewer's return leads back to it) and show the viewer alone from the bare
+// home view. Main thread only.
 #pragma once
 
 #include <cstdint>
 
-void ShipRDCenter_ShowShipBlueprintModelViewerWithModelId(int64_t id, bool flag);
-
-// What the last call asked, and how many calls there were (tests).
-int64_t ShipRDCenter_GetLastViewerModelId();
-bool ShipRDCenter_GetLastViewerFlag();
-int ShipRDCenter_GetViewerCallCount();
-void ShipRDCenter_ResetViewerCalls();
+int ShipRDCenter_GetShipModelIdByBlueprintId(int blueprintId);
+// "BodyId" of the design's ShipModel row; 0 without one.
+int ShipRDCenter_GetShipBodyIdByBlueprintId(int blueprintId);
+// The viewer in blueprint mode.
+void ShipRDCenter_ShowShipBlueprintModelViewer(int blueprintId, bool withTech);
+// The viewer in model mode.
+void ShipRDCenter_ShowShipBlueprintModelViewerWithModelId(int64_t modelId, bool withTech);
