@@ -270,6 +270,10 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SShipShipUIItem_1", "d"}, {"SShipRecycleUIItem_1", "d"}, {"SShipRecycleUIItem_2", "d"},
         {"SShipRecycleUIItem_3", "d"}, {"SShipInfoUI_3", "dd"}, {"SShipInfoUI_6", "dd"}, {"SShipInfoUI_11", "d"},
         {"SShipInfoUI_22", "ss"}, {"SShipInfoUI_26", "ss"}, {"SShipInfoUI_29", "d"}, {"SShipInfoUI_41", "f"},
+        // The PVP search and the wormholes.
+        {"PVPSeachRival_0", "d"}, {"PVPSeachRival_2", "ssd"}, {"PVPSeachRival_5", "s"}, {"PVPSeachRival_6", "dd"},
+        {"WormholeUI_0", "dd"}, {"SearchWormholeListUI_0", "s"}, {"SearchWormholeListUI_6", "dd"},
+        {"SearchWormholeItem_12", "sd"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -27,6 +27,7 @@
 #include "UI/SpacePort/BattleReportDetail.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
+#include "UI/Wormhole/WormholeUI.h"
 #include "UI/Dialog/SFirstPunchUI.h"
 #include "UI/Dialog/SMallUI.h"
 #include "engine/Log.h"
@@ -161,6 +162,7 @@ DialogFactory::DialogFactory() {
     setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
     // The battle report's detail.
     setCreator(BattleReportDetail::kDialogType, [] { return new BattleReportDetail(); });
+    setCreator(WormholeUI::kDialogType, [] { return new WormholeUI(); });
 }
 
 DialogFactory::~DialogFactory() {
