@@ -186,9 +186,8 @@ struct MSG_RESP_EXPLORE {
     BoxInfo awards[kMaxAwards];  // 16
 
     MSG_RESP_EXPLORE() {
-        std::memset(static_cast<void*>(this), 0, sizeof(*this));
-        for (BoxInfo& b : awards) b = BoxInfo();
         initRequest(*this, 1965);
+        for (BoxInfo& b : awards) b = BoxInfo();
     }
     // Back to a new record, then at most the record's bytes of `data` (and
     // no more than its own size field claims). A reply too short for its

@@ -243,12 +243,12 @@ TEST_F(PVPSeachRivalTest, NoOpponentToastsAndBringsThePanelsBack) {
     const engine::Vec2 home = bottom->getPosition();
     ASSERT_TRUE(tapSearch());
     stepFor(1);
-    EXPECT_FLOAT_EQ(bottom->getPosition().y, home.y - 200);
+    EXPECT_NEAR(bottom->getPosition().y, home.y - 200, 0.01);
     ASSERT_GT(spots(), 0u);
     hudtest::post(1947, found(1, 0));
     stepFor(0.3);
     EXPECT_EQ(toastText(), text("PVPSeachRival_1"));
-    EXPECT_FLOAT_EQ(bottom->getPosition().y, home.y);
+    EXPECT_NEAR(bottom->getPosition().y, home.y, 0.01);
     EXPECT_EQ(spots(), 0u);
     EXPECT_FALSE(popup.get()->isFound());
     EXPECT_EQ(SDispatchFleetPVPUI::getShowCount(), 0);

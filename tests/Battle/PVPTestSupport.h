@@ -82,11 +82,11 @@ protected:
         record.count = static_cast<decltype(record.count)>(n);
         hub->GetBulidInfoCtrl()->SetBuildInfo(&record);
     }
-    // Raids left, and the refill `seconds` from now (the hub's login time is 0).
+    // Raids left, and the refill `seconds` from now in server time.
     void setRaids(int left, int seconds) {
         MSG_ROLE_INFO* role = hub->getPlayerRoleInfo();
         role->robTimesLeft = left;
-        role->robRefill = kNow + seconds;
+        role->robRefill = static_cast<int64_t>(hub->getServerTimeWhenLogin()) + hub->getElapseTime() + seconds;
     }
     // The resource record (1214) with those explore fields, as the server
     // sends it: the refill seconds count from now.

@@ -78,11 +78,13 @@ TEST_F(WormholeTest, RowsLoadOnePerFrameWithTheBonusOfTheBuildingLevel) {
     EXPECT_EQ(l->getBoxCount(), 4u);
     stepFor(0.25);
     EXPECT_EQ(l->getList()->count(), 0);
-    stepFor(0.1);
-    const int first = l->getList()->count();
-    EXPECT_GE(first, 1);
-    EXPECT_LT(first, 4);
-    frames(4);
+    // One row a frame once the loader runs.
+    for (int frameNo = 0, last = 0; frameNo < 20 && last < 4; ++frameNo) {
+        frame();
+        const int now = l->getList()->count();
+        EXPECT_LE(now - last, 1) << frameNo;
+        last = now;
+    }
     ASSERT_EQ(l->getList()->count(), 4);
     // Level 1 of the technology centre: the second bonus.
     EXPECT_DOUBLE_EQ(row(0)->getBonus(), 1.5);

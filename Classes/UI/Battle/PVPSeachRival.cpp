@@ -187,7 +187,8 @@ void PVPSeachRival::initNodeRGBASrcAlpha() {
 
 void PVPSeachRival::getNodeRGBASrcAlpha(engine::Node* node) {
     if (!node) return;
-    if (auto* coloured = dynamic_cast<engine::ColorOpacity*>(node)) m_opacities[node] = coloured->getOpacity();
+    if (auto* coloured = dynamic_cast<engine::ColorOpacity*>(node))
+        m_opacities.emplace_back(engine::WeakRef<engine::Node>(node), coloured->getOpacity());
     for (engine::Node* child : node->getChildren()) getNodeRGBASrcAlpha(child);
 }
 
@@ -198,7 +199,7 @@ void PVPSeachRival::onEnter() {
     notifier.addObserver(this, ENGINE_NOTIFY(PVPSeachRival::onLeftRobTimeChanged), "2600");
     updateSearchBtn();
     for (const auto& entry : m_opacities)
-        if (auto* coloured = dynamic_cast<engine::ColorOpacity*>(entry.first)) coloured->setOpacity(entry.second);
+        if (auto* coloured = dynamic_cast<engine::ColorOpacity*>(entry.first.get())) coloured->setOpacity(entry.second);
     onLeftRobTimeChanged(nullptr);
     if (MainUICtrl::hasInstance()) MainUICtrl::shareMainUICtrl()->setHasMsgBox(true);
 }
@@ -238,7 +239,8 @@ void PVPSeachRival::toast(const char* key) const {
 }
 
 void PVPSeachRival::updateSearchBtn() {
-    if (m_trophyLabel) m_trophyLabel->setString(ZurEvadi::stringWithFormat("%d", hub()->getPlayerResourceInfo()->cups));
+    const int trophies = hub()->getPlayerResourceInfo()->cups;
+    if (m_trophyLabel) m_trophyLabel->setString(ZurEvadi::stringWithFormat("%d", trophies));
     if (!m_costLabel) return;
     const unsigned cost = RadarUI_GetSearchCost(isRandomSearch());
     const char* icon = isRandomSearch() ? "resource_gold.png" : "resource_mallpoint";

@@ -14,8 +14,9 @@
 // Main thread only.
 #pragma once
 
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/TaskUI/IPopopDialogProtocol.h"
@@ -148,7 +149,9 @@ private:
     engine::LabelTTF* m_countdownLabel = nullptr;
     TipSptNodeWraper* m_markers[kMarkerCount] = {nullptr, nullptr, nullptr, nullptr};  // owned
     std::unique_ptr<MSG_RESP_FINDOPPONENT> m_foundRecord;
-    std::map<engine::Node*, unsigned char> m_opacities;  // nodes of the layout
+    // Nodes of the layout tree when it was built; controls that rebuild
+    // their parts (labels) leave some of them behind.
+    std::vector<std::pair<engine::WeakRef<engine::Node>, unsigned char>> m_opacities;
 };
 
 // Creates the popup, plays its sound, adds it to the HUD at z 199 in the
