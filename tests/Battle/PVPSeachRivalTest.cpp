@@ -59,7 +59,8 @@ TEST_F(PVPSeachRivalTest, ShowsCostAndRaidsAndTheButtonSendsTheSearch) {
     EXPECT_EQ(p->getZOrder(), PVPSeachRival::kZOrder);
     EXPECT_TRUE(hud->hasMsgBox());
     EXPECT_EQ(hud->popupCount(), 1u);
-    EXPECT_EQ(p->getCostLabel()->getString(), "<img src='resource_gold.png'/><font color='#00FF00'> 500</font>");
+    EXPECT_EQ(p->getCostLabel()->getString(),
+              "<img src='resource_gold.png'/><font color='#00FF00'> 500</font>");
     auto* trophies = dynamic_cast<engine::LabelTTF*>(layouttouch::find(p->getLayoutRoot(), "6/1"));
     ASSERT_NE(trophies, nullptr);
     EXPECT_EQ(trophies->getString(), "42");
@@ -197,9 +198,10 @@ TEST_F(PVPSeachRivalTest, SweepRotationPicksTheQuadrantMarker) {
         float rotation;
         int marker;
     };
-    const Case cases[] = {{-60, 1},  {-45, -1}, {-90, -1}, {-100, 0}, {-200, 2}, {-300, 3},
+    const Case cases[] = {{-60, 1},  {-45, -1}, {-90, -1}, {-100, 0},  {-200, 2}, {-300, 3},
                           {-359, 3}, {0, -1},   {30, -1},  {-400, -1}, {-420, 1}, {-722.5f, -1}};
-    for (const Case& c : cases) EXPECT_EQ(PVPSeachRival::markerForRotation(c.rotation), c.marker) << c.rotation;
+    for (const Case& c : cases)
+        EXPECT_EQ(PVPSeachRival::markerForRotation(c.rotation), c.marker) << c.rotation;
 }
 
 TEST_F(PVPSeachRivalTest, TenSecondsWithoutAnswerKeepOnlyTheLatestBlips) {
@@ -296,7 +298,8 @@ TEST_F(PVPSeachRivalTest, SearchCostByRadarLevelAndTarget) {
         bool random;
         unsigned cost;
     };
-    const Case cases[] = {{1, true, 500}, {2, true, 800}, {3, true, 0}, {-1, true, 0}, {1, false, 30}, {-1, false, 30}};
+    const Case cases[] = {{1, true, 500}, {2, true, 800}, {3, true, 0},
+                          {-1, true, 0},  {1, false, 30}, {-1, false, 30}};
     for (const Case& c : cases) {
         setLevels(c.civic, 0);
         EXPECT_EQ(RadarUI_GetSearchCost(c.random), c.cost) << c.civic << " " << c.random;
@@ -380,7 +383,8 @@ TEST_F(PVPSearchServerTest, FoundOpponentOpensTheDispatchDialogAndThePopupCloses
     open();
     ASSERT_TRUE(tapSearch());
     ASSERT_TRUE(session.waitFor(1946));
-    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return popup.get()->getFoundRecord() != nullptr; }));
+    ASSERT_TRUE(
+        testsupport::GameServerSession::stepUntil([&] { return popup.get()->getFoundRecord() != nullptr; }));
     EXPECT_EQ(popup.get()->getFoundRecord()->opponentId, 888);
     stepFor(0.7);
     EXPECT_TRUE(popup.get()->isFound());
@@ -395,7 +399,8 @@ TEST_F(PVPSearchServerTest, FoundOpponentOpensTheDispatchDialogAndThePopupCloses
     ASSERT_NE(popup.get(), nullptr);
     bool target = false;
     for (engine::Node* n : popup.get()->getSpotLayer()->getChildren())
-        if (auto* spot = dynamic_cast<RadarSpotNode*>(n)) target = target || spot->getKind() == RadarSpotNode::kKindTarget;
+        if (auto* spot = dynamic_cast<RadarSpotNode*>(n))
+            target = target || spot->getKind() == RadarSpotNode::kKindTarget;
     EXPECT_TRUE(target);
     stepFor(0.7);
     EXPECT_EQ(popup.get(), nullptr);

@@ -31,8 +31,9 @@ protected:
         CCLocalizedString("PVPSeachRival_1", "", true);
         hub->initMesageFunc();
         for (const char* f : {"radar_bg.png", "radar_circle.png"}) hudtest::addFrame(f, 300, 300);
-        for (const char* f : {"radar_sweep.png", "radar_quadrant.png", "wormhole_entry_1.png", "wormhole_entry_2.png",
-                              "wormhole_entry_3.png", "wormhole_entry_4.png", "wormhole_search_fx.png"})
+        for (const char* f :
+             {"radar_sweep.png", "radar_quadrant.png", "wormhole_entry_1.png", "wormhole_entry_2.png",
+              "wormhole_entry_3.png", "wormhole_entry_4.png", "wormhole_search_fx.png"})
             hudtest::addFrame(f, 120, 120);
         for (const char* f : {"radar_redspot.png", "pvp_clock.png", "corps_cups.png", "guide_arrow.png"})
             hudtest::addFrame(f, 24, 24);
@@ -40,9 +41,9 @@ protected:
         for (const char* f : {"btn_green.png", "btn_gray.png", "btn_common.png", "btn_common_blue.png"})
             hudtest::addFrame(f, 160, 60);
         for (const char* f :
-             {"resource_gold.png", "resource_gold_big.png", "resource_mallpoint_big.png", "resource_he3_big.png",
-              "resource_metal_big.png", "Props1001.png", "Props37.png", "Props39.png", "Props979.png",
-              "quest_exp.png", "quest_sp.png", "icon_bg1_01.png", "Cmd30.png"})
+             {"resource_gold.png", "resource_gold_big.png", "resource_mallpoint_big.png",
+              "resource_he3_big.png", "resource_metal_big.png", "Props1001.png", "Props37.png", "Props39.png",
+              "Props979.png", "quest_exp.png", "quest_sp.png", "icon_bg1_01.png", "Cmd30.png"})
             hudtest::addFrame(f, 92, 92);
         SDispatchFleetPVPUI::resetForTest();
         SearchWormholeListUI::resetRequests();
@@ -61,7 +62,9 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    static std::string toastText() { return Alert::hasInstance() ? Alert::getInstance()->getText() : std::string(); }
+    static std::string toastText() {
+        return Alert::hasInstance() ? Alert::getInstance()->getText() : std::string();
+    }
     static std::string text(const char* key) { return CCLocalizedString(key, key); }
 
     // Civic center (0) and technology centre (9) levels; -1 leaves one out.
@@ -86,7 +89,8 @@ protected:
     void setRaids(int left, int seconds) {
         MSG_ROLE_INFO* role = hub->getPlayerRoleInfo();
         role->robTimesLeft = left;
-        role->robRefill = static_cast<int64_t>(hub->getServerTimeWhenLogin()) + hub->getElapseTime() + seconds;
+        role->robRefill =
+            static_cast<int64_t>(hub->getServerTimeWhenLogin()) + hub->getElapseTime() + seconds;
     }
     // The resource record (1214) with those explore fields, as the server
     // sends it: the refill seconds count from now.

@@ -17,7 +17,8 @@
 namespace {
 
 // An explore reply: result, refill seconds, the count written and the awards.
-std::vector<char> exploreReply(int result, int count, const std::vector<BoxInfo>& awards, size_t length = 736) {
+std::vector<char> exploreReply(int result, int count, const std::vector<BoxInfo>& awards,
+                               size_t length = 736) {
     MSG_RESP_EXPLORE r;
     r.result = result;
     r.exploreCounter = 1800;
@@ -56,7 +57,9 @@ protected:
     SearchWormholeItem* row(int index) const {
         return dynamic_cast<SearchWormholeItem*>(list.get()->getList()->GetButtonByTag(index));
     }
-    bool awardShown() const { return SCommonAwardBox::getInstance() && SCommonAwardBox::getInstance()->isOpen(); }
+    bool awardShown() const {
+        return SCommonAwardBox::getInstance() && SCommonAwardBox::getInstance()->isOpen();
+    }
     // Taps row `index`'s search button, with the row loaded.
     void searchRow(int index) {
         SearchWormholeItem* r = row(index);
@@ -165,9 +168,12 @@ TEST_F(WormholeTest, RowIconNameAndRequirementFollowTheRewardOrder) {
     BoxInfo item = award(&BoxInfo::metal, 4);
     item.propsId = 1001;
     item.propsCount = 2;
-    const Case cases[] = {{award(&BoxInfo::gold, 7), 2, 10, true},   {both, 3, 3, true},
-                          {item, 1001, 3, true},                      {award(&BoxInfo::sp, 3), 10, 4, true},
-                          {award(&BoxInfo::honour, 2), 6, 3, true},   {BoxInfo(), -1, 0, false}};
+    const Case cases[] = {{award(&BoxInfo::gold, 7), 2, 10, true},
+                          {both, 3, 3, true},
+                          {item, 1001, 3, true},
+                          {award(&BoxInfo::sp, 3), 10, 4, true},
+                          {award(&BoxInfo::honour, 2), 6, 3, true},
+                          {BoxInfo(), -1, 0, false}};
     for (const Case& c : cases) {
         int code = 0, count = 0;
         EXPECT_EQ(r->getLootdItemInfo(c.box, code, count), c.found) << c.code;
@@ -261,8 +267,11 @@ TEST_F(WormholeTest, ExploreReplyIsZeroFilledAndItsCountHeldToWhatItCarries) {
         int kept;
         bool clean;
     };
-    const Case cases[] = {{2, 736, 2, true}, {50, 736, 10, false}, {5, 16 + 72 * 2, 2, false},
-                          {-3, 736, 0, false}, {1, 16 + 71, 0, false}};
+    const Case cases[] = {{2, 736, 2, true},
+                          {50, 736, 10, false},
+                          {5, 16 + 72 * 2, 2, false},
+                          {-3, 736, 0, false},
+                          {1, 16 + 71, 0, false}};
     for (const Case& c : cases) {
         const std::vector<char> bytes = exploreReply(0, c.count, {award(&BoxInfo::gold, 1)}, c.length);
         MSG_RESP_EXPLORE r;

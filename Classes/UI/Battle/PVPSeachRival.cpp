@@ -157,7 +157,8 @@ void PVPSeachRival::afterInit() {
     if (m_radar) {
         m_spotLayer = FindControl("2/1", m_radar);
         const char* markers[kMarkerCount] = {"2/2", "2/3", "2/4", "2/5"};
-        for (int i = 0; i < kMarkerCount; ++i) m_markers[i] = new TipSptNodeWraper(FindControl(markers[i], m_radar));
+        for (int i = 0; i < kMarkerCount; ++i)
+            m_markers[i] = new TipSptNodeWraper(FindControl(markers[i], m_radar));
         m_sweep = FindControl("2/6", m_radar);
         m_circles[0] = FindControl("2/31", m_radar);
         m_circles[1] = FindControl("2/32", m_radar);
@@ -199,7 +200,8 @@ void PVPSeachRival::onEnter() {
     notifier.addObserver(this, ENGINE_NOTIFY(PVPSeachRival::onLeftRobTimeChanged), "2600");
     updateSearchBtn();
     for (const auto& entry : m_opacities)
-        if (auto* coloured = dynamic_cast<engine::ColorOpacity*>(entry.first.get())) coloured->setOpacity(entry.second);
+        if (auto* coloured = dynamic_cast<engine::ColorOpacity*>(entry.first.get()))
+            coloured->setOpacity(entry.second);
     onLeftRobTimeChanged(nullptr);
     if (MainUICtrl::hasInstance()) MainUICtrl::shareMainUICtrl()->setHasMsgBox(true);
 }
@@ -310,7 +312,8 @@ void PVPSeachRival::onLeftRobTimeChanged(engine::Object*) {
         if (m_refillSeconds > 0) {
             schedule(ENGINE_TIMER(PVPSeachRival::updateRobRestTime), 1.0f);
             if (m_countdownLabel) m_countdownLabel->setVisible(true);
-            if (engine::Node* clock = m_robPanel ? FindControl("11", m_robPanel) : nullptr) clock->setVisible(true);
+            if (engine::Node* clock = m_robPanel ? FindControl("11", m_robPanel) : nullptr)
+                clock->setVisible(true);
         }
     }
     updateRobRestTime(0);
@@ -424,9 +427,10 @@ void PVPSeachRival::startGotoAnimate() {
     if (!root) return;
     root->stopAllActions();
     root->runAction(engine::ActionSequence::create(
-        {engine::ActionCall::create(this, ENGINE_CALL(PVPSeachRival::onPrepareGoto1)), engine::ActionDelay::create(0.2f),
-         engine::ActionCall::create(this, ENGINE_CALL(PVPSeachRival::onPrepareGoto2)), engine::ActionDelay::create(1.0f),
-         AlphaTo::create(0.3f, 0.f),
+        {engine::ActionCall::create(this, ENGINE_CALL(PVPSeachRival::onPrepareGoto1)),
+         engine::ActionDelay::create(0.2f),
+         engine::ActionCall::create(this, ENGINE_CALL(PVPSeachRival::onPrepareGoto2)),
+         engine::ActionDelay::create(1.0f), AlphaTo::create(0.3f, 0.f),
          engine::ActionCall::create(this, ENGINE_CALL(PVPSeachRival::onGotoAnimateFinished))}));
 }
 
@@ -526,7 +530,7 @@ void PVPSeachRival::closePopup() {
 }
 
 void PVPSeachRival::restoreDispatchDialog() {
-    if (MainUICtrl::hasInstance() &&
-        MainUICtrl::shareMainUICtrl()->getCurrentDialogID() == static_cast<unsigned>(SDispatchFleetPVPUI::kDialogType))
+    if (MainUICtrl::hasInstance() && MainUICtrl::shareMainUICtrl()->getCurrentDialogID() ==
+                                         static_cast<unsigned>(SDispatchFleetPVPUI::kDialogType))
         SDispatchFleetPVPUI::startEnterAnimate();
 }

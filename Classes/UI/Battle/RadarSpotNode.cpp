@@ -66,9 +66,11 @@ void RadarSpotNode::startAnimate() {
     m_sprite->setOpacity(200);
     m_sprite->setScale(0.5f);
     m_sprite->runAction(engine::ActionSequence::create(
-        {engine::ActionSpawn::create({engine::ActionScaleTo::create(0.1f, 1.2f), engine::ActionFadeTo::create(0.1f, 255)}),
+        {engine::ActionSpawn::create(
+             {engine::ActionScaleTo::create(0.1f, 1.2f), engine::ActionFadeTo::create(0.1f, 255)}),
          engine::ActionDelay::create(0.3f),
-         engine::ActionSpawn::create({engine::ActionScaleTo::create(1.0f, 0.2f), engine::ActionFadeTo::create(1.0f, 0)}),
+         engine::ActionSpawn::create(
+             {engine::ActionScaleTo::create(1.0f, 0.2f), engine::ActionFadeTo::create(1.0f, 0)}),
          engine::ActionCall::create(this, ENGINE_CALL(RadarSpotNode::onAnimateFinished))}));
 }
 
@@ -78,8 +80,10 @@ void RadarSpotNode::startAnimate2() {
     m_sprite->setOpacity(255);
     m_sprite->setScale(1.4f);
     engine::Action* pulse = engine::ActionSequence::create(
-        {engine::ActionSpawn::create({engine::ActionScaleTo::create(0.6f, 1.1f), engine::ActionFadeTo::create(0.6f, 224)}),
-         engine::ActionSpawn::create({engine::ActionScaleTo::create(0.4f, 1.4f), engine::ActionFadeTo::create(0.4f, 255)})});
+        {engine::ActionSpawn::create(
+             {engine::ActionScaleTo::create(0.6f, 1.1f), engine::ActionFadeTo::create(0.6f, 224)}),
+         engine::ActionSpawn::create(
+             {engine::ActionScaleTo::create(0.4f, 1.4f), engine::ActionFadeTo::create(0.4f, 255)})});
     m_sprite->runAction(engine::ActionSequence::create(
         {engine::ActionRepeat::create(pulse, 20),
          engine::ActionCall::create(this, ENGINE_CALL(RadarSpotNode::onAnimateFinished))}));

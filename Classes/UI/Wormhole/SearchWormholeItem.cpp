@@ -33,9 +33,10 @@ const Reward kFirst[] = {{&BoxInfo::credits, 3, "SearchWormholeItem_2"},
                          {&BoxInfo::honour, 6, "SearchWormholeItem_3"},
                          {&BoxInfo::gene, 7, "SearchWormholeItem_4"},
                          {&BoxInfo::badge, 5, "SearchWormholeItem_5"}};
-const Reward kRest[] = {{&BoxInfo::gold, 2, "SearchWormholeItem_6"},   {&BoxInfo::helium, 1, "SearchWormholeItem_7"},
-                        {&BoxInfo::metal, 0, "SearchWormholeItem_8"},  {&BoxInfo::cups, 8, "SearchWormholeItem_9"},
-                        {&BoxInfo::exp, 9, "SearchWormholeItem_10"},   {&BoxInfo::sp, 10, "SearchWormholeItem_11"}};
+const Reward kRest[] = {
+    {&BoxInfo::gold, 2, "SearchWormholeItem_6"},  {&BoxInfo::helium, 1, "SearchWormholeItem_7"},
+    {&BoxInfo::metal, 0, "SearchWormholeItem_8"}, {&BoxInfo::cups, 8, "SearchWormholeItem_9"},
+    {&BoxInfo::exp, 9, "SearchWormholeItem_10"},  {&BoxInfo::sp, 10, "SearchWormholeItem_11"}};
 
 int attribute(const PropertyMap& row, const char* key) {
     auto it = row.find(key);
@@ -48,8 +49,8 @@ SearchWormholeItem::SearchWormholeItem() : SScale9ButtonItemBase(kLayout) {}
 
 SearchWormholeItem::~SearchWormholeItem() = default;
 
-SearchWormholeItem* SearchWormholeItem::create(int boxId, int neededLevel, const std::string& name, int buildingId,
-                                               double bonus) {
+SearchWormholeItem* SearchWormholeItem::create(int boxId, int neededLevel, const std::string& name,
+                                               int buildingId, double bonus) {
     SearchWormholeItem* row = new SearchWormholeItem();
     if (!row->init()) {
         row->release();
@@ -144,8 +145,10 @@ std::string SearchWormholeItem::getLootdName(const BoxInfo& box) const {
     for (const Reward& r : kRest)
         if (box.*r.field > 0) return text(CCLocalizedString(r.key, r.key));
     SourceCtrl* data = SourceCtrl::shareSourceCtrl();
-    if (box.propsCount > 0) return text(data->FindAttributeBySecond(StaticTableSlot::Props, box.propsId, "Name"));
-    if (box.onceProps >= 0) return text(data->FindAttribute(StaticTableSlot::Commander, 0, box.onceProps, "Name"));
+    if (box.propsCount > 0)
+        return text(data->FindAttributeBySecond(StaticTableSlot::Props, box.propsId, "Name"));
+    if (box.onceProps >= 0)
+        return text(data->FindAttribute(StaticTableSlot::Commander, 0, box.onceProps, "Name"));
     return std::string();
 }
 
@@ -158,7 +161,8 @@ void SearchWormholeItem::updateData() {
         } else if (box.onceProps < 0) {
             int code = -1;
             int count = 0;
-            if (getLootdItemInfo(box, code, count)) m_icon->setInfo(code, SIconItem::kTypeResource, false, count);
+            if (getLootdItemInfo(box, code, count))
+                m_icon->setInfo(code, SIconItem::kTypeResource, false, count);
         } else {
             m_icon->setInfo(box.onceProps, SIconItem::kTypeCommanderCard, false, static_cast<int>(m_bonus));
         }
@@ -169,8 +173,8 @@ void SearchWormholeItem::updateData() {
         const bool unmet = buildingLevel(m_buildingId) < m_neededLevel;
         m_requirement->setVisible(unmet);
         if (unmet) {
-            const std::string building = text(
-                SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, m_buildingId, "BuildingName"));
+            const std::string building = text(SourceCtrl::shareSourceCtrl()->FindAttribute(
+                StaticTableSlot::Building, m_buildingId, "BuildingName"));
             UpdateLabelFormat(m_requirement, building, m_neededLevel + 1);
         }
     }
@@ -179,12 +183,14 @@ void SearchWormholeItem::updateData() {
 void SearchWormholeItem::updateSearchBtnStatus() {
     if (!m_searchButton) return;
     const bool levelMet = buildingLevel(0) >= m_neededLevel;
-    m_searchButton->Enabled(levelMet && PlayerInfoCtrl::sharePlayerInfoCtrl()->getAvailableExploreTimes() > 0);
+    m_searchButton->Enabled(levelMet &&
+                            PlayerInfoCtrl::sharePlayerInfoCtrl()->getAvailableExploreTimes() > 0);
 }
 
 void SearchWormholeItem::onSearchBtnClicked(engine::Node*, void*) {
     if (buildingLevel(0) < m_neededLevel) {
-        Alert::getInstance()->show(CCLocalizedString("SearchWormholeItem_0", "SearchWormholeItem_0"), kToastSeconds);
+        Alert::getInstance()->show(CCLocalizedString("SearchWormholeItem_0", "SearchWormholeItem_0"),
+                                   kToastSeconds);
         return;
     }
     engine::Object* target = m_searchTarget.get();

@@ -110,7 +110,8 @@ SearchWormholeListUI::~SearchWormholeListUI() {
 
 void SearchWormholeListUI::afterInit() {
     m_frame = dynamic_cast<SPopupDialog2*>(getLayoutRoot());
-    if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SearchWormholeListUI::onCloseDilaog), kCloseDelay);
+    if (m_frame)
+        m_frame->setDestroyFun(this, ENGINE_CALLND(SearchWormholeListUI::onCloseDilaog), kCloseDelay);
     FindControl(&m_list, "4/1");
     if (FindControl(&m_attempts, "4/2/1")) CacheLabelFormat(m_attempts);
     m_arrow = FindControl("4/3");
@@ -137,7 +138,8 @@ void SearchWormholeListUI::onExit() {
 }
 
 void SearchWormholeListUI::onResourceChanged(engine::Object*) {
-    if (m_attempts) UpdateLabelFormat(m_attempts, hub()->getAvailableExploreTimes(), WormholeUI::maxExploreTimes());
+    if (m_attempts)
+        UpdateLabelFormat(m_attempts, hub()->getAvailableExploreTimes(), WormholeUI::maxExploreTimes());
 }
 
 void SearchWormholeListUI::toast(const char* key, float seconds) const {
@@ -214,8 +216,8 @@ void SearchWormholeListUI::doSynchLoadList() {
     for (size_t i = 0; i < m_boxIds.size(); ++i) addRow(static_cast<int>(i), bonus);
 }
 
-void SearchWormholeListUI::addItem(int index, int boxId, int neededLevel, const std::string& name, int buildingId,
-                                   double bonus) {
+void SearchWormholeListUI::addItem(int index, int boxId, int neededLevel, const std::string& name,
+                                   int buildingId, double bonus) {
     if (!m_list) return;
     SearchWormholeItem* row = SearchWormholeItem::create(boxId, neededLevel, name, buildingId, bonus);
     if (!row) return;
@@ -238,7 +240,8 @@ void SearchWormholeListUI::showGuidArrow(SearchWormholeItem* row) {
     engine::Node* parent = m_arrow->getParent();
     m_arrow->setPosition(parent ? parent->convertToNodeSpace(world) : world);
     m_arrow->setVisible(true);
-    if (m_list) m_list->setScrollValueChangedFunc(this, ENGINE_CALLND(SearchWormholeListUI::onScrollValueChanged));
+    if (m_list)
+        m_list->setScrollValueChangedFunc(this, ENGINE_CALLND(SearchWormholeListUI::onScrollValueChanged));
 }
 
 void SearchWormholeListUI::onScrollValueChanged(engine::Node*, void*) {
@@ -289,13 +292,15 @@ void SearchWormholeListUI::onMSG_RESP_EXPLORE(engine::Object* object) {
     if (!msg) return;
     if (!m_reply) m_reply.reset(new MSG_RESP_EXPLORE());
     if (!m_reply->copyFrom(msg->getMsgData(), msg->GetMsgLength()))
-        engine::Log::print("SearchWormholeListUI::onMSG_RESP_EXPLORE() odd record of %d bytes, %d awards kept",
-                           msg->GetMsgLength(), m_reply->count);
+        engine::Log::print(
+            "SearchWormholeListUI::onMSG_RESP_EXPLORE() odd record of %d bytes, %d awards kept",
+            msg->GetMsgLength(), m_reply->count);
     if (m_leastTimePassed) showAward();
     m_continueAfterBuying = false;
 }
 
-void SearchWormholeListUI::getLootdItemInfo(const BoxInfo& box, std::string& image, int& count, std::string& name) {
+void SearchWormholeListUI::getLootdItemInfo(const BoxInfo& box, std::string& image, int& count,
+                                            std::string& name) {
     image = "NullFrame.png";
     count = 0;
     name.clear();
@@ -378,9 +383,8 @@ void SearchWormholeListUI::stopSearchAnimate() {
 }
 
 void SearchWormholeListUI::onCloseDilaog(engine::Node*, void*) {
-    if (MainUICtrl::hasInstance() &&
-        MainUICtrl::shareMainUICtrl()->getCurrentDialogID() ==
-            static_cast<unsigned>(ShipBlueprintModelViewer::kDialogType))
+    if (MainUICtrl::hasInstance() && MainUICtrl::shareMainUICtrl()->getCurrentDialogID() ==
+                                         static_cast<unsigned>(ShipBlueprintModelViewer::kDialogType))
         engine::Log::print("SearchWormholeListUI::onCloseDilaog() the blueprint viewer keeps its page");
     if (!getParent()) return;
     retain();
@@ -395,9 +399,10 @@ void SearchWormholeListUI::showBuyExploreNumBox() {
     const int price = WormholeUI::explorePrice(bought);
     if (price < 0) return;
     const std::string text = ZurEvadi::formatKey("WormholeUI_0", price, bought);
-    SUseMoneyBox::getSingleton()->showUseBox(CCLocalizedString("SCommonMsgBox_0", "SCommonMsgBox_0"), text.c_str(),
-                                             this, ENGINE_CALLND(SearchWormholeListUI::onConfirmBuyExplNum), price, 0,
-                                             ENGINE_CALLND(SearchWormholeListUI::onCancelBuyExplNum));
+    SUseMoneyBox::getSingleton()->showUseBox(CCLocalizedString("SCommonMsgBox_0", "SCommonMsgBox_0"),
+                                             text.c_str(), this,
+                                             ENGINE_CALLND(SearchWormholeListUI::onConfirmBuyExplNum), price,
+                                             0, ENGINE_CALLND(SearchWormholeListUI::onCancelBuyExplNum));
 }
 
 void SearchWormholeListUI::onConfirmBuyExplNum(engine::Node*, void*) {

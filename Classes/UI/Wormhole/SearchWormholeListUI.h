@@ -50,7 +50,8 @@ public:
 
     void loadList(int wormholeId, int guideBoxId);
     void setTitle(const std::string& name);
-    void addItem(int index, int boxId, int neededLevel, const std::string& name, int buildingId, double bonus);
+    void addItem(int index, int boxId, int neededLevel, const std::string& name, int buildingId,
+                 double bonus);
     void doAsynLoadList();
     void onAsynLoadItem(float dt);
     void doSynchLoadList();

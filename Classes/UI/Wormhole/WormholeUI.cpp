@@ -48,11 +48,16 @@ WormholeUI::~WormholeUI() {
 
 int WormholeUI::wormholeForTag(int tag) {
     switch (tag) {
-        case 1: return 4;
-        case 2: return 2;
-        case 3: return 3;
-        case 4: return 5;
-        default: return -1;
+        case 1:
+            return 4;
+        case 2:
+            return 2;
+        case 3:
+            return 3;
+        case 4:
+            return 5;
+        default:
+            return -1;
     }
 }
 
@@ -112,7 +117,8 @@ void WormholeUI::onResourceChanged(engine::Object* object) {
     PlayerInfoCtrl* player = hub();
     const int attempts = player->getAvailableExploreTimes();
     const int most = maxExploreTimes();
-    if (m_countLabel) m_countLabel->setString(ZurEvadi::stringWithFormat("%d/%d", attempts < 0 ? 0 : attempts, most));
+    if (m_countLabel)
+        m_countLabel->setString(ZurEvadi::stringWithFormat("%d/%d", attempts < 0 ? 0 : attempts, most));
     unschedule(ENGINE_TIMER(WormholeUI::onUpdateLeftTimeLabel));
     m_refillSeconds = player->getPlayerResourceInfo()->exploreCounter;
     if (!object) m_refillSeconds -= player->getExploreTimeResetElapseTime();
@@ -131,7 +137,8 @@ void WormholeUI::onUpdateLeftTimeLabel(float) {
     if (m_countdownLabel) m_countdownLabel->setString(ZurEvadi::GetTimeFormat(m_refillSeconds));
     if (m_refillSeconds != 0) return;
     unschedule(ENGINE_TIMER(WormholeUI::onUpdateLeftTimeLabel));
-    if (hub()->getAvailableExploreTimes() < maxExploreTimes()) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_EXPLORE_UPDATE();
+    if (hub()->getAvailableExploreTimes() < maxExploreTimes())
+        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_EXPLORE_UPDATE();
 }
 
 void WormholeUI::onMenuItemClicked(engine::Node* sender, void*) {
@@ -146,9 +153,9 @@ void WormholeUI::onAddExploreNumBtnClicked(engine::Node*, void*) {
     const int price = explorePrice(bought);
     if (price < 0) return;
     const std::string text = ZurEvadi::formatKey("WormholeUI_0", price, bought);
-    SUseMoneyBox::getSingleton()->showUseBox(CCLocalizedString("SCommonMsgBox_0", "SCommonMsgBox_0"), text.c_str(),
-                                             this, ENGINE_CALLND(WormholeUI::onConfirmBuyExplNum), price, 0,
-                                             nullptr);
+    SUseMoneyBox::getSingleton()->showUseBox(
+        CCLocalizedString("SCommonMsgBox_0", "SCommonMsgBox_0"), text.c_str(), this,
+        ENGINE_CALLND(WormholeUI::onConfirmBuyExplNum), price, 0, nullptr);
 }
 
 void WormholeUI::onConfirmBuyExplNum(engine::Node*, void*) {
@@ -171,7 +178,8 @@ void WormholeUI::onMSG_RESP_BUYEXPLORENUM(engine::Object* object) {
 void WormholeUI::startShowAnimate() {
     if (engine::Node* scan = FindControl("2/2")) {
         scan->stopAllActions();
-        if (engine::Action* action = LayoutManager::shareLayoutManager()->LoadActionFromFile(kScanLineAction, scan))
+        if (engine::Action* action =
+                LayoutManager::shareLayoutManager()->LoadActionFromFile(kScanLineAction, scan))
             scan->runAction(action);
     }
     startMenuItemShowItem(4, 0.68f, 0.8f);
