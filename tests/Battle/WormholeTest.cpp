@@ -8,6 +8,8 @@
 #include "Common/SIconItem.h"
 #include "Common/SScale9ButtonList.h"
 #include "DataCtrl/PlayerRecords.h"
+#include "DevServer.h"
+#include "support/GameServerSession.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/Wormhole/SearchWormholeItem.h"
@@ -430,6 +432,57 @@ TEST_F(WormholeDialogTest, EntriesOpenTheirWormholeAndTheBuyButtonPricesAnAttemp
     refused.i32(4, 2);
     hudtest::post(1963, refused.b);
     EXPECT_EQ(toastText(), text("WormholeUI_3"));
+}
+
+// The devserver plays the game server: it explores and refills.
+class WormholeServerTest : public WormholeDialogTest {
+protected:
+    void SetUp() override {
+        WormholeDialogTest::SetUp();
+        scene->addChild(net);
+        ASSERT_TRUE(session.connect(net));
+        session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+            if (r.id == 1964) {
+                std::vector<char> reply = exploreReply(0, 1, {award(&BoxInfo::helium, 450)});
+                s.sendRecord(1965, std::vector<uint8_t>(reply.begin() + 4, reply.end()));
+            } else if (r.id == 1974) {
+                MSG_RESP_PLAYERRESOURCE res;
+                res.exploreTimes = 5;
+                const uint8_t* b = reinterpret_cast<const uint8_t*>(&res);
+                s.sendRecord(1214, std::vector<uint8_t>(b + 4, b + sizeof(res)));
+            }
+        });
+    }
+    void TearDown() override {
+        session.disconnect();
+        net->removeFromParentAndCleanup(true);
+        WormholeDialogTest::TearDown();
+        session.stopServers();
+    }
+    testsupport::GameServerSession session;
+};
+
+TEST_F(WormholeServerTest, ExploreAnswerShowsTheAwardAfterTheLeastTime) {
+    openList();
+    searchRow(0);
+    ASSERT_TRUE(session.waitFor(1964));
+    const auto sent = session.got(1964);
+    ASSERT_EQ(sent[0].bytes.size(), 12u);
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return list.get()->getStoredReply() != nullptr; }));
+    EXPECT_FALSE(awardShown());
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return awardShown(); }, 6000));
+    EXPECT_EQ(SCommonAwardBox::getInstance()->getCount(0), 450);
+}
+
+TEST_F(WormholeServerTest, RefillAtZeroAsksOnceAndTheAnswerHidesTheCountdown) {
+    setExplore(2, 0, 2);
+    WormholeUI* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(session.waitFor(1974));
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return !d->FindControl("3/2")->isVisible(); }));
+    EXPECT_EQ(labelAt(d, "3/1"), "5/5");
+    stepFor(2);
+    EXPECT_EQ(session.got(1974).size(), 1u);
 }
 
 }  // namespace
