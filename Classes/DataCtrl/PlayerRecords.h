@@ -172,4 +172,51 @@ struct MSG_RESP_GAMESERVERLIST {
 };
 static_assert(sizeof(MSG_RESP_GAMESERVERLIST) == 556, "MSG_RESP_GAMESERVERLIST");
 
+// The answer to an exploration (id 1965): result (0 explored), the seconds
+// until the attempts are refilled, the award count (0 to 10) and the awards.
+// A new record is all zero but its head and the awards' empty ids; copyFrom
+// takes what a received one holds and keeps its count readable.
+struct MSG_RESP_EXPLORE {
+    static constexpr int kMaxAwards = 10;
+    static constexpr int kHeadBytes = 16;  // up to the first award
+    MsgHead head;
+    int32_t result;          // 4
+    int32_t exploreCounter;  // 8
+    int32_t count;           // 12
+    BoxInfo awards[kMaxAwards];  // 16
+
+    MSG_RESP_EXPLORE() {
+        initRequest(*this, 1965);
+        for (BoxInfo& b : awards) b = BoxInfo();
+    }
+    // Back to a new record, then at most the record's bytes of `data` (and
+    // no more than its own size field claims). A reply too short for its
+    // head counts as failed (result -1); the count is held to 0..10 and to
+    // the awards the bytes hold. False for a failed or clamped copy.
+    bool copyFrom(const void* data, int length) {
+        *this = MSG_RESP_EXPLORE();
+        if (data == nullptr || length < kHeadBytes) {
+            result = -1;
+            return false;
+        }
+        size_t n = static_cast<size_t>(length) < sizeof(*this) ? static_cast<size_t>(length) : sizeof(*this);
+        uint16_t claimed = 0;
+        std::memcpy(&claimed, data, sizeof(claimed));
+        if (claimed >= kHeadBytes && claimed < n) n = claimed;
+        if (n < static_cast<size_t>(kHeadBytes)) {
+            result = -1;
+            return false;
+        }
+        std::memcpy(static_cast<void*>(this), data, n);
+        head.usSize = static_cast<uint16_t>(n);
+        const int holds = static_cast<int>((n - kHeadBytes) / sizeof(BoxInfo));
+        if (count < 0 || count > holds) {
+            count = count < 0 ? 0 : holds;
+            return false;
+        }
+        return true;
+    }
+};
+static_assert(sizeof(MSG_RESP_EXPLORE) == 736, "MSG_RESP_EXPLORE");
+
 #pragma pack(pop)

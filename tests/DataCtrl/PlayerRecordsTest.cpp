@@ -29,6 +29,7 @@ TEST(PlayerRecords, HeadsAndSizes) {
     expectHead<MSG_RESP_SIGNIN_INFO>(939, 1928);
     expectHead<MSG_RESP_LOOTDEBRIS>(746, 1640);
     expectHead<MSG_RESP_GAMESERVERLIST>(556, 1072);
+    expectHead<MSG_RESP_EXPLORE>(736, 1965);
     // The task list is kept all zero, head included, until a list arrives.
     EXPECT_EQ(sizeof(MSG_RESP_TASKINFO), 912u);
 }
@@ -57,6 +58,13 @@ TEST(PlayerRecords, FieldOffsets) {
         {"role robRefill", offsetof(MSG_ROLE_INFO, robRefill), 169},
         {"role robTimesLeft", offsetof(MSG_ROLE_INFO, robTimesLeft), 177},
         {"res spMax", offsetof(MSG_RESP_PLAYERRESOURCE, spMax), 40},
+        {"explore result", offsetof(MSG_RESP_EXPLORE, result), 4},
+        {"explore counter", offsetof(MSG_RESP_EXPLORE, exploreCounter), 8},
+        {"explore count", offsetof(MSG_RESP_EXPLORE, count), 12},
+        {"explore awards", offsetof(MSG_RESP_EXPLORE, awards), 16},
+        {"box honour", offsetof(BoxInfo, honour), 28},
+        {"box commander", offsetof(BoxInfo, onceProps), 44},
+        {"box credits", offsetof(BoxInfo, credits), 48},
         {"res spBuyToday", offsetof(MSG_RESP_PLAYERRESOURCE, spBuyToday), 64},
         {"res cups", offsetof(MSG_RESP_PLAYERRESOURCE, cups), 80},
         {"res buildQueues", offsetof(MSG_RESP_PLAYERRESOURCE, buildQueues), 96},

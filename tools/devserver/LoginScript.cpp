@@ -83,6 +83,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put64(r, 12, static_cast<uint64_t>(-1));  // no alliance
             put32(r, 20, 60);                         // bag slots
             putText(r, 74, 31, m_options.playerName);
+            put32(r, 177, 3);  // raids left
             r[126] = 0xEA;  // year 2026
             r[127] = 0x07;
             r[128] = 12;
@@ -97,6 +98,8 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 8, m_metal.load());
             put32(r, 12, m_gold.load());
             put32(r, 20, 3);     // level
+            put32(r, 104, 3);    // explore attempts
+            put32(r, 112, 1800); // seconds to their refill
             return r;
         }
         case 1203: {
@@ -445,8 +448,48 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(proclaimRecord(id));
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
-    } else if (!answerShips(server, record)) {
+    } else if (!answerShips(server, record) && !answerBattle(server, record)) {
         answerBuilding(server, record);
+    }
+}
+
+bool LoginScript::answerBattle(DevServer& server, const Record& record) {
+    switch (record.id) {
+        case 1946: {
+            std::vector<uint8_t> r = blank(1947, 160);  // an opponent
+            put64(r, 48, 9001);
+            put64(r, 56, static_cast<uint64_t>(-1));
+            putText(r, 96, 31, "Drifter");
+            server.sendBytes(r);
+            return true;
+        }
+        case 1964: {
+            std::vector<uint8_t> r = blank(1965, 736);  // explored: 1500 money
+            put32(r, 8, 1800);
+            put32(r, 12, 1);
+            for (size_t i = 0; i < 10; ++i) {
+                put32(r, 16 + 72 * i, -1);       // no props item
+                put32(r, 16 + 72 * i + 44, -1);  // no commander
+            }
+            put32(r, 16 + 16, 1500);
+            server.sendBytes(r);
+            return true;
+        }
+        case 1962:
+            server.sendBytes(blank(1963, 8));  // bought
+            return true;
+        case 1974: {
+            std::vector<uint8_t> r = blank(1214, 132);  // the attempts refilled
+            put32(r, 4, 5000);
+            put32(r, 8, 8000);
+            put32(r, 12, 9000);
+            put32(r, 20, 3);
+            put32(r, 104, 5);
+            server.sendBytes(r);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

@@ -104,6 +104,9 @@ private:
     // The ship requests (queue, stock, damaged ships, cancel, speed-up,
     // recycle, repair); false for any other record.
     bool answerShips(DevServer& server, const Record& record);
+    // The PVP search (an opponent) and the wormholes (explore, buy an
+    // attempt, the refill); false for any other record.
+    static bool answerBattle(DevServer& server, const Record& record);
 
     Options m_options;
     unsigned m_created = 0;  // new buildings made by 1200

@@ -1,6 +1,11 @@
 #include "UI/Battle/RadarUI.h"
 
+#include <cstdlib>
+
 #include "DataCtrl/GalaxyMapCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Battle/PVPSeachRival.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/Log.h"
 
@@ -8,14 +13,26 @@ namespace {
 int s_searches = 0;
 }
 
-bool RadarUI_ShowPVPSearchRival(bool, bool, long long target) {
+bool RadarUI_ShowPVPSearchRival(bool, bool autoSearch, long long target) {
     if (!MainUICtrl::shareMainUICtrl()->checkShipAndFleet()) {
         engine::Log::print("RadarUI_ShowPVPSearchRival() no usable ships and fleets");
         return false;
     }
     ++s_searches;
-    engine::Log::print("RadarUI_ShowPVPSearchRival() target %lld", target);
+    PVPSeachRival_Show(autoSearch, target);
     return true;
+}
+
+unsigned RadarUI_GetSearchCost(bool randomTarget) {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    const char* cost = nullptr;
+    if (randomTarget) {
+        const int level = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getBuildingLevelByID(0);
+        cost = source->FindAttribute(StaticTableSlot::Building, 0, level, "PVPCost");
+    } else {
+        cost = source->FindAttribute(StaticTableSlot::SysParam, 3, 0, "FightCredit");
+    }
+    return cost ? static_cast<unsigned>(std::atoi(cost)) : 0u;
 }
 
 int RadarUI_GetPVPSearchCount() {

@@ -1,5 +1,5 @@
-// The PVP opponent search's opener: the least the task go-there helper
-// needs. It records the searches it opened. Also the galaxy position
+// The PVP opponent search's opener and its cost, counting the searches it
+// opened. Also the galaxy position
 // helpers: position id, map coordinates, regions (10 x 10 positions, 42 a
 // row) and zones (6 x 6 regions, 7 a row), over the geometry GalaxyMapCtrl
 // keeps. Main thread only.
@@ -9,10 +9,15 @@
 
 #include "engine/Geometry.h"
 
-// Opens the search only when the player has usable ships and fleets
-// (MainUICtrl::checkShipAndFleet); true when it opened.
-bool RadarUI_ShowPVPSearchRival(bool flag1, bool flag2, long long target);
+// Opens the search popup (PVPSeachRival_Show(autoSearch, target)) only when
+// the player has usable ships and fleets (MainUICtrl::checkShipAndFleet);
+// true when it was asked to open. The first flag is not read.
+bool RadarUI_ShowPVPSearchRival(bool flag1, bool autoSearch, long long target);
 int RadarUI_GetPVPSearchCount();
+// The cost of a search: for any opponent "PVPCost" of the radar row
+// (Building type 0 at its level), for a chosen one "FightCredit" of the
+// parameter row 3; 0 when the row or attribute is missing.
+unsigned RadarUI_GetSearchCost(bool randomTarget);
 
 // (id / 420, id % 420), signed 64-bit division and remainder.
 engine::Vec2 RadarUI_GalaxyIDToCoordinate(int64_t id);

@@ -29,6 +29,7 @@
 #include "UI/SpacePort/BattleScene.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
+#include "UI/Wormhole/WormholeUI.h"
 #include "UI/Dialog/SFirstPunchUI.h"
 #include "UI/Dialog/SMallUI.h"
 #include "UI/Dialog/SMallUIInfoUI.h"
@@ -170,6 +171,7 @@ DialogFactory::DialogFactory() {
     setCreator(STradingUI::kDialogType, [] { return new STradingUI(); });
     setCreator(BattleScene::kDialogType, [] { return new BattleScene(); });
     setCreator(ShipRDCenterFrame::kDialogType, [] { return new ShipRDCenterFrame(); });
+    setCreator(WormholeUI::kDialogType, [] { return new WormholeUI(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -1,6 +1,8 @@
 // The PVP fleet dispatch dialog (DialogType 47) in its least form: the
-// opener keeps its own copy of the opponent and the flags it was given, and
-// counts its calls; the dialog itself is not built yet. Main thread only.
+// opener keeps its own copy of the opponent and the flags it was given,
+// counts its calls and opens type 47 through the dialog manager (whatever
+// creator is set for it); the dialog itself is not built yet, and its entry
+// animation only counts. Main thread only.
 #pragma once
 
 #include "DataCtrl/ShipRecords.h"
@@ -11,6 +13,10 @@ public:
 
     // `opponent` may be null (nothing is kept then but the call).
     static void show(const MSG_RESP_FINDOPPONENT* opponent, bool pushBack, bool paid, bool deferred);
+
+    // Slides the panels in; counted only, until the dialog is built.
+    static void startEnterAnimate() { ++s_enterAnimations; }
+    static int getEnterAnimateCount() { return s_enterAnimations; }
 
     static int getShowCount() { return s_shows; }
     static const MSG_RESP_FINDOPPONENT& getOpponent() { return s_opponent; }
@@ -25,4 +31,5 @@ private:
     static bool s_pushBack;
     static bool s_paid;
     static bool s_deferred;
+    static int s_enterAnimations;
 };
