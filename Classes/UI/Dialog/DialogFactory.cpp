@@ -2,6 +2,8 @@
 
 #include "UI/Dialog/SCorpsEnterResourcesUI.h"
 #include "UI/Dialog/SCorpsNoneUI.h"
+#include "UI/Dialog/SCorpsPiratesUIDefendUI.h"
+#include "UI/Dialog/SCorpsResourcesUI.h"
 #include "UI/Dialog/SCorpsResourceFleetUI.h"
 #include "UI/Dialog/SCorpsStarUI.h"
 #include "UI/Dialog/SCorpsUI.h"
@@ -161,6 +163,8 @@ DialogFactory::DialogFactory() {
     setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
     // The battle report's detail.
     setCreator(BattleReportDetail::kDialogType, [] { return new BattleReportDetail(); });
+    setCreator(SCorpsPiratesUIDefendUI::kDialogType, [] { return new SCorpsPiratesUIDefendUI(); });
+    setCreator(SCorpsResourcesUI::kDialogType, [] { return new SCorpsResourcesUI(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -1,5 +1,6 @@
-// The shop info dialog's opener (dialog type 65): the least the blueprint
-// sources need. It records what it was asked. Main thread only.
+// The buy-item information list's opener (dialog type 65): the least its
+// callers need. It records what it was asked and changes to the dialog, the
+// current one waiting on the back stack. Main thread only.
 #pragma once
 
 #include <string>
@@ -8,8 +9,9 @@ class SMallUIInfoUI {
 public:
     static constexpr int kDialogType = 65;
 
-    // Opens the shop page `page` titled `title`, pointing at the item.
-    static void show(int page, const std::string& title, bool pushBack, int propsId);
+    // Opens the list of kind `page` titled `title`, pointing at the item (-1
+    // none); `cleanup` is passed to the dialog change.
+    static void show(int page, const std::string& title, bool cleanup, int propsId);
     static int getRequestedPage() { return s_page; }
     static const std::string& getRequestedTitle() { return s_title; }
     static int getRequestedPropsId() { return s_propsId; }
