@@ -4,6 +4,7 @@
 // pirate-defence dialog (55), and the shop page (tab 5) with its quantity
 // box. The player is in alliance 77 (role record and its 1557 posted); the
 // controllers hear the records first; a devserver plays the game server.
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -110,6 +111,9 @@ protected:
     void SetUp() override {
         AlliancePageTest::SetUp();
         packfixture::writePack(dialogtest::dialogPack(false, {"/alliancepages/pack", "/alliancebattle/pack"}));
+        packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
+                               packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml_en/Localized_en"));
+        LocalizedStrings::resetForTest();
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         LayoutManager::shareLayoutManager()->Removecache();
@@ -145,6 +149,7 @@ protected:
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         GalaxyMapCtrl::releaseGalaxyMapCtrl();
         engine::Clock::useReal();
+        LocalizedStrings::resetForTest();
     }
 
     // The alliance record as reply 1557 brings it.
@@ -188,15 +193,6 @@ protected:
         if (list)
             for (SScale9Button* b : list->getButtons())
                 if (Row* r = dynamic_cast<Row*>(b)) out.push_back(r);
-        return out;
-    }
-    std::vector<std::vector<char>> queuedOf(int wanted) const {
-        std::vector<std::vector<char>> out;
-        for (size_t i = 0; i < net->getSendPoolSize(); ++i) {
-            std::vector<char> rec = net->peekSendData(i);
-            if (rec.size() >= 4 && (static_cast<uint8_t>(rec[2]) | (static_cast<uint8_t>(rec[3]) << 8)) == wanted)
-                out.push_back(rec);
-        }
         return out;
     }
 
@@ -257,10 +253,11 @@ TEST_F(AllianceBattleTest, OwnerRecordsAreReadOnlyAsFarAsTheyReach) {
     }
     // An empty list asks again when the page shows next.
     owner->getList()->removeAllButton();
-    net->clearSendPool();
+    ASSERT_TRUE(waitFor(1580));
+    const size_t asked = got(1580).size();
     owner->setVisible(false);
     owner->setVisible(true);
-    EXPECT_EQ(queuedOf(1580).size(), 1u);
+    EXPECT_TRUE(waitFor(1580, asked + 1));
 }
 
 TEST_F(AllianceBattleTest, OwnerRowFlipsItsPhaseAndShowsItsActions) {
@@ -278,7 +275,7 @@ TEST_F(AllianceBattleTest, OwnerRowFlipsItsPhaseAndShowsItsActions) {
     EXPECT_TRUE(shownAt(listed[1], "4") && !shownAt(listed[1], "3"));
     EXPECT_EQ(labelText(holding, "2"), "Output bonus +8.0%");
     engine::Stage::get().stepFor(2.0);
-    EXPECT_EQ(holding->getInfo().state, 0);
+    EXPECT_EQ(+holding->getInfo().state, 0);
     EXPECT_TRUE(shownAt(holding, "4") && shownAt(holding, "11") && !shownAt(holding, "3"));
     const std::string flipped = labelText(holding, "5");
     EXPECT_TRUE(flipped == ZurEvadi::GetTimeFormat(86400) || flipped == ZurEvadi::GetTimeFormat(86399)) << flipped;
@@ -342,7 +339,7 @@ TEST_F(AllianceBattleTest, AttackRowsComeByIndexCountDownAndLeaveTheFrameAfterTh
     listed = rows<SCorpsResourcesUIAttackPageItem>(attack->getList());
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0]->getTag(), 12);
-    EXPECT_FLOAT_EQ(listed[0]->getPositionY(), firstY);
+    EXPECT_NEAR(listed[0]->getPositionY(), firstY, 1.f);  // the list's integer layout
     // No countdown: never expires.
     engine::Stage::get().stepFor(3.0);
     EXPECT_EQ(attack->getList()->count(), 2);
@@ -357,7 +354,7 @@ TEST_F(AllianceBattleTest, AttackRowsComeByIndexCountDownAndLeaveTheFrameAfterTh
     listed = rows<SCorpsResourcesUIAttackPageItem>(attack->getList());
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed[2]->getTag(), 2);
-    EXPECT_EQ(listed[0]->getInfo().progress, 55);
+    EXPECT_EQ(+listed[0]->getInfo().progress, 55);
     EXPECT_TRUE(engine::Log::contains("record of 20 bytes, 34 needed"));
 
     // Go: the dispatch dialog against the star.
@@ -471,7 +468,9 @@ TEST_F(AllianceBattleTest, DifficultyRowsOpenOnlyForTheChooserWithAttemptsAndWea
         EXPECT_EQ(toast(), c.toast ? localized(c.toast) : "") << c.what;
         auto* defence = current<SCorpsPiratesUIDefendUI>();
         EXPECT_EQ(defence != nullptr, c.open && !c.toast) << c.what;
-        if (defence) EXPECT_EQ(defence->getTag(), c.difficulty);
+        if (defence) {
+            EXPECT_EQ(defence->getTag(), c.difficulty);
+        }
         hud->hideDialog();
         frame();
     }
@@ -481,10 +480,12 @@ TEST_F(AllianceBattleTest, DefenceAsksTheFirstMembersProfileAndGoesWithTheDiffic
     CConsortiaInfoCtrl* corps = hub->GetConsortiaInfoCtrl();
     corps->GetConsortiaMember()[7002] = member(7002, "Bravo", 4);
     corps->GetConsortiaMember()[7001] = member(7001, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 9);  // no end in its field
-    server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+    std::atomic<bool> answering{false};  // the first profile comes when the test sends it
+    server.setHandler([&answering](devserver::DevServer& s, const devserver::Record& r) {
         int64_t guid = 0;
         if (r.id == 1623 && r.bytes.size() >= 12) std::memcpy(&guid, r.bytes.data() + 4, 8);
-        if (r.id == 1623) s.sendBytes(profileRecord(guid, guid == 7002 ? 1800000000 : 0, 88000 + guid % 1000));
+        if (r.id == 1623 && answering)
+            s.sendBytes(profileRecord(guid, guid == 7002 ? 1800000000 : 0, 88000 + guid % 1000));
     });
     hud->changeDialog(SCorpsPiratesUIDefendUI::kDialogType, true, false);
     auto* defence = current<SCorpsPiratesUIDefendUI>();
@@ -500,15 +501,18 @@ TEST_F(AllianceBattleTest, DefenceAsksTheFirstMembersProfileAndGoesWithTheDiffic
     EXPECT_EQ(labelText(defence, "41/1/3"), "Level 10");
     // Go before the profile arrived does nothing.
     ASSERT_TRUE(layouttouch::tapNode(defence->getGoButton()));
-    EXPECT_TRUE(queuedOf(1652).empty());
+    frames(5);
+    EXPECT_TRUE(got(1652).empty());
     ASSERT_TRUE(waitFor(1623));
     EXPECT_EQ(getLE(got(1623)[0].bytes, 4, 8), 7001);
-    ASSERT_TRUE(stepUntil([&] { return listed[0]->hasUserInfo(); }));
+    answering = true;
+    ASSERT_TRUE(serverSends(profileRecord(7001, 0, 88001)));
+    ASSERT_TRUE(listed[0]->hasUserInfo());
     EXPECT_TRUE(defence->getGoButton()->getEnabled());
     ASSERT_TRUE(waitFor(1654));
     ASSERT_TRUE(waitFor(1159));
     EXPECT_EQ(getLE(got(1654)[0].bytes, 4, 8), 7001);
-    EXPECT_EQ(getLE(got(1159)[0].bytes, 4, 8), 88001);
+    EXPECT_EQ(getLE(got(1159)[0].bytes, 12, 8), 88001);
 
     // A protected member: go refuses; a profile of nobody listed is ignored.
     ASSERT_TRUE(layouttouch::tapNode(listed[1]));
@@ -542,7 +546,8 @@ TEST_F(AllianceBattleTest, DefenceWithoutMembersListsNothingAndGoesNowhere) {
     frames(2);
     EXPECT_EQ(defence->getMemberList()->count(), 0);
     ASSERT_TRUE(layouttouch::tapNode(defence->getGoButton()));
-    EXPECT_TRUE(queuedOf(1652).empty());
+    frames(5);
+    EXPECT_TRUE(got(1652).empty());
     EXPECT_EQ(current<SCorpsPiratesUIDefendUI>(), defence);
     ASSERT_TRUE(layouttouch::tapNode(layouttouch::find(defence->getLayoutRoot(), "42/8")));
     EXPECT_NE(hud->getCurrentDialog(), defence);
@@ -632,7 +637,7 @@ TEST_F(AllianceShopTest, BoxHoldsTheQuantityToWhatTheContributionPaysAndBuysIt) 
     ASSERT_TRUE(stepUntil([&] { return !box->isVisible(); }));
     EXPECT_EQ(toast(), localized("SCorpsMallPage2"));
     EXPECT_EQ(labelText(shop, "3"), "Contribution: 250");
-    EXPECT_EQ(hub->GetConsortiaInfoCtrl()->GetConsortiaMyself()->points, 250);
+    EXPECT_EQ(+hub->GetConsortiaInfoCtrl()->GetConsortiaMyself()->points, 250);
 }
 
 TEST_F(AllianceShopTest, TapsThatOpenNoBoxAndAFailedPurchase) {
@@ -665,7 +670,7 @@ TEST_F(AllianceShopTest, TapsThatOpenNoBoxAndAFailedPurchase) {
     post(refused);
     EXPECT_EQ(toast(), localized("SCorpsMallPage1"));
     EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(hub->GetConsortiaInfoCtrl()->GetConsortiaMyself()->points, 100);
+    EXPECT_EQ(+hub->GetConsortiaInfoCtrl()->GetConsortiaMyself()->points, 100);
     ASSERT_TRUE(layouttouch::tap(rootOf(box), "1/2/1"));
     EXPECT_FALSE(box->isVisible());
 }

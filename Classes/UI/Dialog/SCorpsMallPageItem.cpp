@@ -50,7 +50,7 @@ std::string SCorpsMallPageItem::shipPicture(int modelId) {
 
 std::string SCorpsMallPageItem::shipFeatures(int modelId) {
     SourceCtrl* tables = SourceCtrl::shareSourceCtrl();
-    const std::string feature = text(tables->FindFirstAttributeBySecond(StaticTableSlot::ShipBlueprint, modelId, "Feature"));
+    const std::string feature = text(tables->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, modelId, "Feature"));
     if (feature.empty()) return CCLocalizedString("ShipType0");
     std::string out;
     std::stringstream pieces(feature);

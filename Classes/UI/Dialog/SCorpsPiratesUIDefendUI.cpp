@@ -70,7 +70,10 @@ void SCorpsPiratesUIDefendUI::UpdateData() {
         row->setInfo(kept.second);
         m_members->addRadioButton(row);
     }
-    m_members->setSelectedID64(members.begin()->first, true);
+    const int64_t first = members.begin()->first;
+    m_members->setSelectedID64(first, true);
+    // The list marks its first row when it is added: no change, no callback.
+    if (!m_current) onMemberClick(rowOf(first), nullptr);
 }
 
 SCorpsPiratesUIMemberItem* SCorpsPiratesUIDefendUI::rowOf(int64_t guid) const {
