@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "AlliancePageTestSupport.h"
-#include "LoginScript.h"
 #include "Common/CMScale9Button.h"
 #include "Common/SButton.h"
 #include "Common/SMessage.h"
@@ -19,6 +18,7 @@
 #include "Common/SScale9RadioButtonList.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
+#include "LoginScript.h"
 #include "UI/Dialog/ArcSlider.h"
 #include "UI/Dialog/SCorpsBattlePage.h"
 #include "UI/Dialog/SCorpsEnterResourcesUI.h"
@@ -97,7 +97,8 @@ MSG_RESP_CONSORTIAMEMBER_TEMP member(int64_t guid, const char* name, int level) 
     return m;
 }
 
-std::vector<uint8_t> profileRecord(int64_t guid, int64_t protectedUntil, int64_t spacePort, uint8_t head = 3) {
+std::vector<uint8_t> profileRecord(int64_t guid, int64_t protectedUntil, int64_t spacePort,
+                                   uint8_t head = 3) {
     std::vector<uint8_t> b = record(1624, 184);
     put(b, 4, guid, 8);
     put(b, 96, protectedUntil, 8);
@@ -110,9 +111,11 @@ class AllianceBattleTest : public AlliancePageTest {
 protected:
     void SetUp() override {
         AlliancePageTest::SetUp();
-        packfixture::writePack(dialogtest::dialogPack(false, {"/alliancepages/pack", "/alliancebattle/pack"}));
-        packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
-                               packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml_en/Localized_en"));
+        packfixture::writePack(
+            dialogtest::dialogPack(false, {"/alliancepages/pack", "/alliancebattle/pack"}));
+        packfixture::writeFile(
+            engine::Files::get().writablePath() + "Localized_en",
+            packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml_en/Localized_en"));
         LocalizedStrings::resetForTest();
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
@@ -155,14 +158,17 @@ protected:
     // The alliance record as reply 1557 brings it.
     void postAlliance() { post(1557, &alliance, sizeof(alliance)); }
     static void post(int id, const void* bytes, size_t length) {
-        std::vector<uint8_t> b(static_cast<const uint8_t*>(bytes), static_cast<const uint8_t*>(bytes) + length);
+        std::vector<uint8_t> b(static_cast<const uint8_t*>(bytes),
+                               static_cast<const uint8_t*>(bytes) + length);
         if (b.size() < 4) b.resize(4);
         put(b, 0, static_cast<int64_t>(b.size()), 2);
         put(b, 2, id, 2);
         SMessage* msg = SMessage::createWithData(id, b.data(), static_cast<int>(b.size()));
         engine::Notifier::get().post(std::to_string(id), msg);
     }
-    static void post(const std::vector<uint8_t>& b) { post(static_cast<int>(getLE(b, 2, 2)), b.data(), b.size()); }
+    static void post(const std::vector<uint8_t>& b) {
+        post(static_cast<int>(getLE(b, 2, 2)), b.data(), b.size());
+    }
 
     template <class T>
     T* current() const {
@@ -172,8 +178,9 @@ protected:
     template <class T>
     T* page(int tab) const {
         SDialogBase* dialog = dynamic_cast<SDialogBase*>(hud->getCurrentDialog());
-        return dialog ? dynamic_cast<T*>(layouttouch::find(dialog->getLayoutRoot(), "4/" + std::to_string(tab)))
-                      : nullptr;
+        return dialog
+                   ? dynamic_cast<T*>(layouttouch::find(dialog->getLayoutRoot(), "4/" + std::to_string(tab)))
+                   : nullptr;
     }
     static engine::Node* rootOf(engine::Node* n) {
         if (auto* row = dynamic_cast<SScale9ButtonItemBase*>(n)) return row->getLayoutRoot();
@@ -186,7 +193,9 @@ protected:
         engine::LabelTTF* label = dynamic_cast<engine::LabelTTF*>(layouttouch::find(rootOf(node), path));
         return label ? label->getString() : "<no label " + std::string(path) + ">";
     }
-    static bool shownAt(engine::Node* node, const char* path) { return shown(layouttouch::find(rootOf(node), path)); }
+    static bool shownAt(engine::Node* node, const char* path) {
+        return shown(layouttouch::find(rootOf(node), path));
+    }
     template <class Row>
     static std::vector<Row*> rows(SScale9ButtonList* list) {
         std::vector<Row*> out;
@@ -220,7 +229,8 @@ TEST_F(AllianceBattleTest, OwnerPageAsksOnceAndListsAtMostTheTenSlotsInTheRecord
     ASSERT_EQ(listed.size(), 10u);
     for (size_t i = 0; i < listed.size(); ++i)
         EXPECT_EQ(static_cast<int>(listed[i]->getInfo().starIndex), 90 - 7 * static_cast<int>(i)) << i;
-    EXPECT_TRUE(engine::Log::contains("SCorpsResourcesUIOwnerPage::OnRequestConsortiaField() 12 stars named, 10 listed"));
+    EXPECT_TRUE(engine::Log::contains(
+        "SCorpsResourcesUIOwnerPage::OnRequestConsortiaField() 12 stars named, 10 listed"));
     // Corps level 2 gives "Efficiency" 2: the five labels show 7 - 2.
     EXPECT_EQ(labelText(owner, "3/1/1/1"), "Metal +5%");
     EXPECT_EQ(labelText(owner, "3/1/5/1"), "Research +5%");
@@ -278,7 +288,8 @@ TEST_F(AllianceBattleTest, OwnerRowFlipsItsPhaseAndShowsItsActions) {
     EXPECT_EQ(+holding->getInfo().state, 0);
     EXPECT_TRUE(shownAt(holding, "4") && shownAt(holding, "11") && !shownAt(holding, "3"));
     const std::string flipped = labelText(holding, "5");
-    EXPECT_TRUE(flipped == ZurEvadi::GetTimeFormat(86400) || flipped == ZurEvadi::GetTimeFormat(86399)) << flipped;
+    EXPECT_TRUE(flipped == ZurEvadi::GetTimeFormat(86400) || flipped == ZurEvadi::GetTimeFormat(86399))
+        << flipped;
     engine::Stage::get().stepFor(2.0);
     EXPECT_EQ(labelText(holding, "5"), ZurEvadi::GetTimeFormat(86398));
 
@@ -479,7 +490,8 @@ TEST_F(AllianceBattleTest, DifficultyRowsOpenOnlyForTheChooserWithAttemptsAndWea
 TEST_F(AllianceBattleTest, DefenceAsksTheFirstMembersProfileAndGoesWithTheDifficulty) {
     CConsortiaInfoCtrl* corps = hub->GetConsortiaInfoCtrl();
     corps->GetConsortiaMember()[7002] = member(7002, "Bravo", 4);
-    corps->GetConsortiaMember()[7001] = member(7001, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 9);  // no end in its field
+    corps->GetConsortiaMember()[7001] =
+        member(7001, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 9);  // no end in its field
     std::atomic<bool> answering{false};  // the first profile comes when the test sends it
     server.setHandler([&answering](devserver::DevServer& s, const devserver::Record& r) {
         int64_t guid = 0;
@@ -565,8 +577,9 @@ protected:
         return shop;
     }
     static SCorpsMallPageItem* offer(SCorpsMallPage* shop, int id) {
-        return shop && shop->getList() ? dynamic_cast<SCorpsMallPageItem*>(shop->getList()->GetButtonByTag(id))
-                                       : nullptr;
+        return shop && shop->getList()
+                   ? dynamic_cast<SCorpsMallPageItem*>(shop->getList()->GetButtonByTag(id))
+                   : nullptr;
     }
 };
 

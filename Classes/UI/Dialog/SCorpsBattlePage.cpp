@@ -58,7 +58,8 @@ bool SCorpsBattlePage::initLayout() {
             close->setTapFunc(this, ENGINE_CALLND(SCorpsBattlePage::onPanelClose), panel);
     }
     if (!m_piratePanel || !m_starPanel)
-        engine::Log::print("SCorpsBattlePage::initLayout() a panel of %s is missing", getXmlFilePath().c_str());
+        engine::Log::print("SCorpsBattlePage::initLayout() a panel of %s is missing",
+                           getXmlFilePath().c_str());
 
     const MSG_RESP_CONSORTIAMYSELF& mine = *alliance()->GetConsortiaMyself();
     if (m_attempts) UpdateLabelFormat(m_attempts, 1 - static_cast<int>(mine.pirateChallenges));
@@ -72,7 +73,8 @@ void SCorpsBattlePage::onShow() {
     NetCtrl::shareNetCtrl()->get_MSG_REQUEST_CONSORTIA_ATTACKING_RES_STAR_INFO();
     engine::Notifier& center = engine::Notifier::get();
     center.removeObserver(this, "1959");
-    center.addObserver(this, ENGINE_NOTIFY(SCorpsBattlePage::OnRequestCONSORTIA_ATTACKING_RES_STAR_INFO), "1959");
+    center.addObserver(this, ENGINE_NOTIFY(SCorpsBattlePage::OnRequestCONSORTIA_ATTACKING_RES_STAR_INFO),
+                       "1959");
 }
 
 void SCorpsBattlePage::onHide() {
@@ -96,7 +98,8 @@ void SCorpsBattlePage::onButtonClick(engine::Node* sender, void*) {
         if (m_pirateRulesPanel) m_pirateRulesPanel->setVisible(true);
     } else if (sender == m_starList) {
         const bool attacking = m_attackMarker && m_attackMarker->isVisible();
-        SCorpsResourcesUI::show(attacking ? SCorpsResourcesUI::kAttackTab : SCorpsResourcesUI::kOwnerTab, true);
+        SCorpsResourcesUI::show(attacking ? SCorpsResourcesUI::kAttackTab : SCorpsResourcesUI::kOwnerTab,
+                                true);
     } else if (sender == m_starRules) {
         if (m_starRulesPanel) m_starRulesPanel->setVisible(true);
     } else if (sender == m_piratePanel) {

@@ -30,7 +30,8 @@ const char* offerAttribute(int offerId, const char* key) {
 }
 // A product held to the int range.
 int product(int a, int b) {
-    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, static_cast<long long>(a) * b)));
+    return static_cast<int>(
+        std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, static_cast<long long>(a) * b)));
 }
 }  // namespace
 
@@ -60,7 +61,8 @@ bool SCorpsMallBuyBox::initLayout() {
         m_field->setTextChangeFunc(this, ENGINE_CALLND(SCorpsMallBuyBox::onEnterInputChange));
     }
     if (!m_close || !m_buy || !m_slider || !m_field)
-        engine::Log::print("SCorpsMallBuyBox::initLayout() a control of %s is missing", getXmlFilePath().c_str());
+        engine::Log::print("SCorpsMallBuyBox::initLayout() a control of %s is missing",
+                           getXmlFilePath().c_str());
     return true;
 }
 
@@ -102,7 +104,8 @@ bool SCorpsMallBuyBox::show(int offerId) {
         if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(
                 SCorpsMallPageItem::shipPicture(std::atoi(offerAttribute(offerId, "ShipModelId")))))
             m_picture->setDisplayFrame(frame);
-    if (m_field && m_slider) m_field->setString(ZurEvadi::stringWithFormat("%d", m_slider->getMinValue()).c_str());
+    if (m_field && m_slider)
+        m_field->setString(ZurEvadi::stringWithFormat("%d", m_slider->getMinValue()).c_str());
     if (m_name) m_name->setString(offerAttribute(offerId, "Name"));
     updateData();
     return true;

@@ -37,14 +37,16 @@ bool SCorpsMallPage::initLayout() {
     FindControl(&m_list, "1");
     FindControl(&m_box, "2");
     if (!m_list || !m_box)
-        engine::Log::print("SCorpsMallPage::initLayout() a control of %s is missing", getXmlFilePath().c_str());
+        engine::Log::print("SCorpsMallPage::initLayout() a control of %s is missing",
+                           getXmlFilePath().c_str());
     if (m_list) {
         engine::Size2 rowSize(SCorpsMallPageItem::kWidth, SCorpsMallPageItem::kHeight);
         if (SCorpsMallPageItem* sample = SCorpsMallPageItem::create()) {
             sample->initLayout();
             rowSize = sample->getContentSize();
         }
-        for (const auto& offer : SourceCtrl::shareSourceCtrl()->GetAllFirstProperty(StaticTableSlot::CorpsShop)) {
+        for (const auto& offer :
+             SourceCtrl::shareSourceCtrl()->GetAllFirstProperty(StaticTableSlot::CorpsShop)) {
             SCorpsMallPageItem* row = SCorpsMallPageItem::create();
             if (!row) continue;
             row->setContentSize(rowSize);

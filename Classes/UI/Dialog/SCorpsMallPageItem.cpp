@@ -41,16 +41,18 @@ SCorpsMallPageItem* SCorpsMallPageItem::create() {
 }
 
 std::string SCorpsMallPageItem::shipPicture(int modelId) {
-    ShipModelInfoEx* model = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(modelId, true);
+    ShipModelInfoEx* model =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(modelId, true);
     if (!model) return std::string();
-    return std::string(text(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBody,
-                                                                                 model->design.bodyId, "ImageFile1"))) +
+    return std::string(text(SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(
+               StaticTableSlot::ShipBody, model->design.bodyId, "ImageFile1"))) +
            ".png";
 }
 
 std::string SCorpsMallPageItem::shipFeatures(int modelId) {
     SourceCtrl* tables = SourceCtrl::shareSourceCtrl();
-    const std::string feature = text(tables->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, modelId, "Feature"));
+    const std::string feature =
+        text(tables->FindAttributeBySecond(StaticTableSlot::ShipBlueprint, modelId, "Feature"));
     if (feature.empty()) return CCLocalizedString("ShipType0");
     std::string out;
     std::stringstream pieces(feature);
@@ -85,7 +87,8 @@ void SCorpsMallPageItem::updateData() {
     if (m_needLabel) m_needLabel->setVisible(!m_unlocked);
     if (m_priceLabel) m_priceLabel->setVisible(m_unlocked);
     m_price = std::atoi(offerAttribute(offerId, "ShipSell"));
-    if (m_priceLabel) UpdateLabelFormat(m_priceLabel, m_price, std::atoi(offerAttribute(offerId, "SellNumber")));
+    if (m_priceLabel)
+        UpdateLabelFormat(m_priceLabel, m_price, std::atoi(offerAttribute(offerId, "SellNumber")));
     if (m_needLabel) UpdateLabelFormat(m_needLabel, needLevel + 1);
     m_modelId = std::atoi(offerAttribute(offerId, "ShipModelId"));
     if (m_features) m_features->setString(shipFeatures(m_modelId));

@@ -16,7 +16,8 @@ const engine::Color3B kMet{255, 255, 255};
 const engine::Color3B kUnmet{255, 0, 0};
 
 const char* pirateAttribute(int difficulty, const char* key) {
-    const char* v = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::CorpsPirate, difficulty, key);
+    const char* v =
+        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::CorpsPirate, difficulty, key);
     return v ? v : "";
 }
 
@@ -75,8 +76,8 @@ void SCorpsPirateSelectBoxItem::updateData() {
     const int difficulty = getTag();
     if (m_number) UpdateLabelFormat(m_number, difficulty + 1);
     if (m_picture) {
-        m_picture->setDisplayFrame(
-            ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat("corps_difficulty_bg%d.png", difficulty + 1)));
+        m_picture->setDisplayFrame(ZurEvadi::createIconSprite(
+            ZurEvadi::stringWithFormat("corps_difficulty_bg%d.png", difficulty + 1)));
         ZurEvadi::setSpriteGrayMode(m_picture, true);
     }
     if (m_honour) m_honour->setString(pirateAttribute(difficulty, "HonorNum"));

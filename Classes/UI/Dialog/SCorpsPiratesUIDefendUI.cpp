@@ -42,7 +42,8 @@ void SCorpsPiratesUIDefendUI::afterInit() {
     if (m_back) m_back->setTapFunc(this, ENGINE_CALLND(SCorpsPiratesUIDefendUI::onBackClick));
     if (m_members) m_members->setCallback(this, ENGINE_CALLND(SCorpsPiratesUIDefendUI::onMemberClick));
     if (getLayoutRoot() && (!m_members || !m_go || !m_back))
-        engine::Log::print("SCorpsPiratesUIDefendUI::afterInit() a control of %s is missing", getLayoutPath().c_str());
+        engine::Log::print("SCorpsPiratesUIDefendUI::afterInit() a control of %s is missing",
+                           getLayoutPath().c_str());
 }
 
 void SCorpsPiratesUIDefendUI::onEnter() {
@@ -100,7 +101,8 @@ void SCorpsPiratesUIDefendUI::onMemberClick(engine::Node* sender, void*) {
     net->get_MSG_REQUEST_CONSORTIAPIRATECHOOSE(member.guid);
     net->get_MSG_REQUEST_SPACEINFO(profile.secondId);  // the member's space port
     if (m_portrait)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(Portrait_GetPortrait(profile.headId, false)))
+        if (engine::SpriteFrame* frame =
+                ZurEvadi::createIconSprite(Portrait_GetPortrait(profile.headId, false)))
             m_portrait->setDisplayFrame(frame);
 }
 

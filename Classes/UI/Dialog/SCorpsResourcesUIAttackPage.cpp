@@ -24,7 +24,8 @@ SCorpsResourcesUIAttackPage::~SCorpsResourcesUIAttackPage() {
 bool SCorpsResourcesUIAttackPage::initLayout() {
     if (!SFileNode::initLayout()) return false;
     if (!FindControl(&m_list, "2"))
-        engine::Log::print("SCorpsResourcesUIAttackPage::initLayout() %s has no list", getXmlFilePath().c_str());
+        engine::Log::print("SCorpsResourcesUIAttackPage::initLayout() %s has no list",
+                           getXmlFilePath().c_str());
     if (SCorpsResourcesUIAttackPageItem* sample = SCorpsResourcesUIAttackPageItem::create()) {
         sample->setTag(SCorpsResourcesUIAttackPageItem::kTemplateTag);
         sample->initLayout();
@@ -40,7 +41,8 @@ SCorpsResourcesUIAttackPageItem* SCorpsResourcesUIAttackPage::rowOf(int starInde
     return nullptr;
 }
 
-SCorpsResourcesUIAttackPageItem* SCorpsResourcesUIAttackPage::addRow(const CONSORTIA_ATTACKING_RESSTAR_INFO& info) {
+SCorpsResourcesUIAttackPageItem* SCorpsResourcesUIAttackPage::addRow(
+    const CONSORTIA_ATTACKING_RESSTAR_INFO& info) {
     if (!m_list) return nullptr;
     SCorpsResourcesUIAttackPageItem* row = SCorpsResourcesUIAttackPageItem::create();
     if (!row) return nullptr;
@@ -54,8 +56,8 @@ SCorpsResourcesUIAttackPageItem* SCorpsResourcesUIAttackPage::addRow(const CONSO
 void SCorpsResourcesUIAttackPage::onShow() {
     engine::Notifier& center = engine::Notifier::get();
     center.removeObserver(this, "1959");
-    center.addObserver(this, ENGINE_NOTIFY(SCorpsResourcesUIAttackPage::OnRequestCONSORTIA_ATTACKING_RES_STAR_INFO),
-                       "1959");
+    center.addObserver(
+        this, ENGINE_NOTIFY(SCorpsResourcesUIAttackPage::OnRequestCONSORTIA_ATTACKING_RES_STAR_INFO), "1959");
     if (!m_list) return;
     unschedule(kRemove);
     m_list->removeAllButton();
@@ -78,9 +80,10 @@ void SCorpsResourcesUIAttackPage::OnRequestCONSORTIA_ATTACKING_RES_STAR_INFO(eng
     if (!msg || !msg->getMsgData()) return;
     const int needed = kInfoOffset + static_cast<int>(sizeof(CONSORTIA_ATTACKING_RESSTAR_INFO));
     if (msg->GetMsgLength() < needed) {
-        engine::Log::print("SCorpsResourcesUIAttackPage::OnRequestCONSORTIA_ATTACKING_RES_STAR_INFO() "
-                           "record of %d bytes, %d needed",
-                           msg->GetMsgLength(), needed);
+        engine::Log::print(
+            "SCorpsResourcesUIAttackPage::OnRequestCONSORTIA_ATTACKING_RES_STAR_INFO() "
+            "record of %d bytes, %d needed",
+            msg->GetMsgLength(), needed);
         return;
     }
     CONSORTIA_ATTACKING_RESSTAR_INFO info;
@@ -94,13 +97,15 @@ void SCorpsResourcesUIAttackPage::OnRequestCONSORTIA_ATTACKING_RES_STAR_INFO(eng
 
 void SCorpsResourcesUIAttackPage::scheduleRemoveItem() {
     if (isScheduled(kRemove)) return;
-    scheduleOnce(kRemove, [this](float) { RemoveItem(); }, 0.f);
+    scheduleOnce(
+        kRemove, [this](float) { RemoveItem(); }, 0.f);
 }
 
 void SCorpsResourcesUIAttackPage::RemoveItem() {
     if (!m_list) return;
     for (int i = 0; i < m_list->count();) {
-        auto* row = dynamic_cast<SCorpsResourcesUIAttackPageItem*>(m_list->getButtons()[static_cast<size_t>(i)]);
+        auto* row =
+            dynamic_cast<SCorpsResourcesUIAttackPageItem*>(m_list->getButtons()[static_cast<size_t>(i)]);
         if (row && row->isExpired())
             m_list->removeButton(row, true);
         else

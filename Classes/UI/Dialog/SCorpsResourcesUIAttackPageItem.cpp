@@ -61,7 +61,8 @@ void SCorpsResourcesUIAttackPageItem::updateData() {
     if (getTag() == kTemplateTag) return;
     SourceCtrl* tables = SourceCtrl::shareSourceCtrl();
     if (m_level) m_level->setString(ZurEvadi::stringWithFormat("%d", m_info.starLevel + 1));
-    const char* affect = tables->FindAttribute(StaticTableSlot::StarLevel, m_info.starType, m_info.starLevel, "Affect");
+    const char* affect =
+        tables->FindAttribute(StaticTableSlot::StarLevel, m_info.starType, m_info.starLevel, "Affect");
     if (m_bonus) UpdateLabelFormat(m_bonus, std::strtod(affect ? affect : "", nullptr) * 100.0);
     const char* name = tables->getResStarName(m_info.starIndex);
     if (m_name) m_name->setString(name ? name : "");
@@ -71,7 +72,8 @@ void SCorpsResourcesUIAttackPageItem::updateData() {
         m_bar->setValue(m_info.progress);
         m_bar->UpdateBar(true);
     }
-    if (m_info.secondsLeft == -1 && m_time) m_time->setString(CCLocalizedString("SCorpsResourcesUIAttackPageItem_0"));
+    if (m_info.secondsLeft == -1 && m_time)
+        m_time->setString(CCLocalizedString("SCorpsResourcesUIAttackPageItem_0"));
     updateTime(0.f);
 }
 
@@ -95,7 +97,8 @@ void SCorpsResourcesUIAttackPageItem::onGoClick(engine::Node*, void*) {
 void SCorpsResourcesUIAttackPageItem::onEnter() {
     SScale9ButtonItemBase::onEnter();
     unschedule(kCountdown);
-    schedule(kCountdown, [this](float dt) { updateTime(dt); }, 1.0f);
+    schedule(
+        kCountdown, [this](float dt) { updateTime(dt); }, 1.0f);
 }
 
 void SCorpsResourcesUIAttackPageItem::onExit() {

@@ -40,7 +40,9 @@ bool SCorpsResourcesUIOwnerPage::initLayout() {
         if (FindControl(&m_efficiency[i], path.c_str())) CacheLabelFormat(m_efficiency[i]);
     }
     if (FindControl(&m_stars, "3/3")) CacheLabelFormat(m_stars);
-    if (!m_list) engine::Log::print("SCorpsResourcesUIOwnerPage::initLayout() %s has no list", getXmlFilePath().c_str());
+    if (!m_list)
+        engine::Log::print("SCorpsResourcesUIOwnerPage::initLayout() %s has no list",
+                           getXmlFilePath().c_str());
     return true;
 }
 
@@ -64,7 +66,8 @@ void SCorpsResourcesUIOwnerPage::onShow() {
         SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Corps, 0, mine.level, "Efficiency"));
     for (engine::LabelTTF* label : m_efficiency)
         if (label) UpdateLabelFormat(label, mine.productionBonus - efficiency);
-    if (m_stars) UpdateLabelFormat(m_stars, static_cast<int>(mine.starsHeld), static_cast<int>(mine.starCapacity));
+    if (m_stars)
+        UpdateLabelFormat(m_stars, static_cast<int>(mine.starsHeld), static_cast<int>(mine.starCapacity));
 }
 
 void SCorpsResourcesUIOwnerPage::onHide() {
@@ -77,14 +80,15 @@ void SCorpsResourcesUIOwnerPage::OnRequestConsortiaField(engine::Object* object)
     const char* data = msg->getMsgData();
     const int length = msg->GetMsgLength();
     if (length < kEntriesOffset) {
-        engine::Log::print("SCorpsResourcesUIOwnerPage::OnRequestConsortiaField() record of %d bytes is too short",
-                           length);
+        engine::Log::print(
+            "SCorpsResourcesUIOwnerPage::OnRequestConsortiaField() record of %d bytes is too short", length);
         return;
     }
     int32_t declared = 0;
     std::memcpy(&declared, data + 4, sizeof(declared));
     const int held = (length - kEntriesOffset) / kEntrySize;
-    const int count = std::max(0, std::min({static_cast<int>(declared), held, MSG_RESP_CONSORTIAFIELD::kMaxFields}));
+    const int count =
+        std::max(0, std::min({static_cast<int>(declared), held, MSG_RESP_CONSORTIAFIELD::kMaxFields}));
     if (count != declared)
         engine::Log::print("SCorpsResourcesUIOwnerPage::OnRequestConsortiaField() %d stars named, %d listed",
                            declared, count);
@@ -109,8 +113,9 @@ void SCorpsResourcesUIOwnerPage::OnRequestGOTORESOURCESTAR(engine::Object* objec
     SMessage* msg = dynamic_cast<SMessage*>(object);
     if (!msg || !msg->getMsgData()) return;
     if (msg->GetMsgLength() < 8) {
-        engine::Log::print("SCorpsResourcesUIOwnerPage::OnRequestGOTORESOURCESTAR() record of %d bytes is too short",
-                           msg->GetMsgLength());
+        engine::Log::print(
+            "SCorpsResourcesUIOwnerPage::OnRequestGOTORESOURCESTAR() record of %d bytes is too short",
+            msg->GetMsgLength());
         return;
     }
     int32_t result = 0;

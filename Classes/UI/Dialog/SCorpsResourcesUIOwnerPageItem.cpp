@@ -70,9 +70,11 @@ void SCorpsResourcesUIOwnerPageItem::updateData() {
     if (getTag() == kTemplateTag) return;
     SourceCtrl* tables = SourceCtrl::shareSourceCtrl();
     if (m_level) m_level->setString(ZurEvadi::stringWithFormat("%d", m_entry.level + 1));
-    const char* affect = tables->FindAttribute(StaticTableSlot::StarLevel, m_entry.type, m_entry.level, "Affect");
+    const char* affect =
+        tables->FindAttribute(StaticTableSlot::StarLevel, m_entry.type, m_entry.level, "Affect");
     if (m_bonus) UpdateLabelFormat(m_bonus, std::strtod(affect ? affect : "", nullptr) * 100.0);
-    if (m_fleets) m_fleets->setString(ZurEvadi::stringWithFormat("%d/%d", m_entry.fleetCount, m_entry.fleetLimit));
+    if (m_fleets)
+        m_fleets->setString(ZurEvadi::stringWithFormat("%d/%d", m_entry.fleetCount, m_entry.fleetLimit));
     const char* name = tables->getResStarName(m_entry.starIndex);
     if (m_name) m_name->setString(name ? name : "");
     if (m_icon) m_icon->setInfo(m_entry.type, kResStarIcon, false, 0);
@@ -108,7 +110,8 @@ void SCorpsResourcesUIOwnerPageItem::onGoClick(engine::Node*, void*) {
 void SCorpsResourcesUIOwnerPageItem::onEnter() {
     SScale9ButtonItemBase::onEnter();
     unschedule(kCountdown);
-    schedule(kCountdown, [this](float dt) { updateTime(dt); }, 1.0f);
+    schedule(
+        kCountdown, [this](float dt) { updateTime(dt); }, 1.0f);
 }
 
 void SCorpsResourcesUIOwnerPageItem::onExit() {

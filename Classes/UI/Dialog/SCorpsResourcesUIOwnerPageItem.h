@@ -50,7 +50,7 @@ private:
     void showPhase();
 
     MSG_RESP_CONSORTIAFIELD_TEMP m_entry;
-    int64_t m_baseMs = 0;  // monotonic time of the last setInfo or phase change
+    int64_t m_baseMs = 0;                 // monotonic time of the last setInfo or phase change
     engine::LabelTTF* m_level = nullptr;  // controls of the layout
     engine::LabelTTF* m_bonus = nullptr;
     LinkLabel* m_send = nullptr;
