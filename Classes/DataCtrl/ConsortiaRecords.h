@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "NetCenter/MsgRequest.h"
 
@@ -31,7 +32,8 @@ struct MSG_RESP_CONSORTIAMYSELF {
     uint8_t starCapacity;
     int32_t points;           // the player's alliance points
     int32_t upgradeTimeLeft;  // seconds at receipt; 0 = no upgrade running
-    uint8_t carried638[2];
+    int8_t pirateProgress;  // the highest pirate difficulty beaten
+    uint8_t carried639;
     uint8_t pirateChallenges;  // used today
     char pirateMemberName[32];
     int64_t pirateGalaxyId;  // -1 = no pirate fight
@@ -49,6 +51,7 @@ static_assert(sizeof(MSG_RESP_CONSORTIAMYSELF) == 711, "MSG_RESP_CONSORTIAMYSELF
 static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, notice) == 60, "MSG_RESP_CONSORTIAMYSELF notice");
 static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, wealth) == 616, "MSG_RESP_CONSORTIAMYSELF wealth");
 static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, upgradeTimeLeft) == 634, "MSG_RESP_CONSORTIAMYSELF time");
+static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, pirateProgress) == 638, "MSG_RESP_CONSORTIAMYSELF progress");
 static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, pirateGalaxyId) == 673, "MSG_RESP_CONSORTIAMYSELF pirate");
 static_assert(offsetof(MSG_RESP_CONSORTIAMYSELF, mailsLeft) == 697, "MSG_RESP_CONSORTIAMYSELF mails");
 
@@ -108,17 +111,43 @@ struct MSG_RESP_CONSORTIAAUTHUSER_TEMP {
 };
 static_assert(sizeof(MSG_RESP_CONSORTIAAUTHUSER_TEMP) == 317, "MSG_RESP_CONSORTIAAUTHUSER_TEMP");
 
-// One resource star of the alliance under attack (id 1959).
+// A resource star the alliance is attacking: the 30 bytes from offset 4 of
+// record 1959.
+struct CONSORTIA_ATTACKING_RESSTAR_INFO {
+    int32_t starIndex;    // area = index / 24, slot = index % 24
+    int64_t starId;       // galaxy id
+    uint8_t starType;     // 0 to 2
+    uint8_t starLevel;    // from 0
+    int32_t secondsLeft;  // of the attack; -1 = no countdown
+    int32_t reserved;
+    int32_t progress;
+    int32_t progressMax;
+};
+static_assert(sizeof(CONSORTIA_ATTACKING_RESSTAR_INFO) == 30, "CONSORTIA_ATTACKING_RESSTAR_INFO");
+static_assert(offsetof(CONSORTIA_ATTACKING_RESSTAR_INFO, secondsLeft) == 14,
+              "CONSORTIA_ATTACKING_RESSTAR_INFO secondsLeft");
+
+// One resource star of the alliance under attack (id 1959); the fields from
+// starKey to progressMax are a CONSORTIA_ATTACKING_RESSTAR_INFO (info()).
 struct MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO {
+    static constexpr int kInfoOffset = 4;
+
     MsgHead head;
     int32_t starKey;  // place: key / 24 + 1, key % 24 + 1
     int64_t galaxyId;
     uint8_t starType;
     uint8_t starLevel;
-    uint8_t carried18[8];
+    int32_t secondsLeft;  // of the attack; -1 = no countdown
+    int32_t reserved;
     int32_t progress;
     int32_t progressMax;
     uint8_t carried34[12];
+
+    CONSORTIA_ATTACKING_RESSTAR_INFO info() const {
+        CONSORTIA_ATTACKING_RESSTAR_INFO out;
+        std::memcpy(&out, reinterpret_cast<const char*>(this) + kInfoOffset, sizeof(out));
+        return out;
+    }
 
     MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO() { initRequest(*this, 1959); }
 };
@@ -126,6 +155,8 @@ static_assert(sizeof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO) == 46,
               "MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO");
 static_assert(offsetof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO, progress) == 26,
               "MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO progress");
+static_assert(offsetof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO, secondsLeft) == 18,
+              "MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO secondsLeft");
 
 // The donation ranking (id 1579); kept whole.
 struct MSG_RESP_CONSORTIATHROWRANK {

@@ -346,6 +346,16 @@ TEST_F(ConsortiaTest, ListsAreRefilledAndKeptRecordsCopiedWhole) {
     post(Rec(1959, 46).i32(4, 31).i64(8, 890));
     ASSERT_EQ(alliance->GetAtkRess().size(), 2u);
     EXPECT_EQ(+alliance->GetAtkRess().at(30).galaxyId, 889);
+    // The attack entry is the 30 bytes from offset 4.
+    post(Rec(1959, 46).i32(4, 32).i64(8, 891).i32(18, 77).i32(22, 9).i32(26, 5).i32(30, 10));
+    const CONSORTIA_ATTACKING_RESSTAR_INFO entry = alliance->GetAtkRess().at(32).info();
+    EXPECT_EQ(+entry.starIndex, 32);
+    EXPECT_EQ(+entry.starId, 891);
+    EXPECT_EQ(+entry.secondsLeft, 77);
+    EXPECT_EQ(+entry.reserved, 9);
+    EXPECT_EQ(+entry.progress, 5);
+    EXPECT_EQ(+entry.progressMax, 10);
+    alliance->GetAtkRess().erase(32);
 
     struct Kept {
         int id;
@@ -464,6 +474,14 @@ TEST_F(ConsortiaTest, RecordLayouts) {
         {"offset applicant guid", offsetof(MSG_RESP_CONSORTIAAUTHUSER_TEMP, applicantGuid), 44},
         {"offset rank joinType", offsetof(MSG_RESP_CONSORTIARANK_TEMP, joinType), 136},
         {"offset star galaxy", offsetof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO, galaxyId), 8},
+        {"offset star seconds", offsetof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO, secondsLeft), 18},
+        {"offset star reserved", offsetof(MSG_RESP_CONSORTIA_ATTACKING_RES_STAR_INFO, reserved), 22},
+        {"CONSORTIA_ATTACKING_RESSTAR_INFO", sizeof(CONSORTIA_ATTACKING_RESSTAR_INFO), 30},
+        {"offset attacked seconds", offsetof(CONSORTIA_ATTACKING_RESSTAR_INFO, secondsLeft), 14},
+        {"offset attacked progress", offsetof(CONSORTIA_ATTACKING_RESSTAR_INFO, progress), 22},
+        {"offset attacked maximum", offsetof(CONSORTIA_ATTACKING_RESSTAR_INFO, progressMax), 26},
+        {"offset pirateProgress", offsetof(MSG_RESP_CONSORTIAMYSELF, pirateProgress), 638},
+        {"offset pirateChallenges", offsetof(MSG_RESP_CONSORTIAMYSELF, pirateChallenges), 640},
         {"offset pirate name", offsetof(MSG_RESP_PIRATEFIGHTBRO, memberName), 20},
         {"MSG_RESP_CONSORTIAPROCLAIM", sizeof(MSG_RESP_CONSORTIAPROCLAIM), 377},
         {"offset proclaim figure20", offsetof(MSG_RESP_CONSORTIAPROCLAIM, figure20), 20},

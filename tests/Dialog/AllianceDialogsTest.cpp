@@ -181,7 +181,7 @@ TEST_F(AllianceDialogsTest, NoAllianceDialogMovesOnlyTheHighlight) {
 }
 
 TEST_F(AllianceDialogsTest, TheOtherAllianceTypesBuildNothingYet) {
-    for (int type = 52; type <= 56; ++type) {
+    for (int type = 52; type <= 54; ++type) {
         engine::Log::clear();
         EXPECT_EQ(DialogFactory::shareFactory()->getDialog(type, false), nullptr) << type;
         EXPECT_TRUE(
@@ -189,4 +189,5 @@ TEST_F(AllianceDialogsTest, TheOtherAllianceTypesBuildNothingYet) {
     }
     EXPECT_NE(DialogFactory::shareFactory()->getDialog(SCorpsNoneUI::kDialogType, false), nullptr);
     EXPECT_NE(DialogFactory::shareFactory()->getDialog(SCorpsUI::kDialogType, false), nullptr);
+    for (int type : {55, 56}) EXPECT_NE(DialogFactory::shareFactory()->getDialog(type, false), nullptr) << type;
 }

@@ -80,7 +80,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
         case 1007: {
             std::vector<uint8_t> r = blank(1007, 181);
             put64(r, 4, 4242);                        // home id
-            put64(r, 12, static_cast<uint64_t>(-1));  // no alliance
+            put64(r, 12, static_cast<uint64_t>(m_options.allianceId));
             put32(r, 20, 60);                         // bag slots
             putText(r, 74, 31, m_options.playerName);
             put32(r, 177, 3);  // raids left
@@ -397,6 +397,79 @@ std::vector<uint8_t> LoginScript::createAnswerRecord() {
     return r;
 }
 
+std::vector<uint8_t> LoginScript::fieldRecord() {
+    std::vector<uint8_t> r = blank(1581, 286);
+    put32(r, 4, kFieldStars);
+    for (int i = 0; i < kFieldStars; ++i) {
+        const size_t at = 8 + 27 * static_cast<size_t>(i);
+        put32(r, at, 5);                         // fleet limit
+        put32(r, at + 4, i + 1);                 // fleets stationed
+        put64(r, at + 8, 500000 + 24 + 3 * i);   // star id
+        put32(r, at + 16, 24 + 3 * i);           // star index
+        put32(r, at + 20, 3600 * (i + 1));       // seconds of the phase
+        r[at + 24] = static_cast<uint8_t>(i == 0 ? 1 : 0);
+        r[at + 25] = static_cast<uint8_t>(i);    // level
+        r[at + 26] = static_cast<uint8_t>(i % 3);
+    }
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::attackedStarRecord(int number) {
+    std::vector<uint8_t> r = blank(1959, 46);
+    put32(r, 4, 40 + number);                // star index
+    put64(r, 8, 500040 + number);            // star id
+    r[16] = static_cast<uint8_t>(number % 3);
+    r[17] = 1;                               // level 2
+    put32(r, 18, 600 * (number + 1));        // seconds left
+    put32(r, 26, 30 * (number + 1));         // progress
+    put32(r, 30, 100);
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::profileRecord(int64_t guid) {
+    std::vector<uint8_t> r = blank(1624, 184);
+    put64(r, 4, static_cast<uint64_t>(guid));
+    putText(r, 20, 31, "Wingmate");
+    put64(r, 96, 0);  // not protected
+    put64(r, 104, static_cast<uint64_t>(kProfileSpacePort));
+    r[168] = 2;  // portrait
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::buyAnswerRecord(int batches) {
+    std::vector<uint8_t> r = blank(1594, 16);
+    put32(r, 4, 0);  // bought
+    put32(r, 8, batches);
+    put32(r, 12, kBatchPrice * batches);
+    return r;
+}
+
+bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
+    if (m_options.allianceId == -1) return false;
+    switch (record.id) {
+        case 1580:
+            server.sendBytes(fieldRecord());
+            return true;
+        case 1958:
+            for (int i = 0; i < kAttackedStars; ++i) server.sendBytes(attackedStarRecord(i));
+            return true;
+        case 1623: {
+            int64_t guid = 0;
+            if (record.bytes.size() >= 12) std::memcpy(&guid, record.bytes.data() + 4, 8);
+            server.sendBytes(profileRecord(guid));
+            return true;
+        }
+        case 1593: {
+            int32_t batches = 0;
+            if (record.bytes.size() >= 12) std::memcpy(&batches, record.bytes.data() + 8, 4);
+            server.sendBytes(buyAnswerRecord(batches));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 void LoginScript::onGame(DevServer& server, const Record& record) {
     if (record.id == 503) {
         std::vector<uint8_t> r = blank(505, 16);
@@ -448,7 +521,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(proclaimRecord(id));
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
-    } else if (!answerShips(server, record) && !answerBattle(server, record)) {
+    } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record)) {
         answerBuilding(server, record);
     }
 }

@@ -17,8 +17,13 @@
 // alliance: the recommended alliances (1660 -> 1661, three alliances), an
 // alliance's public information (1552 -> 1553) and founding an alliance
 // (1554 -> 1555, founded), and the black-market trade (1089 -> 1090 and the
-// new resources 1214, one metal or He3 for every 10 money). What arrived on
-// each is kept in order. Thread-safe like DevServer.
+// new resources 1214, one metal or He3 for every 10 money). For a player in
+// an alliance (Options::allianceId) the role record names it and the
+// alliance requests are answered too: its resource stars (1580 -> 1581,
+// kFieldStars stars), the stars it attacks (1958 -> one 1959 per star,
+// kAttackedStars), another player's profile (1623 -> 1624, not protected)
+// and a shop purchase (1593 -> 1594, bought). What arrived on each is kept
+// in order. Thread-safe like DevServer.
 #pragma once
 
 #include <atomic>
@@ -43,6 +48,7 @@ public:
         std::string checkOut = "CHECK-OUT-0123456789";
         std::string playerName = "DevPilot";
         bool answerPlayerData = true;  // 1017 -> the login-time records
+        int64_t allianceId = -1;       // the player's alliance; -1 none
     };
 
     LoginScript() = default;
@@ -95,6 +101,21 @@ public:
     // The founding answer (1555): result 0, the new alliance kFoundedAlliance.
     static constexpr int64_t kFoundedAlliance = 7100;
     static std::vector<uint8_t> createAnswerRecord();
+    // The alliance's resource stars (1581): kFieldStars held stars, the
+    // first in its holding phase.
+    static constexpr int kFieldStars = 2;
+    static std::vector<uint8_t> fieldRecord();
+    // One attacked star (1959) of the kAttackedStars, by its number.
+    static constexpr int kAttackedStars = 2;
+    static std::vector<uint8_t> attackedStarRecord(int number);
+    // A player's profile (1624): the guid asked for, no protection, the
+    // space port at kProfileSpacePort.
+    static constexpr int64_t kProfileSpacePort = 88123;
+    static std::vector<uint8_t> profileRecord(int64_t guid);
+    // A shop purchase's answer (1594): bought, at the offer's price times
+    // the batches (kBatchPrice each).
+    static constexpr int kBatchPrice = 200;
+    static std::vector<uint8_t> buyAnswerRecord(int batches);
 
 private:
     static std::vector<int> ids(const DevServer& server);
@@ -107,6 +128,8 @@ private:
     // The PVP search (an opponent) and the wormholes (explore, buy an
     // attempt, the refill); false for any other record.
     static bool answerBattle(DevServer& server, const Record& record);
+    // The requests of an alliance member; false for any other record.
+    bool answerAlliance(DevServer& server, const Record& record);
 
     Options m_options;
     unsigned m_created = 0;  // new buildings made by 1200

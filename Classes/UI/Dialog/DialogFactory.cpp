@@ -2,6 +2,8 @@
 
 #include "UI/Dialog/SCorpsEnterResourcesUI.h"
 #include "UI/Dialog/SCorpsNoneUI.h"
+#include "UI/Dialog/SCorpsPiratesUIDefendUI.h"
+#include "UI/Dialog/SCorpsResourcesUI.h"
 #include "UI/Dialog/SCorpsResourceFleetUI.h"
 #include "UI/Dialog/SCorpsStarUI.h"
 #include "UI/Dialog/SCorpsUI.h"
@@ -172,6 +174,8 @@ DialogFactory::DialogFactory() {
     setCreator(BattleScene::kDialogType, [] { return new BattleScene(); });
     setCreator(ShipRDCenterFrame::kDialogType, [] { return new ShipRDCenterFrame(); });
     setCreator(WormholeUI::kDialogType, [] { return new WormholeUI(); });
+    setCreator(SCorpsPiratesUIDefendUI::kDialogType, [] { return new SCorpsPiratesUIDefendUI(); });
+    setCreator(SCorpsResourcesUI::kDialogType, [] { return new SCorpsResourcesUI(); });
 }
 
 DialogFactory::~DialogFactory() {
