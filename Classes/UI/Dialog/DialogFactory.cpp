@@ -1,5 +1,7 @@
 #include "UI/Dialog/DialogFactory.h"
 
+#include "UI/Chat/ChatHistoryUI.h"
+#include "UI/Chat/ChatWhisperUI.h"
 #include "UI/Dialog/SCorpsEnterResourcesUI.h"
 #include "UI/Dialog/SCorpsNoneUI.h"
 #include "UI/Dialog/SCorpsResourceFleetUI.h"
@@ -161,6 +163,8 @@ DialogFactory::DialogFactory() {
     setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
     // The battle report's detail.
     setCreator(BattleReportDetail::kDialogType, [] { return new BattleReportDetail(); });
+    setCreator(ChatHistoryUI::kDialogType, [] { return new ChatHistoryUI(ChatHistoryUI::kWinDialog); });
+    setCreator(ChatWhisperUI::kDialogType, [] { return new ChatWhisperUI(ChatWhisperUI::kWinDialog); });
 }
 
 DialogFactory::~DialogFactory() {
