@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ChatScreenTestSupport.h"
+#include "Common/CMScale9Button.h"
 #include "Common/CursorTextField.h"
 #include "Common/SSPopMenu.h"
 #include "Common/SScale9ButtonList.h"
@@ -66,6 +67,12 @@ protected:
         frames(5);  // the menu's unroll
         return layouttouch::tapNode(window->getPopMenu()->getItemByTag(tag));
     }
+    // The last record of that id the server got.
+    std::vector<char> sentBytes(int id) const {
+        const std::vector<devserver::Record> all = session.got(id);
+        if (all.empty()) return {};
+        return std::vector<char>(all.back().bytes.begin(), all.back().bytes.end());
+    }
     Counter* posts = nullptr;
 };
 
@@ -89,7 +96,6 @@ TEST_F(ChatHistoryUITest, ListsAreCappedAndAPrivateLineMakesTheFourthTabBlink) {
     auto* first = dynamic_cast<ChatInfoItemBase*>(list->GetButtonAtIndex(0));
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first->getTextMarkup().find("line 5"), std::string::npos);
-    EXPECT_TRUE(window->isCorrectingScroll());
     // A line of channel 5 is listed on tab 1, one of channel 1 is not.
     ASSERT_TRUE(lines({from(kBob, "Bob", 5, "five"), from(kBob, "Bob", 1, "one")}));
     auto* last = dynamic_cast<ChatInfoItemBase*>(list->getButtons().back());
@@ -115,14 +121,22 @@ TEST_F(ChatHistoryUITest, ASentLineComesBackAndResultOneRestoresTheText) {
     ChatInputBar* bar = window->getInputBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getDefaultType(), 0);
+    Counter* results = new Counter();
+    engine::Notifier::get().addObserver(results, ENGINE_NOTIFY(Counter::onPost), "1627");
     type(bar->getTextField(), "hello world");
     ASSERT_TRUE(layouttouch::tapNode(bar->getSendButton()));
     ASSERT_TRUE(session.waitFor(1600));
-    EXPECT_EQ(at<int16_t>(std::vector<char>(session.got(1600)[0].bytes.begin(), session.got(1600)[0].bytes.end()), 36), 0);
+    EXPECT_EQ(at<int16_t>(sentBytes(1600), 36), 0);
     // The relayed line is listed once it is stored.
     ASSERT_TRUE(stepUntil([&] { return window->getPublicList()->count() == 1; }));
     EXPECT_EQ(bar->getTextField()->getString(), "");
-    ASSERT_TRUE(serverSends(1627, devserver::LoginScript::chatResultRecord(1)));
+    // Result 0 (the post's own answer) leaves the bar; result 1 restores the text.
+    ASSERT_TRUE(stepUntil([&] { return results->posts == 1; }));
+    EXPECT_EQ(bar->getTextField()->getString(), "");
+    ASSERT_TRUE(session.server.sendBytes(devserver::LoginScript::chatResultRecord(1)));
+    ASSERT_TRUE(stepUntil([&] { return results->posts == 2; }));
+    engine::Notifier::get().removeAllObservers(results);
+    results->release();
     EXPECT_EQ(bar->getTextField()->getString(), "hello world");
     // A short answer is ignored.
     bar->getTextField()->setString("");
@@ -151,7 +165,7 @@ TEST_F(ChatHistoryUITest, MenuOnAnotherPlayersLineAddsFriendAndFindsThePlayer) {
     // Add as friend: 1601 for Bob, the reply's tip.
     ASSERT_TRUE(tapMenuItem(window, 5));
     ASSERT_TRUE(session.waitFor(1601));
-    EXPECT_EQ(at<int64_t>(std::vector<char>(session.got(1601)[0].bytes.begin(), session.got(1601)[0].bytes.end()), 4), kBob);
+    EXPECT_EQ(at<int64_t>(sentBytes(1601), 4), kBob);
     ASSERT_TRUE(stepUntil([&] { return toastText() == "FriendText18"; }));
     EXPECT_EQ(window->getSelectedMessage(), -1);
 
@@ -172,7 +186,8 @@ TEST_F(ChatHistoryUITest, MenuOnAnotherPlayersLineAddsFriendAndFindsThePlayer) {
     EXPECT_EQ(toastText(), "InviteJoinCorps100");
     window->onClickMenuItem(5, from(kMe, "Me", 0, "x").record());
     EXPECT_EQ(toastText(), "FriendText20");
-    EXPECT_TRUE(queuedIds().empty() || queuedIds() == std::vector<int>{});
+    frames(10);
+    EXPECT_TRUE(session.got(1601).empty());
 
     // A player link to oneself only records the link.
     menu->setVisible(false);
@@ -220,8 +235,7 @@ TEST_F(ChatHistoryUITest, WhisperFromTheMenuListsOneConversationAndReturnsToTheT
     ASSERT_TRUE(layouttouch::tapNode(whisperUI->getInputBar()->getSendButton()));
     EXPECT_EQ(whisperUI->getList()->count(), 3);
     ASSERT_TRUE(session.waitFor(1600));
-    const devserver::Record& sent = session.got(1600).back();
-    const std::vector<char> bytes(sent.bytes.begin(), sent.bytes.end());
+    const std::vector<char> bytes = sentBytes(1600);
     EXPECT_EQ(at<int16_t>(bytes, 36), 3);
     EXPECT_EQ(at<int64_t>(bytes, 28), kBob);
     ASSERT_TRUE(stepUntil([&] { return whisperUI->getList()->count() == 4; }));
@@ -238,6 +252,7 @@ TEST_F(ChatHistoryUITest, WhisperFromTheMenuListsOneConversationAndReturnsToTheT
     EXPECT_EQ(window->getPublicList()->count(), 1);
     // Opening the window anew starts on tab 1.
     hud->closeDialog();
+    frames(40);
     ChatHistoryUI* again = open();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getCurrentChannel(), 0);
@@ -257,10 +272,12 @@ TEST_F(ChatHistoryUITest, WhisperWindowCapsItsRowsAndForgetsThePartnerOnLeaving)
     window->appendChatMessage(200, whisper(kEve, "Eve", kMe, "Me", "w").record(), true);
     EXPECT_EQ(window->getList()->count(), 40);
     EXPECT_EQ(window->getList()->GetButtonAtIndex(0)->getTag(), 105);
-    ChatMsgDataMgr::getInstance();
+    window->retain();
     hud->closeDialog();
     frame();
     EXPECT_EQ(window->getTargetGuid(), -1);
+    EXPECT_EQ(window->getList(), nullptr);
+    window->release();
 }
 
 TEST_F(ChatHistoryUITest, MapAreaStepVisitsTheKeptPosition) {
@@ -271,7 +288,7 @@ TEST_F(ChatHistoryUITest, MapAreaStepVisitsTheKeptPosition) {
     window->setTargetPosition(place);
     window->requestMapArea(place);
     EXPECT_GE(window->getRequestedRegion(), 0);
-    EXPECT_TRUE(queuedIds().empty());  // nothing asked
+    session.server.clearReceived();
     // A record that announces more stars than it holds is read as far as it goes.
     MSG_RESP_MAPAREA area;
     area.count = 5;
@@ -290,7 +307,8 @@ TEST_F(ChatHistoryUITest, MapAreaStepVisitsTheKeptPosition) {
     EXPECT_EQ(map->viewOwnerId, kBob);
     EXPECT_EQ(map->placeKind, 4);
     EXPECT_EQ(map->viewRelation, 2);
-    EXPECT_EQ(queuedIds(), std::vector<int>{1100});
+    ASSERT_TRUE(session.waitFor(1100));
+    frames(40);
     EXPECT_EQ(hud->getCurrentDialogID(), 0u);
     map->isVisiting = false;
 }

@@ -70,7 +70,8 @@ TEST_F(ChatInputBarTest, SendQueuesOneRecordAndThrottlesForThreeSeconds) {
     EXPECT_EQ(bar->getCachedText(), "hello <all>");
     // The sent-callback's record also carries the own guid.
     ASSERT_EQ(sent->records.size(), 1u);
-    EXPECT_EQ(sent->records[0].senderGuid, chatscreen::kMe);
+    const int64_t own = sent->records[0].senderGuid;
+    EXPECT_EQ(own, chatscreen::kMe);
 
     // Within 3 s: a toast, nothing queued, the field keeps its text.
     engine::Stage::get().stepFor(2.5f);
@@ -99,6 +100,7 @@ TEST_F(ChatInputBarTest, ReviewReplaysTheOwnFolderFileAndIsNeverSent) {
     hud->showDialog(3, false);
     send("review");
     EXPECT_EQ(chatCount(), 0u);
+    frames(40);  // the closing
     EXPECT_EQ(hud->getCurrentDialogID(), 0u);
     ASSERT_TRUE(BattleMap::hasInstance());
     EXPECT_EQ(BattleMap::sharedBattleMap()->getBattleType(), 0);

@@ -100,6 +100,7 @@ TEST_F(ChatMsgContPanelTest, TappedLinksActAndReachTheCallback) {
     ASSERT_TRUE(tapLink("GotoPos:3"));
     EXPECT_EQ(hud->getCurrentDialogID(), 3u);
     ASSERT_TRUE(tapLink("GotoPos:3,4"));
+    frames(40);  // the closing
     EXPECT_EQ(hud->getCurrentDialogID(), 0u);
     EXPECT_EQ(recorder->codes, (std::vector<int>{0, 1, 1}));
     // A pasted commander's card link (one argument) opens no viewer; card and level do.
@@ -123,6 +124,7 @@ TEST_F(ChatMsgContPanelTest, TappedLinksActAndReachTheCallback) {
     hud->showDialog(3, false);
     const size_t before = recorder->codes.size();
     ASSERT_TRUE(tapLink("GotoPos:1,1"));
+    frames(40);
     EXPECT_EQ(hud->getCurrentDialogID(), 0u);
     EXPECT_EQ(recorder->codes.size(), before);
 }

@@ -106,6 +106,7 @@ protected:
         hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
         hub->setGuid(static_cast<uint64_t>(kMe));
         hub->setRegisterName("Me");
+        hub->getPlayerRoleInfo()->consortiaId = -1;
         ChatMsgDataMgr::getInstance();
         ChatUI_ResetOpenerCalls();
         net = NetCtrl::shareNetCtrl();

@@ -171,6 +171,10 @@ void ChatHistoryUI::onEnter() {
 void ChatHistoryUI::onExit() {
     for (int id : kAllObserved) unregisterNetMessage(id);
     stopCorrectScrollToEnd();
+    // Rows are built again on the next entry; rows kept now would enter the
+    // stage with it and be dropped at once by the refill.
+    if (m_publicList) m_publicList->removeAllButton();
+    if (m_privateList) m_privateList->removeAllButton();
     m_list = nullptr;
     m_publicList = nullptr;
     m_privateList = nullptr;
@@ -628,9 +632,7 @@ void ChatHistoryUI::doEnterStart(const MSG_RESP_MAPAREA_TMP& entry) {
         map->placeKind = std::min<uint8_t>(entry.placeKind, 4);
         NetCtrl::shareNetCtrl()->sendMsgWithMsgId(1100);
     }
-    const bool child = m_winType != kWinDialog;
-    // Closing the dialog may release this window: nothing of it is used after.
-    if (child) ChatUI_CloseAsChildTypeChatHistory();
+    if (m_winType != kWinDialog) ChatUI_CloseAsChildTypeChatHistory();
     hud->closeDialog();
     if (map->viewState == 1) {
         BattleMap::sharedBattleMap()->setBattleType(2);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "NetCenter/MsgRequest1600.h"
 #include "UI/Dialog/SScale9ButtonItemBase.h"
 
 class ChatMsgContPanel;
