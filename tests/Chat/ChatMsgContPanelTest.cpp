@@ -6,6 +6,7 @@
 
 #include "ChatScreenTestSupport.h"
 #include "UI/Chat/ChatMsgContPanel.h"
+#include "UI/Dialog/SCorpsStarUI.h"
 #include "engine/LabelTTF.h"
 
 namespace {
@@ -114,6 +115,16 @@ TEST_F(ChatMsgContPanelTest, TappedLinksActAndReachTheCallback) {
     ASSERT_TRUE(tapLink("CardInfo:31"));
     EXPECT_EQ(ChatUI_OpenerCalls().back().opener, "ChatUI_ClickCommanderCard");
     EXPECT_EQ(ChatUI_OpenerCalls().back().first, 31);
+    // A resource star: the current dialog goes, the star map opens on the star's area.
+    hud->showDialog(3, false);
+    ASSERT_TRUE(tapLink("GotoResPlanet:50"));
+    frames(40);
+    EXPECT_EQ(hud->getCurrentDialogID(), 57u);
+    auto* map = dynamic_cast<SCorpsStarUI*>(hud->getCurrentDialog());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getArea(), 2);
+    EXPECT_EQ(hud->backDialogCount(), 0u);
+    hud->hideDialog();
     // Kinds without an action still reach the callback, with -1.
     ASSERT_TRUE(tapLink("GotoGuid:9"));
     EXPECT_EQ(recorder->codes.back(), -1);

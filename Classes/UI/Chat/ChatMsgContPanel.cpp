@@ -107,7 +107,8 @@ void ChatMsgContPanel::onClickHref(const std::string& href, const engine::Vec2& 
         if (argc >= 2) MainUICtrl::shareMainUICtrl()->closeDialog();
     } else if (kind == "GotoResPlanet") {
         if (argc >= 1) {
-            MainUICtrl::shareMainUICtrl()->closeDialog();
+            // At once: the closing animation would end by closing the map.
+            MainUICtrl::shareMainUICtrl()->hideDialog();
             SCorpsStarUI::show(readInt(m_meta.args[0]), true);
         }
     } else if (kind == "CardInfo") {
