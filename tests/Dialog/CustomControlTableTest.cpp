@@ -96,9 +96,10 @@ TEST_F(CustomControlTableTest, ElementsWithoutControlOrRequiredAttributeBuildNot
         const char* log;
     };
     const Case cases[] = {
-        {"<ChatInputBar ID=\"1\"/>", "PendingControlFactory::createControl() no control for \"ChatInputBar\" yet"},
+        {"<FriendFaceBookPage ID=\"1\"/>",
+         "PendingControlFactory::createControl() no control for \"FriendFaceBookPage\" yet"},
         {"<ChatMsgContPanel ID=\"1\" SizeX=\"100\"/>",
-         "PendingControlFactory::createControl() no control for \"ChatMsgContPanel\" yet"},
+         "ChatMsgContPanelFactory::createControl() no SizeX and SizeY: no panel"},
         {"<DailyChestItem ID=\"1\"><TestNode ID=\"7\"/></DailyChestItem>",
          "DailyChestItemFactory::createControl() no AwardID"},
     };

@@ -336,6 +336,55 @@ std::vector<uint8_t> LoginScript::chatLineRecord() {
     return r;
 }
 
+std::vector<std::vector<uint8_t>> LoginScript::chatHistoryRecords(uint64_t to) {
+    std::vector<std::vector<uint8_t>> lines;
+    const char* world[] = {"Fleet assembling at the gate", "Anyone trading He3?"};
+    for (const char* text : world) {
+        std::vector<uint8_t> r = chatLineRecord();
+        putText(r, 180, 255, text);
+        lines.push_back(r);
+    }
+    std::vector<uint8_t> r = blank(1600, 436);
+    put64(r, 4, static_cast<uint64_t>(kWhisperSenderGuid));
+    put64(r, 12, to);
+    put64(r, 20, static_cast<uint64_t>(kWhisperSenderGuid));
+    put64(r, 28, to);
+    r[36] = 3;  // private
+    put32(r, 40, -1);
+    put64(r, 44, static_cast<uint64_t>(-1));
+    putText(r, 52, 63, kWhisperSender);
+    putText(r, 116, 63, "Commander");
+    putText(r, 180, 255, "Meet me at the wormhole.");
+    lines.push_back(r);
+    return lines;
+}
+
+std::vector<uint8_t> LoginScript::chatEchoRecord(const std::vector<uint8_t>& post, uint64_t sender) {
+    std::vector<uint8_t> r(post.begin(), post.begin() + 436);
+    put64(r, 20, sender);
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::chatResultRecord(int32_t result) {
+    std::vector<uint8_t> r = blank(1627, 16);
+    put32(r, 4, static_cast<uint32_t>(result));
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::addFriendResultRecord(int32_t result) {
+    std::vector<uint8_t> r = blank(1602, 8);
+    put32(r, 4, static_cast<uint32_t>(result));
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid) {
+    std::vector<uint8_t> r = blank(1624, 184);
+    put64(r, 4, static_cast<uint64_t>(guid));
+    putText(r, 20, 31, "Pilot");
+    put64(r, 104, static_cast<uint64_t>(guid + 1000));
+    return r;
+}
+
 namespace {
 struct Alliance {
     const char* name;
@@ -479,6 +528,16 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (record.id == 1017 && m_options.answerPlayerData) {
         for (int id : loginTimeIds()) server.sendBytes(loginTimeRecord(id));
         server.sendBytes(chatLineRecord());
+        for (const auto& line : chatHistoryRecords(m_options.guid)) server.sendBytes(line);
+    } else if (record.id == 1600 && record.bytes.size() >= 436) {
+        server.sendBytes(chatEchoRecord(record.bytes, m_options.guid));
+        server.sendBytes(chatResultRecord(0));
+    } else if (record.id == 1601) {
+        server.sendBytes(addFriendResultRecord(0));
+    } else if (record.id == 1623 && record.bytes.size() >= 12) {
+        int64_t guid = 0;
+        std::memcpy(&guid, record.bytes.data() + 4, 8);
+        server.sendBytes(userInfoRecord(guid));
     } else if (record.id == 1608) {
         server.sendBytes(mailListRecord());
     } else if (record.id == 1042 || record.id == 1044) {

@@ -92,6 +92,18 @@ public:
     static constexpr const char* kChatSender = "Pilot";
     static constexpr const char* kChatText = "Welcome to the sector";
     static std::vector<uint8_t> chatLineRecord();
+    // The further chat lines sent after it: two more world lines and a
+    // private line from kWhisperSender to the player `to`.
+    static constexpr const char* kWhisperSender = "Nova";
+    static constexpr int64_t kWhisperSenderGuid = 9002;
+    static std::vector<std::vector<uint8_t>> chatHistoryRecords(uint64_t to);
+    // The chat answers: a post (1600) is relayed back to the poster with the
+    // sender filled in and answered with 1627 result 0; 1601 gets 1602
+    // result 0; 1623 gets 1624 for the guid asked, position guid + 1000.
+    static std::vector<uint8_t> chatEchoRecord(const std::vector<uint8_t>& post, uint64_t sender);
+    static std::vector<uint8_t> chatResultRecord(int32_t result);
+    static std::vector<uint8_t> addFriendResultRecord(int32_t result);
+    static std::vector<uint8_t> userInfoRecord(int64_t guid);
     // The recommended alliances (1661): three alliances of join types 2, 1
     // and 0, ids kFirstAlliance and the two after it.
     static constexpr int64_t kFirstAlliance = 7001;

@@ -1,5 +1,7 @@
 #include "UI/Dialog/DialogFactory.h"
 
+#include "UI/Chat/ChatHistoryUI.h"
+#include "UI/Chat/ChatWhisperUI.h"
 #include "UI/Dialog/SCorpsEnterResourcesUI.h"
 #include "UI/Dialog/SCorpsNoneUI.h"
 #include "UI/Dialog/SCorpsPiratesUIDefendUI.h"
@@ -176,6 +178,8 @@ DialogFactory::DialogFactory() {
     setCreator(WormholeUI::kDialogType, [] { return new WormholeUI(); });
     setCreator(SCorpsPiratesUIDefendUI::kDialogType, [] { return new SCorpsPiratesUIDefendUI(); });
     setCreator(SCorpsResourcesUI::kDialogType, [] { return new SCorpsResourcesUI(); });
+    setCreator(ChatHistoryUI::kDialogType, [] { return new ChatHistoryUI(ChatHistoryUI::kWinDialog); });
+    setCreator(ChatWhisperUI::kDialogType, [] { return new ChatWhisperUI(ChatWhisperUI::kWinDialog); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -1,6 +1,8 @@
 #include "UI/Main/CustomControlTable.h"
 
 #include "Common/LayoutManager.h"
+#include "UI/Chat/ChatInputBarFactory.h"
+#include "UI/Chat/ChatMsgContPanelFactory.h"
 #include "UI/Chat/ChatUIFactory.h"
 #include "UI/Dialog/ArcSliderFactory.h"
 #include "UI/Dialog/SDialogBack.h"
@@ -36,10 +38,10 @@ CustomControlFactory* makeOf() {
 }
 
 const CustomControlRow kRows[] = {
-    {"ChatInputBar", nullptr},
-    {"ChatMsgContPanel", nullptr},
-    {"ChatMsgContPanel", nullptr},
-    {"ChatInputBar", nullptr},
+    {"ChatInputBar", &makeOf<ChatInputBarFactory>},
+    {"ChatMsgContPanel", &makeOf<ChatMsgContPanelFactory>},
+    {"ChatMsgContPanel", &makeOf<ChatMsgContPanelFactory>},
+    {"ChatInputBar", &makeOf<ChatInputBarFactory>},
     {"ChatUI", &makeOf<ChatUIFactory>},
     {"ScienceItem", &makeOf<SScienceItemFactory>},
     {"SDialogBack", &makeOf<SDialogBackFactory>},
