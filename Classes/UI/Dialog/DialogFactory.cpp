@@ -24,6 +24,7 @@
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/ShipRD/SShipInfoUI.h"
+#include "UI/SpacePort/BattleReport.h"
 #include "UI/SpacePort/BattleReportDetail.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "UI/TaskUI/TaskMainUI.h"
@@ -161,6 +162,7 @@ DialogFactory::DialogFactory() {
     setCreator(ShipProduceFrame::kDialogType, [] { return new ShipProduceFrame(); });
     // The battle report's detail.
     setCreator(BattleReportDetail::kDialogType, [] { return new BattleReportDetail(); });
+    setCreator(BattleReport::kDialogType, [] { return new BattleReport(); });
 }
 
 DialogFactory::~DialogFactory() {
