@@ -270,6 +270,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SShipShipUIItem_1", "d"}, {"SShipRecycleUIItem_1", "d"}, {"SShipRecycleUIItem_2", "d"},
         {"SShipRecycleUIItem_3", "d"}, {"SShipInfoUI_3", "dd"}, {"SShipInfoUI_6", "dd"}, {"SShipInfoUI_11", "d"},
         {"SShipInfoUI_22", "ss"}, {"SShipInfoUI_26", "ss"}, {"SShipInfoUI_29", "d"}, {"SShipInfoUI_41", "f"},
+        // The battle report.
+        {"BattleReportRewardItem_TEXT0", "d"}, {"UseMoneyDialogBox_SEctypeMapUIContext_1", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -287,6 +287,15 @@ TEST_F(BattleReportTest, ListsHoldTheLossesCommandersAndRewardsInOrder) {
     }
     ASSERT_EQ(rep->getDamageList()->count(), 2);  // the attacker's own losses
     EXPECT_FALSE(rep->hasTrophies());
+
+    // A shorter record: what it does not hold is back at the defaults.
+    MSG_RESP_FIGHTRESULT shortRecord = r;
+    shortRecord.head.usSize = 32;
+    rep->setInfo(&shortRecord);
+    EXPECT_EQ(rep->getResult()->awards[2].awardId, -1);
+    EXPECT_EQ(rep->getResult()->attackerLoss[0].lost, 0);
+    EXPECT_EQ(rep->getRewardList()->count(), 0);
+    EXPECT_EQ(rep->getDamageList()->count(), 0);
     hud->hideDialog();
     frame();
 
@@ -552,10 +561,41 @@ TEST_F(BattleReportTest, TheMailReplayDownloadsBeforeSwitchingToTheBattleMap) {
     BattleReportReplay_Show(&r);  // one download at a time
     waitForFetches();
     EXPECT_EQ(server.count("GET", "/m1.gz"), 1);
+    // Stored under the last path part of the name after the last "=".
+    EXPECT_TRUE(std::ifstream(engine::Files::get().writablePath() + "m1.gz").good());
     EXPECT_EQ(watch.ids, (std::vector<int>{1413, 1415}));
     EXPECT_EQ(BattleMap::sharedBattleMap()->getBattleType(), 4);
     EXPECT_EQ(view->getCurrentView(), 3);
     EXPECT_FALSE(hud->getCurrentDialog()->isVisible());
+    server.stop();
+}
+
+TEST_F(BattleReportTest, OversizedReplaysAreRefused) {
+    vtest::HttpServer server(engine::Files::get().writablePath() + "served/");
+    std::filesystem::create_directories(server.root());
+    ASSERT_TRUE(server.start());
+    // More than 8 MB on the wire: not kept.
+    std::ofstream(server.root() + "big.gz", std::ios::binary)
+        << std::string(static_cast<size_t>(BattleReportReplay::kMaxDownload) + 1024, 'x');
+    // A small file that inflates past 32 MB: not good.
+    const std::string bomb = gzipped(std::string(BattleReportReplay::kMaxInflated + 1, '\0'));
+    ASSERT_LT(bomb.size(), 1u << 20);
+    std::ofstream(server.root() + "bomb.gz", std::ios::binary) << bomb;
+    const std::string writable = engine::Files::get().writablePath();
+    std::vector<BattleReportReplay::Fetched> got;
+    auto token = std::make_shared<bool>(true);
+    for (const char* name : {"big.gz", "bomb.gz"})
+        ASSERT_TRUE(BattleReportReplay::fetch(server.url(std::string("/") + name + "?f=" + name), token,
+                                              [&got](BattleReportReplay::Fetched f) { got.push_back(f); }));
+    waitForFetches();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], BattleReportReplay::Fetched::Missing);
+    EXPECT_FALSE(std::ifstream(writable + "big.gz").good());
+    EXPECT_FALSE(std::ifstream(writable + "big.gz.part").good());
+    EXPECT_EQ(got[1], BattleReportReplay::Fetched::Damaged);
+    // Names that leave nothing usable are not fetched.
+    for (const char* url : {"http://127.0.0.1/get?f=", "http://127.0.0.1/get?f=a/..", "https://127.0.0.1/x=."})
+        EXPECT_FALSE(BattleReportReplay::fetch(url, token, nullptr)) << url;
     server.stop();
 }
 
