@@ -9,16 +9,16 @@
 
 namespace engine {
 
-bool Gzip::inflateFile(const std::string& name, std::string& out) {
+bool Gzip::inflateFile(const std::string& name, std::string& out, size_t maxBytes) {
     std::string data;
     if (!Files::get().read(name, data)) {
         Log::print("Gzip::inflateFile() missing file %s", name.c_str());
         return false;
     }
-    return inflate(data, out);
+    return inflate(data, out, maxBytes);
 }
 
-bool Gzip::inflate(const std::string& gz, std::string& out) {
+bool Gzip::inflate(const std::string& gz, std::string& out, size_t maxBytes) {
     out.clear();
     if (gz.size() < 18 || static_cast<unsigned char>(gz[0]) != 0x1f ||
         static_cast<unsigned char>(gz[1]) != 0x8b) {
@@ -41,6 +41,12 @@ bool Gzip::inflate(const std::string& gz, std::string& out) {
         rc = ::inflate(&zs, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END) break;
         out.append(buf, sizeof buf - zs.avail_out);
+        if (maxBytes > 0 && out.size() > maxBytes) {
+            inflateEnd(&zs);
+            Log::print("Gzip::inflate() more than %zu bytes inflated", maxBytes);
+            out.clear();
+            return false;
+        }
         if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
             rc = Z_BUF_ERROR;  // input ended before the stream did
             break;

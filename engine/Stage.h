@@ -1,6 +1,8 @@
 // The director: window and view, the running scene, and the frame step.
 //
 // API changes (newest first):
+//   2026-12-28  Gzip::inflate and inflateFile take an optional limit on the inflated
+//               bytes (beyond it: false, logged).
 //   2026-12-28  Action::advance(time) (composites call it on their children: a plain
 //               interval stepped directly by the runner is advanced with its update
 //               inlined too); composites settle each child's step when they take it.

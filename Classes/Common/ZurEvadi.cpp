@@ -1633,6 +1633,9 @@ int ZurEvadi::GetHttpFileRun(HttpFetchJob* job) {
 
 int ZurEvadi::httpFetchesRunning() { return s_httpFetches.load(); }
 
+ZurEvadi::HttpFetchCount::HttpFetchCount() { s_httpFetches.fetch_add(1); }
+ZurEvadi::HttpFetchCount::~HttpFetchCount() { s_httpFetches.fetch_sub(1); }
+
 bool ZurEvadi::GetHttpFileMuitiThread(HttpFetchJob* job) {
     CurlSetup::ensure();
     CURL* curl = curl_easy_init();

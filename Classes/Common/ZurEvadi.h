@@ -399,6 +399,13 @@ public:
     static void setCurlTimeOut(unsigned timeoutMs);
     // Asynchronous fetches still running (tests wait on it).
     static int httpFetchesRunning();
+    // Counts a fetch of another thread in httpFetchesRunning while it lives.
+    struct HttpFetchCount {
+        HttpFetchCount();
+        ~HttpFetchCount();
+        HttpFetchCount(const HttpFetchCount&) = delete;
+        HttpFetchCount& operator=(const HttpFetchCount&) = delete;
+    };
     // The job for a URL, or false (logged) when the URL names no usable file.
     static bool makeHttpFetchJob(const char* url, char separator, unsigned timeoutMs, HttpFetchJob& job);
 

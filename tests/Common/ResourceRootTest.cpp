@@ -279,6 +279,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"PVPSeachRival_0", "d"}, {"PVPSeachRival_2", "ssd"}, {"PVPSeachRival_5", "s"}, {"PVPSeachRival_6", "dd"},
         {"WormholeUI_0", "dd"}, {"SearchWormholeListUI_0", "s"}, {"SearchWormholeListUI_6", "dd"},
         {"SearchWormholeItem_12", "sd"},
+        // The battle report.
+        {"BattleReportRewardItem_TEXT0", "d"}, {"UseMoneyDialogBox_SEctypeMapUIContext_1", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -49,10 +49,10 @@ protected:
     static BattleReportRewardItem* cell(int tag) {
         return dynamic_cast<BattleReportRewardItem*>(list()->GetButtonByTag(tag));
     }
-    // The cell's icon is on screen.
+    // The cell's view (amount or item) is on screen.
     static bool cellShown(int tag) {
         BattleReportRewardItem* c = cell(tag);
-        engine::Node* icon = c ? c->FindControl("1") : nullptr;
+        engine::Node* icon = c ? c->getShowNode() : nullptr;
         return list()->isVisible() && icon && icon->isVisible();
     }
 
@@ -91,10 +91,11 @@ TEST_F(SLotteryAwardBoxTest, ThreePrizesAreRevealedOneByOne) {
     EXPECT_TRUE(cellShown(2));
     EXPECT_FALSE(cellShown(3));
     EXPECT_FALSE(list()->isTouchEnabled());
-    run(0.6f);  // 2.35 s
+    run(0.2f);  // 1.95 s: each reveal ends 0.38 s after it starts, the third at 2.04 s
     EXPECT_TRUE(cellShown(3));
     EXPECT_FALSE(list()->isTouchEnabled());
-    run(0.4f);
+    run(0.4f);  // 2.35 s
+    EXPECT_TRUE(cellShown(3));
     EXPECT_TRUE(list()->isTouchEnabled());
     EXPECT_TRUE(list()->isMaskEnabled());
     run(3.f);  // delay -1: waits for the player

@@ -29,6 +29,7 @@
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/ShipRD/ShipRDCenterFrame.h"
 #include "UI/ShipRD/SShipInfoUI.h"
+#include "UI/SpacePort/BattleReport.h"
 #include "UI/SpacePort/BattleReportDetail.h"
 #include "UI/SpacePort/BattleScene.h"
 #include "UI/TaskUI/DoingsMainUI.h"
@@ -180,6 +181,7 @@ DialogFactory::DialogFactory() {
     setCreator(SCorpsResourcesUI::kDialogType, [] { return new SCorpsResourcesUI(); });
     setCreator(ChatHistoryUI::kDialogType, [] { return new ChatHistoryUI(ChatHistoryUI::kWinDialog); });
     setCreator(ChatWhisperUI::kDialogType, [] { return new ChatWhisperUI(ChatWhisperUI::kWinDialog); });
+    setCreator(BattleReport::kDialogType, [] { return new BattleReport(); });
 }
 
 DialogFactory::~DialogFactory() {

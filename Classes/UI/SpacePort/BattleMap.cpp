@@ -1040,7 +1040,11 @@ void BattleMap::updateBattle(float) {
             engine::Stage::get().setTimeScale(1.0f);
             head->retain();
             popHead();
-            BattleReport_Show(head->getMsgData(), head->GetMsgLength(), fieldAt<int16_t>(head, 4) == 1);
+            {
+                MSG_RESP_FIGHTRESULT fight;
+                fight.copyFrom(head->getMsgData(), head->GetMsgLength());
+                BattleReport_Show(&fight, fight.openMode == 1);
+            }
             head->release();
             ShipTeamInfoOverview::hide();
             return;
