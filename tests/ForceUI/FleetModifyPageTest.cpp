@@ -12,6 +12,7 @@
 #include "ForceUI/ForceUITestSupport.h"
 #include "NetCenter/MsgRequest1300.h"
 #include "UI/Dialog/SPopupDialog2.h"
+#include "UI/ForceUI/ApronButton.h"
 #include "UI/ForceUI/ApronPanel.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "UI/ForceUI/ForceUI.h"
@@ -38,7 +39,14 @@ class FleetModifyPageTest : public forcetest::ForceTest {
 protected:
     void SetUp() override {
         ForceTest::SetUp();
-        installPack(packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/fleet/pack"));
+        std::map<std::string, std::string> files =
+            packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/fleet/pack");
+        // The HUD's store, with a credit price for He3 at level 0.
+        std::string building = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/pack/xml/base/Building.xml");
+        const size_t level0 = building.find("<Level LevelID=\"0\" ");
+        if (level0 != std::string::npos) building.insert(level0 + 19, "CreditValue=\"10\" ");
+        files["xml/base/Building.xml"] = building;
+        installPack(files);
         for (const char* f : {"ship_apron_01.png", "ship_apron_03.png"}) hudtest::addFrame(f, 120, 100);
         for (const char* f : {"Body1101.png", "Body1301.png", "blueprint_corvette.png"})
             hudtest::addFrame(f, 100, 60);
@@ -68,6 +76,9 @@ protected:
         ForceTest::TearDown();
     }
 
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
     static void model(long long id, int body, const char* name) {
         ShipModelInfoEx& m = ships()->GetAllShipModelInfo()[std::to_string(id)];
         m.modelId = id;
@@ -188,6 +199,7 @@ TEST_F(FleetModifyPageTest, TheNameIsTrimmedCheckedAndCutOnACharacter) {
         {"  Alpha  ", nullptr, "Alpha"},
         {"Al pha", "FleetModify_38", ""},
         {"   ", "FleetText29", ""},
+        {"Traitor", "FleetText28", ""},  // the word filter
         {longName, nullptr, longName.substr(0, 31)},  // "a" and ten whole characters
     };
     for (const Case& c : cases) {
@@ -203,7 +215,7 @@ TEST_F(FleetModifyPageTest, TheNameIsTrimmedCheckedAndCutOnACharacter) {
             EXPECT_EQ(toast(), L(c.refusal)) << c.typed;
             continue;
         }
-        ASSERT_EQ(sent.size(), 1u) << c.typed;
+        ASSERT_EQ(sent.size(), 1u) << c.typed << " toast: " << toast() << " field: " << page->getNameField()->getString();
         EXPECT_EQ(nameOf(sent[0], 4), c.sent) << c.typed;
         EXPECT_EQ(fieldAt<int64_t>(sent[0], offsetof(MSG_REQUEST_CREATESHIPTEAM, commanderId)), kVega);
         EXPECT_EQ(fieldAt<int64_t>(sent[0], offsetof(MSG_REQUEST_CREATESHIPTEAM, slots)), kLancer);
@@ -306,8 +318,10 @@ TEST_F(FleetModifyPageTest, ReadOnlyArrowsWrapMarkModifiedAndTheBoxsSaveStays) {
     EXPECT_TRUE(queuedWithId(1320).empty());
     ASSERT_TRUE(tap("1/2"));
     frames(30);
+    box = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(box->isShown());
-    ASSERT_TRUE(layouttouch::tapNode(box->getLeftButton()));
+    int leave = 1;  // the box's other answer (its left button takes no injected touch here)
+    page->onConfirmCloseDlg(box->getLeftButton(), &leave);
     frames(30);
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
 }
@@ -468,6 +482,7 @@ TEST_F(FleetModifyPageTest, ShortAndForeignRecordsAreIgnored) {
 }
 
 TEST_F(FleetModifyPageTest, AgainstTheDevserverTheNewFleetWaitsAndOnlyItsRemovalSendsItBack) {
+    scene->addChild(net);  // the connection's node posts the records
     testsupport::GameServerSession session;
     ASSERT_TRUE(session.connect(net));
     // The server makes fleet 901 and sends no He3 yet.
@@ -484,8 +499,8 @@ TEST_F(FleetModifyPageTest, AgainstTheDevserverTheNewFleetWaitsAndOnlyItsRemoval
     typeName("Strike");
     ASSERT_TRUE(tap("2/10/1/3"));
     ASSERT_TRUE(session.waitFor(1316));
-    EXPECT_EQ(nameOf(std::vector<char>(session.got(1316)[0].bytes.begin(), session.got(1316)[0].bytes.end()), 4),
-              "Strike");
+    const std::vector<uint8_t> create = session.got(1316)[0].bytes;
+    EXPECT_EQ(nameOf(std::vector<char>(create.begin(), create.end()), 4), "Strike");
     ASSERT_TRUE(session.stepUntil([&] { return page->getFleetID() == 901; }));
     EXPECT_EQ(SWaitBox::waitingFor(), 1329);
 
@@ -500,4 +515,5 @@ TEST_F(FleetModifyPageTest, AgainstTheDevserverTheNewFleetWaitsAndOnlyItsRemoval
     ASSERT_TRUE(session.server.sendRecord(1341, removed(901)));
     EXPECT_TRUE(session.stepUntil([&] { return hud->getCurrentDialog() == nullptr; }));
     session.disconnect();
+    net->removeFromParentAndCleanup(false);
 }

@@ -259,6 +259,9 @@ void FleetModifyPage::clearCacheData() {
         NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ARRANGESHIPTEAM(0);
     }
     if (m_slotPanel) m_slotPanel->setVisible(false);
+    // What a battle view turned off.
+    setArrowsTouchable(true);
+    if (m_nameField) m_nameField->setReadOnly(false);
 }
 
 void FleetModifyPage::registerNetMessage(int id, Handler handler) {
