@@ -1,12 +1,12 @@
 // The card viewer on the HUD through its three openers: the content of a
 // card, of a card item, of the default card and of an owned commander whose
 // stars follow its detail record; one viewer at a time; closing by its frame.
-#include "ForceUI/ForceUITestSupport.h"
 #include "Common/RichTextLabel.h"
+#include "Common/SButton.h"
+#include "ForceUI/ForceUITestSupport.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/TaskUI/STaskGuideUI.h"
-#include "Common/SButton.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "support/BoxPlacement.h"
@@ -62,7 +62,8 @@ TEST_F(CommanderAttribViewerTest, ACardShowsItsRowWithTheDefaultTitle) {
     EXPECT_EQ(sprite("2/4"), "Cmd31.png");
     EXPECT_EQ(sprite("2/3"), "cmnd_type_big_frame_1.png");
     EXPECT_EQ(sprite("2/5"), "card_type_title_bg_1.png");
-    EXPECT_EQ(label("2/22/1"), ZurEvadi::stringWithFormat(L("CommanderAttribViewer_1").c_str(), "A fast raider."));
+    EXPECT_EQ(label("2/22/1"),
+              ZurEvadi::stringWithFormat(L("CommanderAttribViewer_1").c_str(), "A fast raider."));
     frame();
     // Its one button, the frame's close button, is a stand-in in this pack.
     ASSERT_TRUE(boxplacement::expectPlaced(shown(), "card viewer", true));

@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr long long kVega = 7;    // card 31 (type 2), level 10: aprons 0-4 open
-constexpr long long kRigel = 8;   // card 32 (type 3), level 10
-constexpr long long kCadet = 9;   // card 31 (type 2), level 3: aprons 0-2 open
+constexpr long long kVega = 7;        // card 31 (type 2), level 10: aprons 0-4 open
+constexpr long long kRigel = 8;       // card 32 (type 3), level 10
+constexpr long long kCadet = 9;       // card 31 (type 2), level 3: aprons 0-2 open
 constexpr long long kLancer = 1001;   // body 1101: 20 a apron for type 2, 30 for type 3
 constexpr long long kBastion = 2001;  // body 1301: 6 a apron for both
 constexpr long long kFleet = 601;
@@ -42,7 +42,8 @@ protected:
         std::map<std::string, std::string> files =
             packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/fleet/pack");
         // The HUD's store, with a credit price for He3 at level 0.
-        std::string building = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/pack/xml/base/Building.xml");
+        std::string building =
+            packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/pack/xml/base/Building.xml");
         const size_t level0 = building.find("<Level LevelID=\"0\" ");
         if (level0 != std::string::npos) building.insert(level0 + 19, "CreditValue=\"10\" ");
         files["xml/base/Building.xml"] = building;
@@ -50,10 +51,11 @@ protected:
         for (const char* f : {"ship_apron_01.png", "ship_apron_03.png"}) hudtest::addFrame(f, 120, 100);
         for (const char* f : {"Body1101.png", "Body1301.png", "blueprint_corvette.png"})
             hudtest::addFrame(f, 100, 60);
-        for (const char* f : {"btn_green.png", "btn_gray.png", "btn_orange.png"}) hudtest::addFrame(f, 160, 56);
-        for (const char* f : {"btn_arrow_left.png", "btn_arrow_right.png", "btn_fleet_name.png", "btn_fleet_clear.png",
-                              "noship_tip_icon.png", "frigate_tip_icon.png", "cruiser_tip_icon.png",
-                              "battleship_tip_icon.png", "icon_selected.png"})
+        for (const char* f : {"btn_green.png", "btn_gray.png", "btn_orange.png"})
+            hudtest::addFrame(f, 160, 56);
+        for (const char* f : {"btn_arrow_left.png", "btn_arrow_right.png", "btn_fleet_name.png",
+                              "btn_fleet_clear.png", "noship_tip_icon.png", "frigate_tip_icon.png",
+                              "cruiser_tip_icon.png", "battleship_tip_icon.png", "icon_selected.png"})
             hudtest::addFrame(f, 48, 48);
         for (const char* f : {"arcslider_arc.png", "arcslider_fill.png", "arcslider_limit.png"})
             hudtest::addFrame(f, 160, 374);
@@ -100,7 +102,8 @@ protected:
                                                              sizeof rec);
     }
     // The player's fleet at home, its record with `slots` ships of a model on aprons 0.. .
-    void homeFleet(long long commander, long long modelId, int body, const std::vector<int>& counts, int he3) {
+    void homeFleet(long long commander, long long modelId, int body, const std::vector<int>& counts,
+                   int he3) {
         fleet(kFleet, commander, 0);
         MSG_RESP_SHIPTEAMINFO& team = ships()->GetAllShipTeamInfo()[std::to_string(kFleet)];
         std::snprintf(team.fleetName, sizeof(team.fleetName), "%s", "Home_Guard");
@@ -114,7 +117,8 @@ protected:
             ships()->GetOwnerAllShipTeam()[std::to_string(kFleet)];
     }
 
-    FleetModifyPage* open(long long commander, long long fleetId, ApronPanel::EShipTeamEditType type, int he3 = 0) {
+    FleetModifyPage* open(long long commander, long long fleetId, ApronPanel::EShipTeamEditType type,
+                          int he3 = 0) {
         ForceUI_ShowFleetModifyPage(commander, fleetId, type, false, he3);
         frames(3);
         page = dynamic_cast<FleetModifyPage*>(hud->getCurrentDialog());
@@ -199,7 +203,7 @@ TEST_F(FleetModifyPageTest, TheNameIsTrimmedCheckedAndCutOnACharacter) {
         {"  Alpha  ", nullptr, "Alpha"},
         {"Al pha", "FleetModify_38", ""},
         {"   ", "FleetText29", ""},
-        {"Traitor", "FleetText28", ""},  // the word filter
+        {"Traitor", "FleetText28", ""},               // the word filter
         {longName, nullptr, longName.substr(0, 31)},  // "a" and ten whole characters
     };
     for (const Case& c : cases) {
@@ -215,7 +219,8 @@ TEST_F(FleetModifyPageTest, TheNameIsTrimmedCheckedAndCutOnACharacter) {
             EXPECT_EQ(toast(), L(c.refusal)) << c.typed;
             continue;
         }
-        ASSERT_EQ(sent.size(), 1u) << c.typed << " toast: " << toast() << " field: " << page->getNameField()->getString();
+        ASSERT_EQ(sent.size(), 1u) << c.typed << " toast: " << toast()
+                                   << " field: " << page->getNameField()->getString();
         EXPECT_EQ(nameOf(sent[0], 4), c.sent) << c.typed;
         EXPECT_EQ(fieldAt<int64_t>(sent[0], offsetof(MSG_REQUEST_CREATESHIPTEAM, commanderId)), kVega);
         EXPECT_EQ(fieldAt<int64_t>(sent[0], offsetof(MSG_REQUEST_CREATESHIPTEAM, slots)), kLancer);
@@ -297,8 +302,9 @@ TEST_F(FleetModifyPageTest, ReadOnlyArrowsWrapMarkModifiedAndTheBoxsSaveStays) {
         const char* arrow;
         int range, target;
     };
-    for (const Press& p : {Press{"2/7/1", 1, 0}, Press{"2/7/1", 0, 0}, Press{"2/7/2", 1, 0}, Press{"2/7/2", 0, 0},
-                           Press{"2/7/3", 0, 6}, Press{"2/7/4", 0, 0}, Press{"2/7/4", 0, 1}, Press{"2/7/3", 0, 0}}) {
+    for (const Press& p :
+         {Press{"2/7/1", 1, 0}, Press{"2/7/1", 0, 0}, Press{"2/7/2", 1, 0}, Press{"2/7/2", 0, 0},
+          Press{"2/7/3", 0, 6}, Press{"2/7/4", 0, 0}, Press{"2/7/4", 0, 1}, Press{"2/7/3", 0, 0}}) {
         ASSERT_TRUE(tap(p.arrow)) << p.arrow;
         EXPECT_EQ(page->getAttackRange(), p.range) << p.arrow;
         EXPECT_EQ(page->getAttackTarget(), p.target) << p.arrow;
@@ -484,6 +490,7 @@ TEST_F(FleetModifyPageTest, ShortAndForeignRecordsAreIgnored) {
 TEST_F(FleetModifyPageTest, AgainstTheDevserverTheNewFleetWaitsAndOnlyItsRemovalSendsItBack) {
     scene->addChild(net);  // the connection's node posts the records
     testsupport::GameServerSession session;
+    ASSERT_EQ(net->getConnectThreadCount(), 0);
     ASSERT_TRUE(session.connect(net));
     // The server makes fleet 901 and sends no He3 yet.
     session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
@@ -515,5 +522,5 @@ TEST_F(FleetModifyPageTest, AgainstTheDevserverTheNewFleetWaitsAndOnlyItsRemoval
     ASSERT_TRUE(session.server.sendRecord(1341, removed(901)));
     EXPECT_TRUE(session.stepUntil([&] { return hud->getCurrentDialog() == nullptr; }));
     session.disconnect();
-    net->removeFromParentAndCleanup(false);
+    net->removeFromParentAndCleanup(true);
 }

@@ -154,7 +154,8 @@ void CommanderAttribViewer::onDialogClose(engine::Node*, void*) {
 }
 
 void CommanderAttribViewer::setPropID(int propsId) {
-    PropertyMap& row = SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Props, propsId);
+    PropertyMap& row =
+        SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Props, propsId);
     if (row.empty()) return;
     setCommandID(-1, BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "SkillID", "")), nullptr);
     setStarLevel(SourceCtrl::getStarLevel(propsId));
@@ -183,11 +184,13 @@ void CommanderAttribViewer::setCommandID(long long commanderId, int cardId, cons
         image = "CommandDefault.png";
         skillName = text("NewText46");
     } else {
-        PropertyMap& row = SourceCtrl::shareSourceCtrl()->FindPropertyMap(StaticTableSlot::Commander, 0, cardId);
+        PropertyMap& row =
+            SourceCtrl::shareSourceCtrl()->FindPropertyMap(StaticTableSlot::Commander, 0, cardId);
         if (row.empty()) return;
         if (name.empty()) name = BaseXMLReader::GetProps(row, "Name", "");
         comment = BaseXMLReader::GetProps(row, "Comment", "");
-        description = ZurEvadi::formatKey("CommanderAttribViewer_1", BaseXMLReader::GetProps(row, "Description", ""));
+        description =
+            ZurEvadi::formatKey("CommanderAttribViewer_1", BaseXMLReader::GetProps(row, "Description", ""));
         image = std::string(BaseXMLReader::GetProps(row, "Image", "")) + ".png";
         cardType = BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "Type", ""));
         skillName = BaseXMLReader::GetProps(row, "SkillName", "");
@@ -239,8 +242,8 @@ void CommanderAttribViewer::requestCommanderInfo() {
 void CommanderAttribViewer::setupCommanderInfo(bool request) {
     if (m_commanderId == -1) return;
     MSG_RESP_COMMANDERINFO detail;
-    if (!PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl()->getCommanderDetailInfo(m_commanderId, detail,
-                                                                                              request))
+    if (!PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl()->getCommanderDetailInfo(
+            m_commanderId, detail, request))
         return;
     setStarLevel(detail.cardLevel + 1);
 }

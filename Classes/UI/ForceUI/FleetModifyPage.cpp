@@ -104,7 +104,8 @@ void FleetModifyPage::FleetModifyPagePrivate::reset() {
     resetShipModelInfoEx();
 }
 
-void FleetModifyPage::FleetModifyPagePrivate::setApronData(int index, int64_t model, int32_t body, int32_t count) {
+void FleetModifyPage::FleetModifyPagePrivate::setApronData(int index, int64_t model, int32_t body,
+                                                           int32_t count) {
     if (index < 0 || index >= kApronCount) return;
     aprons[static_cast<size_t>(index)].setData(model, body, count);
 }
@@ -212,8 +213,7 @@ void FleetModifyPage::afterInit() {
         m_slotPanel->setDestroyFun(this, ENGINE_CALLND(FleetModifyPage::onSlotPanelClose), 0.f);
         for (int i = 0; i < kSlotCount; ++i) {
             CMScale9Button* slot = nullptr;
-            if (!FindControl(&slot, ZurEvadi::stringWithFormat("2/%d", i).c_str(), m_slotPanel))
-                continue;
+            if (!FindControl(&slot, ZurEvadi::stringWithFormat("2/%d", i).c_str(), m_slotPanel)) continue;
             slot->setTag(i);
             slot->setTapFunc(this, ENGINE_CALLND(FleetModifyPage::onSaveLoadSlotClick));
         }
@@ -385,8 +385,8 @@ void FleetModifyPage::requestArmadaInfo(long long fleetId) {
 }
 
 void FleetModifyPage::onRecvArmadaInfo(engine::Object* message) {
-    const unsigned char* data =
-        recordOf(message, static_cast<int>(sizeof(MSG_RESP_SHIPTEAMINFO)), "FleetModifyPage::onRecvArmadaInfo()");
+    const unsigned char* data = recordOf(message, static_cast<int>(sizeof(MSG_RESP_SHIPTEAMINFO)),
+                                         "FleetModifyPage::onRecvArmadaInfo()");
     if (!data) return;
     MSG_RESP_SHIPTEAMINFO info;
     std::memcpy(static_cast<void*>(&info), data, sizeof(info));
@@ -493,9 +493,9 @@ void FleetModifyPage::setupArmadaDetailAttrib() {
     const FleetModifyPagePrivate::Totals& t = m_edit.totals;
     const int total = m_edit.shipTotal;
     const long long values[3] = {
-        t.defenceAssessment + t.attackAssessment,
-        total < 1 ? 0 : t.Locomotivity / total,
-        t.Supply > 0 ? static_cast<long long>(static_cast<double>(t.Storage) / t.Supply) : (total >= 1 ? 100 : 0)};
+        t.defenceAssessment + t.attackAssessment, total < 1 ? 0 : t.Locomotivity / total,
+        t.Supply > 0 ? static_cast<long long>(static_cast<double>(t.Storage) / t.Supply)
+                     : (total >= 1 ? 100 : 0)};
     const char* captions[3] = {"FleetModify_37", "FleetModify_2", "FleetModify_4"};
     for (int i = 0; i < 3; ++i) {
         if (!m_attribLabels[i]) continue;
@@ -628,10 +628,11 @@ bool FleetModifyPage::commitFleetAttrib(int mode) {
         SWaitBox::show(1329, kWaitSeconds);
     else if (!visiting)
         SWaitBox::show(getHe3Capacity() - m_loadedHe3 > 0 ? 1329 : 1321, kWaitSeconds);
-    commanders()->ModifyCommandShipTeam(m_fleetId, name.c_str(), slots, m_edit.commanderId,
-                                        static_cast<char>(m_edit.attackTarget), static_cast<char>(m_edit.attackRange),
-                                        static_cast<signed char>(mode));
-    if (m_fleetId != -1 && mode != 2 && ships()->IsOwnShipInHome(m_fleetId) && visiting) onResqEditFleet(nullptr);
+    commanders()->ModifyCommandShipTeam(
+        m_fleetId, name.c_str(), slots, m_edit.commanderId, static_cast<char>(m_edit.attackTarget),
+        static_cast<char>(m_edit.attackRange), static_cast<signed char>(mode));
+    if (m_fleetId != -1 && mode != 2 && ships()->IsOwnShipInHome(m_fleetId) && visiting)
+        onResqEditFleet(nullptr);
     m_modified = 0;
     return true;
 }
@@ -755,7 +756,8 @@ void FleetModifyPage::onJoinShip(engine::Node*, void* data) {
         doAutoSetupTeam(arg->model);
         return;
     }
-    if (arg->replacedModel >= 0) updateFleetAttribs(arg->replacedBody, arg->replacedModel, -arg->replacedCount);
+    if (arg->replacedModel >= 0)
+        updateFleetAttribs(arg->replacedBody, arg->replacedModel, -arg->replacedCount);
     updateFleetAttribs(arg->body, arg->model, arg->count);
 }
 
@@ -930,9 +932,10 @@ void FleetModifyPage::fillSlotFleetApronInfo(engine::Node* slotNode, int slot) {
         const char* frame = "noship_tip_icon.png";
         if (formation && formation->slots[j].designId >= 0) {
             const int model = static_cast<int>(formation->slots[j].designId & 0xFFFFFFFF);
-            const int body = BaseXMLReader::readInt(tables->FindAttribute(StaticTableSlot::ShipModel, model, "BodyId"));
-            const int type =
-                BaseXMLReader::readInt(tables->FindAttributeBySecond(StaticTableSlot::ShipBody, body, "BodyType"));
+            const int body =
+                BaseXMLReader::readInt(tables->FindAttribute(StaticTableSlot::ShipModel, model, "BodyId"));
+            const int type = BaseXMLReader::readInt(
+                tables->FindAttributeBySecond(StaticTableSlot::ShipBody, body, "BodyType"));
             if (type == 0)
                 frame = "frigate_tip_icon.png";
             else if (type == 1)
@@ -975,7 +978,8 @@ void FleetModifyPage::onOpConfimCallback(engine::Node*, void* data) {
     const int slot = m_pending.index;
     if (m_pending.kind == 1) {
         if (slot < 0 || slot >= kSlotCount || slot > ships()->getValidTeamModelNum() || !m_apronPanel) {
-            engine::Log::print("FleetModifyPage::onOpConfimCallback() no formation slot %d to save into", slot);
+            engine::Log::print("FleetModifyPage::onOpConfimCallback() no formation slot %d to save into",
+                               slot);
         } else {
             TeamModel formation;
             // The name keeps its terminator and never ends in half a character.
@@ -997,7 +1001,8 @@ void FleetModifyPage::onOpConfimCallback(engine::Node*, void* data) {
             const TeamModel saved = *formation;
             clearApronPanel();
             for (int j = 0; j < kApronCount; ++j)
-                if (saved.slots[j].designId >= 0 && m_apronPanel->isApronOpened(j)) setArpronData(saved.slots[j], j);
+                if (saved.slots[j].designId >= 0 && m_apronPanel->isApronOpened(j))
+                    setArpronData(saved.slots[j], j);
             if (m_apronPanel->empty()) toast(text("FormationText15"));
         }
     }

@@ -44,8 +44,8 @@ public:
     static constexpr const char* kLayout = "FleetModify.xml";
     static constexpr int kApronCount = 9;
     static constexpr int kSlotCount = 3;
-    static constexpr int kNameBytes = 32;   // the requests' name field
-    static constexpr int kNameChars = 32;   // the name field's limit
+    static constexpr int kNameBytes = 32;  // the requests' name field
+    static constexpr int kNameChars = 32;  // the name field's limit
     static constexpr int kCommitTarget = 74;
     static constexpr float kWaitSeconds = 10.f;
     static constexpr float kToastSeconds = 3.5f;
