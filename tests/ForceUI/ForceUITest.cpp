@@ -238,7 +238,7 @@ TEST_F(ForceUITest, DetailAndFleetEditOpenersSetUpTheirDialogs) {
     ForceUI_ShowFleetModifyPage(battle, false);
     EXPECT_EQ(hud->getCurrentDialog(), page);
     EXPECT_TRUE(page->isShowingFightView());
-    EXPECT_EQ(static_cast<int64_t>(page->getFightShipteamInfo().fleetId), 7001);
+    EXPECT_EQ(page->getFleetID(), 7001);
     EXPECT_EQ(ForceUI_GetLastRequest().value, 7001);
 
     fleet(601, 42, 10);
@@ -246,6 +246,7 @@ TEST_F(ForceUITest, DetailAndFleetEditOpenersSetUpTheirDialogs) {
     none.fleetId = -1;
     ShipTeam* own = ShipTeam::create(none);
     own->setTeamID(601);
+    page->clearCacheData();  // as when the dialog is left and opened again
     ForceUI_ShowFleetModifyPage(own, false);
     EXPECT_FALSE(page->isShowingFightView());
     EXPECT_EQ(page->getEditType(), ApronPanel::kEditReadOnly);
@@ -286,9 +287,15 @@ TEST_F(ForceUITest, CardViewerOpenersShowTheViewersOwnTitle) {
     EXPECT_EQ(viewer->getCardId(), 31);
     EXPECT_EQ(viewer->getCardLevel(), 2);
     EXPECT_EQ(viewer->getTitle(), "");
-    // By a card item: props 45 names card 32.
+    // While one is shown another opening changes nothing.
     ForceUI_ShowCommandAttribViewer(45);
     EXPECT_EQ(CommanderAttribViewer::getShown(), viewer);
+    EXPECT_EQ(viewer->getCardId(), 31);
+    viewer->close();
+    // By a card item: props 45 names card 32.
+    ForceUI_ShowCommandAttribViewer(45);
+    viewer = CommanderAttribViewer::getShown();
+    ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->getCardId(), 32);
     EXPECT_EQ(viewer->getTitle(), "");
     // The gem page and the fleet supplies open nothing.

@@ -123,8 +123,29 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
         }
         case 1382:
             return blank(1382, 10);
-        case 1514:
-            return blank(1514, 16);
+        case 1514: {
+            // Two idle commanders: Vega (card 31, blue) and Rigel (card 32, purple).
+            struct Idle {
+                const char* name;
+                int64_t id;
+                int card, level, type;
+            };
+            const Idle idle[] = {{"Vega", 7001, 31, 12, 2}, {"Rigel", 7002, 32, 6, 3}};
+            const size_t count = sizeof(idle) / sizeof(idle[0]);
+            std::vector<uint8_t> r = blank(1514, 16 + 73 * count);
+            put32(r, 4, static_cast<int64_t>(count));
+            for (size_t i = 0; i < count; ++i) {
+                const size_t at = 16 + 73 * i;
+                std::memcpy(r.data() + at, idle[i].name, std::strlen(idle[i].name));
+                put64(r, at + 40, static_cast<uint64_t>(idle[i].id));
+                put64(r, at + 48, static_cast<uint64_t>(-1));
+                r[at + 60] = static_cast<uint8_t>(idle[i].card & 0xFF);
+                r[at + 61] = static_cast<uint8_t>(idle[i].card >> 8);
+                r[at + 62] = static_cast<uint8_t>(idle[i].level);
+                r[at + 63] = static_cast<uint8_t>(idle[i].type);
+            }
+            return r;
+        }
         case 1319: {
             // The home stock: ships of the three sample designs, in no fleet.
             const int64_t designs[][2] = {{1001, 40}, {1002, 25}, {1003, 12}};
@@ -625,6 +646,13 @@ bool LoginScript::answerBattle(DevServer& server, const Record& record) {
     }
 }
 
+std::vector<uint8_t> LoginScript::loadAnswer(int64_t fleetId, int32_t he3) {
+    std::vector<uint8_t> r = blank(1329, 24);
+    put64(r, 12, static_cast<uint64_t>(fleetId));
+    put32(r, 20, he3);
+    return r;
+}
+
 bool LoginScript::answerShips(DevServer& server, const Record& record) {
     auto field32 = [&record](size_t at) {
         int32_t v = 0;
@@ -646,6 +674,33 @@ bool LoginScript::answerShips(DevServer& server, const Record& record) {
         case 1318:
             server.sendBytes(loginTimeRecord(1319));
             return true;
+        case 1316: {
+            // A fleet is made (the next id of the session) and loaded with plenty of He3.
+            const int64_t fleet = m_nextFleetId++;
+            std::vector<uint8_t> made = blank(1317, 20);
+            put64(made, 12, static_cast<uint64_t>(fleet));
+            server.sendBytes(made);
+            server.sendBytes(loadAnswer(fleet, 100000));
+            return true;
+        }
+        case 1320: {
+            int64_t fleet = 0;
+            if (record.bytes.size() >= 12) std::memcpy(&fleet, record.bytes.data() + 4, 8);
+            std::vector<uint8_t> edited = blank(1321, 24);
+            put64(edited, 12, static_cast<uint64_t>(fleet));
+            server.sendBytes(edited);
+            server.sendBytes(loadAnswer(fleet, 100000));
+            return true;
+        }
+        case 1517:
+            server.sendBytes(blank(1518, 8));  // result 0: done
+            return true;
+        case 1328: {
+            int64_t fleet = 0;
+            if (record.bytes.size() >= 12) std::memcpy(&fleet, record.bytes.data() + 4, 8);
+            server.sendBytes(loadAnswer(fleet, field32(12)));
+            return true;
+        }
         case 1418: {
             // Three damaged ships of model 1002.
             std::vector<uint8_t> r = blank(1419, 8 + 12);

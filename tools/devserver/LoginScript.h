@@ -135,13 +135,16 @@ private:
     void onGame(DevServer& server, const Record& record);
     void answerBuilding(DevServer& server, const Record& record);
     // The ship requests (queue, stock, damaged ships, cancel, speed-up,
-    // recycle, repair); false for any other record.
+    // recycle, repair) and the fleet requests (create, edit, commander-screen
+    // edit, He3 load); false for any other record.
     bool answerShips(DevServer& server, const Record& record);
     // The PVP search (an opponent) and the wormholes (explore, buy an
     // attempt, the refill); false for any other record.
     static bool answerBattle(DevServer& server, const Record& record);
     // The requests of an alliance member; false for any other record.
     bool answerAlliance(DevServer& server, const Record& record);
+    // He3 loaded into a fleet (1329).
+    static std::vector<uint8_t> loadAnswer(int64_t fleetId, int32_t he3);
 
     Options m_options;
     unsigned m_created = 0;  // new buildings made by 1200
@@ -149,6 +152,7 @@ private:
     std::atomic<int> m_helium{5000};
     std::atomic<int> m_metal{8000};
     std::atomic<int> m_gold{9000};
+    int64_t m_nextFleetId = 9001;  // fleets made by 1316
     DevServer m_login;
     DevServer m_game;
 };
