@@ -39,7 +39,6 @@ protected:
         STaskGuideUI::releaseInstance();
         LayoutManager::shareLayoutManager()->Removecache();
         RegisterCustomControl();
-        BuildUpgradeComplete::reset();
         addFrame("hud_exp_fill.png", 120, 70);
         for (const char* f : {"hud_exp_glow.png", "hud_exp_marker.png", "hud_exp_light.png", "hud_levelup_glow.png",
                               "hud_head.png", "hud_sp_bar.png", "hud_sp_bar_bg.png", "hud_btn_sp.png", "building.png"})
@@ -65,7 +64,6 @@ protected:
         if (SpacePortCtrl::hasInstance()) SpacePortCtrl::releaseSpacePortCtrl();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         LocalizedStrings::resetForTest();
-        BuildUpgradeComplete::reset();
         DialogTest::TearDown();
     }
 
@@ -280,9 +278,13 @@ TEST_F(MainHudExpTest, MissingBuildingWaitsAndTheCityCentreOpensItsBox) {
     EXPECT_EQ(hud->waitingParticles(), 1);
     EXPECT_EQ(hud->getPendingBuildType(), 0);
     stepFor(2.0);
-    EXPECT_EQ(BuildUpgradeComplete::getShowCount(), 1);  // once, at the first star's end
-    EXPECT_EQ(BuildUpgradeComplete::getLastType(), 0);
-    EXPECT_EQ(BuildUpgradeComplete::getLastLevel(), 4);
+    // Once, at the first star's end: level 4 of the centre adds a trade centre.
+    BuildUpgradeComplete* box = BuildUpgradeComplete::getInstance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(BuildUpgradeComplete::isShown());
+    EXPECT_EQ(box->getParent(), hud);
+    EXPECT_EQ(box->getBuildType(), 0);
+    EXPECT_EQ(box->getLevel(), 4);
     // The finished building's level is stored.
     EXPECT_EQ(engine::Prefs::get().getString("BuildSave" + std::to_string(hub->getPlayerRoleInfo()->homeId)),
               std::to_string(1 + 4 * 65536) + "," + std::to_string(6 + 2 * 65536));
@@ -292,17 +294,19 @@ TEST_F(MainHudExpTest, MissingBuildingWaitsAndTheCityCentreOpensItsBox) {
     hud->expParticleListExec();
     EXPECT_EQ(hud->getPendingBuildType(), 5);
     stepFor(2.0);
-    EXPECT_EQ(BuildUpgradeComplete::getShowCount(), 1);
+    EXPECT_EQ(BuildUpgradeComplete::getInstance(), box);
+    EXPECT_EQ(box->getLevel(), 4);
     EXPECT_EQ(hud->waitingParticles(), 1);
-    // The city centre's box belongs to the home view only.
+    box->closeDialog();
+    EXPECT_FALSE(BuildUpgradeComplete::isShown());
+    // The city centre's box belongs to the home view only; a space station
+    // the player has none of unlocks nothing.
     SpacePortCtrl* port = SpacePortCtrl::sharedSpacePortCtrl();
     scene->addChild(port);
     hud->showBuildUpgradeComplete(0);
-    EXPECT_EQ(BuildUpgradeComplete::getShowCount(), 1);
+    EXPECT_EQ(BuildUpgradeComplete::getInstance(), nullptr);
     hud->showBuildUpgradeComplete(13);
-    EXPECT_EQ(BuildUpgradeComplete::getShowCount(), 2);
-    EXPECT_EQ(BuildUpgradeComplete::getLastType(), 13);
-    EXPECT_EQ(BuildUpgradeComplete::getLastLevel(), -1);  // none built
+    EXPECT_EQ(BuildUpgradeComplete::getInstance(), nullptr);
 }
 
 TEST_F(MainHudExpTest, SpacePortFliesItsOwnBuildingsFirstWaitingFirst) {
@@ -382,7 +386,8 @@ TEST_F(MainHudExpTest, LoginRunsTheQueueAndReplaysOfflineLevelUps) {
     EXPECT_EQ(flights(), 3);
     EXPECT_EQ(hud->getPendingBuildIndex(), 1);
     stepFor(2.0);
-    EXPECT_EQ(BuildUpgradeComplete::getShowCount(), 1);
+    ASSERT_TRUE(BuildUpgradeComplete::isShown());
+    EXPECT_EQ(BuildUpgradeComplete::getInstance()->getBuildType(), 0);
 
     // Off the stage both timers stop.
     hud->retain();

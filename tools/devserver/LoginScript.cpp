@@ -280,7 +280,8 @@ std::vector<uint8_t> LoginScript::mailBodyRecord(int64_t mailId) {
 }
 
 // The home base's requests: storage caps, storage query, collect, create or
-// upgrade, speed-up and cancel, each with a plausible answer.
+// upgrade, speed-up and cancel, the alliance building upgrade and the
+// alliance record, each with a plausible answer.
 void LoginScript::answerBuilding(DevServer& server, const Record& record) {
     auto read32 = [&](size_t at) {
         int32_t v = 0;
@@ -305,6 +306,25 @@ void LoginScript::answerBuilding(DevServer& server, const Record& record) {
                 put32(r, group + 4, 5000);   // capacity
                 put32(r, group + 8, 400);    // held now
             }
+            server.sendBytes(r);
+            break;
+        }
+        case 1226: {
+            // An alliance building upgraded: its index and the wealth left.
+            std::vector<uint8_t> r = blank(1227, 20);
+            put32(r, 12, read32(12));
+            put32(r, 16, kAllianceWealth - 500);
+            server.sendBytes(r);
+            break;
+        }
+        case 1556: {
+            std::vector<uint8_t> r = blank(1557, 711);
+            put64(r, 4, static_cast<uint64_t>(kFoundedAlliance));
+            putText(r, 28, 31, "Dev Alliance");
+            put32(r, 616, kAllianceWealth);
+            r[624] = 1;   // members
+            r[625] = 20;  // capacity
+            r[627] = 1;   // level
             server.sendBytes(r);
             break;
         }

@@ -112,6 +112,8 @@ public:
     static std::vector<uint8_t> proclaimRecord(int64_t allianceId);
     // The founding answer (1555): result 0, the new alliance kFoundedAlliance.
     static constexpr int64_t kFoundedAlliance = 7100;
+    // The wealth of the alliance record (1557) answering 1556; 1227 leaves 500 less.
+    static constexpr int32_t kAllianceWealth = 5000;
     static std::vector<uint8_t> createAnswerRecord();
     // The alliance's resource stars (1581): kFieldStars held stars, the
     // first in its holding phase.

@@ -112,12 +112,12 @@ void BuildUpgradeInfoMain::addUnlockItem(const UnlockBuild& entry) {
     m_unlockList->addButton(item, true, nullptr, nullptr, -1);
 }
 
-void BuildUpgradeInfoMain::initUnlockBuildCityCenter() {
+std::vector<UnlockBuild> BuildUpgradeInfoMain::cityCenterUnlocks(int next) {
     std::vector<UnlockBuild> entries;
     for (const UnlockName& u : s_UnlockNameIdAry1) {
         const int id = u.type;
         if (id >= 1 && id <= 3) {
-            const auto [d, old] = added(m_type, m_next, u.name);
+            const auto [d, old] = added(kCityCentre, next, u.name);
             if (d > 0) entries.push_back({id, d, old == 0 && d == 1 ? 1 : 0, iconScaleOf(id)});
             continue;
         }
@@ -128,27 +128,39 @@ void BuildUpgradeInfoMain::initUnlockBuildCityCenter() {
         for (const std::string& piece : pieces) {
             std::vector<std::string> parts;
             ZurEvadi::split(piece, ":", parts);
-            if (parts.size() >= 2 && parts[0] == "0" && BaseXMLReader::readInt(parts[1].c_str()) == m_next) {
+            if (parts.size() >= 2 && parts[0] == "0" && BaseXMLReader::readInt(parts[1].c_str()) == next) {
                 entries.push_back({id, 1, 1, iconScaleOf(id)});
                 break;
             }
         }
     }
-    for (const UnlockBuild& e : entries) addUnlockItem(e);
+    return entries;
+}
+
+std::vector<UnlockBuild> BuildUpgradeInfoMain::spaceStationUnlocks(int next) {
+    std::vector<UnlockBuild> entries;
+    const float scale = iconScaleOf(kSpaceStation);
+    for (const UnlockName& u : s_UnlockNameIdAry2) {
+        if (u.name[0] == '\0') break;
+        const auto [d, old] = added(kSpaceStation, next, u.name);
+        if (d > 0) entries.push_back({u.type, d, old == 0 && d == 1 ? 1 : 0, scale});
+    }
+    return entries;
+}
+
+void BuildUpgradeInfoMain::initUnlockBuildCityCenter() {
+    for (const UnlockBuild& e : cityCenterUnlocks(m_next)) addUnlockItem(e);
 }
 
 void BuildUpgradeInfoMain::initUnlockBuildSpaceStaticon() {
-    const float scale = iconScaleOf(m_type);
-    for (const UnlockName& u : s_UnlockNameIdAry2) {
-        if (u.name[0] == '\0') break;
-        const auto [d, old] = added(m_type, m_next, u.name);
-        if (d > 0) addUnlockItem({u.type, d, old == 0 && d == 1 ? 1 : 0, scale});
-    }
+    for (const UnlockBuild& e : spaceStationUnlocks(m_next)) addUnlockItem(e);
 }
 
 void BuildUpgradeInfoMain::onUnlockItemClick(engine::Node* sender, void*) {
-    if (!sender) return;
-    const int id = sender->getTag();
+    if (sender) showUnlockLevelPopup(sender->getTag());
+}
+
+void BuildUpgradeInfoMain::showUnlockLevelPopup(int id) {
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     auto text = [](const char* v) { return std::string(v ? v : ""); };
     const std::string comment1 = text(source->FindAttribute(StaticTableSlot::Building, id, "Comment1"));

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "UI/Home/BuildUpgradeInfoBase.h"
 
@@ -40,11 +41,17 @@ public:
     // Autoreleased, at the window's centre; null when the layout fails.
     static BuildUpgradeInfoMain* create();
 
+    // What a level of the city centre or the space station adds, in list order.
+    static std::vector<UnlockBuild> cityCenterUnlocks(int next);
+    static std::vector<UnlockBuild> spaceStationUnlocks(int next);
+
     void setIDLevel(int type, int level);
     void initUnlockBuild();
     void initUnlockBuildCityCenter();
     void initUnlockBuildSpaceStaticon();
     void onUnlockItemClick(engine::Node* sender, void* data);
+    // The level popup of an unlocked building type, at level 1 (z 111 on the HUD).
+    static void showUnlockLevelPopup(int id);
 
     int getBuildType() const { return m_type; }
     int getNextLevel() const { return m_next; }

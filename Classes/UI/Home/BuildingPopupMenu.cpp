@@ -20,6 +20,7 @@
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/Home/BuildUpgradeInfo.h"
 #include "UI/Home/BuildUpgradeInfoMain.h"
+#include "UI/Home/BuildUpgradeInfoResPlanet.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/MainUICtrl.h"
@@ -412,8 +413,11 @@ void BuildingPopupMenu::buttonCallback(engine::Node* sender, void*) {
     switch (sender->getTag()) {
         case kPopupBtnInfo:
             AudioPlayer::getInstance()->play(kPopupSound);
-            engine::Log::print("BuildingPopupMenu::buttonCallback() no information popup for building %d",
-                               getBuildIndex());
+            if (currentView() == 0) {
+                if (HomeCtrl::hasInstance()) HomeCtrl::sharedHomeCtrl()->viewBuildInfo();
+            } else if (SpacePortCtrl::hasInstance()) {
+                SpacePortCtrl::sharedSpacePortCtrl()->viewBuildInfo();
+            }
             break;
         case kPopupBtnUpgrade:
             if (onResPlanet())
@@ -450,7 +454,9 @@ void BuildingPopupMenu::buttonCallback(engine::Node* sender, void*) {
             break;
         }
         case kPopupBtnEnter:
-            engine::Log::print("BuildingPopupMenu::buttonCallback() no entry screen for building %d", getBuildIndex());
+            if (currentView() == 0 || currentView() == 1) {
+                if (BuildingScene* scene = currentScene()) scene->enterBuild();
+            }
             break;
         default:
             break;
@@ -506,7 +512,11 @@ void BuildingPopupMenu::popUpUpgradeInfo() {
 }
 
 void BuildingPopupMenu::popUpUpgradeInfoResPlanet() {
-    engine::Log::print("BuildingPopupMenu::popUpUpgradeInfoResPlanet() no resource-planet upgrade dialog");
+    BuildUpgradeInfoResPlanet* dialog = BuildUpgradeInfoResPlanet::create();
+    if (!dialog) return;
+    MainUICtrl::shareMainUICtrl()->addChild(dialog, kUpgradeZOrder);
+    dialog->setConfirmTapFunc(this, ENGINE_CALLND(BuildingPopupMenu::onUpgradeConfirm));
+    dialog->setIDLevel(m_entry.type, m_entry.level);
 }
 
 void BuildingPopupMenu::onUpgradeConfirm(engine::Node*, void*) {

@@ -16,6 +16,12 @@
 #include "NetCenter/NetCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Battle/RadarUI.h"
+#include "UI/Dialog/SCorpsUI.h"
+#include "UI/ForceUI/ForceUI.h"
+#include "UI/Home/BuildLevelInfoUI.h"
+#include "UI/Home/BuildingPopupMenu.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/MainUICtrl.h"
@@ -24,6 +30,7 @@
 #include "UI/MsgBox/SBuyResourceBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "UI/TaskUI/TaskUI.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionMoveTo.h"
 #include "engine/ActionScaleTo.h"
@@ -45,6 +52,12 @@ constexpr int kSoundSelectCard = 33;
 constexpr int kSpaceGate = 13;
 constexpr int kGuidePlacingTask = 2001;
 constexpr int kGuideFirstBuildingTask = 114;
+constexpr int kStoreType = 4;
+constexpr int kSpaceStationType = 13;
+constexpr int kResPlanetKind = 3;
+constexpr int kAllianceBattlePage = 4;
+constexpr int kInfoPopupZOrder = 111;
+constexpr size_t kInfoLineBytes = 512;
 
 // The ids observed while the view is in the running scene.
 constexpr int kObserved[] = {1201, 1204, 1206, 1223, 2615, 2616, 2603, 1237, 1227};
@@ -59,6 +72,20 @@ MainUICtrl* hud() {
 
 PlayerInfoCtrl* hub() {
     return PlayerInfoCtrl::sharePlayerInfoCtrl();
+}
+
+bool onResPlanet() {
+    return GalaxyMapCtrl::shareGalaxyMapCtrl()->placeKind == kResPlanetKind;
+}
+
+std::string tableText(unsigned slot, int id, const char* key) {
+    const char* v = SourceCtrl::shareSourceCtrl()->FindAttribute(slot, id, key);
+    return v ? v : "";
+}
+
+std::string tableText(unsigned slot, int id, int level, const char* key) {
+    const char* v = SourceCtrl::shareSourceCtrl()->FindAttribute(slot, id, level, key);
+    return v ? v : "";
 }
 
 int guideTaskId() {
@@ -697,20 +724,202 @@ void BuildingScene::cancelUpgrade() {
 void BuildingScene::handleClickBuildingIcon(Kv2Build* building) {
     if (!building || !building->getRecord()) return;
     const int index = building->getRecord()->index;
-    HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
-    switch (building->getBuildType()) {
+    const int type = building->getBuildType();
+    switch (type) {
         case 1:
-            home->collectHe3(index, true, false);
+            HomeCtrl::sharedHomeCtrl()->collectHe3(index, true, false);
             break;
         case 2:
-            home->collectMetal(index, true, false);
+            HomeCtrl::sharedHomeCtrl()->collectMetal(index, true, false);
             break;
         case 3:
-            home->collectGold(index, true, false);
+            HomeCtrl::sharedHomeCtrl()->collectGold(index, true, false);
+            break;
+        case 5:
+        case 7:
+        case 9:
+        case 10:
+        case 11:
+        case 14:
+        case 32:
+            showBuildingDialog(type);
+            break;
+        case 6:
+            SCorpsUI::show(kAllianceBattlePage, true);
+            building->removeBuildingIcon();
             break;
         default:
-            engine::Log::print("BuildingScene::handleClickBuildingIcon() type %d has no icon action here",
-                               building->getBuildType());
+            break;
+    }
+}
+
+// ---- information and entry ----
+
+bool BuildingScene::levelUpBuild(int typeId) {
+    m_levelUpType = typeId;
+    Kv2Build* building = getBuildByBuildID(typeId);
+    if (!building) return false;
+    if (!m_curBuilding)
+        processEvent(kBuildingEventSelect, building);
+    else if (building == m_curBuilding)
+        processEvent(kBuildingEventReselect, building);
+    else
+        processEvent(kBuildingEventSelectOther, building);
+    BuildingPopupMenu* bar = BuildingPopupMenu::sharedBuildingPopupMenu();
+    if (onResPlanet())
+        bar->showUpgradBoxOnResPlanet();
+    else
+        bar->showUpgradBoxOnUserPlanet();
+    return true;
+}
+
+void BuildingScene::viewBuildInfo() {
+    if (!m_curBuilding) {
+        engine::Log::print("BUG at BuildingScene::viewBuildInfo()");
+        return;
+    }
+    if (onResPlanet())
+        viewBuildInfoOnResPlanet();
+    else
+        viewBuildInfoOnUserPlanet();
+}
+
+void BuildingScene::viewBuildInfoOnUserPlanet() {
+    const MSG_RESP_BUILDINFO_TEMP* record = m_curBuilding ? m_curBuilding->getRecord() : nullptr;
+    if (!record) return;
+    const int type = record->type;
+    const int level = std::max<int>(record->level, 0);
+    const std::string baseComment = tableText(StaticTableSlot::Building, type, "Comment1");
+    const std::string title = tableText(StaticTableSlot::Building, type, "BuildingName");
+    BuildInfoCtrl* builds = hub()->GetBulidInfoCtrl();
+    std::string comment;
+    switch (type) {
+        case kStoreType: {
+            const MSG_RESP_PLAYERRESOURCE* res = hub()->getPlayerResourceInfo();
+            const struct {
+                const char* label;
+                const char* layout;
+                int owned;
+                int stored;
+            } kLines[] = {{"Lottery_ItemStorageMetal", "%s      %s", res->metal, m_storageInfo.metalCap},
+                          {"Lottery_ItemStorageHe3", "%s       %s", res->helium, m_storageInfo.helium3Cap},
+                          {"Lottery_ItemStorageGold", "%s       %s", res->gold, m_storageInfo.fundsCap}};
+            const char* amounts = CCLocalizedString("Lottery_ItemStorageFontTag", "%s/%s");
+            for (const auto& l : kLines) {
+                const std::string figures = ZurEvadi::stringWithFormat(
+                    amounts, ZurEvadi::GetCountString(l.owned, true), ZurEvadi::GetCountString(l.stored, true));
+                std::string line = ZurEvadi::stringWithFormat(l.layout, CCLocalizedString(l.label, l.label), figures);
+                if (line.size() > kInfoLineBytes - 1) line.resize(kInfoLineBytes - 1);
+                comment += line;
+            }
+            break;
+        }
+        case 0:
+            comment = "<font color='#06f6ff'>" + baseComment + "</font>";
+            break;
+        case 1:
+        case 2:
+        case 3:
+            comment = builds->GetResoueceBuildComment(record->index, type, level, false);
+            break;
+        default:
+            comment = builds->GetBuildComment(type, level, false);
+            break;
+    }
+    const std::string image = tableText(StaticTableSlot::Building, type, level, "ImageName");
+    BuildLevelInfoUI* popup = BuildLevelInfoUI::create();
+    if (!popup) return;
+    popup->setID(type);
+    popup->setIconNameAndScale(image + ".png", 1.0f);
+    popup->setTitle(title);
+    popup->setLevel(level + 1);
+    popup->setComment(comment);
+    popup->setBaseComment(baseComment);
+    popup->setBuildIndexID(record->index);
+    if (MainUICtrl* h = hud()) h->addChild(popup, kInfoPopupZOrder);
+}
+
+void BuildingScene::viewBuildInfoOnResPlanet() {
+    const MSG_RESP_BUILDINFO_TEMP* record = m_curBuilding ? m_curBuilding->getRecord() : nullptr;
+    if (!record) return;
+    const int type = record->type;
+    const int level = record->level;
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    if (source->FindPropertyMap(StaticTableSlot::FortificationStar, type).empty()) return;
+    const std::string comment1 = tableText(StaticTableSlot::FortificationStar, type, "Comment1");
+    std::string image;
+    std::string comment;
+    if (type == kSpaceStationType) {
+        image = tableText(StaticTableSlot::StarLevel, GalaxyMapCtrl::shareGalaxyMapCtrl()->viewStarType, level + 1,
+                          "ImageName");
+        comment = "<font color='#FFFFFF'>" + comment1 + "</font><br>" + "<font color='#00FF00'>" +
+                  tableText(StaticTableSlot::FortificationStar, type, "LevelUpInfo") + "</font>";
+    } else {
+        const std::string text = hub()->GetBulidInfoCtrl()->GetBuildComment(type, level, false);
+        if (source->FindPropertyMap(StaticTableSlot::FortificationStar, type, level).empty()) return;
+        image = tableText(StaticTableSlot::FortificationStar, type, level, "ImageName");
+        comment = "<font color='#FFFFFF'>" + comment1 + "</font><br>" + "<font color='#00FF00'>" + text + "</font>";
+    }
+    BuildLevelInfoUI* popup = BuildLevelInfoUI::create();
+    if (!popup) return;
+    popup->setID(type);
+    popup->setIconNameAndScale(image + ".png", 1.0f);
+    popup->setTitle(tableText(StaticTableSlot::FortificationStar, type, "BuildingName"));
+    popup->setLevel(level + 1);
+    popup->setComment(comment);
+    popup->setBuildIndexID(record->index);
+    if (MainUICtrl* h = hud()) h->addChild(popup, kInfoPopupZOrder);
+}
+
+void BuildingScene::enterBuild() {
+    if (!m_curBuilding) {
+        engine::Log::print("BUG at BuildingScene::enterBuild()");
+        return;
+    }
+    const int type = m_curBuilding->getBuildType();
+    if (hub()->GetBulidInfoCtrl()->getAlreadyBuildNumberByID(type) >= 1) showBuildingDialog(type);
+}
+
+void BuildingScene::showBuildingDialog(int typeId) {
+    MainUICtrl* h = hud();
+    auto dialog = [h](unsigned type) {
+        if (h) h->showDialog(type, true);
+    };
+    switch (typeId) {
+        case 5:
+            ForceUI_ShowRecruitePage(false, 0, true);
+            break;
+        case 6:
+            dialog(hub()->getPlayerRoleInfo()->consortiaId == -1 ? 50 : 51);
+            break;
+        case 7:
+            dialog(70);
+            break;
+        case 8:
+            dialog(27);
+            break;
+        case 9:
+            dialog(3);
+            break;
+        case 10:
+            dialog(81);
+            break;
+        case 11:
+            dialog(66);
+            break;
+        case 12:
+            dialog(72);
+            break;
+        case 14:
+            RadarUI_ShowPVPSearchRival(true, false, -1);
+            break;
+        case 31:
+            TaskUI_Show(2, true);
+            break;
+        case 32:
+            dialog(73);
+            break;
+        default:
             break;
     }
 }

@@ -87,10 +87,23 @@ public:
     void AddBuilding(int typeId, bool autoAdd);
     void unselectBuilding();
     void processEvent(int event, Kv2Build* building);
-    // Leads to the upgrade of the player's building of the type; so far it
-    // keeps the type asked for (-1 before any).
-    void levelUpBuild(int typeId) { m_levelUpType = typeId; }
+    // Selects (or, when already current, unselects) the player's building
+    // of the type and opens the action bar's upgrade box; false when the map
+    // has no building of the type.
+    bool levelUpBuild(int typeId);
+    // The type the last levelUpBuild asked for (-1 before any).
     int getLevelUpBuildType() const { return m_levelUpType; }
+
+    // ---- information and entry ----
+    // The level popup of the current building (own planet or alliance
+    // resource planet); logged when none is current.
+    void viewBuildInfo();
+    void viewBuildInfoOnUserPlanet();
+    void viewBuildInfoOnResPlanet();
+    // Opens the dialog of the current building when the player owns one of its type.
+    void enterBuild();
+    // The dialog a building type leads to; nothing for types without one.
+    void showBuildingDialog(int typeId);
 
     Kv2Build* getCurrentBuild() const { return m_curBuilding; }
     Kv2Build* getPendingBuild() const { return m_pendingBuilding; }

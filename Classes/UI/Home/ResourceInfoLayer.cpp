@@ -59,6 +59,12 @@ void ResourceInfoLayer::onDialogClose(engine::Node*, void*) {
 void ResourceInfoLayer::show(int kind, engine::Node* anchor) {
     m_kind = kind;
     m_anchor.reset(anchor);
+    // The alliance record asked for clears the stored alliance id until it
+    // arrives: a show meanwhile waits for the same answer.
+    if (m_awaitingAlliance) {
+        setDataDirty(true);
+        return;
+    }
     setVisible(true);
     if (GetContent())
         updateData();
@@ -68,6 +74,7 @@ void ResourceInfoLayer::show(int kind, engine::Node* anchor) {
     const MSG_ROLE_INFO* role = hub->getPlayerInfo() ? hub->getPlayerRoleInfo() : nullptr;
     if (role && role->consortiaId != -1) {
         setVisible(false);
+        m_awaitingAlliance = true;
         NetCtrl::shareNetCtrl()->get_MSG_REQUEST_CONSORTIAMYSELF();
         engine::Notifier::get().removeObserver(this, "1557");
         engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(ResourceInfoLayer::onCorpsRecice), "1557");
@@ -76,6 +83,7 @@ void ResourceInfoLayer::show(int kind, engine::Node* anchor) {
 
 void ResourceInfoLayer::onCorpsRecice(engine::Object*) {
     engine::Notifier::get().removeObserver(this, "1557");
+    m_awaitingAlliance = false;
     setVisible(true);
     setDataDirty(true);
 }

@@ -7,7 +7,8 @@
 // button "11" close it. Created once by the layout loader (element
 // "ResourceInfoLayer") and shown again on demand; the alliance share needs a
 // fresh alliance record, so a player in an alliance sees the panel only once
-// "1557" arrives. Main thread only.
+// "1557" arrives (a show while it is awaited waits for the same answer).
+// Main thread only.
 #pragma once
 
 #include "Common/SFileNode.h"
@@ -40,6 +41,7 @@ private:
 
     int m_kind = -1;
     engine::WeakRef<engine::Node> m_anchor;
+    bool m_awaitingAlliance = false;  // from the alliance record's request to its answer
     PopupLayer* m_closeLayer = nullptr;  // controls of the layout
     engine::LabelTTF* m_titleLabel = nullptr;
     engine::LabelTTF* m_amountLabel = nullptr;
