@@ -256,6 +256,9 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"EmailItem33", "ss"}, {"EmailItem34", "dddddd"},
         // Formation grid.
         {"ApronPanel_0", "d"}, {"ApronButton_1", "d"},
+        // The fleet edit dialog and the card viewer.
+        {"FleetModify_21", "ds"}, {"FleetModify_25", "s"}, {"FleetModify_31", "s"}, {"FleetModify_33", "d"},
+        {"FleetModify_35", "d"}, {"CommanderAttribViewer_1", "s"},
         // The mall.
         {"SMallUI_1", "s"}, {"SMallUINew_6", "d"}, {"SMallUIShieldItem1", "d"}, {"SMallUIShieldItem_3", "s"},
         // Resource stars.

@@ -24,7 +24,6 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "support/BoxPlacement.h"
-#include "support/GameServerSession.h"
 
 namespace {
 
@@ -487,40 +486,22 @@ TEST_F(FleetModifyPageTest, ShortAndForeignRecordsAreIgnored) {
     EXPECT_GE(engine::Log::count("FleetModifyPage::onResqCreateFleet()"), 1u);
 }
 
-TEST_F(FleetModifyPageTest, AgainstTheDevserverTheNewFleetWaitsAndOnlyItsRemovalSendsItBack) {
-    scene->addChild(net);  // the connection's node posts the records
-    testsupport::GameServerSession session;
-    ASSERT_EQ(net->getConnectThreadCount(), 0);
-    ASSERT_TRUE(session.connect(net));
-    // The server makes fleet 901 and sends no He3 yet.
-    session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
-        if (r.id != 1316) return;
-        std::vector<uint8_t> payload(16, 0);
-        const int64_t fleet = 901;
-        std::memcpy(payload.data() + 8, &fleet, 8);
-        s.sendRecord(1317, payload);
-    });
+TEST_F(FleetModifyPageTest, TheNewFleetWaitsForItsHe3AndOnlyItsRemovalSendsItBack) {
     stock(kLancer, 7);
     ASSERT_NE(open(kVega, -1, ApronPanel::kEditOwnFleet), nullptr);
     ASSERT_TRUE(tap("2/10/1/4"));
     typeName("Strike");
     ASSERT_TRUE(tap("2/10/1/3"));
-    ASSERT_TRUE(session.waitFor(1316));
-    const std::vector<uint8_t> create = session.got(1316)[0].bytes;
-    EXPECT_EQ(nameOf(std::vector<char>(create.begin(), create.end()), 4), "Strike");
-    ASSERT_TRUE(session.stepUntil([&] { return page->getFleetID() == 901; }));
+    const auto sent = queuedWithId(1316);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(nameOf(sent[0], 4), "Strike");
+    hudtest::post(1317, hudtest::Rec(1317, 20).i64(12, 901).b);
+    EXPECT_EQ(page->getFleetID(), 901);
     EXPECT_EQ(SWaitBox::waitingFor(), 1329);
-
-    auto removed = [](int64_t fleet) {
-        std::vector<uint8_t> payload(16, 0);
-        std::memcpy(payload.data() + 8, &fleet, 8);
-        return payload;
-    };
-    ASSERT_TRUE(session.server.sendRecord(1341, removed(902)));
-    for (int i = 0; i < 30; ++i) frame();
+    hudtest::post(1341, hudtest::Rec(1341, 20).i64(12, 902).b);
+    frames(3);
     EXPECT_EQ(hud->getCurrentDialog(), page);
-    ASSERT_TRUE(session.server.sendRecord(1341, removed(901)));
-    EXPECT_TRUE(session.stepUntil([&] { return hud->getCurrentDialog() == nullptr; }));
-    session.disconnect();
-    net->removeFromParentAndCleanup(true);
+    hudtest::post(1341, hudtest::Rec(1341, 20).i64(12, 901).b);
+    frames(3);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
 }
