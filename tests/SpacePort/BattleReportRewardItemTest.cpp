@@ -51,7 +51,8 @@ protected:
         return cell;
     }
     MSG_RESP_COMMANDERINFO& commander(int64_t id, int level, int exp) {
-        MSG_RESP_COMMANDERINFOEX& ex = hub->GetCommanderInfoCtrl()->GetCommanderAllDetailInfo()[std::to_string(id)];
+        MSG_RESP_COMMANDERINFOEX& ex =
+            hub->GetCommanderInfoCtrl()->GetCommanderAllDetailInfo()[std::to_string(id)];
         ex.info.commanderId = id;
         ex.info.level = static_cast<int8_t>(level);
         ex.info.cardType = 1;
@@ -174,7 +175,8 @@ TEST_F(BattleReportRewardItemTest, ACommanderCountsItsGainAcrossTheLevelsItCompl
     };
     for (const Case& c : cases) {
         MSG_RESP_COMMANDERINFO& record = commander(30, c.level, c.exp);
-        BattleReportRewardItem* cell = shown(BattleReportRewardItem::createWithCommanderExp({30, c.gain}, 0.f));
+        BattleReportRewardItem* cell =
+            shown(BattleReportRewardItem::createWithCommanderExp({30, c.gain}, 0.f));
         ASSERT_NE(cell, nullptr) << c.what;
         EXPECT_TRUE(cell->isAwardShown()) << c.what;
         EXPECT_TRUE(cell->FindControl("4")->isVisible()) << c.what;

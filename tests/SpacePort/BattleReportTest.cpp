@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Common/CMScale9Button.h"
@@ -231,7 +231,8 @@ TEST_F(BattleReportTest, OutcomeArtStarsAndShortcutsFollowThePlayersSide) {
         EXPECT_EQ(node(rep, "61/17")->isVisible(), c.stars) << c.what;
         EXPECT_EQ(node(rep, "62")->isVisible(), c.outcome == 1) << c.what;
         EXPECT_EQ(node(rep, "7")->isVisible(), c.outcome != 1) << c.what;
-        EXPECT_EQ(text(rep, "101/1/32"), CCLocalizedString(c.outcome == 1 ? "BattleReport_26" : "BattleReport_15"))
+        EXPECT_EQ(text(rep, "101/1/32"),
+                  CCLocalizedString(c.outcome == 1 ? "BattleReport_26" : "BattleReport_15"))
             << c.what;
         EXPECT_EQ(node(rep, "102/1/34")->isVisible(), c.fightType == 2) << c.what;
         // No replay address: the replay button takes no touches.
@@ -484,7 +485,7 @@ TEST_F(BattleReportTest, TheReplayIsDownloadedAndPlayedWithItsResultLast) {
     barIn(rep);
     ASSERT_TRUE(layouttouch::tap(rep->getLayoutRoot(), "63/1/2"));
     EXPECT_TRUE(rep->isFetchingReplay());
-    EXPECT_EQ(hud->getCurrentDialog(), rep);  // the report waits as it is
+    EXPECT_EQ(hud->getCurrentDialog(), rep);                        // the report waits as it is
     ASSERT_TRUE(layouttouch::tap(rep->getLayoutRoot(), "63/1/2"));  // no second download
     waitForFetches();
     EXPECT_EQ(server.count("GET", "/r1.gz"), 1);
@@ -594,7 +595,8 @@ TEST_F(BattleReportTest, OversizedReplaysAreRefused) {
     EXPECT_FALSE(std::ifstream(writable + "big.gz.part").good());
     EXPECT_EQ(got[1], BattleReportReplay::Fetched::Damaged);
     // Names that leave nothing usable are not fetched.
-    for (const char* url : {"http://127.0.0.1/get?f=", "http://127.0.0.1/get?f=a/..", "https://127.0.0.1/x=."})
+    for (const char* url :
+         {"http://127.0.0.1/get?f=", "http://127.0.0.1/get?f=a/..", "https://127.0.0.1/x=."})
         EXPECT_FALSE(BattleReportReplay::fetch(url, token, nullptr)) << url;
     server.stop();
 }
@@ -655,15 +657,17 @@ TEST_F(BattleReportTest, PricesComeFromTheListAndAnEmptyListOffersNothing) {
     const struct {
         const char* prices;
         int index, price;
-    } cases[] = {{"10,20,50", 0, 10}, {"10,20,50", 1, 20}, {"10,20,50", 2, 50}, {"10,20,50", 7, 50},
+    } cases[] = {{"10,20,50", 0, 10},  {"10,20,50", 1, 20}, {"10,20,50", 2, 50}, {"10,20,50", 7, 50},
                  {"10,20,50", -1, 10}, {"15", 3, 15},       {"", 0, -1},         {nullptr, 0, -1}};
     for (const auto& c : cases)
-        EXPECT_EQ(BattleReport::priceAt(c.prices, c.index), c.price) << (c.prices ? c.prices : "null") << c.index;
+        EXPECT_EQ(BattleReport::priceAt(c.prices, c.index), c.price)
+            << (c.prices ? c.prices : "null") << c.index;
     EXPECT_EQ(BattleReport::getSpBuyPrice(1), 20);
 
     auto over = packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/battle/pack");
     over["xml/base/SysParam.xml"] =
-        "<SysParam><Row ID=\"3\"><Param MaxBuySpCount=\"5\" BuySp_Credit=\"\" MaxRefreshEliteEctypeTimes=\"2\" "
+        "<SysParam><Row ID=\"3\"><Param MaxBuySpCount=\"5\" BuySp_Credit=\"\" "
+        "MaxRefreshEliteEctypeTimes=\"2\" "
         "RefreshEliteEctype_Credit=\"\"/></Row></SysParam>";
     installPack(over);
     eliteState(3, 0);

@@ -52,8 +52,8 @@
 #include "engine/ActionRotateBy.h"
 #include "engine/ActionScaleTo.h"
 #include "engine/ActionSequence.h"
-#include "engine/Layer.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
 #include "engine/Scale9Sprite.h"
@@ -266,7 +266,8 @@ void BattleReport::updateVictoryIcons(int outcome) {
     }
     const bool victory = outcome == MSG_RESP_FIGHTRESULT::kVictory;
     if (m_titleArt)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(title)) m_titleArt->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(title))
+            m_titleArt->setDisplayFrame(frame);
     setNineFrame(FindControl("100/2"), background);
     setNineFrame(FindControl("100/3"), background);
     setNineFrame(FindControl("100/4"), line);
@@ -330,13 +331,19 @@ void BattleReport::loadRewardList() {
         };
         for (const FightRobResource& rob : r.robbed) {
             const int32_t* a = rob.amounts;
-            if (a[FightRobResource::kMetal]) add(BattleReportRewardItem::createWithMetal(a[FightRobResource::kMetal]));
-            if (a[FightRobResource::kHe3]) add(BattleReportRewardItem::createWithHe3(a[FightRobResource::kHe3]));
-            if (a[FightRobResource::kGold]) add(BattleReportRewardItem::createWithGold(a[FightRobResource::kGold]));
+            if (a[FightRobResource::kMetal])
+                add(BattleReportRewardItem::createWithMetal(a[FightRobResource::kMetal]));
+            if (a[FightRobResource::kHe3])
+                add(BattleReportRewardItem::createWithHe3(a[FightRobResource::kHe3]));
+            if (a[FightRobResource::kGold])
+                add(BattleReportRewardItem::createWithGold(a[FightRobResource::kGold]));
             if (a[FightRobResource::kTrophies]) m_trophies = a[FightRobResource::kTrophies];
-            if (a[FightRobResource::kBadges]) add(BattleReportRewardItem::createWithBadge(a[FightRobResource::kBadges]));
-            if (a[FightRobResource::kHonour]) add(BattleReportRewardItem::createWithHonor(a[FightRobResource::kHonour]));
-            if (a[FightRobResource::kGenes]) add(BattleReportRewardItem::createWithGen(a[FightRobResource::kGenes]));
+            if (a[FightRobResource::kBadges])
+                add(BattleReportRewardItem::createWithBadge(a[FightRobResource::kBadges]));
+            if (a[FightRobResource::kHonour])
+                add(BattleReportRewardItem::createWithHonor(a[FightRobResource::kHonour]));
+            if (a[FightRobResource::kGenes])
+                add(BattleReportRewardItem::createWithGen(a[FightRobResource::kGenes]));
             if (a[FightRobResource::kSp]) add(BattleReportRewardItem::createWithSP(a[FightRobResource::kSp]));
         }
         for (const FightTotalAward& award : r.awards)
@@ -411,7 +418,8 @@ void BattleReport::onReturnHome(engine::Node*, void*) {
         } else if (task == 106) {
             RadarUI_ShowPVPSearchRival(true, false, -1);
         } else {
-            const bool pvpWon = m_result && m_result->fightType == 0 && m_outcome == MSG_RESP_FIGHTRESULT::kVictory;
+            const bool pvpWon =
+                m_result && m_result->fightType == 0 && m_outcome == MSG_RESP_FIGHTRESULT::kVictory;
             hud->closeDialog();
             if (pvpWon) PVPSeachRival_Show(false, -1);
         }
@@ -445,8 +453,8 @@ void BattleReport::showAppraiseBox(engine::Node*, void*) {
     if (m_appraiseBox == nullptr || !m_result) return;
     const int state = hub()->getPlayerInfo()->ratingState;
     if (m_outcome == MSG_RESP_FIGHTRESULT::kVictory && m_result->reportId == 0 &&
-        ApplicationInfo::getInstance()->isCommentStar() && hub()->GetFightInfoCtrl()->getShowAppraiseBoxFlag() &&
-        (state == -1 || state == 1))
+        ApplicationInfo::getInstance()->isCommentStar() &&
+        hub()->GetFightInfoCtrl()->getShowAppraiseBoxFlag() && (state == -1 || state == 1))
         m_appraiseBox->setVisible(true);
 }
 
@@ -458,7 +466,8 @@ void BattleReport::answerAppraise(int state) {
 
 void BattleReport::onConfirmAppraiseBox(engine::Node*, void*) {
     answerAppraise(2);
-    PlatformImpl::getInstance()->requestUrl(0, ApplicationInfo::getInstance()->getAppStoreAppraiseUrl().c_str());
+    PlatformImpl::getInstance()->requestUrl(0,
+                                            ApplicationInfo::getInstance()->getAppStoreAppraiseUrl().c_str());
 }
 
 void BattleReport::onRefuseAppraiseBox(engine::Node*, void*) {
@@ -491,11 +500,21 @@ void BattleReport::showArrows(bool left, bool right) {
 void BattleReport::startNextAnimation() {
     const int step = m_animStep++;
     switch (step) {
-        case -1: animateScreenAppear(); break;
-        case 0: animateSplitScreen(); break;
-        case 1: animateTitleDrop(); break;
-        case 2: animateAllLayerTile(true); break;
-        case 3: animateWordsPullOut(); break;
+        case -1:
+            animateScreenAppear();
+            break;
+        case 0:
+            animateSplitScreen();
+            break;
+        case 1:
+            animateTitleDrop();
+            break;
+        case 2:
+            animateAllLayerTile(true);
+            break;
+        case 3:
+            animateWordsPullOut();
+            break;
         case 4: {
             showAppraiseBox(nullptr, nullptr);
             if (STaskGuideUI::hasInstance()) {
@@ -509,7 +528,8 @@ void BattleReport::startNextAnimation() {
             if (m_rightArrow) m_rightArrow->setTouchEnabled(true);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -522,8 +542,9 @@ void BattleReport::animateScreenAppear() {
     }
     flash->setScaleX(0.5f);
     flash->setScaleY(1.5f);
-    flash->runAction(ActionSequence::create({ActionScaleTo::create(0.15f, 1.5f, 1.f), ActionFadeOut::create(0.f),
-                                             ActionCall::create(this, [this]() { startNextAnimation(); })}));
+    flash->runAction(
+        ActionSequence::create({ActionScaleTo::create(0.15f, 1.5f, 1.f), ActionFadeOut::create(0.f),
+                                ActionCall::create(this, [this]() { startNextAnimation(); })}));
 }
 
 void BattleReport::animateSplitScreen() {
@@ -531,28 +552,32 @@ void BattleReport::animateSplitScreen() {
     if (m_splitNode == nullptr) return;
     m_splitNode->setVisible(true);
     if (Node* top = FindControl("2", m_splitNode)) top->runAction(ActionMoveTo::create(0.15f, Vec2(0, -230)));
-    if (Node* bottom = FindControl("3", m_splitNode)) bottom->runAction(ActionMoveTo::create(0.15f, Vec2(0, 88)));
+    if (Node* bottom = FindControl("3", m_splitNode))
+        bottom->runAction(ActionMoveTo::create(0.15f, Vec2(0, 88)));
     Node* strip = FindControl("5", m_splitNode);
     if (strip)
-        strip->runAction(ActionSequence::create({ActionScaleTo::create(0.15f, 1.f, 59.5f),
-                                                 ActionCall::create(this, [this]() { startNextAnimation(); })}));
+        strip->runAction(
+            ActionSequence::create({ActionScaleTo::create(0.15f, 1.f, 59.5f),
+                                    ActionCall::create(this, [this]() { startNextAnimation(); })}));
 }
 
 void BattleReport::animateTitleDrop() {
     using namespace engine;
     if (m_titleNode == nullptr) return;
     const float y = m_outcome == MSG_RESP_FIGHTRESULT::kDefeat ? 40.f : 0.f;
-    m_titleNode->runAction(ActionSequence::create({ActionMoveTo::create(0.15f, Vec2(0, y)),
-                                                   ActionCall::create(this, [this]() { startNextAnimation(); })}));
+    m_titleNode->runAction(
+        ActionSequence::create({ActionMoveTo::create(0.15f, Vec2(0, y)),
+                                ActionCall::create(this, [this]() { startNextAnimation(); })}));
 }
 
 void BattleReport::animateAllLayerTile(bool callNext) {
     using namespace engine;
     Node* root = getLayoutRoot();
     if (root == nullptr) return;
-    std::vector<Action*> steps = {ActionMoveBy::create(0.1f, Vec2(0, -10)), ActionMoveBy::create(0.1f, Vec2(0, 10)),
-                                  ActionMoveBy::create(0.08f, Vec2(0, -5)), ActionMoveBy::create(0.08f, Vec2(0, 5)),
-                                  ActionMoveBy::create(0.06f, Vec2(0, -2)), ActionMoveBy::create(0.06f, Vec2(0, 2))};
+    std::vector<Action*> steps = {
+        ActionMoveBy::create(0.1f, Vec2(0, -10)), ActionMoveBy::create(0.1f, Vec2(0, 10)),
+        ActionMoveBy::create(0.08f, Vec2(0, -5)), ActionMoveBy::create(0.08f, Vec2(0, 5)),
+        ActionMoveBy::create(0.06f, Vec2(0, -2)), ActionMoveBy::create(0.06f, Vec2(0, 2))};
     if (callNext) steps.push_back(ActionCall::create(this, [this]() { startNextAnimation(); }));
     root->runAction(ActionSequence::create(steps));
     if (m_outcome == MSG_RESP_FIGHTRESULT::kDefeat) return;
@@ -576,14 +601,15 @@ void BattleReport::animateAllLayerTileOnly() {
     using namespace engine;
     Node* root = getLayoutRoot();
     if (root == nullptr) return;
-    root->runAction(
-        ActionSequence::create({ActionMoveBy::create(0.07f, Vec2(0, -10)), ActionMoveBy::create(0.07f, Vec2(0, 10))}));
+    root->runAction(ActionSequence::create(
+        {ActionMoveBy::create(0.07f, Vec2(0, -10)), ActionMoveBy::create(0.07f, Vec2(0, 10))}));
 }
 
 void BattleReport::animateWordsPullOut() {
     using namespace engine;
     if (m_buttonBar) m_buttonBar->runAction(ActionMoveTo::create(0.15f, Vec2(0, 0)));
-    scheduleOnce("BattleReport::animateStarPrint", [this](float dt) { animateStarPrint(dt); }, 0.6f);
+    scheduleOnce(
+        "BattleReport::animateStarPrint", [this](float dt) { animateStarPrint(dt); }, 0.6f);
     if (m_hasTrophies) {
         animateCupChange();
         after(1.f, [this]() { animateResultShow(); });
@@ -608,13 +634,13 @@ void BattleReport::animateStarPrint(float) {
         if (m_stars < i + 1) break;
         if (Sprite* star = m_starSprites[i]) {
             star->stopAllActions();
-            star->runAction(ActionSequence::create(
-                {ActionDelay::create(t), ActionCall::create(this, [this, star]() { animateStarAppear(star); }),
-                 ActionScaleTo::create(0.1f, i == 2 ? 1.f : 0.75f),
-                 ActionCall::create(this, [this]() { animateAllLayerTileOnly(); })}));
+            star->runAction(
+                ActionSequence::create({ActionDelay::create(t),
+                                        ActionCall::create(this, [this, star]() { animateStarAppear(star); }),
+                                        ActionScaleTo::create(0.1f, i == 2 ? 1.f : 0.75f),
+                                        ActionCall::create(this, [this]() { animateAllLayerTileOnly(); })}));
         }
-        const std::string path =
-            ZurEvadi::stringWithFormat(CCLocalizedString("61/23/%d", "61/23/%d"), i + 1);
+        const std::string path = ZurEvadi::stringWithFormat(CCLocalizedString("61/23/%d", "61/23/%d"), i + 1);
         animateStarFire(FindControl(path.c_str()), t);
         t += 0.3f;
     }
@@ -645,9 +671,9 @@ void BattleReport::animateCupChange() {
     if (!m_hasTrophies || m_cupNode == nullptr) return;
     m_cupNode->runAction(ActionMoveTo::create(0.2f, Vec2(0, 0)));
     if (Node* change = FindControl("3", m_cupNode))
-        change->runAction(ActionSequence::create({ActionDelay::create(0.2f),
-                                                  ActionMoveBy::create(0.3f, Vec2(0, 30)),
-                                                  ActionFadeTo::create(0.3f, 0)}));
+        change->runAction(
+            ActionSequence::create({ActionDelay::create(0.2f), ActionMoveBy::create(0.3f, Vec2(0, 30)),
+                                    ActionFadeTo::create(0.3f, 0)}));
     if (Node* total = FindControl("2", m_cupNode)) {
         const int now = hub()->getPlayerResourceInfo()->cups;
         total->runAction(ActionSequence::create(
@@ -685,10 +711,9 @@ void BattleReport::animateDamageListShow() {
     moveNode(m_damageList, 0.15f, -kPage, 0);
     if (m_bottomNode) m_bottomNode->runAction(ActionMoveTo::create(0.15f, Vec2(0, 0)));
     if (m_showExpList && m_commanderList) {
-        m_commanderList->runAction(ActionSequence::create({ActionMoveBy::create(0.15f, Vec2(-kPage, 0)),
-                                                           ActionCall::create(this, [this]() {
-                                                               showArrows(false, true);
-                                                           })}));
+        m_commanderList->runAction(
+            ActionSequence::create({ActionMoveBy::create(0.15f, Vec2(-kPage, 0)),
+                                    ActionCall::create(this, [this]() { showArrows(false, true); })}));
     }
 }
 
@@ -735,15 +760,17 @@ void BattleReport::onToDoShowAWardMoveIn() {
     if (m_rewardList == nullptr) return;
     const Size2 win = Stage::get().winSize();
     m_rewardList->setPosition(Vec2(win.width / 2 + kPage + 2, win.height / 2 + 56));
-    m_rewardList->runAction(ActionSequence::create({ActionMoveTo::create(0.2f, Vec2(win.width / 2 + 2, win.height / 2 + 56)),
-                                                    ActionCall::create(this, [this]() { startNextAnimation(); })}));
+    m_rewardList->runAction(
+        ActionSequence::create({ActionMoveTo::create(0.2f, Vec2(win.width / 2 + 2, win.height / 2 + 56)),
+                                ActionCall::create(this, [this]() { startNextAnimation(); })}));
     setRewardListTouch(false);
     if (m_cupNode) m_cupNode->runAction(ActionMoveTo::create(0.2f, Vec2(-kPage, 0)));
 }
 
 void BattleReport::onToDoShowPromptNodeIn() {
     using namespace engine;
-    if (m_promptNode && m_promptNode->isVisible()) m_promptNode->runAction(ActionMoveTo::create(0.2f, Vec2(0, 0)));
+    if (m_promptNode && m_promptNode->isVisible())
+        m_promptNode->runAction(ActionMoveTo::create(0.2f, Vec2(0, 0)));
     if (m_hasTrophies && m_cupNode) m_cupNode->runAction(ActionMoveTo::create(0.2f, Vec2(-kPage, 0)));
 }
 
@@ -808,8 +835,9 @@ void BattleReport::onReplayBtnClicked(engine::Node*, void*) {
         }
         if (m_token) *m_token = false;
         m_token = std::make_shared<bool>(true);
-        if (BattleReportReplay::fetch(url, m_token,
-                                      [this](BattleReportReplay::Fetched f) { onReplayFetched(static_cast<int>(f)); }))
+        if (BattleReportReplay::fetch(url, m_token, [this](BattleReportReplay::Fetched f) {
+                onReplayFetched(static_cast<int>(f));
+            }))
             m_fetching = true;
         return;
     }
@@ -858,8 +886,8 @@ void BattleReport::fightAgain() {
     map->setBattleType(1);
     map->battleInit();
     MainViewCtrl::shareMainViewCtrl()->showMainView(3);
-    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ECTYPE(id, 0, static_cast<int>(fleets.size()), fleets.data(), 0, 0, 0,
-                                                    0, 0);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ECTYPE(id, 0, static_cast<int>(fleets.size()), fleets.data(), 0,
+                                                    0, 0, 0, 0);
     release();
 }
 
@@ -938,8 +966,8 @@ void BattleReport::onResetRestTimesClick(engine::Node*, void*) {
     const int id = ectypes->getLastFightEctypeId();
     const int resets = ectypes->getEctypeResetTimes(id);
     if (resets >= ectypes->getMaxRefreshEliteEctypeTimes()) return;
-    const int price = priceAt(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::SysParam, kSysParamRow, 0,
-                                                                           "RefreshEliteEctype_Credit"),
+    const int price = priceAt(SourceCtrl::shareSourceCtrl()->FindAttribute(
+                                  StaticTableSlot::SysParam, kSysParamRow, 0, "RefreshEliteEctype_Credit"),
                               resets);
     if (price < 0) {
         engine::Log::print("BattleReport::onResetRestTimesClick() no reset price");
@@ -948,12 +976,14 @@ void BattleReport::onResetRestTimesClick(engine::Node*, void*) {
     const std::string text =
         ZurEvadi::stringWithFormat(CCLocalizedString("UseMoneyDialogBox_SEctypeMapUIContext_1"), resets);
     SUseMoneyBox::getSingleton()->showUseBox(CCLocalizedString("EctypeMapUIText3"), text.c_str(), this,
-                                             ENGINE_CALLND(BattleReport::onResetRestTimesConfirm), price, 0, nullptr);
+                                             ENGINE_CALLND(BattleReport::onResetRestTimesConfirm), price, 0,
+                                             nullptr);
 }
 
 void BattleReport::onResetRestTimesConfirm(engine::Node*, void* data) {
     if (confirmed(data))
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_RESET_ELITEECTYPE(hub()->GetEctypeInfoCtrl()->getLastFightEctypeId());
+        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_RESET_ELITEECTYPE(
+            hub()->GetEctypeInfoCtrl()->getLastFightEctypeId());
 }
 
 void BattleReport::onResponseResetRestTimesResult(engine::Object*) {

@@ -56,7 +56,8 @@ size_t writeBody(void* data, size_t size, size_t count, void* p) {
     }
     const size_t bytes = size * count;
     if (d->written + static_cast<long>(bytes) > BattleReportReplay::kMaxDownload) {
-        engine::Log::print("BattleReportReplay::fetch() more than %ld bytes", BattleReportReplay::kMaxDownload);
+        engine::Log::print("BattleReportReplay::fetch() more than %ld bytes",
+                           BattleReportReplay::kMaxDownload);
         d->refused = true;
         return 0;
     }
@@ -79,7 +80,8 @@ bool download(Download& d) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, seconds);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, seconds);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(BattleReportReplay::kMaxDownload));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(BattleReportReplay::kMaxDownload));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
@@ -205,11 +207,20 @@ void BattleReportReplay_Show(const MSG_RESP_FIGHTRESULT* result) {
         }
         BattleMap* map = BattleMap::sharedBattleMap();
         switch (copy->fightType) {
-            case 0: map->setBattleType(3); break;
-            case 1: map->setBattleType(1); break;
-            case 2: map->setBattleType(4); break;
-            case 3: map->setBattleType(5); break;
-            default: break;
+            case 0:
+                map->setBattleType(3);
+                break;
+            case 1:
+                map->setBattleType(1);
+                break;
+            case 2:
+                map->setBattleType(4);
+                break;
+            case 3:
+                map->setBattleType(5);
+                break;
+            default:
+                break;
         }
         if (MainUICtrl::hasInstance())
             if (SDialog* below = MainUICtrl::shareMainUICtrl()->getCurrentDialog()) below->setVisible(false);

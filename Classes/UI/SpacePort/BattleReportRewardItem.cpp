@@ -82,7 +82,8 @@ void BattleReportRewardItem::resetValues() {
     m_nTrophy = m_nBadge = m_nHonor = m_nGen = m_nSP = m_nCredit = m_nGem = 0;
 }
 
-void BattleReportRewardItem::initWithValue(int he3, int metal, int gold, int coin, int propsId, int propsCount) {
+void BattleReportRewardItem::initWithValue(int he3, int metal, int gold, int coin, int propsId,
+                                           int propsCount) {
     resetValues();
     m_nHe3 = he3;
     m_nMetal = metal;
@@ -125,13 +126,13 @@ BattleReportRewardItem* BattleReportRewardItem::createWithProps(int id, int coun
     return valued(0, 0, 0, 0, id, count);
 }
 
-#define REWARD_CREATOR(Name, member)                                    \
-    BattleReportRewardItem* BattleReportRewardItem::Name(int n) {       \
-        BattleReportRewardItem* cell = new BattleReportRewardItem();    \
-        cell->resetValues();                                            \
-        cell->member = n;                                               \
-        cell->m_nShowMode = kShowAmount;                                \
-        return make(cell);                                              \
+#define REWARD_CREATOR(Name, member)                                 \
+    BattleReportRewardItem* BattleReportRewardItem::Name(int n) {    \
+        BattleReportRewardItem* cell = new BattleReportRewardItem(); \
+        cell->resetValues();                                         \
+        cell->member = n;                                            \
+        cell->m_nShowMode = kShowAmount;                             \
+        return make(cell);                                           \
     }
 REWARD_CREATOR(createWithExp, m_nExp)
 REWARD_CREATOR(createWithTrophy, m_nTrophy)
@@ -185,21 +186,32 @@ BattleReportRewardItem::Shown BattleReportRewardItem::shown() const {
         s.type = SIconItem::kTypeResource;
         s.count = value;
     };
-    if (m_nGold != 0) resource(kMoney, m_nGold);
-    else if (m_nHe3 != 0) resource(kHe3, m_nHe3);
-    else if (m_nMetal != 0) resource(kMetal, m_nMetal);
+    if (m_nGold != 0)
+        resource(kMoney, m_nGold);
+    else if (m_nHe3 != 0)
+        resource(kHe3, m_nHe3);
+    else if (m_nMetal != 0)
+        resource(kMetal, m_nMetal);
     else if (m_nPropsID >= 0) {
         s.id = m_nPropsID;
         s.type = SIconItem::kTypeProps;
         s.count = m_nPropsCount;
-    } else if (m_nExp >= 0) resource(kExp, m_nExp);
-    else if (m_nTrophy != 0) resource(kTrophies, m_nTrophy);
-    else if (m_nBadge != 0) resource(kBadges, m_nBadge);
-    else if (m_nHonor != 0) resource(kHonour, m_nHonor);
-    else if (m_nGen != 0) resource(kGenes, m_nGen);
-    else if (m_nSP != 0) resource(kSp, m_nSP);
-    else if (m_nCredit != 0) resource(kCredits, m_nCredit);
-    else if (m_nGem != 0) resource(kGems, m_nGem);
+    } else if (m_nExp >= 0)
+        resource(kExp, m_nExp);
+    else if (m_nTrophy != 0)
+        resource(kTrophies, m_nTrophy);
+    else if (m_nBadge != 0)
+        resource(kBadges, m_nBadge);
+    else if (m_nHonor != 0)
+        resource(kHonour, m_nHonor);
+    else if (m_nGen != 0)
+        resource(kGenes, m_nGen);
+    else if (m_nSP != 0)
+        resource(kSp, m_nSP);
+    else if (m_nCredit != 0)
+        resource(kCredits, m_nCredit);
+    else if (m_nGem != 0)
+        resource(kGems, m_nGem);
     else if (m_llCommanderID >= 0) {
         s.id = m_llCommanderID;
         s.type = SIconItem::kTypeCommander;
@@ -207,16 +219,26 @@ BattleReportRewardItem::Shown BattleReportRewardItem::shown() const {
     return s;
 }
 
-int64_t BattleReportRewardItem::getRewardId() const { return shown().id; }
-int BattleReportRewardItem::getRewardKind() const { return shown().type; }
-int BattleReportRewardItem::getRewardCount() const { return shown().count; }
+int64_t BattleReportRewardItem::getRewardId() const {
+    return shown().id;
+}
+int BattleReportRewardItem::getRewardKind() const {
+    return shown().type;
+}
+int BattleReportRewardItem::getRewardCount() const {
+    return shown().count;
+}
 
 engine::Node* BattleReportRewardItem::getShowNode() const {
     switch (m_nShowMode) {
-        case kShowAmount: return m_pResNode;
-        case kShowItem: return m_pItemNode;
-        case kShowCommander: return m_pCommanderNode;
-        default: return nullptr;
+        case kShowAmount:
+            return m_pResNode;
+        case kShowItem:
+            return m_pItemNode;
+        case kShowCommander:
+            return m_pCommanderNode;
+        default:
+            return nullptr;
     }
 }
 
@@ -311,19 +333,27 @@ int BattleReportRewardItem::getCommanderLevelMaxExp(int level, int type) {
     if (level < 0) return 0;
     const char* key = "Exp1";
     switch (type) {
-        case 3: key = "Exp2"; break;
-        case 4: key = "Exp3"; break;
-        case 5: key = "Exp4"; break;
-        default: break;
+        case 3:
+            key = "Exp2";
+            break;
+        case 4:
+            key = "Exp3";
+            break;
+        case 5:
+            key = "Exp4";
+            break;
+        default:
+            break;
     }
-    const char* value = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Commander, 1, level, key);
+    const char* value =
+        SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Commander, 1, level, key);
     return value ? std::atoi(value) : 0;
 }
 
 // ---- counting ---------------------------------------------------------------------------------
 
-void BattleReportRewardItem::setLabelAction(engine::LabelTTF* label, float duration, int from, int to, bool flag,
-                                            float delay) {
+void BattleReportRewardItem::setLabelAction(engine::LabelTTF* label, float duration, int from, int to,
+                                            bool flag, float delay) {
     if (label == nullptr) return;
     using namespace engine;
     m_nCountFrom = from;
@@ -335,8 +365,8 @@ void BattleReportRewardItem::setLabelAction(engine::LabelTTF* label, float durat
          ActionCall::create(this, [this]() { onAnimationEnd(); })}));
 }
 
-void BattleReportRewardItem::setLabelActionTwoSegment(engine::LabelTTF* label, float duration, int from, int to,
-                                                      int from2, int to2, bool flag, float delay) {
+void BattleReportRewardItem::setLabelActionTwoSegment(engine::LabelTTF* label, float duration, int from,
+                                                      int to, int from2, int to2, bool flag, float delay) {
     if (label == nullptr) return;
     using namespace engine;
     m_nCountFrom = from;
@@ -418,7 +448,8 @@ bool BattleReportRewardItem::startShowAnimation(engine::Action* done) {
         m_pFlashNode->setVisible(true);
         m_pFlashNode->setScale(1.f);
         std::vector<Action*> steps;
-        if (ActionAnimate* frames = ZurEvadi::animateWithPrefixAndDelay("showitem", 6, kFrameDelay, false, 1, 1))
+        if (ActionAnimate* frames =
+                ZurEvadi::animateWithPrefixAndDelay("showitem", 6, kFrameDelay, false, 1, 1))
             steps.push_back(frames);
         else
             steps.push_back(ActionDelay::create(6 * kFrameDelay));

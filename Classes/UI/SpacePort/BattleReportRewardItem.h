@@ -101,8 +101,8 @@ private:
     Shown shown() const;
     void fillCommander();
     void setLabelAction(engine::LabelTTF* label, float duration, int from, int to, bool flag, float delay);
-    void setLabelActionTwoSegment(engine::LabelTTF* label, float duration, int from, int to, int from2, int to2,
-                                  bool flag, float delay);
+    void setLabelActionTwoSegment(engine::LabelTTF* label, float duration, int from, int to, int from2,
+                                  int to2, bool flag, float delay);
     void onAnimationStart();
     void onAnimationEnd();
     void showLevelUpAnimation();
