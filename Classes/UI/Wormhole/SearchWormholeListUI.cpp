@@ -383,9 +383,10 @@ void SearchWormholeListUI::stopSearchAnimate() {
 }
 
 void SearchWormholeListUI::onCloseDilaog(engine::Node*, void*) {
-    if (MainUICtrl::hasInstance() && MainUICtrl::shareMainUICtrl()->getCurrentDialogID() ==
-                                         static_cast<unsigned>(ShipBlueprintModelViewer::kDialogType))
-        engine::Log::print("SearchWormholeListUI::onCloseDilaog() the blueprint viewer keeps its page");
+    // The blueprint viewer under the list shows what the exploring changed.
+    if (MainUICtrl::hasInstance())
+        if (auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()))
+            viewer->updatePageData();
     if (!getParent()) return;
     retain();
     autorelease();
