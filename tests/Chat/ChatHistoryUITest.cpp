@@ -23,10 +23,10 @@ namespace {
 
 using chatscreen::at;
 using chatscreen::ChatScreenTest;
-using chatscreen::Line;
 using chatscreen::kBob;
 using chatscreen::kEve;
 using chatscreen::kMe;
+using chatscreen::Line;
 
 class ChatHistoryUITest : public ChatScreenTest {
 protected:
@@ -56,7 +56,8 @@ protected:
     static Line from(int64_t guid, const char* name, int channel, const std::string& text) {
         return Line().channel(channel).from(guid, name, guid + 1).text(text);
     }
-    static Line whisper(int64_t sender, const char* sname, int64_t receiver, const char* rname, const char* text) {
+    static Line whisper(int64_t sender, const char* sname, int64_t receiver, const char* rname,
+                        const char* text) {
         return Line().channel(3).from(sender, sname, sender + 1).to(receiver, rname, receiver + 1).text(text);
     }
     static std::vector<engine::Node*> rows(SScale9ButtonList* list) {
@@ -142,7 +143,8 @@ TEST_F(ChatHistoryUITest, ASentLineComesBackAndResultOneRestoresTheText) {
     bar->getTextField()->setString("");
     post(1627, std::vector<uint8_t>(6, 0));
     EXPECT_EQ(bar->getTextField()->getString(), "");
-    EXPECT_TRUE(engine::Log::contains("ChatHistoryUI::onRespChatPostResult() record of 6 bytes, 8 needed: ignored"));
+    EXPECT_TRUE(
+        engine::Log::contains("ChatHistoryUI::onRespChatPostResult() record of 6 bytes, 8 needed: ignored"));
 }
 
 TEST_F(ChatHistoryUITest, MenuOnAnotherPlayersLineAddsFriendAndFindsThePlayer) {

@@ -126,9 +126,8 @@ TEST_F(ChatInputBarTest, PastedLinkTagRuleAndPrivateSends) {
         int id;
         const char* text;
     };
-    const Case cases[] = {{"[Shield] hello", 1, 42, " hello"},
-                          {"[Shield]", 1, 42, ""},
-                          {"hi [Shield]", 0, -1, "hi [Shield]"}};
+    const Case cases[] = {
+        {"[Shield] hello", 1, 42, " hello"}, {"[Shield]", 1, 42, ""}, {"hi [Shield]", 0, -1, "hi [Shield]"}};
     for (const Case& c : cases) {
         net->clearSendPool();
         bar->pastePropItem(42, "Shield", kChatPasteProp);
@@ -186,11 +185,13 @@ TEST_F(ChatInputBarTest, TextIsLimitedInCharactersThenCutOnCharacterAndEscapeBou
         std::string out;
     };
     const Case cases[] = {
-        {std::string(254, 'a') + "<", 0, std::string(254, 'a')},       // no half escape
-        {std::string(250, 'a') + "\"", 0, std::string(250, 'a')},      // "&quot;" does not fit
+        {std::string(254, 'a') + "<", 0, std::string(254, 'a')},   // no half escape
+        {std::string(250, 'a') + "\"", 0, std::string(250, 'a')},  // "&quot;" does not fit
         {std::string(249, 'a') + "\"", 0, std::string(249, 'a') + "&quot;"},
-        {"<<<<", 2, "&lt;&lt;"},                                       // characters counted unescaped
-        {"ab\xE6\x98\x9F" "cd", 3, "ab\xE6\x98\x9F"},
+        {"<<<<", 2, "&lt;&lt;"},  // characters counted unescaped
+        {"ab\xE6\x98\x9F"
+         "cd",
+         3, "ab\xE6\x98\x9F"},
         {"abc", -1, "abc"},
     };
     for (const Case& c : cases) EXPECT_EQ(ChatInputBar::limitText(c.in, c.maxChars, 255), c.out) << c.in;

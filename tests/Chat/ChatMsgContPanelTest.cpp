@@ -77,10 +77,10 @@ TEST_F(ChatMsgContPanelTest, HrefSplitsAtTheColonAndTheFirstCommaOnly) {
         EXPECT_EQ(meta.name, c.kind) << c.href;
         EXPECT_EQ(meta.args, c.args) << c.href;
     }
-    const std::pair<const char*, int> codes[] = {{"LinkPlayer", 0}, {"GotoPos", 1},   {"CardInfo", 2},
-                                                 {"PropsInfo", 2},  {"CmnderInfo", 3}, {"GotoResPlanet", 4},
-                                                 {"GotoPirateBattle", 5}, {"GotoGuid", -1}, {"GotoGalaxy", -1},
-                                                 {"Nonsense", -1}};
+    const std::pair<const char*, int> codes[] = {
+        {"LinkPlayer", 0},  {"GotoPos", 1},       {"CardInfo", 2},         {"PropsInfo", 2},
+        {"CmnderInfo", 3},  {"GotoResPlanet", 4}, {"GotoPirateBattle", 5}, {"GotoGuid", -1},
+        {"GotoGalaxy", -1}, {"Nonsense", -1}};
     for (const auto& c : codes) EXPECT_EQ(ChatMsgContPanel::eventCode(c.first), c.second) << c.first;
     EXPECT_EQ(ChatMsgContPanel::readInt("  -42x"), -42);
     EXPECT_EQ(ChatMsgContPanel::readInt("x"), 0);
@@ -152,9 +152,11 @@ TEST_F(ChatMsgContPanelTest, SizeHintAndTheLayoutElement) {
     EXPECT_EQ(panel->getEntries().size(), 4u);
     EXPECT_EQ(panel->getEntries().back().find("line 5") != std::string::npos, true);
 
-    AttributeMap attributes{{"SizeX", "100"}, {"SizeY", "60"}, {"RelSize", "{0.5,0}"}, {"LientHeight", "30"},
+    AttributeMap attributes{{"SizeX", "100"},           {"SizeY", "60"},
+                            {"RelSize", "{0.5,0}"},     {"LientHeight", "30"},
                             {"ScrollEnabled", "false"}, {"Text", "hello"}};
-    CustomControlFactory* factory = LayoutManager::shareLayoutManager()->GetControlFactory("ChatMsgContPanel");
+    CustomControlFactory* factory =
+        LayoutManager::shareLayoutManager()->GetControlFactory("ChatMsgContPanel");
     ASSERT_NE(factory, nullptr);
     auto* made = dynamic_cast<ChatMsgContPanel*>(factory->createControl(-90, attributes));
     ASSERT_NE(made, nullptr);
@@ -166,5 +168,6 @@ TEST_F(ChatMsgContPanelTest, SizeHintAndTheLayoutElement) {
     EXPECT_EQ(made->getEntries().size(), 1u);
     AttributeMap noHeight{{"SizeX", "100"}};
     EXPECT_EQ(factory->createControl(-90, noHeight), nullptr);
-    EXPECT_TRUE(engine::Log::contains("ChatMsgContPanelFactory::createControl() no SizeX and SizeY: no panel"));
+    EXPECT_TRUE(
+        engine::Log::contains("ChatMsgContPanelFactory::createControl() no SizeX and SizeY: no panel"));
 }

@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         ChatScreenTest::SetUp();
         const engine::Size2 win = engine::Stage::get().winSize();
-        list = SScale9ButtonList::create(static_cast<int>(win.width - 60), static_cast<int>(win.height - 100));
+        list =
+            SScale9ButtonList::create(static_cast<int>(win.width - 60), static_cast<int>(win.height - 100));
         list->setPosition(engine::Vec2(30, win.height - 50));
         list->setPriority(-80);
         scene->addChild(list, 400);
@@ -47,7 +48,8 @@ protected:
 }  // namespace
 
 TEST_F(ChatRowsTest, RowsGrowByOnePointSixLinesLessSixteenPerFurtherLine) {
-    ChatInfoItem* row = add(ChatInfoItem::create(1, Line().channel(0).from(chatscreen::kBob, "Bob").text("hi").record()));
+    ChatInfoItem* row =
+        add(ChatInfoItem::create(1, Line().channel(0).from(chatscreen::kBob, "Bob").text("hi").record()));
     ASSERT_NE(row->getTextPanel(), nullptr);
     ASSERT_NE(row->getNameLabel(), nullptr);
     EXPECT_EQ(row->getLineHeight(), 26);
@@ -65,7 +67,8 @@ TEST_F(ChatRowsTest, RowsGrowByOnePointSixLinesLessSixteenPerFurtherLine) {
         row->getTextPanel()->appendData(c.markup);
         row->updateContentSize();
         EXPECT_NEAR(row->getContentSize().height, c.height, 0.01f) << c.markup;
-        EXPECT_GE(row->getTextPanel()->getDimension().height, row->getTextPanel()->sizeHint().height) << c.markup;
+        EXPECT_GE(row->getTextPanel()->getDimension().height, row->getTextPanel()->sizeHint().height)
+            << c.markup;
     }
     EXPECT_EQ(row->getID(), 1);
     EXPECT_EQ(row->getItemData(), 1);
@@ -84,11 +87,15 @@ TEST_F(ChatRowsTest, OwnMessagesAndLinkKindsAboveOneTakeNoTouches) {
         int kind;
         bool touch;
     };
-    const Case cases[] = {{chatscreen::kBob, 0, true}, {chatscreen::kBob, 1, true}, {chatscreen::kBob, 2, false},
-                          {chatscreen::kBob, 1000, false}, {chatscreen::kMe, 0, false}};
+    const Case cases[] = {{chatscreen::kBob, 0, true},
+                          {chatscreen::kBob, 1, true},
+                          {chatscreen::kBob, 2, false},
+                          {chatscreen::kBob, 1000, false},
+                          {chatscreen::kMe, 0, false}};
     int key = 10;
     for (const Case& c : cases) {
-        ChatInfoItem* row = add(ChatInfoItem::create(key++, Line().channel(0).kind(c.kind).from(c.sender, "P").text("x").record()));
+        ChatInfoItem* row = add(ChatInfoItem::create(
+            key++, Line().channel(0).kind(c.kind).from(c.sender, "P").text("x").record()));
         EXPECT_EQ(row->isTouchEnabled(), c.touch) << c.sender << " kind " << c.kind;
         if (c.touch) {
             const size_t before = taps->tapped.size();
@@ -98,7 +105,8 @@ TEST_F(ChatRowsTest, OwnMessagesAndLinkKindsAboveOneTakeNoTouches) {
         list->removeAllButton();
     }
     // Dialogue rows never take touches; list rows do.
-    MSG_CHAT_MESSAGE whisper = Line().channel(3).from(chatscreen::kBob, "Bob").to(chatscreen::kMe, "Me").text("w").record();
+    MSG_CHAT_MESSAGE whisper =
+        Line().channel(3).from(chatscreen::kBob, "Bob").to(chatscreen::kMe, "Me").text("w").record();
     EXPECT_FALSE(add(ChatWhiperInfoItem::createDialogueMode(20, whisper))->isTouchEnabled());
     EXPECT_TRUE(add(ChatWhiperInfoItem::createListMode(21, whisper))->isTouchEnabled());
 }
@@ -106,9 +114,11 @@ TEST_F(ChatRowsTest, OwnMessagesAndLinkKindsAboveOneTakeNoTouches) {
 TEST_F(ChatRowsTest, ListRowBlinksOnceForAnUnreadSenderAndClearsTheFlag) {
     ChatMsgDataMgr* store = ChatMsgDataMgr::getInstance();
     // Stored through the store's own handler, which marks Bob unread.
-    post(1600, Line().channel(3).from(chatscreen::kBob, "Bob").to(chatscreen::kMe, "Me").text("psst").bytes());
+    post(1600,
+         Line().channel(3).from(chatscreen::kBob, "Bob").to(chatscreen::kMe, "Me").text("psst").bytes());
     ASSERT_TRUE(store->hasNewWhisper(chatscreen::kBob));
-    MSG_CHAT_MESSAGE whisper = Line().channel(3).from(chatscreen::kBob, "Bob").to(chatscreen::kMe, "Me").text("psst").record();
+    MSG_CHAT_MESSAGE whisper =
+        Line().channel(3).from(chatscreen::kBob, "Bob").to(chatscreen::kMe, "Me").text("psst").record();
     ChatWhiperInfoItem* plain = add(ChatWhiperInfoItem::createListMode(30, whisper));
     ASSERT_NE(plain->getNewMsgIcon(), nullptr);
     EXPECT_FALSE(plain->getNewMsgIcon()->isVisible());  // blink not enabled

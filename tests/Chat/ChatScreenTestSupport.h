@@ -99,9 +99,10 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         RegisterCustomControl();
-        for (const char* f : {"NullFrame.png", "chat_text_bg.png", "chat_name_bg.png", "chat_input_bg.png",
-                              "red_point.png", "btn_green.png", "btn_gray.png", "popup_dlg_smallbg.png",
-                              "chat_tab_01.png", "chat_tab_02.png", "scrollbar1_thumb.png", "scrollbar1_back.png"})
+        for (const char* f :
+             {"NullFrame.png", "chat_text_bg.png", "chat_name_bg.png", "chat_input_bg.png", "red_point.png",
+              "btn_green.png", "btn_gray.png", "popup_dlg_smallbg.png", "chat_tab_01.png", "chat_tab_02.png",
+              "scrollbar1_thumb.png", "scrollbar1_back.png"})
             dialogtest::addFrame(f, 40, 40);
         hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
         hub->setGuid(static_cast<uint64_t>(kMe));
@@ -174,7 +175,8 @@ protected:
     // Ids of the queued requests, oldest first.
     std::vector<int> queuedIds() const {
         std::vector<int> out;
-        for (size_t i = 0; i < net->getSendPoolSize(); ++i) out.push_back(at<uint16_t>(net->peekSendData(i), 2));
+        for (size_t i = 0; i < net->getSendPoolSize(); ++i)
+            out.push_back(at<uint16_t>(net->peekSendData(i), 2));
         return out;
     }
     std::vector<char> lastQueued(int id) const {

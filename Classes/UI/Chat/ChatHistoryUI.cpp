@@ -63,7 +63,8 @@ bool readInt32(engine::Object* message, int offset, int32_t& out, const char* wh
     SMessage* msg = dynamic_cast<SMessage*>(message);
     const int length = msg && msg->getMsgData() ? msg->GetMsgLength() : 0;
     if (length < offset + 4) {
-        engine::Log::print("ChatHistoryUI::%s() record of %d bytes, %d needed: ignored", where, length, offset + 4);
+        engine::Log::print("ChatHistoryUI::%s() record of %d bytes, %d needed: ignored", where, length,
+                           offset + 4);
         return false;
     }
     std::memcpy(&out, msg->getMsgData() + offset, 4);
@@ -150,7 +151,8 @@ void ChatHistoryUI::onEnter() {
     m_icon = FindControl("3/4/1");
     if (m_icon) m_icon->setVisible(false);
     if (m_publicPanel && FindControl(&m_inputBar, "7", m_publicPanel)) m_inputBar->clearText();
-    if (m_publicPanel && FindControl(&m_publicList, "8", m_publicPanel)) m_publicList->setIgnoreFirstLineMargin(true);
+    if (m_publicPanel && FindControl(&m_publicList, "8", m_publicPanel))
+        m_publicList->setIgnoreFirstLineMargin(true);
     if (m_privatePanel && FindControl(&m_privateList, "8", m_privatePanel))
         m_privateList->setIgnoreFirstLineMargin(true);
     if (FindControl(&m_menu, "9")) {
@@ -329,7 +331,8 @@ void ChatHistoryUI::startCorrectScrollToEnd() {
     m_lastOffset = m_list->getRealPoint();
     m_correcting = true;
     unschedule(kCorrectKey);
-    schedule(kCorrectKey, [this](float dt) { correctSrollEndPos(dt); }, kCorrectInterval);
+    schedule(
+        kCorrectKey, [this](float dt) { correctSrollEndPos(dt); }, kCorrectInterval);
 }
 
 void ChatHistoryUI::stopCorrectScrollToEnd() {

@@ -26,7 +26,8 @@ float ChatInfoItemBase::calculateWidth() {
 }
 
 int ChatInfoItemBase::getItemData() const {
-    return m_key >= 0 ? static_cast<int>(m_key) : static_cast<int>(static_cast<uint32_t>(m_senderGuid & 0xFFFFFFFF));
+    return m_key >= 0 ? static_cast<int>(m_key)
+                      : static_cast<int>(static_cast<uint32_t>(m_senderGuid & 0xFFFFFFFF));
 }
 
 int ChatInfoItemBase::getLineHeight() const {
@@ -73,7 +74,8 @@ void ChatInfoItemBase::updateContentSize() {
         const int target = text > 0.f ? engine::clampToInt(text) : engine::clampToInt(h);
         if (m_textPanel->getDimension().height < static_cast<float>(target))
             m_textPanel->resize(m_textPanel->getDimensionWidth(), target);
-        m_textPanel->setHrefTouchCoustomSize(-1.f, static_cast<float>(engine::clampToInt(kLineGrowth * line)));
+        m_textPanel->setHrefTouchCoustomSize(-1.f,
+                                             static_cast<float>(engine::clampToInt(kLineGrowth * line)));
     }
     h = std::max(h, m_baseSize.height);
     m_currentHeight = h;

@@ -216,7 +216,8 @@ bool ChatInputBar::checkSendAsPropMsg(std::string& text) {
 void ChatInputBar::waitToSendNext() {
     m_ready = false;
     unschedule(kThrottleKey);
-    scheduleOnce(kThrottleKey, [this](float) { onReadyToPostMsgAgain(); }, kThrottleSeconds);
+    scheduleOnce(
+        kThrottleKey, [this](float) { onReadyToPostMsgAgain(); }, kThrottleSeconds);
 }
 
 void ChatInputBar::onReadyToPostMsgAgain() {
@@ -272,9 +273,9 @@ void ChatInputBar::postChatMsg(int kind, int id) {
     putText(record.text, limitText(m_text, m_field ? m_field->getMaxCharCount() : 0, kMaxTextBytes));
     fillMsgType(record);
     fillMsgOtherInfo(record);
-    NetCtrl::shareNetCtrl()->get_MSG_CHAT_MESSAGE(record.senderQelId, record.receiverQelId, record.receiverGuid,
-                                                  record.channel, record.linkKind, record.linkId,
-                                                  record.senderName, record.receiverName, record.text);
+    NetCtrl::shareNetCtrl()->get_MSG_CHAT_MESSAGE(
+        record.senderQelId, record.receiverQelId, record.receiverGuid, record.channel, record.linkKind,
+        record.linkId, record.senderName, record.receiverName, record.text);
     engine::Object* target = m_target.get();
     if (target && m_selector) (target->*m_selector)(this, &record);
 }

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "UI/MsgBox/SItemInfoBox.h"
 #include "UI/Chat/ChatUI.h"
 #include "UI/Dialog/SCorpsStarUI.h"
 #include "UI/Dialog/SCorpsUI.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SItemInfoBox.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 

@@ -9,7 +9,8 @@
 
 engine::Node* ChatMsgContPanelFactory::createControl(int priority, AttributeMap& attributes) {
     std::string x, y, v;
-    if (!LayoutManager::GetValue("SizeX", x, attributes, "") || !LayoutManager::GetValue("SizeY", y, attributes, "")) {
+    if (!LayoutManager::GetValue("SizeX", x, attributes, "") ||
+        !LayoutManager::GetValue("SizeY", y, attributes, "")) {
         engine::Log::print("ChatMsgContPanelFactory::createControl() no SizeX and SizeY: no panel");
         return nullptr;
     }
@@ -22,12 +23,12 @@ engine::Node* ChatMsgContPanelFactory::createControl(int priority, AttributeMap&
         height += static_cast<double>(rel.height) * win.height;
     }
     LayoutManager::GetValue("LientHeight", v, attributes, "25");
-    ChatMsgContPanel* panel = ChatMsgContPanel::create(engine::clampToInt(width),
-                                                       engine::clampToInt(height),
+    ChatMsgContPanel* panel = ChatMsgContPanel::create(engine::clampToInt(width), engine::clampToInt(height),
                                                        LayoutManager::GetInt(v));
     if (!panel) return nullptr;
     panel->setPriority(priority);
-    if (LayoutManager::GetValue("ScrollEnabled", v, attributes, "")) panel->setScrollEnabled(LayoutManager::IsTrue(v));
+    if (LayoutManager::GetValue("ScrollEnabled", v, attributes, ""))
+        panel->setScrollEnabled(LayoutManager::IsTrue(v));
     if (LayoutManager::GetValue("ScrollBarVisible", v, attributes, ""))
         panel->setScrollBarVisible(LayoutManager::IsTrue(v));
     if (LayoutManager::GetValue("Text", v, attributes, "") && !v.empty()) panel->appendData(v);

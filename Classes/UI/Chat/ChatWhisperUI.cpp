@@ -79,8 +79,8 @@ void ChatWhisperUI::SetTargetGuid(int64_t guid, int64_t secondId, const char* na
     if (m_inputBar) m_inputBar->setWhipserGuid(guid, secondId, m_targetName.c_str());
     SDialogBack* title = nullptr;
     if (!m_targetName.empty() && FindControl(&title, "1")) {
-        const std::string text = ZurEvadi::stringWithFormat(CCLocalizedString("ChatWhisperUI_2", "%s"),
-                                                            m_targetName.c_str());
+        const std::string text =
+            ZurEvadi::stringWithFormat(CCLocalizedString("ChatWhisperUI_2", "%s"), m_targetName.c_str());
         title->setMiddleText(text.c_str());
     }
 }
@@ -161,7 +161,8 @@ void ChatWhisperUI::startCorrectScrollToEnd() {
     m_lastOffset = m_list->getRealPoint();
     m_correcting = true;
     unschedule(kCorrectKey);
-    schedule(kCorrectKey, [this](float dt) { correctSrollEndPos(dt); }, kCorrectInterval);
+    schedule(
+        kCorrectKey, [this](float dt) { correctSrollEndPos(dt); }, kCorrectInterval);
 }
 
 void ChatWhisperUI::stopCorrectScrollToEnd() {
