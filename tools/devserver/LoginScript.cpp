@@ -516,16 +516,6 @@ std::vector<uint8_t> LoginScript::attackedStarRecord(int number) {
     return r;
 }
 
-std::vector<uint8_t> LoginScript::profileRecord(int64_t guid) {
-    std::vector<uint8_t> r = blank(1624, 184);
-    put64(r, 4, static_cast<uint64_t>(guid));
-    putText(r, 20, 31, "Wingmate");
-    put64(r, 96, 0);  // not protected
-    put64(r, 104, static_cast<uint64_t>(kProfileSpacePort));
-    r[168] = 2;  // portrait
-    return r;
-}
-
 std::vector<uint8_t> LoginScript::buyAnswerRecord(int batches) {
     std::vector<uint8_t> r = blank(1594, 16);
     put32(r, 4, 0);  // bought
@@ -543,12 +533,6 @@ bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
         case 1958:
             for (int i = 0; i < kAttackedStars; ++i) server.sendBytes(attackedStarRecord(i));
             return true;
-        case 1623: {
-            int64_t guid = 0;
-            if (record.bytes.size() >= 12) std::memcpy(&guid, record.bytes.data() + 4, 8);
-            server.sendBytes(profileRecord(guid));
-            return true;
-        }
         case 1593: {
             int32_t batches = 0;
             if (record.bytes.size() >= 12) std::memcpy(&batches, record.bytes.data() + 8, 4);

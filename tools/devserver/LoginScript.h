@@ -21,9 +21,8 @@
 // an alliance (Options::allianceId) the role record names it and the
 // alliance requests are answered too: its resource stars (1580 -> 1581,
 // kFieldStars stars), the stars it attacks (1958 -> one 1959 per star,
-// kAttackedStars), another player's profile (1623 -> 1624, not protected)
-// and a shop purchase (1593 -> 1594, bought). What arrived on each is kept
-// in order. Thread-safe like DevServer.
+// kAttackedStars) and a shop purchase (1593 -> 1594, bought). What arrived
+// on each is kept in order. Thread-safe like DevServer.
 #pragma once
 
 #include <atomic>
@@ -122,10 +121,6 @@ public:
     // One attacked star (1959) of the kAttackedStars, by its number.
     static constexpr int kAttackedStars = 2;
     static std::vector<uint8_t> attackedStarRecord(int number);
-    // A player's profile (1624): the guid asked for, no protection, the
-    // space port at kProfileSpacePort.
-    static constexpr int64_t kProfileSpacePort = 88123;
-    static std::vector<uint8_t> profileRecord(int64_t guid);
     // A shop purchase's answer (1594): bought, at the offer's price times
     // the batches (kBatchPrice each).
     static constexpr int kBatchPrice = 200;
