@@ -270,6 +270,9 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SShipShipUIItem_1", "d"}, {"SShipRecycleUIItem_1", "d"}, {"SShipRecycleUIItem_2", "d"},
         {"SShipRecycleUIItem_3", "d"}, {"SShipInfoUI_3", "dd"}, {"SShipInfoUI_6", "dd"}, {"SShipInfoUI_11", "d"},
         {"SShipInfoUI_22", "ss"}, {"SShipInfoUI_26", "ss"}, {"SShipInfoUI_29", "d"}, {"SShipInfoUI_41", "f"},
+        // Building popups and the resource-planet upgrade.
+        {"Lottery_ItemStorageFontTag", "ss"}, {"BuildUpgradeInfo_11", "sd"}, {"BuildUpgradeInfoResPlanet_1", "s"},
+        {"BuildUpgradeInfoResPlanet_2", "s"}, {"ResPlanet2", "d"}, {"ResPlanet3", "sf"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {
