@@ -284,6 +284,9 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SearchWormholeItem_12", "sd"},
         // The battle report.
         {"BattleReportRewardItem_TEXT0", "d"}, {"UseMoneyDialogBox_SEctypeMapUIContext_1", "d"},
+        // Building popups and the resource-planet upgrade.
+        {"Lottery_ItemStorageFontTag", "ss"}, {"BuildUpgradeInfo_11", "sd"}, {"BuildUpgradeInfoResPlanet_1", "s"},
+        {"BuildUpgradeInfoResPlanet_2", "s"}, {"ResPlanet2", "d"}, {"ResPlanet3", "sf"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

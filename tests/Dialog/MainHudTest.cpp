@@ -152,6 +152,15 @@ TEST_F(MainHudTest, TapsReachTheirHandlers) {
         {"202/20", 1, "uiButtonCallback", 112},           {"202/14", 1, "onBuildSpaceBuldingClick", 14},
         {"202/2", 1, "onBuildSpaceBuldingItemClick", 2},
     };
+    // A space station allows the towers the build-bar rows stand for (a row at its limit calls nothing).
+    static MSG_RESP_BUILDINFO list;
+    std::memset(&list, 0, sizeof(list));
+    PlayerInfoCtrl* players = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    list.ownerId = static_cast<uint64_t>(players->getPlayerRoleInfo()->homeId);
+    list.count = 1;
+    list.entries[0].type = 13;
+    list.entries[0].index = 1;
+    players->setPlayerBuildInfo(&list);
     // Without a parameter table the queue button is at its limit and disabled.
     dynamic_cast<SScale9Button*>(hud->getHudControl("101/15/15"))->Enabled(true);
     for (const Case& c : kCases) {

@@ -12,6 +12,7 @@
 #include "UI/Home/BuildSpaceBuildingItem.h"
 #include "UI/Home/ResourceInfoLayer.h"
 #include "UI/Home/SSPTime.h"
+#include "UI/Main/CashUI.h"
 #include "engine/LabelTTF.h"
 #include "engine/ProgramStore.h"
 #include "engine/Sprite.h"
@@ -180,7 +181,7 @@ TEST_F(BuildMenuRowTest, DetailPopupFillsCostsFromTheFirstSlotAndStaysSingle) {
     EXPECT_FALSE(BuildDetailUI::getInstance()->getCostIcons()[0]->isVisible());
 }
 
-class SPTimeTest : public homebar::HomeBarTest {
+class TooltipTest : public homebar::HomeBarTest {
 protected:
     SSPTime* open(int sp, int ceiling, int secondsToNext) {
         MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
@@ -201,7 +202,7 @@ protected:
     }
 };
 
-TEST_F(SPTimeTest, CountsToTheNextPointAndToFullThenGainsAPoint) {
+TEST_F(TooltipTest, CountsToTheNextPointAndToFullThenGainsAPoint) {
     SSPTime* panel = open(10, 12, 100);
     ASSERT_NE(panel->GetContent(), nullptr);
     EXPECT_EQ(text(panel, "8"), "00:01:40");
@@ -219,7 +220,7 @@ TEST_F(SPTimeTest, CountsToTheNextPointAndToFullThenGainsAPoint) {
     panel->release();
 }
 
-TEST_F(SPTimeTest, AtTheCeilingBothCountdownsReadZeroAndTheCounterStays) {
+TEST_F(TooltipTest, AtTheCeilingBothCountdownsReadZeroAndTheCounterStays) {
     SSPTime* panel = open(12, 12, 0);
     EXPECT_EQ(text(panel, "8"), "00:00:00");
     EXPECT_EQ(text(panel, "9"), "00:00:00");
@@ -229,29 +230,33 @@ TEST_F(SPTimeTest, AtTheCeilingBothCountdownsReadZeroAndTheCounterStays) {
     EXPECT_EQ(text(panel, "9"), "00:00:00");
 }
 
-TEST_F(SPTimeTest, ResourcePanelOfAnAlliancePlayerWaitsForTheAllianceRecord) {
+TEST_F(TooltipTest, ResourcePanelOfAnAlliancePlayerWaitsForTheAllianceRecord) {
     setStore(0);
     // The panel's He3 figure is the int32 at byte 28 of the resource record.
     const int32_t shown = 1500;
     std::memcpy(reinterpret_cast<char*>(hub->getPlayerResourceInfo()) + 28, &shown, sizeof(shown));
     hub->getPlayerRoleInfo()->consortiaId = 31;
-    engine::Node* anchor = engine::Node::create();
-    anchor->setContentSize(engine::Size2(40, 40));
-    anchor->setPosition(300, 500);
-    hud->addChild(anchor);
-    ResourceInfoLayer* panel = ResourceInfoLayer::create(-70);
-    hud->addChild(panel, 60);
+    CashUI* cash = CashUI::create(-64);
+    ASSERT_NE(cash, nullptr);
+    cash->setPosition(engine::Vec2(100, 500));
+    hud->addChild(cash, 60);
+    frame();
+    frame();
+    ResourceInfoLayer* panel = cash->getResourceInfo();
+    ASSERT_NE(panel, nullptr);
     const int before = engine::Notifier::get().observerCount("1557");
 
+    // The He3 board's tap shows the panel for kind 1.
     net->clearSendPool();
-    panel->show(1, anchor);
+    ASSERT_TRUE(layouttouch::tap(cash->GetContent(), "5/11"));
+    EXPECT_EQ(panel->getKind(), 1);
     EXPECT_EQ(queuedWithId(1556).size(), 1u);
     for (int i = 0; i < 3; ++i) {
         frame();
         EXPECT_FALSE(panel->isVisible()) << "frame " << i;
     }
-    // The request cleared the stored alliance id; a second show still waits.
-    panel->show(1, anchor);
+    // The request cleared the stored alliance id; a second tap still waits.
+    ASSERT_TRUE(layouttouch::tap(cash->GetContent(), "5/11"));
     EXPECT_EQ(engine::Notifier::get().observerCount("1557"), before + 1);
     for (int i = 0; i < 3; ++i) {
         frame();

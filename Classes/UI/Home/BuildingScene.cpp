@@ -809,7 +809,12 @@ void BuildingScene::viewBuildInfoOnUserPlanet() {
                 const std::string figures = ZurEvadi::stringWithFormat(
                     amounts, ZurEvadi::GetCountString(l.owned, true), ZurEvadi::GetCountString(l.stored, true));
                 std::string line = ZurEvadi::stringWithFormat(l.layout, CCLocalizedString(l.label, l.label), figures);
-                if (line.size() > kInfoLineBytes - 1) line.resize(kInfoLineBytes - 1);
+                if (line.size() > kInfoLineBytes - 1) {
+                    // Cut as a 512-byte buffer would, on a character boundary.
+                    size_t cut = kInfoLineBytes - 1;
+                    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+                    line.resize(cut);
+                }
                 comment += line;
             }
             break;
