@@ -267,6 +267,14 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SCorpsResourceFleetUI_3", "dd"}, {"SCorpsResourceFleetItem_0", "d"}, {"SCorpsResourceFleetItem_1", "d"},
         {"SCorpsResourceCallHomePage_0", "s"}, {"SCorpsResourceDefendPage_0", "s"}, {"BattleTXT08", "d"},
         {"FleetListItem1", "d"}, {"FleetListItem3", "d"},
+        // Resource-star lists, battle page, pirates and the alliance shop.
+        {"SCorpsResourcesUIAttackPageItem_1", "f"}, {"SCorpsResourcesUIOwnerPage_0", "dd"},
+        {"SCorpsResourcesUIOwnerPage_1", "d"}, {"SCorpsResourcesUIOwnerPage_2", "d"},
+        {"SCorpsResourcesUIOwnerPage_3", "d"}, {"SCorpsResourcesUIOwnerPage_4", "d"},
+        {"SCorpsResourcesUIOwnerPage_5", "d"}, {"SCorpsBattlePage_1", "d"}, {"SCorpsPirateSelectBox_0", "d"},
+        {"SCorpsPirateSelectBoxItem_0", "d"}, {"SCorpsPiratesUIDefendUI_0", "d"}, {"SCorpsMallPage0", "d"},
+        {"SCorpsMallPageItem_0", "dd"}, {"SCorpsMallPageItem_1", "d"}, {"SCorpsMallBuyBox_1", "dd"},
+        {"SCorpsMallBuyBox_2", "d"}, {"SCorpsMallBuyBox_3", "d"}, {"SCorpsMallBuyBox_4", "d"},
         // Ship recycling, shipyard, stock and ship info.
         {"SShipRecycleReport_1", "ds"}, {"SShipRecycleReport_2", "s"}, {"SShipRecycleReport_3", "s"},
         {"SShipRecycleWarningBox_1", "dsss"}, {"SShipBuildPageItem_1", "d"}, {"SShipBuildPageItem_6", "d"},
