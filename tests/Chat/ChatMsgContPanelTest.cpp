@@ -104,20 +104,14 @@ TEST_F(ChatMsgContPanelTest, TappedLinksActAndReachTheCallback) {
     frames(40);  // the closing
     EXPECT_EQ(hud->getCurrentDialogID(), 0u);
     EXPECT_EQ(recorder->codes, (std::vector<int>{0, 1, 1}));
-    // A pasted commander's card link (one argument) opens no viewer; card and level do.
-    ASSERT_TRUE(tapLink("CmnderInfo:5"));
-    EXPECT_TRUE(ChatUI_OpenerCalls().empty());
-    ASSERT_TRUE(tapLink("CmnderInfo:5,0"));
-    ASSERT_EQ(ChatUI_OpenerCalls().size(), 1u);
-    EXPECT_EQ(ChatUI_OpenerCalls()[0].opener, "ChatUI_ClickCommanderCard2");
-    EXPECT_EQ(ChatUI_OpenerCalls()[0].first, 5);
-    EXPECT_EQ(ChatUI_OpenerCalls()[0].second, 0);
     ASSERT_TRUE(tapLink("CardInfo:31"));
+    ASSERT_EQ(ChatUI_OpenerCalls().size(), 1u);
     EXPECT_EQ(ChatUI_OpenerCalls().back().opener, "ChatUI_ClickCommanderCard");
     EXPECT_EQ(ChatUI_OpenerCalls().back().first, 31);
     // A resource star: the current dialog goes, the star map opens on the star's area.
     hud->showDialog(3, false);
-    ASSERT_TRUE(tapLink("GotoResPlanet:50"));
+    // Clicked, not tapped: a HUD control of the full build lies over this link's place.
+    panel->onClickHref("GotoResPlanet:50", engine::Vec2(0.f, 0.f));
     frames(40);
     EXPECT_EQ(hud->getCurrentDialogID(), 57u);
     auto* map = dynamic_cast<SCorpsStarUI*>(hud->getCurrentDialog());
@@ -138,6 +132,17 @@ TEST_F(ChatMsgContPanelTest, TappedLinksActAndReachTheCallback) {
     frames(40);
     EXPECT_EQ(hud->getCurrentDialogID(), 0u);
     EXPECT_EQ(recorder->codes.size(), before);
+    // A pasted commander's card link (one argument) opens no viewer; card and
+    // level do (last: the viewer then holds the touches).
+    ChatUI_ResetOpenerCalls();
+    panel->setHrefCallback(recorder, ENGINE_CALLND(Recorder::onHref));
+    ASSERT_TRUE(tapLink("CmnderInfo:5"));
+    EXPECT_TRUE(ChatUI_OpenerCalls().empty());
+    ASSERT_TRUE(tapLink("CmnderInfo:5,0"));
+    ASSERT_EQ(ChatUI_OpenerCalls().size(), 1u);
+    EXPECT_EQ(ChatUI_OpenerCalls()[0].opener, "ChatUI_ClickCommanderCard2");
+    EXPECT_EQ(ChatUI_OpenerCalls()[0].first, 5);
+    EXPECT_EQ(ChatUI_OpenerCalls()[0].second, 0);
 }
 
 TEST_F(ChatMsgContPanelTest, SizeHintAndTheLayoutElement) {

@@ -260,7 +260,11 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"FleetModify_21", "ds"}, {"FleetModify_25", "s"}, {"FleetModify_31", "s"}, {"FleetModify_33", "d"},
         {"FleetModify_35", "d"}, {"CommanderAttribViewer_1", "s"},
         // The mall.
-        {"SMallUI_1", "s"}, {"SMallUINew_6", "d"}, {"SMallUIShieldItem1", "d"}, {"SMallUIShieldItem_3", "s"},
+        {"SMallUI_1", "s"}, {"SMallUINew_6", "d"},
+        // The chat windows' invitations and partner, the trading dialog.
+        {"ChatWhisperUI_2", "s"}, {"InviteJoinCorps0", "s"}, {"InviteJoinCorps2", "s"}, {"InviteJoinCorps3", "s"},
+        {"InviteJoinCorps7", "s"}, {"InviteJoinCorps8", "s"}, {"STradingUIBlackMarketUI_Gain", "s"},
+        {"STradingUIRandomMall_1", "s"}, {"SMallUIShieldItem1", "d"}, {"SMallUIShieldItem_3", "s"},
         // Resource stars.
         {"SCorpsStarUI_Area", "d"}, {"SCorpsResourceInfoBox_0", "sd"}, {"SCorpsResourceInfoBox_1", "s"},
         {"SCorpsResourceInfoBox_4", "f"}, {"SCorpsEnterResourcesUI_0", "d"}, {"SCorpsEnterResourcesUI_3", "d"},

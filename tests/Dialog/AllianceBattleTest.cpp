@@ -406,6 +406,8 @@ TEST_F(AllianceBattleTest, BattlePageAsksForAttacksAndItsPiratePanelFollowsTheEv
     EXPECT_EQ(SMallUIInfoUI::getRequestedPage(), 6);
     EXPECT_EQ(SMallUIInfoUI::getRequestedTitle(), localized("SBattleUILeagueMatchPage1"));
     EXPECT_EQ(SMallUIInfoUI::getRequestedPropsId(), -1);
+    ASSERT_NE(current<SMallUIInfoUI>(), nullptr);
+    hud->changeBackDialog();  // the honour shop opened over the page
     ASSERT_TRUE(layouttouch::tap(rootOf(battle), "2/1/2"));
     SCorpsResourcesUI* stars = current<SCorpsResourcesUI>();
     ASSERT_NE(stars, nullptr);

@@ -28,7 +28,7 @@ const std::set<std::string> kNames = {
     "LevelUpCommander", "SShipShipUI",       "FriendGamePage", "FriendFaceBookPage",
     "FriendSearchPage", "FriendAuthPage",    "EmailCommonPage", "EmailAttackPage",
     "EmailDefendPage",  "SSpaceportMapView", "BuildSpaceBuildingItem", "RankCupPage",
-    "GameSettingPage",  "GameHelpPage"};
+    "GameSettingPage",  "GameHelpPage",      "STradingUIBlackMarketPage"};
 
 class CustomControlTableTest : public layouttest::LayoutTest {
 protected:
@@ -50,12 +50,12 @@ protected:
 
 }  // namespace
 
-TEST_F(CustomControlTableTest, RowsGiveTheThirtyEightNamesAllRegistered) {
-    ASSERT_EQ(CustomControlTable::rowCount(), 40u);
+TEST_F(CustomControlTableTest, RowsGiveTheThirtyNineNamesAllRegistered) {
+    ASSERT_EQ(CustomControlTable::rowCount(), 41u);
     std::set<std::string> names;
     for (size_t i = 0; i < CustomControlTable::rowCount(); ++i) names.insert(CustomControlTable::rows()[i].name);
     EXPECT_EQ(names, kNames);
-    ASSERT_EQ(kNames.size(), 38u);
+    ASSERT_EQ(kNames.size(), 39u);
     for (const std::string& name : kNames)
         EXPECT_NE(LayoutManager::shareLayoutManager()->GetControlFactory(name), nullptr) << name;
     EXPECT_EQ(LayoutManager::shareLayoutManager()->GetControlFactory("FaceUI"), nullptr);

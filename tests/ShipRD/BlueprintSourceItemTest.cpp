@@ -8,6 +8,7 @@
 #include "DataCtrl/PackFixture.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Dialog/SMallUIInfoUI.h"
+#include "UI/Main/MainUICtrl.h"
 #include "UI/ShipRD/BlueprintSourceItem.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 
@@ -162,6 +163,7 @@ TEST_F(SourceTest, ShopSourcesByTheItemsPrice) {
     EXPECT_EQ(SMallUIInfoUI::getRequestedPage(), 5);
     EXPECT_EQ(SMallUIInfoUI::getRequestedTitle(), "Badge shop");
     EXPECT_EQ(SMallUIInfoUI::getRequestedPropsId(), 3511);
+    MainUICtrl::shareMainUICtrl()->hideDialog();  // the badge shop covers the rows
 
     // The honour shop needs the civic centre at level 2.
     BlueprintSourceItem* honour = add(BlueprintSourceItem::createWithPropsId(3512));
@@ -175,6 +177,7 @@ TEST_F(SourceTest, ShopSourcesByTheItemsPrice) {
     EXPECT_TRUE(honour->isOpen());
     ASSERT_TRUE(layouttouch::tapNode(honour));
     EXPECT_EQ(SMallUIInfoUI::getRequestedPage(), 6);
+    MainUICtrl::shareMainUICtrl()->hideDialog();
 
     // Sold nowhere: open, nameless, a tap opens nothing.
     BlueprintSourceItem* none = add(BlueprintSourceItem::createWithPropsId(3501));
