@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ViewerServerTest, AResearchOverTheConnectionMovesTheViewerOnToTheNextBlueprint) {
     devserver::LoginScript script;
-    hub->getPlayerRoleInfo()->homeId = static_cast<int64_t>(devserver::LoginScript::Options().guid);
+    hub->getPlayerRoleInfo()->homeId = devserver::LoginScript::kHomeId;
     const std::vector<uint8_t> buildings = script.loginTimeRecord(1203);
     hudtest::post(1203, std::vector<char>(buildings.begin(), buildings.end()));
     EXPECT_EQ(hub->GetBulidInfoCtrl()->getBuildingLevelByID(10), 1);

@@ -79,7 +79,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
     switch (id) {
         case 1007: {
             std::vector<uint8_t> r = blank(1007, 181);
-            put64(r, 4, 4242);                        // home id
+            put64(r, 4, kHomeId);
             put64(r, 12, static_cast<uint64_t>(m_options.allianceId));
             put32(r, 20, 60);                         // bag slots
             putText(r, 74, 31, m_options.playerName);
@@ -104,13 +104,14 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
         }
         case 1203: {
             std::vector<uint8_t> r = blank(1203, 2420);
-            put64(r, 4, m_options.guid);
-            // The city centre at level 1, one building of each of types 1 to 5,
+            put64(r, 4, kHomeId);  // the owner: the player's home planet
+            // The city centre at level 1, one building of each of types 1 to 5
+            // (the resource centre, type 4, at level 2 for its storage caps),
             // the technology centre at level 2, the ship factory at level 4, the
             // recycling station at level 1, the research centre at level 1 and
             // the black market at level 0.
             const int types[] = {0, 1, 2, 3, 4, 5, 9, 7, 32, 10, 11};
-            const int levels[] = {1, 0, 0, 0, 0, 0, 2, 4, 1, 1, 0};
+            const int levels[] = {1, 0, 0, 0, 2, 0, 2, 4, 1, 1, 0};
             const int count = static_cast<int>(sizeof(types) / sizeof(types[0]));
             put32(r, 16, count);
             for (int i = 0; i < count; ++i) {

@@ -69,6 +69,9 @@ public:
     std::vector<int> loginIds() const { return ids(m_login); }
     std::vector<int> gameIds() const { return ids(m_game); }
 
+    // The player's home planet: the role record's home id and the owner of
+    // the building record.
+    static constexpr int64_t kHomeId = 4242;
     // The records the game server sends for 1017, in its sending order.
     static const std::vector<int>& loginTimeIds();
     // One login-time record of the script (full size, plausible content).
