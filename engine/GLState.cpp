@@ -14,7 +14,7 @@ GLState& GLState::get() {
     return *instance;
 }
 
-GLState::GLState() : m_top(identity()) {}
+GLState::GLState() : m_stack(32, identity()) {}
 
 GLState::Matrix GLState::identity() {
     Matrix m{};
@@ -55,29 +55,45 @@ void GLState::setScissorInPoints(float x, float y, float width, float height) {
                   static_cast<int>(top - bottom));
 }
 
-void GLState::pushMatrix() {
-    m_stack.push_back(m_top);
+void GLState::growStack() {
+    if (m_depth + 1 >= m_stack.size()) m_stack.resize(m_stack.size() * 2);
 }
 
-void GLState::popMatrix() {
-    if (m_stack.empty()) {
-        ENGINE_ASSERT(false, "GLState::popMatrix() empty matrix stack");
-        return;
+void GLState::pushMatrix() {
+    growStack();
+    m_stack[m_depth + 1] = m_stack[m_depth];
+    ++m_depth;
+}
+
+void GLState::pushAffine(float a, float b, float c, float d, float tx, float ty) {
+    growStack();
+    const Matrix& m = m_stack[m_depth];
+    Matrix& out = m_stack[m_depth + 1];
+    // The products by the transform's zeros and ones left out.
+    for (int row = 0; row < 4; ++row) {
+        const float x = m[row], y = m[4 + row];
+        out[row] = x * a + y * b;
+        out[4 + row] = x * c + y * d;
+        out[8 + row] = m[8 + row];
+        out[12 + row] = (x * tx + y * ty) + m[12 + row];
     }
-    m_top = m_stack.back();
-    m_stack.pop_back();
+    ++m_depth;
+}
+
+void GLState::popEmpty() {
+    ENGINE_ASSERT(false, "GLState::popMatrix() empty matrix stack");
 }
 
 void GLState::loadIdentity() {
-    m_top = identity();
+    m_stack[m_depth] = identity();
 }
 
 void GLState::resetForTest() {
     m_current = nullptr;
     m_uses = 0;
     m_scissor = ScissorState();
-    m_stack.clear();
-    m_top = identity();
+    m_stack.assign(32, identity());
+    m_depth = 0;
     m_draws = 0;
 }
 

@@ -55,12 +55,21 @@ public:
 
     // --- model-view matrix stack ---------------------------------------------
     void pushMatrix();
+    // Pushes the top times the plane transform (a, b, c, d, tx, ty; identity
+    // in z): what a push, a multiply and a load do, without the copies.
+    void pushAffine(float a, float b, float c, float d, float tx, float ty);
     // On an empty stack: an assertion, nothing popped.
-    void popMatrix();
+    void popMatrix() {
+        if (m_depth == 0) {
+            popEmpty();
+            return;
+        }
+        --m_depth;
+    }
     // Pushes not yet popped.
-    size_t matrixDepth() const { return m_stack.size(); }
-    const Matrix& topMatrix() const { return m_top; }
-    void loadMatrix(const Matrix& m) { m_top = m; }
+    size_t matrixDepth() const { return m_depth; }
+    const Matrix& topMatrix() const { return m_stack[m_depth]; }
+    void loadMatrix(const Matrix& m) { m_stack[m_depth] = m; }
     void loadIdentity();
 
     // --- draw calls -----------------------------------------------------------
@@ -73,12 +82,17 @@ public:
 private:
     GLState();
     static Matrix identity();
+    void popEmpty();
+    // Room for one more level above the top.
+    void growStack();
 
     ShaderProgram* m_current = nullptr;  // not retained: identity only
     unsigned long m_uses = 0;
     ScissorState m_scissor;
+    // The levels, the top at m_depth; entries above it are spare room kept
+    // for the next pushes.
     std::vector<Matrix> m_stack;
-    Matrix m_top;
+    size_t m_depth = 0;
     unsigned long m_draws = 0;
 };
 

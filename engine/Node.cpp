@@ -263,29 +263,13 @@ inline void prefetchNode(const Node* n) {
     __builtin_prefetch(p + 128);
 }
 
-// The top of the matrix stack times the node's transform as a 4x4 matrix
-// (a, b, c, d, tx, ty in the plane, identity in z), without the products by
-// its zeros and ones.
-void multiplyTop(const AffineTransform& t) {
-    GLState& gl = glState();
-    const GLState::Matrix& m = gl.topMatrix();
-    GLState::Matrix out;
-    for (int row = 0; row < 4; ++row) {
-        const float x = m[row], y = m[4 + row];
-        out[row] = x * t.a + y * t.b;
-        out[4 + row] = x * t.c + y * t.d;
-        out[8 + row] = m[8 + row];
-        out[12 + row] = (x * t.tx + y * t.ty) + m[12 + row];
-    }
-    gl.loadMatrix(out);
-}
 }  // namespace
 
 void Node::visit() {
     if (!isVisible()) return;
     GLState& gl = glState();
-    gl.pushMatrix();
-    multiplyTop(nodeToParentTransform());
+    const AffineTransform& t = nodeToParentTransform();
+    gl.pushAffine(t.a, t.b, t.c, t.d, t.tx, t.ty);
     bool grid = hasActiveGrid();
     if (grid) DrawRecorder::get().beginGrid();
     visitContents();

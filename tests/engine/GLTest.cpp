@@ -162,6 +162,37 @@ TEST_F(GLTest, MatrixStackPopOnEmptyAssertsAndKeepsGoing) {
     EXPECT_EQ(gl.matrixDepth(), 0u);
 }
 
+// Deeper than the stack's first room: every level comes back as it was
+// pushed, and an affine push equals a push, the 4x4 product and a load.
+TEST_F(GLTest, DeepAffinePushesMatchTheFullProductAndPopBack) {
+    GLState& gl = GLState::get();
+    constexpr int kLevels = 100;
+    std::vector<GLState::Matrix> pushed;
+    for (int i = 0; i < kLevels; ++i) {
+        const float r = 0.01f * static_cast<float>(i);
+        const float a = std::cos(r) * 1.01f, b = -std::sin(r), c = std::sin(r), d = std::cos(r) * 0.99f;
+        const float tx = static_cast<float>(i % 7), ty = -static_cast<float>(i % 5);
+        GLState::Matrix t{};  // column-major: the plane transform in x, y; identity in z
+        t[0] = a, t[1] = b, t[4] = c, t[5] = d, t[10] = 1.f, t[12] = tx, t[13] = ty, t[15] = 1.f;
+        const GLState::Matrix below = gl.topMatrix();
+        GLState::Matrix want{};
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row)
+                for (int k = 0; k < 4; ++k) want[col * 4 + row] += below[k * 4 + row] * t[col * 4 + k];
+        gl.pushAffine(a, b, c, d, tx, ty);
+        ASSERT_EQ(gl.matrixDepth(), static_cast<size_t>(i + 1));
+        for (int k = 0; k < 16; ++k)
+            ASSERT_NEAR(gl.topMatrix()[k], want[k], 1e-3f * (1.f + std::fabs(want[k]))) << i << " " << k;
+        pushed.push_back(below);
+    }
+    for (int i = kLevels - 1; i >= 0; --i) {
+        gl.popMatrix();
+        ASSERT_EQ(gl.topMatrix(), pushed[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(gl.matrixDepth(), 0u);
+    EXPECT_EQ(engine::Log::assertCount(), 0);
+}
+
 TEST_F(GLTest, EmptySourceFailsToLinkAndUndeclaredUniformsAnswerMinusOne) {
     ShaderProgram* p = ShaderProgram::createWithSources(ProgramStore::standardVertexSource(), "");
     EXPECT_FALSE(p->link());
