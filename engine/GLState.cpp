@@ -56,27 +56,12 @@ void GLState::setScissorInPoints(float x, float y, float width, float height) {
 }
 
 void GLState::growStack() {
-    if (m_depth + 1 >= m_stack.size()) m_stack.resize(m_stack.size() * 2);
+    m_stack.resize(std::max<size_t>(32, m_stack.size() * 2));
 }
 
 void GLState::pushMatrix() {
-    growStack();
+    if (m_depth + 1 >= m_stack.size()) growStack();
     m_stack[m_depth + 1] = m_stack[m_depth];
-    ++m_depth;
-}
-
-void GLState::pushAffine(float a, float b, float c, float d, float tx, float ty) {
-    growStack();
-    const Matrix& m = m_stack[m_depth];
-    Matrix& out = m_stack[m_depth + 1];
-    // The products by the transform's zeros and ones left out.
-    for (int row = 0; row < 4; ++row) {
-        const float x = m[row], y = m[4 + row];
-        out[row] = x * a + y * b;
-        out[4 + row] = x * c + y * d;
-        out[8 + row] = m[8 + row];
-        out[12 + row] = (x * tx + y * ty) + m[12 + row];
-    }
     ++m_depth;
 }
 

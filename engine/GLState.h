@@ -57,7 +57,20 @@ public:
     void pushMatrix();
     // Pushes the top times the plane transform (a, b, c, d, tx, ty; identity
     // in z): what a push, a multiply and a load do, without the copies.
-    void pushAffine(float a, float b, float c, float d, float tx, float ty);
+    void pushAffine(float a, float b, float c, float d, float tx, float ty) {
+        if (m_depth + 1 >= m_stack.size()) growStack();
+        const Matrix& m = m_stack[m_depth];
+        Matrix& out = m_stack[m_depth + 1];
+        // The products by the transform's zeros and ones left out.
+        for (int row = 0; row < 4; ++row) {
+            const float x = m[row], y = m[4 + row];
+            out[row] = x * a + y * b;
+            out[4 + row] = x * c + y * d;
+            out[8 + row] = m[8 + row];
+            out[12 + row] = (x * tx + y * ty) + m[12 + row];
+        }
+        ++m_depth;
+    }
     // On an empty stack: an assertion, nothing popped.
     void popMatrix() {
         if (m_depth == 0) {
@@ -83,7 +96,7 @@ private:
     GLState();
     static Matrix identity();
     void popEmpty();
-    // Room for one more level above the top.
+    // Doubles the room for levels above the top.
     void growStack();
 
     ShaderProgram* m_current = nullptr;  // not retained: identity only
