@@ -56,8 +56,7 @@ bool FriendGameItem::initLayout() {
     if (FindControl(&portrait, "12"))
         portrait->setTapFunc(this, ENGINE_CALLND(FriendGameItem::onPlayerInfoClicked));
     else
-        engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "FriendGameItem",
-                           "initLayout", __LINE__, "12");
+        engine::Log::assertFailed("no control \"12\"", __FILE__, "initLayout", __LINE__);
     return true;
 }
 

@@ -43,8 +43,7 @@ FriendInfoCtrl* friends() {
 }
 
 void missing(const char* path, int line) {
-    engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "FriendGamePage", "initLayout",
-                       line, path);
+    engine::Log::assertFailed(std::string("no control \"") + path + "\"", __FILE__, "initLayout", line);
 }
 
 std::string nameOf(const FriendChatUserInfo& entry) {

@@ -22,8 +22,7 @@ void SFriendDialog::onExit() {
 void SFriendDialog::updatePageBubble(float) {
     engine::Node* badge = FindControl("4");
     if (badge == nullptr) {
-        engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "SFriendDialog",
-                           "updatePageBubble", __LINE__, "4");
+        engine::Log::assertFailed("no control \"4\"", __FILE__, "updatePageBubble", __LINE__);
         return;
     }
     badge->setVisible(PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->GetAllAuthCount() > 0);

@@ -29,8 +29,7 @@ constexpr int kListHead = 12;
 constexpr int kEntrySize = static_cast<int>(sizeof(FriendChatUserInfo));
 
 void missing(const char* path, const char* function, int line) {
-    engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "ComposeEmailDialog", function,
-                       line, path);
+    engine::Log::assertFailed(std::string("no control \"") + path + "\"", __FILE__, function, line);
 }
 
 void toast(const char* key) {

@@ -7,8 +7,7 @@
 
 namespace {
 void missing(const char* path, int line) {
-    engine::Log::print("Assert failed: %s function:%s line:%d no control \"%s\"", "EmialChooseFriendItem",
-                       "updateData", line, path);
+    engine::Log::assertFailed(std::string("no control \"") + path + "\"", __FILE__, "updateData", line);
 }
 }  // namespace
 
