@@ -3,7 +3,7 @@
 // became current; the child forms keep one window of each kind in a slot
 // over the HUD.
 #include "Chat/ChatScreenTestSupport.h"
-#include "Common/CursorTextField.h"
+#include "Common/LocalizedString.h"
 #include "UI/Chat/ChatHistoryUI.h"
 #include "UI/Chat/ChatInputBar.h"
 #include "UI/Chat/ChatWhisperUI.h"
@@ -25,7 +25,7 @@ protected:
     }
     static std::string inputText(ChatHistoryUI* window) {
         ChatInputBar* bar = window ? window->getInputBar() : nullptr;
-        return bar && bar->getTextField() ? bar->getTextField()->getString() : std::string("?");
+        return bar ? bar->getPrefixText() : std::string("?");
     }
     static std::string titleOf(ChatWhisperUI* window) {
         SDialogBack* back = nullptr;
@@ -69,7 +69,9 @@ TEST_F(ChatOpenersTest, WhisperFromTheMailDialogReturnsThereAndShowsTheNameLiter
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getTargetGuid(), kBob);
     EXPECT_EQ(window->getTargetName(), "%s%n<b>");
-    EXPECT_EQ(titleOf(window), "Chatting with %s%n<b>");
+    std::string title = CCLocalizedString("ChatWhisperUI_2", "%s");
+    title.replace(title.find("%s"), 2, "%s%n<b>");
+    EXPECT_EQ(titleOf(window), title);
     window->onBackClick(nullptr, nullptr);
     frames(40);
     EXPECT_NE(dynamic_cast<EmailListDialog*>(hud->getCurrentDialog()), nullptr);

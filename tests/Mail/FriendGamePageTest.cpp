@@ -2,6 +2,7 @@
 // rows built from the total and filled page by page as they come into view,
 // the profile per row, the row menu and the delete; the road against the
 // devserver at the end.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "UI/Friend/FriendGameItem.h"
 #include "UI/Friend/FriendGamePage.h"
 #include "UI/Friend/SFriendDialog.h"
+#include "Platform/AudioPlayer.h"
 #include "engine/AudioRecorder.h"
+#include "engine/Files.h"
 #include "support/GameServerSession.h"
 
 using namespace mailtest;
@@ -68,7 +71,20 @@ protected:
     void SetUp() override {
         MailTest::SetUp();
         dialogtest::addFrame("corp_2.png", 60, 60);
+        // The game's own sound list, so that sound ids play their files.
+        engine::Files& files = engine::Files::get();
+        m_audio = files.writablePath() + "Audio/audio_info.plist";
+        std::filesystem::create_directories(std::filesystem::path(m_audio).parent_path());
+        std::filesystem::copy_file(std::string(VOSTREL_RESOURCE_ROOT) + "/Audio/audio_info.plist", m_audio,
+                                   std::filesystem::copy_options::overwrite_existing);
+        AudioPlayer::destory();
     }
+    void TearDown() override {
+        std::remove(m_audio.c_str());
+        AudioPlayer::destory();
+        MailTest::TearDown();
+    }
+    std::string m_audio;
     SFriendDialog* openDialog() {
         hud->showDialog(SFriendDialog::kDialogType, true);
         auto* dialog = dynamic_cast<SFriendDialog*>(hud->getCurrentDialog());
@@ -289,7 +305,7 @@ TEST_F(FriendGamePageTest, RowMenuWhispersMailsAndDeletesAfterConfirming) {
     ASSERT_EQ(del.size(), 1u);
     EXPECT_EQ(fieldAt<int64_t>(del[0], 4), 1001);
     EXPECT_EQ(fieldAt<int64_t>(del[0], 12), 501);
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"EDelItem"}));
+    EXPECT_EQ(sounds().back(), "EDelItem");
     EXPECT_EQ(validRows(page), 0);  // one of several: all invalidated
 
     // The only friend: the list empties at once.
@@ -357,8 +373,8 @@ TEST_F(FriendGamePageTest, FriendsDialogListsTheServersFriends) {
     const size_t asked = session.got(1605).size();
     page->onConfirmDelete(nullptr, &ok);
     ASSERT_TRUE(session.waitFor(1603));
-    EXPECT_EQ(fieldAt<int64_t>(std::vector<char>(session.got(1603)[0].bytes.begin(), session.got(1603)[0].bytes.end()), 4),
-              devserver::LoginScript::kFirstFriend + 1);
+    const std::vector<uint8_t> del = session.got(1603)[0].bytes;
+    EXPECT_EQ(fieldAt<int64_t>(std::vector<char>(del.begin(), del.end()), 4), devserver::LoginScript::kFirstFriend + 1);
     ASSERT_TRUE(session.waitFor(1605, asked + 1));
     session.disconnect();
     net->removeFromParentAndCleanup(true);
