@@ -29,7 +29,8 @@ protected:
     }
     static std::string titleOf(ChatWhisperUI* window) {
         SDialogBack* back = nullptr;
-        if (window == nullptr || window->FindControl(&back, "1") == nullptr || back->getTitleLabel() == nullptr)
+        if (window == nullptr || window->FindControl(&back, "1") == nullptr ||
+            back->getTitleLabel() == nullptr)
             return "?";
         return back->getTitleLabel()->getString();
     }

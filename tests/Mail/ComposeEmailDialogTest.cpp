@@ -121,7 +121,10 @@ TEST_F(ComposeEmailDialogTest, SendChecksRunInOrderAndOnlyASoundMailGoesOut) {
         {"Bob", repeat(kHan, 86), "ComposeEmailDialog4"},
         {"Bob", std::string(256, 'a'), "ComposeEmailDialog4"},
         {"Bob", "\xC3", "ComposeEmailDialog4"},
-        {"Bob", "ab\xC3" "cd", "ComposeEmailDialog4"},
+        {"Bob",
+         "ab\xC3"
+         "cd",
+         "ComposeEmailDialog4"},
         {"Bob", "you traitor", "ComposeEmailDialog5"},
         {"B#b", "hello", "ComposeEmailDialog5"},
         {"Bob", "<b>x</b>", nullptr},
@@ -181,9 +184,12 @@ TEST_F(ComposeEmailDialogTest, AnswerShowsItsToastAndOnlySuccessClears) {
         int32_t result;
         const char* toast;  // null: none
         bool cleared;
-    } cases[] = {{0, "ComposeEmailDialog6", true},  {1, "ComposeEmailDialog7", false},
-                 {2, "ComposeEmailDialog8", false}, {3, "ComposeEmailDialog8", false},
-                 {4, "ComposeEmailDialog10", false}, {9, nullptr, false},
+    } cases[] = {{0, "ComposeEmailDialog6", true},
+                 {1, "ComposeEmailDialog7", false},
+                 {2, "ComposeEmailDialog8", false},
+                 {3, "ComposeEmailDialog8", false},
+                 {4, "ComposeEmailDialog10", false},
+                 {9, nullptr, false},
                  {-1, nullptr, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);

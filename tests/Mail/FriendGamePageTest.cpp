@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Common/SSPopMenu.h"
 #include "LoginScript.h"
 #include "Mail/MailTestSupport.h"
-#include "Common/SSPopMenu.h"
+#include "Platform/AudioPlayer.h"
 #include "UI/Friend/FriendGameItem.h"
 #include "UI/Friend/FriendGamePage.h"
 #include "UI/Friend/SFriendDialog.h"
-#include "Platform/AudioPlayer.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Files.h"
 #include "support/GameServerSession.h"
@@ -99,7 +99,9 @@ protected:
         frame();
         return page;
     }
-    void send(const std::vector<unsigned char>& rec) { post(idOf(std::vector<char>(rec.begin(), rec.end())), rec.data(), rec.size()); }
+    void send(const std::vector<unsigned char>& rec) {
+        post(idOf(std::vector<char>(rec.begin(), rec.end())), rec.data(), rec.size());
+    }
     static std::vector<int32_t> pagesAsked() {
         std::vector<int32_t> out;
         for (const auto& r : queuedWithId(1605))
@@ -111,7 +113,8 @@ protected:
     }
     static int validRows(FriendGamePage* page) {
         int n = 0;
-        for (int i = 0; i < page->getList()->count(); ++i) n += row(page, i) && row(page, i)->GetUserInfoValid();
+        for (int i = 0; i < page->getList()->count(); ++i)
+            n += row(page, i) && row(page, i)->GetUserInfoValid();
         return n;
     }
     static std::vector<std::string> sounds() {
@@ -374,7 +377,8 @@ TEST_F(FriendGamePageTest, FriendsDialogListsTheServersFriends) {
     page->onConfirmDelete(nullptr, &ok);
     ASSERT_TRUE(session.waitFor(1603));
     const std::vector<uint8_t> del = session.got(1603)[0].bytes;
-    EXPECT_EQ(fieldAt<int64_t>(std::vector<char>(del.begin(), del.end()), 4), devserver::LoginScript::kFirstFriend + 1);
+    EXPECT_EQ(fieldAt<int64_t>(std::vector<char>(del.begin(), del.end()), 4),
+              devserver::LoginScript::kFirstFriend + 1);
     ASSERT_TRUE(session.waitFor(1605, asked + 1));
     session.disconnect();
     net->removeFromParentAndCleanup(true);

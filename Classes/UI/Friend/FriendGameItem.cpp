@@ -103,7 +103,8 @@ void FriendGameItem::updateData() {
     }
     SButton* portrait = nullptr;
     if (FindControl(&portrait, "12")) {
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(Portrait_GetPortrait(m_entry.headId, false))) {
+        if (engine::SpriteFrame* frame =
+                ZurEvadi::createIconSprite(Portrait_GetPortrait(m_entry.headId, false))) {
             portrait->setDownFrame(frame);
             portrait->setUpFrame(frame);
             portrait->setDisplayFrame(frame);
@@ -133,15 +134,16 @@ void FriendGameItem::onRecvUserInfo(engine::Object* message) {
     if (engine::Node* emblem = FindControl("14/1")) {
         if (m_allianceId > 0) {
             if (auto* sprite = dynamic_cast<engine::Sprite*>(emblem))
-                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(
-                        ZurEvadi::stringWithFormat("corp_%d.png", static_cast<int>(fieldAt<uint8_t>(data, 183)))))
+                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat(
+                        "corp_%d.png", static_cast<int>(fieldAt<uint8_t>(data, 183)))))
                     sprite->setDisplayFrame(frame);
             emblem->setVisible(true);
         } else {
             emblem->setVisible(false);
         }
     }
-    if (auto* alliance = dynamic_cast<engine::LabelTTF*>(FindControl("14/2"))) alliance->setString(m_allianceName);
+    if (auto* alliance = dynamic_cast<engine::LabelTTF*>(FindControl("14/2")))
+        alliance->setString(m_allianceName);
     if (auto* level = dynamic_cast<engine::LabelTTF*>(FindControl("17")))
         level->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), m_level + 1));
     const bool online = m_entry.online == 1;
@@ -149,11 +151,11 @@ void FriendGameItem::onRecvUserInfo(engine::Object* message) {
     if (engine::Node* off = FindControl("15")) off->setVisible(!online);
     if (auto* away = dynamic_cast<engine::LabelTTF*>(FindControl("16"))) {
         away->setVisible(!online);
-        if (!online)
-            away->setString(ZurEvadi::GetTimeFormat(static_cast<int>(fieldAt<uint32_t>(data, 170))));
+        if (!online) away->setString(ZurEvadi::GetTimeFormat(static_cast<int>(fieldAt<uint32_t>(data, 170))));
     }
     if (auto* number = dynamic_cast<engine::LabelTTF*>(FindControl("8/1")))
-        number->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), fieldAt<int32_t>(data, 179)));
+        number->setString(
+            ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), fieldAt<int32_t>(data, 179)));
 }
 
 void FriendGameItem::onPlayerInfoClicked(engine::Node*, void*) {

@@ -65,7 +65,8 @@ FriendGamePage::FriendGamePage(int priority) : FriendPageBase(kLayout, priority)
 
 FriendGamePage::~FriendGamePage() {
     engine::Notifier& n = engine::Notifier::get();
-    for (const char* id : {kFriendPage, kRemoved, kProfile, kFriendState, kReload}) n.removeObserver(this, id);
+    for (const char* id : {kFriendPage, kRemoved, kProfile, kFriendState, kReload})
+        n.removeObserver(this, id);
 }
 
 bool FriendGamePage::initLayout() {
@@ -102,7 +103,8 @@ void FriendGamePage::onEnter() {
 
 void FriendGamePage::onExit() {
     engine::Notifier& n = engine::Notifier::get();
-    for (const char* id : {kFriendPage, kRemoved, kProfile, kFriendState, kReload}) n.removeObserver(this, id);
+    for (const char* id : {kFriendPage, kRemoved, kProfile, kFriendState, kReload})
+        n.removeObserver(this, id);
     FriendPageBase::onExit();
 }
 
@@ -131,7 +133,8 @@ void FriendGamePage::addEmptyRow() {
 
 void FriendGamePage::setCountLabel(int count) {
     if (m_count)
-        m_count->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d/%d", "%d/%d"), count, kMaxFriends));
+        m_count->setString(
+            ZurEvadi::stringWithFormat(CCLocalizedString("%d/%d", "%d/%d"), count, kMaxFriends));
 }
 
 void FriendGamePage::updateFriendList(engine::Object* message) {
@@ -273,7 +276,8 @@ void FriendGamePage::onMenuDelete(engine::Node*, void*) {
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     box->showMsgBox(1, CCLocalizedString("CommonMsgBox_Title", "CommonMsgBox_Title"),
                     CCLocalizedString("FriendText12", "FriendText12"), this,
-                    ENGINE_CALLND(FriendGamePage::onConfirmDelete), 1, engine::Color3B(255, 255, 255), "", "", false);
+                    ENGINE_CALLND(FriendGamePage::onConfirmDelete), 1, engine::Color3B(255, 255, 255), "", "",
+                    false);
     box->setRightBtnAsRecommend();
 }
 

@@ -183,8 +183,8 @@ void ComposeEmailDialog::SendEmail(engine::Node*, void*) {
             return;
         }
     }
-    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_SENDEMAILBYNAME(recipient.c_str(), cutUtf8(title, kMaxNameBytes).c_str(),
-                                                             text.c_str());
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_SENDEMAILBYNAME(
+        recipient.c_str(), cutUtf8(title, kMaxNameBytes).c_str(), text.c_str());
     engine::Log::print("ComposeEmailDialog::SendEmail:OK");
 }
 
@@ -262,13 +262,14 @@ void ComposeEmailDialog::LoadUserList(engine::Object* message) {
     m_total = std::max(0, std::min<int>(total, kMaxFriends));
     int count = std::max(0, std::min<int>(static_cast<uint8_t>(data[4]), kPageSize));
     count = std::min(count, (length - kListHead) / kEntrySize);
-    const engine::Size2 listSize(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
+    const engine::Size2 listSize(static_cast<float>(m_list->getWidth()),
+                                 static_cast<float>(m_list->getHeight()));
     for (int i = 0; i < count; ++i) {
         FriendChatUserInfo entry;
         std::memcpy(&entry, data + kListHead + i * kEntrySize, sizeof(entry));
         const std::string name = utf8FieldText(entry.name, sizeof(entry.name));
-        EmialChooseFriendItem* row =
-            EmialChooseFriendItem::createWithData(name.c_str(), entry.carried81, entry.guid, entry.headId, entry.online);
+        EmialChooseFriendItem* row = EmialChooseFriendItem::createWithData(
+            name.c_str(), entry.carried81, entry.guid, entry.headId, entry.online);
         if (row == nullptr) continue;
         row->setListInfo(listSize, m_list->getDirectory() == 0, true);
         row->setIndex(m_list->count());

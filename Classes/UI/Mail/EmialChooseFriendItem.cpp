@@ -13,8 +13,8 @@ void missing(const char* path, int line) {
 
 EmialChooseFriendItem::EmialChooseFriendItem() : SScale9ButtonItemBase(kLayout) {}
 
-EmialChooseFriendItem* EmialChooseFriendItem::createWithData(const char* name, uint8_t byte81, int64_t playerId,
-                                                             uint8_t headId, int online) {
+EmialChooseFriendItem* EmialChooseFriendItem::createWithData(const char* name, uint8_t byte81,
+                                                             int64_t playerId, uint8_t headId, int online) {
     EmialChooseFriendItem* row = new EmialChooseFriendItem();
     if (!row->init()) {
         row->release();
