@@ -12,6 +12,7 @@
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "DialogTestSupport.h"
 #include "LoginScript.h"
+#include "UI/Chat/ChatHistoryUI.h"
 #include "UI/Chat/ChatUI.h"
 #include "UI/Main/CustomControlTable.h"
 #include "engine/DrawRecorder.h"
@@ -199,6 +200,10 @@ TEST_F(ChatUITest, TapOnTheBandOpensTheHistoryAndOtherTouchesPassBehind) {
         drag(onView(100, -45), onView(100 + c.dx, -45 + c.dy));
         expected += c.opened;
         EXPECT_EQ(ChatUI_LastHistoryRequest().count, expected) << c.dx << "," << c.dy;
+        // The window opened over the strip; closed again for the next touch.
+        EXPECT_EQ(dynamic_cast<ChatHistoryUI*>(hud->getCurrentDialog()) != nullptr, c.opened == 1);
+        hud->closeDialog();
+        engine::Stage::get().stepFor(0.9f);
     }
     EXPECT_EQ(ChatUI_LastHistoryRequest().tab, 0);
     EXPECT_FALSE(ChatUI_LastHistoryRequest().prefilled);

@@ -10,6 +10,7 @@
 #include "UI/Battle/RadarUI.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Battle/SBattleUI.h"
+#include "UI/Chat/ChatHistoryUI.h"
 #include "UI/Chat/ChatUI.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
@@ -285,7 +286,7 @@ TEST_F(GoThereTest, ChatTasksHideTheDialogsAndOpenTheChatHistory) {
     openDialog();
     helper->gotoChatTask();
     stepSeconds(0.5f);
-    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    EXPECT_NE(dynamic_cast<ChatHistoryUI*>(hud->getCurrentDialog()), nullptr);
     EXPECT_EQ(ChatUI_LastHistoryRequest().count, 1);
     EXPECT_EQ(ChatUI_LastHistoryRequest().tab, 0);
     EXPECT_TRUE(ChatUI_LastHistoryRequest().prefilled);
@@ -299,7 +300,7 @@ TEST_F(GoThereTest, ChatTasksHideTheDialogsAndOpenTheChatHistory) {
     openDialog();
     helper->gotoAddFriendsTask();
     stepSeconds(0.5f);
-    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    EXPECT_NE(dynamic_cast<ChatHistoryUI*>(hud->getCurrentDialog()), nullptr);
     EXPECT_EQ(ChatUI_LastHistoryRequest().count, 3);
     EXPECT_FALSE(ChatUI_LastHistoryRequest().prefilled);
 }

@@ -525,6 +525,25 @@ std::vector<uint8_t> LoginScript::buyAnswerRecord(int batches) {
     return r;
 }
 
+std::vector<uint8_t> LoginScript::friendListRecord(int32_t page) {
+    static const char* const kNames[kFriends] = {"Orion", "Lyra", "Vega"};
+    const int count = page == 0 ? kFriends : 0;
+    std::vector<uint8_t> r = blank(1606, 12 + 94 * static_cast<size_t>(count));
+    r[4] = static_cast<uint8_t>(count);
+    r[5] = 0;  // a page of entries
+    put32(r, 6, page);
+    r[10] = kFriends;
+    for (int i = 0; i < count; ++i) {
+        const size_t at = 12 + 94 * static_cast<size_t>(i);
+        putText(r, at, 31, kNames[i]);
+        put64(r, at + 64, static_cast<uint64_t>(kFirstFriend + 100 + i));
+        put64(r, at + 72, static_cast<uint64_t>(kFirstFriend + i));
+        r[at + 80] = i == 0 ? 1 : 0;
+        r[at + 82] = static_cast<uint8_t>(i + 1);
+    }
+    return r;
+}
+
 bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
     if (m_options.allianceId == -1) return false;
     switch (record.id) {
@@ -564,6 +583,16 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         int64_t guid = 0;
         std::memcpy(&guid, record.bytes.data() + 4, 8);
         server.sendBytes(userInfoRecord(guid));
+    } else if (record.id == 1605 && record.bytes.size() >= 8) {
+        int32_t page = 0;
+        std::memcpy(&page, record.bytes.data() + 4, 4);
+        server.sendBytes(friendListRecord(page));
+    } else if (record.id == 1911) {
+        server.sendBytes(blank(1926, 8));  // sent
+    } else if (record.id == 1603 && record.bytes.size() >= 12) {
+        std::vector<uint8_t> r = blank(1604, 12);
+        std::memcpy(r.data() + 4, record.bytes.data() + 4, 8);
+        server.sendBytes(r);
     } else if (record.id == 1608) {
         server.sendBytes(mailListRecord());
     } else if (record.id == 1042 || record.id == 1044) {

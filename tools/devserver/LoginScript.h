@@ -128,6 +128,12 @@ public:
     // the batches (kBatchPrice each).
     static constexpr int kBatchPrice = 200;
     static std::vector<uint8_t> buyAnswerRecord(int batches);
+    // The friend list (1606) sent for 1605: one page of kFriends friends
+    // (guids from kFirstFriend, the first online) on page 0, later pages empty.
+    // 1911 gets 1926 result 0; 1603 gets 1604 for the guid asked.
+    static constexpr int kFriends = 3;
+    static constexpr int64_t kFirstFriend = 9101;
+    static std::vector<uint8_t> friendListRecord(int32_t page);
 
 private:
     static std::vector<int> ids(const DevServer& server);

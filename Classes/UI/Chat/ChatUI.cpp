@@ -12,6 +12,8 @@
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "Platform/AudioPlayer.h"
+#include "UI/Chat/ChatHistoryUI.h"
+#include "UI/Chat/ChatWhisperUI.h"
 #include "UI/Chat/FTChatMsg.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/Main/MainUICtrl.h"
@@ -22,6 +24,7 @@
 #include "engine/ActionSequence.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
+#include "engine/Stage.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 
@@ -312,6 +315,12 @@ void ChatUI_OpenChatHistory(int tab, const char* text) {
     s_history.prefilled = text != nullptr;
     s_history.text = text ? text : "";
     engine::Log::print("ChatUI_OpenChatHistory() tab %d", tab);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(ChatHistoryUI::kDialogType, true);
+    if (auto* window = dynamic_cast<ChatHistoryUI*>(hud->getCurrentDialog())) {
+        window->setTab(tab);
+        window->setDefaultInputText(text);
+    }
 }
 
 const ChatHistoryRequest& ChatUI_LastHistoryRequest() {
@@ -323,44 +332,106 @@ void ChatUI_ResetHistoryRequests() {
 }
 
 namespace {
-constexpr unsigned kHistoryDialog = 12;
-constexpr unsigned kWhisperDialog = 13;
+constexpr int kChildZOrder = 200;
 
 std::vector<ChatOpenerCall> s_openers;
+// The child windows, each retained while in its slot.
+ChatHistoryUI* s_childHistory = nullptr;
+ChatWhisperUI* s_childWhisper = nullptr;
 
 void record(const char* opener, int64_t first, int64_t second, const char* text) {
     s_openers.push_back(ChatOpenerCall{opener, first, second, text ? text : ""});
     engine::Log::print("%s() %lld %lld", opener, static_cast<long long>(first),
                        static_cast<long long>(second));
 }
+
+// The slot's window, made when the slot is empty or its window was taken
+// off the screen by another path; laid over the HUD, centred. Null when no
+// window can be made.
+template <class Window>
+Window* childWindow(Window*& slot) {
+    if (slot != nullptr && slot->getParent() == nullptr) {
+        slot->release();
+        slot = nullptr;
+    }
+    if (slot == nullptr) {
+        Window* made = Window::create(Window::kWinChild);
+        if (made == nullptr) {
+            engine::Log::print("ChatUI: no child chat window");
+            return nullptr;
+        }
+        made->retain();
+        slot = made;
+    }
+    if (slot->getParent() == nullptr) MainUICtrl::shareMainUICtrl()->addChild(slot, kChildZOrder);
+    const engine::Size2 win = engine::Stage::get().winSize();
+    slot->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+    return slot;
+}
+
+template <class Window>
+void closeChild(Window*& slot) {
+    if (slot == nullptr) return;
+    Window* window = slot;
+    slot = nullptr;
+    window->removeFromParentAndCleanup(true);
+    window->release();
+}
 }  // namespace
 
 void ChatUI_PasteItemInfo(int id, const char* name, int pasteType) {
     record("ChatUI_PasteItemInfo", id, pasteType, name);
-    MainUICtrl::shareMainUICtrl()->showDialog(kHistoryDialog, true);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(ChatHistoryUI::kDialogType, true);
+    if (auto* window = dynamic_cast<ChatHistoryUI*>(hud->getCurrentDialog())) {
+        window->setTab(0);
+        window->pastePropItem(id, name, pasteType);
+    }
 }
 
 void ChatUI_OpenChatHistoryAsChildType(int tab, const char* text) {
     record("ChatUI_OpenChatHistoryAsChildType", tab, 0, text);
+    ChatHistoryUI* window = childWindow(s_childHistory);
+    if (window == nullptr) return;
+    window->setTab(tab);
+    window->setDefaultInputText(text);
 }
 
 void ChatUI_OpenWhisper(int64_t guid, int64_t secondId, const char* name) {
     record("ChatUI_OpenWhisper", guid, secondId, name);
-    MainUICtrl::shareMainUICtrl()->changeDialog(kWhisperDialog, true, false);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->changeDialog(ChatWhisperUI::kDialogType, true, false);
+    if (auto* window = dynamic_cast<ChatWhisperUI*>(hud->getCurrentDialog())) {
+        window->SetTargetGuid(guid, secondId, name);
+        window->updateChatList();
+    }
 }
 
 void ChatUI_OpenWhisperAsChildType(int64_t guid, int64_t secondId, const char* name) {
     record("ChatUI_OpenWhisperAsChildType", guid, secondId, name);
+    ChatWhisperUI* window = childWindow(s_childWhisper);
+    if (window == nullptr) return;
+    window->SetTargetGuid(guid, secondId, name);
+    window->updateChatList();
 }
 
 void ChatUI_CloseAsChildTypeWhisper() {
     record("ChatUI_CloseAsChildTypeWhisper", 0, 0, nullptr);
+    closeChild(s_childWhisper);
 }
 
 void ChatUI_CloseAsChildTypeChatHistory() {
     record("ChatUI_CloseAsChildTypeChatHistory", 0, 0, nullptr);
+    closeChild(s_childHistory);
 }
 
+ChatHistoryUI* ChatUI_ChildChatHistory() {
+    return s_childHistory;
+}
+
+ChatWhisperUI* ChatUI_ChildWhisper() {
+    return s_childWhisper;
+}
 void ChatUI_ClickCommanderCard(int propsId, const engine::Vec2&) {
     record("ChatUI_ClickCommanderCard", propsId, 0, nullptr);
     CommanderAttribViewer_ShowWithPropsID(propsId, nullptr);

@@ -16,6 +16,8 @@
 #include "NetCenter/MsgRequest1600.h"
 #include "engine/TouchDelegate.h"
 
+class ChatHistoryUI;
+class ChatWhisperUI;
 class CMScale9Button;
 class SimpleHtmlParser;
 
@@ -116,8 +118,7 @@ private:
 };
 
 // Opens the chat history window (dialog type 12) on a channel tab with the
-// input line prefilled (null: nothing). The window is the chat subsystem's;
-// this records the request.
+// input line prefilled (null: left as it is). Each request is also recorded.
 void ChatUI_OpenChatHistory(int tab, const char* text);
 
 struct ChatHistoryRequest {
@@ -129,10 +130,14 @@ struct ChatHistoryRequest {
 const ChatHistoryRequest& ChatUI_LastHistoryRequest();
 void ChatUI_ResetHistoryRequests();
 
-// The other chat openers. The windows are the chat subsystem's: each call is
-// recorded; the window openers open their dialog type (the chat history 12
-// shown, the private chat 13 made current over the open dialog) and the card
-// openers open the card viewer.
+// The other chat openers. ChatUI_PasteItemInfo shows the chat history on
+// tab 0 with the item link pasted; ChatUI_OpenWhisper makes the private chat
+// (13) current over the open dialog, with the partner set. The AsChildType
+// forms keep one window of each kind (type 1) in a slot, laid over the HUD
+// at z 200 and centred; a slot's window taken off the screen another way is
+// replaced by a new one at the next open. The close forms remove and forget
+// the slot's window. The card openers open the card viewer. Every call is
+// recorded.
 void ChatUI_PasteItemInfo(int id, const char* name, int pasteType);
 void ChatUI_OpenChatHistoryAsChildType(int tab, const char* text);
 void ChatUI_OpenWhisper(int64_t guid, int64_t secondId, const char* name);
@@ -148,5 +153,9 @@ struct ChatOpenerCall {
     int64_t second = 0;
     std::string text;  // its text ("" for null)
 };
+// The child windows in their slots, null when none.
+ChatHistoryUI* ChatUI_ChildChatHistory();
+ChatWhisperUI* ChatUI_ChildWhisper();
+
 const std::vector<ChatOpenerCall>& ChatUI_OpenerCalls();
 void ChatUI_ResetOpenerCalls();

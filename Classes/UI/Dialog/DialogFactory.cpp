@@ -2,6 +2,7 @@
 
 #include "UI/Chat/ChatHistoryUI.h"
 #include "UI/Chat/ChatWhisperUI.h"
+#include "UI/Friend/SFriendDialog.h"
 #include "UI/Dialog/SCorpsEnterResourcesUI.h"
 #include "UI/Dialog/SCorpsNoneUI.h"
 #include "UI/Dialog/SCorpsPiratesUIDefendUI.h"
@@ -182,6 +183,7 @@ DialogFactory::DialogFactory() {
     setCreator(ChatHistoryUI::kDialogType, [] { return new ChatHistoryUI(ChatHistoryUI::kWinDialog); });
     setCreator(ChatWhisperUI::kDialogType, [] { return new ChatWhisperUI(ChatWhisperUI::kWinDialog); });
     setCreator(BattleReport::kDialogType, [] { return new BattleReport(); });
+    setCreator(SFriendDialog::kDialogType, [] { return new SFriendDialog(); });
 }
 
 DialogFactory::~DialogFactory() {

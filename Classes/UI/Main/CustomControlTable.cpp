@@ -14,6 +14,8 @@
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
+#include "UI/Friend/FriendGamePage.h"
+#include "UI/Mail/ComposeEmailDialog.h"
 #include "UI/Mail/EmailAttackPage.h"
 #include "UI/Mail/EmailCommonPageFactory.h"
 #include "UI/Mail/EmailDefendPage.h"
@@ -58,7 +60,7 @@ const CustomControlRow kRows[] = {
     {"MenuUI", &makeOf<MenuUIFactory>},
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
     {"QuestListItem", &makeOf<QuestListItemFactory>},
-    {"ComposeEmailDialog", nullptr},
+    {"ComposeEmailDialog", &makeOf<ComposeEmailDialogFactory>},
     {"LevelUpCommanderItem", nullptr},
     {"SwitchButton", &makeOf<SwitchButtonFactory>},
     {"CashUI", &makeOf<CashUIFactory>},
@@ -66,7 +68,7 @@ const CustomControlRow kRows[] = {
     {"SPopupDialog", &makeOf<SPopupDialogFactory>},
     {"LevelUpCommander", nullptr},
     {"SShipShipUI", &makeOf<SShipShipUIFactory>},
-    {"FriendGamePage", nullptr},
+    {"FriendGamePage", &makeOf<FriendGamePageFactory>},
     {"FriendFaceBookPage", nullptr},
     {"FriendSearchPage", nullptr},
     {"FriendAuthPage", nullptr},
