@@ -452,3 +452,55 @@ TEST_F(CommanderAttribPageTest, AgainstTheDevserverTheAnswersFillThePageAndLevel
     EXPECT_EQ(lit(), litUpTo(1));
     session.disconnect();
 }
+
+TEST_F(CommanderAttribPageTest, ShowingOrHidingThePageAsksAgainWithoutTheWaitBox) {
+    open(kVega);
+    hudtest::post(1533, attribRecord(Attribs()));
+    net->clearSendPool();
+    page->setVisible(false);
+    ASSERT_EQ(queuedWithId(1532).size(), 1u);
+    EXPECT_EQ(requestedCommander(0), kVega);
+    EXPECT_FALSE(SWaitBox::isShown());
+    page->setVisible(true);
+    EXPECT_EQ(queuedWithId(1532).size(), 2u);
+    // Only the answer to the latest request paints.
+    Attribs first;
+    first.aim = 60.f;
+    hudtest::post(1533, attribRecord(first));
+    EXPECT_FLOAT_EQ(page->getChart()->getAim(), 30.f);
+    hudtest::post(1533, attribRecord(Attribs()));
+    EXPECT_EQ(page->getPendingRequests(), 0);
+}
+
+TEST_F(CommanderAttribPageTest, AMissingStarIsSkipped) {
+    // The page's layout without its fifth star.
+    std::string layout = packfixture::readFile(std::string(VOSTREL_FIXTURES) +
+                                               "/../../assets/xml/UI/Dialog/CommanderAttribPage.xml");
+    const std::string star = "<CardStarItem ID=\"5\" Position=\"{128,0}\"/>";
+    const size_t at = layout.find(star);
+    ASSERT_NE(at, std::string::npos);
+    layout.erase(at, star.size());
+    std::map<std::string, std::string> over =
+        packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/commanderui/pack");
+    over["xml/UI/Dialog/CommanderAttribPage.xml"] = layout;
+    root->removeFromParentAndCleanup(true);
+    installPack(over);
+    root = LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/CommanderUI.xml", -77);
+    ASSERT_NE(root, nullptr);
+    scene->addChild(root);
+    page = dynamic_cast<CommanderAttribPage*>(root->getChildByTag(3));
+    ASSERT_NE(page, nullptr);
+    frame();
+    ASSERT_EQ(page->getStars().size(), 9u);
+    EXPECT_EQ(page->getStars()[4], nullptr);
+    bag(2001, 60);
+    open(kVega);
+    cardDetail(kVega, 31, 2, 8, 0);
+    hudtest::post(1533, attribRecord(Attribs()));
+    std::vector<bool> expected = litUpTo(8);
+    expected[4] = false;
+    EXPECT_EQ(lit(), expected);
+    hudtest::post(1523, unionRecord(kVega, 7, 0));
+    stepFor(8.f);
+    EXPECT_EQ(lit(), expected);
+}
