@@ -387,9 +387,13 @@ TEST_F(CommanderAttribPageTest, TheCardTipListsTheCrystalSourcesAndTheirTapsGoTh
         ASSERT_TRUE(tip->isOpen());
         page->onGotoInstance(rowOf(c.index), nullptr);
         EXPECT_EQ(ForceUI_GetLastRequest().dialogType, c.recruitTab >= 0 ? 23 : -1);
-        if (c.recruitTab >= 0) EXPECT_EQ(ForceUI_GetLastRequest().value, c.recruitTab);
+        if (c.recruitTab >= 0) {
+            EXPECT_EQ(ForceUI_GetLastRequest().value, c.recruitTab);
+        }
         EXPECT_EQ(SBattleSelectUI::getShowCount(), c.instance >= 0 ? 1 : 0);
-        if (c.instance >= 0) EXPECT_EQ(SBattleSelectUI::getRequestedId(), c.instance);
+        if (c.instance >= 0) {
+            EXPECT_EQ(SBattleSelectUI::getRequestedId(), c.instance);
+        }
         frames(40);
         EXPECT_FALSE(tip->isOpen());
     }
