@@ -299,6 +299,11 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         // Building popups and the resource-planet upgrade.
         {"Lottery_ItemStorageFontTag", "ss"}, {"BuildUpgradeInfo_11", "sd"}, {"BuildUpgradeInfoResPlanet_1", "s"},
         {"BuildUpgradeInfoResPlanet_2", "s"}, {"ResPlanet2", "d"}, {"ResPlanet3", "sf"},
+        // The commander attributes page, its card tip and source rows.
+        {"CommanderAttribPage_21", "ss"}, {"CommanderAttribPage_22", "ss"}, {"CommanderAttribPage_23", "ss"},
+        {"CommanderAttribPage_24", "ss"}, {"CommanderAttribPage_58", "s"}, {"CommanderAttribPage_59", "s"},
+        {"CommanderAttribPage_63", "ssss"}, {"CommanderAttribPage_64", "ssdd"}, {"CommanderListPage_20", "s"},
+        {"CommanderListPage_21", "s"}, {"CommanderFramgtScrItem_1", "sdd"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

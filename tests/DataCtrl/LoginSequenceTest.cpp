@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -167,6 +168,39 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
     EXPECT_EQ(engine::Log::count(kKey), 0u);
     // The guid is logged whole, as a 64-bit number.
     EXPECT_TRUE(engine::Log::contains("guid=72623859790382856"));
+}
+
+TEST_F(LoginTest, TheGameServerAnswersACommandersAttributesAndItsCardLevelUps) {
+    startLogin();
+    ASSERT_TRUE(loadingFinished());
+    posts->observe(1533);
+    posts->observe(1523);
+    net->get_MSG_REQUEST_COMMANDERSTONEINFO(7001, static_cast<long long>(hub->getGuid()));
+    ASSERT_TRUE(stepUntil([this] { return posts->count(1533) == 1; }));
+    const std::vector<char>& attribs = posts->last[1533];
+    ASSERT_EQ(attribs.size(), 140u);
+    EXPECT_EQ(attribs[36], 'A');
+    EXPECT_EQ(attribs[38], 'S');
+    // Two level-ups: each answer names the commander and the next card level.
+    for (int level = 1; level <= 2; ++level) {
+        net->get_MSG_REQUEST_UNIONCOMMANDERCARD(7001, 2001, 50, -1, 0, -1, 0, -1, 0);
+        ASSERT_TRUE(stepUntil([&] { return posts->count(1523) == level; }));
+        const std::vector<char>& answer = posts->last[1523];
+        ASSERT_EQ(answer.size(), 51u);
+        int64_t id = 0;
+        std::memcpy(&id, answer.data() + 4, 8);
+        EXPECT_EQ(id, 7001);
+        EXPECT_EQ(static_cast<uint8_t>(answer[48]), level);
+        int32_t item = 0;
+        std::memcpy(&item, answer.data() + 12, 4);
+        EXPECT_EQ(item, 2001);
+    }
+    // The attributes follow the card level.
+    net->get_MSG_REQUEST_COMMANDERSTONEINFO(7001, static_cast<long long>(hub->getGuid()));
+    ASSERT_TRUE(stepUntil([this] { return posts->count(1533) == 2; }));
+    int32_t cardLevel = 0;
+    std::memcpy(&cardLevel, posts->last[1533].data() + 56, 4);
+    EXPECT_EQ(cardLevel, 2);
 }
 
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {

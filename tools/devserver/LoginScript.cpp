@@ -635,7 +635,8 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(proclaimRecord(id));
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
-    } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record)) {
+    } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record) &&
+               !answerCommander(server, record)) {
         answerBuilding(server, record);
     }
 }
@@ -780,6 +781,32 @@ bool LoginScript::answerShips(DevServer& server, const Record& record) {
         default:
             return false;
     }
+}
+
+bool LoginScript::answerCommander(DevServer& server, const Record& record) {
+    if (record.id == 1532) {
+        std::vector<uint8_t> r = blank(1533, 140);
+        const char grades[8] = {'A', 0, 'S', 0, 0, 'A', 0, 0};
+        std::memcpy(r.data() + 36, grades, sizeof(grades));
+        put32(r, 56, m_cardLevel);
+        const float bases[4] = {30.f, 24.f, 18.f, 12.f};  // aim, blench, priority, electron
+        std::memcpy(r.data() + 60, bases, sizeof(bases));
+        put32(r, 76, 2 * m_cardLevel);  // bonuses: aim, blench, electron, priority
+        put32(r, 80, m_cardLevel);
+        const int rates[4] = {420, 300, 250, 180};  // hundredths: aim, blench, priority, electron
+        for (int i = 0; i < 4; ++i) put32(r, 124 + 4 * static_cast<size_t>(i), rates[i]);
+        server.sendBytes(r);
+        return true;
+    }
+    if (record.id == 1522) {
+        std::vector<uint8_t> r = blank(1523, 51);
+        if (record.bytes.size() >= 48) std::memcpy(r.data() + 4, record.bytes.data() + 4, 44);
+        if (m_cardLevel < 8) ++m_cardLevel;
+        r[48] = static_cast<uint8_t>(m_cardLevel);
+        server.sendBytes(r);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace devserver

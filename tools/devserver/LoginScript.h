@@ -144,6 +144,10 @@ private:
     // recycle, repair) and the fleet requests (create, edit, commander-screen
     // edit, He3 load); false for any other record.
     bool answerShips(DevServer& server, const Record& record);
+    // A commander's attributes (1532 -> 1533: gifts graded A and S, card
+    // level 0) and a card level-up (1522 -> 1523: one card level up, the
+    // crystals asked spent); false for any other record.
+    bool answerCommander(DevServer& server, const Record& record);
     // The PVP search (an opponent) and the wormholes (explore, buy an
     // attempt, the refill); false for any other record.
     static bool answerBattle(DevServer& server, const Record& record);
@@ -159,6 +163,7 @@ private:
     std::atomic<int> m_metal{8000};
     std::atomic<int> m_gold{9000};
     int64_t m_nextFleetId = 9001;  // fleets made by 1316
+    int m_cardLevel = 0;           // card level after the session's level-ups (1522)
     DevServer m_login;
     DevServer m_game;
 };

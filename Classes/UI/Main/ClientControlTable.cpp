@@ -40,6 +40,9 @@
 #include "UI/ShipRD/SSciencePageFactory.h"
 #include "UI/ShipRD/SShipBigIconFactory.h"
 #include "UI/Dialog/SShipBuildPageFactory.h"
+#include "UI/ForceUI/CardStarItem.h"
+#include "UI/ForceUI/CommanderAttribChart.h"
+#include "UI/ForceUI/CommanderAttribPage.h"
 #include "Common/SIconNumberFactory.h"
 #include "UI/ShipRD/ShipPartItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
@@ -96,6 +99,10 @@ const ClientControlRow kRows[] = {
     {"SCorpsUpgradeBox", &makeOf<SCorpsUpgradeBoxFactory>},
     // The battle hub's instance map.
     {"SEctypeMapView", &makeOf<SEctypeMapViewFactory>},
+    // The commander attributes page, its chart and card stars.
+    {"CommanderAttribChart", &makeOf<CommanderAttribChartFactory>},
+    {"CommanderAttribPage", &makeOf<CommanderAttribPageFactory>},
+    {"CardStarItem", &makeOf<CardStarItemFactory>},
 };
 
 }  // namespace
