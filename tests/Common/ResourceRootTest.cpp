@@ -299,6 +299,11 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         // Building popups and the resource-planet upgrade.
         {"Lottery_ItemStorageFontTag", "ss"}, {"BuildUpgradeInfo_11", "sd"}, {"BuildUpgradeInfoResPlanet_1", "s"},
         {"BuildUpgradeInfoResPlanet_2", "s"}, {"ResPlanet2", "d"}, {"ResPlanet3", "sf"},
+        // The lottery page, its cards and its record rows.
+        {"SLotteryDialog_1", "dd"}, {"SLotteryDialog_6", "ddd"}, {"SLotteryDialog_7", "dd"},
+        {"UseMoneyDialogBox_LotteryContext", "d"}, {"UseMoneyDialogBox_LotteryContext1", "d"},
+        {"UseMoneyDialogBox_LotteryContext2", "d"}, {"LotteryBroadcastItem_0", "ssd"},
+        {"LotteryBroadcastItem_1", "ss"}, {"X%s", "s"}, {"L%d", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {
