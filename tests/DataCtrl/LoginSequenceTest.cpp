@@ -169,6 +169,18 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
     EXPECT_TRUE(engine::Log::contains("guid=72623859790382856"));
 }
 
+TEST_F(LoginTest, ScriptSendsTheLotteryListAndAnswersADraw) {
+    startLogin();
+    ASSERT_TRUE(loadingFinished());
+    CLotteryCtrl* lottery = hub->GetLotteryCtrl();
+    ASSERT_TRUE(stepUntil([&] { return lottery->getLotteryListInfo()->count == 12; }));
+    EXPECT_EQ(lottery->getLotteryListInfo()->slots[0].kind, 7);
+    EXPECT_EQ(lottery->getLotteryListInfo()->slots[4].kind, 6);
+    net->get_MSG_REQUEST_GAINLOTTERY(0);
+    ASSERT_TRUE(stepUntil([&] { return hub->getPlayerRoleInfo()->luckyDrawUsed == 1; }));
+    EXPECT_EQ(hub->getPlayerRoleInfo()->lotteryFreeSecs, devserver::LoginScript::kLotteryCoolDown);
+}
+
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {
     // The sound list of the box tests, so that the box's pop-up sound is heard.
     engine::Files::get().setSearchPaths({hubtest::fixtureDir("en"), std::string(VOSTREL_FIXTURES) + "/msgbox/"});

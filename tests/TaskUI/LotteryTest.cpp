@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <atomic>
+
 #include "Common/CMScale9Button.h"
+#include "DevServer.h"
+#include "LoginScript.h"
+#include "support/GameServerSession.h"
 #include "Common/SScale9ButtonList.h"
 #include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/CommanderRecords.h"
@@ -692,6 +697,71 @@ TEST_F(LotteryTest, RecordPanelListsTheStoredWins) {
     engine::Notifier::get().post("2658", nullptr);
     ASSERT_NE(page->FindControl(&list, "2/1/1", panel), nullptr);
     EXPECT_EQ(list->count(), 1);
+}
+
+// ---- against the devserver ----
+
+class LotteryServerTest : public LotteryTest {
+protected:
+    void SetUp() override {
+        LotteryTest::SetUp();
+        scene->addChild(net);
+        ASSERT_TRUE(session.connect(net));
+        session.server.setHandler([this](devserver::DevServer& server, const devserver::Record& record) {
+            using devserver::LoginScript;
+            if (record.id == 1082 && record.bytes.size() >= 5) {
+                server.sendBytes(LoginScript::lotteryDrawRecord(record.bytes[4], freeUsed));
+            } else if (record.id == 1969) {
+                server.sendBytes(devserver::makeRecord(1970, 4, 0));
+                server.sendBytes(LoginScript::lotteryListRecord(1));
+            }
+        });
+    }
+    void TearDown() override {
+        session.disconnect();
+        net->removeFromParentAndCleanup(true);
+        session.stopServers();
+        LotteryTest::TearDown();
+    }
+    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+        return testsupport::GameServerSession::stepUntil(done, ms);
+    }
+    int boardCount() { return hub->GetLotteryCtrl()->getLotteryListInfo()->count; }
+
+    std::atomic<int> freeUsed{0};
+    testsupport::GameServerSession session;
+};
+
+TEST_F(LotteryServerTest, FreeDrawAndRefreshGoThroughTheServer) {
+    login(0, 0);
+    setCredits(100);
+    session.server.sendBytes(devserver::LoginScript::lotteryListRecord(0));
+    ASSERT_TRUE(stepUntil([&] { return boardCount() == devserver::LoginScript::kLotteryEntries; }));
+    ASSERT_NE(openPage(), nullptr);
+    frames(3);
+    EXPECT_EQ(page->getCard(1)->getPropId(), 903);
+    EXPECT_EQ(page->getCard(2)->getPropId(), 2);  // 5000 money
+    EXPECT_EQ(page->getCard(2)->getNumber(), 5000);
+
+    ASSERT_TRUE(tapNode(button("34/1")));
+    ASSERT_TRUE(session.waitFor(1082));
+    EXPECT_EQ(session.got(1082)[0].bytes.size(), 5u);
+    EXPECT_EQ(session.got(1082)[0].bytes[4], 0);
+    ASSERT_TRUE(stepUntil([&] { return page->isAnswerArrived(); }));
+    ASSERT_TRUE(stepUntil([&] { return !page->isDrawing(); }, 20000));
+    EXPECT_EQ(page->getLitCard(), cardOfEntry(3));
+    EXPECT_TRUE(awardBoxOpen());
+    EXPECT_EQ(page->getRestTimes(), 4);
+    EXPECT_GT(page->getRemaining(), 0);  // the next free draw counts down
+
+    // A refresh for 20 credits: 1969, then 1970 and the next list.
+    page->onClickRefresh(nullptr, nullptr);
+    int confirm = 1;
+    page->onBuyTimeConfirm(nullptr, &confirm);
+    ASSERT_TRUE(session.waitFor(1969));
+    ASSERT_TRUE(stepUntil([&] { return page->getCard(2)->getPropId() == 1; }));  // the ordinary prizes turned
+    EXPECT_EQ(page->getCard(2)->getNumber(), 3000);
+    EXPECT_EQ(page->getCard(1)->getPropId(), 903);
 }
 
 }  // namespace
