@@ -174,11 +174,14 @@ TEST_F(LoginTest, ScriptSendsTheLotteryListAndAnswersADraw) {
     ASSERT_TRUE(loadingFinished());
     CLotteryCtrl* lottery = hub->GetLotteryCtrl();
     ASSERT_TRUE(stepUntil([&] { return lottery->getLotteryListInfo()->count == 12; }));
-    EXPECT_EQ(lottery->getLotteryListInfo()->slots[0].kind, 7);
-    EXPECT_EQ(lottery->getLotteryListInfo()->slots[4].kind, 6);
+    const int big = lottery->getLotteryListInfo()->slots[0].kind;
+    const int ordinary = lottery->getLotteryListInfo()->slots[4].kind;
+    EXPECT_EQ(big, 7);
+    EXPECT_EQ(ordinary, 6);
     net->get_MSG_REQUEST_GAINLOTTERY(0);
     ASSERT_TRUE(stepUntil([&] { return hub->getPlayerRoleInfo()->luckyDrawUsed == 1; }));
-    EXPECT_EQ(hub->getPlayerRoleInfo()->lotteryFreeSecs, devserver::LoginScript::kLotteryCoolDown);
+    const int coolDown = hub->getPlayerRoleInfo()->lotteryFreeSecs;  // a packed field, read by value
+    EXPECT_EQ(coolDown, devserver::LoginScript::kLotteryCoolDown);
 }
 
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {
