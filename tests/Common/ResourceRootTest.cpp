@@ -304,6 +304,11 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"CommanderAttribPage_24", "ss"}, {"CommanderAttribPage_58", "s"}, {"CommanderAttribPage_59", "s"},
         {"CommanderAttribPage_63", "ssss"}, {"CommanderAttribPage_64", "ssdd"}, {"CommanderListPage_20", "s"},
         {"CommanderListPage_21", "s"}, {"CommanderFramgtScrItem_1", "sdd"},
+        // The lottery page, its cards and its record rows.
+        {"SLotteryDialog_1", "dd"}, {"SLotteryDialog_6", "ddd"}, {"SLotteryDialog_7", "dd"},
+        {"UseMoneyDialogBox_LotteryContext", "d"}, {"UseMoneyDialogBox_LotteryContext1", "d"},
+        {"UseMoneyDialogBox_LotteryContext2", "d"}, {"LotteryBroadcastItem_0", "ssd"},
+        {"LotteryBroadcastItem_1", "ss"}, {"X%s", "s"}, {"L%d", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -203,6 +203,21 @@ TEST_F(LoginTest, TheGameServerAnswersACommandersAttributesAndItsCardLevelUps) {
     EXPECT_EQ(cardLevel, 2);
 }
 
+TEST_F(LoginTest, ScriptSendsTheLotteryListAndAnswersADraw) {
+    startLogin();
+    ASSERT_TRUE(loadingFinished());
+    CLotteryCtrl* lottery = hub->GetLotteryCtrl();
+    ASSERT_TRUE(stepUntil([&] { return lottery->getLotteryListInfo()->count == 12; }));
+    const int big = lottery->getLotteryListInfo()->slots[0].kind;
+    const int ordinary = lottery->getLotteryListInfo()->slots[4].kind;
+    EXPECT_EQ(big, 7);
+    EXPECT_EQ(ordinary, 6);
+    net->get_MSG_REQUEST_GAINLOTTERY(0);
+    ASSERT_TRUE(stepUntil([&] { return hub->getPlayerRoleInfo()->luckyDrawUsed == 1; }));
+    const int coolDown = hub->getPlayerRoleInfo()->lotteryFreeSecs;  // a packed field, read by value
+    EXPECT_EQ(coolDown, devserver::LoginScript::kLotteryCoolDown);
+}
+
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {
     // The sound list of the box tests, so that the box's pop-up sound is heard.
     engine::Files::get().setSearchPaths({hubtest::fixtureDir("en"), std::string(VOSTREL_FIXTURES) + "/msgbox/"});

@@ -84,6 +84,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 20, 60);                         // bag slots
             putText(r, 74, 31, m_options.playerName);
             put32(r, 177, 3);  // raids left
+            put32(r, 58, kLotteryPrice);  // a paid lucky draw
             r[126] = 0xEA;  // year 2026
             r[127] = 0x07;
             r[128] = 12;
@@ -162,6 +163,63 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
         default:
             return blank(id, 12);
     }
+}
+
+std::vector<uint8_t> LoginScript::lotteryListRecord(int round) {
+    // Per entry: class, then the box fields set (byte offset in the box, amount).
+    struct Prize {
+        int cls;
+        int propsId;
+        int count;
+        int field;   // -1 none
+        int amount;
+        int commander;
+        uint32_t flags;
+    };
+    static const Prize kPrizes[kLotteryEntries] = {
+        {7, 903, 2, -1, 0, -1, 0},  {7, -1, 0, 48, 100, -1, 0},   {7, -1, 0, -1, 0, 61, 0},
+        {7, -1, 0, 12, 20000, -1, 1}, {6, -1, 0, 16, 5000, -1, 0}, {6, -1, 0, 8, 3000, -1, 0},
+        {6, -1, 0, 12, 3000, -1, 0}, {6, -1, 0, 24, 20, -1, 0},   {6, -1, 0, 32, 15, -1, 0},
+        {6, -1, 0, 40, 5, -1, 0},    {6, 905, 3, -1, 0, -1, 0},   {6, -1, 0, 48, 20, -1, 0},
+    };
+    std::vector<uint8_t> r = blank(1644, 1486);
+    r[4] = kLotteryEntries;
+    for (int i = 0; i < kLotteryEntries; ++i) {
+        // A refresh turns the ordinary prizes round by one place.
+        const int from = kPrizes[i].cls == 7 ? i : 4 + (i - 4 + round) % (kLotteryEntries - 4);
+        const Prize& p = kPrizes[from];
+        const size_t at = 6 + 74 * static_cast<size_t>(i);
+        r[at] = static_cast<uint8_t>(i);
+        r[at + 1] = static_cast<uint8_t>(p.cls);
+        const size_t box = at + 2;
+        put32(r, box, p.propsId);
+        put32(r, box + 4, p.count);
+        if (p.field >= 0) put32(r, box + static_cast<size_t>(p.field), p.amount);
+        put32(r, box + 44, p.commander);
+        put32(r, box + 68, p.flags);
+    }
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::lotteryDrawRecord(int type, std::atomic<int>& freeUsed) {
+    std::vector<uint8_t> r = blank(1083, 140);
+    if (type < 0 || type > 2) {
+        put32(r, 4, 1);  // refused
+        return r;
+    }
+    if (type == 0) ++freeUsed;
+    const int count = type == 2 ? 10 : 1;
+    put32(r, 8, freeUsed.load());
+    put32(r, 12, type == 0 ? kLotteryCoolDown : 0);
+    put32(r, 16, count);
+    for (int i = 0; i < count; ++i) {
+        // Prize i of a draw is entry (3 + 5 i) mod 12 of the list, box row 70.
+        const int entry = (3 + 5 * i) % kLotteryEntries;
+        put32(r, 20 + 12 * static_cast<size_t>(i), entry);
+        put32(r, 24 + 12 * static_cast<size_t>(i), kLotteryBox);
+        put32(r, 28 + 12 * static_cast<size_t>(i), entry);
+    }
+    return r;
 }
 
 std::vector<uint8_t> LoginScript::shopListRecord(int refreshSecs) {
@@ -574,6 +632,12 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         for (int id : loginTimeIds()) server.sendBytes(loginTimeRecord(id));
         server.sendBytes(chatLineRecord());
         for (const auto& line : chatHistoryRecords(m_options.guid)) server.sendBytes(line);
+        server.sendBytes(lotteryListRecord(0));
+    } else if (record.id == 1082 && record.bytes.size() >= 5) {
+        server.sendBytes(lotteryDrawRecord(record.bytes[4], m_freeDraws));
+    } else if (record.id == 1969) {
+        server.sendBytes(blank(1970, 8));  // refreshed
+        server.sendBytes(lotteryListRecord(++m_lotteryRound));
     } else if (record.id == 1600 && record.bytes.size() >= 436) {
         server.sendBytes(chatEchoRecord(record.bytes, m_options.guid));
         server.sendBytes(chatResultRecord(0));

@@ -4,8 +4,8 @@
 // the game server answers the game login (503 -> 505) and the player-data
 // request (1017) with the eight login-time records (a civic centre, a
 // technology centre of level 2, a ship factory of level 4, a recycling
-// station and a research centre of level 1 among the buildings; ships of designs 1001 to 1003 at home) and one
-// chat line, the ship requests (1313 -> 1314, 1318 -> 1319, 1418 -> 1419,
+// station and a research centre of level 1 among the buildings; ships of designs 1001 to 1003 at home), one
+// chat line and the lottery list (1644; draws 1082 -> 1083, refreshes 1969 -> 1970), the ship requests (1313 -> 1314, 1318 -> 1319, 1418 -> 1419,
 // 1311 -> 1312, 1366 -> 1367, 1364 -> 1365, 1422 -> 1423; a blueprint
 // research 3050 -> 3051, status 0, the blueprint asked), the
 // mail list (1608) with three mails (one a system mail with goods) and two
@@ -90,6 +90,18 @@ public:
     static constexpr int kShopGoods = 4;
     static constexpr int kShopRefreshSecs = 3600;
     static std::vector<uint8_t> shopListRecord(int refreshSecs = kShopRefreshSecs);
+    // The lottery list (1644) sent after the login-time records and, with the
+    // next round, for each refresh (1969 -> 1970 result 0): kLotteryEntries
+    // entries, the first four big prizes; a refresh turns the ordinary ones
+    // round. A draw (1082) gets 1083: one prize (ten for type 2) of Box row
+    // kLotteryBox, second key the entry; a free draw counts up the draws used
+    // and starts a kLotteryCoolDown countdown; an unknown type is refused.
+    static constexpr int kLotteryEntries = 12;
+    static constexpr int kLotteryBox = 70;
+    static constexpr int kLotteryCoolDown = 600;
+    static constexpr int kLotteryPrice = 30;  // a paid draw, in the role record
+    static std::vector<uint8_t> lotteryListRecord(int round);
+    static std::vector<uint8_t> lotteryDrawRecord(int type, std::atomic<int>& freeUsed);
     // The one world-channel chat line (1600) sent after the login-time records.
     static constexpr const char* kChatSender = "Pilot";
     static constexpr const char* kChatText = "Welcome to the sector";
@@ -164,6 +176,8 @@ private:
     std::atomic<int> m_gold{9000};
     int64_t m_nextFleetId = 9001;  // fleets made by 1316
     int m_cardLevel = 0;           // card level after the session's level-ups (1522)
+    std::atomic<int> m_freeDraws{0};    // free lucky draws used
+    std::atomic<int> m_lotteryRound{0};  // lottery refreshes
     DevServer m_login;
     DevServer m_game;
 };

@@ -33,6 +33,7 @@
 #include "UI/Dialog/SEctypeMapView.h"
 #include "UI/Dialog/SGameEventPageFactory.h"
 #include "UI/Dialog/SLotteryDialogFactory.h"
+#include "UI/Dialog/SLotteryItemFactory.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/ResourceInfoLayerFactory.h"
@@ -75,6 +76,7 @@ const ClientControlRow kRows[] = {
     {"SSciencePage", &makeOf<SSciencePageFactory>},
     {"SCorpsJoinBox", &makeOf<SCorpsJoinBoxFactory>},
     {"SLotteryDialog", &makeOf<SLotteryDialogFactory>},
+    {"SLotteryItem", &makeOf<SLotteryItemFactory>},
     // The alliance pages, boxes and rows.
     {"SCorpsBattlePage", &makeOf<SCorpsBattlePageFactory>},
     {"SCorpsCreatePage", &makeOf<SCorpsCreatePageFactory>},
