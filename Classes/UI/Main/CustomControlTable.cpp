@@ -42,8 +42,6 @@ CustomControlFactory* makeOf() {
 const CustomControlRow kRows[] = {
     {"ChatInputBar", &makeOf<ChatInputBarFactory>},
     {"ChatMsgContPanel", &makeOf<ChatMsgContPanelFactory>},
-    {"ChatMsgContPanel", &makeOf<ChatMsgContPanelFactory>},
-    {"ChatInputBar", &makeOf<ChatInputBarFactory>},
     {"ChatUI", &makeOf<ChatUIFactory>},
     {"ScienceItem", &makeOf<SScienceItemFactory>},
     {"SDialogBack", &makeOf<SDialogBackFactory>},
