@@ -90,7 +90,9 @@ protected:
         frames(2);
         return row;
     }
-    ShipBlueprintModelViewer* viewer() const { return dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog()); }
+    ShipBlueprintModelViewer* viewer() const {
+        return dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog());
+    }
     static std::string formatted(const char* key, const char* colour, int n) {
         return ZurEvadi::stringWithFormat(CCLocalizedString(key, key), colour, n);
     }
@@ -98,7 +100,8 @@ protected:
     static int panelSounds() {
         int n = 0;
         for (const auto& c : engine::AudioRecorder::get().calls())
-            if (c.name == "playEffect" && !c.args.empty() && c.args[0].find("EAward") != std::string::npos) ++n;
+            if (c.name == "playEffect" && !c.args.empty() && c.args[0].find("EAward") != std::string::npos)
+                ++n;
         return n;
     }
 
@@ -189,8 +192,9 @@ TEST_F(ResearchCentreTest, AReadyRowOpensTheViewerOnItsBlueprintALockedRowByMode
     EXPECT_EQ(viewer()->getBlueprintId(), 1001);
     EXPECT_FALSE(viewer()->isModelMode());
 
-    // Back to the centre: the list is built anew; the locked row opens by model.
-    hud->changeBackDialog();
+    // The viewer's return button: the centre builds its list anew during the
+    // tap; the locked row opens by model.
+    ASSERT_TRUE(layouttouch::tap(viewer()->getLayoutRoot(), "4/2"));
     frames(40);
     ASSERT_EQ(hud->getCurrentDialog(), centre);
     const std::vector<Row*> again = rowsOf(centre->getBlueprintList());
@@ -349,8 +353,8 @@ TEST_F(ResearchCentreTest, LockedRowShowsTheRequiredLevelRedBelowItGreenAtIt) {
 }
 
 TEST_F(ResearchCentreTest, LevelMarkFollowsTheGroupLevel) {
-    const std::pair<int, const char*> cases[] = {{-1, ""}, {0, ""}, {3, "+1"}, {6, "+1"}, {4, "+2"},
-                                                 {7, "+2"}, {8, "+3"}, {5, ""},  {9, ""}};
+    const std::pair<int, const char*> cases[] = {{-1, ""},  {0, ""},   {3, "+1"}, {6, "+1"}, {4, "+2"},
+                                                 {7, "+2"}, {8, "+3"}, {5, ""},   {9, ""}};
     for (const auto& c : cases) EXPECT_EQ(Row::levelMark(c.first), c.second) << c.first;
 }
 

@@ -32,10 +32,11 @@ bool ShipNewUnlockBlueprint::initLayout() {
 
 void ShipNewUnlockBlueprint::updateData() {
     const int bodyId = ShipRDCenter_GetShipBodyIdByBlueprintId(m_blueprintId);
-    const PropertyMap& body = SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::ShipBody, bodyId);
+    const PropertyMap& body =
+        SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::ShipBody, bodyId);
     if (m_icon)
-        if (engine::SpriteFrame* frame =
-                ZurEvadi::createIconSprite(std::string(BaseXMLReader::GetProps(body, "ImageFile1", "")) + ".png"))
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(
+                std::string(BaseXMLReader::GetProps(body, "ImageFile1", "")) + ".png"))
             m_icon->setDisplayFrame(frame);
     if (m_nameLabel) m_nameLabel->setString(BaseXMLReader::GetProps(body, "Name", ""));
 }

@@ -89,8 +89,8 @@ void ShipProduceFrame::onMenuItemClicked(engine::Node* sender, void*) {
     m_selectedTab = sender->getTag();
     if (m_selectedTab >= 1 && m_selectedTab <= 3) loadBlueprintList(m_selectedTab - 1);
     if (STaskGuideUI::hasInstance())
-        STaskGuideUI::getInstance()->setGuideScale9Button(kFirstRowTarget, m_list ? m_list->GetButtonAtIndex(0) : nullptr,
-                                                          0);
+        STaskGuideUI::getInstance()->setGuideScale9Button(kFirstRowTarget,
+                                                          m_list ? m_list->GetButtonAtIndex(0) : nullptr, 0);
 }
 
 void ShipProduceFrame::appendSorted(std::vector<ShipRDBlueprintItem*>& rows) {
@@ -108,7 +108,8 @@ void ShipProduceFrame::loadPubActiveBlueprintList(int bodyType) {
     for (const auto& model : SourceCtrl::shareSourceCtrl()->GetAllFirstProperty(StaticTableSlot::ShipModel)) {
         if (!model.second) continue;
         if (std::atoi(BaseXMLReader::GetProps(*model.second, "PubFlag", "0")) != 1) continue;
-        if (!isBlueprintBodyTypeCompare(std::atoi(BaseXMLReader::GetProps(*model.second, "BodyId", "0")), bodyType))
+        if (!isBlueprintBodyTypeCompare(std::atoi(BaseXMLReader::GetProps(*model.second, "BodyId", "0")),
+                                        bodyType))
             continue;
         ShipRDBlueprintItem* row = ShipRDBlueprintItem::createPubActivateItem(model.first);
         if (!row) continue;
@@ -154,7 +155,8 @@ void ShipProduceFrame::loadReadyBlueprintList(int bodyType) {
 int ShipProduceFrame::addSpacerItem() {
     if (!m_list) return -1;
     const char* key = "ShipRDCenterFrame_4";
-    ShipRDBlueprintSpacerItem* spacer = ShipRDBlueprintSpacerItem::create(CCLocalizedString(key, key), m_list->getWidth());
+    ShipRDBlueprintSpacerItem* spacer =
+        ShipRDBlueprintSpacerItem::create(CCLocalizedString(key, key), m_list->getWidth());
     if (!spacer) return -1;
     const int index = m_list->count();
     m_list->addButton(spacer, true, nullptr, nullptr, -1);

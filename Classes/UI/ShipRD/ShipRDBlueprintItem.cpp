@@ -35,7 +35,8 @@ constexpr int kGlOne = 1;
 
 std::string attr(unsigned slot, int id, const char* key, bool bySecond) {
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-    const char* value = bySecond ? source->FindAttributeBySecond(slot, id, key) : source->FindAttribute(slot, id, key);
+    const char* value =
+        bySecond ? source->FindAttributeBySecond(slot, id, key) : source->FindAttribute(slot, id, key);
     return value ? value : "";
 }
 
@@ -46,7 +47,10 @@ PlayerInfoCtrl* hub() {
 }  // namespace
 
 ShipRDBlueprintItem::ShipRDBlueprintItem(int blueprintId, int modelId, bool locked, bool active)
-    : SScale9ButtonItemBase(kLayout), m_blueprintId(blueprintId), m_modelId(modelId), m_locked(locked),
+    : SScale9ButtonItemBase(kLayout),
+      m_blueprintId(blueprintId),
+      m_modelId(modelId),
+      m_locked(locked),
       m_active(active) {}
 
 ShipRDBlueprintItem::~ShipRDBlueprintItem() = default;
@@ -104,7 +108,8 @@ bool ShipRDBlueprintItem::initLayout() {
     if (FindControl(&m_assessLabel, "11")) CacheLabelFormat(m_assessLabel);
     for (engine::Node* group : {m_needsGroup, m_lockGroup, m_detailsGroup})
         if (group) group->setVisible(false);
-    if (m_detailsButton) m_detailsButton->setTapFunc(this, ENGINE_CALLND(ShipRDBlueprintItem::onMoreInfoClick));
+    if (m_detailsButton)
+        m_detailsButton->setTapFunc(this, ENGINE_CALLND(ShipRDBlueprintItem::onMoreInfoClick));
     initPartItemVector();
     if (m_blueprintId >= 0)
         m_groupLevel =
@@ -166,9 +171,10 @@ void ShipRDBlueprintItem::updateData() {
     if (const ShipModelInfoEx* model = hub()->GetShipInfoCtrl()->GetShipModelInfo(m_modelId, true))
         if (m_assessLabel)
             UpdateLabelFormat(m_assessLabel, static_cast<int>(static_cast<int64_t>(model->defenceAssessment) +
-                                                               model->attackAssessment));
+                                                              model->attackAssessment));
     if (m_bodyImage) {
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(image)) m_bodyImage->setDisplayFrame(frame);
+        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(image))
+            m_bodyImage->setDisplayFrame(frame);
         if (!m_active && m_needsMet) showHudeAnimate(image.c_str());
     }
     updateName();
@@ -251,7 +257,8 @@ void ShipRDBlueprintItem::onMoreInfoClick(engine::Node*, void*) {
 }
 
 void ShipRDBlueprintItem::onClickedShipModelItem(engine::Node*, void*) {
-    if (m_blueprintItem && m_blueprintItem->getPropsId() >= 0) ShipBlueprintInfoBox_Show(m_blueprintItem->getPropsId());
+    if (m_blueprintItem && m_blueprintItem->getPropsId() >= 0)
+        ShipBlueprintInfoBox_Show(m_blueprintItem->getPropsId());
 }
 
 void ShipRDBlueprintItem::onClickedShipPartItem(engine::Node* sender, void*) {
@@ -260,5 +267,6 @@ void ShipRDBlueprintItem::onClickedShipPartItem(engine::Node* sender, void*) {
     const std::vector<SShipBlueprintPartMeta> needs =
         hub()->GetShipInfoCtrl()->getShipBlueprintPartVector(m_blueprintId);
     if (n >= 1 && n <= static_cast<int>(needs.size()))
-        ShipPartInfoBox_Show(needs[static_cast<size_t>(n - 1)].propsId, needs[static_cast<size_t>(n - 1)].count);
+        ShipPartInfoBox_Show(needs[static_cast<size_t>(n - 1)].propsId,
+                             needs[static_cast<size_t>(n - 1)].count);
 }

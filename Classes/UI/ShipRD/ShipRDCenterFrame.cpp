@@ -64,7 +64,8 @@ void ShipRDCenterFrame::afterInit() {
         FindControl(&m_panelTitle, "3", m_panel);
         FindControl(&m_panelList, "4", m_panel);
         if (PopupLayer* layer = nullptr; FindControl(&layer, "21", m_panel))
-            layer->setTouchOutFunc(this, ENGINE_CALLND(ShipRDCenterFrame::onAutoCloseNewUnloadBlueprintPanel));
+            layer->setTouchOutFunc(this,
+                                   ENGINE_CALLND(ShipRDCenterFrame::onAutoCloseNewUnloadBlueprintPanel));
     }
 }
 
@@ -157,7 +158,8 @@ void ShipRDCenterFrame::loadUnreadyBlueprintList(int bodyType) {
 int ShipRDCenterFrame::addSpacerItem() {
     if (!m_list) return -1;
     const char* key = "ShipRDCenterFrame_4";
-    ShipRDBlueprintSpacerItem* spacer = ShipRDBlueprintSpacerItem::create(CCLocalizedString(key, key), m_list->getWidth());
+    ShipRDBlueprintSpacerItem* spacer =
+        ShipRDBlueprintSpacerItem::create(CCLocalizedString(key, key), m_list->getWidth());
     if (!spacer) return -1;
     const int index = m_list->count();
     m_list->addButton(spacer, true, nullptr, nullptr, -1);
@@ -204,7 +206,8 @@ void ShipRDCenterFrame::showNewUnloadBlueprintList() {
     ships()->resetNewUnloadShipBlueprintStatus();
     const int level =
         PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getBuildingLevelByID(kResearchBuilding);
-    const std::vector<ShipInfoCtrl::SShipBlueprintLvMeta> opened = ships()->getBuildingLvOpendBlueprint(level);
+    const std::vector<ShipInfoCtrl::SShipBlueprintLvMeta> opened =
+        ships()->getBuildingLvOpendBlueprint(level);
     if (opened.empty()) return;
     engine::Node* top = FindControl("1", m_panel);
     engine::Node* bottom = FindControl("2", m_panel);
@@ -232,12 +235,13 @@ void ShipRDCenterFrame::showNewUnloadBlueprintList() {
     run(top, ActionSequence::create({ActionHide::create(), ActionDelay::create(0.2f),
                                      ActionPlace::create(Vec2(w / 2, h / 2 - 46)), ActionDelay::create(0.28f),
                                      ActionShow::create(), ActionMoveBy::create(0.2f, Vec2(0, -134))}));
-    run(bottom, ActionSequence::create({ActionHide::create(), ActionDelay::create(0.2f),
-                                        ActionPlace::create(Vec2(w / 2, h / 2 + 46)), ActionDelay::create(0.28f),
-                                        ActionShow::create(), ActionMoveBy::create(0.2f, Vec2(0, 134))}));
-    run(flash, ActionSequence::create({ActionHide::create(), ActionDelay::create(0.2f), ActionScaleTo::create(0.f, 4.6f),
-                                       ActionShow::create(), ActionScaleTo::create(0.3f, 4.f, 0.f),
-                                       ActionHide::create()}));
+    run(bottom,
+        ActionSequence::create({ActionHide::create(), ActionDelay::create(0.2f),
+                                ActionPlace::create(Vec2(w / 2, h / 2 + 46)), ActionDelay::create(0.28f),
+                                ActionShow::create(), ActionMoveBy::create(0.2f, Vec2(0, 134))}));
+    run(flash, ActionSequence::create({ActionHide::create(), ActionDelay::create(0.2f),
+                                       ActionScaleTo::create(0.f, 4.6f), ActionShow::create(),
+                                       ActionScaleTo::create(0.3f, 4.f, 0.f), ActionHide::create()}));
     run(m_panelTitle,
         ActionSequence::create({ActionHide::create(), ActionDelay::create(0.2f),
                                 ActionPlace::create(Vec2(-w / 2, h / 2 + 85)), ActionDelay::create(0.48f),
