@@ -58,7 +58,7 @@ TEST_F(ModelViewerTest, LookupsRelateABlueprintToItsModelAndBody) {
 }
 
 TEST_F(ModelViewerTest, OpenedOverADialogTheViewerKeepsItBehindModelModeHidesTheResearch) {
-    ready(1, 5000, 5000);
+    ready(2, 5000, 5000);
     ShipRDCenterFrame* centre = openList<ShipRDCenterFrame>(81);
     ASSERT_NE(centre, nullptr);
     ShipRDCenter_ShowShipBlueprintModelViewerWithModelId(1002, true);
@@ -223,9 +223,9 @@ TEST_F(ModelViewerTest, TheChainsEndHidesTheButtonUntilALaterLoadEnablesIt) {
 }
 
 TEST_F(ModelViewerTest, ArrowsFollowTheResearchCentreFirstThenTheProductionDialog) {
-    // The centre at level 1 lists the ready Lancer (1001) and Rapier (1041) of
+    // The centre at level 2 lists the ready Lancer (1001) and Rapier (1041) of
     // body type 0, then the locked Sabre (1011).
-    ready(1, 5000, 5000);
+    ready(2, 5000, 5000);
     openList<ShipRDCenterFrame>(81);
     Viewer* v = nullptr;
     ShipRDCenter_ShowShipBlueprintModelViewer(1001, true);

@@ -1,6 +1,6 @@
 // The research centre (81), its blueprint rows and new-blueprint panel, and
 // the production dialog (83) on the project's layouts and tables: at
-// research-centre level 1 body type 0 lists the ready Lancer (1001) and Rapier
+// research-centre level 2 body type 0 lists the ready Lancer (1001) and Rapier
 // (1041) then the locked Sabre (1011); body type 1 the ready Spear (1021) and
 // the locked Halberd (1031); body type 2 has five public designs, Citadel
 // (1313) strongest and Aegis (1314) weakest.
@@ -43,7 +43,7 @@ protected:
                               "blueprint_corvette.png", "building_frame1.png"})
             hudtest::addFrame(f, 64, 64);
         ships = hub->GetShipInfoCtrl();
-        setResearchCentre(1);
+        setResearchCentre(2);
         ships->loadBlueprintList();
         setResources(0, 100000, 100000);
     }
@@ -219,18 +219,18 @@ TEST_F(ResearchCentreTest, NewBlueprintPanelPlaysOnceAndClosesByItsTimeline) {
     EXPECT_EQ(panelSounds(), 1);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(centre->getPanelTitle()->getString(),
-              ZurEvadi::stringWithFormat(CCLocalizedString("ShipRDCenterFrame_5", "ShipRDCenterFrame_5"), 2));
-    // Level 1 opens the Lancer, the Spear and the Rapier.
+              ZurEvadi::stringWithFormat(CCLocalizedString("ShipRDCenterFrame_5", "ShipRDCenterFrame_5"), 3));
+    // Level 2 opens the Spear and the Rapier.
     std::vector<int> opened;
     for (SScale9Button* b : centre->getPanelList()->getButtons())
         if (auto* r = dynamic_cast<ShipNewUnlockBlueprint*>(b)) opened.push_back(r->getBlueprintId());
-    EXPECT_EQ(opened, (std::vector<int>{1001, 1021, 1041}));
+    EXPECT_EQ(opened, (std::vector<int>{1021, 1041}));
 
     // The list slides in after 0.88 s and the panel starts closing 6 s later.
     EXPECT_FALSE(centre->getPanelList()->isVisible());
     stepFor(1.f);
     EXPECT_TRUE(centre->getPanelList()->isVisible());
-    auto* spear = dynamic_cast<ShipNewUnlockBlueprint*>(centre->getPanelList()->getButtons()[1]);
+    auto* spear = dynamic_cast<ShipNewUnlockBlueprint*>(centre->getPanelList()->getButtons()[0]);
     ASSERT_NE(spear->getNameLabel(), nullptr);
     EXPECT_EQ(spear->getNameLabel()->getString(), "Spear");
     stepFor(5.7f);  // 6.7 s
@@ -282,7 +282,7 @@ TEST_F(ResearchCentreTest, ATouchOutsideThePanelClosesItAtOnceAndNothingRunsLate
 }
 
 TEST_F(ResearchCentreTest, NoBlueprintOpenedAtTheLevelClearsTheFlagWithoutAPanel) {
-    setResearchCentre(2);  // nothing opens at level 2
+    setResearchCentre(7);  // nothing opens at level 7
     ships->loadBlueprintList();
     hudtest::post(3053, hudtest::Rec(3053, 4).b);
     engine::AudioRecorder::get().clearCalls();
