@@ -93,6 +93,13 @@ void TouchDispatcher::applyAdd(const Change& c) {
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
     if (!delegate) return;
     if (m_depth > 0) {
+        // An add still pending goes with it: the delegate may be destroyed
+        // before the event returns.
+        m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
+                                       [delegate](const Change& c) {
+                                           return c.kind == Change::Add && c.delegate == delegate;
+                                       }),
+                        m_pending.end());
         // Served no more in this event; dropped when it returns.
         if (auto h = find(delegate)) {
             h->removed = true;

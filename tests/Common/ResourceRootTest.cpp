@@ -290,6 +290,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"ShipBlueprintModelViewer_35", "s"}, {"ShipBlueprintModelViewer_36", "sss"},
         {"ShipBlueprintModelViewer_45", "d"}, {"ShipBlueprintInfoBox_7", "sdd"}, {"ShipPartInfoBox_28", "sdd"},
         {"ShipPartInfoBox_29", "s"}, {"BlueprintSourceItem_10", "s"},
+        // The research centre's rows and new-blueprint panel.
+        {"ShipRDBlueprintItem_1", "sd"}, {"ShipRDBlueprintItem_2", "d"}, {"ShipRDCenterFrame_5", "d"},
         // The PVP search and the wormholes.
         {"PVPSeachRival_0", "d"}, {"PVPSeachRival_2", "ssd"}, {"PVPSeachRival_5", "s"}, {"PVPSeachRival_6", "dd"},
         {"WormholeUI_0", "dd"}, {"SearchWormholeListUI_0", "s"}, {"SearchWormholeListUI_6", "dd"},

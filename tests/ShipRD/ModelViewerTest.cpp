@@ -33,19 +33,18 @@ protected:
         frames(3);
         return current();
     }
-    // A list dialog (81 or 83) as the current one, its order set.
+    // A list dialog (81 or 83) as the current one.
     template <class T>
-    T* openList(unsigned type, const std::vector<int>& order) {
+    T* openList(unsigned type) {
         hud->showDialog(type, true);
         frames(3);
-        T* dialog = dynamic_cast<T*>(hud->getCurrentDialog());
-        if (dialog) dialog->setBlueprintOrder(order);
-        return dialog;
+        return dynamic_cast<T*>(hud->getCurrentDialog());
     }
     static bool tap(Viewer* v, const char* path) { return layouttouch::tap(v->getLayoutRoot(), path); }
     static bool shown(const engine::Node* node) { return node && node->isVisible(); }
     void ready(int centreLevel, int metal, int he3) {
         setResearchCentre(centreLevel);
+        hub->GetShipInfoCtrl()->loadBlueprintList();
         ownCorvetteFragments();
         setResources(0, he3, metal);
     }
@@ -59,8 +58,8 @@ TEST_F(ModelViewerTest, LookupsRelateABlueprintToItsModelAndBody) {
 }
 
 TEST_F(ModelViewerTest, OpenedOverADialogTheViewerKeepsItBehindModelModeHidesTheResearch) {
-    ready(1, 5000, 5000);
-    ShipRDCenterFrame* centre = openList<ShipRDCenterFrame>(81, {1001, 1002, 1003});
+    ready(2, 5000, 5000);
+    ShipRDCenterFrame* centre = openList<ShipRDCenterFrame>(81);
     ASSERT_NE(centre, nullptr);
     ShipRDCenter_ShowShipBlueprintModelViewerWithModelId(1002, true);
     frames(3);
@@ -85,12 +84,13 @@ TEST_F(ModelViewerTest, OpenedOverADialogTheViewerKeepsItBehindModelModeHidesThe
     EXPECT_FALSE(shown(icon->getCurrentLabel()));
 
     // The blueprint opener on the same viewer: blueprint mode, everything live.
-    ShipRDCenter_ShowShipBlueprintModelViewer(1002, true);
+    // The centre's first ready row: no previous, the Rapier (1041) next.
+    ShipRDCenter_ShowShipBlueprintModelViewer(1001, true);
     frames(2);
     EXPECT_EQ(current(), v);
     EXPECT_FALSE(v->isModelMode());
     EXPECT_TRUE(v->getCostGroup()->isVisible());
-    EXPECT_TRUE(shown(v->getPrevButton()));
+    EXPECT_FALSE(shown(v->getPrevButton()));
     EXPECT_TRUE(shown(v->getNextButton()));
 
     // The return button leads back to the research centre.
@@ -223,37 +223,35 @@ TEST_F(ModelViewerTest, TheChainsEndHidesTheButtonUntilALaterLoadEnablesIt) {
 }
 
 TEST_F(ModelViewerTest, ArrowsFollowTheResearchCentreFirstThenTheProductionDialog) {
-    ready(1, 5000, 5000);
-    openList<ShipRDCenterFrame>(81, {1001, 1002, 1003});
+    // The centre at level 2 lists the ready Lancer (1001) and Rapier (1041) of
+    // body type 0, then the locked Sabre (1011).
+    ready(2, 5000, 5000);
+    openList<ShipRDCenterFrame>(81);
     Viewer* v = nullptr;
-    ShipRDCenter_ShowShipBlueprintModelViewer(1002, true);
+    ShipRDCenter_ShowShipBlueprintModelViewer(1001, true);
     frames(3);
     v = current();
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(shown(v->getPrevButton()));
+    EXPECT_FALSE(shown(v->getPrevButton()));
     EXPECT_TRUE(shown(v->getNextButton()));
     ASSERT_TRUE(tap(v, "10"));
-    EXPECT_EQ(v->getBlueprintId(), 1003);
+    EXPECT_EQ(v->getBlueprintId(), 1041);
     EXPECT_TRUE(shown(v->getPrevButton()));
-    EXPECT_FALSE(shown(v->getNextButton()));  // the centre answers -1
-    ASSERT_TRUE(tap(v, "9"));
+    EXPECT_FALSE(shown(v->getNextButton()));  // a locked row follows: the centre answers -1
     ASSERT_TRUE(tap(v, "9"));
     EXPECT_EQ(v->getBlueprintId(), 1001);
     EXPECT_FALSE(shown(v->getPrevButton()));
 
-    // The production dialog alone: its answers rule.
+    // The production dialog: every row is active, so it names no neighbour.
     hud->hideDialog();
     frames(2);
-    openList<ShipProduceFrame>(83, {1003, 1001});
-    ShipRDCenter_ShowShipBlueprintModelViewer(1003, true);
+    openList<ShipProduceFrame>(83);
+    ShipRDCenter_ShowShipBlueprintModelViewer(1001, true);
     frames(3);
     v = current();
     ASSERT_NE(v, nullptr);
+    EXPECT_NE(hud->getBackDialog(83), nullptr);
     EXPECT_FALSE(shown(v->getPrevButton()));
-    EXPECT_TRUE(shown(v->getNextButton()));
-    ASSERT_TRUE(tap(v, "10"));
-    EXPECT_EQ(v->getBlueprintId(), 1001);
-    EXPECT_TRUE(shown(v->getPrevButton()));
     EXPECT_FALSE(shown(v->getNextButton()));
 
     // From the bare home view there is no list: both hidden.

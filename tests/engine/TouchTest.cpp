@@ -210,6 +210,33 @@ TEST_F(TouchTest, HandlerRemovedDuringBeganGetsNothingMore) {
     EXPECT_EQ(disp.handlerCount(), 1u);
 }
 
+// A node that enters and leaves during one event (a list rebuilt when its
+// dialog comes back) may be gone before the event returns.
+TEST_F(TouchTest, HandlerAddedAndRemovedDuringADispatchIsNeverTouchedAfterIt) {
+    Probe* tapped = Probe::make("tapped");
+    disp.addTargetedDelegate(tapped, 0, true);
+    Probe* again = Probe::make("again", false);
+    again->retain();
+    tapped->onEnded = [&](Probe*) {
+        Probe* brief = new Probe("brief", true);
+        brief->init();
+        disp.addTargetedDelegate(brief, -10, true);
+        disp.removeDelegate(brief);
+        brief->release();  // destroyed inside the event
+        disp.addTargetedDelegate(again, -5, true);
+        disp.removeDelegate(again);
+        disp.addTargetedDelegate(again, -5, true);  // the last change holds
+    };
+    inj.began(1, Vec2());
+    inj.ended(1, Vec2());
+    EXPECT_EQ(g_trace, (Trace{"tapped began", "tapped ended", "~brief"}));
+    EXPECT_TRUE(disp.isRegistered(again));
+    EXPECT_EQ(disp.handlerCount(), 2u);
+    tapped->onEnded = nullptr;
+    disp.removeDelegate(again);
+    again->release();
+}
+
 TEST_F(TouchTest, PriorityChangeKeepsRankReRegisteringMakesNewest) {
     Probe* a = Probe::make("a", false);
     Probe* b = Probe::make("b", false);

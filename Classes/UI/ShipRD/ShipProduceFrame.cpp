@@ -1,15 +1,216 @@
 #include "UI/ShipRD/ShipProduceFrame.h"
 
-#include "UI/ShipRD/ShipRDCenterFrame.h"
+#include <algorithm>
+#include <cstdlib>
 
-ShipProduceFrame::ShipProduceFrame() : SDialogBase(kLayout, kPriority) {}
+#include "Common/CMButton.h"
+#include "Common/LocalizedString.h"
+#include "Common/SScale9ButtonList.h"
+#include "Common/SScale9RadioButtonList.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SShipEnterNumberBox.h"
+#include "UI/ShipRD/ShipBlueprintViewerOpener.h"
+#include "UI/ShipRD/ShipRDBlueprintItem.h"
+#include "UI/ShipRD/ShipRDBlueprintSpacerItem.h"
+#include "UI/TaskUI/STaskGuideUI.h"
+
+namespace {
+
+ShipInfoCtrl* ships() {
+    return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
+}
+
+int bodyTypeOf(int bodyId) {
+    const char* value =
+        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBody, bodyId, "BodyType");
+    return value && *value ? std::atoi(value) : -1;
+}
+
+// Defence + attack assessment of the stored model; 0 without one.
+long long assessmentOf(int modelId) {
+    const ShipModelInfoEx* model = ships()->GetShipModelInfo(modelId, true);
+    return model ? static_cast<long long>(model->defenceAssessment) + model->attackAssessment : 0;
+}
+
+}  // namespace
+
+bool CompareShipActiveShipModel(ShipRDBlueprintItem* a, ShipRDBlueprintItem* b) {
+    if (!a || !b) return false;
+    return assessmentOf(a->getShipModelId()) > assessmentOf(b->getShipModelId());
+}
+
+ShipProduceFrame::ShipProduceFrame() : SDialogBase(kLayout, kPriority, true) {}
 
 ShipProduceFrame::~ShipProduceFrame() = default;
 
-int ShipProduceFrame::getPrevBlueprintId(int blueprintId) const {
-    return ShipRDCenterFrame::neighbourIn(m_order, blueprintId, -1);
+void ShipProduceFrame::afterInit() {
+    SDialogBase::afterInit();
+    if (FindControl(&m_tabs, "4/1/1")) {
+        m_tabs->setCallbackAways(true);
+        m_tabs->setCallback(this, ENGINE_CALLND(ShipProduceFrame::onMenuItemClicked));
+    }
+    if (CMButton* back = nullptr; FindControl(&back, "4/2"))
+        back->setTapFunc(this, ENGINE_CALLND(ShipProduceFrame::onDialogReturn));
+    FindControl(&m_list, "5");
+    const long long last = ships()->getLastBuildID();
+    if (last == -1) return;
+    if (const ShipModelInfoEx* model = ships()->GetShipModelInfo(last, true)) {
+        const int type = bodyTypeOf(model->design.bodyId);
+        if (type >= 0) {
+            m_selectedTab = type + 1;
+            m_scrollToLastOrder = true;
+        }
+    }
 }
 
-int ShipProduceFrame::getNextBlueprintId(int blueprintId) const {
-    return ShipRDCenterFrame::neighbourIn(m_order, blueprintId, 1);
+void ShipProduceFrame::onEnter() {
+    SDialogBase::onEnter();
+    if (m_tabs) m_tabs->setSelectedID(m_selectedTab, true);
+}
+
+void ShipProduceFrame::onExit() {
+    SDialogBase::onExit();
+}
+
+bool ShipProduceFrame::isBlueprintBodyTypeCompare(int bodyId, int bodyType) {
+    return bodyTypeOf(bodyId) == bodyType;
+}
+
+bool ShipProduceFrame::isBluePrintAccept(int blueprintId, int bodyType) {
+    return isBlueprintBodyTypeCompare(ShipRDCenter_GetShipBodyIdByBlueprintId(blueprintId), bodyType);
+}
+
+void ShipProduceFrame::onMenuItemClicked(engine::Node* sender, void*) {
+    if (!sender) return;
+    m_selectedTab = sender->getTag();
+    if (m_selectedTab >= 1 && m_selectedTab <= 3) loadBlueprintList(m_selectedTab - 1);
+    if (STaskGuideUI::hasInstance())
+        STaskGuideUI::getInstance()->setGuideScale9Button(kFirstRowTarget,
+                                                          m_list ? m_list->GetButtonAtIndex(0) : nullptr, 0);
+}
+
+void ShipProduceFrame::appendSorted(std::vector<ShipRDBlueprintItem*>& rows) {
+    std::sort(rows.begin(), rows.end(), CompareShipActiveShipModel);
+    for (ShipRDBlueprintItem* row : rows) {
+        row->setIndex(m_rowCounter++);
+        m_list->addButton(row, true, this, ENGINE_CALLND(ShipProduceFrame::onActivatedItemClicked), -1);
+    }
+}
+
+void ShipProduceFrame::loadPubActiveBlueprintList(int bodyType) {
+    if (!m_list) return;
+    const engine::Size2 size(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
+    std::vector<ShipRDBlueprintItem*> rows;
+    for (const auto& model : SourceCtrl::shareSourceCtrl()->GetAllFirstProperty(StaticTableSlot::ShipModel)) {
+        if (!model.second) continue;
+        if (std::atoi(BaseXMLReader::GetProps(*model.second, "PubFlag", "0")) != 1) continue;
+        if (!isBlueprintBodyTypeCompare(std::atoi(BaseXMLReader::GetProps(*model.second, "BodyId", "0")),
+                                        bodyType))
+            continue;
+        ShipRDBlueprintItem* row = ShipRDBlueprintItem::createPubActivateItem(model.first);
+        if (!row) continue;
+        row->setListInfo(size, m_list->getDirectory() == 0, true);
+        row->setTag(model.first);
+        rows.push_back(row);
+    }
+    appendSorted(rows);
+}
+
+void ShipProduceFrame::loadActivateBlueprintList(int bodyType) {
+    loadPubActiveBlueprintList(bodyType);
+    if (!m_list) return;
+    const engine::Size2 size(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
+    std::vector<ShipRDBlueprintItem*> rows;
+    const std::vector<int32_t> active = ships()->getActiveBlueprintIDVect();
+    for (int32_t id : active) {
+        if (!isBluePrintAccept(id, bodyType)) continue;
+        ShipRDBlueprintItem* row = ShipRDBlueprintItem::createActivateItem(id);
+        if (!row) continue;
+        row->setListInfo(size, m_list->getDirectory() == 0, true);
+        row->setTag(id);
+        rows.push_back(row);
+    }
+    appendSorted(rows);
+}
+
+void ShipProduceFrame::loadReadyBlueprintList(int bodyType) {
+    if (!m_list) return;
+    const engine::Size2 size(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
+    const std::vector<int32_t> ready = ships()->getReadyBlueprintIDVect();
+    for (int32_t id : ready) {
+        if (!isBluePrintAccept(id, bodyType)) continue;
+        ShipRDBlueprintItem* row = ShipRDBlueprintItem::create(id, false);
+        if (!row) continue;
+        row->setListInfo(size, m_list->getDirectory() == 0, true);
+        row->setTag(id);
+        row->setIndex(m_rowCounter++);
+        m_list->addButton(row, true, this, ENGINE_CALLND(ShipProduceFrame::onUnlockedItemClicked), -1);
+    }
+}
+
+int ShipProduceFrame::addSpacerItem() {
+    if (!m_list) return -1;
+    const char* key = "ShipRDCenterFrame_4";
+    ShipRDBlueprintSpacerItem* spacer =
+        ShipRDBlueprintSpacerItem::create(CCLocalizedString(key, key), m_list->getWidth());
+    if (!spacer) return -1;
+    const int index = m_list->count();
+    m_list->addButton(spacer, true, nullptr, nullptr, -1);
+    return index;
+}
+
+void ShipProduceFrame::loadBlueprintList(int bodyType) {
+    if (!m_list) return;
+    m_list->removeAllButton();
+    m_rowCounter = 0;
+    loadActivateBlueprintList(bodyType);
+    if (!m_scrollToLastOrder) return;
+    m_scrollToLastOrder = false;
+    SScale9Button* row = m_list->GetButtonByTag(static_cast<int>(ships()->getLastBuildID()));
+    if (!row) return;
+    // The row's left edge to the list's left edge (rows stand by their centres).
+    const float p = row->getPositionX() - row->getContentSize().width / 2;
+    m_list->scrollTo(p, false, true);
+}
+
+void ShipProduceFrame::onActivatedItemClicked(engine::Node* sender, void*) {
+    if (!sender) return;
+    SShipEnterNumberBox::show(SShipEnterNumberBox::kBuild, static_cast<long long>(sender->getTag()), this,
+                              ENGINE_CALLND(ShipProduceFrame::onConfirmBuildShips), -1);
+}
+
+void ShipProduceFrame::onUnlockedItemClicked(engine::Node* sender, void*) {
+    if (sender) ShipRDCenter_ShowShipBlueprintModelViewer(sender->getTag(), true);
+}
+
+void ShipProduceFrame::onConfirmBuildShips(engine::Node*, void*) {
+    MainUICtrl::shareMainUICtrl()->changeBackDialog();
+}
+
+int ShipProduceFrame::getPrevBlueprintId(int blueprintId) {
+    if (!m_list) return -1;
+    int previous = -1;
+    for (SScale9Button* button : m_list->getButtons()) {
+        auto* row = dynamic_cast<ShipRDBlueprintItem*>(button);
+        if (!row || row->isActive()) continue;
+        if (row->getShipBlueprintId() == blueprintId) return previous;
+        previous = row->getShipBlueprintId();
+    }
+    return -1;
+}
+
+int ShipProduceFrame::getNextBlueprintId(int blueprintId) {
+    if (!m_list) return -1;
+    const std::vector<SScale9Button*>& rows = m_list->getButtons();
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        auto* row = dynamic_cast<ShipRDBlueprintItem*>(rows[i]);
+        if (!row || row->isActive() || row->getShipBlueprintId() != blueprintId) continue;
+        auto* next = dynamic_cast<ShipRDBlueprintItem*>(rows[i + 1]);
+        return next && !next->isActive() ? next->getShipBlueprintId() : -1;
+    }
+    return -1;
 }

@@ -1,28 +1,68 @@
 // The ship production dialog (dialog type 83, "ShipProduceFrame.xml",
-// priority -75); so far its frame and the blueprint order that the model
-// viewer above it steps through (set by its owner). Main thread only.
+// priority -77): the body-type tabs "4/1/1" (tags 1 to 3 show body types 0
+// to 2), the back button "4/2" and the design list "5": the public designs,
+// then the researched ones, each strongest first. It opens on the body type
+// of the last ordered model, scrolled to its row; a row opens the ship-count
+// box in build mode, and a confirmed order returns to the dialog underneath.
+// Every row is active, so the model viewer above finds no neighbours here.
+// Main thread only.
 #pragma once
 
 #include <vector>
 
 #include "UI/Dialog/SDialogBase.h"
 
+class SScale9ButtonList;
+class SScale9RadioButtonList;
+class ShipRDBlueprintItem;
+
+// Row order: true when a's stored model has the larger defence + attack
+// assessment; false when either row is null. A model without stored values
+// counts 0.
+bool CompareShipActiveShipModel(ShipRDBlueprintItem* a, ShipRDBlueprintItem* b);
+
 class ShipProduceFrame : public SDialogBase {
 public:
     static constexpr int kDialogType = 83;
-    static constexpr int kPriority = -75;
+    static constexpr int kPriority = -77;
     static constexpr const char* kLayout = "ShipProduceFrame.xml";
+    static constexpr int kFirstRowTarget = 53;
 
     ShipProduceFrame();
     ~ShipProduceFrame() override;
 
-    // The designs the viewer may step through, in list order.
-    void setBlueprintOrder(const std::vector<int>& ids) { m_order = ids; }
-    // The neighbours of a blueprint in that order; -1 at the ends or for an
-    // id not in it.
-    int getPrevBlueprintId(int blueprintId) const;
-    int getNextBlueprintId(int blueprintId) const;
+    void afterInit() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void loadBlueprintList(int bodyType);
+    void loadPubActiveBlueprintList(int bodyType);
+    void loadActivateBlueprintList(int bodyType);
+    void loadReadyBlueprintList(int bodyType);
+    bool isBluePrintAccept(int blueprintId, int bodyType);
+    bool isBlueprintBodyTypeCompare(int bodyId, int bodyType);
+    int addSpacerItem();
+
+    void onMenuItemClicked(engine::Node* sender, void* data);
+    void onActivatedItemClicked(engine::Node* sender, void* data);
+    void onUnlockedItemClicked(engine::Node* sender, void* data);
+    void onConfirmBuildShips(engine::Node* sender, void* data);
+
+    // Neighbours among the rows that are not active; -1 when there is none.
+    int getPrevBlueprintId(int blueprintId);
+    int getNextBlueprintId(int blueprintId);
+
+    SScale9RadioButtonList* getTabList() const { return m_tabs; }
+    SScale9ButtonList* getDesignList() const { return m_list; }
+    int getSelectedTab() const { return m_selectedTab; }
 
 private:
-    std::vector<int> m_order;
+    // Sorts the rows, numbers them and appends them with the row callback.
+    void appendSorted(std::vector<ShipRDBlueprintItem*>& rows);
+
+    SScale9RadioButtonList* m_tabs = nullptr;  // controls of the layout
+    SScale9ButtonList* m_list = nullptr;
+    int m_selectedTab = 1;
+    int m_rowCounter = 0;
+    bool m_scrollToLastOrder = false;
 };

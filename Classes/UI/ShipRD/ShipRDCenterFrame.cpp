@@ -1,22 +1,281 @@
 #include "UI/ShipRD/ShipRDCenterFrame.h"
 
+#include <cstdlib>
+#include <vector>
+
+#include "Common/Alert.h"
+#include "Common/CMButton.h"
+#include "Common/LocalizedString.h"
+#include "Common/PopupLayer.h"
+#include "Common/SScale9ButtonList.h"
+#include "Common/SScale9RadioButtonList.h"
+#include "Common/ZurEvadi.h"
+#include "DataCtrl/BuildInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/ShipRD/ShipBlueprintViewerOpener.h"
+#include "UI/ShipRD/ShipNewUnlockBlueprint.h"
+#include "UI/ShipRD/ShipRDBlueprintItem.h"
+#include "UI/ShipRD/ShipRDBlueprintSpacerItem.h"
+#include "engine/ActionCall.h"
+#include "engine/ActionDelay.h"
+#include "engine/ActionHide.h"
+#include "engine/ActionMoveBy.h"
+#include "engine/ActionMoveTo.h"
+#include "engine/ActionPlace.h"
+#include "engine/ActionScaleTo.h"
+#include "engine/ActionSequence.h"
+#include "engine/ActionShow.h"
+#include "engine/LabelTTF.h"
+#include "engine/Stage.h"
+
+namespace {
+
+ShipInfoCtrl* ships() {
+    return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
+}
+
+// The "BodyType" of a body id; -1 when the body has none.
+int bodyTypeOf(int bodyId) {
+    const char* value =
+        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBody, bodyId, "BodyType");
+    return value && *value ? std::atoi(value) : -1;
+}
+
+}  // namespace
+
 ShipRDCenterFrame::ShipRDCenterFrame() : SDialogBase(kLayout, kPriority, true) {}
 
 ShipRDCenterFrame::~ShipRDCenterFrame() = default;
 
-int ShipRDCenterFrame::neighbourIn(const std::vector<int>& ids, int blueprintId, int step) {
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] != blueprintId) continue;
-        const long long j = static_cast<long long>(i) + step;
-        return j >= 0 && j < static_cast<long long>(ids.size()) ? ids[static_cast<size_t>(j)] : -1;
+void ShipRDCenterFrame::afterInit() {
+    SDialogBase::afterInit();
+    if (FindControl(&m_tabs, "4/1/1")) {
+        m_tabs->setCallbackAways(true);
+        m_tabs->setCallback(this, ENGINE_CALLND(ShipRDCenterFrame::onMenuItemClicked));
+    }
+    if (CMButton* back = nullptr; FindControl(&back, "4/2"))
+        back->setTapFunc(this, ENGINE_CALLND(ShipRDCenterFrame::onDialogReturn));
+    if (FindControl(&m_list, "5")) m_list->setCallback(this, ENGINE_CALLND(ShipRDCenterFrame::onItemClicked));
+    if ((m_panel = FindControl("6")) != nullptr) {
+        m_panel->setVisible(false);
+        FindControl(&m_panelTitle, "3", m_panel);
+        FindControl(&m_panelList, "4", m_panel);
+        if (PopupLayer* layer = nullptr; FindControl(&layer, "21", m_panel))
+            layer->setTouchOutFunc(this,
+                                   ENGINE_CALLND(ShipRDCenterFrame::onAutoCloseNewUnloadBlueprintPanel));
+    }
+}
+
+void ShipRDCenterFrame::onEnter() {
+    SDialogBase::onEnter();
+    if (m_tabs) m_tabs->setSelectedID(m_selectedTab, true);
+    if (ships()->hasNewUnloadShipBlueprint()) showNewUnloadBlueprintList();
+}
+
+void ShipRDCenterFrame::onExit() {
+    SDialogBase::onExit();
+}
+
+bool ShipRDCenterFrame::isBlueprintBodyTypeCompare(int bodyId, int bodyType) {
+    return bodyTypeOf(bodyId) == bodyType;
+}
+
+bool ShipRDCenterFrame::isBluePrintAccept(int blueprintId, int bodyType) {
+    return isBlueprintBodyTypeCompare(ShipRDCenter_GetShipBodyIdByBlueprintId(blueprintId), bodyType);
+}
+
+void ShipRDCenterFrame::onMenuItemClicked(engine::Node* sender, void*) {
+    if (!sender) return;
+    const int last = m_selectedTab;
+    m_selectedTab = sender->getTag();
+    switch (m_selectedTab) {
+        case 1:
+        case 2:
+        case 3:
+            loadBlueprintList(m_selectedTab - 1);
+            break;
+        case 4: {
+            const char* key = "ShipRDCenterFrame_6";
+            Alert::getInstance()->show(CCLocalizedString(key, key), kToastSeconds);
+            m_selectedTab = last;
+            doDelayReselectLastMenu();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void ShipRDCenterFrame::doDelayReselectLastMenu() {
+    unschedule(ENGINE_TIMER(ShipRDCenterFrame::onDelayReselectLastMenu));
+    scheduleOnce(ENGINE_TIMER(ShipRDCenterFrame::onDelayReselectLastMenu), kReselectDelay);
+}
+
+void ShipRDCenterFrame::onDelayReselectLastMenu(float) {
+    if (m_tabs) m_tabs->setSelectedID(m_selectedTab, false);
+}
+
+void ShipRDCenterFrame::loadBlueprintList(int bodyType) {
+    if (!m_list) return;
+    m_list->removeAllButton();
+    m_rowCounter = 0;
+    loadReadyBlueprintList(bodyType);
+    loadUnreadyBlueprintList(bodyType);
+}
+
+void ShipRDCenterFrame::loadReadyBlueprintList(int bodyType) {
+    if (!m_list) return;
+    const engine::Size2 size(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
+    const std::vector<int32_t> ready = ships()->getReadyBlueprintIDVect();
+    for (int32_t id : ready) {
+        if (!isBluePrintAccept(id, bodyType)) continue;
+        ShipRDBlueprintItem* row = ShipRDBlueprintItem::create(id, false);
+        if (!row) continue;
+        m_list->addButton(row, true, nullptr, nullptr, -1);
+        row->setListInfo(size, m_list->getDirectory() == 0, true);
+        row->setTag(id);
+    }
+}
+
+void ShipRDCenterFrame::loadUnreadyBlueprintList(int bodyType) {
+    if (!m_list) return;
+    const engine::Size2 size(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
+    const std::vector<int32_t> locked = ships()->getLockedBlueprintIDVect();
+    for (int32_t id : locked) {
+        if (!isBluePrintAccept(id, bodyType)) continue;
+        ShipRDBlueprintItem* row = ShipRDBlueprintItem::create(id, true);
+        if (!row) continue;
+        m_list->addButton(row, true, nullptr, nullptr, -1);
+        row->setListInfo(size, m_list->getDirectory() == 0, true);
+        row->setTag(id);
+        row->setIndex(m_rowCounter++);
+    }
+}
+
+int ShipRDCenterFrame::addSpacerItem() {
+    if (!m_list) return -1;
+    const char* key = "ShipRDCenterFrame_4";
+    ShipRDBlueprintSpacerItem* spacer =
+        ShipRDBlueprintSpacerItem::create(CCLocalizedString(key, key), m_list->getWidth());
+    if (!spacer) return -1;
+    const int index = m_list->count();
+    m_list->addButton(spacer, true, nullptr, nullptr, -1);
+    return index;
+}
+
+void ShipRDCenterFrame::onItemClicked(engine::Node* sender, void*) {
+    auto* row = dynamic_cast<ShipRDBlueprintItem*>(sender);
+    if (!sender) return;
+    const int tag = sender->getTag();
+    if (row && row->isLocked())
+        ShipRDCenter_ShowShipBlueprintModelViewerWithModelId(tag, true);
+    else
+        ShipRDCenter_ShowShipBlueprintModelViewer(tag, true);
+}
+
+int ShipRDCenterFrame::getPrevBlueprintId(int blueprintId) {
+    if (!m_list) return -1;
+    int previous = -1;
+    for (SScale9Button* button : m_list->getButtons()) {
+        auto* row = dynamic_cast<ShipRDBlueprintItem*>(button);
+        if (!row || row->isLocked()) continue;
+        if (row->getShipBlueprintId() == blueprintId) return previous;
+        previous = row->getShipBlueprintId();
     }
     return -1;
 }
 
-int ShipRDCenterFrame::getPrevBlueprintId(int blueprintId) const {
-    return neighbourIn(m_order, blueprintId, -1);
+int ShipRDCenterFrame::getNextBlueprintId(int blueprintId) {
+    if (!m_list) return -1;
+    const std::vector<SScale9Button*>& rows = m_list->getButtons();
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        auto* row = dynamic_cast<ShipRDBlueprintItem*>(rows[i]);
+        if (!row || row->isLocked() || row->getShipBlueprintId() != blueprintId) continue;
+        auto* next = dynamic_cast<ShipRDBlueprintItem*>(rows[i + 1]);
+        return next && !next->isLocked() ? next->getShipBlueprintId() : -1;
+    }
+    return -1;
 }
 
-int ShipRDCenterFrame::getNextBlueprintId(int blueprintId) const {
-    return neighbourIn(m_order, blueprintId, 1);
+void ShipRDCenterFrame::showNewUnloadBlueprintList() {
+    if (!m_panel) return;
+    AudioPlayer::getInstance()->play(kPanelSound);
+    ships()->resetNewUnloadShipBlueprintStatus();
+    const int level =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getBuildingLevelByID(kResearchBuilding);
+    const std::vector<ShipInfoCtrl::SShipBlueprintLvMeta> opened =
+        ships()->getBuildingLvOpendBlueprint(level);
+    if (opened.empty()) return;
+    engine::Node* top = FindControl("1", m_panel);
+    engine::Node* bottom = FindControl("2", m_panel);
+    engine::Node* flash = FindControl("5", m_panel);
+    if (m_panelTitle) {
+        const char* key = "ShipRDCenterFrame_5";
+        m_panelTitle->setString(ZurEvadi::stringWithFormat(CCLocalizedString(key, key), level + 1));
+    }
+    if (m_panelList) {
+        m_panelList->removeAllButton();
+        for (const ShipInfoCtrl::SShipBlueprintLvMeta& meta : opened) {
+            if (meta.superseded) continue;
+            if (ShipNewUnlockBlueprint* row = ShipNewUnlockBlueprint::create(meta.blueprintId))
+                m_panelList->addButton(row, true, nullptr, nullptr, -1);
+        }
+    }
+    using namespace engine;
+    const Size2 win = Stage::get().winSize();
+    const float w = win.width, h = win.height;
+    auto run = [](Node* node, Action* sequence) {
+        if (!node) return;
+        node->stopAllActions();
+        node->runAction(sequence);
+    };
+    run(top, ActionSequence::create({ActionHide::create(), ActionDelay::create(0.2f),
+                                     ActionPlace::create(Vec2(w / 2, h / 2 - 46)), ActionDelay::create(0.28f),
+                                     ActionShow::create(), ActionMoveBy::create(0.2f, Vec2(0, -134))}));
+    run(bottom,
+        ActionSequence::create({ActionHide::create(), ActionDelay::create(0.2f),
+                                ActionPlace::create(Vec2(w / 2, h / 2 + 46)), ActionDelay::create(0.28f),
+                                ActionShow::create(), ActionMoveBy::create(0.2f, Vec2(0, 134))}));
+    run(flash, ActionSequence::create({ActionHide::create(), ActionDelay::create(0.2f),
+                                       ActionScaleTo::create(0.f, 4.6f), ActionShow::create(),
+                                       ActionScaleTo::create(0.3f, 4.f, 0.f), ActionHide::create()}));
+    run(m_panelTitle,
+        ActionSequence::create({ActionHide::create(), ActionDelay::create(0.2f),
+                                ActionPlace::create(Vec2(-w / 2, h / 2 + 85)), ActionDelay::create(0.48f),
+                                ActionShow::create(), ActionMoveBy::create(0.2f, Vec2(w, 0))}));
+    run(m_panelList,
+        ActionSequence::create(
+            {ActionHide::create(), ActionDelay::create(0.2f), ActionPlace::create(Vec2(1.5f * w, h / 2 + 60)),
+             ActionDelay::create(0.48f), ActionShow::create(), ActionMoveBy::create(0.2f, Vec2(-w, 0)),
+             ActionDelay::create(6.f),
+             ActionCall::create(this, ENGINE_CALLND(ShipRDCenterFrame::onAutoCloseNewUnloadBlueprintPanel),
+                                nullptr)}));
+    m_panel->setVisible(true);
+}
+
+void ShipRDCenterFrame::onAutoCloseNewUnloadBlueprintPanel(engine::Node*, void*) {
+    if (!m_panel) return;
+    using namespace engine;
+    const Size2 win = Stage::get().winSize();
+    engine::Node* top = FindControl("1", m_panel);
+    engine::Node* bottom = FindControl("2", m_panel);
+    engine::Node* flash = FindControl("5", m_panel);
+    if (top) {
+        top->stopAllActions();
+        top->runAction(ActionMoveTo::create(0.2f, Vec2(win.width / 2, win.height / 2 - 46)));
+    }
+    if (bottom) {
+        bottom->stopAllActions();
+        bottom->runAction(ActionMoveTo::create(0.2f, Vec2(win.width / 2, win.height / 2 + 46)));
+    }
+    for (Node* node : {static_cast<Node*>(m_panelTitle), static_cast<Node*>(m_panelList), flash}) {
+        if (!node) continue;
+        node->stopAllActions();
+        node->setVisible(false);
+    }
+    m_panel->stopAllActions();
+    m_panel->runAction(ActionSequence::create({ActionDelay::create(0.2f), ActionHide::create()}));
 }

@@ -1,33 +1,75 @@
 // The ship research centre (dialog type 81, "ShipRDCenterFrame.xml",
-// priority -77); so far its frame and the blueprint order that the model
-// viewer above it steps through (set by its owner). Main thread only.
+// priority -77): the body-type tabs "4/1/1" (tags 1 to 3 show body types 0
+// to 2; tag 4 only toasts and the previous tab comes back 0.25 s later), the
+// back button "4/2", the blueprint list "5" (ready rows, then locked rows,
+// rebuilt each time the dialog enters the scene) and the new-blueprint panel
+// "6" ("3" title, "4" list of ShipNewUnlockBlueprint rows, "21" the pop-up
+// layer whose outside closes the panel), played once per announcement.
+// While it waits under the model viewer, the viewer asks it for the
+// neighbours of a blueprint among the ready rows. Main thread only.
 #pragma once
 
-#include <vector>
-
 #include "UI/Dialog/SDialogBase.h"
+
+class SScale9ButtonList;
+class SScale9RadioButtonList;
+namespace engine {
+class LabelTTF;
+}
 
 class ShipRDCenterFrame : public SDialogBase {
 public:
     static constexpr int kDialogType = 81;
     static constexpr int kPriority = -77;
     static constexpr const char* kLayout = "ShipRDCenterFrame.xml";
+    static constexpr int kResearchBuilding = 10;
+    static constexpr int kPanelSound = 60;
+    static constexpr float kToastSeconds = 2.f;
+    static constexpr float kReselectDelay = 0.25f;
 
     ShipRDCenterFrame();
     ~ShipRDCenterFrame() override;
 
-    // The blueprints that can be researched, in list order.
-    void setBlueprintOrder(const std::vector<int>& ids) { m_order = ids; }
-    const std::vector<int>& getBlueprintOrder() const { return m_order; }
-    // The neighbours of a blueprint in that order; -1 at the ends or for an
-    // id not in it.
-    int getPrevBlueprintId(int blueprintId) const;
-    int getNextBlueprintId(int blueprintId) const;
+    void afterInit() override;
+    void onEnter() override;
+    void onExit() override;
 
-    // The neighbour before (step -1) or after (step 1) an id in a list; -1
-    // when there is none.
-    static int neighbourIn(const std::vector<int>& ids, int blueprintId, int step);
+    void loadBlueprintList(int bodyType);
+    void loadReadyBlueprintList(int bodyType);
+    void loadUnreadyBlueprintList(int bodyType);
+    // Whether the blueprint's body has the body type.
+    bool isBluePrintAccept(int blueprintId, int bodyType);
+    // Whether the body's "BodyType" equals the type.
+    bool isBlueprintBodyTypeCompare(int bodyId, int bodyType);
+    // Appends a group title row below the last row; its index.
+    int addSpacerItem();
+
+    void onMenuItemClicked(engine::Node* sender, void* data);
+    void doDelayReselectLastMenu();
+    void onDelayReselectLastMenu(float dt);
+    void onItemClicked(engine::Node* sender, void* data);
+
+    // Neighbours of a blueprint among the rows that are not locked; -1 when
+    // there is none.
+    int getPrevBlueprintId(int blueprintId);
+    int getNextBlueprintId(int blueprintId);
+
+    void showNewUnloadBlueprintList();
+    void onAutoCloseNewUnloadBlueprintPanel(engine::Node* sender, void* data);
+
+    SScale9RadioButtonList* getTabList() const { return m_tabs; }
+    SScale9ButtonList* getBlueprintList() const { return m_list; }
+    engine::Node* getNewBlueprintPanel() const { return m_panel; }
+    engine::LabelTTF* getPanelTitle() const { return m_panelTitle; }
+    SScale9ButtonList* getPanelList() const { return m_panelList; }
+    int getSelectedTab() const { return m_selectedTab; }
 
 private:
-    std::vector<int> m_order;
+    SScale9RadioButtonList* m_tabs = nullptr;  // controls of the layout
+    SScale9ButtonList* m_list = nullptr;
+    engine::Node* m_panel = nullptr;
+    engine::LabelTTF* m_panelTitle = nullptr;
+    SScale9ButtonList* m_panelList = nullptr;
+    int m_selectedTab = 1;
+    int m_rowCounter = 0;
 };
