@@ -39,6 +39,7 @@
 #include "UI/Dialog/SMallUI.h"
 #include "UI/Dialog/SMallUIInfoUI.h"
 #include "UI/Dialog/STradingUI.h"
+#include "UI/Dialog/SEctypeMapUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -182,6 +183,7 @@ DialogFactory::DialogFactory() {
     setCreator(ChatHistoryUI::kDialogType, [] { return new ChatHistoryUI(ChatHistoryUI::kWinDialog); });
     setCreator(ChatWhisperUI::kDialogType, [] { return new ChatWhisperUI(ChatWhisperUI::kWinDialog); });
     setCreator(BattleReport::kDialogType, [] { return new BattleReport(); });
+    setCreator(SEctypeMapUI::kDialogType, [] { return new SEctypeMapUI(); });
 }
 
 DialogFactory::~DialogFactory() {

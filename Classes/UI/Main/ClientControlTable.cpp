@@ -31,6 +31,7 @@
 #include "UI/Dialog/SCorpsUpgradeBox.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SEctypeMapView.h"
+#include "UI/Dialog/SEctypeMapStarItem.h"
 #include "UI/Dialog/SGameEventPageFactory.h"
 #include "UI/Dialog/SLotteryDialogFactory.h"
 #include "UI/Dialog/SPopupDialog.h"
@@ -96,6 +97,8 @@ const ClientControlRow kRows[] = {
     {"SCorpsUpgradeBox", &makeOf<SCorpsUpgradeBoxFactory>},
     // The battle hub's instance map.
     {"SEctypeMapView", &makeOf<SEctypeMapViewFactory>},
+    // The instance screens' star toggle.
+    {"SEctypeMapStarItem", &makeOf<SEctypeMapStarItemFactory>},
 };
 
 }  // namespace
