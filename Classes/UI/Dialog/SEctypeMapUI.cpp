@@ -74,7 +74,10 @@ MSG_RESP_PLAYERRESOURCE* resources() {
 
 int resource(int32_t MSG_RESP_PLAYERRESOURCE::*field) {
     MSG_RESP_PLAYERRESOURCE* r = resources();
-    return r ? r->*field : 0;
+    if (!r) return 0;
+    int32_t value = 0;  // the record is packed: no aligned load
+    std::memcpy(&value, &(r->*field), sizeof(value));
+    return value;
 }
 
 const char* text(const char* value) {
