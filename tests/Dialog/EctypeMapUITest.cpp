@@ -31,6 +31,8 @@
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/BattleReportRewardItem.h"
 #include "engine/LabelTTF.h"
+#include "LoginScript.h"
+#include "support/GameServerSession.h"
 
 using namespace mapviewtest;
 
@@ -609,6 +611,29 @@ TEST_F(EctypeMapUITest, StarToggleMarksSelectionOnlyWhileNotGrey) {
     EXPECT_FALSE(shown(rootOf(star), "4"));  // until the next index
     star->setToggleIndex(1);
     EXPECT_TRUE(shown(rootOf(star), "4"));
+}
+
+TEST_F(EctypeMapUITest, SweepAgainstAGameServerOpensTheReportWithItsAnswer) {
+    addHomeFleet(111);
+    setProgress(1, 3);
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id == 1938 && r.bytes.size() >= 489) s.sendBytes(devserver::LoginScript::mopUpRecord(r.bytes[488]));
+    });
+    ASSERT_TRUE(session.connect(net));
+    SEctypeMapUI* d = open();
+    ASSERT_NE(d, nullptr);
+    d->onMopUpFewTimesClick(nullptr, nullptr);  // four free sweeps, stamina for 16
+    ASSERT_TRUE(session.waitFor(1938));
+    EXPECT_EQ(session.got(1938)[0].bytes[488], 4);
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([] { return InstanceMopUpReport::getInstance() != nullptr; }));
+    SScale9ButtonList* rewards = InstanceMopUpReport::getInstance()->getRewardList();
+    ASSERT_EQ(rewards->count(), 2);  // the money, then the item
+    EXPECT_EQ(dynamic_cast<BattleReportRewardItem*>(rewards->GetButtonByTag(2))->getRewardId(), 1001);
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
 }
 
 }  // namespace

@@ -606,7 +606,8 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(proclaimRecord(id));
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
-    } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record)) {
+    } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record) &&
+               !answerInstances(server, record)) {
         answerBuilding(server, record);
     }
 }
@@ -646,6 +647,56 @@ bool LoginScript::answerBattle(DevServer& server, const Record& record) {
             server.sendBytes(r);
             return true;
         }
+        default:
+            return false;
+    }
+}
+
+std::vector<uint8_t> LoginScript::mopUpRecord(int times) {
+    // Each sweep wins 500 money and one item 1001.
+    std::vector<uint8_t> r = blank(1939, 1249);
+    r[11] = static_cast<uint8_t>(times);
+    put32(r, 17, 1);
+    put32(r, 21, 1001);
+    put32(r, 25, times);
+    put32(r, 1229, 500 * times);
+    return r;
+}
+
+// The instance map's requests. A fleet record may also be answered by an
+// earlier handler; then this one never sees it.
+bool LoginScript::answerInstances(DevServer& server, const Record& record) {
+    switch (record.id) {
+        case 1371: {
+            int64_t fleet = 0;
+            if (record.bytes.size() >= 20) std::memcpy(&fleet, record.bytes.data() + 12, 8);
+            std::vector<uint8_t> r = blank(1372, 311);
+            put64(r, 4, static_cast<uint64_t>(fleet));
+            put32(r, 20, 100);                          // He3 loaded
+            put64(r, 24, static_cast<uint64_t>(-1));    // no commander
+            putText(r, 32, 31, "Home Fleet");
+            for (size_t slot = 0; slot < 9; ++slot) put64(r, 160 + 16 * slot, static_cast<uint64_t>(-1));
+            put64(r, 160, 1001);  // ten ships of the first sample design
+            put32(r, 172, 10);
+            r[304] = 0xFF;  // no card
+            r[305] = 0xFF;
+            server.sendBytes(r);
+            return true;
+        }
+        case 1134: {
+            std::vector<uint8_t> r = blank(1135, 8);  // the fight is on
+            if (record.bytes.size() >= 6) std::memcpy(r.data() + 4, record.bytes.data() + 4, 2);
+            r[7] = 1;
+            server.sendBytes(r);
+            return true;
+        }
+        case 1938: {
+            server.sendBytes(mopUpRecord(record.bytes.size() >= 489 ? record.bytes[488] : 1));
+            return true;
+        }
+        case 1941:
+            server.sendBytes(blank(1942, 8));  // the challenges are reset
+            return true;
         default:
             return false;
     }
