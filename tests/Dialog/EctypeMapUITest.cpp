@@ -528,6 +528,7 @@ TEST_F(EctypeMapUITest, FleetRowBuildsOnFirstVisitAndSumsItsCombatValue) {
     r->setID64(101);
     r->buttonClick();  // before its layout: nothing
     EXPECT_FALSE(r->IsSelected());
+    hub->getPlayerRoleInfo()->homeId = 4242;
     net->clearSendPool();
     r->setSelected(true);
     EXPECT_TRUE(r->IsSelected());
@@ -535,6 +536,7 @@ TEST_F(EctypeMapUITest, FleetRowBuildsOnFirstVisitAndSumsItsCombatValue) {
     EXPECT_TRUE(shown(rootOf(r), "2"));
     auto asked = queuedWithId(1371);
     ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(fieldAt<int64_t>(asked[0], 4), 4242);
     EXPECT_EQ(fieldAt<int64_t>(asked[0], 12), 101);
     ShipModelInfoEx* a = hub->GetShipInfoCtrl()->GetShipModelInfo(1001, true);
     ShipModelInfoEx* b = hub->GetShipInfoCtrl()->GetShipModelInfo(1002, true);
