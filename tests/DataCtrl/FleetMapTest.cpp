@@ -1,5 +1,6 @@
 // Fleets on the galaxy map: the login fleet list, the shown galaxy's fleets,
 // single-fleet changes, removals and the PVP search fleets.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -344,8 +345,10 @@ TEST_F(FleetMap, JumpRecordCountIsHeldToItsEntriesAndToWhatArrived) {
         hubtest::post(r);
         ASSERT_EQ(ships->GetJumpGalaxy().size(), 1u) << c.announced << "/" << c.length;
         const MSG_RESP_JUMPGALAXYSHIP& kept = ships->GetJumpGalaxy()[0];
-        EXPECT_EQ(kept.count, c.kept) << c.announced << "/" << c.length;
-        if (c.length >= 15 + 64) EXPECT_EQ(kept.fleets[0].fleetId, 77);
+        EXPECT_EQ(+kept.count, c.kept) << c.announced << "/" << c.length;
+        int64_t firstFleet = 0;  // the record is packed: copied, not bound
+        std::memcpy(&firstFleet, &kept.fleets[0].fleetId, sizeof(firstFleet));
+        if (c.length >= 15 + 64) EXPECT_EQ(firstFleet, 77);
     }
 }
 
