@@ -663,26 +663,9 @@ std::vector<uint8_t> LoginScript::mopUpRecord(int times) {
     return r;
 }
 
-// The instance map's requests. A fleet record may also be answered by an
-// earlier handler; then this one never sees it.
+// The instance map's fight, sweep and reset requests.
 bool LoginScript::answerInstances(DevServer& server, const Record& record) {
     switch (record.id) {
-        case 1371: {
-            int64_t fleet = 0;
-            if (record.bytes.size() >= 20) std::memcpy(&fleet, record.bytes.data() + 12, 8);
-            std::vector<uint8_t> r = blank(1372, 311);
-            put64(r, 4, static_cast<uint64_t>(fleet));
-            put32(r, 20, 100);                          // He3 loaded
-            put64(r, 24, static_cast<uint64_t>(-1));    // no commander
-            putText(r, 32, 31, "Home Fleet");
-            for (size_t slot = 0; slot < 9; ++slot) put64(r, 160 + 16 * slot, static_cast<uint64_t>(-1));
-            put64(r, 160, 1001);  // ten ships of the first sample design
-            put32(r, 172, 10);
-            r[304] = 0xFF;  // no card
-            r[305] = 0xFF;
-            server.sendBytes(r);
-            return true;
-        }
         case 1134: {
             std::vector<uint8_t> r = blank(1135, 8);  // the fight is on
             if (record.bytes.size() >= 6) std::memcpy(r.data() + 4, record.bytes.data() + 4, 2);
