@@ -86,7 +86,7 @@ void SProgressBar::setValue(int value) {
 
 void SProgressBar::UpdateBar(bool immediately) {
     float percent = 0.f;
-    if (m_maxValue != m_minValue) {
+    if (m_maxValue > m_minValue) {  // an empty or upside-down range draws empty
         const double span = static_cast<double>(m_maxValue) - m_minValue;
         percent = static_cast<float>((static_cast<double>(m_value) - m_minValue) * 100.0 / span);
     }

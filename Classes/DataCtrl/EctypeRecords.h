@@ -101,19 +101,33 @@ struct MopUpCommanderExp {
 };
 static_assert(sizeof(MopUpCommanderExp) == 12, "MopUpCommanderExp");
 
-// Mop-up result (id 1939): prizes, then the commanders' part from 1245
-// (entries from 1249, as many as the length holds).
+// Mop-up result (id 1939): prizes, the resources won, then the commanders'
+// part from 1245 (entries from 1249, as many as the length holds).
 struct MSG_RESP_MOPUP_ECTYPE {
-    static constexpr int kMaxPrizes = 102;
+    static constexpr int kMaxPrizes = 100;
+    static constexpr int kPrizesAt = 21;
+    static constexpr int kCommandersAt = 1249;
 
     MsgHead head;
     int32_t result;  // 4, 0 = success
-    uint8_t carried8[9];
+    uint8_t carried8[3];
+    uint8_t times;   // 11, sweeps done
+    uint8_t carried12[5];
     int32_t prizeCount;             // 17
     MopUpPrize prizes[kMaxPrizes];  // 21
+    int32_t he3;                    // 1221
+    int32_t metal;                  // 1225
+    int32_t gold;                   // 1229
+    int32_t badge;                  // 1233
+    int32_t honour;                 // 1237
+    int32_t gene;                   // 1241
     int32_t commanderCount;         // 1245
 };
 static_assert(sizeof(MSG_RESP_MOPUP_ECTYPE) == 1249, "MSG_RESP_MOPUP_ECTYPE");
+static_assert(offsetof(MSG_RESP_MOPUP_ECTYPE, times) == 11, "MSG_RESP_MOPUP_ECTYPE times");
 static_assert(offsetof(MSG_RESP_MOPUP_ECTYPE, prizes) == 21, "MSG_RESP_MOPUP_ECTYPE prizes");
+static_assert(offsetof(MSG_RESP_MOPUP_ECTYPE, he3) == 1221, "MSG_RESP_MOPUP_ECTYPE he3");
+static_assert(offsetof(MSG_RESP_MOPUP_ECTYPE, gene) == 1241, "MSG_RESP_MOPUP_ECTYPE gene");
+static_assert(offsetof(MSG_RESP_MOPUP_ECTYPE, commanderCount) == 1245, "MSG_RESP_MOPUP_ECTYPE commanderCount");
 
 #pragma pack(pop)

@@ -792,6 +792,11 @@ void ShipInfoCtrl::do_MSG_RESP_JUMPGALAXYSHIP(const unsigned char* data, int len
         return;
     MSG_RESP_JUMPGALAXYSHIP record;
     copyRecord(record, data, length);
+    const int count = MSG_RESP_JUMPGALAXYSHIP::validCount(record.count, std::min(length, static_cast<int>(sizeof(record))));
+    if (count != record.count) {
+        engine::Log::print("ShipInfoCtrl::do_MSG_RESP_JUMPGALAXYSHIP() count %d, %d held", record.count, count);
+        record.count = static_cast<int8_t>(count);
+    }
     m_jumpRecords.push_back(record);
 }
 

@@ -168,17 +168,46 @@ struct MSG_RESP_VIEWJUMPSHIPTEAM {
 static_assert(sizeof(MSG_RESP_VIEWJUMPSHIPTEAM) == 255, "MSG_RESP_VIEWJUMPSHIPTEAM");
 static_assert(offsetof(MSG_RESP_VIEWJUMPSHIPTEAM, fleetId) == 228, "MSG_RESP_VIEWJUMPSHIPTEAM fleetId");
 
+// One fleet of a fleet-jump record.
+struct MSG_RESP_JUMPGALAXYSHIP_TEMP {
+    uint8_t carried0[32];
+    int64_t fleetId;    // 32
+    uint8_t carried40[4];
+    int32_t shipCount;  // 44
+    uint8_t carried48[12];
+    int16_t bodyId;     // 60, second key of ShipBody
+    uint8_t carried62[2];
+};
+static_assert(sizeof(MSG_RESP_JUMPGALAXYSHIP_TEMP) == 64, "MSG_RESP_JUMPGALAXYSHIP_TEMP");
+static_assert(offsetof(MSG_RESP_JUMPGALAXYSHIP_TEMP, shipCount) == 44, "MSG_RESP_JUMPGALAXYSHIP_TEMP shipCount");
+static_assert(offsetof(MSG_RESP_JUMPGALAXYSHIP_TEMP, bodyId) == 60, "MSG_RESP_JUMPGALAXYSHIP_TEMP bodyId");
+
 // A fleet-jump record (id 1358), kept whole for the dispatch screens.
 struct MSG_RESP_JUMPGALAXYSHIP {
+    static constexpr int kMaxFleets = 18;
+    static constexpr int kFleetsAt = 15;
+
     MsgHead head;
-    uint8_t body[1163];
+    int64_t carried4;
+    int8_t count;       // 12, the first `count` fleets are valid
+    int8_t targetKind;  // 13, 1 = resource star
+    int8_t targetState; // 14, 3 = may not be attacked
+    MSG_RESP_JUMPGALAXYSHIP_TEMP fleets[kMaxFleets];  // 15
 
     MSG_RESP_JUMPGALAXYSHIP() {
         std::memset(static_cast<void*>(this), 0, sizeof(*this));
         initRequest(*this, 1358);
     }
+    // The count held to the array and to what `length` bytes carry.
+    static int validCount(int announced, int length) {
+        const int held = length > kFleetsAt ? (length - kFleetsAt) / static_cast<int>(sizeof(MSG_RESP_JUMPGALAXYSHIP_TEMP)) : 0;
+        int n = announced < held ? announced : held;
+        if (n > kMaxFleets) n = kMaxFleets;
+        return n < 0 ? 0 : n;
+    }
 };
 static_assert(sizeof(MSG_RESP_JUMPGALAXYSHIP) == 1167, "MSG_RESP_JUMPGALAXYSHIP");
+static_assert(offsetof(MSG_RESP_JUMPGALAXYSHIP, fleets) == 15, "MSG_RESP_JUMPGALAXYSHIP fleets");
 
 // The opponent found by a PVP search (id 1947). A new record holds only its
 // head; copyFrom takes what a received one holds.

@@ -83,6 +83,23 @@ TEST_F(SProgressBarTest, FillWidthScaleAndMinimumWidth) {
     EXPECT_FLOAT_EQ(200.f, fillWidth(bar));
 }
 
+TEST_F(SProgressBarTest, AnEmptyOrUpsideDownRangeDrawsEmpty) {
+    const struct {
+        int minimum;
+        int maximum;
+        int value;
+    } cases[] = {{10, 10, 5}, {10, 10, 10}, {20, 10, 15}, {0, -50, -60}};
+    for (const auto& c : cases) {
+        SProgressBar* bar = makeBar();
+        bar->setMinValue(c.minimum);
+        bar->setMaxValue(c.maximum);
+        bar->setValue(c.value);
+        bar->UpdateBar(true);
+        EXPECT_FLOAT_EQ(0.f, bar->getTargetPercent()) << c.minimum << ".." << c.maximum << " at " << c.value;
+        EXPECT_FLOAT_EQ(0.f, fillScale(bar)) << c.minimum << ".." << c.maximum << " at " << c.value;
+    }
+}
+
 TEST_F(SProgressBarTest, ClampingAndTipText) {
     struct Case {
         bool clamp;

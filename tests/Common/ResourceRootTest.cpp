@@ -311,6 +311,13 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"UseMoneyDialogBox_LotteryContext", "d"}, {"UseMoneyDialogBox_LotteryContext1", "d"},
         {"UseMoneyDialogBox_LotteryContext2", "d"}, {"LotteryBroadcastItem_0", "ssd"},
         {"LotteryBroadcastItem_1", "ss"}, {"X%s", "s"}, {"L%d", "d"},
+        // The instance map dialog, its rows and the mop-up report.
+        {"UseMoneyDialogBox_SEctypeMapUIContext", "sd"}, {"UI_EctypeUseMoneyBox_Content01", "sd"},
+        {"UI_EctypeUseMoneyBox_Content02", "sd"}, {"EctypeMapUIText8", "ddd"}, {"EctypeText1", "sd"},
+        {"SEctypeMapUI_Chosen", "dd"}, {"SEctypeMapUI_Free", "d"}, {"SEctypeMapUI_Rest", "d"},
+        {"SEctypeMapUI_RestOf", "d"}, {"SEctypeMapUI_Enemy", "d"}, {"SEctypeMapUI_Own", "d"},
+        {"SEctypeMapUI_Times", "d"}, {"SEctypeMapFleetItem_0", "d"}, {"SEctypeMapFleetItem_1", "d"},
+        {"SEctypeMapStarItem_0", "d"}, {"InstanceMopUpReport_Times", "d"}, {"InstanceMopUpReport_Second", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

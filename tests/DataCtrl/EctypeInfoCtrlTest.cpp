@@ -214,13 +214,15 @@ TEST_F(FightTest, MopUpPrizesGoToTheBag) {
     post(refused);
     EXPECT_EQ(hub->GetPropsInfoCtrl()->getPropsCount(500), 3);
 
-    // A count beyond the 102 prize slots reads no further than the slots.
+    // A count beyond the 100 prize slots reads no further than the slots: the
+    // resource amounts behind them (1221 on) are not items.
     Rec big(1939, 1249);
-    big.i32(17, 5000).i32(21 + 101 * 12, 502).i32(25 + 101 * 12, 1).i32(1245, 0);
+    big.i32(17, 5000).i32(21 + 99 * 12, 502).i32(25 + 99 * 12, 1).i32(1221, 503).i32(1225, 4).i32(1245, 0);
     post(big);
     EXPECT_EQ(hub->GetPropsInfoCtrl()->getPropsCount(502), 1);
+    EXPECT_EQ(hub->GetPropsInfoCtrl()->getPropsCount(503), 0);
     EXPECT_TRUE(
-        engine::Log::contains("CEctypeInfoCtrl::do_MSG_RESP_MOPUP_ECTYPE() count 5000, room for 102"));
+        engine::Log::contains("CEctypeInfoCtrl::do_MSG_RESP_MOPUP_ECTYPE() count 5000, room for 100"));
 }
 
 TEST_F(FightTest, ClearKeepsTheScreensChoicesAndRanges) {

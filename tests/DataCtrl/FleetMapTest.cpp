@@ -1,5 +1,6 @@
 // Fleets on the galaxy map: the login fleet list, the shown galaxy's fleets,
 // single-fleet changes, removals and the PVP search fleets.
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -315,10 +316,40 @@ TEST_F(FleetMap, JumpRecordsAppendWholeAndShortOnesAreZeroFilled) {
     part.u8(100, 0x33).u8(600, 0x44).cut(500);
     hubtest::post(part);
     ASSERT_EQ(ships->GetJumpGalaxy().size(), 2u);
-    EXPECT_EQ(+(ships->GetJumpGalaxy()[0].body[1162]), 0x5A);
-    EXPECT_EQ(+(ships->GetJumpGalaxy()[1].body[96]), 0x33);
-    EXPECT_EQ(+(ships->GetJumpGalaxy()[1].body[596]), 0);
+    auto byteAt = [&](size_t record, size_t at) {
+        return +reinterpret_cast<const uint8_t*>(&ships->GetJumpGalaxy()[record])[at];
+    };
+    EXPECT_EQ(byteAt(0, 1166), 0x5A);
+    EXPECT_EQ(byteAt(1, 100), 0x33);
+    EXPECT_EQ(byteAt(1, 600), 0);
     EXPECT_TRUE(engine::Log::has("-------->resp ship  jump  galaxy<------------"));
+}
+
+TEST_F(FleetMap, JumpRecordCountIsHeldToItsEntriesAndToWhatArrived) {
+    struct Case {
+        int announced;
+        int length;
+        int kept;
+    } cases[] = {
+        {3, 1167, 3},          // as announced
+        {18, 1167, 18},        // the whole array
+        {100, 1167, 18},       // beyond the array
+        {5, 15 + 2 * 64, 2},   // beyond what arrived
+        {-4, 1167, 0},         // negative
+        {1, 15 + 63, 0},       // a partial entry is no entry
+    };
+    for (const Case& c : cases) {
+        ships->GetJumpGalaxy().clear();
+        Rec r(1358, 1167);
+        r.u8(12, static_cast<uint8_t>(static_cast<int8_t>(c.announced))).i64(15 + 32, 77).cut(c.length);
+        hubtest::post(r);
+        ASSERT_EQ(ships->GetJumpGalaxy().size(), 1u) << c.announced << "/" << c.length;
+        const MSG_RESP_JUMPGALAXYSHIP& kept = ships->GetJumpGalaxy()[0];
+        EXPECT_EQ(+kept.count, c.kept) << c.announced << "/" << c.length;
+        int64_t firstFleet = 0;  // the record is packed: copied, not bound
+        std::memcpy(&firstFleet, &kept.fleets[0].fleetId, sizeof(firstFleet));
+        if (c.length >= 15 + 64) EXPECT_EQ(firstFleet, 77);
+    }
 }
 
 }  // namespace

@@ -700,7 +700,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
     } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record) &&
-               !answerCommander(server, record)) {
+               !answerCommander(server, record) && !answerInstances(server, record)) {
         answerBuilding(server, record);
     }
 }
@@ -740,6 +740,39 @@ bool LoginScript::answerBattle(DevServer& server, const Record& record) {
             server.sendBytes(r);
             return true;
         }
+        default:
+            return false;
+    }
+}
+
+std::vector<uint8_t> LoginScript::mopUpRecord(int times) {
+    // Each sweep wins 500 money and one item 1001.
+    std::vector<uint8_t> r = blank(1939, 1249);
+    r[11] = static_cast<uint8_t>(times);
+    put32(r, 17, 1);
+    put32(r, 21, 1001);
+    put32(r, 25, times);
+    put32(r, 1229, 500 * times);
+    return r;
+}
+
+// The instance map's fight, sweep and reset requests.
+bool LoginScript::answerInstances(DevServer& server, const Record& record) {
+    switch (record.id) {
+        case 1134: {
+            std::vector<uint8_t> r = blank(1135, 8);  // the fight is on
+            if (record.bytes.size() >= 6) std::memcpy(r.data() + 4, record.bytes.data() + 4, 2);
+            r[7] = 1;
+            server.sendBytes(r);
+            return true;
+        }
+        case 1938: {
+            server.sendBytes(mopUpRecord(record.bytes.size() >= 489 ? record.bytes[488] : 1));
+            return true;
+        }
+        case 1941:
+            server.sendBytes(blank(1942, 8));  // the challenges are reset
+            return true;
         default:
             return false;
     }

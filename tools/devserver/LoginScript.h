@@ -136,6 +136,8 @@ public:
     // One attacked star (1959) of the kAttackedStars, by its number.
     static constexpr int kAttackedStars = 2;
     static std::vector<uint8_t> attackedStarRecord(int number);
+    // A sweep result (1939): 500 money and one item 1001 a sweep.
+    static std::vector<uint8_t> mopUpRecord(int times);
     // A shop purchase's answer (1594): bought, at the offer's price times
     // the batches (kBatchPrice each).
     static constexpr int kBatchPrice = 200;
@@ -163,6 +165,7 @@ private:
     // The PVP search (an opponent) and the wormholes (explore, buy an
     // attempt, the refill); false for any other record.
     static bool answerBattle(DevServer& server, const Record& record);
+    static bool answerInstances(DevServer& server, const Record& record);
     // The requests of an alliance member; false for any other record.
     bool answerAlliance(DevServer& server, const Record& record);
     // He3 loaded into a fleet (1329).

@@ -40,6 +40,7 @@
 #include "UI/Dialog/SMallUI.h"
 #include "UI/Dialog/SMallUIInfoUI.h"
 #include "UI/Dialog/STradingUI.h"
+#include "UI/Dialog/SEctypeMapUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -184,6 +185,7 @@ DialogFactory::DialogFactory() {
     setCreator(ChatWhisperUI::kDialogType, [] { return new ChatWhisperUI(ChatWhisperUI::kWinDialog); });
     setCreator(BattleReport::kDialogType, [] { return new BattleReport(); });
     setCreator(SFriendDialog::kDialogType, [] { return new SFriendDialog(); });
+    setCreator(SEctypeMapUI::kDialogType, [] { return new SEctypeMapUI(); });
 }
 
 DialogFactory::~DialogFactory() {

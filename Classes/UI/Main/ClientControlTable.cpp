@@ -31,6 +31,7 @@
 #include "UI/Dialog/SCorpsUpgradeBox.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SEctypeMapView.h"
+#include "UI/Dialog/SEctypeMapStarItem.h"
 #include "UI/Dialog/SGameEventPageFactory.h"
 #include "UI/Dialog/SLotteryDialogFactory.h"
 #include "UI/Dialog/SLotteryItemFactory.h"
@@ -105,6 +106,8 @@ const ClientControlRow kRows[] = {
     {"CommanderAttribChart", &makeOf<CommanderAttribChartFactory>},
     {"CommanderAttribPage", &makeOf<CommanderAttribPageFactory>},
     {"CardStarItem", &makeOf<CardStarItemFactory>},
+    // The instance screens' star toggle.
+    {"SEctypeMapStarItem", &makeOf<SEctypeMapStarItemFactory>},
 };
 
 }  // namespace
