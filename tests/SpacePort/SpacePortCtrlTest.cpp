@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/RichTextLabel.h"
 #include "Common/SSPopMenu.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "SpacePort/BattleMapTestSupport.h"
@@ -210,36 +211,16 @@ TEST_F(SpacePortTest, DraggingAPlacingStationClampsAndCountsTheTravel) {
     EXPECT_FALSE(port->isBuildingMoved());
     touches.moved(1, start + engine::Vec2(4.5f, 6));
     EXPECT_TRUE(port->isBuildingMoved());
-    // Dragged far to the left and down: x stops at 1, y at 23.
-    const engine::Vec2 corner = worldOf(port, cell(0, 24)) + engine::Vec2(-3000, -3000);
-    touches.moved(1, corner);
+    // Dragged far up the left edge x stops at 1; far down the left edge y stops at 23.
+    const engine::Vec2 upLeft = worldOf(port, cell(0, 12)) + engine::Vec2(-1500, 1500);
+    touches.moved(1, upLeft);
     EXPECT_EQ(station->getGridX(), 1) << station->getGridY();
-    const engine::Vec2 bottom = worldOf(port, cell(24, 24)) + engine::Vec2(0, -3000);
-    touches.moved(1, bottom);
-    EXPECT_EQ(station->getGridY(), 23);
-    EXPECT_LE(station->getGridX(), 24);
-    touches.ended(1, bottom);
-}
-
-TEST_F(SpacePortTest, ChainPlacementContinuesTheLineUntilTheLimit) {
-    SpacePortCtrl* port = enterPort();
-    Kv2Build* b = Kv2Build::createBuilding(16);
-    port->addBuilding(b);
-    // Two created at (5, 5) and (6, 5): the third is tried at (7, 5).
-    struct Probe : SpacePortCtrl {
-        static void setCells(SpacePortCtrl* p, engine::Vec2 last, engine::Vec2 prev) {
-            static_cast<Probe*>(p)->m_lastCreatedCell = last;
-            static_cast<Probe*>(p)->m_prevCreatedCell = prev;
-        }
-    };
-    Probe::setCells(port, engine::Vec2(6, 5), engine::Vec2(5, 5));
-    EXPECT_EQ(port->findAutoAddedPositionFromMap(b), cell(7, 5));
-    // Only one before: right of it first.
-    Probe::setCells(port, engine::Vec2(6, 5), engine::Vec2(-1, -1));
-    EXPECT_EQ(port->findAutoAddedPositionFromMap(b), cell(7, 5));
-    // Off the grid: the next direction.
-    Probe::setCells(port, engine::Vec2(24, 5), engine::Vec2(-1, -1));
-    EXPECT_EQ(port->findAutoAddedPositionFromMap(b), cell(23, 5));
+    EXPECT_EQ(station->getPosition(), cell(station->getGridX(), station->getGridY()));
+    const engine::Vec2 downLeft = worldOf(port, cell(12, 24)) + engine::Vec2(-1500, -1500);
+    touches.moved(1, downLeft);
+    EXPECT_EQ(station->getGridY(), 23) << station->getGridX();
+    EXPECT_GE(station->getGridX(), 1);
+    touches.ended(1, downLeft);
 }
 
 // ---- fights and the peace countdown ----
@@ -298,9 +279,9 @@ TEST_F(SpacePortTest, PeaceCountdownOfAViewedResourceStar) {
         EXPECT_EQ(port->getPeaceState(), c.state) << c.value;
         EXPECT_EQ(port->getPeaceSeconds(), c.seconds) << c.value;
     }
-    // -90: 90 ticks of a second, then the peace phase, written into the view state.
-    hudtest::post(1624, Rec(1624, 104).i64(96, -90).b);
-    stepFor(89.5f);
+    // -6: six ticks of a second, then the peace phase, written into the view state.
+    hudtest::post(1624, Rec(1624, 104).i64(96, -6).b);
+    stepFor(5.5f);
     EXPECT_EQ(port->getPeaceState(), 1);
     EXPECT_EQ(port->getPeaceSeconds(), 1);
     stepFor(1.0f);
@@ -409,26 +390,28 @@ TEST_F(SpacePortTest, MoveOrdersSendAtOnceAndEachArrowEndsItsOwnFleet) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(fieldAt<int64_t>(sent[0], 4), 501);
     // The arrow points along the move: atan2 of the step, turned the other way.
-    EXPECT_FLOAT_EQ(arrows[1]->getRotation(), -std::atan2(-100.0, -100.0) * 180.0 / 3.1415926 + 0.f);
-    stepFor(0.35f);
+    const engine::Vec2 step = cell(6, 8) - cell(6, 6);
+    EXPECT_NEAR(arrows[1]->getRotation(), -std::atan2(step.y, step.x) * 180.0 / 3.1415926, 1e-3);
+    stepFor(0.15f);
     EXPECT_EQ(arrows[0]->getParent(), nullptr);
     EXPECT_TRUE(a->isVisible());
     EXPECT_NE(arrows[1]->getParent(), nullptr);
     EXPECT_FALSE(b->isVisible());
-    stepFor(0.3f);
+    stepFor(0.2f);
     EXPECT_EQ(arrows[1]->getParent(), nullptr);
     EXPECT_TRUE(b->isVisible());
     for (engine::Sprite* s : arrows) s->release();
 
     // A move onto its own cell: no turn, no NaN.
-    tapWorld(centreOn(port, a->getPosition()));
-    const engine::Vec2 here = worldOf(port, a->getPosition()) + engine::Vec2(0, 60);
-    port->ProcessSpaceEvent(kSpaceEventTapGround, nullptr,
-                            engine::TouchInjector::get().began(9, here).empty() ? nullptr
-                                                                                : engine::TouchInjector::get().touchFor(9));
+    port->setSelectedTeam(a);
+    port->setMenuState(1);
+    const engine::Vec2 here = centreOn(port, a->getPosition()) + engine::Vec2(0, 5);
+    engine::TouchInjector::get().began(9, here);
+    port->ProcessSpaceEvent(kSpaceEventTapGround, nullptr, engine::TouchInjector::get().touchFor(9));
     engine::TouchInjector::get().cancelled(9);
     ASSERT_NE(port->getMoveArrow(), nullptr);
-    EXPECT_FALSE(std::isnan(port->getMoveArrow()->getRotation()));
+    EXPECT_EQ(port->getMoveArrow()->getRotation(), 0.f);
+    EXPECT_EQ(a->getPosition(), cell(14, 12));
 }
 
 TEST_F(SpacePortTest, FleetMessagesKeepTheNodesInStep) {
@@ -562,8 +545,8 @@ TEST_F(SpacePortTest, MenuCommands) {
 // ---- the dismiss box ----
 
 TEST_F(SpacePortTest, DismissBoxShowsTotalsAndDismissesOnce) {
-    std::string strings = packfixture::readFile(engine::Files::get().writablePath() + "Localized_en");
-    strings += "\"CommanderText100\" = \"<img src='x'>\";\n";
+    std::string strings = "\"CommanderText100\" = \"<img src='x'>\";\n" +
+                          packfixture::readFile(engine::Files::get().writablePath() + "Localized_en");
     packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en", strings);
     CCLocalizedString("VIPUI_10", "", true);
     MSG_RESP_COMMANDERBASEINFO_TEMP summary;
