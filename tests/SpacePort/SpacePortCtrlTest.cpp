@@ -95,6 +95,15 @@ protected:
         hub->GetShipInfoCtrl()->GetAllShipTeamInfo()[std::to_string(id)] = info;
     }
 
+    // The player's own buildings (the list names the home planet as owner).
+    void ownBuildings(std::initializer_list<MSG_RESP_BUILDINFO_TEMP> entries) {
+        static MSG_RESP_BUILDINFO record;
+        std::memset(&record, 0, sizeof(record));
+        record.ownerId = static_cast<uint64_t>(kHome);
+        for (const MSG_RESP_BUILDINFO_TEMP& e : entries) record.entries[record.count++] = e;
+        hub->GetBulidInfoCtrl()->SetBuildInfo(&record);
+    }
+
     static constexpr int64_t kHome = 880001;
     MainUICtrl* hud = nullptr;
 };
@@ -221,6 +230,42 @@ TEST_F(SpacePortTest, DraggingAPlacingStationClampsAndCountsTheTravel) {
     EXPECT_EQ(station->getGridY(), 23) << station->getGridX();
     EXPECT_GE(station->getGridX(), 1);
     touches.ended(1, downLeft);
+}
+
+TEST_F(SpacePortTest, ChainPlacementContinuesTheLineUntilTheLimit) {
+    // The station at level 1 allows three laser towers.
+    MSG_RESP_BUILDINFO_TEMP station = building(1, 13, 12, 12);
+    ownBuildings({station, building(2, 16, 5, 5)});
+    SpacePortCtrl* port = enterPort();
+    auto created = [](int index) { hudtest::post(1201, Rec(1201, 20).i32(4, 16).i32(8, -1).i32(12, index).b); };
+    auto cancelPlacing = [port] { port->processEvent(BuildingScene::kEventCancelPlacing, port->getCurrentBuild()); };
+    // One created: the next one right of it.
+    created(2);
+    ASSERT_EQ(port->getSelectMode(), 2);
+    ASSERT_NE(port->getCurrentBuild(), nullptr);
+    EXPECT_EQ(port->getCurrentBuild()->getGridX(), 6);
+    EXPECT_EQ(port->getCurrentBuild()->getGridY(), 5);
+    // While placing, no other is offered.
+    const size_t shown = port->getBuildingList().size();
+    created(2);
+    EXPECT_EQ(port->getBuildingList().size(), shown);
+    cancelPlacing();
+    // Two in a row: the third continues the line.
+    ownBuildings({station, building(2, 16, 5, 5), building(3, 16, 6, 5)});
+    port->initBuildInfo();
+    created(2);
+    cancelPlacing();
+    created(3);
+    ASSERT_NE(port->getCurrentBuild(), nullptr);
+    EXPECT_EQ(port->getCurrentBuild()->getGridX(), 7);
+    EXPECT_EQ(port->getCurrentBuild()->getGridY(), 5);
+    cancelPlacing();
+    // At the limit nothing more is offered.
+    ownBuildings({station, building(2, 16, 5, 5), building(3, 16, 6, 5), building(4, 16, 7, 5)});
+    port->initBuildInfo();
+    created(4);
+    EXPECT_NE(port->getSelectMode(), 2);
+    EXPECT_EQ(port->getBuildingList().size(), 4u);
 }
 
 // ---- fights and the peace countdown ----

@@ -292,7 +292,8 @@ void SpacePortCtrl::ccTouchesEnded(const std::vector<engine::Touch*>& touches) {
     GalaxyMapCtrl* g = galaxy();
     if (g->isVisiting && g->viewRelation <= 0) return;
     if (m_dragArmed) showBuildingBg(false);
-    if (isMoved() || touches.empty()) return;
+    // A pan or a building drop is no tap.
+    if (isMoved() || m_buildingDragged || touches.empty()) return;
     engine::Touch* touch = touches[0];
     ShipTeam* hit = nullptr;
     for (ShipTeam* t : m_teams)
@@ -397,7 +398,7 @@ engine::Vec2 SpacePortCtrl::findFreePositionFromMap(Kv2Build* building) {
     building->setGridCell(x, y);
     building->setPosition(cellPoint(x, y));
     hitTest(building, false);
-    if (!building->getIsCovered()) return changed ? p : cellPoint(x, y);
+    if (!building->getIsCovered()) return p;
     x = std::clamp(x, 1, kGridMax);
     y = std::clamp(y, 0, kGridMax - 1);
     return findPositionFromMap(building, x, y, x, y);
