@@ -23,6 +23,7 @@
 #include "Common/SScale9RadioButtonList.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "UI/SpacePort/SpacePortFleetMenu.h"
+#include "UI/SpacePort/ShipTeam.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
@@ -335,8 +336,13 @@ TEST_F(MainHudPanelsTest, ButtonsOpenTheDialogsOfTheirTags) {
 
 TEST_F(MainHudPanelsTest, OtherButtonsHideTheFleetMenu) {
     hud->setUIMode(1);
+    MSG_RESP_GALAXYSHIP_TEMP record;
+    record.fleetId = 41;
+    record.owner = 3;
+    ShipTeam* team = ShipTeam::createWithData(record);
+    ASSERT_NE(team, nullptr);
+    SpacePortFleetMenu::show(team);
     SpacePortFleetMenu* fleet = SpacePortFleetMenu::sharedSpacePortFleetMenu();
-    fleet->showMenu();
     EXPECT_TRUE(fleet->isShown());
     EXPECT_NE(hud->getMainPopPanelStatus() & MainUICtrl::kPanelFleetMenu, 0);
 
@@ -355,7 +361,7 @@ TEST_F(MainHudPanelsTest, OtherButtonsHideTheFleetMenu) {
     EXPECT_EQ(hud->getMainPopPanelStatus() & MainUICtrl::kPanelFleetMenu, 0);
 
     // Opening another panel closes the fleet menu without its own clear.
-    fleet->showMenu();
+    SpacePortFleetMenu::show(team);
     hud->showBuildingButtons(entry);
     EXPECT_FALSE(fleet->isShown());
     EXPECT_EQ(hud->getMainPopPanelStatus() & MainUICtrl::kPanelFleetMenu, 0);

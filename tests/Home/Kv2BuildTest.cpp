@@ -294,6 +294,14 @@ TEST_F(Kv2BuildTest, FightInitEntriesReadTheSameIndexEitherWay) {
     }
 }
 
+// The building nodes on the space port's map.
+std::vector<Kv2Build*> kv2Children(SpacePortCtrl* port) {
+    std::vector<Kv2Build*> out;
+    for (engine::Node* c : port->getBuildingLayer()->getChildren())
+        if (auto* b = dynamic_cast<Kv2Build*>(c)) out.push_back(b);
+    return out;
+}
+
 TEST_F(Kv2BuildTest, PlacingButtonsPostTheNodesHandle) {
     SpacePortCtrl* port = SpacePortCtrl::sharedSpacePortCtrl();
     scene->addChild(port);
@@ -303,6 +311,7 @@ TEST_F(Kv2BuildTest, PlacingButtonsPostTheNodesHandle) {
     Kv2Build* other = Kv2Build::createBuilding(16);
     other->setPosition(200, 200);
     port->addBuilding(other);
+    port->gotoPosition(0, 0);  // the map's lower-left corner in the window
     frame();
     frame();
     Observer probe;
@@ -331,9 +340,7 @@ TEST_F(Kv2BuildTest, PlacingButtonsPostTheNodesHandle) {
     tapNode(tower->getCancelButton());
     ASSERT_EQ(probe.ids, std::vector<int>{2616});
     EXPECT_EQ(probe.payloads[0], bytes);
-    const size_t left = port->getChildrenCount();
-    EXPECT_EQ(left, 1u);
-    EXPECT_EQ(port->getChildren().front(), other);
+    EXPECT_EQ(kv2Children(port), (std::vector<Kv2Build*>{other}));
 
     // Stale, forged or short payloads change nothing.
     const uint64_t forged = other->getHandle() + 1000;
@@ -344,7 +351,7 @@ TEST_F(Kv2BuildTest, PlacingButtonsPostTheNodesHandle) {
     for (const auto& payload : bad) {
         engine::Log::clear();
         hudtest::post(2616, payload);
-        EXPECT_EQ(port->getChildrenCount(), 1u) << payload.size();
+        EXPECT_EQ(kv2Children(port), (std::vector<Kv2Build*>{other})) << payload.size();
         EXPECT_TRUE(engine::Log::contains("BuildingScene::buildingForHandle()")) << payload.size();
     }
     engine::Notifier::get().removeAllObservers(&probe);

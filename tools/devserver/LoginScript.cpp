@@ -114,17 +114,30 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             const int types[] = {0, 1, 2, 3, 4, 5, 9, 7, 32, 10, 11};
             const int levels[] = {1, 0, 0, 0, 2, 0, 2, 4, 1, 1, 0};
             const int count = static_cast<int>(sizeof(types) / sizeof(types[0]));
-            put32(r, 16, count);
+            put32(r, 16, count + 1);
             for (int i = 0; i < count; ++i) {
                 const size_t at = 20 + 12 * static_cast<size_t>(i);
                 r[at + 8] = static_cast<uint8_t>(i + 1);  // building index
                 r[at + 10] = static_cast<uint8_t>(types[i]);
                 r[at + 11] = static_cast<uint8_t>(levels[i]);
             }
+            // The space station of the space port, at level 1 on cell (12, 12).
+            const size_t station = 20 + 12 * static_cast<size_t>(count);
+            r[station + 4] = 12;
+            r[station + 6] = 12;
+            r[station + 8] = static_cast<uint8_t>(count + 1);
+            r[station + 10] = 13;
+            r[station + 11] = 1;
             return r;
         }
-        case 1382:
-            return blank(1382, 10);
+        case 1382: {
+            // The two fleets at home, as the space port parks them.
+            const std::vector<uint8_t> fleets = homeFleetEntries();
+            std::vector<uint8_t> r = blank(1382, 10 + fleets.size());
+            r[4] = static_cast<uint8_t>(fleets.size() / 50);
+            std::memcpy(r.data() + 10, fleets.data(), fleets.size());
+            return r;
+        }
         case 1514: {
             // Two idle commanders: Vega (card 31, blue) and Rigel (card 32, purple).
             struct Idle {
@@ -699,9 +712,91 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(proclaimRecord(id));
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
+    } else if (answerSpacePort(server, record)) {
     } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record) &&
                !answerCommander(server, record) && !answerInstances(server, record)) {
         answerBuilding(server, record);
+    }
+}
+
+std::vector<uint8_t> LoginScript::homeFleetEntries() {
+    const struct {
+        int64_t id;
+        int x, y, ships;
+    } fleets[] = {{8101, 10, 14, 20}, {8102, 14, 10, 12}};
+    std::vector<uint8_t> out(50 * 2, 0);
+    for (size_t i = 0; i < 2; ++i) {
+        const size_t at = 50 * i;
+        put64(out, at, static_cast<uint64_t>(fleets[i].id));
+        put32(out, at + 8, fleets[i].ships);
+        for (size_t s = 0; s < 10; ++s) {  // body of the list, then nine slots, one filled
+            out[at + 16 + 2 * s] = 0xFF;
+            out[at + 17 + 2 * s] = 0xFF;
+        }
+        out[at + 16] = 1101 & 0xFF;
+        out[at + 17] = 1101 >> 8;
+        out[at + 26] = 1101 & 0xFF;  // slot 4
+        out[at + 27] = 1101 >> 8;
+        out[at + 36] = 0xFF;  // no card
+        out[at + 37] = 0xFF;
+        out[at + 39] = static_cast<uint8_t>(fleets[i].x);
+        out[at + 40] = static_cast<uint8_t>(fleets[i].y);
+        out[at + 41] = 3;  // the player's own
+        put64(out, at + 42, static_cast<uint64_t>(kHomeId));
+    }
+    return out;
+}
+
+bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
+    auto fleetAt = [&record](size_t at) {
+        int64_t v = 0;
+        if (record.bytes.size() >= at + 8) std::memcpy(&v, record.bytes.data() + at, 8);
+        return v;
+    };
+    switch (record.id) {
+        case 1100: {
+            // The fleets at the planet on view: the two at home.
+            const std::vector<uint8_t> fleets = homeFleetEntries();
+            std::vector<uint8_t> r = blank(1336, 18 + fleets.size());
+            r[4] = static_cast<uint8_t>(fleets.size() / 50);
+            std::memcpy(r.data() + 18, fleets.data(), fleets.size());
+            server.sendBytes(r);
+            return true;
+        }
+        case 1322: {
+            std::vector<uint8_t> r = blank(1323, 20);  // moved
+            put64(r, 12, static_cast<uint64_t>(fleetAt(4)));
+            server.sendBytes(r);
+            return true;
+        }
+        case 1338: {
+            std::vector<uint8_t> r = blank(1339, 21);  // turned as asked
+            put64(r, 12, static_cast<uint64_t>(fleetAt(4)));
+            if (record.bytes.size() > 12) r[20] = record.bytes[12];
+            server.sendBytes(r);
+            return true;
+        }
+        case 1371: {
+            const int64_t fleet = fleetAt(12);
+            if (fleet != 8101 && fleet != 8102) return false;
+            std::vector<uint8_t> r = blank(1372, 311);
+            put64(r, 4, static_cast<uint64_t>(fleet));
+            put64(r, 24, 7001);
+            putText(r, 32, 31, fleet == 8101 ? "Aurora" : "Borealis");
+            for (size_t s = 0; s < 9; ++s) put64(r, 160 + 16 * s, static_cast<uint64_t>(-1));
+            put64(r, 160 + 16 * 4, 1001);
+            put32(r, 172 + 16 * 4, fleet == 8101 ? 20 : 12);
+            server.sendBytes(r);
+            return true;
+        }
+        case 1326: {
+            std::vector<uint8_t> r = blank(1341, 20);  // dismissed
+            put64(r, 12, static_cast<uint64_t>(fleetAt(4)));
+            server.sendBytes(r);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

@@ -166,6 +166,11 @@ private:
     // attempt, the refill); false for any other record.
     static bool answerBattle(DevServer& server, const Record& record);
     static bool answerInstances(DevServer& server, const Record& record);
+    // The space port's fleet requests (the fleets at home, move, turn,
+    // details, dismiss); false for any other record.
+    bool answerSpacePort(DevServer& server, const Record& record);
+    // The two own fleets parked at home (50-byte map entries).
+    static std::vector<uint8_t> homeFleetEntries();
     // The requests of an alliance member; false for any other record.
     bool answerAlliance(DevServer& server, const Record& record);
     // He3 loaded into a fleet (1329).

@@ -87,6 +87,13 @@ public:
 
     // ---- accessors ----
     int getBuildType() const { return m_typeId; }            // the type id
+    // The grid cell the node stands on (the space port's 25 x 25 grid).
+    void setGridCell(int x, int y) {
+        m_gridX = x;
+        m_gridY = y;
+    }
+    int getGridX() const { return m_gridX; }
+    int getGridY() const { return m_gridY; }
     int getBuildingType() const { return m_buildingClass; }  // the class, 0 or 1
     const engine::Size2& getBGSize() const { return m_footprint; }
     int getScaleFactor() const { return m_buildingClass == 1 ? 100 : 1; }

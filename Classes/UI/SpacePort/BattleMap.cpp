@@ -382,12 +382,12 @@ int BattleMap::getAudoiEffect(int animId) {
     }
 }
 
-void BattleMap::showTeamMenu(ShipTeam*) {
-    SpacePortFleetMenu::sharedSpacePortFleetMenu()->showMenu();
+void BattleMap::showTeamMenu(ShipTeam* fleet) {
+    SpacePortFleetMenu::show(fleet);
 }
 
 void BattleMap::hideTeamMenu() {
-    SpacePortFleetMenu::sharedSpacePortFleetMenu()->hide();
+    SpacePortFleetMenu::hide();
 }
 
 int BattleMap::getHeadMsgId() const {
