@@ -3,10 +3,13 @@
 #include "UI/Chat/ChatHistoryUI.h"
 #include "UI/Chat/ChatWhisperUI.h"
 #include "UI/Dialog/SCorpsEnterResourcesUI.h"
+#include "UI/Dialog/SCorpsEventUI.h"
 #include "UI/Dialog/SCorpsNoneUI.h"
 #include "UI/Dialog/SCorpsPiratesUIDefendUI.h"
+#include "UI/Dialog/SCorpsRectuiyUI.h"
 #include "UI/Dialog/SCorpsResourcesUI.h"
 #include "UI/Dialog/SCorpsResourceFleetUI.h"
+#include "UI/Dialog/SCorpsSettingUI.h"
 #include "UI/Dialog/SCorpsStarUI.h"
 #include "UI/Dialog/SCorpsUI.h"
 #include "UI/Dialog/SDialogBase.h"
@@ -182,6 +185,9 @@ DialogFactory::DialogFactory() {
     setCreator(ChatHistoryUI::kDialogType, [] { return new ChatHistoryUI(ChatHistoryUI::kWinDialog); });
     setCreator(ChatWhisperUI::kDialogType, [] { return new ChatWhisperUI(ChatWhisperUI::kWinDialog); });
     setCreator(BattleReport::kDialogType, [] { return new BattleReport(); });
+    setCreator(SCorpsRectuiyUI::kDialogType, [] { return new SCorpsRectuiyUI(); });
+    setCreator(SCorpsEventUI::kDialogType, [] { return new SCorpsEventUI(); });
+    setCreator(SCorpsSettingUI::kDialogType, [] { return new SCorpsSettingUI(); });
 }
 
 DialogFactory::~DialogFactory() {
