@@ -12,6 +12,9 @@
 #include "DataCtrl/CConsortiaInfoCtrl.h"
 #include "UI/Dialog/SCorpsEventUI.h"
 #include "UI/Dialog/SCorpsInfoPage.h"
+#include "UI/Dialog/SCorpsMemberPage.h"
+#include "UI/Dialog/SCorpsMemberPageItem.h"
+#include "Common/SSPopMenu.h"
 #include "UI/Dialog/SCorpsMoreInfoBox.h"
 #include "UI/Dialog/SCorpsEventUIItem.h"
 #include "UI/Dialog/SCorpsRankPage.h"
@@ -620,6 +623,97 @@ TEST_F(InfoPageTest, LeaderWithMembersMayNotLeaveAndMoreInfoSplitsTheBonus) {
     ASSERT_TRUE(box->FindControl(&byLevel, "3/2/1") && box->FindControl(&extra, "4/2/1"));
     EXPECT_EQ(byLevel->getString(), ZurEvadi::formatKey("SCorpsMoreInfoBox0", 2));  // level 2 of Corps.xml
     EXPECT_EQ(extra->getString(), ZurEvadi::formatKey("SCorpsMoreInfoBox5", 5));
+}
+
+// --- member page ---------------------------------------------------------------------
+
+std::vector<uint8_t> memberEntry(const char* name, int64_t guid, int job, int offline) {
+    std::vector<uint8_t> e(65, 0);
+    std::memcpy(e.data(), name, std::strlen(name));
+    put(e, 40, offline, 4);
+    put(e, 44, 70, 4);
+    put(e, 48, guid, 8);
+    e[56] = 4;
+    e[57] = offline == 0 ? 1 : 0;
+    e[58] = static_cast<uint8_t>(job);
+    return e;
+}
+
+TEST_F(InfoPageTest, MemberMenuFollowsTheJobsAndTheOwnRowOpensNothing) {
+    const int64_t me = static_cast<int64_t>(hub->getGuid());
+    std::vector<uint8_t> members = record(1559, 8);
+    put(members, 4, 3, 4);
+    for (const std::vector<uint8_t>& e : {memberEntry("Me", me, 3, 0), memberEntry("Officer", me + 1, 1, 0),
+                                          memberEntry("Sleeper", me + 2, 0, 7200)})
+        members.insert(members.end(), e.begin(), e.end());
+    put(members, 0, static_cast<int64_t>(members.size()), 2);
+    MSG_RESP_CONSORTIAMYSELF a = alliance(2, 3, 0);
+    std::vector<uint8_t> record1557(sizeof(a));
+    std::memcpy(record1557.data(), &a, sizeof(a));
+    server.setHandler([record1557, members](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id != 1556) return;
+        s.sendBytes(record1557);
+        s.sendBytes(members);
+    });
+    hub->getPlayerRoleInfo()->consortiaJob = 3;
+    SCorpsUI::show(2, false);
+    frames(3);
+    auto* dialog = dynamic_cast<SCorpsUI*>(hud->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    auto* page = dynamic_cast<SCorpsMemberPage*>(dialog->FindControl("4/2"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return page->getList() && page->getList()->count() == 3; }));
+    frames(2);
+    SScale9ButtonList* list = page->getList();
+    auto* own = row<SCorpsMemberPageItem>(list, 0);
+    auto* officer = row<SCorpsMemberPageItem>(list, 1);
+    auto* sleeper = row<SCorpsMemberPageItem>(list, 2);
+    ASSERT_TRUE(own && officer && sleeper);
+    EXPECT_EQ(text(officer, "2"), "Officer");
+    EXPECT_EQ(text(officer, "1"), "5");
+    EXPECT_EQ(text(officer, "5"), localized("NewText34"));
+    EXPECT_EQ(text(sleeper, "5"), ZurEvadi::GetTimeFormat(7200));
+    SSPopMenu* menu = page->getMenu();
+    ASSERT_NE(menu, nullptr);
+
+    ASSERT_TRUE(layouttouch::tapNode(own));
+    frames(3);
+    EXPECT_FALSE(menu->isVisible());
+
+    ASSERT_TRUE(layouttouch::tapNode(officer));
+    frames(3);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(menu->isMenuItemVisible(SCorpsMemberPage::kVisit));
+    for (int entry : {SCorpsMemberPage::kPromote, SCorpsMemberPage::kDemote, SCorpsMemberPage::kExpel})
+        EXPECT_TRUE(menu->isMenuItemVisible(entry)) << entry;
+    EXPECT_TRUE(menu->isMenuItemEnabled(SCorpsMemberPage::kWhisper));
+
+    // Expel: a cancel sends nothing, a confirmation sends 1564 and drops the row.
+    engine::Node* expel = engine::Node::create();
+    expel->setTag(SCorpsMemberPage::kExpel);
+    page->onMenuClick(expel, nullptr);
+    int cancel = 1;
+    page->onMsgBoxAccept(nullptr, &cancel);
+    frames(3);
+    EXPECT_TRUE(got(1564).empty());
+    int ok = 0;
+    page->onMsgBoxAccept(nullptr, &ok);
+    ASSERT_TRUE(waitFor(1564));
+    EXPECT_EQ(getLE(got(1564).front().bytes, 4, 8), me + 1);
+    EXPECT_EQ(list->count(), 2);
+
+    // An offline member's chat entry is greyed and only toasts.
+    menu->setVisible(false);
+    SCommonMsgBox::releaseSingleton();  // the question answered above
+    frames(2);
+    ASSERT_TRUE(layouttouch::tapNode(row<SCorpsMemberPageItem>(list, 1)));
+    frames(3);
+    EXPECT_FALSE(menu->isMenuItemEnabled(SCorpsMemberPage::kWhisper));
+    EXPECT_FALSE(menu->isMenuItemVisible(SCorpsMemberPage::kDemote));  // a job-0 member
+    engine::Node* chat = engine::Node::create();
+    chat->setTag(SCorpsMemberPage::kWhisper);
+    page->onMenuClick(chat, nullptr);
+    EXPECT_EQ(toast(), localized("SCorpsText14"));
 }
 
 }  // namespace
