@@ -5,6 +5,7 @@
 #include <map>
 
 #include "AlliancePageTestSupport.h"
+#include "LoginScript.h"
 #include "Common/CMButton.h"
 #include "Common/CMScale9Button.h"
 #include "Common/SScale9ButtonList.h"
@@ -714,6 +715,32 @@ TEST_F(InfoPageTest, MemberMenuFollowsTheJobsAndTheOwnRowOpensNothing) {
     chat->setTag(SCorpsMemberPage::kWhisper);
     page->onMenuClick(chat, nullptr);
     EXPECT_EQ(toast(), localized("SCorpsText14"));
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop host's scripted server for a player in an alliance: the records
+// it answers with are read by the controller and the dialogs as they stand.
+TEST_F(InfoPageTest, ScriptedServerRecordsOfAMemberReadAsSent) {
+    ASSERT_TRUE(serverSends(devserver::LoginScript::memberAllianceRecord(kOwnAlliance)));
+    ASSERT_TRUE(serverSends(devserver::LoginScript::memberListRecord(hub->getGuid())));
+    CConsortiaInfoCtrl* ctrl = hub->GetConsortiaInfoCtrl();
+    EXPECT_EQ(static_cast<int64_t>(ctrl->GetConsortiaMyself()->consortiaId), kOwnAlliance);
+    EXPECT_EQ(static_cast<int>(ctrl->GetConsortiaMyself()->memberCount), devserver::LoginScript::kMembers);
+    EXPECT_EQ(ctrl->GetConsortiaMember().size(), static_cast<size_t>(devserver::LoginScript::kMembers));
+    EXPECT_EQ(ctrl->GetMyJob(), 3);
+
+    SCorpsRectuiyUI::show();
+    frames(2);
+    auto* dialog = dynamic_cast<SCorpsRectuiyUI*>(hud->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitFor(1574));
+    ASSERT_TRUE(serverSends(devserver::LoginScript::joinRequestRecord(0)));
+    frames(2);
+    ASSERT_EQ(dialog->getList()->count(), devserver::LoginScript::kJoinRequests);
+    EXPECT_EQ(text(row<SCorpsRectuiyUIItem>(dialog->getList(), 0), "2"), "Newcomer");
 }
 
 }  // namespace
