@@ -35,7 +35,6 @@ public:
 
     // Keeps the insets and the content size.
     virtual bool setSpriteFrame(SpriteFrame* frame);
-    SpriteFrame* getSpriteFrame() const { return m_frame; }
 
     using Node::setContentSize;
     void setContentSize(const Size2& size) override;

@@ -26,6 +26,7 @@
 #include "UI/Dialog/SCorpsSettingUI.h"
 #include "UI/Dialog/SCorpsUI.h"
 #include "UI/Main/MainUICtrl.h"
+#include "engine/DrawRecorder.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -415,9 +416,19 @@ TEST_F(AllianceListsTest, RankingPagesRankIconsOwnRowAndSearch) {
     engine::Scale9Sprite* other = nullptr;
     ASSERT_TRUE(row<SCorpsRankPageItem>(list, 4)->FindControl(&own, "10"));
     ASSERT_TRUE(first->FindControl(&other, "10"));
-    EXPECT_EQ(own->getSpriteFrame(), engine::FrameStore::get().frameByName("list_bg1.png"));
-    EXPECT_NE(other->getSpriteFrame(), engine::FrameStore::get().frameByName("list_bg1.png"));
     EXPECT_EQ(own->getContentSize(), other->getContentSize());
+    frame();
+    auto drawnWith = [](engine::Node* background, const std::string& name) {
+        for (const engine::DrawRecord& r : engine::DrawRecorder::get().records())
+            for (engine::Node* n = r.rawNode; n && r.node.get(); n = n->getParent())
+                if (n == background) {
+                    if (r.name == name || r.texture == name) return true;
+                    break;
+                }
+        return false;
+    };
+    EXPECT_TRUE(drawnWith(own, "list_bg1.png"));
+    EXPECT_FALSE(drawnWith(other, "list_bg1.png"));
 
     reveal(list, 6);
     ASSERT_TRUE(waitFor(1585, 2));
