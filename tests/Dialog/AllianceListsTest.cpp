@@ -522,6 +522,7 @@ protected:
     }
     void TearDown() override {
         hub->GetConsortiaInfoCtrl()->ClearMsg();
+        hub->GetConsortiaInfoCtrl()->clear();  // members and job of this test; the record is restored below
         AllianceListsTest::TearDown();
     }
     // The server answers the alliance record with `alliance` and the first
