@@ -57,6 +57,7 @@ protected:
     }
     void TearDown() override {
         server.setHandler(nullptr);
+        frames(3);  // icons answer their picture loads, which hold them until then
         AlliancePageTest::TearDown();
     }
     // The value of a 32-bit field of each record `id` the server got.
