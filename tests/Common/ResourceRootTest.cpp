@@ -299,6 +299,13 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         // Building popups and the resource-planet upgrade.
         {"Lottery_ItemStorageFontTag", "ss"}, {"BuildUpgradeInfo_11", "sd"}, {"BuildUpgradeInfoResPlanet_1", "s"},
         {"BuildUpgradeInfoResPlanet_2", "s"}, {"ResPlanet2", "d"}, {"ResPlanet3", "sf"},
+        {"CorpsText105", "ss"}, {"CorpsText106", "s"}, {"CorpsText107", "s"}, {"CorpsText108", "s"},
+        {"CorpsText109", "ss"}, {"CorpsText110", "ss"}, {"CorpsText117", "s"}, {"CorpsText118", "s"},
+        {"CorpsText119", "ss"}, {"SCorpsMemberPage9", "ss"}, {"SCorpsMemberPage10", "ss"},
+        {"SCorpsInfoPage8", "d"}, {"SCorpsInfoPage9", "d"}, {"SCorpsInfoPage10", "d"}, {"SCorpsInfoPage11", "d"},
+        {"SCorpsInfoPage12", "d"}, {"SCorpsMoreInfoBox0", "d"}, {"SCorpsMoreInfoBox1", "d"},
+        {"SCorpsMoreInfoBox2", "d"}, {"SCorpsMoreInfoBox3", "d"}, {"SCorpsMoreInfoBox4", "d"},
+        {"SCorpsMoreInfoBox5", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {
