@@ -318,6 +318,13 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SEctypeMapUI_RestOf", "d"}, {"SEctypeMapUI_Enemy", "d"}, {"SEctypeMapUI_Own", "d"},
         {"SEctypeMapUI_Times", "d"}, {"SEctypeMapFleetItem_0", "d"}, {"SEctypeMapFleetItem_1", "d"},
         {"SEctypeMapStarItem_0", "d"}, {"InstanceMopUpReport_Times", "d"}, {"InstanceMopUpReport_Second", "d"},
+        {"CorpsText105", "ss"}, {"CorpsText106", "s"}, {"CorpsText107", "s"}, {"CorpsText108", "s"},
+        {"CorpsText109", "ss"}, {"CorpsText110", "ss"}, {"CorpsText117", "s"}, {"CorpsText118", "s"},
+        {"CorpsText119", "ss"}, {"SCorpsMemberPage9", "ss"}, {"SCorpsMemberPage10", "ss"},
+        {"SCorpsInfoPage8", "d"}, {"SCorpsInfoPage9", "d"}, {"SCorpsInfoPage10", "d"}, {"SCorpsInfoPage11", "d"},
+        {"SCorpsInfoPage12", "d"}, {"SCorpsMoreInfoBox0", "d"}, {"SCorpsMoreInfoBox1", "d"},
+        {"SCorpsMoreInfoBox2", "d"}, {"SCorpsMoreInfoBox3", "d"}, {"SCorpsMoreInfoBox4", "d"},
+        {"SCorpsMoreInfoBox5", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -1,10 +1,13 @@
 // The alliance dialogs (50, 51) and the alliance layout elements: each
 // element name builds its class from a layout; the tab dialogs open over
 // other dialogs and move their tabs.
+#include <cstring>
 #include <functional>
+#include <typeinfo>
 
 #include "Common/SScale9RadioButtonList.h"
 #include "DialogTestSupport.h"
+#include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/SCorpsBattlePage.h"
 #include "UI/Dialog/SCorpsCreatePage.h"
 #include "UI/Dialog/SCorpsDonateBox.h"
@@ -180,14 +183,14 @@ TEST_F(AllianceDialogsTest, NoAllianceDialogMovesOnlyTheHighlight) {
     EXPECT_NE(dynamic_cast<SCorpsJoinPage*>(none->FindControl("3/2")), nullptr);
 }
 
-TEST_F(AllianceDialogsTest, TheOtherAllianceTypesBuildNothingYet) {
-    for (int type = 52; type <= 54; ++type) {
-        engine::Log::clear();
-        EXPECT_EQ(DialogFactory::shareFactory()->getDialog(type, false), nullptr) << type;
-        EXPECT_TRUE(
-            engine::Log::contains("DialogFactory::getDialog() no creator for type " + std::to_string(type)));
+TEST_F(AllianceDialogsTest, EveryAllianceDialogTypeBuildsItsDialog) {
+    for (int type = 50; type <= 56; ++type) {
+        SDialogBase* dialog = DialogFactory::shareFactory()->getDialog(type, false);
+        ASSERT_NE(dialog, nullptr) << type;
+        EXPECT_FALSE(dialog->hasError()) << type;
+        EXPECT_STREQ(DialogFactory::className(type), typeid(*dialog).name() + std::strlen(typeid(*dialog).name()) -
+                                                         std::strlen(DialogFactory::className(type)))
+            << type;
     }
-    EXPECT_NE(DialogFactory::shareFactory()->getDialog(SCorpsNoneUI::kDialogType, false), nullptr);
-    EXPECT_NE(DialogFactory::shareFactory()->getDialog(SCorpsUI::kDialogType, false), nullptr);
-    for (int type : {55, 56}) EXPECT_NE(DialogFactory::shareFactory()->getDialog(type, false), nullptr) << type;
+    NetCtrl::releaseNetCtrl();  // the lists asked for their first pages
 }

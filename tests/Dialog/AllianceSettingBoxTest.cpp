@@ -43,7 +43,7 @@ protected:
     void storeAlliance() {
         MSG_RESP_CONSORTIAMYSELF* my = myself();
         std::snprintf(my->name, sizeof(my->name), "%s", "Andromedae");
-        std::snprintf(my->notice, sizeof(my->notice), "%s", "We hold the line.");
+        std::snprintf(my->proclaim, sizeof(my->proclaim), "%s", "We hold the line.");
         my->badge = 3;
     }
     void open() {

@@ -62,7 +62,7 @@ namespace {
 
 const char kUsage[] =
     "usage: vostrel2 [--server ADDRESS:PORT] [--account ID] [--key KEY] [--timeout SECONDS] [--language N]\n"
-    "                [--idle SECONDS] [--verbose]\n"
+    "                [--idle SECONDS] [--alliance ID] [--verbose]\n"
     "  --server   login server (numeric IPv4) named by the configuration; default: a local scripted\n"
     "             server on 127.0.0.1\n"
     "  --account  account id the guest sign-in answers with (default 10001)\n"
@@ -70,6 +70,7 @@ const char kUsage[] =
     "  --timeout  seconds to wait for loading to finish (default 20)\n"
     "  --language the language the phone reports: 0 English (default), 1 Chinese\n"
     "  --idle     seconds to stay on the home view afterwards, printing the connection thread's CPU\n"
+    "  --alliance the local game server makes the player the leader of alliance ID\n"
     "  --verbose  echo the client's log to standard error\n";
 
 // The CPU time of the whole process so far, in ms.
@@ -298,6 +299,7 @@ int main(int argc, char** argv) {
     std::string account = "10001";
     std::string key;
     double timeout = 20.0;
+    long long alliance = -1;
     int language = 0;
     double idle = 0.0;
     bool verbose = false;
@@ -316,6 +318,8 @@ int main(int argc, char** argv) {
             language = std::atoi(argv[++i]);
         } else if (arg == "--idle" && hasValue) {
             idle = std::atof(argv[++i]);
+        } else if (arg == "--alliance" && hasValue) {
+            alliance = std::atoll(argv[++i]);
         } else if (arg == "--verbose") {
             verbose = true;
         } else {
@@ -338,7 +342,9 @@ int main(int argc, char** argv) {
     std::string address = "127.0.0.1";
     unsigned short port = 0;
     if (server.empty()) {
-        if (!script.start()) {
+        devserver::LoginScript::Options options;
+        options.allianceId = alliance > 0 ? alliance : -1;
+        if (!script.start(options)) {
             std::fprintf(stderr, "vostrel2: cannot start the local login server on 127.0.0.1\n");
             return 1;
         }

@@ -615,9 +615,125 @@ std::vector<uint8_t> LoginScript::friendListRecord(int32_t page) {
     return r;
 }
 
+std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId) {
+    std::vector<uint8_t> r = blank(1557, 711);
+    put64(r, 4, static_cast<uint64_t>(allianceId));
+    putText(r, 28, 31, "Dev Alliance");
+    putText(r, 316, 255, "Hold the line.");
+    put32(r, 616, kAllianceWealth);
+    r[624] = static_cast<uint8_t>(kMembers);
+    r[625] = 20;  // capacity
+    r[626] = 3;   // flag
+    r[627] = 2;   // level
+    r[697] = 5;   // mails left
+    r[698] = 1;   // join type: on application
+    put32(r, 699, 300);
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::memberListRecord(uint64_t self) {
+    std::vector<uint8_t> r = blank(1559, 8 + kMembers * 65);
+    put32(r, 4, kMembers);
+    const char* const names[kMembers] = {"DevPilot", "Wingmate"};
+    for (int i = 0; i < kMembers; ++i) {
+        const size_t at = 8 + static_cast<size_t>(i) * 65;
+        putText(r, at, 31, names[i]);
+        put32(r, at + 44, 100 * (i + 1));               // contribution
+        put64(r, at + 48, self + static_cast<uint64_t>(i));  // guid
+        r[at + 56] = 9;                                  // level - 1
+        r[at + 57] = 1;                                  // online
+        r[at + 58] = static_cast<uint8_t>(i == 0 ? 3 : 1);  // the player leads
+    }
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::joinRequestRecord(int page) {
+    const int held = page == 0 ? kJoinRequests : 0;
+    std::vector<uint8_t> r = blank(1575, 12 + static_cast<size_t>(held) * 317);
+    put32(r, 4, held);
+    put32(r, 8, 1);  // pages
+    for (int i = 0; i < held; ++i) {
+        const size_t at = 12 + static_cast<size_t>(i) * 317;
+        putText(r, at, 31, i == 0 ? "Newcomer" : "Drifter");
+        put64(r, at + 44, static_cast<uint64_t>(kFirstApplicant + i));
+        put32(r, at + 52, 4 + i);
+        putText(r, at + 61, 255, "Let me fly with you.");
+    }
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::eventRecord(int type) {
+    std::vector<uint8_t> r = blank(1599, 952);
+    put32(r, 4, 2);  // total (16 bits) and the type byte after it
+    r[6] = static_cast<uint8_t>(type);
+    r[7] = 2;
+    for (int i = 0; i < 2; ++i) {
+        const size_t at = 8 + static_cast<size_t>(i) * 104;
+        putText(r, at, 31, "DevPilot");
+        putText(r, at + 32, 31, "Wingmate");
+        put32(r, at + 88, 500);
+        put32(r, at + 96, 3600 * (i + 1));
+        r[at + 100] = static_cast<uint8_t>(i);      // kinds 0 and 1
+        r[at + 101] = static_cast<uint8_t>(i * 2);  // donation, joined
+    }
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::rankRecord(int id, int64_t allianceId) {
+    const bool search = id == 1663;
+    const size_t head = search ? 9 : 12;
+    std::vector<uint8_t> r = blank(id, head + 2 * 141);
+    if (search) {
+        put32(r, 5, 2);
+    } else {
+        put32(r, 4, 2);
+        put32(r, 8, 2);
+    }
+    const char* const names[2] = {"Dev Alliance", "Far Reach"};
+    for (int i = 0; i < 2; ++i) {
+        const size_t at = head + static_cast<size_t>(i) * 141;
+        putText(r, at, 31, names[i]);
+        put64(r, at + 32, static_cast<uint64_t>(i == 0 ? allianceId : kFirstAlliance + 1));
+        put32(r, at + 40, i);
+        put32(r, at + 44, 9000 - 1000 * i);
+        r[at + 130] = static_cast<uint8_t>(3 + i);
+        r[at + 131] = 2;
+        r[at + 133] = static_cast<uint8_t>(kMembers);
+        r[at + 134] = 20;
+        r[at + 136] = 1;
+    }
+    return r;
+}
+
 bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
     if (m_options.allianceId == -1) return false;
+    auto read32 = [&record](size_t at) {
+        int32_t v = 0;
+        if (record.bytes.size() >= at + 4) std::memcpy(&v, record.bytes.data() + at, 4);
+        return v;
+    };
     switch (record.id) {
+        case 1556:
+            server.sendBytes(memberAllianceRecord(m_options.allianceId));
+            server.sendBytes(memberListRecord(m_options.guid));
+            return true;
+        case 1574:
+            server.sendBytes(joinRequestRecord(read32(4)));
+            return true;
+        case 1576: {
+            std::vector<uint8_t> r = blank(1587, 20);
+            put32(r, 8, read32(12));  // the decision; result 0
+            if (record.bytes.size() >= 12) std::memcpy(r.data() + 12, record.bytes.data() + 4, 8);
+            server.sendBytes(r);
+            return true;
+        }
+        case 1598:
+            server.sendBytes(eventRecord(read32(8)));
+            return true;
+        case 1585:
+        case 1662:
+            server.sendBytes(rankRecord(record.id == 1585 ? 1586 : 1663, m_options.allianceId));
+            return true;
         case 1580:
             server.sendBytes(fieldRecord());
             return true;

@@ -148,6 +148,20 @@ public:
     static constexpr int kFriends = 3;
     static constexpr int64_t kFirstFriend = 9101;
     static std::vector<uint8_t> friendListRecord(int32_t page);
+    // A member's alliance (Options::allianceId): 1556 gets the record 1557
+    // (kMembers members, level 2, join type 1 from 300) and the member list
+    // 1559 (the player as leader and one officer); 1574 gets kJoinRequests
+    // requests on one page (1575), 1576 the decision done (1587), 1598 two
+    // events of the type asked (1599), 1585 and 1662 two alliances (1586,
+    // 1663), the player's first.
+    static constexpr int kMembers = 2;
+    static constexpr int kJoinRequests = 2;
+    static constexpr int64_t kFirstApplicant = 8801;
+    static std::vector<uint8_t> memberAllianceRecord(int64_t allianceId);
+    static std::vector<uint8_t> memberListRecord(uint64_t self);
+    static std::vector<uint8_t> joinRequestRecord(int page);
+    static std::vector<uint8_t> eventRecord(int type);
+    static std::vector<uint8_t> rankRecord(int id, int64_t allianceId);
 
 private:
     static std::vector<int> ids(const DevServer& server);

@@ -4,10 +4,13 @@
 #include "UI/Chat/ChatWhisperUI.h"
 #include "UI/Friend/SFriendDialog.h"
 #include "UI/Dialog/SCorpsEnterResourcesUI.h"
+#include "UI/Dialog/SCorpsEventUI.h"
 #include "UI/Dialog/SCorpsNoneUI.h"
 #include "UI/Dialog/SCorpsPiratesUIDefendUI.h"
+#include "UI/Dialog/SCorpsRectuiyUI.h"
 #include "UI/Dialog/SCorpsResourcesUI.h"
 #include "UI/Dialog/SCorpsResourceFleetUI.h"
+#include "UI/Dialog/SCorpsSettingUI.h"
 #include "UI/Dialog/SCorpsStarUI.h"
 #include "UI/Dialog/SCorpsUI.h"
 #include "UI/Dialog/SDialogBase.h"
@@ -186,6 +189,9 @@ DialogFactory::DialogFactory() {
     setCreator(BattleReport::kDialogType, [] { return new BattleReport(); });
     setCreator(SFriendDialog::kDialogType, [] { return new SFriendDialog(); });
     setCreator(SEctypeMapUI::kDialogType, [] { return new SEctypeMapUI(); });
+    setCreator(SCorpsRectuiyUI::kDialogType, [] { return new SCorpsRectuiyUI(); });
+    setCreator(SCorpsEventUI::kDialogType, [] { return new SCorpsEventUI(); });
+    setCreator(SCorpsSettingUI::kDialogType, [] { return new SCorpsSettingUI(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -76,7 +76,7 @@ void SCorpsSettingBox::loadFromRecord() {
     std::memcpy(&limit, &record->joinLimit, sizeof(limit));
     m_joinLimit = std::clamp(static_cast<int>(limit), 0, kJoinLimitMax);
     if (m_name) m_name->setString(boundedText(record->name, sizeof(record->name)));
-    if (m_proclaim) m_proclaim->setString(boundedText(record->notice, sizeof(record->notice)).c_str());
+    if (m_proclaim) m_proclaim->setString(boundedText(record->proclaim, sizeof(record->proclaim)).c_str());
     if (m_joinTypeLabel) m_joinTypeLabel->setString(SourceCtrl::shareSourceCtrl()->getJoinType(m_joinType));
     if (m_joinLimitLabel) m_joinLimitLabel->setString(ZurEvadi::stringWithFormat("%d", m_joinLimit));
     if (m_flags) m_flags->setSelectedID(record->badge, true);
