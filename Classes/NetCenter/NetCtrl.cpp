@@ -76,6 +76,10 @@ NetCtrl* NetCtrl::shareNetCtrl() {
     return s_instance;
 }
 
+NetCtrl* NetCtrl::existingNetCtrl() {
+    return s_instance;
+}
+
 void NetCtrl::releaseNetCtrl() {
     if (s_instance == nullptr) return;
     NetCtrl* net = s_instance;

@@ -59,6 +59,8 @@ public:
     static constexpr int kReplyTimeoutMs = 5000;
 
     static NetCtrl* shareNetCtrl();
+    // The connection if one exists; never creates it (for tear-down paths).
+    static NetCtrl* existingNetCtrl();
     static void releaseNetCtrl();
 
     NetCtrl();

@@ -51,7 +51,7 @@ protected:
 }  // namespace
 
 TEST_F(CustomControlTableTest, RowsGiveTheThirtyNineNamesAllRegistered) {
-    ASSERT_EQ(CustomControlTable::rowCount(), 41u);
+    ASSERT_EQ(CustomControlTable::rowCount(), 39u);  // one row a name
     std::set<std::string> names;
     for (size_t i = 0; i < CustomControlTable::rowCount(); ++i) names.insert(CustomControlTable::rows()[i].name);
     EXPECT_EQ(names, kNames);

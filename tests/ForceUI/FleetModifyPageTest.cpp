@@ -11,6 +11,7 @@
 #include "DataCtrl/ShipTeamTypes.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "NetCenter/MsgRequest1300.h"
+#include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/ForceUI/ApronButton.h"
 #include "UI/ForceUI/ApronPanel.h"
@@ -161,6 +162,14 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(FleetModifyPageTest, ADialogOutlivingTheConnectionStartsNoNewOne) {
+    // Shut-down order: the connection goes first, dialogs after it.
+    FleetModifyPage* dialog = new FleetModifyPage();
+    NetCtrl::releaseNetCtrl();
+    dialog->release();
+    EXPECT_EQ(NetCtrl::existingNetCtrl(), nullptr);
+}
 
 TEST_F(FleetModifyPageTest, CreatingWithoutShipsCommitsNothingAndLeavesWithoutABox) {
     ASSERT_NE(open(kVega, -1, ApronPanel::kEditOwnFleet), nullptr);

@@ -145,8 +145,9 @@ FleetModifyPage::FleetModifyPage() : SDialogBase(kLayout, kPriority) {
 
 FleetModifyPage::~FleetModifyPage() {
     for (int id : {1372, 1317, 1321, 1518, 1341, 1329}) unregisterNetMessage(id);
-    // The stock this dialog changed locally comes back from the server.
-    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ARRANGESHIPTEAM(0);
+    // The stock this dialog changed locally comes back from the server; a
+    // dialog outliving the connection (shut-down) starts no new one.
+    if (NetCtrl* net = NetCtrl::existingNetCtrl()) net->get_MSG_REQUEST_ARRANGESHIPTEAM(0);
 }
 
 void FleetModifyPage::preInit() {
