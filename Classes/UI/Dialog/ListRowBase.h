@@ -86,6 +86,19 @@ public:
     void visit() override;
 
 protected:
+    // Initialises a row just made, gives it its size and hands it out
+    // autoreleased; null, with the row freed, when init fails.
+    template <class Row>
+    static Row* sized(Row* row, float width, float height) {
+        if (!row->init()) {
+            row->release();
+            return nullptr;
+        }
+        row->setContentSize({width, height});
+        row->autorelease();
+        return row;
+    }
+
     // className names the row class in log lines.
     ListRowBase(const char* className, const char* fileName);
 

@@ -27,14 +27,7 @@ std::string starName(int id) {
 }  // namespace
 
 SCorpsEventUIItem* SCorpsEventUIItem::create() {
-    SCorpsEventUIItem* item = new SCorpsEventUIItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
-    }
-    item->setContentSize(engine::Size2(kWidth, kHeight));
-    item->autorelease();
-    return item;
+    return sized(new SCorpsEventUIItem(), kWidth, kHeight);
 }
 
 SCorpsEventUIItem::SCorpsEventUIItem() : SScale9ButtonItemBase(kLayout) {

@@ -9,14 +9,7 @@
 #include "engine/Sprite.h"
 
 SCorpsJoinPageItem* SCorpsJoinPageItem::create() {
-    SCorpsJoinPageItem* item = new SCorpsJoinPageItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
-    }
-    item->setContentSize(engine::Size2(kWidth, kHeight));
-    item->autorelease();
-    return item;
+    return sized(new SCorpsJoinPageItem(), kWidth, kHeight);
 }
 
 SCorpsJoinPageItem::SCorpsJoinPageItem() : SScale9ToggleButtonItemBase(kLayout) {

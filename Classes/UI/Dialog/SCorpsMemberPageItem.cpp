@@ -11,14 +11,7 @@
 #include "engine/LabelTTF.h"
 
 SCorpsMemberPageItem* SCorpsMemberPageItem::create() {
-    SCorpsMemberPageItem* item = new SCorpsMemberPageItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
-    }
-    item->setContentSize(engine::Size2(kWidth, kHeight));
-    item->autorelease();
-    return item;
+    return sized(new SCorpsMemberPageItem(), kWidth, kHeight);
 }
 
 SCorpsMemberPageItem::SCorpsMemberPageItem() : SScale9ButtonItemBase(kLayout) {

@@ -20,14 +20,7 @@ void showFrame(engine::Sprite* sprite, const std::string& name) {
 }  // namespace
 
 SCorpsRankPageItem* SCorpsRankPageItem::create() {
-    SCorpsRankPageItem* item = new SCorpsRankPageItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
-    }
-    item->setContentSize(engine::Size2(kWidth, kHeight));
-    item->autorelease();
-    return item;
+    return sized(new SCorpsRankPageItem(), kWidth, kHeight);
 }
 
 SCorpsRankPageItem::SCorpsRankPageItem() : SCorpsRankPageItem(kLayout, true) {

@@ -1,14 +1,7 @@
 #include "UI/Dialog/SCorpsRankPageSearchItem.h"
 
 SCorpsRankPageSearchItem* SCorpsRankPageSearchItem::create() {
-    SCorpsRankPageSearchItem* item = new SCorpsRankPageSearchItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
-    }
-    item->setContentSize(engine::Size2(kWidth, kHeight));
-    item->autorelease();
-    return item;
+    return sized(new SCorpsRankPageSearchItem(), kWidth, kHeight);
 }
 
 SCorpsRankPageSearchItem::SCorpsRankPageSearchItem() : SCorpsRankPageItem(kLayout, false) {}

@@ -12,14 +12,7 @@
 #include "engine/LabelTTF.h"
 
 SCorpsRectuiyUIItem* SCorpsRectuiyUIItem::create() {
-    SCorpsRectuiyUIItem* item = new SCorpsRectuiyUIItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
-    }
-    item->setContentSize(engine::Size2(kWidth, kHeight));
-    item->autorelease();
-    return item;
+    return sized(new SCorpsRectuiyUIItem(), kWidth, kHeight);
 }
 
 SCorpsRectuiyUIItem::SCorpsRectuiyUIItem() : SScale9ButtonItemBase(kLayout) {

@@ -45,14 +45,8 @@ const char* iconFrameOf(int type) {
 }  // namespace
 
 BuildSpaceBuildingItem* BuildSpaceBuildingItem::create(int type) {
-    BuildSpaceBuildingItem* item = new BuildSpaceBuildingItem(type);
-    if (!item->init()) {
-        item->release();
-        return nullptr;
-    }
-    item->setContentSize(engine::Size2(kWidth, kHeight));
-    item->setDownScale(kDownScale);
-    item->autorelease();
+    BuildSpaceBuildingItem* item = sized(new BuildSpaceBuildingItem(type), kWidth, kHeight);
+    if (item) item->setDownScale(kDownScale);
     return item;
 }
 

@@ -10,14 +10,8 @@
 BuildUpgradeInfoItem::BuildUpgradeInfoItem() : SScale9ButtonItemBase("BuildUpgradeInfoItem.xml") {}
 
 BuildUpgradeInfoItem* BuildUpgradeInfoItem::create() {
-    BuildUpgradeInfoItem* item = new BuildUpgradeInfoItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
-    }
-    item->setContentSize(engine::Size2(kWidth, kHeight));
-    item->setDataDirty(true);
-    item->autorelease();
+    BuildUpgradeInfoItem* item = sized(new BuildUpgradeInfoItem(), kWidth, kHeight);
+    if (item) item->setDataDirty(true);
     return item;
 }
 

@@ -191,26 +191,16 @@ void ShipProduceFrame::onConfirmBuildShips(engine::Node*, void*) {
     MainUICtrl::shareMainUICtrl()->changeBackDialog();
 }
 
+namespace {
+bool viewerListed(const ShipRDBlueprintItem& row) {
+    return !row.isActive();
+}
+}  // namespace
+
 int ShipProduceFrame::getPrevBlueprintId(int blueprintId) {
-    if (!m_list) return -1;
-    int previous = -1;
-    for (SScale9Button* button : m_list->getButtons()) {
-        auto* row = dynamic_cast<ShipRDBlueprintItem*>(button);
-        if (!row || row->isActive()) continue;
-        if (row->getShipBlueprintId() == blueprintId) return previous;
-        previous = row->getShipBlueprintId();
-    }
-    return -1;
+    return m_list ? ShipRDBlueprintItem::previousListedId(m_list->getButtons(), blueprintId, &viewerListed) : -1;
 }
 
 int ShipProduceFrame::getNextBlueprintId(int blueprintId) {
-    if (!m_list) return -1;
-    const std::vector<SScale9Button*>& rows = m_list->getButtons();
-    for (size_t i = 0; i + 1 < rows.size(); ++i) {
-        auto* row = dynamic_cast<ShipRDBlueprintItem*>(rows[i]);
-        if (!row || row->isActive() || row->getShipBlueprintId() != blueprintId) continue;
-        auto* next = dynamic_cast<ShipRDBlueprintItem*>(rows[i + 1]);
-        return next && !next->isActive() ? next->getShipBlueprintId() : -1;
-    }
-    return -1;
+    return m_list ? ShipRDBlueprintItem::nextListedId(m_list->getButtons(), blueprintId, &viewerListed) : -1;
 }

@@ -270,3 +270,25 @@ void ShipRDBlueprintItem::onClickedShipPartItem(engine::Node* sender, void*) {
         ShipPartInfoBox_Show(needs[static_cast<size_t>(n - 1)].propsId,
                              needs[static_cast<size_t>(n - 1)].count);
 }
+
+int ShipRDBlueprintItem::previousListedId(const std::vector<SScale9Button*>& rows, int blueprintId,
+                                          RowFilter listed) {
+    int previous = -1;
+    for (SScale9Button* button : rows) {
+        auto* row = dynamic_cast<ShipRDBlueprintItem*>(button);
+        if (!row || !listed(*row)) continue;
+        if (row->getShipBlueprintId() == blueprintId) return previous;
+        previous = row->getShipBlueprintId();
+    }
+    return -1;
+}
+
+int ShipRDBlueprintItem::nextListedId(const std::vector<SScale9Button*>& rows, int blueprintId, RowFilter listed) {
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        auto* row = dynamic_cast<ShipRDBlueprintItem*>(rows[i]);
+        if (!row || !listed(*row) || row->getShipBlueprintId() != blueprintId) continue;
+        auto* next = dynamic_cast<ShipRDBlueprintItem*>(rows[i + 1]);
+        return next && listed(*next) ? next->getShipBlueprintId() : -1;
+    }
+    return -1;
+}

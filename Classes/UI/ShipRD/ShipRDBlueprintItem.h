@@ -46,6 +46,13 @@ public:
     int getShipBlueprintId() const { return m_blueprintId; }
     bool isActive() const { return m_active; }
     bool isLocked() const { return m_locked; }
+
+    // The viewer's arrows over a list's rows: the blueprint before
+    // `blueprintId` among the rows `listed` accepts, and the one right after it
+    // when that row is accepted too; -1 otherwise.
+    using RowFilter = bool (*)(const ShipRDBlueprintItem&);
+    static int previousListedId(const std::vector<SScale9Button*>& rows, int blueprintId, RowFilter listed);
+    static int nextListedId(const std::vector<SScale9Button*>& rows, int blueprintId, RowFilter listed);
     bool isNeedsMet() const { return m_needsMet; }
     int getBodyId() const { return m_bodyId; }
     int getGroupLevel() const { return m_groupLevel; }

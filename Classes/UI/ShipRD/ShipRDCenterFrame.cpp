@@ -176,28 +176,18 @@ void ShipRDCenterFrame::onItemClicked(engine::Node* sender, void*) {
         ShipRDCenter_ShowShipBlueprintModelViewer(tag, true);
 }
 
+namespace {
+bool viewerListed(const ShipRDBlueprintItem& row) {
+    return !row.isLocked();
+}
+}  // namespace
+
 int ShipRDCenterFrame::getPrevBlueprintId(int blueprintId) {
-    if (!m_list) return -1;
-    int previous = -1;
-    for (SScale9Button* button : m_list->getButtons()) {
-        auto* row = dynamic_cast<ShipRDBlueprintItem*>(button);
-        if (!row || row->isLocked()) continue;
-        if (row->getShipBlueprintId() == blueprintId) return previous;
-        previous = row->getShipBlueprintId();
-    }
-    return -1;
+    return m_list ? ShipRDBlueprintItem::previousListedId(m_list->getButtons(), blueprintId, &viewerListed) : -1;
 }
 
 int ShipRDCenterFrame::getNextBlueprintId(int blueprintId) {
-    if (!m_list) return -1;
-    const std::vector<SScale9Button*>& rows = m_list->getButtons();
-    for (size_t i = 0; i + 1 < rows.size(); ++i) {
-        auto* row = dynamic_cast<ShipRDBlueprintItem*>(rows[i]);
-        if (!row || row->isLocked() || row->getShipBlueprintId() != blueprintId) continue;
-        auto* next = dynamic_cast<ShipRDBlueprintItem*>(rows[i + 1]);
-        return next && !next->isLocked() ? next->getShipBlueprintId() : -1;
-    }
-    return -1;
+    return m_list ? ShipRDBlueprintItem::nextListedId(m_list->getButtons(), blueprintId, &viewerListed) : -1;
 }
 
 void ShipRDCenterFrame::showNewUnloadBlueprintList() {
