@@ -41,6 +41,7 @@
 #include "UI/Wormhole/WormholeUI.h"
 #include "UI/Dialog/SFirstPunchUI.h"
 #include "UI/Dialog/SMallUI.h"
+#include "UI/Dialog/SItemUIInfoUI.h"
 #include "UI/Dialog/SMallUIInfoUI.h"
 #include "UI/Dialog/STradingUI.h"
 #include "UI/Dialog/SEctypeMapUI.h"
@@ -192,6 +193,7 @@ DialogFactory::DialogFactory() {
     setCreator(SCorpsRectuiyUI::kDialogType, [] { return new SCorpsRectuiyUI(); });
     setCreator(SCorpsEventUI::kDialogType, [] { return new SCorpsEventUI(); });
     setCreator(SCorpsSettingUI::kDialogType, [] { return new SCorpsSettingUI(); });
+    setCreator(SItemUIInfoUI::kDialogType, [] { return new SItemUIInfoUI(); });
 }
 
 DialogFactory::~DialogFactory() {

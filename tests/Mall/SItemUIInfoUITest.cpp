@@ -1,0 +1,188 @@
+// The item bag dialog: cells one a frame in list order and in the sorted
+// array, the first cell selected, deleting a whole count through the number
+// box and its answer, merge refused for a blueprint without a fragment count,
+// paste, and a page without a tab.
+#include <cstdint>
+
+#include "Common/CMScale9Button.h"
+#include "DataCtrl/PropsInfoCtrl.h"
+#include "Mall/MallTestSupport.h"
+#include "UI/Chat/ChatHistoryUI.h"
+#include "UI/Chat/ChatUI.h"
+#include "UI/Dialog/SItemUIInfoUI.h"
+#include "UI/Dialog/SItemUIInfoUIItem.h"
+#include "UI/MsgBox/SEnterNumberBox.h"
+#include "engine/SortedObjectArray.h"
+
+namespace {
+
+using malltest::MallTest;
+
+// 625 a pack (type 2), 626 another, 641 a fragment whose blueprint 651 has
+// no "BluePrintFragment".
+const char* kProps =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+    "<Props>"
+    "<Row ID=\"1\" PackID=\"2\" Name=\"Packs\">"
+    "<Item PropsId=\"625\" PackID=\"2\" Name=\"Pack\" ImageFileName=\"Props1001\"/>"
+    "<Item PropsId=\"626\" PackID=\"2\" Name=\"Crate\" ImageFileName=\"Props1001\"/>"
+    "</Row>"
+    "<Row ID=\"3\" PackID=\"5\" Name=\"Fragments\">"
+    "<Item PropsId=\"641\" PackID=\"5\" Name=\"Frag\" UnionBluePrintID=\"651\" ImageFileName=\"Props1001\"/>"
+    "</Row>"
+    "<Row ID=\"4\" PackID=\"4\" Name=\"Blueprints\">"
+    "<Item PropsId=\"651\" PackID=\"4\" Name=\"Print\" ImageFileName=\"Props1001\"/>"
+    "</Row>"
+    "</Props>";
+
+std::vector<unsigned char> bagRecord(const std::vector<Props>& entries) {
+    std::vector<unsigned char> rec(8 + entries.size() * sizeof(Props), 0);
+    const uint16_t length = static_cast<uint16_t>(rec.size()), id = 1054;
+    const int32_t count = static_cast<int32_t>(entries.size());
+    std::memcpy(&rec[0], &length, 2);
+    std::memcpy(&rec[2], &id, 2);
+    std::memcpy(&rec[4], &count, 4);
+    if (!entries.empty()) std::memcpy(&rec[8], entries.data(), entries.size() * sizeof(Props));
+    return rec;
+}
+
+Props entry(int id, int count1, int count2) {
+    Props p;
+    p.propsId = static_cast<int16_t>(id);
+    p.count1 = count1;
+    p.count2 = count2;
+    return p;
+}
+
+class ItemBagTest : public MallTest {
+protected:
+    void SetUp() override {
+        MallTest::SetUp();
+        std::map<std::string, std::string> pack = dialogtest::dialogPack(withActions);
+        pack["xml/base/Props.xml"] = kProps;
+        packfixture::writePack(pack);
+        SourceCtrl::releaseSourceCtrl();
+        SourceCtrl::shareSourceCtrl();
+        LayoutManager::shareLayoutManager()->Removecache();
+        hub->getPlayerRoleInfo()->propsPack = 100;
+        hub->getPlayerRoleInfo()->consortiaPack = 20;
+    }
+    void TearDown() override {
+        SEnterNumberBox::releaseInstance();
+        ChatUI_ResetHistoryRequests();
+        MallTest::TearDown();
+    }
+    void giveBag(const std::vector<Props>& entries) {
+        std::vector<unsigned char> rec = bagRecord(entries);
+        malltest::post(1054, rec.data(), rec.size());
+    }
+    SItemUIInfoUI* open(int page) {
+        SItemUIInfoUI::show(page);
+        return dynamic_cast<SItemUIInfoUI*>(hud->getCurrentDialog());
+    }
+    static std::vector<unsigned> listed(SItemUIInfoUI* d) {
+        std::vector<unsigned> out;
+        for (auto* cell : rows<SItemUIInfoUIItem>(d->getItemList())) out.push_back(cell->getObjectID());
+        return out;
+    }
+    static std::vector<unsigned> sorted(SItemUIInfoUI* d) {
+        std::vector<unsigned> out;
+        for (size_t i = 0; i < d->getCells()->count(); ++i) out.push_back(d->getCells()->at(i)->getObjectID());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(ItemBagTest, CellsArriveOneAFrameSecondCountFirstAndTheFirstIsSelected) {
+    giveBag({entry(625, 4, 0)});
+    SItemUIInfoUI* d = open(0);
+    ASSERT_NE(d, nullptr);
+    frameUntil([d] { return d->getItemList()->count() == 1; }, 5);
+    EXPECT_EQ(listed(d), (std::vector<unsigned>{6250000u}));
+
+    giveBag({entry(625, 4, 2)});
+    d->setInfo(0);
+    EXPECT_EQ(d->getItemList()->count(), 0);
+    EXPECT_EQ(sorted(d), (std::vector<unsigned>{6250000u, 6250001u}));
+    d->update(0.f);
+    engine::Stage::get().step(0.f);
+    EXPECT_EQ(listed(d), (std::vector<unsigned>{6250001u}));
+    ASSERT_NE(d->getSelected(), nullptr);
+    EXPECT_EQ(d->getSelected()->getObjectID(), 6250001u);
+    EXPECT_TRUE(d->getTip()->isVisible());
+    engine::Stage::get().step(0.f);
+    EXPECT_EQ(listed(d), (std::vector<unsigned>{6250001u, 6250000u}));
+    EXPECT_EQ(d->getSelected()->getObjectID(), 6250001u);
+}
+
+TEST_F(ItemBagTest, DeletingAWholeCountRemovesTheCellAndSelectsTheFirstRemaining) {
+    giveBag({entry(625, 3, 0), entry(626, 5, 0)});
+    SItemUIInfoUI* d = open(0);
+    ASSERT_NE(d, nullptr);
+    frameUntil([d] { return d->getItemList()->count() == 2; }, 5);
+    EXPECT_EQ(text(d, "5/2"), "2/120");
+    auto cells = rows<SItemUIInfoUIItem>(d->getItemList());
+    d->onItemClick(cells[1], nullptr);
+    d->onItemTipButtonClick(d->getTipButton(2), nullptr);
+    ASSERT_NE(SEnterNumberBox::getInstance(), nullptr);
+    d->MakeSureDeleteItem(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(5)));
+    auto sent = malltest::queuedWithId(1059);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(malltest::int32At(sent[0], 4), 626);
+
+    MSG_RESP_DELETEPROPS answer{};
+    answer.head.usSize = sizeof(answer);
+    answer.head.usType = 1060;
+    answer.propsId = 626;
+    answer.num = 5;
+    answer.selector = 0;
+    malltest::post(1060, &answer, sizeof(answer));
+    EXPECT_EQ(listed(d), (std::vector<unsigned>{6250000u}));
+    EXPECT_EQ(d->getSelected(), nullptr);
+    EXPECT_FALSE(d->getTip()->isVisible());
+    EXPECT_EQ(text(d, "5/2"), "1/120");
+    EXPECT_EQ(d->getCells()->count(), 1u);
+    frame();
+    ASSERT_NE(d->getSelected(), nullptr);
+    EXPECT_EQ(d->getSelected()->getPropsId(), 625);
+
+    // A later confirm for the removed cell sends nothing.
+    NetCtrl::shareNetCtrl()->clearSendPool();
+    d->onItemClick(rows<SItemUIInfoUIItem>(d->getItemList())[0], nullptr);
+    d->onItemTipButtonClick(d->getTipButton(2), nullptr);
+    giveBag({entry(626, 1, 0)});
+    d->setInfo(0);  // the captured cell is gone
+    d->MakeSureDeleteItem(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(1)));
+    EXPECT_TRUE(malltest::queuedWithId(1059).empty());
+}
+
+TEST_F(ItemBagTest, MergeWithoutFragmentCountSendsNothingAndPastePastesTheItem) {
+    giveBag({entry(641, 9, 0)});
+    SItemUIInfoUI* d = open(0);
+    ASSERT_NE(d, nullptr);
+    frameUntil([d] { return d->getSelected() != nullptr; }, 5);
+    ASSERT_NE(d->getSelected(), nullptr);
+    EXPECT_FALSE(d->getTipButton(3)->getEnabled());
+    d->onItemTipButtonClick(d->getTipButton(3), nullptr);
+    EXPECT_TRUE(malltest::queuedWithId(1098).empty());
+
+    // The chat history takes the bag's place (sanitizer run: nothing freed is touched).
+    d->onItemTipButtonClick(d->getTipButton(1), nullptr);
+    EXPECT_NE(dynamic_cast<ChatHistoryUI*>(hud->getCurrentDialog()), nullptr);
+}
+
+TEST_F(ItemBagTest, APageWithoutATabShowsTabZero) {
+    giveBag({entry(625, 1, 0), entry(641, 1, 0)});
+    const struct {
+        int page, tab;
+        size_t cells;
+    } kCases[] = {{0, 0, 2}, {3, 3, 1}, {6, 6, 1}, {9, 0, 2}};
+    for (const auto& c : kCases) {
+        SItemUIInfoUI* d = open(c.page);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->getCurrentTab(), c.tab) << c.page;
+        frameUntil([] { return false; }, 3);
+        EXPECT_EQ(static_cast<size_t>(d->getItemList()->count()), c.cells) << c.page;
+    }
+}
