@@ -14,6 +14,7 @@
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
+#include "UI/Friend/FriendAuthPage.h"
 #include "UI/Friend/FriendGamePage.h"
 #include "UI/Mail/ComposeEmailDialog.h"
 #include "UI/Mail/EmailAttackPage.h"
@@ -69,7 +70,7 @@ const CustomControlRow kRows[] = {
     {"FriendGamePage", &makeOf<FriendGamePageFactory>},
     {"FriendFaceBookPage", nullptr},
     {"FriendSearchPage", nullptr},
-    {"FriendAuthPage", nullptr},
+    {"FriendAuthPage", &makeOf<FriendAuthPageFactory>},
     {"EmailCommonPage", &makeOf<EmailCommonPageFactory>},
     {"EmailAttackPage", &makeOf<EmailBattlePageFactory<EmailAttackPage>>},
     {"EmailDefendPage", &makeOf<EmailBattlePageFactory<EmailDefendPage>>},
