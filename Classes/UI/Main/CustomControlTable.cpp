@@ -16,6 +16,7 @@
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Friend/FriendAuthPage.h"
 #include "UI/Friend/FriendGamePage.h"
+#include "UI/Friend/FriendSearchPage.h"
 #include "UI/Mail/ComposeEmailDialog.h"
 #include "UI/Mail/EmailAttackPage.h"
 #include "UI/Mail/EmailCommonPageFactory.h"
@@ -69,7 +70,7 @@ const CustomControlRow kRows[] = {
     {"SShipShipUI", &makeOf<SShipShipUIFactory>},
     {"FriendGamePage", &makeOf<FriendGamePageFactory>},
     {"FriendFaceBookPage", nullptr},
-    {"FriendSearchPage", nullptr},
+    {"FriendSearchPage", &makeOf<FriendSearchPageFactory>},
     {"FriendAuthPage", &makeOf<FriendAuthPageFactory>},
     {"EmailCommonPage", &makeOf<EmailCommonPageFactory>},
     {"EmailAttackPage", &makeOf<EmailBattlePageFactory<EmailAttackPage>>},
