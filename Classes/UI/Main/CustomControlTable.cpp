@@ -15,6 +15,7 @@
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Friend/FriendAuthPage.h"
+#include "UI/Friend/FriendFaceBookPage.h"
 #include "UI/Friend/FriendGamePage.h"
 #include "UI/Friend/FriendSearchPage.h"
 #include "UI/Mail/ComposeEmailDialog.h"
@@ -69,7 +70,7 @@ const CustomControlRow kRows[] = {
     {"LevelUpCommander", nullptr},
     {"SShipShipUI", &makeOf<SShipShipUIFactory>},
     {"FriendGamePage", &makeOf<FriendGamePageFactory>},
-    {"FriendFaceBookPage", nullptr},
+    {"FriendFaceBookPage", &makeOf<FriendFaceBookPageFactory>},
     {"FriendSearchPage", &makeOf<FriendSearchPageFactory>},
     {"FriendAuthPage", &makeOf<FriendAuthPageFactory>},
     {"EmailCommonPage", &makeOf<EmailCommonPageFactory>},
