@@ -215,7 +215,7 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"DailAwardBox_0", "s"}, {"DaySignBonusItem_4", "d"}, {"DaySignBonusUI_11", "s"}, {"DaySignBonusUI_12", "s"},
         {"DaySignBonusUI_13", "dd"}, {"DaySignBonusUI_14", "sss"}, {"DaySignBonusUI_6", "ss"},
         {"EmailCommonItem_3", "lll"}, {"EmailCommonItem_4", "dd"}, {"EmailCommonItem_5", "d"},
-        {"FriendText38", "s"}, {"GameSettingPage_1", "ss"}, {"GameSettingPage_7", "s"}, {"GuideText50_1", "s"},
+        {"FriendText38", "s"}, {"FriendSearchPage_1", "d"}, {"FriendSearchPage_5", "d"}, {"GameSettingPage_1", "ss"}, {"GameSettingPage_7", "s"}, {"GuideText50_1", "s"},
         {"ItemText10", "s"}, {"ItemText7", "s"}, {"MainUINew_Text0", "d"}, {"MallPointsText1", "d"},
         {"NewText28", "d"}, {"NewText29", "d"}, {"PortraitChooseListPage_3", "d"}, {"QuickPayText3", "d"}, {"QuickPayText4", "d"}, {"RandomName", "scs"},
         {"NewText28", "d"}, {"NewText29", "d"}, {"PortraitChooseListPage_3", "d"}, {"QuickPayText16", "d"}, {"QuickPayText20", "s"}, {"RandomName", "scs"},

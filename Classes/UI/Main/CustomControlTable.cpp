@@ -14,7 +14,10 @@
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
+#include "UI/Friend/FriendAuthPage.h"
+#include "UI/Friend/FriendFaceBookPage.h"
 #include "UI/Friend/FriendGamePage.h"
+#include "UI/Friend/FriendSearchPage.h"
 #include "UI/Mail/ComposeEmailDialog.h"
 #include "UI/Mail/EmailAttackPage.h"
 #include "UI/Mail/EmailCommonPageFactory.h"
@@ -67,9 +70,9 @@ const CustomControlRow kRows[] = {
     {"LevelUpCommander", nullptr},
     {"SShipShipUI", &makeOf<SShipShipUIFactory>},
     {"FriendGamePage", &makeOf<FriendGamePageFactory>},
-    {"FriendFaceBookPage", nullptr},
-    {"FriendSearchPage", nullptr},
-    {"FriendAuthPage", nullptr},
+    {"FriendFaceBookPage", &makeOf<FriendFaceBookPageFactory>},
+    {"FriendSearchPage", &makeOf<FriendSearchPageFactory>},
+    {"FriendAuthPage", &makeOf<FriendAuthPageFactory>},
     {"EmailCommonPage", &makeOf<EmailCommonPageFactory>},
     {"EmailAttackPage", &makeOf<EmailBattlePageFactory<EmailAttackPage>>},
     {"EmailDefendPage", &makeOf<EmailBattlePageFactory<EmailDefendPage>>},

@@ -1,0 +1,181 @@
+#include "UI/Friend/FriendAuthItem.h"
+
+#include <cstring>
+
+#include "Common/CMScale9Button.h"
+#include "Common/LocalizedString.h"
+#include "Common/SButton.h"
+#include "Common/SMessage.h"
+#include "Common/Utf8Sequence.h"
+#include "Common/ZurEvadi.h"
+#include "DataCtrl/FriendInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "UI/Friend/FriendAuthPage.h"
+#include "UI/Main/UserInfoViewer.h"
+#include "UI/Portrait/Portrait.h"
+#include "engine/LabelTTF.h"
+#include "engine/Notifier.h"
+#include "engine/Sprite.h"
+
+namespace {
+constexpr const char* kProfile = "1624";
+constexpr int kProfileLength = 184;
+constexpr size_t kNameOffset = 24;
+constexpr size_t kNameWidth = 40;  // bytes 24 to 63
+
+template <class T>
+T fieldAt(const char* data, size_t offset) {
+    T v{};
+    std::memcpy(&v, data + offset, sizeof(T));
+    return v;
+}
+}  // namespace
+
+FriendAuthItem::FriendAuthItem() : SScale9ButtonItemBase(kLayout) {
+    std::memset(reinterpret_cast<char*>(&m_record) + sizeof(MsgHead), 0, sizeof(m_record) - sizeof(MsgHead));
+    m_record.guid = -1;
+}
+
+FriendAuthItem::~FriendAuthItem() {
+    engine::Notifier::get().removeObserver(this, kProfile);
+}
+
+FriendAuthItem* FriendAuthItem::create() {
+    FriendAuthItem* row = new FriendAuthItem();
+    if (!row->init()) {
+        row->release();
+        return nullptr;
+    }
+    row->autorelease();
+    return row;
+}
+
+bool FriendAuthItem::init() {
+    return SScale9ButtonItemBase::init();
+}
+
+bool FriendAuthItem::initLayout() {
+    if (!SScale9ButtonItemBase::initLayout()) return false;
+    SButton* portrait = nullptr;
+    if (FindControl(&portrait, "12"))
+        portrait->setTapFunc(this, ENGINE_CALLND(FriendAuthItem::onPlayerInfoClicked));
+    else
+        engine::Log::assertFailed("no control \"12\"", __FILE__, "initLayout", __LINE__);
+    CMScale9Button* button = nullptr;
+    if (FindControl(&button, "21"))
+        button->setTapFunc(this, ENGINE_CALLND(FriendAuthItem::onConfirmClicked), nullptr);
+    else
+        engine::Log::assertFailed("no control \"21\"", __FILE__, "initLayout", __LINE__);
+    button = nullptr;
+    if (FindControl(&button, "20"))
+        button->setTapFunc(this, ENGINE_CALLND(FriendAuthItem::onRefuseClicked), nullptr);
+    else
+        engine::Log::assertFailed("no control \"20\"", __FILE__, "initLayout", __LINE__);
+    return true;
+}
+
+void FriendAuthItem::onEnter() {
+    SScale9ButtonItemBase::onEnter();
+}
+
+void FriendAuthItem::onExit() {
+    engine::Notifier::get().removeObserver(this, kProfile);
+    SScale9ButtonItemBase::onExit();
+}
+
+void FriendAuthItem::setUserInfo(FriendAuthPage* page, const MSG_RESP_ADDFRIENDAUTH* record) {
+    m_page = page;
+    if (record) {
+        std::memcpy(&m_record, record, sizeof(m_record));
+        m_valid = true;
+    } else {
+        m_valid = false;
+    }
+    setID64(m_record.guid);
+    setDataDirty(true);
+}
+
+void FriendAuthItem::updateData() {
+    if (getTag() == kSampleTag) return;
+    const char* raw = reinterpret_cast<const char*>(&m_record);
+    if (auto* name = dynamic_cast<engine::LabelTTF*>(FindControl("13")))
+        name->setString(utf8FieldText(raw + kNameOffset, kNameWidth));
+    if (auto* number = dynamic_cast<engine::LabelTTF*>(FindControl("8/1")))
+        number->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), m_record.level));
+    SButton* portrait = nullptr;
+    if (FindControl(&portrait, "12")) {
+        if (engine::SpriteFrame* frame =
+                ZurEvadi::createIconSprite(Portrait_GetPortrait(m_record.headId, false))) {
+            portrait->setDownFrame(frame);
+            portrait->setUpFrame(frame);
+            portrait->setDisplayFrame(frame);
+        }
+        portrait->setScale(kPortraitScale);
+    }
+    if (m_record.guid != -1) {
+        engine::Notifier& n = engine::Notifier::get();
+        n.removeObserver(this, kProfile);
+        n.addObserver(this, ENGINE_NOTIFY(FriendAuthItem::onRecvUserInfo), kProfile);
+        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USERINFO(m_record.guid, -1, -1, -1, "");
+    }
+}
+
+void FriendAuthItem::onRecvUserInfo(engine::Object* message) {
+    auto* msg = dynamic_cast<SMessage*>(message);
+    if (msg == nullptr || msg->getMsgData() == nullptr || msg->GetMsgLength() < kProfileLength) {
+        engine::Log::print("FriendAuthItem::onRecvUserInfo() short record: ignored");
+        return;
+    }
+    const char* data = msg->getMsgData();
+    if (fieldAt<int64_t>(data, 4) != m_record.guid) return;
+    engine::Notifier::get().removeObserver(this, kProfile);
+    m_level = fieldAt<uint8_t>(data, 114);
+    m_allianceId = fieldAt<int64_t>(data, 120);
+    m_allianceName = utf8FieldText(data + 52, 32);
+    if (engine::Node* emblem = FindControl("14/1")) {
+        if (m_allianceId > 0) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(emblem))
+                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat(
+                        "corp_%d.png", static_cast<int>(fieldAt<uint8_t>(data, 183)))))
+                    sprite->setDisplayFrame(frame);
+            emblem->setVisible(true);
+        } else {
+            emblem->setVisible(false);
+        }
+    }
+    if (auto* alliance = dynamic_cast<engine::LabelTTF*>(FindControl("14/2")))
+        alliance->setString(m_allianceName);
+    if (auto* level = dynamic_cast<engine::LabelTTF*>(FindControl("17")))
+        level->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), m_level + 1));
+    const int64_t away = fieldAt<int64_t>(data, 170);
+    const bool offline = away > 0;
+    if (engine::Node* on = FindControl("19")) on->setVisible(!offline);
+    if (engine::Node* off = FindControl("15")) off->setVisible(offline);
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(FindControl("16"))) {
+        label->setVisible(offline);
+        if (offline) label->setString(ZurEvadi::GetTimeFormat(static_cast<int>(static_cast<uint32_t>(away))));
+    }
+}
+
+void FriendAuthItem::onPlayerInfoClicked(engine::Node*, void*) {
+    UserInfoViewer_Show(m_record.guid, -1);
+}
+
+void FriendAuthItem::onConfirmClicked(engine::Node*, void*) {
+    answer(kAccept);
+}
+
+void FriendAuthItem::onRefuseClicked(engine::Node*, void*) {
+    answer(kRefuse);
+}
+
+void FriendAuthItem::answer(int answer) {
+    const int64_t guid = m_record.guid;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->deleteAuthInfoByGuid(guid);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_FRIENDPASSAUTH(guid, answer);
+    // The list drops the row; keep it alive until the tap is over.
+    retain();
+    autorelease();
+    if (m_page) m_page->removeSearchItem(this);
+}
