@@ -325,6 +325,7 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SCorpsInfoPage12", "d"}, {"SCorpsMoreInfoBox0", "d"}, {"SCorpsMoreInfoBox1", "d"},
         {"SCorpsMoreInfoBox2", "d"}, {"SCorpsMoreInfoBox3", "d"}, {"SCorpsMoreInfoBox4", "d"},
         {"SCorpsMoreInfoBox5", "d"},
+        {"UI_BattleReportShotdownItem_0", "d"}, {"UI_BattleReportShotdownItem_1", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {
