@@ -14,6 +14,8 @@
 #include "DataCtrl/EctypeRecords.h"
 #include "Dialog/MapViewTestSupport.h"
 #include "UI/Dialog/SBattleUIInstanceItem.h"
+#include "UI/Dialog/SBattleUIRestrictedItem.h"
+#include "UI/MsgBox/SQuickPayDialog.h"
 #include "UI/Dialog/SEctypeMapUI.h"
 #include "engine/LabelTTF.h"
 #include "engine/ShaderProgram.h"
@@ -39,11 +41,20 @@ const char* kCommander = R"(<?xml version="1.0" encoding="utf-8"?>
   </Section>
 </Commander>)";
 
+// Restricted rows 20..22 are ids 1..3; 22 also needs normal instance 11.
+const char* kChallenge = R"(<?xml version="1.0" encoding="utf-8"?>
+<InstanceChallenge>
+  <Row EctypeID="20" ID="1" PreEctypeID="-1" UserTeam="2" CommanderID="5"/>
+  <Row EctypeID="21" ID="2" PreEctypeID="-1" UserTeam="3" CommanderID="5" CommanderIcon="blink_star.png"/>
+  <Row EctypeID="22" ID="3" PreEctypeID="11" UserTeam="1"/>
+</InstanceChallenge>)";
+
 class BattleUIInstanceTest : public MapViewTest {
 protected:
     void SetUp() override {
         MapViewTest::SetUp();
-        installEctype({{"xml/base/Instance.xml", kInstance}, {"xml/base/Commander.xml", kCommander}});
+        installEctype({{"xml/base/Instance.xml", kInstance}, {"xml/base/Commander.xml", kCommander},
+                       {"xml/base/InstanceChallenge.xml", kChallenge}});
         // The project's own texts, so the toasts show their formats filled.
         packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
                                packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/xml_en/Localized_en"));
@@ -51,6 +62,8 @@ protected:
         // The registrar ran once at start; earlier tests may have dropped the loader.
         LayoutManager::shareLayoutManager()->RegisterControlFactory("SBattleUIInstanceItem",
                                                                     new SBattleUIInstanceItemFactory());
+        LayoutManager::shareLayoutManager()->RegisterControlFactory("SBattleUIRestrictedItem",
+                                                                    new SBattleUIRestrictedItemFactory());
         ectypes()->setShowEctypeId(-1);
         ectypes()->setShowEctypeArrow(false);
         hub->getPlayerResourceInfo()->level = 20;
@@ -62,6 +75,8 @@ protected:
     void TearDown() override {
         if (Alert::hasInstance()) Alert::getInstance()->hide();
         progress({});
+        hub->getPlayerRoleInfo()->res48 = 0;
+        SQuickPayDialog::releaseInstance();
         state(hudtest::Rec(1135, 8).b);
         if (holder && holder->getParent()) holder->getParent()->removeFromParentAndCleanup(true);
         holder = nullptr;
@@ -100,9 +115,20 @@ protected:
         holder->addChild(item);
         return item->initLayout() ? item : nullptr;
     }
+    SBattleUIRestrictedItem* restricted(int tag) {
+        CustomControlFactory* f = LayoutManager::shareLayoutManager()->GetControlFactory("SBattleUIRestrictedItem");
+        if (!f) return nullptr;
+        AttributeMap attributes;
+        attributes["FrameName"] = "btn_back.png";
+        auto* item = dynamic_cast<SBattleUIRestrictedItem*>(f->createControl(-75, attributes));
+        if (!item) return nullptr;
+        item->setTag(tag);
+        holder->addChild(item);
+        return item->initLayout() ? item : nullptr;
+    }
     static std::string toast() { return Alert::hasInstance() ? Alert::getInstance()->getText() : std::string(); }
-    template <class T>
-    static T* at(SBattleUIInstanceItem* item, const char* path) {
+    template <class T, class Item>
+    static T* at(Item* item, const char* path) {
         return dynamic_cast<T*>(item->FindControl(path));
     }
     engine::Node* holder = nullptr;
@@ -239,6 +265,58 @@ TEST_F(BattleUIInstanceTest, RevealFadesByGreyAndDrawPassesOpacityToShaders) {
     ASSERT_NE(glow, nullptr);
     open->draw();
     EXPECT_FLOAT_EQ(192.f / 255.f, glow->uniformWrites().back().values.at(0));
+}
+
+TEST_F(BattleUIInstanceTest, RestrictedNodeUnlocksByThePreviousRowAndChecksTheEntryItem) {
+    // 20 challenged, not passed; 21 challenged with its own icon.
+    progress({{20, 0, 1}, {21, 0, 3}});
+    SBattleUIRestrictedItem* first = restricted(1);
+    SBattleUIRestrictedItem* second = restricted(2);
+    SBattleUIRestrictedItem* third = restricted(3);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(20, first->getRestrictedId());
+    EXPECT_EQ(-1, first->getPreviousRestrictedId());
+    EXPECT_EQ(20, second->getPreviousRestrictedId());
+    EXPECT_FALSE(first->isGray());
+    EXPECT_TRUE(second->isGray());
+    EXPECT_EQ("02", at<engine::LabelTTF>(second, "100/2")->getString());
+    EXPECT_EQ("icon_selected.png", hudtest::frameOf(at<engine::Sprite>(first, "102/1")));
+    // Challenged with "CommanderIcon": that icon, even while locked.
+    EXPECT_EQ("blink_star.png", hudtest::frameOf(at<engine::Sprite>(second, "102/1")));
+    EXPECT_FALSE(at<engine::Node>(second, "102/2")->isVisible());
+
+    // The normal prerequisite is named before the previous restricted row.
+    third->onAttackClick(nullptr, nullptr);
+    EXPECT_EQ("Pass instance 2 first", toast());
+    second->onAttackClick(nullptr, nullptr);
+    EXPECT_EQ("Pass restricted instance 1 first", toast());
+
+    // Role value 2 without props 932: the quick pay box, not the map.
+    hub->getPlayerRoleInfo()->res48 = 2;
+    const unsigned before = MainUICtrl::shareMainUICtrl()->getCurrentDialogID();
+    first->onAttackClick(nullptr, nullptr);
+    ASSERT_NE(SQuickPayDialog::getInstance(), nullptr);
+    EXPECT_EQ(932, SQuickPayDialog::getInstance()->getPropsId());
+    EXPECT_EQ(before, MainUICtrl::shareMainUICtrl()->getCurrentDialogID());
+    SQuickPayDialog::releaseInstance();
+    // With one in the bag the map opens on the restricted instance.
+    hub->GetPropsInfoCtrl()->AddPropsCount(932, 1, 0);
+    first->onAttackClick(nullptr, nullptr);
+    auto* map = dynamic_cast<SEctypeMapUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(1, map->getKind());
+    EXPECT_EQ(20, map->getEctypeId());
+    MainUICtrl::shareMainUICtrl()->changeDialog(before, false, false);
+    hub->GetPropsInfoCtrl()->AddPropsCount(932, -1, 0);
+
+    // Role value 3 disables the node.
+    hub->getPlayerRoleInfo()->res48 = 3;
+    SBattleUIRestrictedItem* disabled = restricted(1);
+    ASSERT_NE(disabled, nullptr);
+    EXPECT_FALSE(disabled->isEnabled());
+    EXPECT_TRUE(first->isEnabled());
 }
 
 }  // namespace
