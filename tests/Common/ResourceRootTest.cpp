@@ -220,6 +220,7 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"NewText28", "d"}, {"NewText29", "d"}, {"PortraitChooseListPage_3", "d"}, {"QuickPayText3", "d"}, {"QuickPayText4", "d"}, {"RandomName", "scs"},
         {"NewText28", "d"}, {"NewText29", "d"}, {"PortraitChooseListPage_3", "d"}, {"QuickPayText16", "d"}, {"QuickPayText20", "s"}, {"RandomName", "scs"},
         {"RegisterTips_11", "s"}, {"SBattleUIInstanceInfoBox_1", "d"}, {"SBattleUIInstanceInfoBox_2", "d"},
+        {"SBattleUIInstanceInfoBox_3", "s"}, {"SBattleUIInstanceInfoBox_4", "d"}, {"SBattleUIInstanceInfoBox_5", "s"},
         {"SBuyBuildQueueBox_2", "d"}, {"SBuyResourceBox_1", "d"}, {"ScienceInfo_13", "d"}, {"ScienceInfo_15", "d"},
         {"ScienceInfo_16", "d"}, {"ScienceInfo_17", "s"}, {"SCorpsStarUIItem0", "dd"},
         {"SCorpsDonateBox1", "d"}, {"SCorpsUpgradeBox1", "d"},

@@ -1,7 +1,30 @@
 #include "UI/Dialog/SBattleUIInstanceItem.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Common/Alert.h"
+#include "Common/CMButton.h"
+#include "Common/SDialog.h"
+#include "Common/LayoutManager.h"
+#include "Common/LocalizedString.h"
+#include "Common/RepeatProgressBar.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
+#include "DataCtrl/EctypeRecords.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Dialog/SEctypeMapUI.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/ActionFadeTo.h"
 #include "engine/ColorOpacity.h"
+#include "engine/LabelTTF.h"
+#include "engine/ShaderProgram.h"
+#include "engine/Sprite.h"
 
 namespace {
 
@@ -12,20 +35,23 @@ public:
     uint8_t endOpacity() const { return m_end; }
 };
 
+void startFade(engine::Node* node, engine::ColorOpacity* rgba, uint8_t to, float duration) {
+    if (engine::Action* running = node->getActionByTag(SBattleUIInstanceItem::kFadeInTag)) node->stopAction(running);
+    rgba->setOpacity(0);
+    ItemFadeIn* fade = new ItemFadeIn(duration, to);
+    fade->setTag(SBattleUIInstanceItem::kFadeInTag);
+    node->runAction(fade);
+    fade->release();
+}
+
 void fadeNode(engine::Node* node, float duration) {
     engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(node);
     if (rgba == nullptr) return;
     uint8_t display = rgba->getOpacity();
     if (ItemFadeIn* running =
-            dynamic_cast<ItemFadeIn*>(node->getActionByTag(SBattleUIInstanceItem::kFadeInTag))) {
+            dynamic_cast<ItemFadeIn*>(node->getActionByTag(SBattleUIInstanceItem::kFadeInTag)))
         display = running->endOpacity();
-        node->stopAction(running);
-    }
-    rgba->setOpacity(0);
-    ItemFadeIn* fade = new ItemFadeIn(duration, display);
-    fade->setTag(SBattleUIInstanceItem::kFadeInTag);
-    node->runAction(fade);
-    fade->release();
+    startFade(node, rgba, display, duration);
 }
 
 void fadeTree(engine::Node* node, float duration) {
@@ -36,23 +62,277 @@ void fadeTree(engine::Node* node, float duration) {
     }
 }
 
+// A picture name from a table or a layout: relative, without "..".
+bool safeName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find("..") != std::string::npos ||
+        name.find(':') != std::string::npos)
+        return false;
+    return true;
+}
+
+int attrInt(const PropertyMap& row, const char* key, int fallback) {
+    auto it = row.find(key);
+    if (it == row.end() || it->second.empty()) return fallback;
+    return std::atoi(it->second.c_str());
+}
+
+CEctypeInfoCtrl* ectypes() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetEctypeInfoCtrl(); }
+
+bool prerequisiteMissing(int pre) { return pre >= 0 && !ectypes()->getEctypePassFlag(pre); }
+
+void toast(const std::string& text) { Alert::getInstance()->show(text.c_str(), SBattleUIInstanceItem::kToastSeconds); }
+
+void setOpacityUniform(engine::Node* node, int opacity) {
+    if (node == nullptr) return;
+    engine::ShaderProgram* program = node->getShaderProgram();
+    if (program == nullptr) return;
+    const int location = program->getUniformLocation("SpriteOpacity");
+    if (location < 0) return;
+    program->use();
+    program->setUniformLocationWith1f(location, static_cast<float>(opacity) / 255.f);
+}
+
+int opacityOf(engine::Node* node) {
+    engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(node);
+    return rgba ? rgba->getOpacity() : 255;
+}
+
 }  // namespace
 
+SBattleUIInstanceItem::SBattleUIInstanceItem() : SScale9ButtonItemBase(kLayout) {}
+
+SBattleUIInstanceItem::~SBattleUIInstanceItem() = default;
+
 SBattleUIInstanceItem* SBattleUIInstanceItem::create() {
-    SBattleUIInstanceItem* item = new SBattleUIInstanceItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
+    return sized(new SBattleUIInstanceItem(), 255.f, 255.f);
+}
+
+void SBattleUIInstanceItem::setFrameName(const std::string& name) {
+    if (!name.empty() && !safeName(name)) {
+        engine::Log::print("SBattleUIInstanceItem::setFrameName() refused %s", name.c_str());
+        return;
     }
-    item->autorelease();
-    return item;
+    m_frameName = name;
+}
+
+bool SBattleUIInstanceItem::initLayout() {
+    if (!SScale9ButtonItemBase::initLayout()) return false;
+    const int tag = getTag();
+    m_requiredLevel = 1;
+    m_preEctypeId = -1;
+    m_ectypeId = tag - 1;
+
+    FindControl(&m_icon, "1/1");
+    m_info = FindControl("100");
+    if (m_info) {
+        FindControl(&m_number, "2", m_info);
+        FindControl(&m_stars, "3", m_info);
+        FindControl(&m_tap, "5", m_info);
+    }
+    engine::CallNDFn tap = static_cast<engine::CallNDFn>(&SBattleUIInstanceItem::onAttackClick);
+    if (m_icon) {
+        m_icon->setTapFunc(this, tap);
+        if (!m_frameName.empty()) m_icon->setDisplayFrame(ZurEvadi::createIconSprite(m_frameName));
+        m_icon->setDownFrameEnabled(false);
+        m_icon->setScale(m_starScale);
+    }
+    if (m_tap) m_tap->setTapFunc(this, tap);
+    m_arrow = FindControl("2");
+
+    engine::Node* holder = FindControl("1");
+    if (holder && !m_frameName.empty()) {
+        if (engine::Sprite* glow = ZurEvadi::createSprite(m_frameName)) {
+            glow->setAnchorPoint(engine::Vec2(1.f, 0.f));
+            glow->setScale(m_starScale);
+            glow->setBlendFunc(engine::kBlendAdditive);
+            ZurEvadi::setInstanceHightLightMode(glow, true);
+            holder->addChild(glow, 1, kGlowTag);
+        }
+    }
+
+    if (holder && m_icon) {
+        const int h = static_cast<int>(m_icon->getContentSize().width / 2.f * m_starScale);
+        const int x = static_cast<int>(holder->getPositionX() - h);
+        engine::Node* name = FindControl("101");
+        engine::Node* portrait = FindControl("102");
+        const float fx = static_cast<float>(x);
+        if (h > 69) {
+            if (m_info) m_info->setPosition(engine::Vec2(fx, 0.f));
+            if (portrait) portrait->setPosition(engine::Vec2(fx, 0.f));
+            if (name) name->setPosition(engine::Vec2(fx, -40.f));
+        } else {
+            if (m_info) m_info->setPosition(engine::Vec2(fx - 10.f, -10.f));
+            if (portrait) portrait->setPosition(engine::Vec2(fx - 10.f, -10.f));
+            if (name) name->setPosition(engine::Vec2(fx, -50.f));
+        }
+    }
+    if (m_arrow) {
+        const float ax = m_info ? m_info->getPositionX() : 0.f;
+        const int slot = tag % 5;
+        if (slot == 2 || slot == 3) {
+            m_arrow->setPosition(engine::Vec2(ax, 80.f));
+            m_arrow->setRotation(180.f);
+        } else {
+            m_arrow->setPosition(engine::Vec2(ax, 160.f));
+            m_arrow->setRotation(0.f);
+        }
+    }
+
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    const PropertyMap* row = nullptr;
+    for (const auto& entry : source->GetAllFirstProperty(StaticTableSlot::Instance)) {
+        if (!entry.second) continue;
+        auto id = entry.second->find("ID");
+        if (id != entry.second->end() && id->second == std::to_string(tag)) {
+            m_ectypeId = entry.first;
+            row = entry.second;
+            break;
+        }
+    }
+    if (row) {
+        if (m_number) m_number->setString(ZurEvadi::stringWithFormat("%02d", tag));
+        m_fleetCount = attrInt(*row, "UserTeam", 0);
+        m_preEctypeId = attrInt(*row, "PreEctypeID", -1);
+        const bool open = !prerequisiteMissing(m_preEctypeId);
+        m_requiredLevel = attrInt(*row, "UserLev", 1);
+        setGrayMode(!open);
+        if (ectypes()->getEctypeChallenged(m_ectypeId)) {
+            if (m_stars) {
+                m_stars->setValue(getEctypeStarLevel());
+                m_stars->UpdateBar();
+            }
+        } else if (m_stars) {
+            m_stars->setVisible(false);
+        }
+        auto commander = row->find("CommanderID");
+        if (open && commander != row->end() && !commander->second.empty()) {
+            const char* image = source->FindAttributeBySecond(StaticTableSlot::Commander,
+                                                              std::atoi(commander->second.c_str()), "ImageFileName");
+            const std::string file = std::string(image ? image : "") + ".png";
+            engine::Sprite* picture = nullptr;
+            FindControl(&picture, "102/1");
+            if (!safeName(file) || !image || !*image) {
+                engine::Log::print("SBattleUIInstanceItem::initLayout() portrait %s refused", file.c_str());
+            } else if (picture) {
+                picture->setDisplayFrame(ZurEvadi::createIconSprite(file));
+                if (engine::Node* placeholder = FindControl("102/2")) placeholder->setVisible(false);
+            }
+        }
+    }
+    if (m_ectypeId == 0 && m_icon && STaskGuideUI::hasInstance())
+        STaskGuideUI::getInstance()->setGuideCMButton(kGuideId, m_icon, 2);
+    if (m_arrow) {
+        CEctypeInfoCtrl* info = ectypes();
+        m_arrow->setVisible(info->getShowEctypeId() == m_ectypeId && info->getShowEctypeArrow());
+    }
+    return true;
+}
+
+int SBattleUIInstanceItem::getEctypeStarLevel() const {
+    if (m_ectypeId == -1) return 0;
+    return ectypes()->getEctypeStarLevel(m_ectypeId);
+}
+
+void SBattleUIInstanceItem::setGrayMode(bool grey) {
+    m_grey = grey;
+    if (m_icon) ZurEvadi::setNodeGrayModeNew(m_icon, grey);
+    if (m_info) ZurEvadi::setNodeGrayMode(m_info, grey);
+    if (engine::Node* glow = getGlow()) glow->setVisible(!grey);
+}
+
+engine::Sprite* SBattleUIInstanceItem::getGlow() const {
+    if (!m_root) return nullptr;
+    engine::Node* holder = LayoutManager::GetChildByID("1", m_root);
+    return holder ? dynamic_cast<engine::Sprite*>(holder->getChildByTag(kGlowTag)) : nullptr;
+}
+
+void SBattleUIInstanceItem::setArrowNodeVisible(bool visible) {
+    if (m_arrow) m_arrow->setVisible(visible);
+}
+
+void SBattleUIInstanceItem::fadeNodeTo(engine::Node* node, int opacity, float duration) {
+    engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(node);
+    if (rgba == nullptr) return;
+    startFade(node, rgba, static_cast<uint8_t>(opacity), duration);
 }
 
 void SBattleUIInstanceItem::setItemFadeIn() {
-    fadeInDescendants(this, kFadeInDuration);
+    if (!m_root) {
+        fadeInDescendants(this, kFadeInDuration);
+        return;
+    }
+    if (m_icon) fadeNodeTo(m_icon, m_grey ? 204 : 144, kFadeInDuration);
+    for (const char* path : {"102/1", "102/2"}) fadeNodeTo(FindControl(path), 255, kFadeInDuration);
+    for (const char* path : {"101/7/1", "101/7/2/1", "101/7/2/2"})
+        fadeNodeTo(FindControl(path), m_grey ? 152 : 255, kFadeInDuration);
+    fadeNodeTo(getGlow(), 192, kFadeInDuration);
+}
+
+void SBattleUIInstanceItem::draw() {
+    SScale9ButtonItemBase::draw();
+    if (m_grey && m_icon) setOpacityUniform(m_icon, opacityOf(m_icon));
+    if (engine::Sprite* glow = getGlow()) setOpacityUniform(glow, glow->getOpacity());
+}
+
+void SBattleUIInstanceItem::onAttackClick(engine::Node*, void*) {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (prerequisiteMissing(m_preEctypeId)) {
+        const PropertyMap& pre = SourceCtrl::shareSourceCtrl()->FindPropertyMap(StaticTableSlot::Instance, m_preEctypeId);
+        auto id = pre.find("ID");
+        const std::string number = id == pre.end() ? std::string() : id->second;
+        toast(ZurEvadi::stringWithFormat(CCLocalizedString("SBattleUIInstanceInfoBox_3", "SBattleUIInstanceInfoBox_3"),
+                                         number.c_str()));
+        return;
+    }
+    if (hub->getPlayerResourceInfo()->level + 1 < m_requiredLevel) {
+        toast(ZurEvadi::stringWithFormat(CCLocalizedString("SBattleUIInstanceInfoBox_4", "SBattleUIInstanceInfoBox_4"),
+                                         m_requiredLevel));
+        return;
+    }
+    AudioPlayer::getInstance()->play(20);
+    const MSG_RESP_ECTYPESTATE state = hub->getEctypeInfo();
+    if (state.state == 1 || state.state == 2) {
+        const char* key = state.ectypeId == 1000 ? "BattleTXT22" : "BattleTXT27";
+        toast(CCLocalizedString(key, key));
+        return;
+    }
+    if (state.state == 4) {
+        toast(CCLocalizedString("BattleTXT22", "BattleTXT22"));
+        return;
+    }
+    if (!MainUICtrl::hasInstance()) return;
+    MainUICtrl* ui = MainUICtrl::shareMainUICtrl();
+    const int ectypeId = m_ectypeId;
+    const int fleets = m_fleetCount;
+    retain();
+    ui->changeDialog(SEctypeMapUI::kDialogType, true, false);
+    if (auto* map = dynamic_cast<SEctypeMapUI*>(ui->getCurrentDialog())) map->setInfo(0, ectypeId, fleets, 0);
+    release();
+}
+
+int SBattleUIInstanceItem::getPageId(int ectypeId) {
+    if (ectypeId < 0) return 0;
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    if (!source->hasPropertyMap(StaticTableSlot::Instance, ectypeId)) return 0;
+    const int id = attrInt(source->FindPropertyMap(StaticTableSlot::Instance, ectypeId), "ID", 0);
+    return id >= 1 ? (id - 1) / 5 : 0;
 }
 
 void SBattleUIInstanceItem::fadeInDescendants(engine::Node* root, float duration) {
     if (root == nullptr) return;
     fadeTree(root, duration);
 }
+
+engine::Node* SBattleUIInstanceItemFactory::createControl(int priority, AttributeMap& attributes) {
+    SBattleUIInstanceItem* item = SBattleUIInstanceItem::create();
+    if (!item) return nullptr;
+    auto frame = attributes.find("FrameName");
+    if (frame != attributes.end() && !frame->second.empty()) item->setFrameName(frame->second);
+    auto scale = attributes.find("StarScale");
+    if (scale != attributes.end() && !scale->second.empty())
+        item->setStarScale(static_cast<float>(std::atof(scale->second.c_str())));
+    item->setPriority(priority);
+    return item;
+}
+
+CUSTOM_CONTROL_REGISTRAR(SBattleUIInstanceItem, SBattleUIInstanceItemFactory)

@@ -1,24 +1,89 @@
-// An instance item of the battle hub's paged instance map. This form holds
-// what the page scroller's scan-line reveal needs: the fade-in of its
-// frame, stars and labels (its descendants). Main thread only.
+// One normal instance on the paged instance map, on "SBattleUIInstanceItem.xml":
+// the icon ("1/1") with its additive glow (tag 2 of "1"), the number ("100/2"),
+// the stars ("100/3"), the commander portrait ("102/1") and the guide arrow
+// ("2"). Its tag is the instance's "ID" in the instance table; a tag without
+// a row keeps the layout defaults. A tap checks the prerequisite, the level
+// and the instance state, then opens the instance map (41) on the instance.
+// Before its layout loaded, setItemFadeIn fades every descendant (see
+// fadeInDescendants). Main thread only.
 #pragma once
 
-#include "engine/Node.h"
+#include <string>
 
-class SBattleUIInstanceItem : public engine::Node {
+#include "UI/Dialog/SScale9ButtonItemBase.h"
+
+class CMButton;
+class RepeatProgressBar;
+namespace engine {
+class LabelTTF;
+class Sprite;
+}  // namespace engine
+
+class SBattleUIInstanceItem : public SScale9ButtonItemBase {
 public:
+    static constexpr const char* kLayout = "SBattleUIInstanceItem.xml";
     static constexpr float kFadeInDuration = 1.f;
     static constexpr int kFadeInTag = 0x5FAD;
+    static constexpr int kGlowTag = 2;
+    static constexpr int kGuideId = 91;
+    static constexpr float kToastSeconds = 3.5f;
 
-    // Autoreleased.
+    // Autoreleased; 255 x 255.
     static SBattleUIInstanceItem* create();
 
-    // Every descendant with an opacity goes from transparent to its display
-    // opacity in one second; a fade already running restarts toward the same
-    // opacity. The item's visibility is left as it is.
+    // Names with ".." or an absolute path are refused (logged).
+    void setFrameName(const std::string& name);
+    void setStarScale(float scale) { m_starScale = scale; }
+    const std::string& getFrameName() const { return m_frameName; }
+
+    bool initLayout() override;
+    void draw() override;
+    virtual void setGrayMode(bool grey);
+    bool isGray() const { return m_grey; }
+
+    int getEctypeId() const { return m_ectypeId; }
+    int getRequiredLevel() const { return m_requiredLevel; }
+    int getPreEctypeId() const { return m_preEctypeId; }
+    int getEctypeStarLevel() const;
+    void setArrowNodeVisible(bool visible);
+    engine::Sprite* getGlow() const;
+    CMButton* getIconButton() const { return m_icon; }
+
+    // The page's reveal: the icon to 204 (grey) or 144, the portrait to full,
+    // the name plate to 152 (grey) or 255, the glow to 192, each from 0 in 1 s.
     virtual void setItemFadeIn();
+    void onAttackClick(engine::Node* sender, void* data);
+
+    // (ID - 1) / 5 of an instance of the table; 0 for others.
+    static int getPageId(int ectypeId);
 
     // The fade of setItemFadeIn over the descendants of any node. Below a
     // node that cascades its opacity only that node fades.
     static void fadeInDescendants(engine::Node* root, float duration);
+    // A fade from 0 to `opacity` on one node; nodes without opacity are skipped.
+    static void fadeNodeTo(engine::Node* node, int opacity, float duration);
+
+protected:
+    SBattleUIInstanceItem();
+    ~SBattleUIInstanceItem() override;
+
+private:
+    int m_ectypeId = -1;
+    int m_fleetCount = 0;
+    int m_requiredLevel = 1;
+    int m_preEctypeId = -1;
+    float m_starScale = 1.f;
+    std::string m_frameName;
+    bool m_grey = false;
+    CMButton* m_icon = nullptr;               // "1/1"
+    CMButton* m_tap = nullptr;                // "100/5"
+    engine::LabelTTF* m_number = nullptr;     // "100/2"
+    RepeatProgressBar* m_stars = nullptr;     // "100/3"
+    engine::Node* m_info = nullptr;           // "100"
+    engine::Node* m_arrow = nullptr;          // "2"
+};
+
+class SBattleUIInstanceItemFactory : public CustomControlFactory {
+public:
+    engine::Node* createControl(int priority, AttributeMap& attributes) override;
 };

@@ -1,17 +1,300 @@
 #include "UI/Dialog/SBattleUIRestrictedItem.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "Common/Alert.h"
+#include "Common/CMButton.h"
+#include "Common/LayoutManager.h"
+#include "Common/LocalizedString.h"
+#include "Common/RepeatProgressBar.h"
+#include "Common/SDialog.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
+#include "DataCtrl/EctypeRecords.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/PlayerRecords.h"
+#include "DataCtrl/PropsInfoCtrl.h"
+#include "DataCtrl/PropsRecords.h"
+#include "Platform/AudioPlayer.h"
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Dialog/SBattleUIInstanceItem.h"
+#include "UI/Dialog/SEctypeMapUI.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SQuickPayDialog.h"
+#include "engine/ColorOpacity.h"
+#include "engine/LabelTTF.h"
+#include "engine/ShaderProgram.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+bool safeName(const std::string& name) {
+    return !name.empty() && name[0] != '/' && name[0] != '\\' && name.find("..") == std::string::npos &&
+           name.find(':') == std::string::npos;
+}
+
+int attrInt(const PropertyMap& row, const char* key, int fallback) {
+    auto it = row.find(key);
+    if (it == row.end() || it->second.empty()) return fallback;
+    return std::atoi(it->second.c_str());
+}
+
+std::string attrText(const PropertyMap& row, const char* key) {
+    auto it = row.find(key);
+    return it == row.end() ? std::string() : it->second;
+}
+
+CEctypeInfoCtrl* ectypes() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetEctypeInfoCtrl(); }
+
+bool notPassed(int id) { return id >= 0 && !ectypes()->getEctypePassFlag(id); }
+
+void toast(const std::string& text) {
+    Alert::getInstance()->show(text.c_str(), SBattleUIRestrictedItem::kToastSeconds);
+}
+
+void setOpacityUniform(engine::Node* node, int opacity) {
+    engine::ShaderProgram* program = node ? node->getShaderProgram() : nullptr;
+    if (program == nullptr) return;
+    const int location = program->getUniformLocation("SpriteOpacity");
+    if (location < 0) return;
+    program->use();
+    program->setUniformLocationWith1f(location, static_cast<float>(opacity) / 255.f);
+}
+
+int roleValue() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerRoleInfo()->res48; }
+
+}  // namespace
+
+SBattleUIRestrictedItem::SBattleUIRestrictedItem() : SScale9ButtonItemBase(kLayout) {}
+
+SBattleUIRestrictedItem::~SBattleUIRestrictedItem() = default;
 
 SBattleUIRestrictedItem* SBattleUIRestrictedItem::create() {
-    SBattleUIRestrictedItem* item = new SBattleUIRestrictedItem();
-    if (!item->init()) {
-        item->release();
-        return nullptr;
+    return sized(new SBattleUIRestrictedItem(), 255.f, 255.f);
+}
+
+void SBattleUIRestrictedItem::setFrameName(const std::string& name) {
+    if (!name.empty() && !safeName(name)) {
+        engine::Log::print("SBattleUIRestrictedItem::setFrameName() refused %s", name.c_str());
+        return;
     }
-    item->autorelease();
-    return item;
+    m_frameName = name;
+}
+
+bool SBattleUIRestrictedItem::initLayout() {
+    if (!SScale9ButtonItemBase::initLayout()) return false;
+    const int tag = getTag();
+    m_restrictedId = -1;
+    m_previousId = -1;
+
+    FindControl(&m_icon, "1/1");
+    m_info = FindControl("100");
+    m_arrow = FindControl("2");
+    if (m_info) {
+        FindControl(&m_number, "2", m_info);
+        FindControl(&m_stars, "3", m_info);
+        FindControl(&m_tap, "5", m_info);
+    }
+    engine::CallNDFn tap = static_cast<engine::CallNDFn>(&SBattleUIRestrictedItem::onAttackClick);
+    if (m_icon) {
+        if (!m_frameName.empty()) m_icon->setDisplayFrame(ZurEvadi::createIconSprite(m_frameName));
+        m_icon->setDownFrameEnabled(false);
+        m_icon->setScale(m_starScale);
+        m_icon->setTapFunc(this, tap);
+    }
+    if (m_tap) m_tap->setTapFunc(this, tap);
+
+    engine::Node* holder = FindControl("1");
+    if (holder && !m_frameName.empty()) {
+        if (engine::Sprite* glow = ZurEvadi::createSprite(m_frameName)) {
+            glow->setAnchorPoint(engine::Vec2(1.f, 0.f));
+            glow->setScale(m_starScale);
+            glow->setBlendFunc(engine::kBlendAdditive);
+            ZurEvadi::setInstanceHightLightMode(glow, true);
+            holder->addChild(glow, 1, kGlowTag);
+        }
+    }
+    if (holder && m_icon) {
+        const int w = static_cast<int>(m_icon->getContentSize().width * m_starScale);
+        const int h = static_cast<int>(m_icon->getContentSize().height * m_starScale);
+        const float x = static_cast<float>(static_cast<int>(holder->getPositionX() - w / 2));
+        const float y = static_cast<float>(static_cast<int>(holder->getPositionY() - h / 2));
+        if (m_info) m_info->setPosition(engine::Vec2(x - 10.f, y));
+        if (engine::Node* portrait = FindControl("102")) portrait->setPosition(engine::Vec2(x - 10.f, y));
+        if (engine::Node* name = FindControl("101")) name->setPosition(engine::Vec2(x, y - 10.f));
+    }
+    if (m_arrow) {
+        const float ax = m_info ? m_info->getPositionX() : 0.f;
+        const int slot = tag % 5;
+        const bool below = slot == 2 || slot == 3;
+        m_arrow->setPosition(engine::Vec2(ax, below ? 80.f : 160.f));
+        m_arrow->setRotation(below ? 180.f : 0.f);
+    }
+
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    const PropertyMap* row = nullptr;
+    int previous = -1;
+    for (const auto& entry : source->GetAllFirstProperty(StaticTableSlot::InstanceChallenge)) {
+        if (!entry.second) continue;
+        if (attrText(*entry.second, "ID") == std::to_string(tag)) {
+            row = entry.second;
+            m_restrictedId = entry.first;
+            m_previousId = previous;
+            break;
+        }
+        previous = entry.first;
+    }
+    if (row) {
+        if (m_number) m_number->setString(ZurEvadi::stringWithFormat("%02d", tag));
+        m_fleetCount = attrInt(*row, "UserTeam", 0);
+        Enabled(roleValue() != 3);
+        m_preEctypeId = attrInt(*row, "PreEctypeID", -1);
+        const bool open = tag == 1 || !notPassed(m_previousId);
+        setGrayMode(!open);
+        const bool challenged = ectypes()->getEctypeChallenged(m_restrictedId);
+        if (challenged) {
+            if (m_stars) {
+                m_stars->setValue(getEctypeStarLevel());
+                m_stars->UpdateBar();
+            }
+        } else if (m_stars) {
+            m_stars->setVisible(false);
+        }
+        engine::Sprite* picture = nullptr;
+        FindControl(&picture, "102/1");
+        engine::Node* placeholder = FindControl("102/2");
+        const std::string commander = attrText(*row, "CommanderID");
+        if (open && !commander.empty()) {
+            const char* image = source->FindAttributeBySecond(StaticTableSlot::Commander, std::atoi(commander.c_str()),
+                                                              "ImageFileName");
+            const std::string file = std::string(image ? image : "") + ".png";
+            if (!image || !*image || !safeName(file)) {
+                engine::Log::print("SBattleUIRestrictedItem::initLayout() portrait %s refused", file.c_str());
+            } else if (picture) {
+                picture->setDisplayFrame(ZurEvadi::createIconSprite(file));
+                if (placeholder) placeholder->setVisible(false);
+            }
+        }
+        const std::string icon = attrText(*row, "CommanderIcon");
+        if (challenged && !icon.empty()) {
+            if (!safeName(icon)) {
+                engine::Log::print("SBattleUIRestrictedItem::initLayout() icon %s refused", icon.c_str());
+            } else if (picture) {
+                picture->setDisplayFrame(ZurEvadi::createIconSprite(icon));
+                if (placeholder) placeholder->setVisible(false);
+            }
+        }
+    }
+    if (m_arrow) {
+        CEctypeInfoCtrl* info = ectypes();
+        m_arrow->setVisible(info->getShowEctypeId() == m_restrictedId && info->getShowEctypeArrow());
+    }
+    return true;
+}
+
+int SBattleUIRestrictedItem::getEctypeStarLevel() const {
+    if (m_restrictedId == -1) return 0;
+    return ectypes()->getEctypeStarLevel(m_restrictedId);
+}
+
+void SBattleUIRestrictedItem::setGrayMode(bool grey) {
+    m_grey = grey;
+    if (m_icon) ZurEvadi::setNodeGrayModeNew(m_icon, grey);
+    if (m_info) ZurEvadi::setNodeGrayMode(m_info, grey);
+    if (engine::Node* glow = getGlow()) glow->setVisible(!grey);
+}
+
+engine::Sprite* SBattleUIRestrictedItem::getGlow() const {
+    if (!m_root) return nullptr;
+    engine::Node* holder = LayoutManager::GetChildByID("1", m_root);
+    return holder ? dynamic_cast<engine::Sprite*>(holder->getChildByTag(kGlowTag)) : nullptr;
 }
 
 void SBattleUIRestrictedItem::setItemFadeIn() {
-    SBattleUIInstanceItem::fadeInDescendants(this, kFadeInDuration);
+    if (!m_root) {
+        SBattleUIInstanceItem::fadeInDescendants(this, kFadeInDuration);
+        return;
+    }
+    if (m_icon) SBattleUIInstanceItem::fadeNodeTo(m_icon, m_grey ? 204 : 144, kFadeInDuration);
+    for (const char* path : {"102/1", "102/2"}) SBattleUIInstanceItem::fadeNodeTo(FindControl(path), 255, kFadeInDuration);
+    for (const char* path : {"101/7/1", "101/7/2/1", "101/7/2/2"})
+        SBattleUIInstanceItem::fadeNodeTo(FindControl(path), m_grey ? 152 : 255, kFadeInDuration);
+    SBattleUIInstanceItem::fadeNodeTo(getGlow(), 192, kFadeInDuration);
 }
+
+void SBattleUIRestrictedItem::draw() {
+    SScale9ButtonItemBase::draw();
+    if (m_grey && m_icon) setOpacityUniform(m_icon, m_icon->getOpacity());
+    if (engine::Sprite* glow = getGlow()) setOpacityUniform(glow, glow->getOpacity());
+}
+
+void SBattleUIRestrictedItem::onAttackClick(engine::Node*, void*) {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    if (notPassed(m_preEctypeId)) {
+        const std::string id = attrText(source->FindPropertyMap(StaticTableSlot::Instance, m_preEctypeId), "ID");
+        toast(ZurEvadi::stringWithFormat(CCLocalizedString("SBattleUIInstanceInfoBox_3", "SBattleUIInstanceInfoBox_3"),
+                                         id.c_str()));
+        return;
+    }
+    if (notPassed(m_previousId)) {
+        const std::string id = attrText(source->FindPropertyMap(StaticTableSlot::InstanceChallenge, m_previousId), "ID");
+        toast(ZurEvadi::stringWithFormat(CCLocalizedString("SBattleUIInstanceInfoBox_5", "SBattleUIInstanceInfoBox_5"),
+                                         id.c_str()));
+        return;
+    }
+    AudioPlayer::getInstance()->play(20);
+    const MSG_RESP_ECTYPESTATE state = PlayerInfoCtrl::sharePlayerInfoCtrl()->getEctypeInfo();
+    if (state.state == 1 || state.state == 2) {
+        const char* key = state.ectypeId == 1000 ? "BattleTXT22" : "BattleTXT27";
+        toast(CCLocalizedString(key, key));
+        return;
+    }
+    if (state.state == 4) {
+        toast(CCLocalizedString("BattleTXT22", "BattleTXT22"));
+        return;
+    }
+    if (roleValue() == 2) {
+        Props* props = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->GetBagPropsById(kEntryItem);
+        if (props == nullptr || props->count1 + props->count2 == 0) {
+            SQuickPayDialog::show(kEntryItem, 1, CCLocalizedString("QuickPayText9", "QuickPayText9"), false, this,
+                                  static_cast<engine::CallNDFn>(&SBattleUIRestrictedItem::MakeSureAttack), nullptr);
+            return;
+        }
+    }
+    MakeSureAttack(nullptr, nullptr);
+}
+
+void SBattleUIRestrictedItem::MakeSureAttack(engine::Node*, void*) {
+    if (!MainUICtrl::hasInstance()) return;
+    MainUICtrl* ui = MainUICtrl::shareMainUICtrl();
+    const int id = m_restrictedId;
+    const int fleets = m_fleetCount;
+    retain();
+    ui->changeDialog(SEctypeMapUI::kDialogType, true, false);
+    if (auto* map = dynamic_cast<SEctypeMapUI*>(ui->getCurrentDialog())) map->setInfo(1, id, fleets, 0);
+    release();
+}
+
+int SBattleUIRestrictedItem::getPageId(int id) {
+    if (id < 0) return 0;
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    if (!source->hasPropertyMap(StaticTableSlot::InstanceChallenge, id)) return 0;
+    const int number = attrInt(source->FindPropertyMap(StaticTableSlot::InstanceChallenge, id), "ID", 0);
+    return number >= 1 ? (number - 1) / 5 : 0;
+}
+
+engine::Node* SBattleUIRestrictedItemFactory::createControl(int priority, AttributeMap& attributes) {
+    SBattleUIRestrictedItem* item = SBattleUIRestrictedItem::create();
+    if (!item) return nullptr;
+    auto frame = attributes.find("FrameName");
+    if (frame != attributes.end() && !frame->second.empty()) item->setFrameName(frame->second);
+    auto scale = attributes.find("StarScale");
+    if (scale != attributes.end() && !scale->second.empty())
+        item->setStarScale(static_cast<float>(std::atof(scale->second.c_str())));
+    item->setPriority(priority);
+    return item;
+}
+
+CUSTOM_CONTROL_REGISTRAR(SBattleUIRestrictedItem, SBattleUIRestrictedItemFactory)
