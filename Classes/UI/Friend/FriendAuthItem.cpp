@@ -19,27 +19,16 @@
 #include "engine/Sprite.h"
 
 namespace {
-constexpr const char* kProfile = "1624";
-constexpr int kProfileLength = 184;
 constexpr size_t kNameOffset = 24;
 constexpr size_t kNameWidth = 40;  // bytes 24 to 63
-
-template <class T>
-T fieldAt(const char* data, size_t offset) {
-    T v{};
-    std::memcpy(&v, data + offset, sizeof(T));
-    return v;
-}
 }  // namespace
 
-FriendAuthItem::FriendAuthItem() : SScale9ButtonItemBase(kLayout) {
+FriendAuthItem::FriendAuthItem() : FriendPlayerRow(kLayout, "FriendAuthItem") {
     std::memset(reinterpret_cast<char*>(&m_record) + sizeof(MsgHead), 0, sizeof(m_record) - sizeof(MsgHead));
     m_record.guid = -1;
 }
 
-FriendAuthItem::~FriendAuthItem() {
-    engine::Notifier::get().removeObserver(this, kProfile);
-}
+FriendAuthItem::~FriendAuthItem() = default;
 
 FriendAuthItem* FriendAuthItem::create() {
     FriendAuthItem* row = new FriendAuthItem();
@@ -80,8 +69,7 @@ void FriendAuthItem::onEnter() {
 }
 
 void FriendAuthItem::onExit() {
-    engine::Notifier::get().removeObserver(this, kProfile);
-    SScale9ButtonItemBase::onExit();
+    FriendPlayerRow::onExit();
 }
 
 void FriendAuthItem::setUserInfo(FriendAuthPage* page, const MSG_RESP_ADDFRIENDAUTH* record) {
@@ -103,51 +91,11 @@ void FriendAuthItem::updateData() {
         name->setString(utf8FieldText(raw + kNameOffset, kNameWidth));
     if (auto* number = dynamic_cast<engine::LabelTTF*>(FindControl("8/1")))
         number->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), m_record.level));
-    SButton* portrait = nullptr;
-    if (FindControl(&portrait, "12")) {
-        if (engine::SpriteFrame* frame =
-                ZurEvadi::createIconSprite(Portrait_GetPortrait(m_record.headId, false))) {
-            portrait->setDownFrame(frame);
-            portrait->setUpFrame(frame);
-            portrait->setDisplayFrame(frame);
-        }
-        portrait->setScale(kPortraitScale);
-    }
-    if (m_record.guid != -1) {
-        engine::Notifier& n = engine::Notifier::get();
-        n.removeObserver(this, kProfile);
-        n.addObserver(this, ENGINE_NOTIFY(FriendAuthItem::onRecvUserInfo), kProfile);
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USERINFO(m_record.guid, -1, -1, -1, "");
-    }
+    showPortrait(m_record.headId, kPortraitScale);
+    if (m_record.guid != -1) askProfile(m_record.guid);
 }
 
-void FriendAuthItem::onRecvUserInfo(engine::Object* message) {
-    auto* msg = dynamic_cast<SMessage*>(message);
-    if (msg == nullptr || msg->getMsgData() == nullptr || msg->GetMsgLength() < kProfileLength) {
-        engine::Log::print("FriendAuthItem::onRecvUserInfo() short record: ignored");
-        return;
-    }
-    const char* data = msg->getMsgData();
-    if (fieldAt<int64_t>(data, 4) != m_record.guid) return;
-    engine::Notifier::get().removeObserver(this, kProfile);
-    m_level = fieldAt<uint8_t>(data, 114);
-    m_allianceId = fieldAt<int64_t>(data, 120);
-    m_allianceName = utf8FieldText(data + 52, 32);
-    if (engine::Node* emblem = FindControl("14/1")) {
-        if (m_allianceId > 0) {
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(emblem))
-                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat(
-                        "corp_%d.png", static_cast<int>(fieldAt<uint8_t>(data, 183)))))
-                    sprite->setDisplayFrame(frame);
-            emblem->setVisible(true);
-        } else {
-            emblem->setVisible(false);
-        }
-    }
-    if (auto* alliance = dynamic_cast<engine::LabelTTF*>(FindControl("14/2")))
-        alliance->setString(m_allianceName);
-    if (auto* level = dynamic_cast<engine::LabelTTF*>(FindControl("17")))
-        level->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), m_level + 1));
+void FriendAuthItem::onProfile(const char* data) {
     const int64_t away = fieldAt<int64_t>(data, 170);
     const bool offline = away > 0;
     if (engine::Node* on = FindControl("19")) on->setVisible(!offline);

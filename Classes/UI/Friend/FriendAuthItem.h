@@ -12,11 +12,11 @@
 #include <string>
 
 #include "DataCtrl/FriendRecords.h"
-#include "UI/Dialog/SScale9ButtonItemBase.h"
+#include "UI/Friend/FriendPlayerRow.h"
 
 class FriendAuthPage;
 
-class FriendAuthItem : public SScale9ButtonItemBase {
+class FriendAuthItem : public FriendPlayerRow {
 public:
     static constexpr const char* kLayout = "FriendAuthItem.xml";
     static constexpr int kSampleTag = -2;
@@ -37,11 +37,7 @@ public:
     void setUserInfo(FriendAuthPage* page, const MSG_RESP_ADDFRIENDAUTH* record);
     const MSG_RESP_ADDFRIENDAUTH& getUserInfo() const { return m_record; }
     bool GetUserInfoValid() const { return m_valid; }
-    int getLevel() const { return m_level; }
-    int64_t getAllianceId() const { return m_allianceId; }
-    const std::string& getAllianceName() const { return m_allianceName; }
 
-    void onRecvUserInfo(engine::Object* message);
     void onPlayerInfoClicked(engine::Node* sender, void* data);
     void onConfirmClicked(engine::Node* sender, void* data);
     void onRefuseClicked(engine::Node* sender, void* data);
@@ -49,12 +45,10 @@ public:
 private:
     FriendAuthItem();
     ~FriendAuthItem() override;
+    void onProfile(const char* data) override;
     void answer(int answer);
 
     MSG_RESP_ADDFRIENDAUTH m_record;
     bool m_valid = false;
     FriendAuthPage* m_page = nullptr;  // the page holding the row's list
-    int m_level = 0;
-    int64_t m_allianceId = 0;
-    std::string m_allianceName;
 };

@@ -15,26 +15,12 @@
 #include "engine/Notifier.h"
 #include "engine/Sprite.h"
 
-namespace {
-constexpr const char* kProfile = "1624";
-constexpr int kProfileLength = 184;
-
-template <class T>
-T fieldAt(const char* data, size_t offset) {
-    T v{};
-    std::memcpy(&v, data + offset, sizeof(T));
-    return v;
-}
-}  // namespace
-
-FriendGameItem::FriendGameItem() : SScale9ButtonItemBase(kLayout) {
+FriendGameItem::FriendGameItem() : FriendPlayerRow(kLayout, "FriendGameItem") {
     std::memset(&m_entry, 0, sizeof(m_entry));
     m_entry.guid = -1;
 }
 
-FriendGameItem::~FriendGameItem() {
-    engine::Notifier::get().removeObserver(this, kProfile);
-}
+FriendGameItem::~FriendGameItem() = default;
 
 FriendGameItem* FriendGameItem::create() {
     FriendGameItem* row = new FriendGameItem();
@@ -65,8 +51,7 @@ void FriendGameItem::onEnter() {
 }
 
 void FriendGameItem::onExit() {
-    engine::Notifier::get().removeObserver(this, kProfile);
-    SScale9ButtonItemBase::onExit();
+    FriendPlayerRow::onExit();
 }
 
 void FriendGameItem::setUserInfo(FriendGamePage* page, const FriendChatUserInfo* entry) {
@@ -101,51 +86,11 @@ void FriendGameItem::updateData() {
         second->setString(text);
         second->setVisible(!text.empty());
     }
-    SButton* portrait = nullptr;
-    if (FindControl(&portrait, "12")) {
-        if (engine::SpriteFrame* frame =
-                ZurEvadi::createIconSprite(Portrait_GetPortrait(m_entry.headId, false))) {
-            portrait->setDownFrame(frame);
-            portrait->setUpFrame(frame);
-            portrait->setDisplayFrame(frame);
-        }
-        portrait->setScale(kPortraitScale);
-    }
-    if (m_entry.guid >= 0) {
-        engine::Notifier& n = engine::Notifier::get();
-        n.removeObserver(this, kProfile);
-        n.addObserver(this, ENGINE_NOTIFY(FriendGameItem::onRecvUserInfo), kProfile);
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USERINFO(m_entry.guid, -1, -1, -1, "");
-    }
+    showPortrait(m_entry.headId, kPortraitScale);
+    if (m_entry.guid >= 0) askProfile(m_entry.guid);
 }
 
-void FriendGameItem::onRecvUserInfo(engine::Object* message) {
-    auto* msg = dynamic_cast<SMessage*>(message);
-    if (msg == nullptr || msg->getMsgData() == nullptr || msg->GetMsgLength() < kProfileLength) {
-        engine::Log::print("FriendGameItem::onRecvUserInfo() short record: ignored");
-        return;
-    }
-    const char* data = msg->getMsgData();
-    if (fieldAt<int64_t>(data, 4) != m_entry.guid) return;
-    engine::Notifier::get().removeObserver(this, kProfile);
-    m_level = fieldAt<uint8_t>(data, 114);
-    m_allianceId = fieldAt<int64_t>(data, 120);
-    m_allianceName = utf8FieldText(data + 52, 32);
-    if (engine::Node* emblem = FindControl("14/1")) {
-        if (m_allianceId > 0) {
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(emblem))
-                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat(
-                        "corp_%d.png", static_cast<int>(fieldAt<uint8_t>(data, 183)))))
-                    sprite->setDisplayFrame(frame);
-            emblem->setVisible(true);
-        } else {
-            emblem->setVisible(false);
-        }
-    }
-    if (auto* alliance = dynamic_cast<engine::LabelTTF*>(FindControl("14/2")))
-        alliance->setString(m_allianceName);
-    if (auto* level = dynamic_cast<engine::LabelTTF*>(FindControl("17")))
-        level->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), m_level + 1));
+void FriendGameItem::onProfile(const char* data) {
     const bool online = m_entry.online == 1;
     if (engine::Node* on = FindControl("19")) on->setVisible(online);
     if (engine::Node* off = FindControl("15")) off->setVisible(!online);

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "DataCtrl/FriendRecords.h"
-#include "UI/Dialog/SScale9ButtonItemBase.h"
+#include "UI/Friend/FriendPlayerRow.h"
 
 class FriendGamePage;
 
-class FriendGameItem : public SScale9ButtonItemBase {
+class FriendGameItem : public FriendPlayerRow {
 public:
     static constexpr const char* kLayout = "FriendGameItem.xml";
     static constexpr int kSampleTag = -2;
@@ -38,22 +38,16 @@ public:
     bool GetUserInfoValid() const { return m_valid; }
     void setFightStatus(bool fighting);
     bool getFightStatus() const { return m_fight; }
-    int getLevel() const { return m_level; }
-    int64_t getAllianceId() const { return m_allianceId; }
-    const std::string& getAllianceName() const { return m_allianceName; }
 
-    void onRecvUserInfo(engine::Object* message);
     void onPlayerInfoClicked(engine::Node* sender, void* data);
 
 private:
     FriendGameItem();
     ~FriendGameItem() override;
+    void onProfile(const char* data) override;
 
     FriendChatUserInfo m_entry;
     bool m_valid = false;
     bool m_fight = false;
     FriendGamePage* m_page = nullptr;  // the page holding the row's list
-    int m_level = 0;
-    int64_t m_allianceId = 0;
-    std::string m_allianceName;
 };

@@ -16,26 +16,12 @@
 #include "engine/Notifier.h"
 #include "engine/Sprite.h"
 
-namespace {
-constexpr const char* kProfile = "1624";
-constexpr int kProfileLength = 184;
-
-template <class T>
-T fieldAt(const char* data, size_t offset) {
-    T v{};
-    std::memcpy(&v, data + offset, sizeof(T));
-    return v;
-}
-}  // namespace
-
-FriendSearchItem::FriendSearchItem() : SScale9ButtonItemBase(kLayout) {
+FriendSearchItem::FriendSearchItem() : FriendPlayerRow(kLayout, "FriendSearchItem") {
     std::memset(&m_entry, 0, sizeof(m_entry));
     m_entry.guid = -1;
 }
 
-FriendSearchItem::~FriendSearchItem() {
-    engine::Notifier::get().removeObserver(this, kProfile);
-}
+FriendSearchItem::~FriendSearchItem() = default;
 
 FriendSearchItem* FriendSearchItem::create() {
     FriendSearchItem* row = new FriendSearchItem();
@@ -71,8 +57,7 @@ void FriendSearchItem::onEnter() {
 }
 
 void FriendSearchItem::onExit() {
-    engine::Notifier::get().removeObserver(this, kProfile);
-    SScale9ButtonItemBase::onExit();
+    FriendPlayerRow::onExit();
 }
 
 void FriendSearchItem::setUserInfo(FriendSearchPage* page, const SearchPlayerInfo* entry) {
@@ -93,51 +78,8 @@ void FriendSearchItem::updateData() {
         name->setString(utf8FieldText(m_entry.name, sizeof(m_entry.name)));
     if (auto* number = dynamic_cast<engine::LabelTTF*>(FindControl("8/1")))
         number->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), m_entry.level));
-    SButton* portrait = nullptr;
-    if (FindControl(&portrait, "12")) {
-        if (engine::SpriteFrame* frame =
-                ZurEvadi::createIconSprite(Portrait_GetPortrait(m_entry.headId, false))) {
-            portrait->setDownFrame(frame);
-            portrait->setUpFrame(frame);
-            portrait->setDisplayFrame(frame);
-        }
-        portrait->setScale(kPortraitScale);
-    }
-    if (m_entry.guid != -1) {
-        engine::Notifier& n = engine::Notifier::get();
-        n.removeObserver(this, kProfile);
-        n.addObserver(this, ENGINE_NOTIFY(FriendSearchItem::onRecvUserInfo), kProfile);
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USERINFO(m_entry.guid, -1, -1, -1, "");
-    }
-}
-
-void FriendSearchItem::onRecvUserInfo(engine::Object* message) {
-    auto* msg = dynamic_cast<SMessage*>(message);
-    if (msg == nullptr || msg->getMsgData() == nullptr || msg->GetMsgLength() < kProfileLength) {
-        engine::Log::print("FriendSearchItem::onRecvUserInfo() short record: ignored");
-        return;
-    }
-    const char* data = msg->getMsgData();
-    if (fieldAt<int64_t>(data, 4) != m_entry.guid) return;
-    engine::Notifier::get().removeObserver(this, kProfile);
-    m_level = fieldAt<uint8_t>(data, 114);
-    m_allianceId = fieldAt<int64_t>(data, 120);
-    m_allianceName = utf8FieldText(data + 52, 32);
-    if (engine::Node* emblem = FindControl("14/1")) {
-        if (m_allianceId > 0) {
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(emblem))
-                if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(ZurEvadi::stringWithFormat(
-                        "corp_%d.png", static_cast<int>(fieldAt<uint8_t>(data, 183)))))
-                    sprite->setDisplayFrame(frame);
-            emblem->setVisible(true);
-        } else {
-            emblem->setVisible(false);
-        }
-    }
-    if (auto* alliance = dynamic_cast<engine::LabelTTF*>(FindControl("14/2")))
-        alliance->setString(m_allianceName);
-    if (auto* level = dynamic_cast<engine::LabelTTF*>(FindControl("17")))
-        level->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d", "%d"), m_level + 1));
+    showPortrait(m_entry.headId, kPortraitScale);
+    if (m_entry.guid != -1) askProfile(m_entry.guid);
 }
 
 void FriendSearchItem::onPlayerInfoClicked(engine::Node*, void*) {

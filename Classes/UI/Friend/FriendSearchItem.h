@@ -10,11 +10,11 @@
 #include <string>
 
 #include "DataCtrl/FriendRecords.h"
-#include "UI/Dialog/SScale9ButtonItemBase.h"
+#include "UI/Friend/FriendPlayerRow.h"
 
 class FriendSearchPage;
 
-class FriendSearchItem : public SScale9ButtonItemBase {
+class FriendSearchItem : public FriendPlayerRow {
 public:
     static constexpr const char* kLayout = "FriendSearchItem.xml";
     static constexpr int kSampleTag = -2;
@@ -34,7 +34,6 @@ public:
     const SearchPlayerInfo& getUserInfo() const { return m_entry; }
     bool GetUserInfoValid() const { return m_valid; }
 
-    void onRecvUserInfo(engine::Object* message);
     void onPlayerInfoClicked(engine::Node* sender, void* data);
     void onAddFriendClicked(engine::Node* sender, void* data);
 
@@ -45,7 +44,4 @@ private:
     SearchPlayerInfo m_entry;
     bool m_valid = false;
     FriendSearchPage* m_page = nullptr;  // the page holding the row's list
-    int m_level = 0;
-    int64_t m_allianceId = 0;
-    std::string m_allianceName;
 };
