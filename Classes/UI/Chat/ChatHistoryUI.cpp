@@ -40,10 +40,8 @@
 #include "engine/Notifier.h"
 
 namespace {
+constexpr float kAtEnd = 0.001f;  // a list this close to its end counts as at it
 
-constexpr const char* kCorrectKey = "ChatHistoryUI.correct";
-constexpr float kCorrectInterval = 0.1f;
-constexpr float kAtEnd = 0.001f;
 constexpr float kFadeOutSeconds = 0.7f;
 constexpr float kFadeInSeconds = 0.6f;
 constexpr int kWhisperChannel = 3;
@@ -326,29 +324,15 @@ void ChatHistoryUI::onRespChatPostResult(engine::Object* message) {
 // ---- scroll correction ----
 
 void ChatHistoryUI::startCorrectScrollToEnd() {
-    if (!m_list) return;
-    m_list->scrollToEnd(false, false);
-    m_lastOffset = m_list->getRealPoint();
-    m_correcting = true;
-    unschedule(kCorrectKey);
-    schedule(
-        kCorrectKey, [this](float dt) { correctSrollEndPos(dt); }, kCorrectInterval);
+    m_scrollToEnd.start(this, &m_list);
 }
 
 void ChatHistoryUI::stopCorrectScrollToEnd() {
-    m_correcting = false;
-    unschedule(kCorrectKey);
+    m_scrollToEnd.stop(this);
 }
 
 void ChatHistoryUI::correctSrollEndPos(float) {
-    if (!m_list) {
-        stopCorrectScrollToEnd();
-        return;
-    }
-    m_list->scrollToEnd(true, false);
-    const float offset = m_list->getRealPoint();
-    if (std::fabs(offset - m_lastOffset) < kAtEnd) stopCorrectScrollToEnd();
-    m_lastOffset = offset;
+    m_scrollToEnd.step(this);
 }
 
 // ---- the menu ----

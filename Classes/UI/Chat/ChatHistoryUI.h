@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "NetCenter/MsgRequest1600.h"
+#include "UI/Chat/ChatScrollToEnd.h"
 #include "UI/Dialog/SDialogBase.h"
 
 class ChatInputBar;
@@ -116,7 +117,7 @@ public:
     engine::Node* getNewWhisperIcon() const { return m_icon; }
     SScale9ToggleButton* getTabButton(int key) const;
     EWinType getWinType() const { return m_winType; }
-    bool isCorrectingScroll() const { return m_correcting; }
+    bool isCorrectingScroll() const { return m_scrollToEnd.isRunning(); }
 
 private:
     static int64_t ownGuid();
@@ -135,8 +136,7 @@ private:
     int m_selected = -1;
     std::vector<std::string> m_linkArgs;
     int m_selectedTab = -1;
-    float m_lastOffset = 0.f;
-    bool m_correcting = false;
+    ChatScrollToEnd m_scrollToEnd{"ChatHistoryUI.correct"};
     int m_channel = -1;
     int64_t m_targetPosition = -1;
     int64_t m_targetGuid = -1;

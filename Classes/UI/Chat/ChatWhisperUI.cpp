@@ -18,9 +18,7 @@
 #include "engine/Notifier.h"
 
 namespace {
-constexpr const char* kCorrectKey = "ChatWhisperUI.correct";
-constexpr float kCorrectInterval = 0.1f;
-constexpr float kAtEnd = 0.001f;
+constexpr float kAtEnd = 0.001f;  // a list this close to its end counts as at it
 constexpr int kPostResultLength = 8;
 }  // namespace
 
@@ -156,27 +154,13 @@ void ChatWhisperUI::onRespChatPostResult(engine::Object* message) {
 }
 
 void ChatWhisperUI::startCorrectScrollToEnd() {
-    if (!m_list) return;
-    m_list->scrollToEnd(false, false);
-    m_lastOffset = m_list->getRealPoint();
-    m_correcting = true;
-    unschedule(kCorrectKey);
-    schedule(
-        kCorrectKey, [this](float dt) { correctSrollEndPos(dt); }, kCorrectInterval);
+    m_scrollToEnd.start(this, &m_list);
 }
 
 void ChatWhisperUI::stopCorrectScrollToEnd() {
-    m_correcting = false;
-    unschedule(kCorrectKey);
+    m_scrollToEnd.stop(this);
 }
 
 void ChatWhisperUI::correctSrollEndPos(float) {
-    if (!m_list) {
-        stopCorrectScrollToEnd();
-        return;
-    }
-    m_list->scrollToEnd(true, false);
-    const float offset = m_list->getRealPoint();
-    if (std::fabs(offset - m_lastOffset) < kAtEnd) stopCorrectScrollToEnd();
-    m_lastOffset = offset;
+    m_scrollToEnd.step(this);
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "NetCenter/MsgRequest1600.h"
+#include "UI/Chat/ChatScrollToEnd.h"
 #include "UI/Dialog/SDialogBase.h"
 
 class ChatInputBar;
@@ -55,14 +56,13 @@ public:
     SScale9ButtonList* getList() const { return m_list; }
     ChatInputBar* getInputBar() const { return m_inputBar; }
     EWinType getWinType() const { return m_winType; }
-    bool isCorrectingScroll() const { return m_correcting; }
+    bool isCorrectingScroll() const { return m_scrollToEnd.isRunning(); }
 
 private:
     SScale9ButtonList* m_list = nullptr;  // controls of the layout while on stage
     ChatInputBar* m_inputBar = nullptr;
     int64_t m_targetGuid = -1;
     std::string m_targetName;
-    float m_lastOffset = 0.f;
-    bool m_correcting = false;
+    ChatScrollToEnd m_scrollToEnd{"ChatWhisperUI.correct"};
     EWinType m_winType;
 };
