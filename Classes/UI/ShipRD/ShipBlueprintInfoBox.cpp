@@ -141,27 +141,9 @@ void ShipBlueprintInfoBox::updateNumLab() {
 }
 
 void ShipBlueprintInfoBox::loadSrcList() {
-    if (m_emptyNode) m_emptyNode->setVisible(false);
-    if (!m_sourceList) {
-        if (m_emptyNode) m_emptyNode->setVisible(true);
-        return;
-    }
-    m_sourceList->setVisible(false);
-    m_sourceList->removeAllButton();
     const int fragment =
         PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->getRelateFragmentPropsId(m_blueprintId);
-    const PropertyMap& fragmentDrops = dropRowOf(fragment);
-    if (!fragmentDrops.empty()) loadSrcListItems(fragmentDrops);
-    const PropertyMap& ownDrops = dropRowOf(m_blueprintId);
-    if (!ownDrops.empty()) loadSrcListItems(ownDrops);
-    loadWormholeSrcItems(m_blueprintId);
-    loadWormholeSrcItems(fragment);
-    loadMallItem(m_blueprintId);
-    loadMallItem(fragment);
-    if (m_sourceList->count() > 0)
-        m_sourceList->setVisible(true);
-    else if (m_emptyNode)
-        m_emptyNode->setVisible(true);
+    fillSourceList(m_sourceList, m_emptyNode, m_blueprintId, fragment, false);
 }
 
 void ShipBlueprintInfoBox::loadSrcListItems(const PropertyMap& row) {
@@ -177,14 +159,7 @@ bool ShipBlueprintInfoBox::loadMallItem(int propsId) {
 }
 
 void ShipBlueprintInfoBox::onGotoInstance(engine::Node* row, void*) {
-    auto* source = dynamic_cast<BlueprintSourceItem*>(row);
-    if (!source) return;
-    if (!source->isOpen()) {
-        Alert::getInstance()->show(
-            ZurEvadi::formatKey("BlueprintSourceItem_10", source->getInstanceName()).c_str(), kToastSeconds);
-        return;
-    }
-    onCloseDialog(nullptr, nullptr);
+    if (sourceRowLeads(row)) onCloseDialog(nullptr, nullptr);
 }
 
 void ShipBlueprintInfoBox::onCloseDialog(engine::Node*, void*) {
@@ -233,5 +208,39 @@ bool ShipBlueprintInfoBox::addMallRow(SScale9ButtonList* list, int propsId) {
     const int type = SourceCtrl::shareSourceCtrl()->getPropsMallType(propsId);
     if (type != 4 && type != 5) return false;
     addSourceRow(list, BlueprintSourceItem::createWithPropsId(propsId), propsId);
+    return true;
+}
+
+void ShipBlueprintInfoBox::fillSourceList(SScale9ButtonList* list, engine::Node* empty, int propsId, int fragment,
+                                          bool fragmentWormholesFirst) {
+    if (empty) empty->setVisible(false);
+    if (!list) {
+        if (empty) empty->setVisible(true);
+        return;
+    }
+    list->setVisible(false);
+    list->removeAllButton();
+    const PropertyMap& fragmentDrops = dropRowOf(fragment);
+    if (!fragmentDrops.empty()) addSourceRows(list, fragmentDrops);
+    const PropertyMap& ownDrops = dropRowOf(propsId);
+    if (!ownDrops.empty()) addSourceRows(list, ownDrops);
+    addWormholeRows(list, fragmentWormholesFirst ? fragment : propsId);
+    addWormholeRows(list, fragmentWormholesFirst ? propsId : fragment);
+    addMallRow(list, propsId);
+    addMallRow(list, fragment);
+    if (list->count() > 0)
+        list->setVisible(true);
+    else if (empty)
+        empty->setVisible(true);
+}
+
+bool ShipBlueprintInfoBox::sourceRowLeads(engine::Node* row) {
+    auto* source = dynamic_cast<BlueprintSourceItem*>(row);
+    if (!source) return false;
+    if (!source->isOpen()) {
+        Alert::getInstance()->show(
+            ZurEvadi::formatKey("BlueprintSourceItem_10", source->getInstanceName()).c_str(), kToastSeconds);
+        return false;
+    }
     return true;
 }

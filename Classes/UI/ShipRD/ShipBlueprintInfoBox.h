@@ -72,6 +72,15 @@ public:
     static void addSourceRow(SScale9ButtonList* list, BlueprintSourceItem* row, int tag);
     // The PropsDrop row of an item; empty without one (no log line).
     static const PropertyMap& dropRowOf(int propsId);
+    // Refills a box's source list for an item and its fragment: the drop
+    // rows of the fragment, then of the item, then the wormholes (the
+    // item's first unless `fragmentWormholesFirst`), then the shop rows of
+    // the item and the fragment; `empty` shows when no row was added.
+    static void fillSourceList(SScale9ButtonList* list, engine::Node* empty, int propsId, int fragment,
+                               bool fragmentWormholesFirst);
+    // A tapped source row that is not open yet toasts why; true when the
+    // box may close (the row leads somewhere).
+    static bool sourceRowLeads(engine::Node* row);
 
 private:
     explicit ShipBlueprintInfoBox(int blueprintId);

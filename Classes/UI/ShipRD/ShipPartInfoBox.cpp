@@ -139,27 +139,9 @@ void ShipPartInfoBox::updateNumLab() {
 }
 
 void ShipPartInfoBox::loadSrcList() {
-    if (m_emptyNode) m_emptyNode->setVisible(false);
-    if (!m_sourceList) {
-        if (m_emptyNode) m_emptyNode->setVisible(true);
-        return;
-    }
-    m_sourceList->setVisible(false);
-    m_sourceList->removeAllButton();
     const int fragment =
         PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->getRelateFragmentPropsId(m_partId);
-    const PropertyMap& fragmentDrops = ShipBlueprintInfoBox::dropRowOf(fragment);
-    if (!fragmentDrops.empty()) loadSrcListItems(fragmentDrops);
-    const PropertyMap& ownDrops = ShipBlueprintInfoBox::dropRowOf(m_partId);
-    if (!ownDrops.empty()) loadSrcListItems(ownDrops);
-    loadWormholeSrcItems(fragment);
-    loadWormholeSrcItems(m_partId);
-    loadMallItem(m_partId);
-    loadMallItem(fragment);
-    if (m_sourceList->count() > 0)
-        m_sourceList->setVisible(true);
-    else if (m_emptyNode)
-        m_emptyNode->setVisible(true);
+    ShipBlueprintInfoBox::fillSourceList(m_sourceList, m_emptyNode, m_partId, fragment, true);
 }
 
 void ShipPartInfoBox::loadSrcListItems(const PropertyMap& row) {
@@ -175,15 +157,7 @@ bool ShipPartInfoBox::loadMallItem(int propsId) {
 }
 
 void ShipPartInfoBox::onGotoInstance(engine::Node* row, void*) {
-    auto* source = dynamic_cast<BlueprintSourceItem*>(row);
-    if (!source) return;
-    if (!source->isOpen()) {
-        Alert::getInstance()->show(
-            ZurEvadi::formatKey("BlueprintSourceItem_10", source->getInstanceName()).c_str(),
-            ShipBlueprintInfoBox::kToastSeconds);
-        return;
-    }
-    onCloseDialog(nullptr, nullptr);
+    if (ShipBlueprintInfoBox::sourceRowLeads(row)) onCloseDialog(nullptr, nullptr);
 }
 
 void ShipPartInfoBox::onCloseDialog(engine::Node*, void*) {
