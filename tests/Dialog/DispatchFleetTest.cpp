@@ -28,6 +28,7 @@
 #include "UI/SpacePort/BattleMap.h"
 #include "engine/Clock.h"
 #include "engine/LabelTTF.h"
+#include "support/GameServerSession.h"
 
 using namespace mapviewtest;
 
@@ -378,6 +379,59 @@ TEST_F(DispatchFleetTest, PlayerAnswerFillsTheTargetAndAnAllianceGalaxyAsksForIt
     // A short player record changes nothing.
     hudtest::post(1624, hudtest::Rec(1624, 100).b);
     EXPECT_EQ(text(d, "4/1/101/2"), std::string(32, 'N'));
+}
+
+TEST_F(DispatchFleetTest, AnswersFromAGameServerFillTheTargetAndItsState) {
+    addHomeFleet(11);
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id == 1357) {
+            std::vector<uint8_t> a(1167, 0);
+            a[0] = 1167 & 0xFF;
+            a[1] = 1167 >> 8;
+            a[2] = 1358 & 0xFF;
+            a[3] = 1358 >> 8;
+            a[14] = 3;  // not to be attacked
+            s.sendBytes(a);
+        } else if (r.id == 1623) {
+            std::vector<uint8_t> a(184, 0);
+            a[0] = 184;
+            a[2] = 1624 & 0xFF;
+            a[3] = 1624 >> 8;
+            std::memcpy(a.data() + 20, "Vega", 4);
+            a[114] = 11;
+            s.sendBytes(a);
+        }
+    });
+    ASSERT_TRUE(session.connect(net));
+    SDispatchFleetUI* d = openDispatch(4004, 31337, 0, true);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(session.waitFor(1357));
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return d->getJumpTargetState() == 3; }));
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return text(d, "4/1/101/2") == "Vega"; }));
+    ASSERT_TRUE(layouttouch::tapNode(row(d->getFleetList(), 0)));
+    d->onGoClick(d->getAttackButton(), nullptr);
+    frames2();
+    EXPECT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
+    EXPECT_TRUE(queuedWithId(1400).empty());
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
+}
+
+TEST_F(DispatchFleetTest, TheFleetMaximumIsHeldToWhatTheRequestsCarry) {
+    installEctype({{"xml/base/Building.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<Building><Row BuildingID="13"><Level LevelID="0" BattleShipTeamNum="500"/></Row></Building>)"},
+                   {"xml/base/SysParam.xml", kSysParam}});
+    SDispatchFleetUI* d = openDispatch(4004, 31337, 0, true);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->getMaxFleets(), SDispatchFleetUI::kMaxRequestFleets);
+    hud->closeDialog();
+    frames2();
+    SDispatchFleetPVPUI* p = openPVP(opponent(), false);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getMaxFleets(), SDispatchFleetPVPUI::kMaxRequestFleets);
 }
 
 // --- the PVP dispatch dialog --------------------------------------------------------
