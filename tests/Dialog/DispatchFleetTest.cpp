@@ -47,7 +47,9 @@ const char* kSysParam = R"(<?xml version="1.0" encoding="utf-8"?>
 // The guide 0 step that opens the dispatch dialog.
 const char* kGuide = R"(<?xml version="1.0" encoding="utf-8"?>
 <GuideConfig><Row ID="0"><Item Type="157"/><Item Type="164"/><Item Type="58"/></Row></GuideConfig>)";
-const char* kCostTexts = "\"SDispatchFleetPVPUI_7\" = \"%s %s %d\";\n\"SDispatchFleetPVPUI_8\" = \"%s %s %d\";\n";
+const char* kCostTexts =
+    "\"SDispatchFleetPVPUI_7\" = \"%s %s %d\";\n\"SDispatchFleetPVPUI_8\" = \"%s %s %d\";\n"
+    "\"SDispatchFleetUI_Chosen\" = \"%d/%d\";\n";
 
 class DispatchFleetTest : public MapViewTest {
 protected:
@@ -242,7 +244,7 @@ TEST_F(DispatchFleetTest, AnAttackConfirmedInTheDirectionBoxJumpsAndVisitsTheTar
     EXPECT_EQ(toast(), "SDispatchFleetPVPUI_10");
     EXPECT_FALSE(row(d->getFleetList(), 1)->IsSelected());
     EXPECT_EQ(d->getChosen(), (std::vector<int64_t>{13, 11}));
-    EXPECT_EQ(text(d, "4/1/6"), "SDispatchFleetUI_Chosen") << "the fixture's strings have no format";
+    EXPECT_EQ(text(d, "4/1/6"), "2/2");
     EXPECT_TRUE(d->getAttackButton()->getEnabled());
     net->clearSendPool();
     ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "4/1/8"));
@@ -379,6 +381,53 @@ TEST_F(DispatchFleetTest, PlayerAnswerFillsTheTargetAndAnAllianceGalaxyAsksForIt
     // A short player record changes nothing.
     hudtest::post(1624, hudtest::Rec(1624, 100).b);
     EXPECT_EQ(text(d, "4/1/101/2"), std::string(32, 'N'));
+}
+
+TEST_F(DispatchFleetTest, AShieldAndShortHe3AskFirstThenTheFleetsGoPartlyFilled) {
+    for (int64_t id : {11, 12}) addHomeFleet(id);
+    SDispatchFleetUI* d = openDispatch(4004, 31337, 0, true);
+    ASSERT_NE(d, nullptr);
+    const int missing[2] = {80, 50};
+    for (size_t i = 0; i < 2; ++i) {
+        auto* bar = dynamic_cast<SProgressBar*>(layouttouch::find(row(d->getFleetList(), i)->getLayoutRoot(), "6"));
+        ASSERT_NE(bar, nullptr);
+        bar->setMaxValue(missing[i]);
+        bar->setValue(0);
+        ASSERT_TRUE(layouttouch::tapNode(row(d->getFleetList(), i)));
+    }
+    hub->getPlayerResourceInfo()->helium = 100;
+    std::vector<unsigned char> shield(20, 0);  // one shield entry of an hour
+    const uint16_t size = 20, id = 1225;
+    const int32_t count = 1, type = 1, seconds = 3600;
+    std::memcpy(&shield[0], &size, 2);
+    std::memcpy(&shield[2], &id, 2);
+    std::memcpy(&shield[4], &count, 4);
+    std::memcpy(&shield[8], &type, 4);
+    std::memcpy(&shield[12], &seconds, 4);
+    hub->do_MSG_RESP_TIMEQUEUE(shield.data(), static_cast<int>(shield.size()));
+    net->clearSendPool();
+    d->onGoClick(d->getAttackButton(), nullptr);
+    frames2();
+    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+    ASSERT_TRUE(box->isShown());
+    EXPECT_EQ(box->getText(), CCLocalizedString("CorpsText49"));
+    int answer = 1;
+    d->onMakeSureFight1(nullptr, &answer);  // cancelled: nothing more
+    EXPECT_TRUE(boxes().empty());
+    answer = 0;
+    d->onMakeSureFight1(nullptr, &answer);
+    frames2();
+    EXPECT_EQ(box->getText(), CCLocalizedString("EctypeMapUIText1"));
+    d->onMakeSureFight2(nullptr, &answer);
+    frames2();
+    confirmDirection(0);
+    auto loads = queuedWithId(1328);
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(fieldAt<int64_t>(loads[0], 4), 11);
+    EXPECT_EQ(fieldAt<uint32_t>(loads[0], 12), 80u);
+    EXPECT_EQ(fieldAt<int64_t>(loads[1], 4), 12);
+    EXPECT_EQ(fieldAt<uint32_t>(loads[1], 12), 20u);
+    ASSERT_EQ(queuedWithId(1400).size(), 1u);
 }
 
 TEST_F(DispatchFleetTest, AnswersFromAGameServerFillTheTargetAndItsState) {
