@@ -327,6 +327,10 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SCorpsMoreInfoBox2", "d"}, {"SCorpsMoreInfoBox3", "d"}, {"SCorpsMoreInfoBox4", "d"},
         {"SCorpsMoreInfoBox5", "d"},
         {"UI_BattleReportShotdownItem_0", "d"}, {"UI_BattleReportShotdownItem_1", "d"},
+        // The fleet, PVP and league dispatch dialogs.
+        {"BattleTXT30", "d"}, {"SDispatchFleetUI_Level", "d"}, {"SDispatchFleetUI_Chosen", "dd"},
+        {"SDispatchFleetPVPUI_7", "ssd"}, {"SDispatchFleetPVPUI_8", "ssd"}, {"SDispatchFleetPVPUI_Chosen", "dd"},
+        {"SDispatchFleetPVPUI_Times", "dd"}, {"SBattleUILeagueFleet_Chosen", "dd"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -941,6 +941,16 @@ bool LoginScript::answerBattle(DevServer& server, const Record& record) {
         case 1962:
             server.sendBytes(blank(1963, 8));  // bought
             return true;
+        case 1357: {
+            // The jump query: no fleet on the way, the kind asked for, open to attack.
+            std::vector<uint8_t> r = blank(1358, 1167);
+            if (record.bytes.size() >= 24) r[13] = record.bytes[20];
+            server.sendBytes(r);
+            return true;
+        }
+        case 1455:
+            server.sendBytes(blank(1456, 8));  // the league fleets are set
+            return true;
         case 1974: {
             std::vector<uint8_t> r = blank(1214, 132);  // the attempts refilled
             put32(r, 4, 5000);

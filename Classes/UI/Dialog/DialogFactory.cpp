@@ -45,6 +45,9 @@
 #include "UI/Dialog/SMallUIInfoUI.h"
 #include "UI/Dialog/STradingUI.h"
 #include "UI/Dialog/SEctypeMapUI.h"
+#include "UI/Dialog/SBattleUILeagueFleet.h"
+#include "UI/Dialog/SDispatchFleetPVPUI.h"
+#include "UI/Dialog/SDispatchFleetUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -194,6 +197,9 @@ DialogFactory::DialogFactory() {
     setCreator(SCorpsEventUI::kDialogType, [] { return new SCorpsEventUI(); });
     setCreator(SCorpsSettingUI::kDialogType, [] { return new SCorpsSettingUI(); });
     setCreator(SItemUIInfoUI::kDialogType, [] { return new SItemUIInfoUI(); });
+    setCreator(SBattleUILeagueFleet::kDialogType, [] { return new SBattleUILeagueFleet(); });
+    setCreator(SDispatchFleetUI::kDialogType, [] { return new SDispatchFleetUI(); });
+    setCreator(SDispatchFleetPVPUI::kDialogType, [] { return new SDispatchFleetPVPUI(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -1,35 +1,140 @@
-// The PVP fleet dispatch dialog (DialogType 47) in its least form: the
-// opener keeps its own copy of the opponent and the flags it was given,
-// counts its calls and opens type 47 through the dialog manager (whatever
-// creator is set for it); the dialog itself is not built yet, and its entry
-// animation only counts. Main thread only.
+// The PVP dispatch dialog (DialogType 47, "SDispatchFleetPVPUI.xml", -75):
+// the opponent found by a search (top panel "41": name, five counters,
+// alliance; the player's metal, He3 and funds against their caps), the
+// home fleets (bottom panel "42", rows "4", preselected from the last PVP
+// fight), the rob attempts and the time until the next returns ("9"), the
+// search-again button "1/1" and its cost, the fight "7" (credits when the
+// fight is paid) and close "8"; the opponent's planet on the space-port view
+// "10/1". The fight tops up He3 (1328), asks for the direction and sends
+// 1948 (battle type 3). Deferred opening adds one row per 0.01 s.
+//
+// The static side keeps what the last show was given (tests and callers
+// read it) and counts the entry animations asked for from outside.
+// Main thread only.
 #pragma once
 
-#include "DataCtrl/ShipRecords.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
 
-class SDispatchFleetPVPUI {
+#include "UI/Dialog/SDialogBase.h"
+
+class CMScale9Button;
+class SProgressBar;
+class SScale9ButtonList;
+class SSpaceportMapView;
+struct MSG_RESP_FINDOPPONENT;
+namespace engine {
+class Sprite;
+}  // namespace engine
+
+class SDispatchFleetPVPUI : public SDialogBase {
 public:
     static constexpr int kDialogType = 47;
+    static constexpr int kMaxRequestFleets = 60;  // ids a 1948 carries
+    static constexpr float kRowInterval = 0.01f;
+    static constexpr float kRowDelay = 0.02f;
 
-    // `opponent` may be null (nothing is kept then but the call).
+    static int s_planetType;
+
+    // `opponent` may be null (the dialog then shows an empty opponent).
     static void show(const MSG_RESP_FINDOPPONENT* opponent, bool pushBack, bool paid, bool deferred);
+    // Slides the panels of the open dialog in (the search popup asks it).
+    static void startEnterAnimate();
 
-    // Slides the panels in; counted only, until the dialog is built.
-    static void startEnterAnimate() { ++s_enterAnimations; }
     static int getEnterAnimateCount() { return s_enterAnimations; }
-
     static int getShowCount() { return s_shows; }
-    static const MSG_RESP_FINDOPPONENT& getOpponent() { return s_opponent; }
+    static const MSG_RESP_FINDOPPONENT& getOpponent();
     static bool getPushBack() { return s_pushBack; }
     static bool getPaid() { return s_paid; }
     static bool getDeferred() { return s_deferred; }
     static void resetForTest();
 
+    SDispatchFleetPVPUI();
+    ~SDispatchFleetPVPUI() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void preInit() override { SDialogBase::preInit(); }
+    void afterInit() override;
+    void onDialogClose(engine::Node* sender, void* data) override;
+
+    void setInfo(const MSG_RESP_FINDOPPONENT* opponent, bool paid, bool deferred);
+    void UpdateData();
+    void playEnterAnimate();
+    int getMaxShipTemaNum() const;
+    void doSynLoadOwnAllShipList();
+    void doAsynLoadOwnAllShipList();
+    void onAsynLoadOwnShipTeamItem(float dt);
+    void updateSelectedFleetStatus();
+    void onFleetClick(engine::Node* row, void* data);
+    void onMakeSureFight1(engine::Node* sender, void* data);
+    void onMakeSureFight2(engine::Node* sender, void* answer);
+    void onMallMsgBoxAccept(engine::Node* sender, void* answer);
+    void Fight();
+    void showAttackDirectionPanel();
+    void onConfirmAttackDirectionPanel(engine::Node* sender, void* direction);
+    void onCloseAttackDirectionPanel(engine::Node* sender, void* data);
+    void ConfirmFight();
+    void SupplyFull();
+    void updateOwnerShipTeam();
+    void onSearchRavial(engine::Node* sender, void* data);
+    void updateSearchBtn();
+    void onLeftRobTimeChanged(engine::Object* message);
+    void updateRobRestTime(float dt);
+    void updateRobSurplusTimes();
+    bool isRobTimesLacking() const;
+    void onRequestShipTeamInfo(engine::Object* message);
+
+    const MSG_RESP_FINDOPPONENT* getOpponentCopy() const { return m_opponent.get(); }
+    const std::vector<int64_t>& getChosen() const { return m_chosen; }
+    int getChosenCount() const { return m_chosenCount; }
+    int getMaxFleets() const { return m_maxFleets; }
+    int getLoadedRows() const { return m_loadedRows; }
+    int getRobRest() const { return m_robRest; }
+    int getAttackDirection() const { return m_direction; }
+    bool isPaid() const { return m_paid; }
+    SScale9ButtonList* getFleetList() const { return m_fleetList; }
+    SSpaceportMapView* getMapView() const { return m_mapView; }
+    CMScale9Button* getFightButton() const { return m_fight; }
+    CMScale9Button* getSearchButton() const { return m_search; }
+
 private:
-    static MSG_RESP_FINDOPPONENT s_opponent;
     static int s_shows;
     static bool s_pushBack;
     static bool s_paid;
     static bool s_deferred;
     static int s_enterAnimations;
+
+    void addRow(int64_t id);
+    void updateFightButton();
+    void showCount();
+    int selectedRows(int* needHe3) const;
+    void setPanelsVisible(bool visible);
+    void sendRobRefresh();
+
+    engine::Node* m_top = nullptr;  // controls of the layout
+    engine::Node* m_bottom = nullptr;
+    SSpaceportMapView* m_mapView = nullptr;
+    SScale9ButtonList* m_fleetList = nullptr;
+    engine::LabelTTF* m_countLabel = nullptr;
+    engine::Node* m_searchPanel = nullptr;
+    CMScale9Button* m_search = nullptr;
+    engine::LabelTTF* m_searchCost = nullptr;
+    CMScale9Button* m_fight = nullptr;
+    engine::LabelTTF* m_fightCost = nullptr;
+    engine::LabelTTF* m_restLabel = nullptr;
+    engine::LabelTTF* m_timesLabel = nullptr;
+    engine::Node* m_restNode = nullptr;
+    int m_maxFleets = 0;
+    int m_chosenCount = 0;
+    std::vector<int64_t> m_chosen;
+    std::unique_ptr<MSG_RESP_FINDOPPONENT> m_opponent;
+    bool m_paid = false;
+    bool m_deferred = false;
+    int8_t m_direction = 0;
+    int m_loadedRows = 0;
+    int m_robRest = 0;
+    bool m_robTicking = false;
+    int64_t m_lastRobRequestMs = -1;
 };

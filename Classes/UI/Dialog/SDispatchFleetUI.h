@@ -1,17 +1,39 @@
 // The fleet dispatch dialog (DialogType 46, "SDispatchFleetUI.xml", -75):
-// the least the tutorial needs of it: opening it with its target (player,
-// galaxy, kind, flag) and showing or hiding its main panel "4/1".
-// Main thread only.
+// home fleets (rows "4/1/4") sent from the home galaxy to another galaxy by
+// a jump or an attack (1400, after the direction box) or to a resource star
+// as a garrison (1359). Below "4": the space-port view "10" and the main
+// panel "1" with the target panel "101" (icon "1", name "2", level "3"),
+// the count "6" (chosen, maximum), attack "8", send "1" and back "7".
+// Opening asks 1357 (the jump answer 1358: target kind and state), 1159 and
+// 1623 (the target player, 1624; an alliance galaxy asks 1552 for its
+// badge). While tutorial 0 runs the dialog lists two placeholder fleets,
+// allows four and sends nothing. Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "UI/Dialog/SDialogBase.h"
+
+class CMScale9Button;
+class SEctypeMapFleetItem;
+class SScale9ButtonList;
+class SSpaceportMapView;
+struct MSG_RESP_JUMPGALAXYSHIP;
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 class SDispatchFleetUI : public SDialogBase {
 public:
     static constexpr int kDialogType = 46;
+    static constexpr int kMaxRequestFleets = 100;  // ids a 1400 or 1359 carries
+    static constexpr int kGuideFleetA = 608;
+    static constexpr int kGuideFleetB = 609;
 
     // Opens the dialog through the HUD (a dialog change when one is current)
-    // for the target; the values are kept for the dialog's set-up.
+    // and sets the target on it; the values are also kept for the callers.
     static void show(long long player, long long galaxy, int kind, bool flag);
     static long long getTargetPlayer() { return s_player; }
     static long long getTargetGalaxy() { return s_galaxy; }
@@ -19,9 +41,48 @@ public:
     static bool getTargetFlag() { return s_flag; }
 
     SDispatchFleetUI();
+    ~SDispatchFleetUI() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void preInit() override { SDialogBase::preInit(); }
     void afterInit() override;
+
+    void setInfo(long long player, long long galaxy, int kind, bool attack);
     void showUI(bool visible);
+    void UpdateData();
+    void onFleetClick(engine::Node* row, void* data);
+    void onGoClick(engine::Node* sender, void* data);
+    void onBackClick(engine::Node* sender, void* data);
+    void onMsgBoxAccept(engine::Node* sender, void* answer);
+    void onMakeSureFight1(engine::Node* sender, void* answer);
+    void onMakeSureFight2(engine::Node* sender, void* answer);
+    void Fight();
+    void showAttackDirectionPanel();
+    void onConfirmAttackDirectionPanel(engine::Node* sender, void* direction);
+    void onCloseAttackDirectionPanel(engine::Node* sender, void* data);
+    void ConfirmFight();
+    void SupplyFull();
+    void updateOwnerShipTeam();
+    void onRespJumpGalaxyShip(engine::Object* message);
+    void onRequestShipTeamInfo(engine::Object* message);
+    void onRevUserinfo(engine::Object* message);
+    void onRespCopsInfo(engine::Object* message);
+    void onRespGalaxyFightBegin(engine::Object*) {}
+
     engine::Node* getMainPanel() const { return m_mainPanel; }
+    SSpaceportMapView* getMapView() const { return m_mapView; }
+    SScale9ButtonList* getFleetList() const { return m_fleetList; }
+    CMScale9Button* getAttackButton() const { return m_attack; }
+    CMScale9Button* getSendButton() const { return m_send; }
+    const std::vector<int64_t>& getChosen() const { return m_chosen; }
+    int getChosenCount() const { return m_chosenCount; }
+    int getMaxFleets() const { return m_maxFleets; }
+    int getAttackDirection() const { return m_direction; }
+    bool isAttack() const { return m_attackFlag; }
+    int getJumpTargetKind() const;
+    int getJumpTargetState() const;
+    int64_t getTargetAllianceId() const { return m_allianceId; }
 
 private:
     static long long s_player;
@@ -29,5 +90,30 @@ private:
     static int s_kind;
     static bool s_flag;
 
-    engine::Node* m_mainPanel = nullptr;  // of the layout
+    bool guideRunning() const;
+    int selectedRows(int* needHe3) const;
+    void showCount();
+    void setButtonsEnabled(bool enabled);
+    void visitTarget(long long owner, int placeKind);
+
+    SSpaceportMapView* m_mapView = nullptr;  // controls of the layout
+    engine::Node* m_mainPanel = nullptr;
+    engine::Node* m_targetPanel = nullptr;
+    engine::LabelTTF* m_targetName = nullptr;
+    engine::Sprite* m_targetIcon = nullptr;
+    engine::LabelTTF* m_targetLevel = nullptr;
+    engine::LabelTTF* m_countLabel = nullptr;
+    CMScale9Button* m_attack = nullptr;
+    CMScale9Button* m_send = nullptr;
+    SScale9ButtonList* m_fleetList = nullptr;
+    int m_maxFleets = 0;
+    int m_chosenCount = 0;
+    std::vector<int64_t> m_chosen;
+    long long m_player = -1;
+    long long m_galaxy = 0;
+    bool m_attackFlag = false;
+    std::unique_ptr<MSG_RESP_JUMPGALAXYSHIP> m_jump;
+    int8_t m_direction = 0;
+    int64_t m_allianceId = -1;
+    bool m_observing = false;
 };

@@ -105,7 +105,8 @@ bool SEctypeMapFleetItem::initLayout() {
     if (m_mark) m_mark->setVisible(false);
     if (m_name) m_name->setColor(kPlain);
     PlayerInfoCtrl* player = PlayerInfoCtrl::sharePlayerInfoCtrl();
-    if (player->getPlayerInfo())
+    // The first tutorial's placeholder fleets are not the server's: nothing is asked.
+    if (player->getPlayerInfo() && !guideZeroRuns())
         NetCtrl::shareNetCtrl()->get_MSG_REQUEST_SHIPTEAMINFO(player->getPlayerRoleInfo()->homeId, getID64());
     if (m_exp) m_exp->setVisible(false);
     return true;

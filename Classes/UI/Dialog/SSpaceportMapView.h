@@ -68,6 +68,8 @@ public:
     void setGotoBattleFlag(bool on) { m_gotoBattle = on; }
     bool getGotoBattleFlag() const { return m_gotoBattle; }
     void showGrid(bool show);
+    void setPlanetType(int type) { m_planetType = type; }
+    int getPlanetType() const { return m_planetType; }
     void addBuildInfo(const MSG_RESP_BUILDINFO_TEMP& record);
     void addGalaxyShipTeam(const MSG_RESP_GALAXYSHIP_TEMP& record, int64_t galaxyId);
     ShipTeam* getTeamByID(int64_t teamId) const;
@@ -122,6 +124,7 @@ private:
     bool m_savedHudVisible = true;
     bool m_gotoBattle = false;
     int m_viewType = 0;
+    int m_planetType = 0;
     bool m_asynLoad = false;
     bool m_autoLoad = true;
     int m_buildsLoaded = 0;
