@@ -15,6 +15,7 @@
 #include "UI/Dialog/SCorpsUI.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
+#include "UI/ForceUI/FleetInstructionPage.h"
 #include "UI/ForceUI/FleetMainUI.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "UI/Mail/EmailListDialog.h"
@@ -194,6 +195,7 @@ DialogFactory::DialogFactory() {
     setCreator(SCorpsEventUI::kDialogType, [] { return new SCorpsEventUI(); });
     setCreator(SCorpsSettingUI::kDialogType, [] { return new SCorpsSettingUI(); });
     setCreator(SItemUIInfoUI::kDialogType, [] { return new SItemUIInfoUI(); });
+    setCreator(FleetInstructionPage::kDialogType, [] { return new FleetInstructionPage(); });
 }
 
 DialogFactory::~DialogFactory() {
