@@ -6,10 +6,13 @@
 #include "Common/CMButton.h"
 #include "Common/SButton.h"
 #include "Common/SScale9RadioButtonList.h"
+#include "DataCtrl/ConsortiaRecords.h"
+#include "UI/ForceUI/ChooseCommanderItem.h"
 #include "UI/ForceUI/FleetChooseCommander.h"
 #include "UI/ForceUI/FleetInfoItem.h"
 #include "UI/ForceUI/FleetListPage.h"
 #include "UI/ForceUI/FleetModifyPage.h"
+#include "LoginScript.h"
 #include "support/GameServerSession.h"
 
 namespace {
@@ -331,6 +334,48 @@ TEST_F(FleetListPageTest, SupplyDetailsAndRemovalAgainstTheDevserver) {
     ASSERT_TRUE(session.stepUntil([&] { return page->getCell(603) == nullptr; }));
     EXPECT_EQ(page->getFleetCount(), 1);
     session.disconnect();
+}
+
+TEST_F(FleetListPageTest, TheScriptsFleetsAndCommandersAndItsStarAnswer) {
+    devserver::LoginScript script;
+    commanders()->GetCommanderAllBaseInfo().clear();
+    for (int id : {1514, 1382}) {
+        const std::vector<uint8_t> record = script.loginTimeRecord(id);
+        hudtest::post(id, std::vector<char>(record.begin(), record.end()));
+    }
+    ASSERT_EQ(ships()->getOwnerAllShipTeamNum(), 3);
+    const MSG_RESP_GALAXYSHIP_TEMP* away =
+        ships()->GetOwnerTeamInfoIncludeNoAtHome(devserver::LoginScript::kAwayFleet);
+    ASSERT_NE(away, nullptr);
+    const long long where = away->galaxyId;
+    EXPECT_EQ(where, devserver::LoginScript::kAllianceStar);
+    // Deneb leads the fleet away: the chooser offers the two others, highest level first.
+    FleetMainUI* fleets = openFleets(FleetMainUI::kPageChooseCommander);
+    ASSERT_NE(fleets, nullptr);
+    FleetChooseCommander* chooser = fleets->getFleetChooseCommanderPage();
+    stepFor(0.2f);
+    frames(12);
+    const std::vector<long long> offered =
+        idsByIndex<ChooseCommanderItem>(chooser->getList(), &ChooseCommanderItem::getCommanderID);
+    ASSERT_GE(offered.size(), 3u);
+    EXPECT_EQ(std::vector<long long>(offered.begin(), offered.begin() + 3), (std::vector<long long>{7001, 7002, -1}));
+    // The script's star answers: the alliance star moves the view, another galaxy does not.
+    for (long long galaxy : {static_cast<long long>(kElsewhere), static_cast<long long>(devserver::LoginScript::kAllianceStar)}) {
+        const std::vector<uint8_t> reply = devserver::LoginScript::resStarAnswer(galaxy);
+        ASSERT_EQ(reply.size(), 74u);
+        MSG_RESP_CONSORTIAFIELD_TEMP field;
+        FleetListPage::fieldOfStarReply(reply.data(), field);
+        const long long star = field.starId;
+        const int index = field.starIndex, limit = field.fleetLimit, stationed = field.fleetCount;
+        EXPECT_EQ(star, galaxy);
+        EXPECT_EQ(index, galaxy == kElsewhere ? -1 : 3);
+        if (galaxy != kElsewhere) {
+            EXPECT_EQ(limit, 5);
+            EXPECT_EQ(stationed, 1);
+            EXPECT_EQ(+field.state, 1);
+            EXPECT_EQ(+field.type, 1);
+        }
+    }
 }
 
 }  // namespace
