@@ -1,10 +1,10 @@
 // The commander chooser: who is listed, the timed first fill with its empty
 // cells, the immediate loads of modify mode, the three orders, choosing in
 // both modes and the fleet limit.
+#include "Common/SScale9RadioButtonList.h"
 #include "ForceUI/FleetScreensTestSupport.h"
 #include "UI/ForceUI/ChooseCommanderItem.h"
 #include "UI/ForceUI/FleetChooseCommander.h"
-#include "Common/SScale9RadioButtonList.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 
 namespace {
@@ -25,23 +25,23 @@ protected:
 TEST_F(FleetChooseCommanderTest, WhoIsListedInCreateAndModifyMode) {
     FleetChooseCommander* page = openChooser();
     ASSERT_NE(page, nullptr);
-    summary(1, 31, 2, 0, 5);            // ready, no fleet
-    summary(2, -1, 1, 0, 5);            // no card
-    summary(3, 32, 3, 0, 5, 1);         // hurt
-    summary(4, 32, 3, 0, 5, 2);         // dead
-    summary(5, 32, 3, 0, 5, 0, 701);    // leads fleet 701
-    summary(6, 33, 2, 0, 5, 0, 702);    // leads fleet 702 with card 33
-    summary(7, 33, 2, 1, 6);            // ready, card 33 like the leader of 702
-    summary(8, 33, 2, 1, 6, 2);         // dead, card 33
+    summary(1, 31, 2, 0, 5);          // ready, no fleet
+    summary(2, -1, 1, 0, 5);          // no card
+    summary(3, 32, 3, 0, 5, 1);       // hurt
+    summary(4, 32, 3, 0, 5, 2);       // dead
+    summary(5, 32, 3, 0, 5, 0, 701);  // leads fleet 701
+    summary(6, 33, 2, 0, 5, 0, 702);  // leads fleet 702 with card 33
+    summary(7, 33, 2, 1, 6);          // ready, card 33 like the leader of 702
+    summary(8, 33, 2, 1, 6, 2);       // dead, card 33
     struct Case {
         long long id;
         bool create;   // no replaced commander
         bool modify6;  // commander 6 (card 33) is being replaced
         bool modify5;  // commander 5 (card 32) is being replaced
     };
-    const Case cases[] = {{1, true, true, true},    {2, false, false, false}, {3, false, false, true},
-                          {4, false, false, true},  {5, false, false, false}, {6, false, false, false},
-                          {7, false, true, false},  {8, false, true, false}};
+    const Case cases[] = {{1, true, true, true},   {2, false, false, false}, {3, false, false, true},
+                          {4, false, false, true}, {5, false, false, false}, {6, false, false, false},
+                          {7, false, true, false}, {8, false, true, false}};
     for (const Case& c : cases) {
         page->setEnterModifyMode(false);
         page->loadCommanderList(-1);

@@ -1,18 +1,20 @@
 // The fleet list: the timed first fill and the immediate reloads, the cells
 // after a fleet is removed, locked fleets, the create cells, the star of a
 // fleet away from home, and supply against the devserver.
-#include "DataCtrl/GalaxyMapCtrl.h"
-#include "ForceUI/FleetScreensTestSupport.h"
 #include "Common/CMButton.h"
 #include "Common/SButton.h"
 #include "Common/SScale9RadioButtonList.h"
+#include "DataCtrl/CConsortiaInfoCtrl.h"
 #include "DataCtrl/ConsortiaRecords.h"
+#include "UI/SpacePort/BattleMap.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
+#include "ForceUI/FleetScreensTestSupport.h"
+#include "LoginScript.h"
 #include "UI/ForceUI/ChooseCommanderItem.h"
 #include "UI/ForceUI/FleetChooseCommander.h"
 #include "UI/ForceUI/FleetInfoItem.h"
 #include "UI/ForceUI/FleetListPage.h"
 #include "UI/ForceUI/FleetModifyPage.h"
-#include "LoginScript.h"
 #include "support/GameServerSession.h"
 
 namespace {
@@ -230,19 +232,24 @@ TEST_F(FleetListPageTest, StarRepliesMoveTheViewOnlyWhenTheySaySo) {
     MSG_RESP_GALAXYSHIP_TEMP other;
     std::memset(static_cast<void*>(&other), 0, sizeof(other));
     other.fleetId = 999;
+    // The alliance's battle star.
+    MSG_RESP_CONSORTIAMYSELF& mine = *hub->GetConsortiaInfoCtrl()->GetConsortiaMyself();
+    mine.pirateGalaxyId = 555;
+    mine.pirateMemberGuid = 66;
     struct Case {
         std::vector<char> reply;
-        bool closed;       // the fleet dialog went
-        bool moved;        // galaxy data cleared and the view on the star
-        unsigned dialog;   // current dialog afterwards
+        long long view;   // the galaxy on view afterwards; moved when not home
+        unsigned dialog;  // current dialog afterwards
     };
     const Case cases[] = {
-        {starReply(-1, kElsewhere, 0), true, false, 0},   // no resource star, not the alliance's
-        {starReply(-1, kElsewhere, 0, 60), false, false, 15},  // short: dropped
-        {starReply(7, 777, 1), true, true, 0},             // resource star, only close
-        {starReply(7, 777, 0), false, true, 58},           // resource star: its entry dialog
+        {starReply(-1, kElsewhere, 0), kHome, 0},       // no resource star, not the alliance's: closed
+        {starReply(-1, kElsewhere, 0, 60), kHome, 15},  // short: dropped
+        {starReply(7, 777, 1), 777, 0},                 // resource star, only close
+        {starReply(7, 777, 0), 777, 58},                // resource star: its entry dialog
+        {starReply(-1, 555, 0), 555, 0},                // the alliance's battle star: the battle map
     };
     for (const Case& c : cases) {
+        const bool moved = c.view != kHome;
         GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
         map->isVisiting = false;
         map->viewGalaxyId = kHome;
@@ -258,14 +265,18 @@ TEST_F(FleetListPageTest, StarRepliesMoveTheViewOnlyWhenTheySaySo) {
         EXPECT_TRUE(SWaitBox::isShown());
         EXPECT_EQ(ships()->getGotoTargetShipteam(), 601);
         EXPECT_EQ(ships()->GetGlaxyShipInfo().size(), 1u);  // kept until the reply moves the view
+        const size_t views = queuedWithId(1100).size();
         hudtest::post(1957, c.reply);
         frame();
-        EXPECT_EQ(hud->getCurrentDialogID(), c.dialog) << c.reply.size();
-        EXPECT_EQ(map->isVisiting, c.moved);
-        EXPECT_EQ(ships()->GetGlaxyShipInfo().empty(), c.moved);
-        if (c.moved) EXPECT_EQ(map->viewGalaxyId, 777);
-        else EXPECT_EQ(map->viewGalaxyId, kHome);
-        (void)c.closed;
+        EXPECT_EQ(hud->getCurrentDialogID(), c.dialog) << c.view;
+        EXPECT_EQ(map->isVisiting, moved) << c.view;
+        EXPECT_EQ(ships()->GetGlaxyShipInfo().empty(), moved) << c.view;
+        EXPECT_EQ(map->viewGalaxyId, c.view);
+        EXPECT_EQ(queuedWithId(1100).size() > views, moved) << c.view;
+        if (c.view == 555) {
+            EXPECT_EQ(map->viewOwnerId, 66);
+            EXPECT_EQ(static_cast<int>(BattleMap::sharedBattleMap()->getBattleType()), 2);
+        }
         SWaitBox::releaseInstance();
     }
 }
@@ -323,7 +334,8 @@ TEST_F(FleetListPageTest, SupplyDetailsAndRemovalAgainstTheDevserver) {
     std::memcpy(details.data() + 28, "Renamed", 7);
     details[300] = 31;  // card id at 304
     details[304] = 6;   // level at 308
-    ASSERT_TRUE(session.server.sendRecord(1372, std::vector<uint8_t>(details.begin(), details.begin() + 200)));
+    ASSERT_TRUE(
+        session.server.sendRecord(1372, std::vector<uint8_t>(details.begin(), details.begin() + 200)));
     ASSERT_TRUE(session.server.sendRecord(1372, details));
     ASSERT_TRUE(session.stepUntil([&] { return cell->getFleetName() == "Renamed"; }));
     // A removal pushed by the server.
@@ -358,9 +370,11 @@ TEST_F(FleetListPageTest, TheScriptsFleetsAndCommandersAndItsStarAnswer) {
     const std::vector<long long> offered =
         idsByIndex<ChooseCommanderItem>(chooser->getList(), &ChooseCommanderItem::getCommanderID);
     ASSERT_GE(offered.size(), 3u);
-    EXPECT_EQ(std::vector<long long>(offered.begin(), offered.begin() + 3), (std::vector<long long>{7001, 7002, -1}));
+    EXPECT_EQ(std::vector<long long>(offered.begin(), offered.begin() + 3),
+              (std::vector<long long>{7001, 7002, -1}));
     // The script's star answers: the alliance star moves the view, another galaxy does not.
-    for (long long galaxy : {static_cast<long long>(kElsewhere), static_cast<long long>(devserver::LoginScript::kAllianceStar)}) {
+    for (long long galaxy : {static_cast<long long>(kElsewhere),
+                             static_cast<long long>(devserver::LoginScript::kAllianceStar)}) {
         const std::vector<uint8_t> reply = devserver::LoginScript::resStarAnswer(galaxy);
         ASSERT_EQ(reply.size(), 74u);
         MSG_RESP_CONSORTIAFIELD_TEMP field;

@@ -78,7 +78,13 @@ TEST_F(FleetScreensTest, TabsShowOnePageAndTheDialogComesBackOnItsTab) {
 }
 
 TEST_F(FleetScreensTest, HelpPagesShowTheirNumberAsTheyTurn) {
-    hud->showDialog(FleetInstructionPage::kDialogType);
+    // Opened from the edit dialog's help, on the back stack above it.
+    summary(11, 31, 2, 0, 3);
+    ForceUI_ShowFleetModifyPage(11, -1, ApronPanel::kEditOwnFleet, false, 0);
+    frame();
+    auto* edit = dynamic_cast<FleetModifyPage*>(hud->getCurrentDialog());
+    ASSERT_NE(edit, nullptr);
+    edit->onHelpBtnClicked(nullptr, nullptr);
     frame();
     auto* help = dynamic_cast<FleetInstructionPage*>(hud->getCurrentDialog());
     ASSERT_NE(help, nullptr);
@@ -91,6 +97,9 @@ TEST_F(FleetScreensTest, HelpPagesShowTheirNumberAsTheyTurn) {
     EXPECT_EQ(help->getIndicator()->getValue(), 3);
     help->getPager()->setCurPageID(0);
     EXPECT_EQ(help->getIndicator()->getValue(), 1);
+    hud->changeBackDialog();
+    frame();
+    EXPECT_EQ(hud->getCurrentDialog(), edit);
 }
 
 }  // namespace

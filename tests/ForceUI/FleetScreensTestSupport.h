@@ -20,6 +20,7 @@
 #include "UI/MsgBox/SBuyResourceBox.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SWaitBox.h"
+#include "UI/SpacePort/BattleMap.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
 
@@ -36,20 +37,22 @@ protected:
             packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/fleet/pack");
         over["xml/base/Levels.xml"] = "<Levels><Row ID=\"0\" commandernum=\"6\"/></Levels>";
         // The HUD's store and the space station: 2 fleets at level 0, 3 at level 1.
-        std::string building = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/pack/xml/base/Building.xml");
-        building.insert(building.rfind("</Building>"),
-                        "<Row BuildingID=\"13\" Name=\"Space Station\" MaxLevel=\"1\" BuildingClass=\"1\">"
-                        "<Level LevelID=\"0\" BattleShipTeamNum=\"2\"/><Level LevelID=\"1\" BattleShipTeamNum=\"3\"/>"
-                        "</Row>");
+        std::string building =
+            packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/hud/pack/xml/base/Building.xml");
+        building.insert(
+            building.rfind("</Building>"),
+            "<Row BuildingID=\"13\" Name=\"Space Station\" MaxLevel=\"1\" BuildingClass=\"1\">"
+            "<Level LevelID=\"0\" BattleShipTeamNum=\"2\"/><Level LevelID=\"1\" BattleShipTeamNum=\"3\"/>"
+            "</Row>");
         over["xml/base/Building.xml"] = building;
         installPack(over);
         for (const char* f : {"mail_tab_01.png", "mail_tab_02.png", "btn_green.png", "btn_gray.png"})
             hudtest::addFrame(f, 180, 60);
-        for (const char* f : {"list_bg.png", "blink_star.png", "SmallCommandDefault.png", "stargate_01.png",
-                              "mall_frame_1.png", "mall_frame_2.png", "mall_frame_3.png", "card_draw1.png",
-                              "fleet_create.png", "fleet_he3_warning.png", "btn_quest_go.png",
-                              "btn_fleet_clear.png", "com_star_fg.png", "com_star_bg.png", "icon_selected.png",
-                              "Body1101.png"})
+        for (const char* f :
+             {"list_bg.png", "blink_star.png", "SmallCommandDefault.png", "stargate_01.png",
+              "mall_frame_1.png", "mall_frame_2.png", "mall_frame_3.png", "card_draw1.png",
+              "fleet_create.png", "fleet_he3_warning.png", "btn_quest_go.png", "btn_fleet_clear.png",
+              "com_star_fg.png", "com_star_bg.png", "icon_selected.png", "Body1101.png"})
             hudtest::addFrame(f, 60, 60);
         for (const char* f : {"fleet_he3_bar.png", "fleet_he3_bar_bg.png"}) hudtest::addFrame(f, 150, 12);
         hub->getPlayerRoleInfo()->homeId = kHome;
@@ -58,13 +61,15 @@ protected:
         ForceUI_ResetRequests();
     }
     void TearDown() override {
-        if (DismissFleetComfirmBox::getShown()) DismissFleetComfirmBox::getShown()->removeFromParentAndCleanup(true);
+        if (DismissFleetComfirmBox::getShown())
+            DismissFleetComfirmBox::getShown()->removeFromParentAndCleanup(true);
         SCommonMsgBox::releaseSingleton();
         SBuyResourceBox::releaseInstance();
         SWaitBox::releaseInstance();
         if (STaskGuideUI::hasInstance()) STaskGuideUI::releaseInstance();
         Alert::releaseInstance();
         if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
+        if (BattleMap::hasInstance()) BattleMap::releaseBattleMap();
         ForceTest::TearDown();
     }
 
@@ -118,8 +123,12 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    static std::string toast() { return Alert::hasInstance() ? Alert::getInstance()->getText() : std::string(); }
-    static std::string labelText(engine::LabelTTF* label) { return label ? label->getString() : std::string(); }
+    static std::string toast() {
+        return Alert::hasInstance() ? Alert::getInstance()->getText() : std::string();
+    }
+    static std::string labelText(engine::LabelTTF* label) {
+        return label ? label->getString() : std::string();
+    }
 };
 
 }  // namespace fleetscreens

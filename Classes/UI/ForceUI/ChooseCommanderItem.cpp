@@ -28,8 +28,8 @@ ChooseCommanderItem* ChooseCommanderItem::create() {
     return cell;
 }
 
-ChooseCommanderItem* ChooseCommanderItem::create(long long commanderId, int cardType, int level, int cardLevel,
-                                                 int) {
+ChooseCommanderItem* ChooseCommanderItem::create(long long commanderId, int cardType, int level,
+                                                 int cardLevel, int) {
     ChooseCommanderItem* cell = make();
     if (!cell) return nullptr;
     cell->m_commanderId = commanderId;

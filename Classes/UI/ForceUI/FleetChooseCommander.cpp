@@ -23,8 +23,8 @@
 namespace {
 
 constexpr float kToastSeconds = 3.5f;
-const char* const kOrderNames[FleetChooseCommander::kOrderCount] = {"CommanderListPage_6", "CommanderListPage_7",
-                                                                    "CommanderListPage_8"};
+const char* const kOrderNames[FleetChooseCommander::kOrderCount] = {
+    "CommanderListPage_6", "CommanderListPage_7", "CommanderListPage_8"};
 
 CCommanderCtrl* commanders() {
     return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl();
@@ -78,7 +78,8 @@ bool FleetChooseCommander::initLayout() {
         m_sortedIds = engine::ObjectArray::create();
         m_sortedIds->retain();
     }
-    if (FindControl(&m_list, "4")) m_list->setCallback(this, ENGINE_CALLND(FleetChooseCommander::onItemClicked));
+    if (FindControl(&m_list, "4"))
+        m_list->setCallback(this, ENGINE_CALLND(FleetChooseCommander::onItemClicked));
     if (FindControl(&m_countLabel, "5")) CacheLabelFormat(m_countLabel);
     CMScale9Button* order = nullptr;
     if (FindControl(&order, "6/1"))
@@ -150,7 +151,8 @@ bool FleetChooseCommander::isAcceptCommander(const MSG_RESP_COMMANDERBASEINFO_TE
 }
 
 ChooseCommanderItem* FleetChooseCommander::createItem(const MSG_RESP_COMMANDERBASEINFO_TEMP& r) {
-    ChooseCommanderItem* cell = ChooseCommanderItem::create(r.commanderId, r.cardType, r.level, r.cardLevel, -1);
+    ChooseCommanderItem* cell =
+        ChooseCommanderItem::create(r.commanderId, r.cardType, r.level, r.cardLevel, -1);
     if (!cell) return nullptr;
     if (m_list) cell->setListInfo(m_list->getDimension(), m_list->getDirectory() == 0, true);
     cell->setDownScale(ChooseCommanderItem::kPressedScale);
@@ -323,7 +325,8 @@ void FleetChooseCommander::setNumber(int count) {
 
 void FleetChooseCommander::updateSorTipLabel() {
     if (!m_tipLabel) return;
-    m_tipLabel->setString(ZurEvadi::stringWithFormat(text("CommanderListPage_10"), text(kOrderNames[m_order])));
+    m_tipLabel->setString(
+        ZurEvadi::stringWithFormat(text("CommanderListPage_10"), text(kOrderNames[m_order])));
 }
 
 void FleetChooseCommander::updateListSort() {

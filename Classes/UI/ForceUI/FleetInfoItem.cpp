@@ -78,8 +78,8 @@ void FleetInfoItem::initWidthData(const MSG_RESP_GALAXYSHIP_TEMP& record) {
     m_bodyId = record.bodyId;
     m_ownerKind = record.owner;
     m_galaxyId = record.galaxyId;
-    const char* image =
-        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBody, m_bodyId, "ImageFile1");
+    const char* image = SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBody,
+                                                                             m_bodyId, "ImageFile1");
     m_shipPicture = image && *image ? std::string(image) + ".png" : std::string();
     if (const MSG_RESP_SHIPTEAMINFO* info = ships()->GetShipTeamInfo(m_fleetId)) {
         const std::string name(info->fleetName, strnlen(info->fleetName, sizeof(info->fleetName)));
@@ -176,7 +176,8 @@ bool FleetInfoItem::initLayout() {
         }
     }
     SButton* supply = nullptr;
-    if (FindControl(&supply, "101/9")) supply->setTapFunc(this, ENGINE_CALLND(FleetInfoItem::onClickSupplies));
+    if (FindControl(&supply, "101/9"))
+        supply->setTapFunc(this, ENGINE_CALLND(FleetInfoItem::onClickSupplies));
     setUpFrame("NullFrame.png", engine::Rect2(0.f, 0.f, 1.f, 1.f));
     return true;
 }

@@ -43,10 +43,10 @@ namespace {
 
 constexpr float kToastSeconds = 3.5f;
 // The last byte each record handler reads, plus one.
-constexpr int kFleetInfoNeed = 309;   // 1372: level at 308
-constexpr int kDismissNeed = 20;      // 1341: fleet id at 12
-constexpr int kLoadNeed = 24;         // 1329: He3 at 20
-constexpr int kStarReplyNeed = 74;    // 1957: flag at 73
+constexpr int kFleetInfoNeed = 309;  // 1372: level at 308
+constexpr int kDismissNeed = 20;     // 1341: fleet id at 12
+constexpr int kLoadNeed = 24;        // 1329: He3 at 20
+constexpr int kStarReplyNeed = 74;   // 1957: flag at 73
 const char* const kObserved[] = {"1372", "1341", "1329", "1957", "2610"};
 
 ShipInfoCtrl* ships() {
@@ -117,7 +117,8 @@ bool FleetListPage::initLayout() {
     FindControl(&m_list, "4");
     FindControl(&m_countLabel, "5");
     CMScale9Button* station = nullptr;
-    if (FindControl(&station, "6")) station->setTapFunc(this, ENGINE_CALLND(FleetListPage::onGotoSpaceStation));
+    if (FindControl(&station, "6"))
+        station->setTapFunc(this, ENGINE_CALLND(FleetListPage::onGotoSpaceStation));
     return true;
 }
 
@@ -349,8 +350,8 @@ void FleetListPage::fillEmptyItems() {
 
 void FleetListPage::updateCountLabel() {
     if (!m_countLabel) return;
-    m_countLabel->setString(
-        ZurEvadi::stringWithFormat(text("FleetListPage_4"), m_fleetCount, ForceUI_GetCurrentLimitShipTeamLevel()));
+    m_countLabel->setString(ZurEvadi::stringWithFormat(text("FleetListPage_4"), m_fleetCount,
+                                                       ForceUI_GetCurrentLimitShipTeamLevel()));
 }
 
 // ---- server records ---------------------------------------------------------------------------------
@@ -459,8 +460,8 @@ void FleetListPage::onItemClicked(engine::Node* node, void*) {
     if (info && info->actFlag != 0) Alert::getInstance()->show(text("FleetText1"), kToastSeconds);
     const uint8_t owner = cell->getOwnerFlag();
     if (owner == FleetInfoItem::kOwnFleet && cell->getGalaxyId() == homeGalaxy()) {
-        ForceUI_ShowFleetModifyPage(cell->getCommanderID(), cell->getFleetID(), ApronPanel::kEditOwnFleet, true,
-                                    cell->getCurrGasValue());
+        ForceUI_ShowFleetModifyPage(cell->getCommanderID(), cell->getFleetID(), ApronPanel::kEditOwnFleet,
+                                    true, cell->getCurrGasValue());
         return;
     }
     if (owner != FleetInfoItem::kOwnFleet && owner != FleetInfoItem::kOwnFleetAway) return;

@@ -98,7 +98,7 @@ private:
     int m_nextIndex = 0;
     float m_firstFillDelay = kFirstFillDelay;
     engine::ObjectArray* m_sortedIds = nullptr;  // owned; StandardSortItems
-    SScale9ButtonList* m_list = nullptr;          // controls of the layout
+    SScale9ButtonList* m_list = nullptr;         // controls of the layout
     engine::LabelTTF* m_countLabel = nullptr;
     std::map<long long, FleetInfoItem*> m_cells;  // rows of m_list
 };
