@@ -272,6 +272,9 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SCorpsResourceFleetUI_3", "dd"}, {"SCorpsResourceFleetItem_0", "d"}, {"SCorpsResourceFleetItem_1", "d"},
         {"SCorpsResourceCallHomePage_0", "s"}, {"SCorpsResourceDefendPage_0", "s"}, {"BattleTXT08", "d"},
         {"FleetListItem1", "d"}, {"FleetListItem3", "d"},
+        // The fleet dialog's commander chooser and fleet list.
+        {"FleetChooseCommander_0", "dd"}, {"CommanderListPage_10", "s"}, {"FleetListPage_4", "dd"},
+        {"FleetInfoItem_0", "d"},
         // Resource-star lists, battle page, pirates and the alliance shop.
         {"SCorpsResourcesUIAttackPageItem_1", "f"}, {"SCorpsResourcesUIOwnerPage_0", "dd"},
         {"SCorpsResourcesUIOwnerPage_1", "d"}, {"SCorpsResourcesUIOwnerPage_2", "d"},

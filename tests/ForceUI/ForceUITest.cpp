@@ -180,7 +180,7 @@ TEST_F(ForceUITest, FleetListPageOpensTheFleetDialogOrOnlyToastsDuringASpaceFigh
     EXPECT_EQ(fleets->getSelectedPage(), 0);
     ASSERT_NE(fleets->getFleetChooseCommanderPage(), nullptr);
     EXPECT_TRUE(fleets->getFleetChooseCommanderPage()->isEnterModifyMode());
-    EXPECT_EQ(fleets->getFleetChooseCommanderPage()->getFleetId(), 601);
+    EXPECT_EQ(fleets->getFleetChooseCommanderPage()->getReplacedCommander(), 601);
 
     // During a space fight on the galaxy on view: the toast, nothing opened.
     hud->hideDialog();

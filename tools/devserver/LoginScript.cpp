@@ -131,21 +131,37 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             return r;
         }
         case 1382: {
-            // The two fleets at home, as the space port parks them.
-            const std::vector<uint8_t> fleets = homeFleetEntries();
+            // The two fleets at home, as the space port parks them, and Deneb's
+            // fleet away at the alliance's resource star.
+            std::vector<uint8_t> fleets = homeFleetEntries();
+            fleets.resize(fleets.size() + 50, 0);
+            const size_t away = fleets.size() - 50;
+            put64(fleets, away, static_cast<uint64_t>(kAwayFleet));
+            put32(fleets, away + 8, 8);
+            for (size_t s = 18; s < 36; ++s) fleets[away + s] = 0xFF;  // nine slots, one filled
+            fleets[away + 16] = fleets[away + 26] = 1101 & 0xFF;
+            fleets[away + 17] = fleets[away + 27] = 1101 >> 8;
+            fleets[away + 36] = 33;  // Deneb's card
+            fleets[away + 41] = 3;
+            put64(fleets, away + 42, static_cast<uint64_t>(kAllianceStar));
             std::vector<uint8_t> r = blank(1382, 10 + fleets.size());
             r[4] = static_cast<uint8_t>(fleets.size() / 50);
             std::memcpy(r.data() + 10, fleets.data(), fleets.size());
             return r;
         }
         case 1514: {
-            // Two idle commanders: Vega (card 31, blue) and Rigel (card 32, purple).
+            // Two idle commanders: Vega (card 31, blue) and Rigel (card 32, purple);
+            // Deneb (card 33, card level 2) leads the fleet away from home.
             struct Idle {
                 const char* name;
                 int64_t id;
                 int card, level, type;
+                int64_t fleet;
+                int cardLevel;
             };
-            const Idle idle[] = {{"Vega", 7001, 31, 12, 2}, {"Rigel", 7002, 32, 6, 3}};
+            const Idle idle[] = {{"Vega", 7001, 31, 12, 2, -1, 0},
+                                 {"Rigel", 7002, 32, 6, 3, -1, 0},
+                                 {"Deneb", 7003, 33, 20, 4, kAwayFleet, 2}};
             const size_t count = sizeof(idle) / sizeof(idle[0]);
             std::vector<uint8_t> r = blank(1514, 16 + 73 * count);
             put32(r, 4, static_cast<int64_t>(count));
@@ -153,7 +169,8 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
                 const size_t at = 16 + 73 * i;
                 std::memcpy(r.data() + at, idle[i].name, std::strlen(idle[i].name));
                 put64(r, at + 40, static_cast<uint64_t>(idle[i].id));
-                put64(r, at + 48, static_cast<uint64_t>(-1));
+                put64(r, at + 48, static_cast<uint64_t>(idle[i].fleet));
+                r[at + 64] = static_cast<uint8_t>(idle[i].cardLevel);
                 r[at + 60] = static_cast<uint8_t>(idle[i].card & 0xFF);
                 r[at + 61] = static_cast<uint8_t>(idle[i].card >> 8);
                 r[at + 62] = static_cast<uint8_t>(idle[i].level);
@@ -863,6 +880,21 @@ std::vector<uint8_t> LoginScript::homeFleetEntries() {
     return out;
 }
 
+std::vector<uint8_t> LoginScript::resStarAnswer(int64_t galaxyId) {
+    std::vector<uint8_t> r = blank(1957, 74);
+    const bool star = galaxyId == kAllianceStar;
+    put32(r, 4, star ? 3 : -1);  // area 0, slot 3
+    put64(r, 8, static_cast<uint64_t>(galaxyId));
+    if (star) {
+        r[16] = 1;  // type
+        r[18] = 1;  // holding phase
+        put32(r, 19, 3600);
+        put32(r, 23, 5);  // fleets it holds
+        put32(r, 27, 1);  // fleets stationed
+    }
+    return r;
+}
+
 bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
     auto fleetAt = [&record](size_t at) {
         int64_t v = 0;
@@ -894,6 +926,19 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
         }
         case 1371: {
             const int64_t fleet = fleetAt(12);
+            if (fleet == kAwayFleet) {
+                // Deneb's fleet: locked while it holds the star.
+                std::vector<uint8_t> r = blank(1372, 311);
+                put64(r, 4, static_cast<uint64_t>(fleet));
+                put64(r, 24, 7003);
+                putText(r, 32, 31, "Vigil");
+                for (size_t s = 0; s < 9; ++s) put64(r, 160 + 16 * s, static_cast<uint64_t>(-1));
+                r[304] = 33;
+                r[308] = 19;
+                r[310] = 1;
+                server.sendBytes(r);
+                return true;
+            }
             if (fleet != 8101 && fleet != 8102) return false;
             std::vector<uint8_t> r = blank(1372, 311);
             put64(r, 4, static_cast<uint64_t>(fleet));
@@ -905,6 +950,9 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
             server.sendBytes(r);
             return true;
         }
+        case 1956:
+            server.sendBytes(resStarAnswer(fleetAt(4)));
+            return true;
         case 1326: {
             std::vector<uint8_t> r = blank(1341, 20);  // dismissed
             put64(r, 12, static_cast<uint64_t>(fleetAt(4)));

@@ -72,6 +72,11 @@ public:
     // The player's home planet: the role record's home id and the owner of
     // the building record.
     static constexpr int64_t kHomeId = 4242;
+    // The fleet of the player away from home and the alliance resource star it holds.
+    static constexpr int64_t kAwayFleet = 8103;
+    static constexpr int64_t kAllianceStar = 93093;
+    // The star reply (1957) for a galaxy: the alliance star held, else no resource star.
+    static std::vector<uint8_t> resStarAnswer(int64_t galaxyId);
     // The records the game server sends for 1017, in its sending order.
     static const std::vector<int>& loginTimeIds();
     // One login-time record of the script (full size, plausible content).

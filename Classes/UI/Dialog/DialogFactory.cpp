@@ -15,6 +15,7 @@
 #include "UI/Dialog/SCorpsUI.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
+#include "UI/ForceUI/FleetInstructionPage.h"
 #include "UI/ForceUI/FleetMainUI.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "UI/Mail/EmailListDialog.h"
@@ -200,6 +201,7 @@ DialogFactory::DialogFactory() {
     setCreator(SBattleUILeagueFleet::kDialogType, [] { return new SBattleUILeagueFleet(); });
     setCreator(SDispatchFleetUI::kDialogType, [] { return new SDispatchFleetUI(); });
     setCreator(SDispatchFleetPVPUI::kDialogType, [] { return new SDispatchFleetPVPUI(); });
+    setCreator(FleetInstructionPage::kDialogType, [] { return new FleetInstructionPage(); });
 }
 
 DialogFactory::~DialogFactory() {

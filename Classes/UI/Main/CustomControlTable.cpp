@@ -11,6 +11,8 @@
 #include "UI/ForceUI/ApronButtonFactory.h"
 #include "UI/ForceUI/ApronPanelFactory.h"
 #include "UI/Dialog/SShipShipUIFactory.h"
+#include "UI/ForceUI/FleetChooseCommander.h"
+#include "UI/ForceUI/FleetListPage.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
@@ -54,8 +56,8 @@ const CustomControlRow kRows[] = {
     {"ApronPanel", &makeOf<ApronPanelFactory>},
     {"ApronButton", &makeOf<ApronButtonFactory>},
     {"CommanderGetCard", nullptr},
-    {"FleetChooseCommander", nullptr},
-    {"FleetListPage", nullptr},
+    {"FleetChooseCommander", &makeOf<FleetChooseCommanderFactory>},
+    {"FleetListPage", &makeOf<FleetListPageFactory>},
     {"CashButton", &makeOf<CashButtonFactory>},
     {"MenuButton", &makeOf<MenuButtonFactory>},
     {"MenuUI", &makeOf<MenuUIFactory>},
