@@ -11,6 +11,7 @@
 #include "UI/ForceUI/ApronButtonFactory.h"
 #include "UI/ForceUI/ApronPanelFactory.h"
 #include "UI/Dialog/SShipShipUIFactory.h"
+#include "UI/ForceUI/CommanderCardBuyItem.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
@@ -50,7 +51,7 @@ const CustomControlRow kRows[] = {
     {"SDialogBack", &makeOf<SDialogBackFactory>},
     {"ShipChooseList", &makeOf<ShipChooseListFactory>},
     {"CommanderMetaItem", &makeOf<CommanderMetaItemFactory>},
-    {"CommanderCardBuyItem", nullptr},
+    {"CommanderCardBuyItem", &makeOf<CommanderCardBuyItemFactory>},
     {"ApronPanel", &makeOf<ApronPanelFactory>},
     {"ApronButton", &makeOf<ApronButtonFactory>},
     {"CommanderGetCard", nullptr},
