@@ -44,10 +44,11 @@ protected:
     void SetUp() override {
         ForceTest::SetUp();
         installPack(packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/commanderui/pack"));
-        for (const char* f : {"card_draw_back.png", "card_draw_dna.png", "btn_common.png", "get_card_light.png",
-                              "daw_card_light1_01.png", "daw_card_light2.png", "daw_card_light3.png",
-                              "draw_card_explode_01.png", "card_divine_badge.png", "card_divine_scan.png",
-                              "card_divine_stamp.png", "card_crystal_flash.png", "resource_mallpoint.png"})
+        for (const char* f :
+             {"card_draw_back.png", "card_draw_dna.png", "btn_common.png", "get_card_light.png",
+              "daw_card_light1_01.png", "daw_card_light2.png", "daw_card_light3.png",
+              "draw_card_explode_01.png", "card_divine_badge.png", "card_divine_scan.png",
+              "card_divine_stamp.png", "card_crystal_flash.png", "resource_mallpoint.png"})
             hudtest::addFrame(f, 100, 100);
         root = LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/CardBuy.xml", -77);
         ASSERT_NE(root, nullptr);

@@ -13,11 +13,11 @@
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "UI/Battle/SBattleSelectUI.h"
-#include "UI/Main/CustomControlTable.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/ForceUI/CommanderCrystal.h"
 #include "UI/ForceUI/CommanderFramgtScrItem.h"
 #include "UI/ForceUI/ForceUI.h"
+#include "UI/Main/CustomControlTable.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
 #include "engine/LabelTTF.h"
 #include "support/GameServerSession.h"
@@ -42,12 +42,28 @@ protected:
     void SetUp() override {
         ForceTest::SetUp();
         install({});
-        for (const char* f : {"crystal_tab_01.png", "crystal_tab_02.png", "crystal_count_bg.png",
-                              "crystal_count_bg_sel.png", "Props2001.png", "Props2002.png", "Props2003.png",
-                              "Props2004.png", "crystal_union_arrow.png", "crystal_union_glow.png",
-                              "daw_card_light2.png", "daw_card_light2_b.png", "btn_common.png", "btn_gray.png",
-                              "list_bg.png", "quest_commander.png", "quest_crystal.png", "quest_buildship.png",
-                              "quest_citycenter.png", "quest_cups.png", "quest_elite.png", "quest_instance.png"})
+        for (const char* f : {"crystal_tab_01.png",
+                              "crystal_tab_02.png",
+                              "crystal_count_bg.png",
+                              "crystal_count_bg_sel.png",
+                              "Props2001.png",
+                              "Props2002.png",
+                              "Props2003.png",
+                              "Props2004.png",
+                              "crystal_union_arrow.png",
+                              "crystal_union_glow.png",
+                              "daw_card_light2.png",
+                              "daw_card_light2_b.png",
+                              "btn_common.png",
+                              "btn_gray.png",
+                              "list_bg.png",
+                              "quest_commander.png",
+                              "quest_crystal.png",
+                              "quest_buildship.png",
+                              "quest_citycenter.png",
+                              "quest_cups.png",
+                              "quest_elite.png",
+                              "quest_instance.png"})
             hudtest::addFrame(f, 80, 80);
         SBattleSelectUI::resetRequests();
         ForceUI_ResetRequests();
@@ -126,15 +142,16 @@ TEST_F(CrystalTest, ShowsThePairCountsAndPricesAndUnitesWithinTheFunds) {
     EXPECT_EQ(at("1/3"), "Green crystal");
     EXPECT_EQ(at("1/4"), "Blue crystal");
     EXPECT_EQ(at("1/1/1"), ZurEvadi::stringWithFormat(L("UI_CommanderCrystal_6").c_str(), 12));
-    for (const auto& c : {std::make_pair(0, "12"), std::make_pair(1, "3"), std::make_pair(2, "0"),
-                          std::make_pair(3, "0")}) {
+    for (const auto& c :
+         {std::make_pair(0, "12"), std::make_pair(1, "3"), std::make_pair(2, "0"), std::make_pair(3, "0")}) {
         EXPECT_EQ(rowCount(c.first), c.second);
         EXPECT_EQ(rowCount(c.first, "1/1/1"), c.second);
     }
     EXPECT_TRUE(page->getOnceButton()->getEnabled());
     EXPECT_FALSE(page->getFiveButton()->getEnabled());  // 25 needed
     // A price equal to the funds is affordable.
-    EXPECT_EQ(at("2/1/1/1"), ZurEvadi::stringWithFormat(L("UI_CommanderCrystal_4").c_str(), "#00FF00", kPrice2002));
+    EXPECT_EQ(at("2/1/1/1"),
+              ZurEvadi::stringWithFormat(L("UI_CommanderCrystal_4").c_str(), "#00FF00", kPrice2002));
     EXPECT_EQ(at("2/1/2/1"), ZurEvadi::stringWithFormat(L("UI_CommanderCrystal_5").c_str(), "#FF0000", 9000));
 
     tapButton(page->getOnceButton());
@@ -197,7 +214,8 @@ TEST_F(CrystalTest, FundsShortAskTheBuyBoxFirst) {
     bag(2001, 10);
     setResources(kPrice2002 - 1, 0, 0);
     open();
-    EXPECT_EQ(at("2/1/1/1"), ZurEvadi::stringWithFormat(L("UI_CommanderCrystal_4").c_str(), "#FF0000", kPrice2002));
+    EXPECT_EQ(at("2/1/1/1"),
+              ZurEvadi::stringWithFormat(L("UI_CommanderCrystal_4").c_str(), "#FF0000", kPrice2002));
     tapButton(page->getOnceButton());
     EXPECT_TRUE(unions().empty());
     EXPECT_NE(SBuyResourceBox::getInstance(), nullptr);
@@ -322,10 +340,11 @@ TEST_F(CrystalTest, ShortSysParamListsGiveCostsOnlyWhereEveryListHoldsThePositio
         {"", "500", "2002", "3", {}},
     };
     for (const auto& c : cases) {
-        const std::string row = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><SysParam><Row ID=\"3\"><Param ") +
-                                "UnoinCrystalPrice=\"" + c.price + "\" UnoinCrystalTimesPrice=\"" + c.five +
-                                "\" UnoinCrystalPropID=\"" + c.ids + "\" UnoinSpentCrystalCount=\"" + c.spent +
-                                "\" /></Row></SysParam>";
+        const std::string row =
+            std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><SysParam><Row ID=\"3\"><Param ") +
+            "UnoinCrystalPrice=\"" + c.price + "\" UnoinCrystalTimesPrice=\"" + c.five +
+            "\" UnoinCrystalPropID=\"" + c.ids + "\" UnoinSpentCrystalCount=\"" + c.spent +
+            "\" /></Row></SysParam>";
         install({{"xml/base/SysParam.xml", row}});
         open();
         std::vector<int> once, five;

@@ -193,8 +193,8 @@ void CommanderCardBuyItem::setClamed() {
 void CommanderCardBuyItem::fillPriceMarkup() {
     if (!m_priceLabel || m_claimed) return;
     const int credits = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo()->credits;
-    m_priceLabel->setString(
-        ZurEvadi::stringWithFormat(kPriceMarkup, credits >= m_mallPrice ? "#ffffff" : "#ff0000", m_mallPrice));
+    m_priceLabel->setString(ZurEvadi::stringWithFormat(
+        kPriceMarkup, credits >= m_mallPrice ? "#ffffff" : "#ff0000", m_mallPrice));
 }
 
 void CommanderCardBuyItem::setNeedMalls(int price) {
@@ -224,11 +224,20 @@ void CommanderCardBuyItem::setTouchable(bool on) {
 std::string CommanderCardBuyItem::getAffectFrameName(const std::string& name) const {
     const char* suffix = nullptr;
     switch (m_cardType) {
-        case 2: suffix = "g"; break;
-        case 3: suffix = "b"; break;
-        case 4: suffix = "r"; break;
-        case 5: suffix = "y"; break;
-        default: return name;
+        case 2:
+            suffix = "g";
+            break;
+        case 3:
+            suffix = "b";
+            break;
+        case 4:
+            suffix = "r";
+            break;
+        case 5:
+            suffix = "y";
+            break;
+        default:
+            return name;
     }
     return ZurEvadi::stringWithFormat("%s_%s", name.c_str(), suffix);
 }
@@ -312,12 +321,13 @@ void CommanderCardBuyItem::reset() {
     if (m_card) m_card->setVisible(false);
     turnOffCardNode();
     startPrepareAnimation();
-    for (engine::Node* n : {static_cast<engine::Node*>(m_ring), static_cast<engine::Node*>(m_burstA),
-                            static_cast<engine::Node*>(m_explosion), static_cast<engine::Node*>(m_burstB),
-                            static_cast<engine::Node*>(m_badge), static_cast<engine::Node*>(m_divineBgLight),
-                            static_cast<engine::Node*>(m_wordScan), static_cast<engine::Node*>(m_stamp),
-                            static_cast<engine::Node*>(m_flash), static_cast<engine::Node*>(m_divineLight),
-                            static_cast<engine::Node*>(m_crystalFlash), static_cast<engine::Node*>(m_crystal)})
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(m_ring), static_cast<engine::Node*>(m_burstA),
+          static_cast<engine::Node*>(m_explosion), static_cast<engine::Node*>(m_burstB),
+          static_cast<engine::Node*>(m_badge), static_cast<engine::Node*>(m_divineBgLight),
+          static_cast<engine::Node*>(m_wordScan), static_cast<engine::Node*>(m_stamp),
+          static_cast<engine::Node*>(m_flash), static_cast<engine::Node*>(m_divineLight),
+          static_cast<engine::Node*>(m_crystalFlash), static_cast<engine::Node*>(m_crystal)})
         stopAndHide(n);
     fillPriceMarkup();
     setTouchable(false);
@@ -364,7 +374,8 @@ void CommanderCardBuyItem::normalFlip() {
     m_card->setVisible(true);
     if (BaseAnimate* old = m_waitingEffect.get()) old->removeFromParentAndCleanup(true);
     m_waitingEffect.reset(nullptr);
-    if (BaseAnimate* effect = ZurEvadi::animateAtNodeRepeat(kWaitingEffect, m_card, engine::Vec2(92, 154), 0)) {
+    if (BaseAnimate* effect =
+            ZurEvadi::animateAtNodeRepeat(kWaitingEffect, m_card, engine::Vec2(92, 154), 0)) {
         effect->setScaleX(3.04f);
         effect->setScaleY(4.33f);
         effect->setVisible(true);
@@ -373,7 +384,8 @@ void CommanderCardBuyItem::normalFlip() {
     if (m_prepareList && m_prepareList->isVisible()) stopAndHide(m_prepareList);
 }
 
-engine::Sprite* CommanderCardBuyItem::prepareSprite(engine::Sprite* sprite, const std::string& frame, bool additive) {
+engine::Sprite* CommanderCardBuyItem::prepareSprite(engine::Sprite* sprite, const std::string& frame,
+                                                    bool additive) {
     if (!sprite) return nullptr;
     sprite->stopAllActions();
     if (!frame.empty())
@@ -385,8 +397,8 @@ engine::Sprite* CommanderCardBuyItem::prepareSprite(engine::Sprite* sprite, cons
 void CommanderCardBuyItem::claimCardAnimate() {
     const bool divine = m_cardType == kDivineType;
     run(prepareSprite(m_flash, getAffectFrameName("get_card_light") + ".png", true),
-        {hide(), fade(0, 0), show(), fade(0.2f, 128), callOf(m_cardShowCallback), fade(0.2f, 255), delay(0.2f),
-         fade(1.6f, 10), hide()});
+        {hide(), fade(0, 0), show(), fade(0.2f, 128), callOf(m_cardShowCallback), fade(0.2f, 255),
+         delay(0.2f), fade(1.6f, 10), hide()});
     run(prepareSprite(m_ring, getAffectFrameName("daw_card_light1") + "_01.png", true),
         {hide(), fade(0, 255), delay(0.4f), show(), spawn({rotate(0.8f, 90), fade(0.8f, 128)}), hide()});
     run(prepareSprite(m_burstA, getAffectFrameName("daw_card_light3") + ".png", true),
@@ -403,7 +415,8 @@ void CommanderCardBuyItem::claimCardAnimate() {
     std::vector<engine::Action*> card = {hide(), fade(0, 0), delay(0.5f), show(), fade(0.4f, 255)};
     if (!divine) {
         card.push_back(delay(1));
-        card.push_back(engine::ActionCall::create(this, ENGINE_CALL(CommanderCardBuyItem::onCliamAnimateFinished)));
+        card.push_back(
+            engine::ActionCall::create(this, ENGINE_CALL(CommanderCardBuyItem::onCliamAnimateFinished)));
     }
     run(prepareSprite(m_card, "", false), card);
     if (m_prepareList) {
@@ -416,8 +429,8 @@ void CommanderCardBuyItem::claimCardAnimate() {
 void CommanderCardBuyItem::claimCrystalAnimate() {
     const bool divine = m_cardType == kDivineType;
     run(prepareSprite(m_flash, getAffectFrameName("get_card_light") + ".png", true),
-        {hide(), fade(0, 0), show(), fade(0.2f, 128), callOf(m_cardShowCallback), fade(0.2f, 255), delay(0.2f),
-         fade(0.4f, 10), hide()});
+        {hide(), fade(0, 0), show(), fade(0.2f, 128), callOf(m_cardShowCallback), fade(0.2f, 255),
+         delay(0.2f), fade(0.4f, 10), hide()});
     run(prepareSprite(m_ring, getAffectFrameName("daw_card_light1") + "_01.png", true),
         {hide(), fade(0, 255), delay(0.4f), show(), spawn({rotate(0.2f, 24), fade(0.2f, 32)}), hide()});
     run(prepareSprite(m_burstA, getAffectFrameName("daw_card_light3") + ".png", true),
@@ -439,11 +452,12 @@ void CommanderCardBuyItem::claimCrystalAnimate() {
     }
     run(prepareSprite(m_crystalFlash, "", false),
         {hide(), fade(0, 255), delay(1.3f), show(), delay(0.12f), fade(0.1f, 50), delay(0.1f), hide()});
-    std::vector<engine::Action*> crystal = {hide(),     scale(0, 2), fade(0, 255), delay(1.4f), show(),
-                                            spawn({scale(0.3f, 0.45f), rotate(0.3f, 360)})};
+    std::vector<engine::Action*> crystal = {hide(),       scale(0, 2),
+                                            fade(0, 255), delay(1.4f),
+                                            show(),       spawn({scale(0.3f, 0.45f), rotate(0.3f, 360)})};
     if (m_crystalShowCallback.isSet())
-        crystal.insert(crystal.end(), {callOf(m_crystalShowCallback), spawn({fade(0.1f, 0), rotate(0.1f, 180)}),
-                                       rotate(0.2f, 240)});
+        crystal.insert(crystal.end(), {callOf(m_crystalShowCallback),
+                                       spawn({fade(0.1f, 0), rotate(0.1f, 180)}), rotate(0.2f, 240)});
     crystal.push_back(hide());
     run(prepareSprite(m_crystal, getAffectFrameName("daw_card_light2") + ".png", false), crystal);
     if (divine) claimDivineAnimate();
@@ -451,7 +465,8 @@ void CommanderCardBuyItem::claimCrystalAnimate() {
 
 void CommanderCardBuyItem::claimDivineAnimate() {
     run(prepareSprite(m_badge, "", false),
-        {hide(), delay(1.8f), scale(0, 4), fade(0, 255), show(), scale(0.2f, 1), delay(1.6f), fade(0.2f, 80), hide(),
+        {hide(), delay(1.8f), scale(0, 4), fade(0, 255), show(), scale(0.2f, 1), delay(1.6f), fade(0.2f, 80),
+         hide(),
          engine::ActionCall::create(this, ENGINE_CALL(CommanderCardBuyItem::onCliamAnimateFinished))});
     run(prepareSprite(m_divineLight, getAffectFrameName("get_card_light") + ".png", true),
         {hide(), fade(0, 0), delay(2.2f),
@@ -459,13 +474,15 @@ void CommanderCardBuyItem::claimDivineAnimate() {
          show(), fade(1, 255), fade(0.8f, 0), hide()});
     run(prepareSprite(m_stamp, "", true),
         {hide(), delay(2.35f), scale(0, 8), show(), engine::ActionScaleTo::create(0.2f, 2, 0.01f),
-         engine::ActionCall::create(this, ENGINE_CALL(CommanderCardBuyItem::startDivineWordScanAnimate)), hide()});
+         engine::ActionCall::create(this, ENGINE_CALL(CommanderCardBuyItem::startDivineWordScanAnimate)),
+         hide()});
 }
 
 void CommanderCardBuyItem::startDivineBgLightRotateAnimate() {
     if (!m_divineBgLight) return;
     m_divineBgLight->stopAllActions();
-    run(m_divineBgLight, {fade(0, 255), show(), rotate(1.8f, 20), spawn({fade(0.4f, 10), rotate(0.4f, 6)}), hide()});
+    run(m_divineBgLight,
+        {fade(0, 255), show(), rotate(1.8f, 20), spawn({fade(0.4f, 10), rotate(0.4f, 6)}), hide()});
 }
 
 void CommanderCardBuyItem::startDivineWordScanAnimate() {
@@ -503,8 +520,9 @@ void CommanderCardBuyItem::onFlipAnimateFinished() {
             m_card->setOpacity(255);
             m_card->setVisible(true);
         }
-        for (engine::Node* n : {static_cast<engine::Node*>(m_prepareList), static_cast<engine::Node*>(m_flash),
-                                static_cast<engine::Node*>(m_ring), static_cast<engine::Node*>(m_burstA)})
+        for (engine::Node* n :
+             {static_cast<engine::Node*>(m_prepareList), static_cast<engine::Node*>(m_flash),
+              static_cast<engine::Node*>(m_ring), static_cast<engine::Node*>(m_burstA)})
             if (n) n->setVisible(false);
     }
     if (!m_flipFinishedCallback.isSet()) return;

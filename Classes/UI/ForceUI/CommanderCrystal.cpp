@@ -66,7 +66,8 @@ std::vector<engine::LabelTTF*> rowCountLabels(engine::Node* row) {
     std::vector<engine::LabelTTF*> labels;
     if (!row) return labels;
     for (const char* path : {"1/0/1", "1/1/1"})
-        if (auto* l = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID(path, row))) labels.push_back(l);
+        if (auto* l = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID(path, row)))
+            labels.push_back(l);
     return labels;
 }
 
@@ -135,9 +136,8 @@ void CommanderCrystal::readCosts() {
     for (const PropsInfoCtrl::CrystalUnionRow& row : PropsInfoCtrl::ReadCrystalUnionRows()) {
         m_onceCosts[row.targetId] = CrystalUnionOnceCost{row.targetId, row.spent, row.price};
         const int64_t fiveSpent = static_cast<int64_t>(row.spent) * 5;
-        m_fiveCosts[row.targetId] =
-            CrystalUnionFiveCost{row.targetId, fiveSpent > INT32_MAX ? INT32_MAX : static_cast<int>(fiveSpent),
-                                 row.fivePrice};
+        m_fiveCosts[row.targetId] = CrystalUnionFiveCost{
+            row.targetId, fiveSpent > INT32_MAX ? INT32_MAX : static_cast<int>(fiveSpent), row.fivePrice};
     }
 }
 
@@ -154,7 +154,8 @@ int CommanderCrystal::fiveSpent() const {
 // ---- labels ----
 
 int CommanderCrystal::getPropsCount(int crystalId) {
-    const Props* entry = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->GetBagPropsById(crystalId);
+    const Props* entry =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->GetBagPropsById(crystalId);
     return entry ? entry->count1 : 0;
 }
 
@@ -168,11 +169,20 @@ std::string CommanderCrystal::getCrystalNameByPropsId(int crystalId) {
 std::string CommanderCrystal::getAffectFrameName(const std::string& name) const {
     const char* suffix = nullptr;
     switch (m_targetId - 1999) {
-        case 2: suffix = "g"; break;
-        case 3: suffix = "b"; break;
-        case 4: suffix = "r"; break;
-        case 5: suffix = "y"; break;
-        default: return name;
+        case 2:
+            suffix = "g";
+            break;
+        case 3:
+            suffix = "b";
+            break;
+        case 4:
+            suffix = "r";
+            break;
+        case 5:
+            suffix = "y";
+            break;
+        default:
+            return name;
     }
     return ZurEvadi::stringWithFormat("%s_%s", name.c_str(), suffix);
 }
@@ -185,7 +195,8 @@ void CommanderCrystal::setCrystalNumLabel(int crystalId, int delta) {
         if (delta == 0)
             m_sourceCount->setString(CCTitleAndNumberCountTo::titleText(format, count));
         else
-            m_sourceCount->runAction(CCTitleAndNumberCountTo::create(1.f, count - delta, count, format.c_str(), false));
+            m_sourceCount->runAction(
+                CCTitleAndNumberCountTo::create(1.f, count - delta, count, format.c_str(), false));
     }
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     if (m_sourceName)
@@ -202,15 +213,13 @@ void CommanderCrystal::setCrystalNumLabel(int crystalId, int delta) {
     const int fivePrice = five == m_fiveCosts.end() ? 0 : five->second.price;
     const uint32_t have = funds();
     if (m_oncePrice)
-        m_oncePrice->setString(ZurEvadi::stringWithFormat(localized("UI_CommanderCrystal_4").c_str(),
-                                                          static_cast<uint32_t>(oncePrice) > have ? "#FF0000"
-                                                                                                  : "#00FF00",
-                                                          oncePrice));
+        m_oncePrice->setString(ZurEvadi::stringWithFormat(
+            localized("UI_CommanderCrystal_4").c_str(),
+            static_cast<uint32_t>(oncePrice) > have ? "#FF0000" : "#00FF00", oncePrice));
     if (m_fivePrice)
-        m_fivePrice->setString(ZurEvadi::stringWithFormat(localized("UI_CommanderCrystal_5").c_str(),
-                                                          static_cast<uint32_t>(fivePrice) > have ? "#FF0000"
-                                                                                                  : "#00FF00",
-                                                          fivePrice));
+        m_fivePrice->setString(ZurEvadi::stringWithFormat(
+            localized("UI_CommanderCrystal_5").c_str(),
+            static_cast<uint32_t>(fivePrice) > have ? "#FF0000" : "#00FF00", fivePrice));
 }
 
 int CommanderCrystal::getShownCount(int crystalId) const {
@@ -220,7 +229,8 @@ int CommanderCrystal::getShownCount(int crystalId) const {
 
 std::string CommanderCrystal::getPropsName(int crystalId, int count) {
     if (count < 0) count = getPropsCount(crystalId);
-    if (crystalId >= kFirstCrystal && crystalId <= kLastCrystal) m_shownCounts[crystalId - kFirstCrystal] = count;
+    if (crystalId >= kFirstCrystal && crystalId <= kLastCrystal)
+        m_shownCounts[crystalId - kFirstCrystal] = count;
     return ZurEvadi::stringWithFormat("%d", count);
 }
 
@@ -295,7 +305,8 @@ void CommanderCrystal::on_MSG_RESP_UNIONCRYSTA(engine::Object* object) {
     SMessage* msg = dynamic_cast<SMessage*>(object);
     if (!msg) return;
     if (msg->GetMsgLength() < kAnswerLength) {
-        engine::Log::print("CommanderCrystal::on_MSG_RESP_UNIONCRYSTA() short record: %d bytes", msg->GetMsgLength());
+        engine::Log::print("CommanderCrystal::on_MSG_RESP_UNIONCRYSTA() short record: %d bytes",
+                           msg->GetMsgLength());
         return;
     }
     MSG_RESP_UNIONCRYSTA r;
@@ -332,15 +343,17 @@ void CommanderCrystal::on_MSG_RESP_UNIONCRYSTA(engine::Object* object) {
 void CommanderCrystal::onShowCrystalAnimation() {
     if (m_unionFlash) {
         m_unionFlash->stopAllActions();
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(getAffectFrameName("daw_card_light2") + ".png"))
+        if (engine::SpriteFrame* frame =
+                ZurEvadi::createIconSprite(getAffectFrameName("daw_card_light2") + ".png"))
             m_unionFlash->setDisplayFrame(frame);
         m_unionFlash->runAction(engine::ActionSequence::create(
-            {engine::ActionHide::create(), engine::ActionScaleTo::create(0, 2), engine::ActionFadeTo::create(0, 255),
-             engine::ActionDelay::create(0.4f), engine::ActionShow::create(),
-             engine::ActionSpawn::create({engine::ActionScaleTo::create(0.3f, 0.45f),
-                                          engine::ActionRotateBy::create(0.3f, 360)}),
-             engine::ActionSpawn::create({engine::ActionFadeTo::create(0.1f, 0),
-                                          engine::ActionRotateBy::create(0.1f, 180)}),
+            {engine::ActionHide::create(), engine::ActionScaleTo::create(0, 2),
+             engine::ActionFadeTo::create(0, 255), engine::ActionDelay::create(0.4f),
+             engine::ActionShow::create(),
+             engine::ActionSpawn::create(
+                 {engine::ActionScaleTo::create(0.3f, 0.45f), engine::ActionRotateBy::create(0.3f, 360)}),
+             engine::ActionSpawn::create(
+                 {engine::ActionFadeTo::create(0.1f, 0), engine::ActionRotateBy::create(0.1f, 180)}),
              engine::ActionRotateBy::create(0.2f, 240), engine::ActionHide::create()}));
     }
     if (m_unionGlow) {
@@ -371,7 +384,8 @@ void CommanderCrystal::showCrystalFlyAmiation(int crystalId, int count) {
         sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         sprite->setPosition(start);
         sprite->runAction(engine::ActionSequence::create(
-            {engine::ActionHide::create(), engine::ActionDelay::create(1.2f + 0.2f * i), engine::ActionShow::create(),
+            {engine::ActionHide::create(), engine::ActionDelay::create(1.2f + 0.2f * i),
+             engine::ActionShow::create(),
              engine::ActionSpawn::create(
                  {getCrystalPathFun(start, destination), engine::ActionScaleTo::create(1.2f, 0.5f)})}));
         holder->addChild(sprite, 2, 1);
@@ -379,13 +393,15 @@ void CommanderCrystal::showCrystalFlyAmiation(int crystalId, int count) {
     }
 }
 
-engine::Action* CommanderCrystal::getCrystalPathFun(const engine::Vec2& start, const engine::Vec2& destination) {
+engine::Action* CommanderCrystal::getCrystalPathFun(const engine::Vec2& start,
+                                                    const engine::Vec2& destination) {
     engine::BezierConfig path;
     path.control1 = engine::Vec2(start.x, destination.y - 50);
     path.control2 = engine::Vec2(start.x - 50, destination.y);
     path.end = destination;
     return engine::ActionSequence::create(
-        {engine::ActionEase::create(engine::ActionBezierTo::create(0.6f, path), engine::ActionEase::Kind::SineInOut),
+        {engine::ActionEase::create(engine::ActionBezierTo::create(0.6f, path),
+                                    engine::ActionEase::Kind::SineInOut),
          engine::ActionFadeOut::create(0.1f),
          engine::ActionCall::create(this, ENGINE_CALLN(CommanderCrystal::removeCrystalAnimation))});
 }
@@ -394,7 +410,8 @@ void CommanderCrystal::removeCrystalAnimation(engine::Node* sprite) {
     engine::Node* holder = sprite ? sprite->getParent() : nullptr;
     if (!holder) return;
     const int id = holder->getTag();
-    if (id >= kFirstCrystal && id <= kLastCrystal) refreshLabelByPropsId(id, m_shownCounts[id - kFirstCrystal] + 1);
+    if (id >= kFirstCrystal && id <= kLastCrystal)
+        refreshLabelByPropsId(id, m_shownCounts[id - kFirstCrystal] + 1);
     holder->removeFromParentAndCleanup(true);
 }
 
@@ -405,12 +422,13 @@ void CommanderCrystal::showCrystalTipDlg() {
     if (m_tipIcon) m_tipIcon->setInfo(m_sourceId, 0, false, 0);
     if (m_tipName) m_tipName->setString(getCrystalNameByPropsId(m_sourceId));
     if (m_tipCount)
-        m_tipCount->setString(
-            ZurEvadi::stringWithFormat(CCLocalizedString("%d/%d", "%d/%d"), getPropsCount(m_sourceId), onceSpent()));
+        m_tipCount->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d/%d", "%d/%d"),
+                                                         getPropsCount(m_sourceId), onceSpent()));
     if (m_tipSources) {
         m_tipSources->removeAllButton();
         std::vector<int> ids = {CommanderFramgtScrItem::kRecruitSource};
-        PropertyMap& drop = SourceCtrl::shareSourceCtrl()->findTechAttributeMap(StaticTableSlot::PropsDrop, m_sourceId);
+        PropertyMap& drop =
+            SourceCtrl::shareSourceCtrl()->findTechAttributeMap(StaticTableSlot::PropsDrop, m_sourceId);
         if (!drop.empty()) {
             std::vector<std::string> pieces;
             const char* list = BaseXMLReader::GetProps(drop, "InstanceID", "");
@@ -439,7 +457,8 @@ void CommanderCrystal::onGotoInstance(engine::Node* sender, void*) {
         if (m_tip) m_tip->RunCloseAcion();
         SBattleSelectUI::show(id, true, true, true);
     } else if (id >= 0) {
-        toast(ZurEvadi::stringWithFormat(localized("CommanderListPage_21").c_str(), row->getInstanceName().c_str()));
+        toast(ZurEvadi::stringWithFormat(localized("CommanderListPage_21").c_str(),
+                                         row->getInstanceName().c_str()));
     } else if (id == CommanderFramgtScrItem::kRecruitSource || id == CommanderFramgtScrItem::kCrystalSource) {
         if (m_tip) m_tip->RunCloseAcion();
         ForceUI_ShowRecruitePage(false, id == CommanderFramgtScrItem::kRecruitSource ? 0 : 2, true);
