@@ -1,6 +1,8 @@
 #include "DataCtrl/PropsInfoCtrl.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -14,7 +16,8 @@
 
 namespace {
 
-const int kPropsMsgIds[] = {1054, 1056, 1060, 1053, 1058, 1063, 1161, 1099};
+const int kPropsMsgIds[] = {1054, 1056, 1060, 1053, 1058, 1063, 1161, 1099, 10002};
+constexpr size_t kCrystalUnionPositions = 4;
 
 // A fixed-size record from the first bytes of the data (the caller checked the length).
 template <typename T>
@@ -121,6 +124,9 @@ void PropsInfoCtrl::DealMsg(engine::Object* object) {
             break;
         case 1161:
             do_MSG_RESP_PASSECTYPE_AWARD(data, length);
+            break;
+        case 10002:
+            do_MSG_RESP_UNIONCRYSTA(data, length);
             break;
         default:
             break;
@@ -400,6 +406,58 @@ void PropsInfoCtrl::do_MSG_RESP_UNIONBLUEPRINT(const unsigned char* data, int le
     if (fragment.size() < 2) return;
     const int64_t spent = static_cast<int64_t>(fragment[1]) * r.num;
     DelPropsCount(fragment[0], clampInt(spent), r.selector);
+}
+
+void PropsInfoCtrl::do_MSG_RESP_UNIONCRYSTA(const unsigned char* data, int length) {
+    if (RecordLength("PropsInfoCtrl::do_MSG_RESP_UNIONCRYSTA", data, length,
+                     static_cast<int>(sizeof(MSG_RESP_UNIONCRYSTA))) < 0)
+        return;
+    const MSG_RESP_UNIONCRYSTA r = recordOf<MSG_RESP_UNIONCRYSTA>(data);
+    if (r.result > 0) return;
+    if (r.num <= 0) {
+        engine::Log::print("PropsInfoCtrl::do_MSG_RESP_UNIONCRYSTA() no crystals made: %d", r.num);
+        return;
+    }
+    const int64_t spent = static_cast<int64_t>(r.num) * GetCrystalUnionSpent(r.propsId);
+    AddPropsCount(r.propsId, r.num, 0);
+    if (spent > 0) DelPropsCount(r.propsId - 1, clampInt(spent), 0);
+}
+
+std::vector<PropsInfoCtrl::CrystalUnionRow> PropsInfoCtrl::ReadCrystalUnionRows() {
+    std::vector<CrystalUnionRow> rows;
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    if (!source->hasPropertyMap(StaticTableSlot::SysParam, 3, 0)) return rows;
+    const PropertyMap& param = source->FindPropertyMap(StaticTableSlot::SysParam, 3, 0);
+    const char* names[4] = {"UnoinCrystalPrice", "UnoinCrystalTimesPrice", "UnoinCrystalPropID",
+                            "UnoinSpentCrystalCount"};
+    std::vector<std::string> lists[4];
+    size_t shortest = SIZE_MAX, longest = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char* text = BaseXMLReader::GetProps(param, names[i], "");
+        if (*text != '\0') ZurEvadi::split(text, ",", lists[i]);
+        shortest = std::min(shortest, lists[i].size());
+        longest = std::max(longest, lists[i].size());
+    }
+    if (shortest != longest)
+        engine::Log::print("PropsInfoCtrl::ReadCrystalUnionRows() lists of %zu to %zu entries: %zu read", shortest,
+                           longest, std::min(shortest, kCrystalUnionPositions));
+    const size_t positions = std::min(shortest, kCrystalUnionPositions);
+    for (size_t at = 0; at < positions; ++at) {
+        CrystalUnionRow row;
+        row.price = BaseXMLReader::readInt(lists[0][at].c_str());
+        row.fivePrice = BaseXMLReader::readInt(lists[1][at].c_str());
+        row.targetId = BaseXMLReader::readInt(lists[2][at].c_str());
+        row.spent = BaseXMLReader::readInt(lists[3][at].c_str());
+        if (row.targetId > 0) rows.push_back(row);
+    }
+    return rows;
+}
+
+int PropsInfoCtrl::GetCrystalUnionSpent(int targetId) {
+    int spent = 0;
+    for (const CrystalUnionRow& row : ReadCrystalUnionRows())
+        if (row.targetId == targetId) spent = row.spent;
+    return spent;
 }
 
 // ---- queries on item kinds ----

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/PropsRecords.h"
@@ -20,7 +21,15 @@ public:
     PropsInfoCtrl();
     ~PropsInfoCtrl() override;
 
-    // Registers 1054, 1056, 1060, 1053, 1058, 1063, 1161 and 1099.
+    // One position of the crystal union lists of SysParam row 3.
+    struct CrystalUnionRow {
+        int targetId;   // the crystal made
+        int spent;      // crystals of targetId - 1 one union takes
+        int price;      // funds of one union
+        int fivePrice;  // funds of five
+    };
+
+    // Registers 1054, 1056, 1060, 1053, 1058, 1063, 1161, 1099 and 10002.
     void Init() override;
     void DealMsg(engine::Object* object) override;
     // Empties the bag and the store; the markers stay.
@@ -66,6 +75,16 @@ public:
     void do_MSG_RESP_BUYGOODS(const unsigned char* data, int length);
     void do_MSG_RESP_PASSECTYPE_AWARD(const unsigned char* data, int length);
     void do_MSG_RESP_UNIONBLUEPRINT(const unsigned char* data, int length);
+    // A successful union adds num of the made crystal and takes num x spent
+    // of the one below it, whether or not a screen shows it.
+    void do_MSG_RESP_UNIONCRYSTA(const unsigned char* data, int length);
+
+    // The positions of "UnoinCrystalPrice", "UnoinCrystalTimesPrice",
+    // "UnoinCrystalPropID" and "UnoinSpentCrystalCount" (SysParam row 3) that
+    // all four lists hold, the first four at most, with a target above 0.
+    static std::vector<CrystalUnionRow> ReadCrystalUnionRows();
+    // Spent of the last row making the crystal; 0 when none does.
+    static int GetCrystalUnionSpent(int targetId);
 
     // ---- queries on item kinds ----
     // 1 to 9 for the card ids 0 to 512 and 2007 to 2330, else 0.

@@ -116,4 +116,14 @@ struct MSG_RESP_UNIONBLUEPRINT {
 };
 static_assert(sizeof(MSG_RESP_UNIONBLUEPRINT) == 16, "MSG_RESP_UNIONBLUEPRINT");
 
+// Crystals united (10002): result above 0 a failure, else `num` crystals of
+// `propsId` made from those of propsId - 1.
+struct MSG_RESP_UNIONCRYSTA {
+    MsgHead head;
+    int32_t result;   // 4
+    int32_t propsId;  // 8
+    int32_t num;      // 12
+};
+static_assert(sizeof(MSG_RESP_UNIONCRYSTA) == 16, "MSG_RESP_UNIONCRYSTA");
+
 #pragma pack(pop)

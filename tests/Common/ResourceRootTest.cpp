@@ -334,6 +334,9 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"BattleTXT30", "d"}, {"SDispatchFleetUI_Level", "d"}, {"SDispatchFleetUI_Chosen", "dd"},
         {"SDispatchFleetPVPUI_7", "ssd"}, {"SDispatchFleetPVPUI_8", "ssd"}, {"SDispatchFleetPVPUI_Chosen", "dd"},
         {"SDispatchFleetPVPUI_Times", "dd"}, {"SBattleUILeagueFleet_Chosen", "dd"},
+        // The crystal union page.
+        {"UI_CommanderCrystal_4", "sd"}, {"UI_CommanderCrystal_5", "sd"}, {"UI_CommanderCrystal_6", "d"},
+        {"CommanderCrystal_2", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

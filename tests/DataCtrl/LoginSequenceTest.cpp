@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "DataCtrl/HubTestSupport.h"
+#include "DataCtrl/PropsInfoCtrl.h"
 #include "LoginScript.h"
 #include "Platform/ApplicationInfo.h"
 #include "Platform/AudioPlayer.h"
@@ -216,6 +217,31 @@ TEST_F(LoginTest, ScriptSendsTheLotteryListAndAnswersADraw) {
     ASSERT_TRUE(stepUntil([&] { return hub->getPlayerRoleInfo()->luckyDrawUsed == 1; }));
     const int coolDown = hub->getPlayerRoleInfo()->lotteryFreeSecs;  // a packed field, read by value
     EXPECT_EQ(coolDown, devserver::LoginScript::kLotteryCoolDown);
+}
+
+TEST_F(LoginTest, ScriptSendsACrystalBagAndAnswersUnionsWhileItHoldsEnough) {
+    devserver::LoginScript::Options options;
+    options.crystalBag = true;
+    startLogin(options);
+    ASSERT_TRUE(loadingFinished());
+    PropsInfoCtrl* props = hub->GetPropsInfoCtrl();
+    const auto first = [props](int id) {
+        const Props* p = props->GetBagPropsById(id);
+        return p ? static_cast<int>(p->count1) : -1;
+    };
+    ASSERT_TRUE(stepUntil([&] { return first(2001) == 60; }));
+    EXPECT_EQ(first(2002), 20);
+    EXPECT_EQ(first(2003), 8);
+    posts->observe(10002);
+    // The script holds 60 of 2001: two unions of five (25 each) are made, the third is refused.
+    for (int round = 1; round <= 3; ++round) {
+        net->get_MSG_REQUEST_UNIONCRYSTA(2001, 5);
+        ASSERT_TRUE(stepUntil([&] { return posts->count(10002) == round; }));
+        int32_t result = -1;
+        std::memcpy(&result, posts->last[10002].data() + 4, 4);
+        EXPECT_EQ(result, round < 3 ? 0 : 1) << round;
+        EXPECT_EQ(first(2002), 20 + 5 * std::min(round, 2)) << round;
+    }
 }
 
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {

@@ -768,6 +768,36 @@ bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
     }
 }
 
+std::vector<uint8_t> LoginScript::crystalBagRecord() const {
+    std::vector<uint8_t> r = blank(1054, 8 + 4 * 12);
+    put32(r, 4, 4);
+    for (int i = 0; i < 4; ++i) {
+        const size_t at = 8 + static_cast<size_t>(i) * 12;
+        const int id = 2001 + i;
+        r[at] = static_cast<uint8_t>(id & 0xFF);
+        r[at + 1] = static_cast<uint8_t>(id >> 8);
+        put32(r, at + 2, m_crystals[i]);
+    }
+    return r;
+}
+
+// The sample costs of SysParam row 3: 5 of 2001 make a 2002, 5 of 2002 a 2003, 4 of 2003 a 2004.
+std::vector<uint8_t> LoginScript::crystalUnionRecord(int sourceId, int amount) {
+    static const int kSpent[3] = {5, 5, 4};
+    std::vector<uint8_t> r = blank(10002, 16);
+    const int kind = sourceId - 2001;
+    const bool valid = kind >= 0 && kind < 3 && (amount == 1 || amount == 5);
+    if (!valid || m_crystals[kind] < kSpent[kind] * amount) {
+        put32(r, 4, 1);
+        return r;
+    }
+    m_crystals[kind] -= kSpent[kind] * amount;
+    m_crystals[kind + 1] += amount;
+    put32(r, 8, sourceId + 1);
+    put32(r, 12, amount);
+    return r;
+}
+
 void LoginScript::onGame(DevServer& server, const Record& record) {
     if (record.id == 503) {
         std::vector<uint8_t> r = blank(505, 16);
@@ -779,6 +809,12 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(chatLineRecord());
         for (const auto& line : chatHistoryRecords(m_options.guid)) server.sendBytes(line);
         server.sendBytes(lotteryListRecord(0));
+        if (m_options.crystalBag) server.sendBytes(crystalBagRecord());
+    } else if (record.id == 10001 && record.bytes.size() >= 12) {
+        int32_t source = 0, amount = 0;
+        std::memcpy(&source, record.bytes.data() + 4, 4);
+        std::memcpy(&amount, record.bytes.data() + 8, 4);
+        server.sendBytes(crystalUnionRecord(source, amount));
     } else if (record.id == 1082 && record.bytes.size() >= 5) {
         server.sendBytes(lotteryDrawRecord(record.bytes[4], m_freeDraws));
     } else if (record.id == 1969) {

@@ -48,6 +48,7 @@ public:
         std::string playerName = "DevPilot";
         bool answerPlayerData = true;  // 1017 -> the login-time records
         int64_t allianceId = -1;       // the player's alliance; -1 none
+        bool crystalBag = false;       // after the login-time records, a bag (1054) of crystals 2001 to 2004
     };
 
     LoginScript() = default;
@@ -106,6 +107,9 @@ public:
     static constexpr int kLotteryCoolDown = 600;
     static constexpr int kLotteryPrice = 30;  // a paid draw, in the role record
     static std::vector<uint8_t> lotteryListRecord(int round);
+    // The bag (1054) of the crystals held; the answer (10002) to a union (10001).
+    std::vector<uint8_t> crystalBagRecord() const;
+    std::vector<uint8_t> crystalUnionRecord(int sourceId, int amount);
     static std::vector<uint8_t> lotteryDrawRecord(int type, std::atomic<int>& freeUsed);
     // The one world-channel chat line (1600) sent after the login-time records.
     static constexpr const char* kChatSender = "Pilot";
@@ -205,6 +209,7 @@ private:
     int m_cardLevel = 0;           // card level after the session's level-ups (1522)
     std::atomic<int> m_freeDraws{0};    // free lucky draws used
     std::atomic<int> m_lotteryRound{0};  // lottery refreshes
+    int m_crystals[4] = {60, 20, 8, 0};  // crystals 2001 to 2004 of the bag; the game server's thread only
     DevServer m_login;
     DevServer m_game;
 };

@@ -45,6 +45,7 @@
 #include "UI/ForceUI/CardStarItem.h"
 #include "UI/ForceUI/CommanderAttribChart.h"
 #include "UI/ForceUI/CommanderAttribPage.h"
+#include "UI/ForceUI/CommanderCrystal.h"
 #include "Common/SIconNumberFactory.h"
 #include "UI/ShipRD/ShipPartItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
@@ -108,6 +109,8 @@ const ClientControlRow kRows[] = {
     {"CardStarItem", &makeOf<CardStarItemFactory>},
     // The instance screens' star toggle.
     {"SEctypeMapStarItem", &makeOf<SEctypeMapStarItemFactory>},
+    // The crystal union page (its file's registrar serves only until a loader release).
+    {"CommanderCrystal", &makeOf<CommanderCrystalFactory>},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "UI/Dialog/SShipShipUIFactory.h"
 #include "UI/ForceUI/FleetChooseCommander.h"
 #include "UI/ForceUI/FleetListPage.h"
+#include "UI/ForceUI/CommanderCardBuyItem.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
@@ -52,7 +53,7 @@ const CustomControlRow kRows[] = {
     {"SDialogBack", &makeOf<SDialogBackFactory>},
     {"ShipChooseList", &makeOf<ShipChooseListFactory>},
     {"CommanderMetaItem", &makeOf<CommanderMetaItemFactory>},
-    {"CommanderCardBuyItem", nullptr},
+    {"CommanderCardBuyItem", &makeOf<CommanderCardBuyItemFactory>},
     {"ApronPanel", &makeOf<ApronPanelFactory>},
     {"ApronButton", &makeOf<ApronButtonFactory>},
     {"CommanderGetCard", nullptr},
