@@ -327,6 +327,7 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SCorpsMoreInfoBox2", "d"}, {"SCorpsMoreInfoBox3", "d"}, {"SCorpsMoreInfoBox4", "d"},
         {"SCorpsMoreInfoBox5", "d"},
         {"UI_BattleReportShotdownItem_0", "d"}, {"UI_BattleReportShotdownItem_1", "d"},
+        {"UseMoneyDialogBox_ResourceContext", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

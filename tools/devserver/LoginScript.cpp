@@ -762,6 +762,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(chatLineRecord());
         for (const auto& line : chatHistoryRecords(m_options.guid)) server.sendBytes(line);
         server.sendBytes(lotteryListRecord(0));
+        server.sendBytes(bagRecord());
     } else if (record.id == 1082 && record.bytes.size() >= 5) {
         server.sendBytes(lotteryDrawRecord(record.bytes[4], m_freeDraws));
     } else if (record.id == 1969) {
@@ -829,9 +830,86 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
     } else if (answerSpacePort(server, record)) {
+    } else if (answerItems(server, record)) {
     } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record) &&
                !answerCommander(server, record) && !answerInstances(server, record)) {
         answerBuilding(server, record);
+    }
+}
+
+std::vector<uint8_t> LoginScript::bagRecord() {
+    // Props id, first count, second count: a usable pack with both counts,
+    // a fragment with its blueprint's fragment count and one without.
+    const int entries[][3] = {{31, 4, 2}, {3121, 12, 0}, {3122, 3, 0}, {2500, 2, 0}};
+    const size_t count = sizeof(entries) / sizeof(entries[0]);
+    std::vector<uint8_t> r = blank(1054, 8 + 12 * count);
+    put32(r, 4, static_cast<int64_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = 8 + 12 * i;
+        r[at] = static_cast<uint8_t>(entries[i][0] & 0xFF);
+        r[at + 1] = static_cast<uint8_t>((entries[i][0] >> 8) & 0xFF);
+        put32(r, at + 2, entries[i][1]);  // packed: counts at 2 and 6
+        put32(r, at + 6, entries[i][2]);
+    }
+    return r;
+}
+
+bool LoginScript::answerItems(DevServer& server, const Record& record) {
+    auto read32 = [&](size_t at) {
+        int32_t v = 0;
+        if (record.bytes.size() >= at + 4) std::memcpy(&v, record.bytes.data() + at, 4);
+        return v;
+    };
+    switch (record.id) {
+        case 1933: {
+            // Bought: the amounts are added, the resources follow, then the result.
+            const int32_t he3 = read32(4), metal = read32(8), money = read32(12);
+            if (he3 >= 0 && metal >= 0 && money >= 0) {
+                m_helium += he3;
+                m_metal += metal;
+                m_gold += money;
+            }
+            server.sendBytes(loginTimeRecord(1214));
+            server.sendBytes(blank(1934, 8));
+            return true;
+        }
+        case 1030: {
+            // The time queue with the buff for a day.
+            std::vector<uint8_t> r = blank(1225, 20);
+            put32(r, 4, 1);
+            put32(r, 8, read32(4));
+            put32(r, 12, 86400);
+            put32(r, 16, 86400);
+            server.sendBytes(r);
+            return true;
+        }
+        case 1055: {
+            std::vector<uint8_t> r = blank(1056, 124);
+            put32(r, 4, read32(4));
+            r[8] = static_cast<uint8_t>(read32(8));
+            server.sendBytes(r);
+            return true;
+        }
+        case 1059: {
+            std::vector<uint8_t> r = blank(1060, 13);
+            put32(r, 4, read32(4));
+            put32(r, 8, read32(8));
+            if (record.bytes.size() >= 13) r[12] = record.bytes[12];
+            server.sendBytes(r);
+            return true;
+        }
+        case 1098: {
+            // The blueprint the fragments make (the sample fragment 3121 makes 3131).
+            const int32_t fragment = read32(4);
+            std::vector<uint8_t> r = blank(1099, 16);
+            put32(r, 4, fragment == 3121 ? 3131 : fragment);
+            put32(r, 8, read32(8));
+            put32(r, 12, read32(12));
+            server.sendBytes(r);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

@@ -162,6 +162,13 @@ public:
     static std::vector<uint8_t> joinRequestRecord(int page);
     static std::vector<uint8_t> eventRecord(int type);
     static std::vector<uint8_t> rankRecord(int id, int64_t allianceId);
+    // The item bag (1054) sent after the login-time records.
+    static std::vector<uint8_t> bagRecord();
+    // The bag and resource-mall requests: 1933 adds the amounts and answers
+    // 1214 then 1934 result 0; 1030 gets the time queue 1225 with the buff
+    // for a day; 1055, 1059 and 1098 get 1056, 1060 and 1099 done for the
+    // item, count and kind asked. False for any other record.
+    bool answerItems(DevServer& server, const Record& record);
 
 private:
     static std::vector<int> ids(const DevServer& server);

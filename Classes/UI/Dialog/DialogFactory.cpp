@@ -42,6 +42,7 @@
 #include "UI/Dialog/SFirstPunchUI.h"
 #include "UI/Dialog/SMallUI.h"
 #include "UI/Dialog/SItemUIInfoUI.h"
+#include "UI/Dialog/SMallResourceUI.h"
 #include "UI/Dialog/SMallUIInfoUI.h"
 #include "UI/Dialog/STradingUI.h"
 #include "UI/Dialog/SEctypeMapUI.h"
@@ -194,6 +195,7 @@ DialogFactory::DialogFactory() {
     setCreator(SCorpsEventUI::kDialogType, [] { return new SCorpsEventUI(); });
     setCreator(SCorpsSettingUI::kDialogType, [] { return new SCorpsSettingUI(); });
     setCreator(SItemUIInfoUI::kDialogType, [] { return new SItemUIInfoUI(); });
+    setCreator(SMallResourceUI::kDialogType, [] { return new SMallResourceUI(); });
 }
 
 DialogFactory::~DialogFactory() {
