@@ -831,9 +831,94 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(createAnswerRecord());
     } else if (answerSpacePort(server, record)) {
     } else if (answerItems(server, record)) {
+    } else if (answerFriends(server, record)) {
     } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record) &&
                !answerCommander(server, record) && !answerInstances(server, record)) {
         answerBuilding(server, record);
+    }
+}
+
+namespace {
+struct SamplePlayer {
+    int64_t guid;
+    const char* name;
+    int32_t head;
+    int32_t level;
+};
+// The two players waiting for an answer, newest last, and the three suggested.
+const SamplePlayer kRequesters[LoginScript::kPendingRequests] = {{LoginScript::kFirstRequester, "Altair", 2, 12},
+                                                                 {LoginScript::kFirstRequester + 1, "Deneb", 3, 20}};
+const SamplePlayer kSuggested[LoginScript::kSuggestedPlayers] = {{LoginScript::kFirstSuggested, "Mira", 1, 8},
+                                                                 {LoginScript::kFirstSuggested + 1, "Castor", 4, 15},
+                                                                 {LoginScript::kFirstSuggested + 2, "Pollux", 5, 22}};
+
+std::vector<uint8_t> playersRecord(const SamplePlayer* players, size_t count) {
+    std::vector<uint8_t> r = makeRecord(1630, 4 + 52 * count, 0);
+    put32(r, 4, static_cast<int64_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = 8 + 52 * i;
+        putText(r, at, 31, players[i].name);
+        put32(r, at + 32, players[i].head);
+        put32(r, at + 36, players[i].level);
+        put64(r, at + 44, static_cast<uint64_t>(players[i].guid));
+    }
+    return r;
+}
+}  // namespace
+
+std::vector<std::vector<uint8_t>> LoginScript::pendingRequestRecords() {
+    std::vector<std::vector<uint8_t>> out;
+    for (const SamplePlayer& p : kRequesters) {
+        std::vector<uint8_t> r = blank(1619, 73);
+        put32(r, 4, p.head);
+        put64(r, 8, static_cast<uint64_t>(p.guid));
+        putText(r, 24, 39, p.name);
+        put32(r, 64, p.level);
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<uint8_t> LoginScript::suggestedPlayersRecord() {
+    return playersRecord(kSuggested, kSuggestedPlayers);
+}
+
+std::vector<uint8_t> LoginScript::searchAnswerRecord(const std::vector<uint8_t>& request) {
+    // The text at 13 (32 bytes), the id at 5: a suggested player's name or guid.
+    std::string text;
+    for (size_t i = 13; i < request.size() && i < 45 && request[i] != 0; ++i) text += static_cast<char>(request[i]);
+    int64_t id = 0;
+    if (request.size() >= 13) std::memcpy(&id, request.data() + 5, 8);
+    for (const SamplePlayer& p : kSuggested)
+        if (text == p.name || (id != 0 && id == p.guid)) return playersRecord(&p, 1);
+    std::vector<uint8_t> r = blank(1631, 8);
+    put32(r, 4, 1);  // no such player
+    return r;
+}
+
+bool LoginScript::answerFriends(DevServer& server, const Record& record) {
+    switch (record.id) {
+        case 1632:
+            for (const auto& r : pendingRequestRecords()) server.sendBytes(r);
+            return true;
+        case 1633:
+            server.sendBytes(suggestedPlayersRecord());
+            return true;
+        case 1629:
+            server.sendBytes(searchAnswerRecord(record.bytes));
+            return true;
+        case 1620: {
+            // Answered: the requester's name comes back.
+            int64_t guid = 0;
+            if (record.bytes.size() >= 12) std::memcpy(&guid, record.bytes.data() + 4, 8);
+            std::vector<uint8_t> r = blank(1621, 52);
+            for (const SamplePlayer& p : kRequesters)
+                if (p.guid == guid) putText(r, 20, 31, p.name);
+            server.sendBytes(r);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

@@ -162,6 +162,18 @@ public:
     static std::vector<uint8_t> joinRequestRecord(int page);
     static std::vector<uint8_t> eventRecord(int type);
     static std::vector<uint8_t> rankRecord(int id, int64_t allianceId);
+    // Friends: 1632 gets kPendingRequests requests (1619, guids from
+    // kFirstRequester), 1633 kSuggestedPlayers suggested players (1630, guids
+    // from kFirstSuggested), 1629 the suggested player of that name or id
+    // (1630) or 1631 code 1, 1620 the answer 1621 with the requester's name.
+    static constexpr int kPendingRequests = 2;
+    static constexpr int64_t kFirstRequester = 9201;
+    static constexpr int kSuggestedPlayers = 3;
+    static constexpr int64_t kFirstSuggested = 9301;
+    static std::vector<std::vector<uint8_t>> pendingRequestRecords();
+    static std::vector<uint8_t> suggestedPlayersRecord();
+    static std::vector<uint8_t> searchAnswerRecord(const std::vector<uint8_t>& request);
+    static bool answerFriends(DevServer& server, const Record& record);
     // The item bag (1054) sent after the login-time records.
     static std::vector<uint8_t> bagRecord();
     // The bag and resource-mall requests: 1933 adds the amounts and answers
