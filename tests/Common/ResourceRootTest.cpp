@@ -337,6 +337,7 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         // The crystal union page.
         {"UI_CommanderCrystal_4", "sd"}, {"UI_CommanderCrystal_5", "sd"}, {"UI_CommanderCrystal_6", "d"},
         {"CommanderCrystal_2", "d"},
+        {"UseMoneyDialogBox_ResourceContext", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -11,6 +11,7 @@
 #include "UI/Friend/FriendAuthItem.h"
 #include "UI/Friend/FriendAuthPage.h"
 #include "UI/Friend/SFriendDialog.h"
+#include "LoginScript.h"
 #include "support/GameServerSession.h"
 
 using namespace mailtest;
@@ -216,6 +217,34 @@ TEST_F(FriendAuthPageTest, AnswerReachesTheServer) {
     EXPECT_EQ(fieldAt<int64_t>(bytes, 4), 4100);
     EXPECT_EQ(fieldAt<int32_t>(bytes, 12), 0);
     EXPECT_EQ(page->getList()->count(), 0);
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
+}
+
+TEST_F(FriendAuthPageTest, TheLoginTimeRequestBringsTheServersPendingRequests) {
+    testsupport::GameServerSession session;
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    scene->addChild(net);
+    ASSERT_TRUE(session.connect(net));
+    session.server.setHandler(
+        [](devserver::DevServer& s, const devserver::Record& r) { devserver::LoginScript::answerFriends(s, r); });
+    frame();
+    FriendInfoCtrl* friends = hub->GetFriendInfoCtrl();
+    friends->RequestAuthInfo();
+    ASSERT_TRUE(session.waitFor(1632));
+    ASSERT_TRUE(session.stepUntil([friends] {
+        return friends->GetAllAuthInfo().size() == static_cast<size_t>(devserver::LoginScript::kPendingRequests);
+    }));
+    FriendAuthPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    frame();
+    EXPECT_EQ(guids(page), (std::vector<int64_t>{devserver::LoginScript::kFirstRequester + 1,
+                                                 devserver::LoginScript::kFirstRequester}));
+    EXPECT_EQ(text(row(page, 0), "13"), "Deneb");
+    row(page, 1)->onRefuseClicked(nullptr, nullptr);
+    ASSERT_TRUE(session.waitFor(1620));
+    EXPECT_EQ(page->getList()->count(), 1);
     session.disconnect();
     net->removeFromParentAndCleanup(true);
     session.stopServers();

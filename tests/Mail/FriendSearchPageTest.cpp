@@ -1,6 +1,7 @@
 // The friends dialog's search page: the refusals before a search, the search
 // and refresh requests with their cool-downs, answer 1630 bounded by what the
-// record holds, the 1631 error texts, and adding a recommended player.
+// record holds, the 1631 error texts, and adding a recommended player; the
+// suggestions, a search and an addition against the devserver at the end.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "UI/Friend/FriendSearchPage.h"
 #include "UI/Friend/SFriendDialog.h"
 #include "UI/MsgBox/SWaitBox.h"
+#include "LoginScript.h"
+#include "support/GameServerSession.h"
 
 using namespace mailtest;
 
@@ -213,4 +216,49 @@ TEST_F(FriendSearchPageTest, AddingARecommendedPlayerDropsTheRowAndTheStoredEntr
     page->getList()->removeAllButton();
     page->onShow();
     EXPECT_EQ(names(page), (std::vector<std::string>{"Ann", "Cy"}));
+}
+
+TEST_F(FriendSearchPageTest, SuggestionsSearchAndAddReachTheServer) {
+    testsupport::GameServerSession session;
+    NetCtrl* net = NetCtrl::shareNetCtrl();
+    scene->addChild(net);
+    ASSERT_TRUE(session.connect(net));
+    session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (!devserver::LoginScript::answerFriends(s, r) && r.id == 1601)
+            s.sendBytes(devserver::LoginScript::addFriendResultRecord(0));
+    });
+    frame();
+    FriendInfoCtrl* friends = hub->GetFriendInfoCtrl();
+    FriendSearchPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    page->onRefreshRecommendFriend(nullptr, nullptr);
+    ASSERT_TRUE(session.waitFor(1633));
+    ASSERT_TRUE(session.stepUntil([friends] {
+        return friends->GetFriendIntroduceInfo().size() == static_cast<size_t>(devserver::LoginScript::kSuggestedPlayers);
+    }));
+    EXPECT_EQ(names(page), (std::vector<std::string>{"Mira", "Castor", "Pollux"}));
+
+    // Found by id; an unknown id is refused by code 1.
+    page->getTextField()->setString(std::to_string(devserver::LoginScript::kFirstSuggested + 1).c_str());
+    page->onSearchFriend(nullptr, nullptr);
+    ASSERT_TRUE(session.waitFor(1629));
+    ASSERT_TRUE(session.stepUntil([page] { return !SWaitBox::isShown(); }));
+    EXPECT_EQ(names(page), (std::vector<std::string>{"Castor"}));
+    auto* castor = dynamic_cast<FriendSearchItem*>(page->getList()->GetButtonAtIndex(0));
+    ASSERT_NE(castor, nullptr);
+    castor->onAddFriendClicked(nullptr, nullptr);
+    ASSERT_TRUE(session.waitFor(1601));
+    int64_t guid = 0;
+    std::memcpy(&guid, session.got(1601)[0].bytes.data() + 4, 8);
+    EXPECT_EQ(guid, devserver::LoginScript::kFirstSuggested + 1);
+    for (int i = 0; i < 100; ++i) page->updateDelayTime(0.1f);
+    page->getTextField()->setString("9999");
+    page->onSearchFriend(nullptr, nullptr);
+    ASSERT_TRUE(session.stepUntil([&session] { return session.got(1629).size() == 2u; }));
+    ASSERT_TRUE(session.stepUntil([] { return toast() == CCLocalizedString("FriendText10", "FriendText10"); }));
+    EXPECT_FALSE(SWaitBox::isShown());
+
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
 }

@@ -134,6 +134,7 @@ TEST_F(CashUITest, ButtonsOpenTheResourceMallAndTheDetailPanel) {
         ASSERT_TRUE(layouttouch::tap(bar->GetContent(), m.first)) << m.first;
         EXPECT_EQ(SIncreaseQuantityUI::getRequestedResourceKind(), m.second) << m.first;
     }
+    hud->hideDialog();  // the resource mall the last tap opened
     engine::Log::clear();
     bar->onResourceClick(bar->FindControl("5/10"), nullptr);
     EXPECT_TRUE(engine::Log::contains("Error in CashUI::onResourceClick"));

@@ -1,7 +1,8 @@
 // The mall against the devserver playing the game server: the shop list
 // (1042 -> 1043) and its paid refresh (1044 -> 1043), a shield (1030 ->
 // 1225), the first top-up claim (1066 -> 1067) and a black-market trade
-// (1089 -> 1090 and the resources 1214).
+// (1089 -> 1090 and the resources 1214); the resource mall (1933 -> 1214 and
+// 1934) and the item bag (1059 -> 1060, 1098 -> 1099) as the script answers.
 #include <cstring>
 
 #include "LoginScript.h"
@@ -10,7 +11,13 @@
 #include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/CMallInfoCtrl.h"
 #include "DataCtrl/TaskRecords.h"
+#include "DataCtrl/PropsInfoCtrl.h"
 #include "UI/Dialog/SFirstPunchUI.h"
+#include "UI/Dialog/SItemUIInfoUI.h"
+#include "UI/Dialog/SItemUIInfoUIItem.h"
+#include "UI/Dialog/SMallResourceUI.h"
+#include "UI/Dialog/SMallUIResourceItem.h"
+#include "UI/MsgBox/SEnterNumberBox.h"
 #include "UI/Dialog/SMallUIShielItem.h"
 #include "UI/Dialog/STradingUI.h"
 #include "UI/Dialog/STradingUIBlackMarketPage.h"
@@ -36,7 +43,7 @@ protected:
         net = NetCtrl::shareNetCtrl();
         scene->addChild(net);
         ASSERT_TRUE(session.connect(net));
-        session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        session.server.setHandler([this](devserver::DevServer& s, const devserver::Record& r) {
             int32_t first = 0;
             if (r.bytes.size() >= 8) std::memcpy(&first, r.bytes.data() + 4, 4);
             if (r.id == 1042) {
@@ -66,6 +73,8 @@ protected:
                 std::memcpy(res.data() + 8, &metal, 4);
                 std::memcpy(res.data() + 12, &money, 4);
                 s.sendBytes(res);
+            } else {
+                script.answerItems(s, r);
             }
         });
         frame();
@@ -79,6 +88,7 @@ protected:
     }
 
     testsupport::GameServerSession session;
+    devserver::LoginScript script;  // not started: its answers only
     NetCtrl* net = nullptr;
 };
 
@@ -177,4 +187,85 @@ TEST_F(MallDevServerTest, ABlackMarketTradeGoesToTheServerAndItsAnswerIsShown) {
     ASSERT_TRUE(session.stepUntil([res] { return res->metal == 1400; }));
     EXPECT_EQ(static_cast<int>(res->gold), 0);
     EXPECT_EQ(toast(), localized("STradingUIBlackMarketUIText0"));
+}
+
+TEST_F(MallDevServerTest, AResourcePackIsBoughtAndTheRowsFollowTheNewAmount) {
+    // The sample tables: the storage building at level 2 (rate 100).
+    MSG_RESP_BUILDINFO* rec = new MSG_RESP_BUILDINFO();
+    std::memset(static_cast<void*>(rec), 0, sizeof(*rec));
+    rec->count = 1;
+    rec->entries[0].type = 4;
+    rec->entries[0].level = 2;
+    rec->entries[0].index = 1;
+    hub->GetBulidInfoCtrl()->SetBuildInfo(rec);
+    delete rec;
+    std::vector<uint8_t> caps = blank(1237, 32);
+    for (size_t at : {8u, 16u, 24u}) {
+        const int32_t cap = 100000;
+        std::memcpy(caps.data() + at, &cap, 4);
+    }
+    malltest::post(1237, caps.data(), caps.size());
+    MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
+    res->metal = 8000;  // as the script holds it
+    res->credits = 1000;
+    SIncreaseQuantityUI::showResourceMall(1);
+    auto* m = dynamic_cast<SMallResourceUI*>(hud->getCurrentDialog());
+    ASSERT_NE(m, nullptr);
+    auto packs = rows<SMallUIResourceItem>(m->getRowList());
+    ASSERT_EQ(packs.size(), 3u);
+    SMallUIResourceItem* half = packs[1];
+    EXPECT_EQ(half->getAmount(), 42000);
+    int confirm = 1;
+    half->onBuyResourceConfirm(nullptr, &confirm);
+    ASSERT_TRUE(session.waitFor(1933));
+    int32_t metal = 0;
+    std::memcpy(&metal, session.got(1933).front().bytes.data() + 8, 4);
+    EXPECT_EQ(metal, 42000);
+    ASSERT_TRUE(session.stepUntil([this] { return toast() == localized("SMallResourceUI_Text0"); }));
+    EXPECT_EQ(static_cast<int>(res->metal), 50000);
+    packs = rows<SMallUIResourceItem>(m->getRowList());
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_EQ(packs[0]->getTarget(), 100000);
+}
+
+TEST_F(MallDevServerTest, TheBagDeletesAndMergesThroughTheServer) {
+    const std::vector<uint8_t> bag = devserver::LoginScript::bagRecord();
+    malltest::post(1054, bag.data(), bag.size());
+    PropsInfoCtrl* props = hub->GetPropsInfoCtrl();
+    ASSERT_NE(props->GetBagPropsById(31), nullptr);
+    EXPECT_EQ(static_cast<int>(props->GetBagPropsById(31)->count2), 2);
+    SItemUIInfoUI::show(0);
+    auto* d = dynamic_cast<SItemUIInfoUI*>(hud->getCurrentDialog());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(frameUntil([d] { return d->getItemList()->count() == 5; }));
+    auto cellOf = [d](int id) -> SItemUIInfoUIItem* {
+        for (auto* c : rows<SItemUIInfoUIItem>(d->getItemList()))
+            if (c->getPropsId() == id) return c;
+        return nullptr;
+    };
+    ASSERT_NE(cellOf(3122), nullptr);
+    d->onItemClick(cellOf(3122), nullptr);
+    EXPECT_FALSE(d->getTipButton(3)->getEnabled());  // its blueprint names no fragments
+    d->onItemClick(cellOf(3121), nullptr);
+    ASSERT_TRUE(d->getTipButton(3)->getEnabled());
+    d->onItemTipButtonClick(d->getTipButton(3), nullptr);  // 12 fragments make one
+    ASSERT_TRUE(session.waitFor(1098));
+    ASSERT_TRUE(session.stepUntil([props] { return props->GetBagPropsById(3131) != nullptr; }));
+    EXPECT_EQ(static_cast<int>(props->GetBagPropsById(3121)->count1), 2);
+
+    d->onItemClick(cellOf(2500), nullptr);
+    d->onItemTipButtonClick(d->getTipButton(2), nullptr);
+    SEnterNumberBox* box = SEnterNumberBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    stepFor(1.f);
+    const int deleted = box->getValue();
+    ASSERT_TRUE(deleted >= 1 && deleted <= 2);
+    ASSERT_TRUE(layouttouch::tapNode(box->getOkButton()));
+    ASSERT_TRUE(session.waitFor(1059));
+    ASSERT_TRUE(session.stepUntil([props, deleted] {
+        const Props* p = props->GetBagPropsById(2500);
+        return deleted == 2 ? p == nullptr : p != nullptr && p->count1 == 1;
+    }));
+    EXPECT_EQ(cellOf(2500) == nullptr, deleted == 2);
+    SEnterNumberBox::releaseInstance();
 }

@@ -19,13 +19,19 @@ namespace {
 using malltest::MallTest;
 
 // 625 a pack (type 2), 626 another, 641 a fragment whose blueprint 651 has
-// no "BluePrintFragment".
+// no "BluePrintFragment", 945 a synthesis scroll of the skills of cards 27
+// and 36.
 const char* kProps =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
     "<Props>"
     "<Row ID=\"1\" PackID=\"2\" Name=\"Packs\">"
     "<Item PropsId=\"625\" PackID=\"2\" Name=\"Pack\" ImageFileName=\"Props1001\"/>"
     "<Item PropsId=\"626\" PackID=\"2\" Name=\"Crate\" ImageFileName=\"Props1001\"/>"
+    "<Item PropsId=\"945\" PackID=\"2\" Name=\"Scroll\" SkillID=\"40\" Skill0=\"30\" Skill1=\"31\" ImageFileName=\"Props1001\"/>"
+    "</Row>"
+    "<Row ID=\"6\" PackID=\"1\" Name=\"Cards\">"
+    "<Item PropsId=\"27\" Name=\"Nova card\" SkillID=\"30\" ImageFileName=\"Props1001\"/>"
+    "<Item PropsId=\"36\" Name=\"Vega card\" SkillID=\"31\" ImageFileName=\"Props1001\"/>"
     "</Row>"
     "<Row ID=\"3\" PackID=\"5\" Name=\"Fragments\">"
     "<Item PropsId=\"641\" PackID=\"5\" Name=\"Frag\" UnionBluePrintID=\"651\" ImageFileName=\"Props1001\"/>"
@@ -184,5 +190,30 @@ TEST_F(ItemBagTest, APageWithoutATabShowsTabZero) {
         EXPECT_EQ(d->getCurrentTab(), c.tab) << c.page;
         frameUntil([] { return false; }, 3);
         EXPECT_EQ(static_cast<size_t>(d->getItemList()->count()), c.cells) << c.page;
+    }
+}
+
+TEST_F(ItemBagTest, AScrollMergesOnlyWithCardsOfBothItsSkills) {
+    const struct {
+        std::vector<Props> bag;
+        bool refused;
+    } kCases[] = {{{entry(27, 1, 0), entry(36, 1, 0), entry(945, 1, 0)}, false},
+                  {{entry(27, 1, 0), entry(945, 1, 0)}, true},
+                  {{entry(945, 1, 0)}, true}};
+    for (const auto& c : kCases) {
+        Alert::releaseInstance();
+        giveBag(c.bag);
+        SItemUIInfoUI* d = open(0);
+        ASSERT_NE(d, nullptr);
+        frameUntil([d, &c] { return d->getItemList()->count() == static_cast<int>(c.bag.size()); }, 8);
+        SItemUIInfoUIItem* scroll = nullptr;
+        for (auto* cell : rows<SItemUIInfoUIItem>(d->getItemList()))
+            if (cell->getPropsId() == 945) scroll = cell;
+        ASSERT_NE(scroll, nullptr);
+        d->onItemClick(scroll, nullptr);
+        ASSERT_TRUE(scroll->canUse());
+        d->onItemTipButtonClick(d->getTipButton(4), nullptr);
+        EXPECT_EQ(toast() == localized("MergeText8"), c.refused) << c.bag.size();
+        EXPECT_TRUE(malltest::queuedWithId(1055).empty());
     }
 }

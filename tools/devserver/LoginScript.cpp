@@ -769,15 +769,21 @@ bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
 }
 
 std::vector<uint8_t> LoginScript::crystalBagRecord() const {
-    std::vector<uint8_t> r = blank(1054, 8 + 4 * 12);
-    put32(r, 4, 4);
+    std::vector<uint8_t> r = bagRecord();
+    int32_t count = 0;
+    std::memcpy(&count, r.data() + 4, 4);
     for (int i = 0; i < 4; ++i) {
-        const size_t at = 8 + static_cast<size_t>(i) * 12;
+        const size_t at = r.size();
+        r.resize(at + 12, 0);
         const int id = 2001 + i;
         r[at] = static_cast<uint8_t>(id & 0xFF);
         r[at + 1] = static_cast<uint8_t>(id >> 8);
         put32(r, at + 2, m_crystals[i]);
     }
+    put32(r, 4, count + 4);
+    const size_t size = r.size();
+    r[0] = static_cast<uint8_t>(size & 0xFF);
+    r[1] = static_cast<uint8_t>(size >> 8);
     return r;
 }
 
@@ -809,7 +815,8 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(chatLineRecord());
         for (const auto& line : chatHistoryRecords(m_options.guid)) server.sendBytes(line);
         server.sendBytes(lotteryListRecord(0));
-        if (m_options.crystalBag) server.sendBytes(crystalBagRecord());
+        // One bag at login (a 1054 replaces the whole bag): the sample items, with the crystals when asked.
+        server.sendBytes(m_options.crystalBag ? crystalBagRecord() : bagRecord());
     } else if (record.id == 10001 && record.bytes.size() >= 12) {
         int32_t source = 0, amount = 0;
         std::memcpy(&source, record.bytes.data() + 4, 4);
@@ -882,9 +889,171 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
     } else if (answerSpacePort(server, record)) {
+    } else if (answerItems(server, record)) {
+    } else if (answerFriends(server, record)) {
     } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record) &&
                !answerCommander(server, record) && !answerInstances(server, record)) {
         answerBuilding(server, record);
+    }
+}
+
+namespace {
+struct SamplePlayer {
+    int64_t guid;
+    const char* name;
+    int32_t head;
+    int32_t level;
+};
+// The two players waiting for an answer, newest last, and the three suggested.
+const SamplePlayer kRequesters[LoginScript::kPendingRequests] = {{LoginScript::kFirstRequester, "Altair", 2, 12},
+                                                                 {LoginScript::kFirstRequester + 1, "Deneb", 3, 20}};
+const SamplePlayer kSuggested[LoginScript::kSuggestedPlayers] = {{LoginScript::kFirstSuggested, "Mira", 1, 8},
+                                                                 {LoginScript::kFirstSuggested + 1, "Castor", 4, 15},
+                                                                 {LoginScript::kFirstSuggested + 2, "Pollux", 5, 22}};
+
+std::vector<uint8_t> playersRecord(const SamplePlayer* players, size_t count) {
+    std::vector<uint8_t> r = makeRecord(1630, 4 + 52 * count, 0);
+    put32(r, 4, static_cast<int64_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = 8 + 52 * i;
+        putText(r, at, 31, players[i].name);
+        put32(r, at + 32, players[i].head);
+        put32(r, at + 36, players[i].level);
+        put64(r, at + 44, static_cast<uint64_t>(players[i].guid));
+    }
+    return r;
+}
+}  // namespace
+
+std::vector<std::vector<uint8_t>> LoginScript::pendingRequestRecords() {
+    std::vector<std::vector<uint8_t>> out;
+    for (const SamplePlayer& p : kRequesters) {
+        std::vector<uint8_t> r = blank(1619, 73);
+        put32(r, 4, p.head);
+        put64(r, 8, static_cast<uint64_t>(p.guid));
+        putText(r, 24, 39, p.name);
+        put32(r, 64, p.level);
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<uint8_t> LoginScript::suggestedPlayersRecord() {
+    return playersRecord(kSuggested, kSuggestedPlayers);
+}
+
+std::vector<uint8_t> LoginScript::searchAnswerRecord(const std::vector<uint8_t>& request) {
+    // The text at 13 (32 bytes), the id at 5: a suggested player's name or guid.
+    std::string text;
+    for (size_t i = 13; i < request.size() && i < 45 && request[i] != 0; ++i) text += static_cast<char>(request[i]);
+    int64_t id = 0;
+    if (request.size() >= 13) std::memcpy(&id, request.data() + 5, 8);
+    for (const SamplePlayer& p : kSuggested)
+        if (text == p.name || (id != 0 && id == p.guid)) return playersRecord(&p, 1);
+    std::vector<uint8_t> r = blank(1631, 8);
+    put32(r, 4, 1);  // no such player
+    return r;
+}
+
+bool LoginScript::answerFriends(DevServer& server, const Record& record) {
+    switch (record.id) {
+        case 1632:
+            for (const auto& r : pendingRequestRecords()) server.sendBytes(r);
+            return true;
+        case 1633:
+            server.sendBytes(suggestedPlayersRecord());
+            return true;
+        case 1629:
+            server.sendBytes(searchAnswerRecord(record.bytes));
+            return true;
+        case 1620: {
+            // Answered: the requester's name comes back.
+            int64_t guid = 0;
+            if (record.bytes.size() >= 12) std::memcpy(&guid, record.bytes.data() + 4, 8);
+            std::vector<uint8_t> r = blank(1621, 52);
+            for (const SamplePlayer& p : kRequesters)
+                if (p.guid == guid) putText(r, 20, 31, p.name);
+            server.sendBytes(r);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+std::vector<uint8_t> LoginScript::bagRecord() {
+    // Props id, first count, second count: a usable pack with both counts,
+    // a fragment with its blueprint's fragment count and one without.
+    const int entries[][3] = {{31, 4, 2}, {3121, 12, 0}, {3122, 3, 0}, {2500, 2, 0}};
+    const size_t count = sizeof(entries) / sizeof(entries[0]);
+    std::vector<uint8_t> r = blank(1054, 8 + 12 * count);
+    put32(r, 4, static_cast<int64_t>(count));
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = 8 + 12 * i;
+        r[at] = static_cast<uint8_t>(entries[i][0] & 0xFF);
+        r[at + 1] = static_cast<uint8_t>((entries[i][0] >> 8) & 0xFF);
+        put32(r, at + 2, entries[i][1]);  // packed: counts at 2 and 6
+        put32(r, at + 6, entries[i][2]);
+    }
+    return r;
+}
+
+bool LoginScript::answerItems(DevServer& server, const Record& record) {
+    auto read32 = [&](size_t at) {
+        int32_t v = 0;
+        if (record.bytes.size() >= at + 4) std::memcpy(&v, record.bytes.data() + at, 4);
+        return v;
+    };
+    switch (record.id) {
+        case 1933: {
+            // Bought: the amounts are added, the resources follow, then the result.
+            const int32_t he3 = read32(4), metal = read32(8), money = read32(12);
+            if (he3 >= 0 && metal >= 0 && money >= 0) {
+                m_helium += he3;
+                m_metal += metal;
+                m_gold += money;
+            }
+            server.sendBytes(loginTimeRecord(1214));
+            server.sendBytes(blank(1934, 8));
+            return true;
+        }
+        case 1030: {
+            // The time queue with the buff for a day.
+            std::vector<uint8_t> r = blank(1225, 20);
+            put32(r, 4, 1);
+            put32(r, 8, read32(4));
+            put32(r, 12, 86400);
+            put32(r, 16, 86400);
+            server.sendBytes(r);
+            return true;
+        }
+        case 1055: {
+            std::vector<uint8_t> r = blank(1056, 124);
+            put32(r, 4, read32(4));
+            r[8] = static_cast<uint8_t>(read32(8));
+            server.sendBytes(r);
+            return true;
+        }
+        case 1059: {
+            std::vector<uint8_t> r = blank(1060, 13);
+            put32(r, 4, read32(4));
+            put32(r, 8, read32(8));
+            if (record.bytes.size() >= 13) r[12] = record.bytes[12];
+            server.sendBytes(r);
+            return true;
+        }
+        case 1098: {
+            // The blueprint the fragments make (the sample fragment 3121 makes 3131).
+            const int32_t fragment = read32(4);
+            std::vector<uint8_t> r = blank(1099, 16);
+            put32(r, 4, fragment == 3121 ? 3131 : fragment);
+            put32(r, 8, read32(8));
+            put32(r, 12, read32(12));
+            server.sendBytes(r);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

@@ -48,7 +48,7 @@ public:
         std::string playerName = "DevPilot";
         bool answerPlayerData = true;  // 1017 -> the login-time records
         int64_t allianceId = -1;       // the player's alliance; -1 none
-        bool crystalBag = false;       // after the login-time records, a bag (1054) of crystals 2001 to 2004
+        bool crystalBag = false;       // the login bag (1054) also holds crystals 2001 to 2004
     };
 
     LoginScript() = default;
@@ -171,6 +171,25 @@ public:
     static std::vector<uint8_t> joinRequestRecord(int page);
     static std::vector<uint8_t> eventRecord(int type);
     static std::vector<uint8_t> rankRecord(int id, int64_t allianceId);
+    // Friends: 1632 gets kPendingRequests requests (1619, guids from
+    // kFirstRequester), 1633 kSuggestedPlayers suggested players (1630, guids
+    // from kFirstSuggested), 1629 the suggested player of that name or id
+    // (1630) or 1631 code 1, 1620 the answer 1621 with the requester's name.
+    static constexpr int kPendingRequests = 2;
+    static constexpr int64_t kFirstRequester = 9201;
+    static constexpr int kSuggestedPlayers = 3;
+    static constexpr int64_t kFirstSuggested = 9301;
+    static std::vector<std::vector<uint8_t>> pendingRequestRecords();
+    static std::vector<uint8_t> suggestedPlayersRecord();
+    static std::vector<uint8_t> searchAnswerRecord(const std::vector<uint8_t>& request);
+    static bool answerFriends(DevServer& server, const Record& record);
+    // The item bag (1054) sent after the login-time records.
+    static std::vector<uint8_t> bagRecord();
+    // The bag and resource-mall requests: 1933 adds the amounts and answers
+    // 1214 then 1934 result 0; 1030 gets the time queue 1225 with the buff
+    // for a day; 1055, 1059 and 1098 get 1056, 1060 and 1099 done for the
+    // item, count and kind asked. False for any other record.
+    bool answerItems(DevServer& server, const Record& record);
 
 private:
     static std::vector<int> ids(const DevServer& server);

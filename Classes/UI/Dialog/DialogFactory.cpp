@@ -43,6 +43,7 @@
 #include "UI/Dialog/SFirstPunchUI.h"
 #include "UI/Dialog/SMallUI.h"
 #include "UI/Dialog/SItemUIInfoUI.h"
+#include "UI/Dialog/SMallResourceUI.h"
 #include "UI/Dialog/SMallUIInfoUI.h"
 #include "UI/Dialog/STradingUI.h"
 #include "UI/Dialog/SEctypeMapUI.h"
@@ -202,6 +203,7 @@ DialogFactory::DialogFactory() {
     setCreator(SDispatchFleetUI::kDialogType, [] { return new SDispatchFleetUI(); });
     setCreator(SDispatchFleetPVPUI::kDialogType, [] { return new SDispatchFleetPVPUI(); });
     setCreator(FleetInstructionPage::kDialogType, [] { return new FleetInstructionPage(); });
+    setCreator(SMallResourceUI::kDialogType, [] { return new SMallResourceUI(); });
 }
 
 DialogFactory::~DialogFactory() {

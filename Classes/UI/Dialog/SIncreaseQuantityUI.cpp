@@ -1,5 +1,6 @@
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 
+#include "UI/Dialog/SMallResourceUI.h"
 #include "UI/Dialog/SMallUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/Log.h"
@@ -25,5 +26,5 @@ void SIncreaseQuantityUI::show(int page) {
 
 void SIncreaseQuantityUI::showResourceMall(int kind) {
     s_resourceKind = kind;
-    MainUICtrl::shareMainUICtrl()->changeDialog(kResourceMallType, true, false);
+    SMallResourceUI::show(kind, nullptr);
 }

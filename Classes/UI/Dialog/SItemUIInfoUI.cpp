@@ -18,6 +18,7 @@
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Chat/ChatUI.h"
 #include "UI/Dialog/SItemUIInfoUIItem.h"
+#include "UI/ForceUI/ForceUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/QuestAwardBox.h"
 #include "UI/MsgBox/SEnterNumberBox.h"
@@ -265,6 +266,10 @@ void SItemUIInfoUI::onItemTipButtonClick(engine::Node* sender, void*) {
         }
         case 4:
             if (!cell->canUse()) return;
+            if (Merge_IsSyntheticScroll(id)) {
+                useScroll(id, variant);
+                return;
+            }
             if (SMallQuickBuyBox::CanUseMore(id))
                 SItemUseBox::show(id, variant ? 1 : 0, false, nullptr, nullptr);
             else
@@ -286,6 +291,32 @@ void SItemUIInfoUI::onItemTipButtonClick(engine::Node* sender, void*) {
     cell->setSelected(false);
     m_selected = nullptr;
     hideTip();
+}
+
+void SItemUIInfoUI::useScroll(int id, bool variant) {
+    const PropertyMap& scroll = itemRow(id);
+    if (scroll.empty()) return;
+    const int skill0 = BaseXMLReader::readInt(BaseXMLReader::GetProps(scroll, "Skill0", "-1"));
+    const int skill1 = BaseXMLReader::readInt(BaseXMLReader::GetProps(scroll, "Skill1", "-1"));
+    bool found0 = false, found1 = false;
+    // The bag's skill cards, in ascending props id.
+    for (const auto& entry : bag()->GetBagProps()) {
+        const PropertyMap& group =
+            SourceCtrl::shareSourceCtrl()->FindFirstPropertyMapBySecond(StaticTableSlot::Props, entry.first);
+        const PropertyMap& row = itemRow(entry.first);
+        if (BaseXMLReader::readInt(BaseXMLReader::GetProps(group, "PackID", "-1")) != 1 || !has(row, "SkillID"))
+            continue;
+        const int skill = BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "SkillID", "-1"));
+        if (skill < 0) continue;
+        found0 = found0 || skill == skill0;
+        found1 = found1 || skill == skill1;
+        if (found0 && found1) break;
+    }
+    if (found0 && found1)
+        Merge_ShowScrollMergeUI(id, variant, BaseXMLReader::readInt(BaseXMLReader::GetProps(scroll, "SkillID", "-1")),
+                                skill0, skill1);
+    else
+        toast(localized("MergeText8"));
 }
 
 void SItemUIInfoUI::MakeSureDeleteItem(engine::Node*, void* data) {

@@ -71,6 +71,8 @@ private:
     void onAsynLoadItem(float dt);
     void updateItemInfo(float dt);
     void hideTip();
+    // A synthesis scroll opens its merge when the bag holds cards of both its skills.
+    void useScroll(int id, bool variant);
     SItemUIInfoUIItem* newCell(const struct Props& record, bool variant);
     SItemUIInfoUIItem* shownCell(int propsId, bool variant) const;
     bool shows(const SItemUIInfoUIItem* cell) const;

@@ -205,6 +205,12 @@ void Merge_ShowDoMergeUI(int tab) {
     openPushingBack(27, tab);
 }
 
+bool Merge_IsSyntheticScroll(int propsId) {
+    return (propsId >= 945 && propsId <= 952) || (propsId >= 954 && propsId <= 965);
+}
+
+void Merge_ShowScrollMergeUI(int, bool, int, int, int) {}
+
 const ForceUIRequest& ForceUI_GetLastRequest() {
     return s_last;
 }

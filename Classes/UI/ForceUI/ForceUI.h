@@ -59,6 +59,10 @@ void ForceUI_ShowCommanderListPage(int op, int, int, bool);
 void ForceUI_ShowRecruitePage(bool, int tab, bool);
 // Merge centre (type 27) on a tab.
 void Merge_ShowDoMergeUI(int tab);
+// Synthesis scrolls: props ids 945 to 952 and 954 to 965.
+bool Merge_IsSyntheticScroll(int propsId);
+// The scroll merge of a scroll with its two skills; does nothing so far.
+void Merge_ShowScrollMergeUI(int propsId, bool variant, int skillId, int firstSkill, int secondSkill);
 
 // The last request of these openers.
 const ForceUIRequest& ForceUI_GetLastRequest();
