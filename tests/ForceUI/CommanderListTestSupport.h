@@ -9,7 +9,10 @@
 
 #include "Common/Alert.h"
 #include "ForceUI/ForceUITestSupport.h"
+#include "MainViewCtrl.h"
 #include "UI/Battle/SBattleSelectUI.h"
+#include "UI/ForceUI/CommanderMetaBigItem.h"
+#include "UI/ForceUI/CommanderStoryPage.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "engine/LabelTTF.h"
@@ -63,6 +66,11 @@ protected:
             hudtest::addFrame(f, 60, 60);
         SBattleSelectUI::resetRequests();
         ForceUI_ResetRequests();
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());  // the message box's holder
+        // The registrars ran once at start; earlier tests may have dropped the loader.
+        LayoutManager* loader = LayoutManager::shareLayoutManager();
+        loader->RegisterControlFactory("CommanderMetaBigItem", new CommanderMetaBigItemFactory());
+        loader->RegisterControlFactory("CommanderStoryPage", new CommanderStoryPageFactory());
         net->clearSendPool();
     }
     void TearDown() override {
@@ -77,7 +85,16 @@ protected:
         for (int i = 0; i < n; ++i) frame();
     }
     static void store(const std::vector<Cmd>& all) { hudtest::post(1514, listRecord(all)); }
-    void bag(int item, int count) { hub->GetPropsInfoCtrl()->AddPropsCount(item, count, 0); }
+    // The bag as the full item list (1054) gives it: (props id, first count) pairs.
+    static void bag(const std::vector<std::pair<int, int>>& items) {
+        hudtest::Rec r(1054, 8 + 12 * items.size());
+        r.i32(4, static_cast<int64_t>(items.size()));
+        for (size_t i = 0; i < items.size(); ++i) {
+            const size_t at = 8 + 12 * i;
+            r.put(at, static_cast<uint64_t>(items[i].first), 2).i32(at + 2, items[i].second);
+        }
+        hudtest::post(1054, r.b);
+    }
     static std::string L(const char* key) { return CCLocalizedString(key, key); }
     static std::string textOf(engine::Node* node) {
         auto* label = dynamic_cast<engine::LabelTTF*>(node);

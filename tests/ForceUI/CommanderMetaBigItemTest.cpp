@@ -22,7 +22,8 @@ class CommanderMetaBigItemTest : public commanderlisttest::CommanderListTest {
 protected:
     void SetUp() override {
         CommanderListTest::SetUp();
-        root = LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/CommanderBigCard.xml", -77);
+        root =
+            LayoutManager::shareLayoutManager()->LoadFromFile("xml/UI/Dialog/Test/CommanderBigCard.xml", -77);
         ASSERT_NE(root, nullptr);
         scene->addChild(root);
         withInfo = dynamic_cast<CommanderMetaBigItem*>(root->getChildByTag(1));
@@ -39,7 +40,9 @@ protected:
         if (root) root->removeFromParentAndCleanup(true);
         CommanderListTest::TearDown();
     }
-    static std::string text(CommanderMetaBigItem* card, const char* path) { return textOf(card->FindControl(path)); }
+    static std::string text(CommanderMetaBigItem* card, const char* path) {
+        return textOf(card->FindControl(path));
+    }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
 
     engine::Node* root = nullptr;
@@ -61,11 +64,15 @@ TEST_F(CommanderMetaBigItemTest, SettersStoreTheCardAndTheDrawPaintsIt) {
         const char* level;  // shown card level, null hidden
     };
     const Case cases[] = {
-        {"a card not owned", [](CommanderMetaBigItem* c) { c->setSkillID(32); }, -1, 32, -1, 3, -1, -1, "Rigel", nullptr},
-        {"a card owned", [](CommanderMetaBigItem* c) { c->setSkillID(33); }, -1, 33, -1, 4, 2, 9, "Deneb", "3"},
-        {"an owned commander", [](CommanderMetaBigItem* c) { c->setCommanderID(501); }, 501, 33, -1, 4, 2, 9, "Deneb", "3"},
+        {"a card not owned", [](CommanderMetaBigItem* c) { c->setSkillID(32); }, -1, 32, -1, 3, -1, -1,
+         "Rigel", nullptr},
+        {"a card owned", [](CommanderMetaBigItem* c) { c->setSkillID(33); }, -1, 33, -1, 4, 2, 9, "Deneb",
+         "3"},
+        {"an owned commander", [](CommanderMetaBigItem* c) { c->setCommanderID(501); }, 501, 33, -1, 4, 2, 9,
+         "Deneb", "3"},
         // Item 38, a Vega card: its star level (3) is kept as the card level.
-        {"a card item", [](CommanderMetaBigItem* c) { c->setPropsID(38); }, -1, 31, 38, 2, 3, -1, "Vega", "4"},
+        {"a card item", [](CommanderMetaBigItem* c) { c->setPropsID(38); }, -1, 31, 38, 2, 3, -1, "Vega",
+         "4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

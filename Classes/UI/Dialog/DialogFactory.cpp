@@ -15,6 +15,8 @@
 #include "UI/Dialog/SCorpsUI.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
+#include "UI/ForceUI/CommanderIllustrationAttrib.h"
+#include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/FleetMainUI.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "UI/Mail/EmailListDialog.h"
@@ -194,6 +196,8 @@ DialogFactory::DialogFactory() {
     setCreator(SCorpsEventUI::kDialogType, [] { return new SCorpsEventUI(); });
     setCreator(SCorpsSettingUI::kDialogType, [] { return new SCorpsSettingUI(); });
     setCreator(SItemUIInfoUI::kDialogType, [] { return new SItemUIInfoUI(); });
+    setCreator(CommanderListPage::kDialogType, [] { return new CommanderListPage(); });
+    setCreator(CommanderIllustrationAttrib::kDialogType, [] { return new CommanderIllustrationAttrib(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -1,11 +1,11 @@
 #include "UI/ForceUI/CommanderMetaBigItem.h"
 
 #include "Common/CMButton.h"
+#include "Common/LayoutManager.h"
 #include "Common/LocalizedString.h"
 #include "Common/ZurEvadi.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
-#include "Common/LayoutManager.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "engine/LabelTTF.h"
@@ -101,7 +101,8 @@ void CommanderMetaBigItem::setPropsID(int propsId) {
     m_cardLevel = -1;
     m_commanderLevel = -1;
     m_cardId = -1;
-    PropertyMap& row = SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Props, propsId);
+    PropertyMap& row =
+        SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Props, propsId);
     if (row.empty()) return;
     setSkillID(BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "SkillID", "")));
     m_cardLevel = SourceCtrl::getStarLevel(propsId);

@@ -69,12 +69,12 @@ private:
     engine::WeakRef<engine::Object> m_infoTarget;
     engine::CallNDFn m_infoFn = nullptr;
 
-    engine::Sprite* m_typeFrame = nullptr;   // "1"
-    engine::Sprite* m_photo = nullptr;       // "2"
+    engine::Sprite* m_typeFrame = nullptr;     // "1"
+    engine::Sprite* m_photo = nullptr;         // "2"
     engine::LabelTTF* m_nameLabel = nullptr;   // "3"
     engine::LabelTTF* m_levelLabel = nullptr;  // "4"
     engine::LabelTTF* m_skillLabel = nullptr;  // "5"
-    CMButton* m_infoButton = nullptr;        // "6"
+    CMButton* m_infoButton = nullptr;          // "6"
 };
 
 class CommanderMetaBigItemFactory : public CustomControlFactory {

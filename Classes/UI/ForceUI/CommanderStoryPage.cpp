@@ -45,8 +45,8 @@ void CommanderStoryPage::updateData() {
     ForceUI_CommanderTypeToString(cardId, 20, &typeName, nullptr);
     if (m_typeName) m_typeName->setString(typeName);
     if (m_description)
-        m_description->setString(
-            SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Commander, 0, cardId, "Description"));
+        m_description->setString(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Commander, 0,
+                                                                              cardId, "Description"));
 }
 
 engine::Node* CommanderStoryPageFactory::createControl(int priority, AttributeMap&) {
