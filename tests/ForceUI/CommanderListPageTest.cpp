@@ -8,6 +8,7 @@
 #include "Common/CMScale9Button.h"
 #include "Common/SScale9ButtonList.h"
 #include "ForceUI/CommanderListTestSupport.h"
+#include "LoginScript.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderFramgtScrItem.h"
@@ -398,4 +399,16 @@ TEST_F(CommanderListPageTest, FormatsFromTheStringFileAreCheckedBeforeUse) {
     page->onClickDetailBnt(vega, &arg);
     frames(30);
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), "%s %s %s");
+}
+
+TEST_F(CommanderListPageTest, TheDevserversLoginCommandersAreListed) {
+    devserver::LoginScript script;
+    const std::vector<uint8_t> record = script.loginTimeRecord(1514);
+    hudtest::post(1514, std::vector<char>(record.begin(), record.end()));
+    ASSERT_EQ(commanders()->getCurPlayerCommanderNum(), 2);
+    ASSERT_NE(open(0), nullptr);
+    fill();
+    EXPECT_EQ(page->getCommanderCount(), 2);
+    EXPECT_NE(cellOf(7001), nullptr);
+    EXPECT_NE(cellOf(7002), nullptr);
 }
