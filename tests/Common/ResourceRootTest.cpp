@@ -315,6 +315,10 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"UseMoneyDialogBox_LotteryContext", "d"}, {"UseMoneyDialogBox_LotteryContext1", "d"},
         {"UseMoneyDialogBox_LotteryContext2", "d"}, {"LotteryBroadcastItem_0", "ssd"},
         {"LotteryBroadcastItem_1", "ss"}, {"X%s", "s"}, {"L%d", "d"},
+        // The commander list, its fragment section and the codex.
+        {"CommanderListPage_0", "dd"}, {"CommanderListPage_10", "s"}, {"CommanderListPage_18", "s"},
+        {"CommanderIllustrationAttrib_1", "s"},
+        {"CommanderIllustrationAttrib_2", "s"},
         // The instance map dialog, its rows and the mop-up report.
         {"UseMoneyDialogBox_SEctypeMapUIContext", "sd"}, {"UI_EctypeUseMoneyBox_Content01", "sd"},
         {"UI_EctypeUseMoneyBox_Content02", "sd"}, {"EctypeMapUIText8", "ddd"}, {"EctypeText1", "sd"},

@@ -3,6 +3,7 @@
 // and tutorial targets, the friends button's images and red point.
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Dialog/SItemUIInfoUI.h"
+#include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/Main/MenuButton.h"
@@ -128,6 +129,9 @@ TEST_F(MenuUITest, TapsOpenTheirScreens) {
     tapButton(0);
     EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 19);
     EXPECT_EQ(ForceUI_GetLastRequest().value, 0);
+    auto* commanders = dynamic_cast<CommanderListPage*>(hud->getCurrentDialog());
+    ASSERT_NE(commanders, nullptr);
+    EXPECT_EQ(commanders->getCommanderOperatorType(), CommanderListPage::kOPBrowse);
     hud->hideDialog();
     tapButton(1);  // the fleet dialog on its fleet list
     EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 15);

@@ -109,15 +109,15 @@ TEST_F(FleetChooseCommanderTest, TheOrderButtonTurnsThroughThreeOrders) {
     ASSERT_NE(page, nullptr);
     stepFor(0.2f);
     frames(12);
-    EXPECT_EQ(labelText(page->getTipLabel()), "Ordered by level");
+    EXPECT_EQ(labelText(page->getTipLabel()), "Sorted by level");
     struct Step {
         std::vector<long long> first3;
         const char* tip;
     };
-    const Step steps[] = {{{1, 2, 3}, "Ordered by level"},
-                          {{2, 3, 1}, "Ordered by card level"},
-                          {{3, 2, 1}, "Ordered by card type"},
-                          {{1, 2, 3}, "Ordered by level"}};
+    const Step steps[] = {{{1, 2, 3}, "Sorted by level"},
+                          {{2, 3, 1}, "Sorted by card level"},
+                          {{3, 2, 1}, "Sorted by card type"},
+                          {{1, 2, 3}, "Sorted by level"}};
     for (size_t i = 0; i < 4; ++i) {
         if (i > 0) {
             ASSERT_TRUE(layouttouch::tap(page->GetContent(), "6/1"));

@@ -168,6 +168,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             for (size_t i = 0; i < count; ++i) {
                 const size_t at = 16 + 73 * i;
                 std::memcpy(r.data() + at, idle[i].name, std::strlen(idle[i].name));
+                put64(r, at + 32, static_cast<uint64_t>(-1));  // an ordinary summary: listed
                 put64(r, at + 40, static_cast<uint64_t>(idle[i].id));
                 put64(r, at + 48, static_cast<uint64_t>(idle[i].fleet));
                 r[at + 64] = static_cast<uint8_t>(idle[i].cardLevel);

@@ -16,6 +16,8 @@
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/FleetInstructionPage.h"
+#include "UI/ForceUI/CommanderIllustrationAttrib.h"
+#include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/FleetMainUI.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "UI/Mail/EmailListDialog.h"
@@ -204,6 +206,8 @@ DialogFactory::DialogFactory() {
     setCreator(SDispatchFleetPVPUI::kDialogType, [] { return new SDispatchFleetPVPUI(); });
     setCreator(FleetInstructionPage::kDialogType, [] { return new FleetInstructionPage(); });
     setCreator(SMallResourceUI::kDialogType, [] { return new SMallResourceUI(); });
+    setCreator(CommanderListPage::kDialogType, [] { return new CommanderListPage(); });
+    setCreator(CommanderIllustrationAttrib::kDialogType, [] { return new CommanderIllustrationAttrib(); });
 }
 
 DialogFactory::~DialogFactory() {

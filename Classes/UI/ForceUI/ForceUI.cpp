@@ -14,6 +14,7 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
+#include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/FleetChooseCommander.h"
 #include "UI/ForceUI/FleetMainUI.h"
 #include "UI/ForceUI/FleetModifyPage.h"
@@ -30,6 +31,7 @@
 namespace {
 
 ForceUIRequest s_last;
+MergeLevelUpRequest s_levelUp;
 constexpr float kToastSeconds = 3.5f;
 constexpr int kMaxValidShips = 500;
 
@@ -193,8 +195,13 @@ void ForceUI_ShowGemPage(long long) {}
 
 void ForceUI_ShowFleetSupplies(long long, bool) {}
 
-void ForceUI_ShowCommanderListPage(int op, int, int, bool) {
-    openPushingBack(19, op);
+void ForceUI_ShowCommanderListPage(int op, int, int, bool pushBack) {
+    record(CommanderListPage::kDialogType, op);
+    showOrChange(CommanderListPage::kDialogType, pushBack, false);
+    auto* page = dynamic_cast<CommanderListPage*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+    if (!page) return;
+    page->setCommanderOperatorType(static_cast<CommanderListPage::EOPType>(op));
+    page->setDefaultOrder(0);
 }
 
 void ForceUI_ShowRecruitePage(bool, int tab, bool) {
@@ -211,12 +218,23 @@ bool Merge_IsSyntheticScroll(int propsId) {
 
 void Merge_ShowScrollMergeUI(int, bool, int, int, int) {}
 
+void Merge_ShowCommanderLevelUp(long long commanderId, bool flag) {
+    s_levelUp.commanderId = commanderId;
+    s_levelUp.flag = flag;
+    ++s_levelUp.calls;
+}
+
+const MergeLevelUpRequest& Merge_GetLastLevelUpRequest() {
+    return s_levelUp;
+}
+
 const ForceUIRequest& ForceUI_GetLastRequest() {
     return s_last;
 }
 
 void ForceUI_ResetRequests() {
     s_last = ForceUIRequest();
+    s_levelUp = MergeLevelUpRequest();
 }
 
 // ---- texts and images -----------------------------------------------------------

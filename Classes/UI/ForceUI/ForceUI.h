@@ -6,9 +6,9 @@
 // Openers show the dialog when none is current and no change is asked, else
 // change to it (pushing the current one back when asked), then set up the
 // new dialog when it is of the expected class; each records its request.
-// ForceUI_ShowCommanderListPage, ForceUI_ShowRecruitePage and
-// Merge_ShowDoMergeUI only open their dialog so far (switching to it when a
-// dialog is current, the current one waiting on the back stack).
+// ForceUI_ShowRecruitePage and Merge_ShowDoMergeUI only open their dialog so
+// far (switching to it when a dialog is current, the current one waiting on
+// the back stack); Merge_ShowCommanderLevelUp only records its arguments.
 // The image tables are built on first use. Main thread only.
 #pragma once
 
@@ -25,6 +25,12 @@ class Node;
 struct ForceUIRequest {
     int dialogType = -1;  // the dialog opened; -1 none
     int value = -1;       // the operator type, page, tab or fleet id asked for
+    int calls = 0;
+};
+
+struct MergeLevelUpRequest {
+    long long commanderId = -1;
+    bool flag = false;
     int calls = 0;
 };
 
@@ -53,8 +59,9 @@ void ForceUI_ShowCommandAttribViewer(int propsId);
 // Called by other screens; they do nothing.
 void ForceUI_ShowGemPage(long long commanderId);
 void ForceUI_ShowFleetSupplies(long long fleetId, bool flag);
-// Commander list (type 19) with the operator type (0 browse, 1 gems).
-void ForceUI_ShowCommanderListPage(int op, int, int, bool);
+// Commander list (type 19) with the operator type (0 browse, 1 gems, 2 the
+// main card of a level-up) in its first order; the middle values are unused.
+void ForceUI_ShowCommanderListPage(int op, int, int, bool pushBack);
 // Recruit dialog (type 23) on a tab.
 void ForceUI_ShowRecruitePage(bool, int tab, bool);
 // Merge centre (type 27) on a tab.
@@ -63,6 +70,9 @@ void Merge_ShowDoMergeUI(int tab);
 bool Merge_IsSyntheticScroll(int propsId);
 // The scroll merge of a scroll with its two skills; does nothing so far.
 void Merge_ShowScrollMergeUI(int propsId, bool variant, int skillId, int firstSkill, int secondSkill);
+// The card level-up page for a main card; recorded only so far.
+void Merge_ShowCommanderLevelUp(long long commanderId, bool flag);
+const MergeLevelUpRequest& Merge_GetLastLevelUpRequest();
 
 // The last request of these openers.
 const ForceUIRequest& ForceUI_GetLastRequest();
