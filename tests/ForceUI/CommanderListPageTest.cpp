@@ -405,10 +405,9 @@ TEST_F(CommanderListPageTest, TheDevserversLoginCommandersAreListed) {
     devserver::LoginScript script;
     const std::vector<uint8_t> record = script.loginTimeRecord(1514);
     hudtest::post(1514, std::vector<char>(record.begin(), record.end()));
-    ASSERT_EQ(commanders()->getCurPlayerCommanderNum(), 2);
+    ASSERT_EQ(commanders()->getCurPlayerCommanderNum(), 3);
     ASSERT_NE(open(0), nullptr);
     fill();
-    EXPECT_EQ(page->getCommanderCount(), 2);
-    EXPECT_NE(cellOf(7001), nullptr);
-    EXPECT_NE(cellOf(7002), nullptr);
+    EXPECT_EQ(page->getCommanderCount(), 3);
+    for (long long id : {7001, 7002, 7003}) EXPECT_NE(cellOf(id), nullptr) << id;
 }
