@@ -327,6 +327,9 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SCorpsMoreInfoBox2", "d"}, {"SCorpsMoreInfoBox3", "d"}, {"SCorpsMoreInfoBox4", "d"},
         {"SCorpsMoreInfoBox5", "d"},
         {"UI_BattleReportShotdownItem_0", "d"}, {"UI_BattleReportShotdownItem_1", "d"},
+        // The activity instance list and its rows.
+        {"SBattleActivitySubUIPage_1", "d"}, {"SBattleActivitySubUIItem_1", "d"}, {"SBattleActivitySubUIItem_2", "d"},
+        {"SBattleActivitySubUIItem_3", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -89,6 +89,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             r[127] = 0x07;
             r[128] = 12;
             r[129] = 27;
+            put32(r, 118, 36000);  // 10:00 on the server (a Sunday)
             return r;
         }
         case 1065:

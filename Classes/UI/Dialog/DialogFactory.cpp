@@ -45,6 +45,7 @@
 #include "UI/Dialog/SMallUIInfoUI.h"
 #include "UI/Dialog/STradingUI.h"
 #include "UI/Dialog/SEctypeMapUI.h"
+#include "UI/Battle/SBattleSelectUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -194,6 +195,7 @@ DialogFactory::DialogFactory() {
     setCreator(SCorpsEventUI::kDialogType, [] { return new SCorpsEventUI(); });
     setCreator(SCorpsSettingUI::kDialogType, [] { return new SCorpsSettingUI(); });
     setCreator(SItemUIInfoUI::kDialogType, [] { return new SItemUIInfoUI(); });
+    setCreator(SBattleSelectUI::kDialogType, [] { return new SBattleSelectUI(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -113,6 +113,8 @@ void InstanceNodeLook::passOpacity(engine::Node* root, CMButton* icon, bool grey
     if (engine::Sprite* glow = glowOf(root)) setOpacityUniform(glow, glow->getOpacity());
 }
 
+void InstanceNodeLook::setShaderOpacity(engine::Node* node, int opacity) { setOpacityUniform(node, opacity); }
+
 void InstanceNodeLook::fadeInDescendants(engine::Node* root, float duration) {
     if (root == nullptr) return;
     fadeTree(root, duration);

@@ -43,6 +43,9 @@ public:
     // the glow's programs.
     static void passOpacity(engine::Node* root, CMButton* icon, bool grey);
 
+    // "SpriteOpacity" = opacity / 255 on the node's program, when it has one.
+    static void setShaderOpacity(engine::Node* node, int opacity);
+
     // The fade of the reveal over the descendants of any node. Below a node
     // that cascades its opacity only that node fades.
     static void fadeInDescendants(engine::Node* root, float duration);
