@@ -23,6 +23,8 @@
 #include "UI/Dialog/SEctypeMapUI.h"
 #include "engine/Clock.h"
 #include "engine/LabelTTF.h"
+#include "engine/ShaderProgram.h"
+#include "engine/Sprite.h"
 #include "UI/Dialog/SBattleUIInstanceItem.h"
 #include "UI/Dialog/SBattleUIInstancePage.h"
 #include "UI/Dialog/SBattleUIRestrictedItem.h"
@@ -297,6 +299,16 @@ TEST_F(BattleSelectUITest, ActivityPanelsOpenByWeekdayRevealByTheScanAndOpenTheI
     for (engine::Node* panel : panels) EXPECT_TRUE(panel->isVisible());
     stepFor(1.f);
     EXPECT_EQ(255, dynamic_cast<engine::Sprite*>(panels[0])->getOpacity());
+    // The closed panel's grey programs get its cover's opacity / 255 at each draw.
+    auto* cover = dynamic_cast<engine::Sprite*>(page->FindControl("100/2/3/2"));
+    ASSERT_NE(cover, nullptr);
+    engine::ShaderProgram* grey = cover->getShaderProgram();
+    ASSERT_NE(grey, nullptr);
+    ASSERT_GE(grey->getUniformLocation("SpriteOpacity"), 0);
+    cover->setOpacity(51);
+    frame();
+    ASSERT_FALSE(grey->uniformWrites().empty());
+    EXPECT_FLOAT_EQ(0.2f, grey->uniformWrites().back().values.at(0));
 
     // A touch on the closed panel opens nothing; on an open one the list shows.
     auto* sub = dynamic_cast<SBattleActivitySubUIPage*>(dialog->FindControl("102/1"));

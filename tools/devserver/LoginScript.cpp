@@ -102,6 +102,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 20, 3);     // level
             put32(r, 104, 3);    // explore attempts
             put32(r, 112, 1800); // seconds to their refill
+            put32(r, 76, 1);     // activity instances entered today
             return r;
         }
         case 1203: {
