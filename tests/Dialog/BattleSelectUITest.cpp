@@ -392,6 +392,12 @@ TEST_F(BattleSelectUITest, SubPageRowsCheckEntriesLevelStaminaAndStateBeforeTheM
     EXPECT_EQ("Commander level 6 needed", text(locked602->FindControl("12")));
     EXPECT_EQ("Level 2", text(locked602->FindControl("9")));
     EXPECT_EQ("Stamina 8", text(locked602->FindControl("10")));
+    // A touch on an open row goes through the list to the confirmation.
+    res->sp = 0;
+    ASSERT_TRUE(layouttouch::tapNode(open601));
+    ASSERT_TRUE(Alert::hasInstance());
+    EXPECT_EQ("Not enough stamina.", Alert::getInstance()->getText());
+    EXPECT_FALSE(sub->isVisible());
 
     struct Case {
         const char* name;

@@ -466,6 +466,16 @@ TEST_F(BattleUIInstanceTest, InstancePageOpensOnTheShownIdsPageAndTheScanReveals
     EXPECT_EQ(204, seventh->getIconButton()->getOpacity());
     // No node of the page has a star yet: the hint shows.
     EXPECT_TRUE(map->FindControl("9")->isVisible());
+
+    // A touch on an open node's icon opens the instance map on it.
+    const unsigned before = MainUICtrl::shareMainUICtrl()->getCurrentDialogID();
+    ASSERT_TRUE(layouttouch::tapNode(sixth->getIconButton()));
+    ASSERT_EQ(41u, MainUICtrl::shareMainUICtrl()->getCurrentDialogID());
+    auto* opened = dynamic_cast<SEctypeMapUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(0, opened->getKind());
+    EXPECT_EQ(16, opened->getEctypeId());
+    MainUICtrl::shareMainUICtrl()->changeDialog(before, false, false);
 }
 
 TEST_F(BattleUIInstanceTest, InstancePageTurnFliesTheOldPageOutAndASecondTurnStopsTheFirst) {
