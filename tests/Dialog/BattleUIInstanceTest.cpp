@@ -25,6 +25,8 @@
 #include "UI/Dialog/SEctypeMapUI.h"
 #include "engine/LabelTTF.h"
 #include "engine/ShaderProgram.h"
+#include "engine/Stage.h"
+#include "engine/TouchInjector.h"
 #include "engine/Sprite.h"
 
 using namespace mapviewtest;
@@ -533,6 +535,33 @@ TEST_F(BattleUIInstanceTest, InstancePageTurnFliesTheOldPageOutAndASecondTurnSto
     EXPECT_FALSE(shown(first));
     EXPECT_FALSE(shown(next));
     EXPECT_TRUE(shown(last));
+}
+
+TEST_F(BattleUIInstanceTest, InstancePageSwipesTurnPagesAndStopAtTheEnds) {
+    useSampleTables();
+    ectypes()->setShowEctypeId(11);
+    auto* map = openPage<SBattleUIInstancePage>("SBattleUIInstancePage");
+    ASSERT_NE(map, nullptr);
+    SPageScroller* pager = map->getScroller();
+    ASSERT_NE(pager, nullptr);
+    stepFor(2.f);
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const float y = win.height - 40.f;
+    auto swipe = [&](float from, float to) {
+        engine::TouchInjector& touch = engine::TouchInjector::get();
+        touch.began(7, engine::Vec2(from, y));
+        for (int i = 1; i <= 4; ++i) touch.moved(7, engine::Vec2(from + (to - from) * i / 4.f, y));
+        touch.ended(7, engine::Vec2(to, y));
+        stepFor(0.2f);
+    };
+    swipe(win.width * 0.2f, win.width * 0.7f);  // towards the previous page: none before page 0
+    EXPECT_EQ(0, pager->getCurPageID());
+    swipe(win.width * 0.7f, win.width * 0.2f);
+    EXPECT_EQ(1, pager->getCurPageID());
+    EXPECT_EQ(1, pager->getChangePageDir());
+    EXPECT_EQ("2", slot(map, "8/3"));
+    stepFor(0.3f);
+    EXPECT_TRUE(map->getScanLine()->isVisible());
 }
 
 TEST_F(BattleUIInstanceTest, PagesOfInstanceIds) {
