@@ -342,6 +342,9 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"UI_CommanderCrystal_4", "sd"}, {"UI_CommanderCrystal_5", "sd"}, {"UI_CommanderCrystal_6", "d"},
         {"CommanderCrystal_2", "d"},
         {"UseMoneyDialogBox_ResourceContext", "d"},
+        // The activity instance list and its rows.
+        {"SBattleActivitySubUIPage_1", "d"}, {"SBattleActivitySubUIItem_1", "d"}, {"SBattleActivitySubUIItem_2", "d"},
+        {"SBattleActivitySubUIItem_3", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -18,6 +18,8 @@
 #include "UI/Home/Kv2Build.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/TaskUI/TaskUI.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
 
 using dailytest::DailyTest;
 
@@ -82,13 +84,18 @@ TEST_F(GoThereTest, InstanceAndHubTypes) {
     };
     const Case cases[] = {{1, -1, 0, false}, {1, 12, 12, true},   {3, 0, 0, true},
                           {4, 9, 0, false},  {5, -1, 301, false}, {38, -1, 601, false}};
+    CEctypeInfoCtrl* ectypes = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetEctypeInfoCtrl();
     for (const Case& c : cases) {
         SBattleSelectUI::resetRequests();
+        ectypes->setShowEctypeId(-1);
+        ectypes->setShowEctypeArrow(!c.arrow);
         helper->gotoTask(100, c.target, c.type, -1, 0, -1);
         EXPECT_EQ(SBattleSelectUI::getShowCount(), 1) << c.type;
-        EXPECT_EQ(SBattleSelectUI::getRequestedId(), c.id) << c.type;
-        EXPECT_EQ(SBattleSelectUI::getRequestedArrow(), c.arrow) << c.type;
+        EXPECT_EQ(ectypes->getShowEctypeId(), c.id) << c.type;
+        EXPECT_EQ(ectypes->getShowEctypeArrow(), c.arrow) << c.type;
     }
+    ectypes->setShowEctypeId(-1);
+    ectypes->setShowEctypeArrow(false);
     EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), SBattleSelectUI::kDialogType);
     helper->gotoTask(100, -1, 20, -1, 0, -1);
     EXPECT_EQ(SBattleUI::getRequestedPage(), 5);

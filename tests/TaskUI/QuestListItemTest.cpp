@@ -3,6 +3,7 @@
 #include "Common/CMScale9Button.h"
 #include "Common/SIconItem.h"
 #include "Common/SScale9ButtonList.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
 #include "TaskUI/QuestTestSupport.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/TaskUI/QuestAwardItem.h"
@@ -176,8 +177,9 @@ TEST_F(QuestRowTest, GoThereAndClaimPassTheRowsOwnArguments) {
     EXPECT_EQ(row->getTargetId(), 12);
     ASSERT_TRUE(layouttouch::tap(row->getLayoutRoot(), "8"));
     EXPECT_EQ(TaskUI_GetHudCallCount(kTaskUIHudTaskInfo), 1);
-    EXPECT_EQ(SBattleSelectUI::getRequestedId(), 12);
-    EXPECT_TRUE(SBattleSelectUI::getRequestedArrow());
+    CEctypeInfoCtrl* ectypes = hub->GetEctypeInfoCtrl();
+    EXPECT_EQ(ectypes->getShowEctypeId(), 12);
+    EXPECT_TRUE(ectypes->getShowEctypeArrow());
 
     // Reused for a type 3 quest with a building and an arrow, then for one without.
     row->initQuestItem(entryOf({205, 0, 0}));
@@ -186,8 +188,8 @@ TEST_F(QuestRowTest, GoThereAndClaimPassTheRowsOwnArguments) {
     EXPECT_EQ(row->getBuildingId(), 1);
     EXPECT_EQ(row->getArrow(), 1);
     row->onButtonCallback(nullptr, nullptr);
-    EXPECT_EQ(SBattleSelectUI::getRequestedId(), 0);
-    EXPECT_FALSE(SBattleSelectUI::getRequestedArrow());
+    EXPECT_EQ(ectypes->getShowEctypeId(), 0);
+    EXPECT_FALSE(ectypes->getShowEctypeArrow());
     row->initQuestItem(entryOf({210, 0, 0}));
     frames(2);
     EXPECT_EQ(row->getArrow(), 0);

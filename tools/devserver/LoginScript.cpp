@@ -89,6 +89,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             r[127] = 0x07;
             r[128] = 12;
             r[129] = 27;
+            put32(r, 118, 36000);  // 10:00 on the server (a Sunday)
             return r;
         }
         case 1065:
@@ -101,6 +102,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 20, 3);     // level
             put32(r, 104, 3);    // explore attempts
             put32(r, 112, 1800); // seconds to their refill
+            put32(r, 76, 1);     // activity instances entered today
             return r;
         }
         case 1203: {
@@ -188,6 +190,21 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             for (size_t i = 0; i < count; ++i) {
                 put64(r, 8 + 12 * i, static_cast<uint64_t>(designs[i][0]));
                 put32(r, 16 + 12 * i, designs[i][1]);
+            }
+            return r;
+        }
+        case 1436: {
+            // Progress: normal instances 11 to 17 passed with stars, 18 tried,
+            // restricted 303 passed; the instance map opens on its second page.
+            const int entries[][4] = {{11, 3, 1, 3}, {12, 3, 1, 3}, {13, 3, 1, 2}, {14, 3, 1, 3}, {15, 3, 1, 1},
+                                      {16, 3, 1, 2}, {17, 3, 1, 3}, {18, 3, 0, 0}, {303, 6, 1, 2}};
+            const size_t count = sizeof(entries) / sizeof(entries[0]);
+            std::vector<uint8_t> r = blank(1436, 9 + 28 * count);
+            r[4] = 1;  // the last part
+            put32(r, 5, static_cast<int64_t>(count));
+            for (size_t i = 0; i < count; ++i) {
+                const size_t at = 9 + 28 * i;
+                for (size_t f = 0; f < 4; ++f) put32(r, at + 4 * f, entries[i][f]);
             }
             return r;
         }

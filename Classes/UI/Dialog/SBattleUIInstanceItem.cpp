@@ -1,7 +1,6 @@
 #include "UI/Dialog/SBattleUIInstanceItem.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "Common/Alert.h"
@@ -17,58 +16,16 @@
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Dialog/InstanceNodeLook.h"
 #include "UI/Dialog/SEctypeMapUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/TaskUI/STaskGuideUI.h"
-#include "engine/ActionFadeTo.h"
-#include "engine/ColorOpacity.h"
 #include "engine/LabelTTF.h"
-#include "engine/ShaderProgram.h"
 #include "engine/Sprite.h"
 
 namespace {
 
-// A fade whose end opacity can be read back when it is restarted.
-class ItemFadeIn : public engine::ActionFadeTo {
-public:
-    ItemFadeIn(float duration, uint8_t opacity) : engine::ActionFadeTo(duration, opacity) {}
-    uint8_t endOpacity() const { return m_end; }
-};
-
-void startFade(engine::Node* node, engine::ColorOpacity* rgba, uint8_t to, float duration) {
-    if (engine::Action* running = node->getActionByTag(SBattleUIInstanceItem::kFadeInTag)) node->stopAction(running);
-    rgba->setOpacity(0);
-    ItemFadeIn* fade = new ItemFadeIn(duration, to);
-    fade->setTag(SBattleUIInstanceItem::kFadeInTag);
-    node->runAction(fade);
-    fade->release();
-}
-
-void fadeNode(engine::Node* node, float duration) {
-    engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(node);
-    if (rgba == nullptr) return;
-    uint8_t display = rgba->getOpacity();
-    if (ItemFadeIn* running =
-            dynamic_cast<ItemFadeIn*>(node->getActionByTag(SBattleUIInstanceItem::kFadeInTag)))
-        display = running->endOpacity();
-    startFade(node, rgba, display, duration);
-}
-
-void fadeTree(engine::Node* node, float duration) {
-    for (engine::Node* child : node->getChildren()) {
-        fadeNode(child, duration);
-        engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(child);
-        if (rgba == nullptr || !rgba->isCascadeOpacityEnabled()) fadeTree(child, duration);
-    }
-}
-
-// A picture name from a table or a layout: relative, without "..".
-bool safeName(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find("..") != std::string::npos ||
-        name.find(':') != std::string::npos)
-        return false;
-    return true;
-}
+bool safeName(const std::string& name) { return InstanceNodeLook::isSafeName(name); }
 
 int attrInt(const PropertyMap& row, const char* key, int fallback) {
     auto it = row.find(key);
@@ -81,21 +38,6 @@ CEctypeInfoCtrl* ectypes() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetEc
 bool prerequisiteMissing(int pre) { return pre >= 0 && !ectypes()->getEctypePassFlag(pre); }
 
 void toast(const std::string& text) { Alert::getInstance()->show(text.c_str(), SBattleUIInstanceItem::kToastSeconds); }
-
-void setOpacityUniform(engine::Node* node, int opacity) {
-    if (node == nullptr) return;
-    engine::ShaderProgram* program = node->getShaderProgram();
-    if (program == nullptr) return;
-    const int location = program->getUniformLocation("SpriteOpacity");
-    if (location < 0) return;
-    program->use();
-    program->setUniformLocationWith1f(location, static_cast<float>(opacity) / 255.f);
-}
-
-int opacityOf(engine::Node* node) {
-    engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(node);
-    return rgba ? rgba->getOpacity() : 255;
-}
 
 }  // namespace
 
@@ -129,27 +71,11 @@ bool SBattleUIInstanceItem::initLayout() {
         FindControl(&m_stars, "3", m_info);
         FindControl(&m_tap, "5", m_info);
     }
-    engine::CallNDFn tap = static_cast<engine::CallNDFn>(&SBattleUIInstanceItem::onAttackClick);
-    if (m_icon) {
-        m_icon->setTapFunc(this, tap);
-        if (!m_frameName.empty()) m_icon->setDisplayFrame(ZurEvadi::createIconSprite(m_frameName));
-        m_icon->setDownFrameEnabled(false);
-        m_icon->setScale(m_starScale);
-    }
-    if (m_tap) m_tap->setTapFunc(this, tap);
     m_arrow = FindControl("2");
+    InstanceNodeLook::setUp(m_root, m_icon, m_tap, m_frameName, m_starScale, this,
+                            ENGINE_CALLND(SBattleUIInstanceItem::onAttackClick));
 
     engine::Node* holder = FindControl("1");
-    if (holder && !m_frameName.empty()) {
-        if (engine::Sprite* glow = ZurEvadi::createSprite(m_frameName)) {
-            glow->setAnchorPoint(engine::Vec2(1.f, 0.f));
-            glow->setScale(m_starScale);
-            glow->setBlendFunc(engine::kBlendAdditive);
-            ZurEvadi::setInstanceHightLightMode(glow, true);
-            holder->addChild(glow, 1, kGlowTag);
-        }
-    }
-
     if (holder && m_icon) {
         const int h = static_cast<int>(m_icon->getContentSize().width / 2.f * m_starScale);
         const int x = static_cast<int>(holder->getPositionX() - h);
@@ -235,43 +161,24 @@ int SBattleUIInstanceItem::getEctypeStarLevel() const {
 
 void SBattleUIInstanceItem::setGrayMode(bool grey) {
     m_grey = grey;
-    if (m_icon) ZurEvadi::setNodeGrayModeNew(m_icon, grey);
-    if (m_info) ZurEvadi::setNodeGrayMode(m_info, grey);
-    if (engine::Node* glow = getGlow()) glow->setVisible(!grey);
+    InstanceNodeLook::setGrey(m_root, m_icon, m_info, grey);
 }
 
-engine::Sprite* SBattleUIInstanceItem::getGlow() const {
-    if (!m_root) return nullptr;
-    engine::Node* holder = LayoutManager::GetChildByID("1", m_root);
-    return holder ? dynamic_cast<engine::Sprite*>(holder->getChildByTag(kGlowTag)) : nullptr;
-}
+engine::Sprite* SBattleUIInstanceItem::getGlow() const { return InstanceNodeLook::glowOf(m_root); }
 
 void SBattleUIInstanceItem::setArrowNodeVisible(bool visible) {
     if (m_arrow) m_arrow->setVisible(visible);
 }
 
-void SBattleUIInstanceItem::fadeNodeTo(engine::Node* node, int opacity, float duration) {
-    engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(node);
-    if (rgba == nullptr) return;
-    startFade(node, rgba, static_cast<uint8_t>(opacity), duration);
-}
-
 void SBattleUIInstanceItem::setItemFadeIn() {
-    if (!m_root) {
-        fadeInDescendants(this, kFadeInDuration);
-        return;
-    }
-    if (m_icon) fadeNodeTo(m_icon, m_grey ? 204 : 144, kFadeInDuration);
-    for (const char* path : {"102/1", "102/2"}) fadeNodeTo(FindControl(path), 255, kFadeInDuration);
-    for (const char* path : {"101/7/1", "101/7/2/1", "101/7/2/2"})
-        fadeNodeTo(FindControl(path), m_grey ? 152 : 255, kFadeInDuration);
-    fadeNodeTo(getGlow(), 192, kFadeInDuration);
+    // The scan reveals nodes that were never drawn: load the layout first so it fades.
+    if (!m_loaded) initLayout();
+    InstanceNodeLook::fadeIn(this, m_root, m_icon, m_grey);
 }
 
 void SBattleUIInstanceItem::draw() {
     SScale9ButtonItemBase::draw();
-    if (m_grey && m_icon) setOpacityUniform(m_icon, opacityOf(m_icon));
-    if (engine::Sprite* glow = getGlow()) setOpacityUniform(glow, glow->getOpacity());
+    InstanceNodeLook::passOpacity(m_root, m_icon, m_grey);
 }
 
 void SBattleUIInstanceItem::onAttackClick(engine::Node*, void*) {
@@ -316,11 +223,6 @@ int SBattleUIInstanceItem::getPageId(int ectypeId) {
     if (!source->hasPropertyMap(StaticTableSlot::Instance, ectypeId)) return 0;
     const int id = attrInt(source->FindPropertyMap(StaticTableSlot::Instance, ectypeId), "ID", 0);
     return id >= 1 ? (id - 1) / 5 : 0;
-}
-
-void SBattleUIInstanceItem::fadeInDescendants(engine::Node* root, float duration) {
-    if (root == nullptr) return;
-    fadeTree(root, duration);
 }
 
 engine::Node* SBattleUIInstanceItemFactory::createControl(int priority, AttributeMap& attributes) {

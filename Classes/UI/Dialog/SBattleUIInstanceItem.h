@@ -4,8 +4,8 @@
 // ("2"). Its tag is the instance's "ID" in the instance table; a tag without
 // a row keeps the layout defaults. A tap checks the prerequisite, the level
 // and the instance state, then opens the instance map (41) on the instance.
-// Before its layout loaded, setItemFadeIn fades every descendant (see
-// fadeInDescendants). Main thread only.
+// Before its layout loaded, setItemFadeIn fades every descendant
+// (InstanceNodeLook). Main thread only.
 #pragma once
 
 #include <string>
@@ -22,8 +22,6 @@ class Sprite;
 class SBattleUIInstanceItem : public SScale9ButtonItemBase {
 public:
     static constexpr const char* kLayout = "SBattleUIInstanceItem.xml";
-    static constexpr float kFadeInDuration = 1.f;
-    static constexpr int kFadeInTag = 0x5FAD;
     static constexpr int kGlowTag = 2;
     static constexpr int kGuideId = 91;
     static constexpr float kToastSeconds = 3.5f;
@@ -57,11 +55,6 @@ public:
     // (ID - 1) / 5 of an instance of the table; 0 for others.
     static int getPageId(int ectypeId);
 
-    // The fade of setItemFadeIn over the descendants of any node. Below a
-    // node that cascades its opacity only that node fades.
-    static void fadeInDescendants(engine::Node* root, float duration);
-    // A fade from 0 to `opacity` on one node; nodes without opacity are skipped.
-    static void fadeNodeTo(engine::Node* node, int opacity, float duration);
 
 protected:
     SBattleUIInstanceItem();

@@ -19,21 +19,16 @@
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
-#include "UI/Dialog/SBattleUIInstanceItem.h"
+#include "UI/Dialog/InstanceNodeLook.h"
 #include "UI/Dialog/SEctypeMapUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SQuickPayDialog.h"
-#include "engine/ColorOpacity.h"
 #include "engine/LabelTTF.h"
-#include "engine/ShaderProgram.h"
 #include "engine/Sprite.h"
 
 namespace {
 
-bool safeName(const std::string& name) {
-    return !name.empty() && name[0] != '/' && name[0] != '\\' && name.find("..") == std::string::npos &&
-           name.find(':') == std::string::npos;
-}
+bool safeName(const std::string& name) { return InstanceNodeLook::isSafeName(name); }
 
 int attrInt(const PropertyMap& row, const char* key, int fallback) {
     auto it = row.find(key);
@@ -52,15 +47,6 @@ bool notPassed(int id) { return id >= 0 && !ectypes()->getEctypePassFlag(id); }
 
 void toast(const std::string& text) {
     Alert::getInstance()->show(text.c_str(), SBattleUIRestrictedItem::kToastSeconds);
-}
-
-void setOpacityUniform(engine::Node* node, int opacity) {
-    engine::ShaderProgram* program = node ? node->getShaderProgram() : nullptr;
-    if (program == nullptr) return;
-    const int location = program->getUniformLocation("SpriteOpacity");
-    if (location < 0) return;
-    program->use();
-    program->setUniformLocationWith1f(location, static_cast<float>(opacity) / 255.f);
 }
 
 int roleValue() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerRoleInfo()->res48; }
@@ -97,25 +83,10 @@ bool SBattleUIRestrictedItem::initLayout() {
         FindControl(&m_stars, "3", m_info);
         FindControl(&m_tap, "5", m_info);
     }
-    engine::CallNDFn tap = static_cast<engine::CallNDFn>(&SBattleUIRestrictedItem::onAttackClick);
-    if (m_icon) {
-        if (!m_frameName.empty()) m_icon->setDisplayFrame(ZurEvadi::createIconSprite(m_frameName));
-        m_icon->setDownFrameEnabled(false);
-        m_icon->setScale(m_starScale);
-        m_icon->setTapFunc(this, tap);
-    }
-    if (m_tap) m_tap->setTapFunc(this, tap);
+    InstanceNodeLook::setUp(m_root, m_icon, m_tap, m_frameName, m_starScale, this,
+                            ENGINE_CALLND(SBattleUIRestrictedItem::onAttackClick));
 
     engine::Node* holder = FindControl("1");
-    if (holder && !m_frameName.empty()) {
-        if (engine::Sprite* glow = ZurEvadi::createSprite(m_frameName)) {
-            glow->setAnchorPoint(engine::Vec2(1.f, 0.f));
-            glow->setScale(m_starScale);
-            glow->setBlendFunc(engine::kBlendAdditive);
-            ZurEvadi::setInstanceHightLightMode(glow, true);
-            holder->addChild(glow, 1, kGlowTag);
-        }
-    }
     if (holder && m_icon) {
         const int w = static_cast<int>(m_icon->getContentSize().width * m_starScale);
         const int h = static_cast<int>(m_icon->getContentSize().height * m_starScale);
@@ -201,33 +172,20 @@ int SBattleUIRestrictedItem::getEctypeStarLevel() const {
 
 void SBattleUIRestrictedItem::setGrayMode(bool grey) {
     m_grey = grey;
-    if (m_icon) ZurEvadi::setNodeGrayModeNew(m_icon, grey);
-    if (m_info) ZurEvadi::setNodeGrayMode(m_info, grey);
-    if (engine::Node* glow = getGlow()) glow->setVisible(!grey);
+    InstanceNodeLook::setGrey(m_root, m_icon, m_info, grey);
 }
 
-engine::Sprite* SBattleUIRestrictedItem::getGlow() const {
-    if (!m_root) return nullptr;
-    engine::Node* holder = LayoutManager::GetChildByID("1", m_root);
-    return holder ? dynamic_cast<engine::Sprite*>(holder->getChildByTag(kGlowTag)) : nullptr;
-}
+engine::Sprite* SBattleUIRestrictedItem::getGlow() const { return InstanceNodeLook::glowOf(m_root); }
 
 void SBattleUIRestrictedItem::setItemFadeIn() {
-    if (!m_root) {
-        SBattleUIInstanceItem::fadeInDescendants(this, kFadeInDuration);
-        return;
-    }
-    if (m_icon) SBattleUIInstanceItem::fadeNodeTo(m_icon, m_grey ? 204 : 144, kFadeInDuration);
-    for (const char* path : {"102/1", "102/2"}) SBattleUIInstanceItem::fadeNodeTo(FindControl(path), 255, kFadeInDuration);
-    for (const char* path : {"101/7/1", "101/7/2/1", "101/7/2/2"})
-        SBattleUIInstanceItem::fadeNodeTo(FindControl(path), m_grey ? 152 : 255, kFadeInDuration);
-    SBattleUIInstanceItem::fadeNodeTo(getGlow(), 192, kFadeInDuration);
+    // The scan reveals nodes that were never drawn: load the layout first so it fades.
+    if (!m_loaded) initLayout();
+    InstanceNodeLook::fadeIn(this, m_root, m_icon, m_grey);
 }
 
 void SBattleUIRestrictedItem::draw() {
     SScale9ButtonItemBase::draw();
-    if (m_grey && m_icon) setOpacityUniform(m_icon, m_icon->getOpacity());
-    if (engine::Sprite* glow = getGlow()) setOpacityUniform(glow, glow->getOpacity());
+    InstanceNodeLook::passOpacity(m_root, m_icon, m_grey);
 }
 
 void SBattleUIRestrictedItem::onAttackClick(engine::Node*, void*) {

@@ -21,7 +21,6 @@ class Sprite;
 class SBattleUIRestrictedItem : public SScale9ButtonItemBase {
 public:
     static constexpr const char* kLayout = "SBattleUIRestrictedItem.xml";
-    static constexpr float kFadeInDuration = 1.f;
     static constexpr int kGlowTag = 2;
     static constexpr int kEntryItem = 932;
     static constexpr float kToastSeconds = 3.5f;

@@ -1,0 +1,200 @@
+#include "UI/Dialog/SBattleUIRestrictedPage.h"
+
+#include <cstdint>
+
+#include "Common/CMButton.h"
+#include "Common/LayoutManager.h"
+#include "Common/RepeatProgressBar.h"
+#include "Common/SPageScroller.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "Platform/AudioPlayer.h"
+#include "UI/Dialog/SBattleUIRestrictedItem.h"
+#include "UI/SpacePort/SpaceDynamicBg.h"
+#include "engine/ActionCall.h"
+#include "engine/ActionEase.h"
+#include "engine/ActionFadeOut.h"
+#include "engine/ActionHide.h"
+#include "engine/ActionMoveBy.h"
+#include "engine/ActionMoveTo.h"
+#include "engine/ActionScaleTo.h"
+#include "engine/ActionSequence.h"
+#include "engine/ActionSpawn.h"
+#include "engine/LabelTTF.h"
+#include "engine/Stage.h"
+
+namespace {
+
+CEctypeInfoCtrl* ectypes() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetEctypeInfoCtrl(); }
+
+}  // namespace
+
+SBattleUIRestrictedPage::SBattleUIRestrictedPage(int priority) : SFileNode(kLayout, priority) {}
+
+SBattleUIRestrictedPage::~SBattleUIRestrictedPage() = default;
+
+bool SBattleUIRestrictedPage::initLayout() {
+    if (!SFileNode::initLayout()) return false;
+    m_anchor = FindControl("3");
+    m_flyOut = FindControl("6");
+    m_cover = FindControl("3/2");
+    FindControl(&m_pageBar, "2");
+    FindControl(&m_scroller, "6/3");
+    if (m_scroller) {
+        m_scroller->setPageChangedFunc(this, ENGINE_CALLND(SBattleUIRestrictedPage::onPageChange));
+        m_scroller->setInstanceMode(true);
+    }
+    CMButton* next = nullptr;
+    CMButton* prev = nullptr;
+    FindControl(&next, "4");
+    FindControl(&prev, "5");
+    if (next) next->setTapFunc(this, ENGINE_CALLND(SBattleUIRestrictedPage::onLeftClick));
+    if (prev) prev->setTapFunc(this, ENGINE_CALLND(SBattleUIRestrictedPage::onRightClick));
+    m_next = next;
+    m_prev = prev;
+    m_map = FindControl("7/1");
+    m_scanLine = FindControl("8/2");
+    const engine::Size2 win = engine::Stage::get().winSize();
+    if (m_map && !m_background) {
+        m_background = SpaceDynamicBg::create(static_cast<int>(win.width * 4.f), static_cast<int>(win.height));
+        if (m_background) {
+            m_map->addChild(m_background, 20);
+            m_background->setAnchorPoint(engine::Vec2(0.f, 0.5f));
+        }
+    }
+    if (!m_anchor || !m_flyOut || !m_scroller)
+        engine::Log::print("SBattleUIRestrictedPage::initLayout() a control of %s is missing",
+                           getXmlFilePath().c_str());
+    CEctypeInfoCtrl* info = ectypes();
+    const int id = info->getShowEctypeId() >= 0 ? info->getShowEctypeId() : info->getLastEctypeId();
+    if (m_background)
+        m_background->setPosition(engine::Vec2(
+            -win.width * 0.5f - static_cast<float>(getPageId(id)) * win.width - 256.f, win.height * 0.5f));
+    selectItem(id);
+    FindControl(&m_hint, "9");
+    updateChangeBtnState();
+    return true;
+}
+
+void SBattleUIRestrictedPage::onEnter() { SFileNode::onEnter(); }
+
+void SBattleUIRestrictedPage::onExit() { SFileNode::onExit(); }
+
+int SBattleUIRestrictedPage::getPageId(int ectypeId) {
+    if (ectypeId < 0) return 0;
+    CEctypeInfoCtrl* info = ectypes();
+    if (info->getEctypeTypeByID(ectypeId) != 2) {
+        ectypeId = info->getPassedEliteEctypeId();
+        if (info->getEctypePassFlag(ectypeId) && ectypeId < info->getConfigEndIDByType(2)) ++ectypeId;
+    }
+    return SBattleUIRestrictedItem::getPageId(ectypeId);
+}
+
+void SBattleUIRestrictedPage::selectItem(int ectypeId) {
+    if (m_scroller) m_scroller->setCurPageID(getPageId(ectypeId));
+}
+
+void SBattleUIRestrictedPage::onPageChange(engine::Node*, void* data) {
+    if (!m_scroller) return;
+    const int page = static_cast<int>(reinterpret_cast<intptr_t>(data));
+    if (m_pageBar) {
+        m_pageBar->setValue(page + 1);
+        m_pageBar->UpdateBar();
+    }
+    if (m_flyOut) {
+        if (m_anchor) m_flyOut->setPosition(m_anchor->getPosition());
+        m_flyOut->stopActionByTag(kFlyOutTag);
+    }
+    scanLineStart();
+    const std::vector<engine::Node*>& pages = m_scroller->getChildrenPage();
+    for (engine::Node* each : pages) each->setVisible(false);
+    const int last = m_scroller->getLastPageID();
+    if (last >= 0 && last < static_cast<int>(pages.size())) {
+        pages[static_cast<size_t>(last)]->setVisible(true);
+        pages[static_cast<size_t>(last)]->setPositionX(0.f);
+    }
+    const float d = static_cast<float>(m_scroller->getChangePageDir());
+    const engine::Size2 win = engine::Stage::get().winSize();
+    if (m_map)
+        m_map->runAction(engine::ActionEase::easeOut(
+            engine::ActionMoveBy::create(kFlyOutDuration, engine::Vec2(-win.width * d, 0.f)), 2.f));
+    if (m_flyOut) {
+        engine::Action* fly = engine::ActionSequence::create(
+            {engine::ActionMoveBy::create(kFlyOutDuration, engine::Vec2(-1.5f * win.width * d, 0.f)),
+             engine::ActionCall::create(this, ENGINE_CALL(SBattleUIRestrictedPage::onActionEnd))});
+        fly->setTag(kFlyOutTag);
+        m_flyOut->runAction(fly);
+    }
+    AudioPlayer::getInstance()->play(21);
+    updateChangeBtnState();
+    if (m_cover) m_cover->setVisible(false);
+}
+
+void SBattleUIRestrictedPage::onLeftClick(engine::Node*, void*) {
+    if (m_scroller) m_scroller->goNextPage();
+}
+
+void SBattleUIRestrictedPage::onRightClick(engine::Node*, void*) {
+    if (m_scroller) m_scroller->goPrevPage();
+}
+
+void SBattleUIRestrictedPage::onActionEnd() {
+    if (m_scroller) {
+        for (engine::Node* each : m_scroller->getChildrenPage()) each->setVisible(false);
+        if (engine::Node* current = m_scroller->getCurPage()) current->setVisible(true);
+    }
+    if (m_flyOut && m_anchor) m_flyOut->setPosition(m_anchor->getPosition());
+    if (m_cover) m_cover->setVisible(true);
+}
+
+void SBattleUIRestrictedPage::scanLineStart() {
+    const engine::Size2 win = engine::Stage::get().winSize();
+    if (m_scanLine) {
+        m_scanLine->stopAllActions();
+        m_scanLine->setVisible(true);
+        m_scanLine->setScale(1.f);
+        m_scanLine->setPosition(engine::Vec2(0.f, win.height / 2.f - 183.f));
+        m_scanLine->runAction(engine::ActionSequence::create(
+            {engine::ActionSpawn::create(
+                 {engine::ActionEase::easeIn(
+                      engine::ActionMoveTo::create(1.2f, engine::Vec2(0.f, win.height / 2.f + 245.f)), 1.5f),
+                  engine::ActionEase::easeIn(engine::ActionScaleTo::create(1.2f, 1.f, 0.5f), 1.5f)}),
+             engine::ActionFadeOut::create(0.1f), engine::ActionHide::create()}));
+    }
+    unschedule(ENGINE_TIMER(SBattleUIRestrictedPage::updatePageContent));
+    schedule(ENGINE_TIMER(SBattleUIRestrictedPage::updatePageContent), kScanInterval);
+}
+
+void SBattleUIRestrictedPage::updatePageContent(float) {
+    if (!m_scanLine || !m_scroller) return;
+    if (m_scanLine->isVisible()) {
+        m_scroller->refreshPageByScanLine(m_scanLine->getPosition(), SPageScroller::kScanRestrictedItem);
+        return;
+    }
+    unschedule(ENGINE_TIMER(SBattleUIRestrictedPage::updatePageContent));
+    bool allStarred = true;
+    if (engine::Node* current = m_scroller->getCurPage())
+        for (engine::Node* child : current->getChildren())
+            if (auto* item = dynamic_cast<SBattleUIRestrictedItem*>(child))
+                if (item->getEctypeStarLevel() < 1) allStarred = false;
+    if (m_hint) m_hint->setVisible(!allStarred);
+}
+
+void SBattleUIRestrictedPage::updateChangeBtnState() {
+    if (!m_scroller) return;
+    const int current = m_scroller->getCurPageID();
+    if (m_prev) m_prev->setVisible(current != 0);
+    if (m_next) m_next->setVisible(current + 1 < m_scroller->getPageChildrenCount());
+}
+
+engine::Node* SBattleUIRestrictedPageFactory::createControl(int priority, AttributeMap&) {
+    SBattleUIRestrictedPage* node = new SBattleUIRestrictedPage(priority);
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+CUSTOM_CONTROL_REGISTRAR(SBattleUIRestrictedPage, SBattleUIRestrictedPageFactory)
