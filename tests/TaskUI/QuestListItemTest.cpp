@@ -205,6 +205,7 @@ TEST_F(QuestRowTest, GoThereAndClaimPassTheRowsOwnArguments) {
     } claims;
     QuestListItem* done = addRow({215, 0, 0, 0, 1});
     done->setClaimCallback(&claims, ENGINE_CALLND(Claims::onClaim));
+    hud->hideDialog();  // the go-there above opened the instance selection over the list
     ASSERT_TRUE(layouttouch::tap(done->getLayoutRoot(), "4"));
     ASSERT_EQ(claims.rows.size(), 1u);
     EXPECT_EQ(claims.rows[0], done);
