@@ -96,8 +96,8 @@ TEST_F(CustomControlTableTest, ElementsWithoutControlOrRequiredAttributeBuildNot
         const char* log;
     };
     const Case cases[] = {
-        {"<RankCupPage ID=\"1\"/>",
-         "PendingControlFactory::createControl() no control for \"RankCupPage\" yet"},
+        {"<LevelUpCommander ID=\"1\"/>",
+         "PendingControlFactory::createControl() no control for \"LevelUpCommander\" yet"},
         {"<ChatMsgContPanel ID=\"1\" SizeX=\"100\"/>",
          "ChatMsgContPanelFactory::createControl() no SizeX and SizeY: no panel"},
         {"<DailyChestItem ID=\"1\"><TestNode ID=\"7\"/></DailyChestItem>",

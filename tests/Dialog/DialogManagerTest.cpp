@@ -14,7 +14,7 @@ namespace {
 constexpr int kA = 14;       // settings: opens with 27, closes with 0
 constexpr int kB = 40;       // profile: opens with 30
 constexpr int kC = 7;        // mail: opens with 27, closes with 10
-constexpr int kNoCreator = 39;
+constexpr int kNoCreator = 23;
 }  // namespace
 
 TEST_F(DialogTest, HooksRunOnceInOrderAndTheRootCoversTheWindow) {
@@ -76,7 +76,7 @@ TEST_F(DialogTest, FactoryTableCreatorsAndCache) {
     for (int t : {-1, 0, 1, 8, 48, 89}) EXPECT_EQ(f->getDialog(t, true), nullptr) << t;
     engine::Log::clear();
     EXPECT_EQ(f->getDialog(kNoCreator, true), nullptr);
-    EXPECT_TRUE(engine::Log::contains("DialogFactory::getDialog() no creator for type 39 (RankDialog)"));
+    EXPECT_TRUE(engine::Log::contains("DialogFactory::getDialog() no creator for type 23 (CommanderReruitFrame)"));
 
     probeType(3);
     probeType(45);

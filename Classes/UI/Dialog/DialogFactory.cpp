@@ -48,6 +48,7 @@
 #include "UI/Dialog/SBattleUILeagueFleet.h"
 #include "UI/Dialog/SDispatchFleetPVPUI.h"
 #include "UI/Dialog/SDispatchFleetUI.h"
+#include "UI/Dialog/RankDialog.h"
 #include "engine/Log.h"
 
 namespace {
@@ -200,6 +201,7 @@ DialogFactory::DialogFactory() {
     setCreator(SBattleUILeagueFleet::kDialogType, [] { return new SBattleUILeagueFleet(); });
     setCreator(SDispatchFleetUI::kDialogType, [] { return new SDispatchFleetUI(); });
     setCreator(SDispatchFleetPVPUI::kDialogType, [] { return new SDispatchFleetPVPUI(); });
+    setCreator(RankDialog::kDialogType, [] { return new RankDialog(); });
 }
 
 DialogFactory::~DialogFactory() {

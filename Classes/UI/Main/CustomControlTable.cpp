@@ -11,6 +11,7 @@
 #include "UI/ForceUI/ApronButtonFactory.h"
 #include "UI/ForceUI/ApronPanelFactory.h"
 #include "UI/Dialog/SShipShipUIFactory.h"
+#include "UI/Dialog/RankCupPageFactory.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
@@ -78,7 +79,7 @@ const CustomControlRow kRows[] = {
     {"EmailDefendPage", &makeOf<EmailBattlePageFactory<EmailDefendPage>>},
     {"SSpaceportMapView", &makeOf<SSpaceportMapViewFactory>},
     {"BuildSpaceBuildingItem", &makeOf<BuildSpaceBuildingItemFactory>},
-    {"RankCupPage", nullptr},
+    {"RankCupPage", &makeOf<RankCupPageFactory>},
     {"GameSettingPage", &makeOf<GameSettingPageFactory>},
     {"GameHelpPage", &makeOf<GameHelpPageFactory>},
     {"STradingUIBlackMarketPage", &makeOf<STradingUIBlackMarketPageFactory>},
