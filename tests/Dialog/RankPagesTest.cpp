@@ -165,6 +165,7 @@ TEST_F(RankPagesTest, TheDialogShowsTheCupPageAndLeavesTheTutorialAlone) {
     STaskGuideUI* guide = STaskGuideUI::getInstance();
     guide->StartTaskGuide(3);
     const int step = guide->getCurrentStep();
+    ASSERT_GE(step, 0);
     RankCupPage* page = openCup();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(hud->getCurrentDialogID(), 39u);
