@@ -11,6 +11,7 @@
 #include "Common/CMScale9Button.h"
 #include "Common/SSPopMenu.h"
 #include "Common/SScale9ButtonList.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfo.h"
 #include "DataCtrl/RankRecords.h"
 #include "LoginScript.h"
@@ -664,9 +665,18 @@ TEST_F(RankShootdownsTest, ErrorsAndTheMenuActions) {
     hudtest::post(1624, other.b);
     EXPECT_EQ(killRow(0)->getUserInfo(), nullptr);
     hudtest::Rec mine(1624, 184);
-    mine.i64(4, kSelf);
+    mine.i64(4, kSelf).i64(104, 4343).u8(178, 4);
     hudtest::post(1624, mine.b);
-    EXPECT_NE(killRow(0)->getUserInfo(), nullptr);
+    ASSERT_NE(killRow(0)->getUserInfo(), nullptr);
+
+    // Visiting goes to the profile's planet.
+    net->clearSendPool();
+    page->onMenuEnter(nullptr, nullptr);
+    GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
+    EXPECT_TRUE(map->isVisiting);
+    EXPECT_EQ(map->viewGalaxyId, 4343);
+    EXPECT_EQ(map->placeKind, 4);
+    EXPECT_EQ(queuedWithId(1100).size(), 1u);
 }
 
 TEST_F(RankShootdownsTest, ASearchListsTheNeighbourPages) {
