@@ -3,6 +3,7 @@
 // and a missing required attribute, all through the real layout loader.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Common/LayoutTestSupport.h"
 #include "UI/Main/CustomControlTable.h"
@@ -92,20 +93,26 @@ TEST_F(CustomControlTableTest, UnregisteringRemovesEveryNameAndRegisteringRestor
 
 TEST_F(CustomControlTableTest, ElementsWithoutControlOrRequiredAttributeBuildNothing) {
     struct Case {
-        const char* element;
-        const char* log;
+        std::string element;
+        std::string log;
     };
-    const Case cases[] = {
-        {"<RankCupPage ID=\"1\"/>",
-         "PendingControlFactory::createControl() no control for \"RankCupPage\" yet"},
+    std::vector<Case> cases = {
         {"<ChatMsgContPanel ID=\"1\" SizeX=\"100\"/>",
          "ChatMsgContPanelFactory::createControl() no SizeX and SizeY: no panel"},
         {"<DailyChestItem ID=\"1\"><TestNode ID=\"7\"/></DailyChestItem>",
          "DailyChestItemFactory::createControl() no AwardID"},
     };
+    // A row whose control is not built yet, while there is one.
+    for (size_t i = 0; i < CustomControlTable::rowCount(); ++i) {
+        const CustomControlRow& row = CustomControlTable::rows()[i];
+        if (row.make) continue;
+        cases.push_back({std::string("<") + row.name + " ID=\"1\"/>",
+                         std::string("PendingControlFactory::createControl() no control for \"") + row.name + "\" yet"});
+        break;
+    }
     for (const Case& c : cases) {
         engine::Log::clear();
-        engine::Node* root = load(std::string(c.element) + "<TestNode ID=\"2\"/>");
+        engine::Node* root = load(c.element + "<TestNode ID=\"2\"/>");
         ASSERT_NE(root, nullptr) << c.element;
         ASSERT_EQ(root->getChildrenCount(), 1u) << c.element;
         EXPECT_EQ(root->getChildren()[0]->getTag(), 2) << c.element;

@@ -14,7 +14,15 @@ namespace {
 constexpr int kA = 14;       // settings: opens with 27, closes with 0
 constexpr int kB = 40;       // profile: opens with 30
 constexpr int kC = 7;        // mail: opens with 27, closes with 10
-constexpr int kNoCreator = 39;
+
+// A type the table names that no screen is built for yet (the first such);
+// -1 once every named type has its creator.
+int noCreatorType() {
+    DialogFactory* f = DialogFactory::shareFactory();
+    for (int t = 0; t < DialogFactory::kTypeCount; ++t)
+        if (DialogFactory::className(t) && !f->hasCreator(t)) return t;
+    return -1;
+}
 }  // namespace
 
 TEST_F(DialogTest, HooksRunOnceInOrderAndTheRootCoversTheWindow) {
@@ -74,9 +82,14 @@ TEST_F(DialogTest, FactoryTableCreatorsAndCache) {
     DialogFactory* f = DialogFactory::shareFactory();
     EXPECT_FALSE(f->setCreator(48, [] { return new ProbeDialog("Test/ProbeDialog.xml"); }));
     for (int t : {-1, 0, 1, 8, 48, 89}) EXPECT_EQ(f->getDialog(t, true), nullptr) << t;
-    engine::Log::clear();
-    EXPECT_EQ(f->getDialog(kNoCreator, true), nullptr);
-    EXPECT_TRUE(engine::Log::contains("DialogFactory::getDialog() no creator for type 39 (RankDialog)"));
+    const int kNoCreator = noCreatorType();
+    if (kNoCreator >= 0) {
+        engine::Log::clear();
+        EXPECT_EQ(f->getDialog(kNoCreator, true), nullptr);
+        const std::string line = "DialogFactory::getDialog() no creator for type " + std::to_string(kNoCreator) +
+                                 " (" + DialogFactory::className(kNoCreator) + ")";
+        EXPECT_TRUE(engine::Log::contains(line.c_str())) << line;
+    }
 
     probeType(3);
     probeType(45);
@@ -177,6 +190,8 @@ TEST_F(DialogTest, CloseOverThreeStackedDialogsRemovesAllAndResetsBothIds) {
 }
 
 TEST_F(DialogTest, TypeWithoutCreatorLeavesTheScreenAsItWas) {
+    const int kNoCreator = noCreatorType();
+    if (kNoCreator < 0) GTEST_SKIP() << "every named dialog type has its creator";
     probeType(kA);
     hud->showDialog(kA, false);
     ProbeDialog* a = built.back();

@@ -1,6 +1,8 @@
 #include "LoginScript.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace devserver {
 
@@ -909,6 +911,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (answerSpacePort(server, record)) {
     } else if (answerItems(server, record)) {
     } else if (answerFriends(server, record)) {
+    } else if (answerRanking(server, record)) {
     } else if (!answerAlliance(server, record) && !answerShips(server, record) && !answerBattle(server, record) &&
                !answerCommander(server, record) && !answerInstances(server, record)) {
         answerBuilding(server, record);
@@ -1235,6 +1238,47 @@ bool LoginScript::answerBattle(DevServer& server, const Record& record) {
         default:
             return false;
     }
+}
+
+std::vector<uint8_t> LoginScript::rankPageRecord(int id, int32_t page, uint64_t self, const std::string& selfName) {
+    // kRankPages pages of six, the last one short; the player ranks kOwnRank.
+    std::vector<uint8_t> r = blank(id, 20 + 120 * 6);
+    put32(r, 4, kOwnRank);
+    const bool known = page >= 0 && page < kRankPages;
+    put32(r, 8, known ? page : -1);
+    put32(r, 12, kRankPages);
+    const int first = known ? page * 6 : 0;
+    const int count = known ? std::min(6, kRankedPlayers - first) : 0;
+    put32(r, 16, count);
+    for (int i = 0; i < count; ++i) {
+        const size_t at = 20 + 120 * static_cast<size_t>(i);
+        const int rank = first + i;
+        const bool mine = rank == kOwnRank;
+        putText(r, at, 31, mine ? selfName : "Ranger " + std::to_string(rank + 1));
+        if (rank % 2 == 0) putText(r, at + 32, 31, "Vanguard");
+        put64(r, at + 64, static_cast<uint64_t>(kFirstRankedGuid + 1000 + rank));  // account
+        put32(r, at + 80, rank);
+        put32(r, at + 84, 300 - 10 * rank);  // kills
+        put64(r, at + 88, mine ? self : static_cast<uint64_t>(kFirstRankedGuid + rank));
+        put64(r, at + 96, rank % 2 == 0 ? static_cast<uint64_t>(kFirstAlliance) : 0);
+        r[at + 104] = static_cast<uint8_t>(rank % 4);  // portrait
+        r[at + 105] = static_cast<uint8_t>(30 - rank);  // level - 1
+        put32(r, at + 106, 5000 - 100 * rank);          // cups
+        r[at + 110] = 1;
+        if (rank == 1) put64(r, at + 111, 0x7FFFFFFFFFFFFFFFULL);  // shielded
+        r[at + 119] = rank == 2 ? 1 : 0;                            // fighting
+    }
+    return r;
+}
+
+bool LoginScript::answerRanking(DevServer& server, const Record& record) {
+    if (record.id != 1704 && record.id != 1702) return false;
+    int32_t page = 0;
+    if (record.bytes.size() >= 8) std::memcpy(&page, record.bytes.data() + 4, 4);
+    // A kill-ranking search (page -1) answers with the player's page.
+    if (record.id == 1702 && page == -1) page = kOwnRank / 6;
+    server.sendBytes(rankPageRecord(record.id == 1704 ? 1705 : 1703, page, m_options.guid, m_options.playerName));
+    return true;
 }
 
 std::vector<uint8_t> LoginScript::mopUpRecord(int times) {

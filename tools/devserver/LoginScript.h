@@ -190,6 +190,15 @@ public:
     // for a day; 1055, 1059 and 1098 get 1056, 1060 and 1099 done for the
     // item, count and kind asked. False for any other record.
     bool answerItems(DevServer& server, const Record& record);
+    // The cup ranking (1704 -> 1705) and the kill ranking (1702 -> 1703):
+    // kRankedPlayers players on kRankPages pages of six, the player ranked
+    // kOwnRank (guid `self`); rank 1 is shielded, rank 2 fighting; a page out of range is
+    // answered as page -1. A kill search (page -1) gets the player's page.
+    static constexpr int kRankedPlayers = 15;
+    static constexpr int kRankPages = 3;
+    static constexpr int kOwnRank = 7;
+    static constexpr int64_t kFirstRankedGuid = 9201;
+    static std::vector<uint8_t> rankPageRecord(int id, int32_t page, uint64_t self, const std::string& selfName);
 
 private:
     static std::vector<int> ids(const DevServer& server);
@@ -211,6 +220,7 @@ private:
     // The space port's fleet requests (the fleets at home, move, turn,
     // details, dismiss); false for any other record.
     bool answerSpacePort(DevServer& server, const Record& record);
+    bool answerRanking(DevServer& server, const Record& record);
     // The two own fleets parked at home (50-byte map entries).
     static std::vector<uint8_t> homeFleetEntries();
     // The requests of an alliance member; false for any other record.

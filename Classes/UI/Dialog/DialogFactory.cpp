@@ -53,6 +53,7 @@
 #include "UI/Dialog/SDispatchFleetPVPUI.h"
 #include "UI/Dialog/SDispatchFleetUI.h"
 #include "UI/Battle/SBattleSelectUI.h"
+#include "UI/Dialog/RankDialog.h"
 #include "engine/Log.h"
 
 namespace {
@@ -210,6 +211,7 @@ DialogFactory::DialogFactory() {
     setCreator(CommanderListPage::kDialogType, [] { return new CommanderListPage(); });
     setCreator(CommanderIllustrationAttrib::kDialogType, [] { return new CommanderIllustrationAttrib(); });
     setCreator(SBattleSelectUI::kDialogType, [] { return new SBattleSelectUI(); });
+    setCreator(RankDialog::kDialogType, [] { return new RankDialog(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -14,6 +14,7 @@
 #include "UI/ForceUI/FleetChooseCommander.h"
 #include "UI/ForceUI/FleetListPage.h"
 #include "UI/ForceUI/CommanderCardBuyItem.h"
+#include "UI/Dialog/RankCupPageFactory.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
@@ -81,7 +82,7 @@ const CustomControlRow kRows[] = {
     {"EmailDefendPage", &makeOf<EmailBattlePageFactory<EmailDefendPage>>},
     {"SSpaceportMapView", &makeOf<SSpaceportMapViewFactory>},
     {"BuildSpaceBuildingItem", &makeOf<BuildSpaceBuildingItemFactory>},
-    {"RankCupPage", nullptr},
+    {"RankCupPage", &makeOf<RankCupPageFactory>},
     {"GameSettingPage", &makeOf<GameSettingPageFactory>},
     {"GameHelpPage", &makeOf<GameHelpPageFactory>},
     {"STradingUIBlackMarketPage", &makeOf<STradingUIBlackMarketPageFactory>},

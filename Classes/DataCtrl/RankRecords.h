@@ -1,0 +1,76 @@
+// Ranking records: one ranked player (MSG_RANKUSERINFO) and the page answers
+// of the cup ranking (1705) and the kill ranking (1703). Packed wire layouts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "NetCenter/MsgRequest.h"
+
+#pragma pack(push, 1)
+
+// One ranked player, 120 bytes; several fields are unaligned.
+struct MSG_RANKUSERINFO {
+    char name[32];
+    char allianceName[32];
+    int64_t accountId;  // 64, the account, not the game guid
+    int64_t carried72;
+    int32_t rank;          // 80, from 0
+    int32_t killTotal;     // 84, read by the kill ranking only
+    int64_t guid;          // 88
+    int64_t allianceId;    // 96, > 0 in an alliance
+    uint8_t headId;        // 104
+    uint8_t level;         // 105, shown plus one
+    int32_t score;         // 106
+    uint8_t allianceFlag;  // 110, emblem "corp_%d.png"
+    int64_t peaceEnd;      // 111, server seconds the shield ends
+    uint8_t inBattle;      // 119, 1 = fighting
+
+    MSG_RANKUSERINFO() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+};
+static_assert(sizeof(MSG_RANKUSERINFO) == 120, "MSG_RANKUSERINFO");
+static_assert(offsetof(MSG_RANKUSERINFO, rank) == 80, "MSG_RANKUSERINFO rank");
+static_assert(offsetof(MSG_RANKUSERINFO, guid) == 88, "MSG_RANKUSERINFO guid");
+static_assert(offsetof(MSG_RANKUSERINFO, headId) == 104, "MSG_RANKUSERINFO headId");
+static_assert(offsetof(MSG_RANKUSERINFO, score) == 106, "MSG_RANKUSERINFO score");
+static_assert(offsetof(MSG_RANKUSERINFO, peaceEnd) == 111, "MSG_RANKUSERINFO peaceEnd");
+static_assert(offsetof(MSG_RANKUSERINFO, inBattle) == 119, "MSG_RANKUSERINFO inBattle");
+
+// A page of a ranking: the cup ranking (1705) or the kill ranking (1703,
+// whose first field is not read). At most six rows a page.
+struct MSG_RESP_RANKCUP {
+    static constexpr int kMaxRows = 6;
+    static constexpr int kRowsAt = 20;
+
+    MsgHead head;
+    int32_t ownRank;    // 4, from 0; -1 = not ranked
+    int32_t page;       // 8, -1 = no data
+    int32_t pageCount;  // 12
+    int32_t count;      // 16
+    MSG_RANKUSERINFO rows[kMaxRows];
+
+    MSG_RESP_RANKCUP() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+
+    // Reads what `length` bytes hold (head and counts first); false when
+    // they do not hold the fixed part. The row count is held to the array
+    // and to the rows the bytes carry.
+    bool read(const void* data, int length) {
+        *this = MSG_RESP_RANKCUP();
+        if (!data || length < kRowsAt) return false;
+        const size_t n =
+            length < static_cast<int>(sizeof(*this)) ? static_cast<size_t>(length) : sizeof(*this);
+        std::memcpy(static_cast<void*>(this), data, n);
+        const int held = (length - kRowsAt) / static_cast<int>(sizeof(MSG_RANKUSERINFO));
+        int rowsIn = count < held ? count : held;
+        if (rowsIn > kMaxRows) rowsIn = kMaxRows;
+        count = rowsIn < 0 ? 0 : rowsIn;
+        return true;
+    }
+};
+static_assert(sizeof(MSG_RESP_RANKCUP) == 20 + 6 * 120, "MSG_RESP_RANKCUP");
+
+// The kill ranking's page has the same layout.
+using MSG_RESP_RANKKILLTOTAL = MSG_RESP_RANKCUP;
+
+#pragma pack(pop)

@@ -1,0 +1,5 @@
+#include "UI/Dialog/RankPageBase.h"
+
+RankPageBase::RankPageBase(const char* fileName, int priority) : SFileNode(fileName, priority) {}
+
+RankPageBase::~RankPageBase() = default;
