@@ -495,3 +495,58 @@ TEST_F(GemsPageTest, AgainstTheDevserverAnInsertComesBackIntoTheSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GemsPageTest, ShortUnionAndLevelUpRepliesAreDropped) {
+    bag(6401, 5);
+    store({6411, -1, -1, -1});
+    open();
+    hudtest::Rec extract(1961, 20);
+    extract.i64(4, kCommander).i32(12, 0).i32(16, 6412);
+    const struct {
+        int id;
+        std::vector<char> bytes;
+        const char* log;
+    } cases[] = {
+        {1531, unionReply(6402, hub->getGuid(), 1, 59), "CommanderGemsPage::onRecvUnionStone() short record"},
+        {1961, std::vector<char>(extract.b.begin(), extract.b.begin() + 19),
+         "CommanderGemsPage::onRecvExtractStone() short record"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<char> bytes = c.bytes;
+        bytes[0] = static_cast<char>(bytes.size());  // the head's length
+        net->clearSendPool();
+        hudtest::post(c.id, bytes);
+        EXPECT_TRUE(engine::Log::contains(c.log));
+        EXPECT_TRUE(queuedWithId(1506).empty());
+        EXPECT_EQ(toast(), "");
+    }
+    EXPECT_EQ(row(6401)->getCount(), 5);
+}
+
+TEST_F(GemsPageTest, AgainstTheDevserverASlottedGemIsRaised) {
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    ASSERT_TRUE(session.connect(net));
+    devserver::LoginScript script;
+    session.server.setHandler([&script](devserver::DevServer& s, const devserver::Record& r) {
+        for (const auto& answer : script.gemAnswers(r.id, r.bytes)) s.sendBytes(answer);
+    });
+    bag(6411, 4);
+    store({});
+    open();
+    tapRow(6411);
+    tapIn(info(), "2/4");  // into slot 0
+    ASSERT_TRUE(session.stepUntil([&] { return text(page->FindControl("3", page->getSlot(0))) == "Shield gem I"; }));
+    tapSlot(0);
+    tapIn(info(), "2/3");
+    tapIn(levelUp(), "2/6");  // three in the bag and the slotted one
+    ASSERT_TRUE(session.waitFor(1960));
+    ASSERT_TRUE(session.stepUntil([&] { return text(page->FindControl("3", page->getSlot(0))) == "Shield gem II"; }));
+    EXPECT_EQ(toast(), ZurEvadi::formatKey("CommanderGemsPage_7", "Shield gem I", "Shield gem II"));
+    session.disconnect();
+}
+
+}  // namespace
