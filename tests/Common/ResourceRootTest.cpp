@@ -341,6 +341,13 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         // The crystal union page.
         {"UI_CommanderCrystal_4", "sd"}, {"UI_CommanderCrystal_5", "sd"}, {"UI_CommanderCrystal_6", "d"},
         {"CommanderCrystal_2", "d"},
+        // The commander gems page.
+        {"CommanderGemsPage_4", "s"}, {"CommanderGemsPage_7", "ss"}, {"CommanderGemsPage_8", "d"},
+        {"CommanderGemsPage_9", "d"}, {"CommanderGemsPage_10", "d"}, {"CommanderGemsPage_11", "d"},
+        {"CommanderGemsPage_12", "f"}, {"CommanderGemsPage_13", "f"}, {"CommanderGemsPage_14", "f"},
+        {"CommanderGemsPage_15", "f"}, {"CommanderGemsPage_16", "f"}, {"CommanderGemsPage_17", "f"},
+        {"CommanderGemsPage_18", "f"}, {"CommanderGemsPage_19", "d"}, {"UI_CommanderGemsPage_5", "d"},
+        {"UI_CommanderGemsPage_11", "sd"}, {"UI_CommanderGemsPage_12", "sdd"},
         {"UseMoneyDialogBox_ResourceContext", "d"},
         // The activity instance list and its rows.
         {"SBattleActivitySubUIPage_1", "d"}, {"SBattleActivitySubUIItem_1", "d"}, {"SBattleActivitySubUIItem_2", "d"},

@@ -345,6 +345,7 @@ int main(int argc, char** argv) {
         devserver::LoginScript::Options options;
         options.allianceId = alliance > 0 ? alliance : -1;
         options.crystalBag = true;
+        options.gemBag = true;
         if (!script.start(options)) {
             std::fprintf(stderr, "vostrel2: cannot start the local login server on 127.0.0.1\n");
             return 1;

@@ -825,6 +825,7 @@ std::vector<uint8_t> LoginScript::crystalUnionRecord(int sourceId, int amount) {
 }
 
 void LoginScript::onGame(DevServer& server, const Record& record) {
+    for (const auto& answer : gemAnswers(record.id, record.bytes)) server.sendBytes(answer);
     if (record.id == 503) {
         std::vector<uint8_t> r = blank(505, 16);
         r[4] = static_cast<uint8_t>(m_options.gameLoginResult);
@@ -836,7 +837,9 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         for (const auto& line : chatHistoryRecords(m_options.guid)) server.sendBytes(line);
         server.sendBytes(lotteryListRecord(0));
         // One bag at login (a 1054 replaces the whole bag): the sample items, with the crystals when asked.
-        server.sendBytes(m_options.crystalBag ? crystalBagRecord() : bagRecord());
+        std::vector<uint8_t> bag = m_options.crystalBag ? crystalBagRecord() : bagRecord();
+        if (m_options.gemBag) addGemsToBag(bag);
+        server.sendBytes(bag);
     } else if (record.id == 10001 && record.bytes.size() >= 12) {
         int32_t source = 0, amount = 0;
         std::memcpy(&source, record.bytes.data() + 4, 4);
@@ -1000,6 +1003,93 @@ bool LoginScript::answerFriends(DevServer& server, const Record& record) {
         default:
             return false;
     }
+}
+
+void LoginScript::addGemsToBag(std::vector<uint8_t>& bag) {
+    // Props id, first count: dust, three aim gems of level 0 and one of 1, four shield gems.
+    const int gems[][2] = {{1119, 8}, {6401, 3}, {6402, 1}, {6411, 4}};
+    if (bag.size() < 8) return;
+    int32_t count = 0;
+    std::memcpy(&count, bag.data() + 4, 4);
+    for (const auto& gem : gems) {
+        const size_t at = bag.size();
+        bag.resize(at + 12, 0);
+        bag[at] = static_cast<uint8_t>(gem[0] & 0xFF);
+        bag[at + 1] = static_cast<uint8_t>(gem[0] >> 8);
+        put32(bag, at + 2, gem[1]);
+    }
+    put32(bag, 4, count + static_cast<int32_t>(sizeof(gems) / sizeof(gems[0])));
+    bag[0] = static_cast<uint8_t>(bag.size() & 0xFF);
+    bag[1] = static_cast<uint8_t>(bag.size() >> 8);
+}
+
+std::vector<uint8_t> LoginScript::gemDetailRecord(int64_t commanderId, const int16_t slots[4]) {
+    std::vector<uint8_t> r = blank(1507, 1000);
+    put64(r, 4, static_cast<uint64_t>(commanderId));
+    put64(r, 12, static_cast<uint64_t>(-1));  // no fleet
+    r[44] = 30;  // card
+    r[48] = 10;  // level
+    r[49] = 1;   // card type
+    for (int i = 0; i < 12; ++i) {
+        const int16_t v = i < 4 ? slots[i] : -1;
+        std::memcpy(r.data() + 892 + 2 * i, &v, 2);
+    }
+    return r;
+}
+
+std::vector<std::vector<uint8_t>> LoginScript::gemAnswers(int id, const std::vector<uint8_t>& q) {
+    auto read32 = [&q](size_t at) {
+        int32_t v = 0;
+        if (q.size() >= at + 4) std::memcpy(&v, q.data() + at, 4);
+        return v;
+    };
+    auto read64 = [&q](size_t at) {
+        int64_t v = 0;
+        if (q.size() >= at + 8) std::memcpy(&v, q.data() + at, 8);
+        return v;
+    };
+    auto slotsOf = [this](int64_t commander) -> std::array<int16_t, 4>& {
+        auto it = m_gemSlots.find(commander);
+        if (it == m_gemSlots.end()) it = m_gemSlots.emplace(commander, std::array<int16_t, 4>{-1, -1, -1, -1}).first;
+        return it->second;
+    };
+    std::vector<std::vector<uint8_t>> out;
+    if (id == 1506 && q.size() >= 12) {
+        const int64_t commander = read64(4);
+        out.push_back(gemDetailRecord(commander, slotsOf(commander).data()));
+    } else if (id == 1528 && q.size() >= 28) {
+        const int32_t op = read32(4);
+        const int64_t commander = read64(8);
+        const int32_t slot = read32(16);
+        const int32_t gem = read32(20);
+        if (slot < 0 || slot > 3 || (op != 0 && op != 1)) return out;
+        slotsOf(commander)[static_cast<size_t>(slot)] = static_cast<int16_t>(op == 0 ? gem : -1);
+        std::vector<uint8_t> r = blank(1529, 28);
+        put32(r, 4, op);
+        put64(r, 8, static_cast<uint64_t>(commander));
+        put32(r, 16, slot);
+        put32(r, 20, gem);
+        out.push_back(r);
+    } else if (id == 1530 && q.size() >= 16) {
+        std::vector<uint8_t> r = blank(1531, 60);
+        put32(r, 4, read32(4) + 1);
+        put64(r, 16, m_options.guid);
+        put32(r, 56, 1);
+        out.push_back(r);
+    } else if (id == 1960 && q.size() >= 16) {
+        const int64_t commander = read64(4);
+        const int32_t slot = read32(12);
+        if (slot < 0 || slot > 3) return out;
+        int16_t& gem = slotsOf(commander)[static_cast<size_t>(slot)];
+        if (gem < 0) return out;
+        ++gem;
+        std::vector<uint8_t> r = blank(1961, 20);
+        put64(r, 4, static_cast<uint64_t>(commander));
+        put32(r, 12, slot);
+        put32(r, 16, gem);
+        out.push_back(r);
+    }
+    return out;
 }
 
 std::vector<uint8_t> LoginScript::bagRecord() {

@@ -25,7 +25,9 @@
 // on each is kept in order. Thread-safe like DevServer.
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,6 +51,7 @@ public:
         bool answerPlayerData = true;  // 1017 -> the login-time records
         int64_t allianceId = -1;       // the player's alliance; -1 none
         bool crystalBag = false;       // the login bag (1054) also holds crystals 2001 to 2004
+        bool gemBag = false;           // the login bag (1054) also holds the sample gems and gem dust
     };
 
     LoginScript() = default;
@@ -199,6 +202,15 @@ public:
     static constexpr int kOwnRank = 7;
     static constexpr int64_t kFirstRankedGuid = 9201;
     static std::vector<uint8_t> rankPageRecord(int id, int32_t page, uint64_t self, const std::string& selfName);
+    // The gem requests: 1528 puts a gem into (operation 0) or takes it out
+    // of (1) a commander's slot (1529); 1530 unites four gems into the next
+    // (1531 for the player, one made); 1960 raises a slotted gem (1961).
+    // 1506 gets the commander's detail record 1507 with its slots (card 30,
+    // level 10). Empty for any other record. addGemsToBag adds the gems of
+    // the login bag (Options::gemBag): gem dust 1119, 6401, 6402 and 6411.
+    std::vector<std::vector<uint8_t>> gemAnswers(int id, const std::vector<uint8_t>& request);
+    static std::vector<uint8_t> gemDetailRecord(int64_t commanderId, const int16_t slots[4]);
+    static void addGemsToBag(std::vector<uint8_t>& bag);
 
 private:
     static std::vector<int> ids(const DevServer& server);
@@ -239,6 +251,7 @@ private:
     std::atomic<int> m_freeDraws{0};    // free lucky draws used
     std::atomic<int> m_lotteryRound{0};  // lottery refreshes
     int m_crystals[4] = {60, 20, 8, 0};  // crystals 2001 to 2004 of the bag; the game server's thread only
+    std::map<int64_t, std::array<int16_t, 4>> m_gemSlots;  // commanders' gem slots; the game server's thread only
     DevServer m_login;
     DevServer m_game;
 };

@@ -46,6 +46,7 @@
 #include "UI/ForceUI/CommanderAttribChart.h"
 #include "UI/ForceUI/CommanderAttribPage.h"
 #include "UI/ForceUI/CommanderCrystal.h"
+#include "UI/ForceUI/CommanderGemsPage.h"
 #include "Common/SIconNumberFactory.h"
 #include "UI/ShipRD/ShipPartItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
@@ -111,6 +112,8 @@ const ClientControlRow kRows[] = {
     {"SEctypeMapStarItem", &makeOf<SEctypeMapStarItemFactory>},
     // The crystal union page (its file's registrar serves only until a loader release).
     {"CommanderCrystal", &makeOf<CommanderCrystalFactory>},
+    // The commander gems page.
+    {"CommanderGemsPage", &makeOf<CommanderGemsPageFactory>},
 };
 
 }  // namespace

@@ -1,0 +1,131 @@
+// The commander detail dialog: its three pages follow the commander shown,
+// and the arrows step through the commander list dialog waiting on the back
+// stack, hidden where the list has no neighbour or the dialog is read-only
+// without a list.
+#include <gtest/gtest.h>
+
+#include "Common/CMScale9Button.h"
+#include "Common/SScale9ButtonList.h"
+#include "ForceUI/CommanderListTestSupport.h"
+#include "UI/ForceUI/CommanderAttribPage.h"
+#include "UI/ForceUI/CommanderDetailFrame.h"
+#include "UI/ForceUI/CommanderGemsPage.h"
+#include "UI/ForceUI/CommanderListPage.h"
+#include "UI/ForceUI/ForceUI.h"
+#include "UI/MsgBox/SWaitBox.h"
+#include "support/LayoutTouch.h"
+
+namespace {
+
+using commanderlisttest::Cmd;
+
+class CommanderDetailFrameTest : public commanderlisttest::CommanderListTest {
+protected:
+    void SetUp() override {
+        CommanderListTest::SetUp();
+        for (const char* f : {"btn_arrow_left.png", "btn_arrow_right.png", "mail_tab_01.png", "mail_tab_02.png"})
+            hudtest::addFrame(f, 60, 60);
+    }
+    // The list dialog with the commanders, filled, and its rows' order.
+    std::vector<long long> openList(const std::vector<Cmd>& all) {
+        store(all);
+        ForceUI_ShowCommanderListPage(0, 0, 0, false);
+        list = dynamic_cast<CommanderListPage*>(hud->getCurrentDialog());
+        EXPECT_NE(list, nullptr);
+        if (!list) return {};
+        for (int i = 0; i < 200 && list->getList()->count() < list->getCommanderCount() + list->getEmptyCount(); ++i)
+            frame();
+        long long first = all.front().id;
+        while (list->getPreviousCommanderId(first) != -1) first = list->getPreviousCommanderId(first);
+        std::vector<long long> order;
+        for (long long id = first; id != -1; id = list->getNextCommanderId(id)) order.push_back(id);
+        return order;
+    }
+    CommanderDetailFrame* showDetail(long long id, bool readOnly) {
+        ForceUI_ShowCommanderDetail(id, readOnly);
+        auto* detail = dynamic_cast<CommanderDetailFrame*>(hud->getCurrentDialog());
+        frames(2);
+        return detail;
+    }
+    static bool prevShown(CommanderDetailFrame* d) { return d->getPrevButton()->getParent()->isVisible(); }
+    static bool nextShown(CommanderDetailFrame* d) { return d->getNextButton()->getParent()->isVisible(); }
+    void tap(CMScale9Button* b) {
+        SWaitBox::releaseInstance();  // the attributes page waits for its record
+        ASSERT_TRUE(layouttouch::tapNode(b));
+        frame();
+    }
+
+    void TearDown() override {
+        SWaitBox::releaseInstance();
+        CommanderListTest::TearDown();
+    }
+
+    CommanderListPage* list = nullptr;
+};
+
+TEST_F(CommanderDetailFrameTest, FromTheListTheArrowsStepThroughItsRows) {
+    const std::vector<long long> order =
+        openList({{501, 30, 1, 0, 5}, {502, 31, 2, 0, 9}, {503, 32, 3, 0, 7}});
+    ASSERT_EQ(order.size(), 3u);
+    CommanderDetailFrame* detail = showDetail(order[0], false);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(hud->getBackDialog(CommanderListPage::kDialogType), list);
+    ASSERT_NE(detail->getGemsPage(), nullptr);
+    ASSERT_NE(detail->getAttribPage(), nullptr);
+    ASSERT_NE(detail->getStoryPage(), nullptr);
+    EXPECT_EQ(detail->getGemsPage()->getCommanderId(), order[0]);
+    EXPECT_FALSE(detail->getGemsPage()->isReadOnly());
+    EXPECT_FALSE(prevShown(detail));
+    EXPECT_TRUE(nextShown(detail));
+
+    tap(detail->getNextButton());
+    EXPECT_EQ(detail->getCommanderId(), order[1]);
+    EXPECT_TRUE(prevShown(detail));
+    EXPECT_TRUE(nextShown(detail));
+    tap(detail->getNextButton());
+    EXPECT_EQ(detail->getCommanderId(), order[2]);
+    EXPECT_EQ(detail->getGemsPage()->getCommanderId(), order[2]);
+    EXPECT_TRUE(prevShown(detail));
+    EXPECT_FALSE(nextShown(detail));
+    tap(detail->getPrevButton());
+    EXPECT_EQ(detail->getCommanderId(), order[1]);
+    EXPECT_EQ(detail->getGemsPage()->getCommanderId(), order[1]);
+}
+
+TEST_F(CommanderDetailFrameTest, AOneRowListHidesBothArrows) {
+    const std::vector<long long> order = openList({{501, 30, 1, 0, 5}});
+    ASSERT_EQ(order.size(), 1u);
+    CommanderDetailFrame* detail = showDetail(order[0], false);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(prevShown(detail));
+    EXPECT_FALSE(nextShown(detail));
+}
+
+TEST_F(CommanderDetailFrameTest, ReadOnlyWithoutTheListHidesBothAndKeepsThePagesReadOnly) {
+    store({{501, 30, 1, 0, 5}, {502, 31, 2, 0, 9}});
+    CommanderDetailFrame* detail = showDetail(501, true);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(hud->getBackDialog(CommanderListPage::kDialogType), nullptr);
+    EXPECT_FALSE(prevShown(detail));
+    EXPECT_FALSE(nextShown(detail));
+    EXPECT_TRUE(detail->getGemsPage()->isReadOnly());
+    detail->onNextBtnClicked(nullptr, nullptr);  // no list: nothing
+    EXPECT_EQ(detail->getCommanderId(), 501);
+}
+
+TEST_F(CommanderDetailFrameTest, ReadOnlyOverTheListShowsTheNeighboursAndStaysReadOnly) {
+    const std::vector<long long> order = openList({{501, 30, 1, 0, 5}, {502, 31, 2, 0, 9}});
+    ASSERT_EQ(order.size(), 2u);
+    CommanderDetailFrame* detail = showDetail(order[0], true);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(prevShown(detail));
+    EXPECT_TRUE(nextShown(detail));
+    tap(detail->getNextButton());
+    EXPECT_EQ(detail->getCommanderId(), order[1]);
+    EXPECT_TRUE(detail->isReadOnly());
+    EXPECT_TRUE(detail->getGemsPage()->isReadOnly());
+    EXPECT_TRUE(prevShown(detail));
+    EXPECT_FALSE(nextShown(detail));
+}
+
+}  // namespace
