@@ -341,6 +341,12 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         // The crystal union page.
         {"UI_CommanderCrystal_4", "sd"}, {"UI_CommanderCrystal_5", "sd"}, {"UI_CommanderCrystal_6", "d"},
         {"CommanderCrystal_2", "d"},
+        // The recruit dialog's card draw and gene exchange pages.
+        {"CommanderReruitPage_6", "s"}, {"CommanderCardBuy_4", "s"}, {"CommanderCardBuy_5", "ssd"},
+        {"CommanderCardBuy_6", "ssd"}, {"CommanderCardBuy_10", "ssd"}, {"CommanderCardBuy_11", "ssd"},
+        {"CommanderCardBuy_7", "sd"}, {"CommanderCardBuy_9", "ss"}, {"CommanderCardBuy_13", "sss"},
+        {"CommanderGene_0", "sd"}, {"CommanderGene_1", "d"}, {"CommanderGene_3", "ss"}, {"CommanderGene_4", "ss"},
+        {"CommanderGene_5", "ss"}, {"CommanderGene_14", "sds"},
         {"UseMoneyDialogBox_ResourceContext", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.

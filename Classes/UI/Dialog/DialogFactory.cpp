@@ -17,6 +17,7 @@
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/FleetInstructionPage.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
+#include "UI/ForceUI/CommanderReruitFrame.h"
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/FleetMainUI.h"
 #include "UI/ForceUI/FleetModifyPage.h"
@@ -208,6 +209,7 @@ DialogFactory::DialogFactory() {
     setCreator(SMallResourceUI::kDialogType, [] { return new SMallResourceUI(); });
     setCreator(CommanderListPage::kDialogType, [] { return new CommanderListPage(); });
     setCreator(CommanderIllustrationAttrib::kDialogType, [] { return new CommanderIllustrationAttrib(); });
+    setCreator(CommanderReruitFrame::kDialogType, [] { return new CommanderReruitFrame(); });
 }
 
 DialogFactory::~DialogFactory() {
