@@ -10,6 +10,8 @@
 #include "Common/Alert.h"
 #include "Common/TipMsgBox.h"
 #include "ForceUI/ForceUITestSupport.h"
+#include "Common/LayoutManager.h"
+#include "UI/ForceUI/CommanderGene.h"
 #include "UI/ForceUI/CommanderGetCard.h"
 #include "UI/ForceUI/CommanderReruitFrame.h"
 #include "UI/ForceUI/ForceUI.h"
@@ -75,6 +77,8 @@ protected:
               "Props2003.png", "Props2004.png", "btn_dialog_close.png", "btn_gray.png"})
             hudtest::addFrame(f, 100, 100);
         for (const char* f : {"mail_tab_01.png", "mail_tab_02.png"}) hudtest::addFrame(f, 180, 60);
+        // The registrar ran once, for the layout manager of the process start.
+        LayoutManager::shareLayoutManager()->RegisterControlFactory("CommanderGene", new CommanderGeneFactory());
         hub->setGuid(777001);
         hub->getPlayerRoleInfo()->propsPack = 100;
         CommanderGetCard::s_bHandling = false;

@@ -1,9 +1,9 @@
 #include "UI/ForceUI/CommanderReruitFrame.h"
 
 #include "Common/CMButton.h"
-#include "Common/SFileNode.h"
 #include "Common/SScale9Button.h"
 #include "Common/SScale9RadioButtonList.h"
+#include "UI/ForceUI/CommanderGene.h"
 #include "UI/ForceUI/CommanderGetCard.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/TaskUI/STaskGuideUI.h"
@@ -97,5 +97,7 @@ void CommanderReruitFrame::onStopCardAnimate(engine::Node*, void*) {
     }
     if (m_page == 0) {
         if (m_cardPage) m_cardPage->refresh();
+    } else if (m_genePage) {
+        m_genePage->refresh();
     }
 }

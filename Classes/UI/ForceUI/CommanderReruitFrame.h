@@ -9,8 +9,8 @@
 
 #include "UI/Dialog/SDialogBase.h"
 
+class CommanderGene;
 class CommanderGetCard;
-class SFileNode;
 class SScale9Button;
 class SScale9RadioButtonList;
 
@@ -39,7 +39,7 @@ public:
     void onStopCardAnimate(engine::Node* sender, void* data);
 
     CommanderGetCard* getCardPage() const { return m_cardPage; }
-    SFileNode* getGenePage() const { return m_genePage; }
+    CommanderGene* getGenePage() const { return m_genePage; }
     engine::Node* getThirdPage() const { return m_thirdPage; }
     engine::Node* getFourthPage() const { return m_fourthPage; }
     SScale9RadioButtonList* getTabList() const { return m_tabs; }
@@ -49,7 +49,7 @@ private:
     void registerCloseGuide();
 
     CommanderGetCard* m_cardPage = nullptr;  // controls of the layout
-    SFileNode* m_genePage = nullptr;
+    CommanderGene* m_genePage = nullptr;
     engine::Node* m_thirdPage = nullptr;
     engine::Node* m_fourthPage = nullptr;
     SScale9RadioButtonList* m_tabs = nullptr;
