@@ -348,6 +348,12 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"CommanderGemsPage_15", "f"}, {"CommanderGemsPage_16", "f"}, {"CommanderGemsPage_17", "f"},
         {"CommanderGemsPage_18", "f"}, {"CommanderGemsPage_19", "d"}, {"UI_CommanderGemsPage_5", "d"},
         {"UI_CommanderGemsPage_11", "sd"}, {"UI_CommanderGemsPage_12", "sdd"},
+        // The recruit dialog's card draw and gene exchange pages.
+        {"CommanderReruitPage_6", "s"}, {"CommanderCardBuy_4", "s"}, {"CommanderCardBuy_5", "ssd"},
+        {"CommanderCardBuy_6", "ssd"}, {"CommanderCardBuy_10", "ssd"}, {"CommanderCardBuy_11", "ssd"},
+        {"CommanderCardBuy_7", "sd"}, {"CommanderCardBuy_9", "ss"}, {"CommanderCardBuy_13", "sss"},
+        {"CommanderGene_0", "sd"}, {"CommanderGene_1", "d"}, {"CommanderGene_3", "ss"}, {"CommanderGene_4", "ss"},
+        {"CommanderGene_5", "ss"}, {"CommanderGene_14", "sds"},
         {"UseMoneyDialogBox_ResourceContext", "d"},
         // The activity instance list and its rows.
         {"SBattleActivitySubUIPage_1", "d"}, {"SBattleActivitySubUIItem_1", "d"}, {"SBattleActivitySubUIItem_2", "d"},

@@ -845,6 +845,36 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         std::memcpy(&source, record.bytes.data() + 4, 4);
         std::memcpy(&amount, record.bytes.data() + 8, 4);
         server.sendBytes(crystalUnionRecord(source, amount));
+    } else if (record.id == 1500 && record.bytes.size() >= 5) {
+        // A draw: one new Altair (card 34) per draw, the free draw again in a day.
+        const int cards = record.bytes[4] == 0 ? 1 : 3;
+        std::vector<uint8_t> drawn = blank(1519, 43);
+        put64(drawn, 4, m_options.guid);
+        for (int k = 0; k < 3; ++k) put32(drawn, 12 + 9 * static_cast<size_t>(k), k < cards ? 34 : -1);
+        put32(drawn, 39, 86400);
+        for (int k = 0; k < cards; ++k) {
+            std::vector<uint8_t> created = blank(1501, 4 + 73);
+            std::memcpy(created.data() + 4, "Altair", 6);
+            put64(created, 4 + 32, static_cast<uint64_t>(-1));
+            put64(created, 4 + 40, static_cast<uint64_t>(7100 + m_recruited++));
+            put64(created, 4 + 48, static_cast<uint64_t>(-1));
+            created[4 + 60] = 34;
+            created[4 + 63] = 5;
+            server.sendBytes(created);
+        }
+        server.sendBytes(drawn);
+    } else if (record.id == 1545 && record.bytes.size() >= 8) {
+        // A gene exchange: granted; the card drawn for it is Nova (card 30).
+        std::vector<uint8_t> exchanged = blank(1546, 12);
+        std::memcpy(exchanged.data() + 8, record.bytes.data() + 4, 4);
+        server.sendBytes(exchanged);
+        std::vector<uint8_t> drawn = blank(1519, 43);
+        put64(drawn, 4, m_options.guid);
+        put32(drawn, 12, 30);
+        put32(drawn, 21, -1);
+        put32(drawn, 30, -1);
+        put32(drawn, 39, -1);
+        server.sendBytes(drawn);
     } else if (record.id == 1082 && record.bytes.size() >= 5) {
         server.sendBytes(lotteryDrawRecord(record.bytes[4], m_freeDraws));
     } else if (record.id == 1969) {

@@ -249,6 +249,7 @@ private:
     int64_t m_nextFleetId = 9001;  // fleets made by 1316
     int m_cardLevel = 0;           // card level after the session's level-ups (1522)
     std::atomic<int> m_freeDraws{0};    // free lucky draws used
+    std::atomic<int> m_recruited{0};    // commanders recruited by draws
     std::atomic<int> m_lotteryRound{0};  // lottery refreshes
     int m_crystals[4] = {60, 20, 8, 0};  // crystals 2001 to 2004 of the bag; the game server's thread only
     std::map<int64_t, std::array<int16_t, 4>> m_gemSlots;  // commanders' gem slots; the game server's thread only

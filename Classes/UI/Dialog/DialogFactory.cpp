@@ -17,6 +17,7 @@
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/FleetInstructionPage.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
+#include "UI/ForceUI/CommanderReruitFrame.h"
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/FleetMainUI.h"
 #include "UI/ForceUI/FleetModifyPage.h"
@@ -212,6 +213,7 @@ DialogFactory::DialogFactory() {
     setCreator(CommanderIllustrationAttrib::kDialogType, [] { return new CommanderIllustrationAttrib(); });
     setCreator(SBattleSelectUI::kDialogType, [] { return new SBattleSelectUI(); });
     setCreator(RankDialog::kDialogType, [] { return new RankDialog(); });
+    setCreator(CommanderReruitFrame::kDialogType, [] { return new CommanderReruitFrame(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -15,6 +15,7 @@
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderListPage.h"
+#include "UI/ForceUI/CommanderReruitFrame.h"
 #include "UI/ForceUI/FleetChooseCommander.h"
 #include "UI/ForceUI/FleetMainUI.h"
 #include "UI/ForceUI/FleetModifyPage.h"
@@ -204,8 +205,11 @@ void ForceUI_ShowCommanderListPage(int op, int, int, bool pushBack) {
     page->setDefaultOrder(0);
 }
 
-void ForceUI_ShowRecruitePage(bool, int tab, bool) {
-    openPushingBack(23, tab);
+void ForceUI_ShowRecruitePage(bool change, int tab, bool pushBack) {
+    record(CommanderReruitFrame::kDialogType, tab);
+    showOrChange(CommanderReruitFrame::kDialogType, pushBack, change);
+    if (auto* frame = dynamic_cast<CommanderReruitFrame*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()))
+        frame->setSelectedPage(tab);
 }
 
 void Merge_ShowDoMergeUI(int tab) {

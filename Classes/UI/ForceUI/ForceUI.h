@@ -6,7 +6,7 @@
 // Openers show the dialog when none is current and no change is asked, else
 // change to it (pushing the current one back when asked), then set up the
 // new dialog when it is of the expected class; each records its request.
-// ForceUI_ShowRecruitePage and Merge_ShowDoMergeUI only open their dialog so
+// Merge_ShowDoMergeUI only opens its dialog so
 // far (switching to it when a dialog is current, the current one waiting on
 // the back stack); Merge_ShowCommanderLevelUp only records its arguments.
 // The image tables are built on first use. Main thread only.
@@ -62,8 +62,8 @@ void ForceUI_ShowFleetSupplies(long long fleetId, bool flag);
 // Commander list (type 19) with the operator type (0 browse, 1 gems, 2 the
 // main card of a level-up) in its first order; the middle values are unused.
 void ForceUI_ShowCommanderListPage(int op, int, int, bool pushBack);
-// Recruit dialog (type 23) on a tab.
-void ForceUI_ShowRecruitePage(bool, int tab, bool);
+// Recruit dialog (type 23) on a tab: 0 card draw, 1 gene exchange, 2 the third page.
+void ForceUI_ShowRecruitePage(bool change, int tab, bool pushBack);
 // Merge centre (type 27) on a tab.
 void Merge_ShowDoMergeUI(int tab);
 // Synthesis scrolls: props ids 945 to 952 and 954 to 965.

@@ -15,6 +15,7 @@
 #include "UI/ForceUI/FleetListPage.h"
 #include "UI/ForceUI/CommanderCardBuyItem.h"
 #include "UI/Dialog/RankCupPageFactory.h"
+#include "UI/ForceUI/CommanderGetCard.h"
 #include "UI/ForceUI/CommanderMetaItemFactory.h"
 #include "UI/ForceUI/ShipChooseListFactory.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
@@ -57,7 +58,7 @@ const CustomControlRow kRows[] = {
     {"CommanderCardBuyItem", &makeOf<CommanderCardBuyItemFactory>},
     {"ApronPanel", &makeOf<ApronPanelFactory>},
     {"ApronButton", &makeOf<ApronButtonFactory>},
-    {"CommanderGetCard", nullptr},
+    {"CommanderGetCard", &makeOf<CommanderGetCardFactory>},
     {"FleetChooseCommander", &makeOf<FleetChooseCommanderFactory>},
     {"FleetListPage", &makeOf<FleetListPageFactory>},
     {"CashButton", &makeOf<CashButtonFactory>},
