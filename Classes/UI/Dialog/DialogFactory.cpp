@@ -52,6 +52,7 @@
 #include "UI/Dialog/SBattleUILeagueFleet.h"
 #include "UI/Dialog/SDispatchFleetPVPUI.h"
 #include "UI/Dialog/SDispatchFleetUI.h"
+#include "UI/MergeCenter/MergeCenterMainUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -208,6 +209,7 @@ DialogFactory::DialogFactory() {
     setCreator(SMallResourceUI::kDialogType, [] { return new SMallResourceUI(); });
     setCreator(CommanderListPage::kDialogType, [] { return new CommanderListPage(); });
     setCreator(CommanderIllustrationAttrib::kDialogType, [] { return new CommanderIllustrationAttrib(); });
+    setCreator(MergeCenterMainUI::kDialogType, [] { return new MergeCenterMainUI(); });
 }
 
 DialogFactory::~DialogFactory() {
