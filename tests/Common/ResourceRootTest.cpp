@@ -342,6 +342,9 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"UI_CommanderCrystal_4", "sd"}, {"UI_CommanderCrystal_5", "sd"}, {"UI_CommanderCrystal_6", "d"},
         {"CommanderCrystal_2", "d"},
         {"UseMoneyDialogBox_ResourceContext", "d"},
+        // The merge centre.
+        {"CardMergingDialog_23", "d"}, {"CardMergingDialog_29", "ddd"}, {"CommanderText101", "d"},
+        {"CommanderText50", "d"}, {"CommanderText51", "d"}, {"CommanderText52", "d"}, {"Boss33", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

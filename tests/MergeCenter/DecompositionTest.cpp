@@ -6,6 +6,7 @@
 #include "Common/SIconItem.h"
 #include "MergeCenter/MergeCenterTestSupport.h"
 #include "engine/Log.h"
+#include "support/GameServerSession.h"
 
 namespace {
 
@@ -166,6 +167,29 @@ TEST_F(DecompTest, WarningWalkAsksForTheFirstRareOrHighCard) {
         hud()->hideDialog();
         frames(2);
     }
+}
+
+TEST_F(DecompTest, RecycleThroughTheGameServer) {
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    ASSERT_TRUE(session.connect(net));
+    session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id != 1935 || r.bytes.size() < 44) return;
+        std::vector<uint8_t> body(48, 0);  // after the head: result 0, the ids, the amount
+        std::memcpy(body.data() + 4, r.bytes.data() + 4, 40);
+        const int32_t amount = 14;
+        std::memcpy(body.data() + 44, &amount, 4);
+        s.sendRecord(1936, body);
+    });
+    setResources(10000000, 0, 0);
+    open({{1, 40, 2, 0, 0}, {2, 31, 2, 0, 1}});
+    put(row(1));
+    tapDecompose();
+    ASSERT_TRUE(session.waitFor(1935));
+    ASSERT_TRUE(session.stepUntil([&] { return slot(0)->getCommanderId() == -1; }));
+    EXPECT_EQ(toast(), ZurEvadi::formatKey("CardMergingDialog_23", 14));
+    EXPECT_EQ(listed(), (std::vector<long long>{2}));
+    session.disconnect();
 }
 
 TEST_F(DecompTest, FailedOrShortReply) {

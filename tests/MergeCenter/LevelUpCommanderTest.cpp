@@ -8,6 +8,7 @@
 #include "Common/SProgressBar.h"
 #include "MergeCenter/MergeCenterTestSupport.h"
 #include "engine/Log.h"
+#include "support/GameServerSession.h"
 
 namespace {
 
@@ -224,6 +225,28 @@ TEST_F(LevelUpTest, ShortReplyIsIgnored) {
     EXPECT_FALSE(button("5/4")->getEnabled());
     EXPECT_FALSE(page()->FindControl("18")->isVisible());
     EXPECT_NE(engine::Log::contains("LevelUpCommander::onRespUnionCard() short record"), false);
+}
+
+TEST_F(LevelUpTest, MergeThroughTheGameServer) {
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    ASSERT_TRUE(session.connect(net));
+    session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id != 1522 || r.bytes.size() < 48) return;
+        std::vector<uint8_t> body(47, 0);  // after the head
+        std::memcpy(body.data(), r.bytes.data() + 4, 44);
+        body[44] = 2;
+        s.sendRecord(1523, body);
+    });
+    bag({{81, 1}});
+    open(kRigel, 0);
+    put(rows()[0]);
+    ASSERT_TRUE(layouttouch::tapNode(button("5/4")));
+    ASSERT_TRUE(session.waitFor(1522));
+    ASSERT_TRUE(session.stepUntil([&] { return page()->FindControl("18")->isVisible(); }));
+    EXPECT_EQ(page()->getMainItem()->getCardLevel(), 2);
+    EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(81), nullptr);  // the controller took the card
+    session.disconnect();
 }
 
 TEST_F(LevelUpTest, BagFullNotice) {
