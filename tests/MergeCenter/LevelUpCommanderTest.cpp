@@ -200,6 +200,26 @@ TEST_F(LevelUpTest, TouchOutsideClosesTheResultAtOnce) {
     EXPECT_FALSE(layer->isVisible());
 }
 
+TEST_F(LevelUpTest, DetailsAndMainCardOpenTheirScreens) {
+    bag({{81, 1}});
+    open(kRigel, 0);
+    put(rows()[0]);
+    ASSERT_TRUE(layouttouch::tapNode(button("5/4")));
+    hudtest::post(1523, unionReply(kMain, 2, 0));
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(page()->FindControl("18/3/1/14")));
+    EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 16);
+    EXPECT_EQ(ForceUI_GetLastRequest().value, kMain);
+    hud()->hideDialog();
+    frames(2);
+
+    open(kRigel, 0);
+    ASSERT_TRUE(layouttouch::tapNode(page()->getMainItem()));
+    EXPECT_EQ(ForceUI_GetLastRequest().dialogType, CommanderListPage::kDialogType);
+    EXPECT_EQ(ForceUI_GetLastRequest().value, 2);
+    EXPECT_EQ(hud()->getCurrentDialogID(), static_cast<unsigned>(CommanderListPage::kDialogType));
+}
+
 TEST_F(LevelUpTest, ReplyWithoutGainMovesTheBar) {
     bag({{81, 1}});
     open(kRigel, 10);

@@ -160,10 +160,9 @@ bool LevelUpCommander::initLayout() {
         FindControl(&m_resultName, "3/1/6", m_resultLayer);
         if (FindControl(&m_resultCardLevel, "3/1/7", m_resultLayer)) CacheLabelFormat(m_resultCardLevel);
         FindControl(&m_resultSkill, "3/1/10", m_resultLayer);
-        if (auto* details = dynamic_cast<CMScale9Button*>(FindControl("3/1/14", m_resultLayer)))
+        SButton* details = nullptr;
+        if (FindControl(&details, "3/1/14", m_resultLayer))
             details->setTapFunc(this, ENGINE_CALLND(LevelUpCommander::onClickTipCommanderInfoBtn));
-        else if (auto* plain = dynamic_cast<SButton*>(FindControl("3/1/14", m_resultLayer)))
-            plain->setTapFunc(this, ENGINE_CALLND(LevelUpCommander::onClickTipCommanderInfoBtn));
         m_risingMarker = FindControl("3/1/15", m_resultLayer);
         show(m_risingMarker, false);
         if (FindControl(&m_resultPopup, "100", m_resultLayer))
