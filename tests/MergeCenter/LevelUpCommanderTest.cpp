@@ -175,10 +175,15 @@ TEST_F(LevelUpTest, LevelGainShowsTheResultDisplay) {
     }
     EXPECT_EQ(seen, (std::vector<int>{-1, 0, 1, 2, -1}));
     EXPECT_EQ(toast(), L("CardMergingDialog_32"));
-    // Type 3 has no capacity rows for card levels 1 and 2: 500 each.
+    // The counters run from card level 1's capacities to card level 2's.
+    EXPECT_EQ(at("18/3/2/18"), "516");
+    EXPECT_EQ(at("18/3/2/17"), "509");
+    EXPECT_EQ(at("18/3/2/16"), "506");
     stepFor(2.f);
-    EXPECT_EQ(at("18/3/2/21"), "500");
-    EXPECT_EQ(at("18/3/2/18"), "500");
+    EXPECT_EQ(at("18/3/2/21"), "518");
+    EXPECT_EQ(at("18/3/2/20"), "510");
+    EXPECT_EQ(at("18/3/2/19"), "507");
+    EXPECT_EQ(page()->getResultCard().frigate, 518);
     EXPECT_TRUE(layer->isVisible());
     stepFor(2.5f);
     EXPECT_FALSE(layer->isVisible());
