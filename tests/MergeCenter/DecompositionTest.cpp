@@ -103,9 +103,8 @@ TEST_F(DecompTest, ChipsAndFunds) {
         std::vector<mergetest::Cmd> cards;
         int chips;
     };
-    const Case cases[] = {{{{1, 40, 2, 0, 0}}, 14},
-                          {{{1, 34, 5, 3, 0}}, 1600},
-                          {{{1, 41, 3, 1, 0}, {2, 40, 2, 2, 0}}, 242}};
+    const Case cases[] = {
+        {{{1, 40, 2, 0, 0}}, 14}, {{{1, 34, 5, 3, 0}}, 1600}, {{{1, 41, 3, 1, 0}, {2, 40, 2, 2, 0}}, 242}};
     for (const Case& c : cases) {
         setResources(c.chips * 10000, 0, 0);
         open(c.cards);

@@ -22,7 +22,9 @@ protected:
         scene->addChild(root);
         frames(2);
     }
-    LevelUpCommanderItem* row(int tag) { return dynamic_cast<LevelUpCommanderItem*>(root->getChildByTag(tag)); }
+    LevelUpCommanderItem* row(int tag) {
+        return dynamic_cast<LevelUpCommanderItem*>(root->getChildByTag(tag));
+    }
     // A row of the test list, drawn.
     LevelUpCommanderItem* listed(LevelUpCommanderItem* item, LevelUpCommanderItem::EItemStyle style) {
         item->setStyle(style);
@@ -44,10 +46,10 @@ TEST_F(RowTest, FactoryStylesShowOnlyTheirContainer) {
         float width, height;
         bool c0, c1, c2;
     };
-    const Case cases[] = {{1, 72, 72, true, false, false},   // no "Style": 0
-                          {2, 86, 92, false, true, false},   // "1"
+    const Case cases[] = {{1, 72, 72, true, false, false},    // no "Style": 0
+                          {2, 86, 92, false, true, false},    // "1"
                           {3, 208, 155, false, false, true},  // "2": "0" and "1" hidden
-                          {4, 72, 72, true, true, true}};    // another style finds nothing
+                          {4, 72, 72, true, true, true}};     // another style finds nothing
     for (const Case& c : cases) {
         LevelUpCommanderItem* r = row(c.tag);
         ASSERT_NE(r, nullptr) << c.tag;
@@ -68,7 +70,8 @@ TEST_F(RowTest, FactoryStylesShowOnlyTheirContainer) {
 
 TEST_F(RowTest, ItemStackReadsItsCard) {
     load();
-    LevelUpCommanderItem* stack = listed(LevelUpCommanderItem::create(81, 4), LevelUpCommanderItem::kStyleList);
+    LevelUpCommanderItem* stack =
+        listed(LevelUpCommanderItem::create(81, 4), LevelUpCommanderItem::kStyleList);
     EXPECT_EQ(stack->getPropsId(), 81);
     EXPECT_EQ(stack->getNum(), 4);
     EXPECT_EQ(stack->getSkillId(), 41);
@@ -118,7 +121,8 @@ TEST_F(RowTest, SortsByCardTypeThenLevel) {
     sorter.setAscending(true);
     sorter.setKeySortMode(SortWithMultiKeyHelper::kKeySortMode1);
     const int spec[][3] = {{1, 3, 5}, {2, 2, 9}, {3, 3, 1}, {4, 2, 0}};  // id, type, level
-    for (const auto& s : spec) sorter.putSortObject(LevelUpCommanderItem::create(s[0], 40, 0, s[2], "", s[1]));
+    for (const auto& s : spec)
+        sorter.putSortObject(LevelUpCommanderItem::create(s[0], 40, 0, s[2], "", s[1]));
     sorter.doSort();
     std::vector<MultiKeySortObject*> out;
     sorter.getSortResult(out);

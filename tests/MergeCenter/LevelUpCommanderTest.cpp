@@ -107,14 +107,15 @@ TEST_F(LevelUpTest, PreviewCardLevel) {
     struct Case {
         int cardLevel, exp, cards, expected;
     };
-    const Case cases[] = {{0, 40, 5, 0}, {0, 40, 10, 1}, {1, 0, 70, 1}, {1, 0, 80, 2}, {1, 20, 200, 3},
-                          {0, 0, 30000, 8}};
+    const Case cases[] = {{0, 40, 5, 0}, {0, 40, 10, 1},  {1, 0, 70, 1},
+                          {1, 0, 80, 2}, {1, 20, 200, 3}, {0, 0, 30000, 8}};
     for (const Case& c : cases) {
         bag({{72, 0}, {54, c.cards}});  // a type-4 card of another id: one point each
         open(mergetest::Cmd{kMain, 42, 4, c.cardLevel, 0}, c.exp);
         ASSERT_EQ(rows().size(), 1u);
         put(rows()[0], c.cards);
-        EXPECT_EQ(page()->caculateNewCardLevel(), c.expected) << c.cardLevel << " " << c.exp << " " << c.cards;
+        EXPECT_EQ(page()->caculateNewCardLevel(), c.expected)
+            << c.cardLevel << " " << c.exp << " " << c.cards;
         EXPECT_EQ(at("5/1/1/1"), std::to_string(c.expected + 1));
         hud()->hideDialog();
         frames(2);

@@ -94,13 +94,16 @@ TEST_F(MergeCentreTest, MergeTexts) {
         int type;
         const char* key;
     } cases[] = {{1, "CommanderText50"}, {2, "CommanderText51"}, {3, "CommanderText52"},
-                 {4, "CommanderText51"}, {5, "CommanderText51"}, {0, "Boss33"}, {-2, "Boss33"}};
-    for (const auto& c : cases) EXPECT_EQ(Merge_FeatureTypeToString(c.type, 12), ZurEvadi::formatKey(c.key, 12)) << c.type;
+                 {4, "CommanderText51"}, {5, "CommanderText51"}, {0, "Boss33"},
+                 {-2, "Boss33"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Merge_FeatureTypeToString(c.type, 12), ZurEvadi::formatKey(c.key, 12)) << c.type;
     EXPECT_EQ(Merge_FeatureTypeToString(1, 7), "Attack +7");
     const struct {
         int id;
         bool scroll;
-    } scrolls[] = {{944, false}, {945, true}, {952, true}, {953, false}, {954, true}, {965, true}, {966, false}};
+    } scrolls[] = {{944, false}, {945, true}, {952, true}, {953, false},
+                   {954, true},  {965, true}, {966, false}};
     for (const auto& s : scrolls) EXPECT_EQ(Merge_IsSyntheticScroll(s.id), s.scroll) << s.id;
 }
 

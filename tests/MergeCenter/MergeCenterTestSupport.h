@@ -41,7 +41,8 @@ protected:
                               "report_star1.png", "SmallCommandDefault.png", "Cmd40.png", "Cmd41.png",
                               "Props72.png", "Props81.png", "Props979.png", "chip_icon.png"})
             hudtest::addFrame(f, 60, 60);
-        for (const char* f : {"btn_common.png", "btn_gray.png", "list_bg.png", "mail_tab_01.png", "mail_tab_02.png"})
+        for (const char* f :
+             {"btn_common.png", "btn_gray.png", "list_bg.png", "mail_tab_01.png", "mail_tab_02.png"})
             hudtest::addFrame(f, 180, 60);
         SBattleSelectUI::resetRequests();
         ForceUI_ResetRequests();
@@ -61,7 +62,9 @@ protected:
     static void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
-    static void store(const std::vector<Cmd>& all) { hudtest::post(1514, commanderlisttest::listRecord(all)); }
+    static void store(const std::vector<Cmd>& all) {
+        hudtest::post(1514, commanderlisttest::listRecord(all));
+    }
     // The detail record of a commander with its card experience.
     static void storeDetail(const Cmd& c, int cardExp) {
         hudtest::Rec r(1507, 1000);
@@ -109,7 +112,8 @@ protected:
         std::vector<LevelUpCommanderItem*> out;
         SScale9ButtonList* list = page() ? page()->getCardList() : nullptr;
         for (int i = 0; list && i < list->count(); ++i)
-            if (auto* row = dynamic_cast<LevelUpCommanderItem*>(list->GetButtonAtIndex(i))) out.push_back(row);
+            if (auto* row = dynamic_cast<LevelUpCommanderItem*>(list->GetButtonAtIndex(i)))
+                out.push_back(row);
         return out;
     }
     static LevelUpCommanderItem* slot(int i) { return page()->getSlots().at(i); }

@@ -59,7 +59,8 @@ const char* const kFundsMarkup =
     "<font size='20' color='#e0a90e'>%s: </font><img src='%s' align='1'><font size='18' color='#%s'> "
     "%s</font></img>";
 const char* const kChipMarkup =
-    "<font size='20' color='#e0a90e'>%s: </font><img src='%s' align='1'width='22' height='22'><font size='18' "
+    "<font size='20' color='#e0a90e'>%s: </font><img src='%s' align='1'width='22' height='22'><font "
+    "size='18' "
     "color='#%s'> %d</font></img>";
 
 // Card types 2 to 5: (unused value, chips per card level).
@@ -166,14 +167,15 @@ bool LevelUpCommander::initLayout() {
         m_risingMarker = FindControl("3/1/15", m_resultLayer);
         show(m_risingMarker, false);
         if (FindControl(&m_resultPopup, "100", m_resultLayer))
-            m_resultPopup->setTouchOutFunc(this,
-                                           ENGINE_CALLND(LevelUpCommander::onUpdateNewValidShipNumAnimtFinished));
+            m_resultPopup->setTouchOutFunc(
+                this, ENGINE_CALLND(LevelUpCommander::onUpdateNewValidShipNumAnimtFinished));
         m_starBar = FindControl("3/2/15", m_resultLayer);
         if (m_starBar)
             for (int tag = 1; tag <= 9; ++tag)
-                if (auto* star = dynamic_cast<engine::Sprite*>(m_starBar->getChildByTag(tag))) m_stars.push_back(star);
-        engine::LabelTTF** labels[6] = {&m_warship, &m_cruiser, &m_frigate, &m_newWarship, &m_newCruiser,
-                                        &m_newFrigate};
+                if (auto* star = dynamic_cast<engine::Sprite*>(m_starBar->getChildByTag(tag)))
+                    m_stars.push_back(star);
+        engine::LabelTTF** labels[6] = {&m_warship,    &m_cruiser,    &m_frigate,
+                                        &m_newWarship, &m_newCruiser, &m_newFrigate};
         for (int i = 0; i < 6; ++i) {
             const std::string path = "3/2/" + std::to_string(16 + i);
             if (FindControl(labels[i], path.c_str(), m_resultLayer)) CacheLabelFormat(*labels[i]);
@@ -181,8 +183,8 @@ bool LevelUpCommander::initLayout() {
         m_resultLayer->setVisible(false);
     }
     setText(m_cardLevelLabel, "0");
-    setText(m_chipLabel, ZurEvadi::stringWithFormat(kChipMarkup, localized("CardMergingDialog_25"), "chip_icon.png",
-                                                    "CAFEFF", 0));
+    setText(m_chipLabel, ZurEvadi::stringWithFormat(kChipMarkup, localized("CardMergingDialog_25"),
+                                                    "chip_icon.png", "CAFEFF", 0));
     return true;
 }
 
@@ -241,7 +243,8 @@ void LevelUpCommander::changeToDecompositionView() {
     show(m_decompPanel, true);
     if (engine::Node* n = FindControl("4/1")) n->setPositionY(20.f);
     setText(m_capacityLabel, localized("CardMergingDialog_30"));
-    m_fundsLabel = m_decompPanel ? dynamic_cast<engine::LabelTTF*>(FindControl("1/1", m_decompPanel)) : nullptr;
+    m_fundsLabel =
+        m_decompPanel ? dynamic_cast<engine::LabelTTF*>(FindControl("1/1", m_decompPanel)) : nullptr;
     initUsingList();
     loadDecompositionCardList();
     updateDescompCostInfo();
@@ -252,7 +255,8 @@ void LevelUpCommander::initUsingList() {
     engine::Node* parent = m_mergePanel && m_mergePanel->isVisible() ? m_mergePanel : m_decompPanel;
     if (!parent) return;
     for (int n = 1; n <= 5; ++n) {
-        auto* slot = dynamic_cast<LevelUpCommanderItem*>(FindControl(ZurEvadi::stringWithFormat("44/1/%d", n).c_str(), parent));
+        auto* slot = dynamic_cast<LevelUpCommanderItem*>(
+            FindControl(ZurEvadi::stringWithFormat("44/1/%d", n).c_str(), parent));
         if (!slot) break;
         slot->setTapFunc(this, ENGINE_CALLND(LevelUpCommander::onRemShowNumBox));
         m_slots.push_back(slot);
@@ -408,7 +412,8 @@ void LevelUpCommander::updateExpPromoteLab() {
 
 int LevelUpCommander::levelUpExp(int cardLevel) {
     if (!source()->hasPropertyMap(StaticTableSlot::Commander, 7, cardLevel)) return 0;
-    return BaseXMLReader::readInt(source()->FindAttribute(StaticTableSlot::Commander, 7, cardLevel, "LevelUpExp"));
+    return BaseXMLReader::readInt(
+        source()->FindAttribute(StaticTableSlot::Commander, 7, cardLevel, "LevelUpExp"));
 }
 
 int LevelUpCommander::chipFactor(int cardType) {
@@ -539,8 +544,9 @@ void LevelUpCommander::onChooseItemClicked(LevelUpCommanderItem* row) {
     if (!m_flying) return;
     LevelUpCommanderItem* target = nullptr;
     if (m_view == kDecomposition)
-        target = row->getCommanderId() == -1 || findCommanderItem(row->getCommanderId()) ? nullptr
-                                                                                          : findCommanderItem(-1);
+        target = row->getCommanderId() == -1 || findCommanderItem(row->getCommanderId())
+                     ? nullptr
+                     : findCommanderItem(-1);
     else
         target = row->getPropsId() >= 0 ? findCommanderItemByPropsId(row->getPropsId()) : nullptr;
     if (!target && m_view != kDecomposition) target = findCommanderItemByPropsId(-1);
@@ -551,8 +557,8 @@ void LevelUpCommander::onChooseItemClicked(LevelUpCommanderItem* row) {
     listTouch(false);
     m_flying->setVisible(true);
     setImage(m_flying, row->getPhoto());
-    doMoveAction(getAnimatePoint(row->getIconItem()), getAnimatePoint(target->getIconItem()), m_flying, kFlightSeconds,
-                 ENGINE_CALL(LevelUpCommander::onPutCmnderAnimateFinished));
+    doMoveAction(getAnimatePoint(row->getIconItem()), getAnimatePoint(target->getIconItem()), m_flying,
+                 kFlightSeconds, ENGINE_CALL(LevelUpCommander::onPutCmnderAnimateFinished));
 }
 
 void LevelUpCommander::onPutCmnderAnimateFinished() {
@@ -561,18 +567,20 @@ void LevelUpCommander::onPutCmnderAnimateFinished() {
     listTouch(true);
     if (m_view == kDecomposition) {
         // A commander fills the first free slot.
-        LevelUpCommanderItem* slot = findCommanderItem(m_current->getCommanderId()) ? nullptr : findCommanderItem(-1);
+        LevelUpCommanderItem* slot =
+            findCommanderItem(m_current->getCommanderId()) ? nullptr : findCommanderItem(-1);
         if (slot && m_current->getCommanderId() != -1) {
             slot->initData(m_current->getCommanderId(), m_current->getSkillId(), m_current->getCardLevel(),
                            m_current->getLevel(), m_current->getName().c_str(), m_current->getType());
             slot->setTouchEnabled(true);
         }
-        if (m_decompButton && !m_decompButton->getEnabled() && !m_decompPending) m_decompButton->Enabled(true);
+        if (m_decompButton && !m_decompButton->getEnabled() && !m_decompPending)
+            m_decompButton->Enabled(true);
         updateDescompCostInfo();
     } else {
         if (LevelUpCommanderItem* slot = findCommanderItemByPropsId(m_current->getPropsId())) {
-            slot->setNum(static_cast<int>(std::min<long long>(static_cast<long long>(slot->getNum()) + m_chosen,
-                                                              kMaxSentCount)));
+            slot->setNum(static_cast<int>(
+                std::min<long long>(static_cast<long long>(slot->getNum()) + m_chosen, kMaxSentCount)));
         } else if (LevelUpCommanderItem* free = findCommanderItemByPropsId(-1)) {
             free->initData(m_current->getPropsId(), std::min(m_chosen, kMaxSentCount));
             free->setTouchEnabled(true);
@@ -674,8 +682,8 @@ void LevelUpCommander::doStarLevelUp() {
         ids[i] = used ? m_slots[i]->getPropsId() : -1;
         counts[i] = used ? std::min(m_slots[i]->getNum(), kMaxSentCount) : 0;
     }
-    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_UNIONCOMMANDERCARD(m_mainId, ids[0], counts[0], ids[1], counts[1], ids[2],
-                                                                counts[2], ids[3], counts[3]);
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_UNIONCOMMANDERCARD(
+        m_mainId, ids[0], counts[0], ids[1], counts[1], ids[2], counts[2], ids[3], counts[3]);
 }
 
 void LevelUpCommander::onRespUnionCard(engine::Object* object) {
@@ -747,20 +755,24 @@ void LevelUpCommander::showCardPromptTipResultLayer() {
     m_resultLayer->setVisible(true);
     if (m_resultBg) {
         m_resultBg->stopAllActions();
-        m_resultBg->runAction(engine::ActionSequence::create(
-            {engine::ActionFadeTo::create(0.f, 0), engine::ActionShow::create(), engine::ActionFadeTo::create(0.2f, 204)}));
+        m_resultBg->runAction(engine::ActionSequence::create({engine::ActionFadeTo::create(0.f, 0),
+                                                              engine::ActionShow::create(),
+                                                              engine::ActionFadeTo::create(0.2f, 204)}));
     }
     if (m_resultCapacityPanel) {
         m_resultCapacityPanel->stopAllActions();
         m_resultCapacityPanel->runAction(engine::ActionSequence::create(
-            {engine::ActionFadeTo::create(0.f, 0), engine::ActionShow::create(), engine::ActionFadeTo::create(0.4f, 255)}));
+            {engine::ActionFadeTo::create(0.f, 0), engine::ActionShow::create(),
+             engine::ActionFadeTo::create(0.4f, 255)}));
     }
-    std::vector<engine::Action*> steps = {engine::ActionScaleTo::create(0.f, 0.f), engine::ActionFadeTo::create(0.f, 0),
-                                          engine::ActionShow::create()};
+    std::vector<engine::Action*> steps = {engine::ActionScaleTo::create(0.f, 0.f),
+                                          engine::ActionFadeTo::create(0.f, 0), engine::ActionShow::create()};
     steps.push_back(engine::ActionSpawn::create(
         {engine::ActionScaleTo::create(0.4f, 1.f), engine::ActionFadeTo::create(0.4f, 255),
-         engine::ActionRepeat::create(engine::ActionOrbitCamera::create(0.2f, 1.f, 0.f, 0.f, 360.f, 0.f, 0.f), 2)}));
-    steps.push_back(engine::ActionCall::create(this, ENGINE_CALL(LevelUpCommander::startCardLevelUpAnimtStep2)));
+         engine::ActionRepeat::create(engine::ActionOrbitCamera::create(0.2f, 1.f, 0.f, 0.f, 360.f, 0.f, 0.f),
+                                      2)}));
+    steps.push_back(
+        engine::ActionCall::create(this, ENGINE_CALL(LevelUpCommander::startCardLevelUpAnimtStep2)));
     if (m_resultCardPanel) {
         m_resultCardPanel->stopAllActions();
         m_resultCardPanel->runAction(engine::ActionSequence::create(steps));
@@ -808,8 +820,8 @@ void LevelUpCommander::startCardLevelUpAnimtStep2() {
     if (m_risingMarker) {
         m_risingMarker->stopAllActions();
         m_risingMarker->runAction(engine::ActionSequence::create(
-            {engine::ActionMoveTo::create(0.f, engine::Vec2(128.f, 188.f)), engine::ActionFadeTo::create(0.f, 255),
-             engine::ActionShow::create(),
+            {engine::ActionMoveTo::create(0.f, engine::Vec2(128.f, 188.f)),
+             engine::ActionFadeTo::create(0.f, 255), engine::ActionShow::create(),
              engine::ActionSpawn::create({engine::ActionMoveTo::create(1.f, engine::Vec2(128.f, -51.f)),
                                           engine::ActionFadeTo::create(1.f, 25)}),
              engine::ActionHide::create()}));
@@ -826,7 +838,8 @@ void LevelUpCommander::startUpdateCardLvAnimt() {
     }
     engine::Sprite* star = m_stars[m_starIndex];
     ZurEvadi::setSpriteGrayMode(star, false);
-    engine::ActionCall* next = engine::ActionCall::create(this, ENGINE_CALL(LevelUpCommander::onCardLvAnimtFinished));
+    engine::ActionCall* next =
+        engine::ActionCall::create(this, ENGINE_CALL(LevelUpCommander::onCardLvAnimtFinished));
     if (!ZurEvadi::animateAtNode(kStarAnimate, 0.f, m_starBar, star->getPosition(), next)) {
         // Without the effect the next star follows at once.
         star->runAction(engine::ActionSequence::create({engine::ActionDelay::create(0.12f), next}));
@@ -865,8 +878,8 @@ void LevelUpCommander::startUpdateNewValidShipNumAnimt() {
             c.label->stopAllActions();
             c.label->runAction(engine::ActionSequence::create(steps));
         } else if (i == 2) {
-            runAction(engine::ActionSequence::create({engine::ActionDelay::create(kCounterSeconds + kCloseDelay),
-                                                      steps.back()}));
+            runAction(engine::ActionSequence::create(
+                {engine::ActionDelay::create(kCounterSeconds + kCloseDelay), steps.back()}));
         }
     }
     m_result.cardLevel = m_result.newCardLevel;
@@ -895,7 +908,8 @@ void LevelUpCommander::onClickTipCommanderInfoBtn(engine::Node*, void*) {
 // ---- the decomposition view ----
 
 LevelUpCommanderItem* LevelUpCommander::createCommanderItem(const MSG_RESP_COMMANDERBASEINFO_TEMP& s) {
-    LevelUpCommanderItem* item = LevelUpCommanderItem::create(s.commanderId, s.cardId, s.cardLevel, s.level, "", s.cardType);
+    LevelUpCommanderItem* item =
+        LevelUpCommanderItem::create(s.commanderId, s.cardId, s.cardLevel, s.level, "", s.cardType);
     if (!item) return nullptr;
     item->setTouchEnabled(s.commanderId != -1);
     item->setStyle(LevelUpCommanderItem::kStyleList);
@@ -926,11 +940,13 @@ void LevelUpCommander::loadDecompositionCardList() {
 
 void LevelUpCommander::updateDescompCostInfo() {
     long long chips = 0;
-    const int n = std::min(m_view == kDecomposition ? kDecompSlots : kMergeSlots, static_cast<int>(m_slots.size()));
+    const int n =
+        std::min(m_view == kDecomposition ? kDecompSlots : kMergeSlots, static_cast<int>(m_slots.size()));
     for (int i = 0; i < n; ++i) {
         const LevelUpCommanderItem* slot = m_slots[i];
         if (slot->getCommanderId() == -1) continue;
-        chips += static_cast<long long>(chipFactor(slot->getType())) * (std::max(slot->getCardLevel(), 0) + 1);
+        chips +=
+            static_cast<long long>(chipFactor(slot->getType())) * (std::max(slot->getCardLevel(), 0) + 1);
     }
     const int chipCount = static_cast<int>(std::min<long long>(chips, INT32_MAX / kFundsPerChip));
     m_fundsCost = chipCount * kFundsPerChip;
@@ -940,8 +956,8 @@ void LevelUpCommander::updateDescompCostInfo() {
                                                            "resource_gold.png", enough ? "00ff00" : "ff0000",
                                                            ZurEvadi::GetCountString(m_fundsCost, true)));
     }
-    setText(m_chipLabel, ZurEvadi::stringWithFormat(kChipMarkup, localized("CardMergingDialog_25"), "chip_icon.png",
-                                                    "CAFEFF", chipCount));
+    setText(m_chipLabel, ZurEvadi::stringWithFormat(kChipMarkup, localized("CardMergingDialog_25"),
+                                                    "chip_icon.png", "CAFEFF", chipCount));
     if (m_chipIcon) m_chipIcon->setNumber(chipCount);
 }
 
@@ -962,10 +978,10 @@ void LevelUpCommander::onDoDecompBtnClicked(engine::Node*, void*) {
                           : slot->getCardLevel() > 3 ? "CardMergingDialog_22"
                                                      : nullptr;
         if (!key) continue;
-        SCommonMsgBox::getSingleton()->showMsgBox(
-            1, localized("SCommonMsgBox_0").c_str(), localized(key).c_str(), this,
-            ENGINE_CALLND(LevelUpCommander::onAcceptDecompCardBox), 1, engine::Color3B(255, 255, 255), nullptr,
-            nullptr, false);
+        SCommonMsgBox::getSingleton()->showMsgBox(1, localized("SCommonMsgBox_0").c_str(),
+                                                  localized(key).c_str(), this,
+                                                  ENGINE_CALLND(LevelUpCommander::onAcceptDecompCardBox), 1,
+                                                  engine::Color3B(255, 255, 255), nullptr, nullptr, false);
         return;
     }
     confirmDecomposeCard();

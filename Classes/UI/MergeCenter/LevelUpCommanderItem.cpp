@@ -36,9 +36,12 @@ SourceCtrl* source() {
 
 engine::Size2 sizeOf(LevelUpCommanderItem::EItemStyle style) {
     switch (style) {
-        case LevelUpCommanderItem::kStyleList: return engine::Size2(86, 92);
-        case LevelUpCommanderItem::kStyleMain: return engine::Size2(208, 155);
-        default: return engine::Size2(72, 72);
+        case LevelUpCommanderItem::kStyleList:
+            return engine::Size2(86, 92);
+        case LevelUpCommanderItem::kStyleMain:
+            return engine::Size2(208, 155);
+        default:
+            return engine::Size2(72, 72);
     }
 }
 
@@ -54,8 +57,8 @@ bool LevelUpCommanderItem::init() {
     return true;
 }
 
-LevelUpCommanderItem* LevelUpCommanderItem::create(long long commanderId, int cardId, int cardLevel, int level,
-                                                   const char* name, int cardType) {
+LevelUpCommanderItem* LevelUpCommanderItem::create(long long commanderId, int cardId, int cardLevel,
+                                                   int level, const char* name, int cardType) {
     LevelUpCommanderItem* item = new LevelUpCommanderItem();
     if (!item->init()) {
         item->release();
@@ -85,8 +88,8 @@ std::string LevelUpCommanderItem::photoOf(const std::string& image, const std::s
     return (m_style == kStyleMain ? image : imageFile) + ".png";
 }
 
-void LevelUpCommanderItem::initData(long long commanderId, int cardId, int cardLevel, int level, const char* name,
-                                    int cardType) {
+void LevelUpCommanderItem::initData(long long commanderId, int cardId, int cardLevel, int level,
+                                    const char* name, int cardType) {
     m_propsId = -1;
     m_count = 1;
     m_commanderId = commanderId;
@@ -100,7 +103,8 @@ void LevelUpCommanderItem::initData(long long commanderId, int cardId, int cardL
         if (m_name.empty()) m_name = CCLocalizedString("CommanderText100", "CommanderText100");
     } else if (source()->hasPropertyMap(StaticTableSlot::Commander, 0, cardId)) {
         const PropertyMap& row = source()->FindPropertyMap(StaticTableSlot::Commander, 0, cardId);
-        m_photo = photoOf(BaseXMLReader::GetProps(row, "Image", ""), BaseXMLReader::GetProps(row, "ImageFileName", ""));
+        m_photo = photoOf(BaseXMLReader::GetProps(row, "Image", ""),
+                          BaseXMLReader::GetProps(row, "ImageFileName", ""));
         if (m_name.empty()) m_name = BaseXMLReader::GetProps(row, "Name", "");
     }
     setDataDirty(true);
@@ -120,7 +124,8 @@ void LevelUpCommanderItem::initData(int propsId, int count) {
     m_cardId = BaseXMLReader::readInt(BaseXMLReader::GetProps(props, "SkillID", "-1"));
     if (m_cardId >= 0 && source()->hasPropertyMap(StaticTableSlot::Commander, 0, m_cardId)) {
         const PropertyMap& row = source()->FindPropertyMap(StaticTableSlot::Commander, 0, m_cardId);
-        m_photo = photoOf(BaseXMLReader::GetProps(row, "Image", ""), BaseXMLReader::GetProps(row, "ImageFileName", ""));
+        m_photo = photoOf(BaseXMLReader::GetProps(row, "Image", ""),
+                          BaseXMLReader::GetProps(row, "ImageFileName", ""));
         m_cardType = BaseXMLReader::readInt(BaseXMLReader::GetProps(row, "Type", "0"));
         m_name = BaseXMLReader::GetProps(row, "Name", "");
     }
@@ -180,10 +185,17 @@ bool LevelUpCommanderItem::initLayout() {
 void LevelUpCommanderItem::initStyle(EItemStyle style) {
     const char* container = nullptr;
     switch (style) {
-        case kStyleSlot: container = "0"; break;
-        case kStyleList: container = "1"; break;
-        case kStyleMain: container = "2"; break;
-        default: break;
+        case kStyleSlot:
+            container = "0";
+            break;
+        case kStyleList:
+            container = "1";
+            break;
+        case kStyleMain:
+            container = "2";
+            break;
+        default:
+            break;
     }
     m_iconScale = 1.f;
     if (!container) return;
@@ -227,12 +239,14 @@ void LevelUpCommanderItem::updateData() {
                                 static_cast<engine::Node*>(m_countLabel), m_panel})
             show(n, false);
         if (m_style != kStyleSlot) {
-            if (engine::SpriteFrame* f = ZurEvadi::createIconSprite("NullFrame.png")) m_icon->setDisplayFrame(f);
+            if (engine::SpriteFrame* f = ZurEvadi::createIconSprite("NullFrame.png"))
+                m_icon->setDisplayFrame(f);
             std::string frame;
             ForceUI_CardTypeFrame(1, frame, frameSize);
             if (engine::SpriteFrame* f = ZurEvadi::createIconSprite(frame)) m_frame->setDisplayFrame(f);
         } else {
-            if (engine::SpriteFrame* f = ZurEvadi::createIconSprite("ship_empty.png")) m_icon->setDisplayFrame(f);
+            if (engine::SpriteFrame* f = ZurEvadi::createIconSprite("ship_empty.png"))
+                m_icon->setDisplayFrame(f);
             m_icon->setScale(1.f);
             m_frame->setVisible(false);
             show(m_marker, false);

@@ -30,7 +30,8 @@ public:
     static LevelUpCommanderItem* create(int propsId, int count);
 
     bool init() override;
-    void initData(long long commanderId, int cardId, int cardLevel, int level, const char* name, int cardType);
+    void initData(long long commanderId, int cardId, int cardLevel, int level, const char* name,
+                  int cardType);
     void initData(int propsId, int count);
 
     long long getCommanderId() const { return m_commanderId; }
@@ -88,15 +89,15 @@ private:
     int m_count = 0;
     int m_propsId = -1;
 
-    engine::Sprite* m_icon = nullptr;         // "1"
-    engine::Node* m_levelGroup = nullptr;     // style 2: "3"
-    engine::Sprite* m_marker = nullptr;       // style 0: "8"
+    engine::Sprite* m_icon = nullptr;              // "1"
+    engine::Node* m_levelGroup = nullptr;          // style 2: "3"
+    engine::Sprite* m_marker = nullptr;            // style 0: "8"
     engine::LabelTTF* m_cardLevelLabel = nullptr;  // style 2: "3/1"
     engine::LabelTTF* m_levelLabel = nullptr;      // "5"
-    engine::Sprite* m_frame = nullptr;        // "2"
-    engine::Node* m_panel = nullptr;          // style 2: "6"
-    engine::Node* m_infoButton = nullptr;     // "6" (styles 0, 1) or "7" (style 2)
-    engine::LabelTTF* m_countLabel = nullptr;  // styles 0, 1: "7"
+    engine::Sprite* m_frame = nullptr;             // "2"
+    engine::Node* m_panel = nullptr;               // style 2: "6"
+    engine::Node* m_infoButton = nullptr;          // "6" (styles 0, 1) or "7" (style 2)
+    engine::LabelTTF* m_countLabel = nullptr;      // styles 0, 1: "7"
 };
 
 class LevelUpCommanderItemFactory : public CustomControlFactory {
