@@ -239,8 +239,10 @@ void Merge_ShowCommanderLevelUp(long long commanderId, bool flag) {
 }
 
 std::string Merge_FeatureTypeToString(int type, int value) {
-    const char* key = type <= 0 ? "Boss33" : type == 1 ? "CommanderText50" : type == 3 ? "CommanderText52"
-                                                                                        : "CommanderText51";
+    const char* key = type <= 0   ? "Boss33"
+                      : type == 1 ? "CommanderText50"
+                      : type == 3 ? "CommanderText52"
+                                  : "CommanderText51";
     return ZurEvadi::formatKey(key, value);
 }
 
