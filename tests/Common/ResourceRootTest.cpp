@@ -358,6 +358,9 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         // The activity instance list and its rows.
         {"SBattleActivitySubUIPage_1", "d"}, {"SBattleActivitySubUIItem_1", "d"}, {"SBattleActivitySubUIItem_2", "d"},
         {"SBattleActivitySubUIItem_3", "d"},
+        // The merge centre.
+        {"CardMergingDialog_23", "d"}, {"CardMergingDialog_29", "ddd"}, {"CommanderText101", "d"},
+        {"CommanderText50", "d"}, {"CommanderText51", "d"}, {"CommanderText52", "d"}, {"Boss33", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

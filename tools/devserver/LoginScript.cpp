@@ -1559,6 +1559,20 @@ bool LoginScript::answerCommander(DevServer& server, const Record& record) {
         server.sendBytes(r);
         return true;
     }
+    if (record.id == 1935) {
+        // Recycled: the five ids back, 14 chips for each commander named.
+        std::vector<uint8_t> r = blank(1936, 52);
+        int amount = 0;
+        for (size_t i = 0; i < 5; ++i) {
+            int64_t id = -1;
+            if (record.bytes.size() >= 12 + 8 * i) std::memcpy(&id, record.bytes.data() + 4 + 8 * i, 8);
+            std::memcpy(r.data() + 8 + 8 * i, &id, 8);
+            if (id >= 0) amount += 14;
+        }
+        put32(r, 48, amount);
+        server.sendBytes(r);
+        return true;
+    }
     return false;
 }
 

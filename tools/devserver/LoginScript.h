@@ -222,8 +222,9 @@ private:
     // edit, He3 load); false for any other record.
     bool answerShips(DevServer& server, const Record& record);
     // A commander's attributes (1532 -> 1533: gifts graded A and S, card
-    // level 0) and a card level-up (1522 -> 1523: one card level up, the
-    // crystals asked spent); false for any other record.
+    // level 0), a card level-up (1522 -> 1523: one card level up, the
+    // crystals asked spent) and a recycle (1935 -> 1936: success, 14 chips a
+    // commander); false for any other record.
     bool answerCommander(DevServer& server, const Record& record);
     // The PVP search (an opponent) and the wormholes (explore, buy an
     // attempt, the refill); false for any other record.

@@ -55,6 +55,7 @@
 #include "UI/Dialog/SDispatchFleetUI.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Dialog/RankDialog.h"
+#include "UI/MergeCenter/MergeCenterMainUI.h"
 #include "engine/Log.h"
 
 namespace {
@@ -214,6 +215,7 @@ DialogFactory::DialogFactory() {
     setCreator(SBattleSelectUI::kDialogType, [] { return new SBattleSelectUI(); });
     setCreator(RankDialog::kDialogType, [] { return new RankDialog(); });
     setCreator(CommanderReruitFrame::kDialogType, [] { return new CommanderReruitFrame(); });
+    setCreator(MergeCenterMainUI::kDialogType, [] { return new MergeCenterMainUI(); });
 }
 
 DialogFactory::~DialogFactory() {

@@ -20,6 +20,7 @@
 #include "UI/ForceUI/FleetMainUI.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MergeCenter/MergeCenterMainUI.h"
 #include "UI/SpacePort/ShipTeam.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"
@@ -212,8 +213,20 @@ void ForceUI_ShowRecruitePage(bool change, int tab, bool pushBack) {
         frame->setSelectedPage(tab);
 }
 
+// The merge centre shown, or the current dialog changed to it; null when
+// no merge centre is current afterwards.
+static MergeCenterMainUI* openMergeCenter(bool pushBack) {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    if (!hud->getCurrentDialog())
+        hud->showDialog(MergeCenterMainUI::kDialogType, true);
+    else
+        hud->changeDialog(MergeCenterMainUI::kDialogType, pushBack, false);
+    return dynamic_cast<MergeCenterMainUI*>(hud->getCurrentDialog());
+}
+
 void Merge_ShowDoMergeUI(int tab) {
-    openPushingBack(27, tab);
+    record(MergeCenterMainUI::kDialogType, tab);
+    if (MergeCenterMainUI* centre = openMergeCenter(false)) centre->setSelectedPage(tab);
 }
 
 bool Merge_IsSyntheticScroll(int propsId) {
@@ -226,6 +239,15 @@ void Merge_ShowCommanderLevelUp(long long commanderId, bool flag) {
     s_levelUp.commanderId = commanderId;
     s_levelUp.flag = flag;
     ++s_levelUp.calls;
+    if (MergeCenterMainUI* centre = openMergeCenter(flag)) centre->setLevelUpMainCommander(commanderId);
+}
+
+std::string Merge_FeatureTypeToString(int type, int value) {
+    const char* key = type <= 0   ? "Boss33"
+                      : type == 1 ? "CommanderText50"
+                      : type == 3 ? "CommanderText52"
+                                  : "CommanderText51";
+    return ZurEvadi::formatKey(key, value);
 }
 
 const MergeLevelUpRequest& Merge_GetLastLevelUpRequest() {

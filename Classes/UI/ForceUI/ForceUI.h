@@ -6,9 +6,6 @@
 // Openers show the dialog when none is current and no change is asked, else
 // change to it (pushing the current one back when asked), then set up the
 // new dialog when it is of the expected class; each records its request.
-// Merge_ShowDoMergeUI only opens its dialog so
-// far (switching to it when a dialog is current, the current one waiting on
-// the back stack); Merge_ShowCommanderLevelUp only records its arguments.
 // The image tables are built on first use. Main thread only.
 #pragma once
 
@@ -64,14 +61,19 @@ void ForceUI_ShowFleetSupplies(long long fleetId, bool flag);
 void ForceUI_ShowCommanderListPage(int op, int, int, bool pushBack);
 // Recruit dialog (type 23) on a tab: 0 card draw, 1 gene exchange, 2 the third page.
 void ForceUI_ShowRecruitePage(bool change, int tab, bool pushBack);
-// Merge centre (type 27) on a tab.
+// Merge centre (type 27) on a page (0 level-up, 1 decomposition), the
+// current dialog not kept on the back stack.
 void Merge_ShowDoMergeUI(int tab);
 // Synthesis scrolls: props ids 945 to 952 and 954 to 965.
 bool Merge_IsSyntheticScroll(int propsId);
-// The scroll merge of a scroll with its two skills; does nothing so far.
+// The scroll merge of a scroll with its two skills: there is no such screen.
 void Merge_ShowScrollMergeUI(int propsId, bool variant, int skillId, int firstSkill, int secondSkill);
-// The card level-up page for a main card; recorded only so far.
+// The merge centre's level-up view with a main card, the current dialog
+// kept on the back stack when `flag` is set.
 void Merge_ShowCommanderLevelUp(long long commanderId, bool flag);
+// The feature text of a type ("CommanderText50" to "52", "Boss33" for 0 and
+// below) filled with the value.
+std::string Merge_FeatureTypeToString(int type, int value);
 const MergeLevelUpRequest& Merge_GetLastLevelUpRequest();
 
 // The last request of these openers.

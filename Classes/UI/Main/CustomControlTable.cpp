@@ -36,6 +36,8 @@
 #include "UI/Main/PendingControlFactory.h"
 #include "UI/Main/SwitchButton.h"
 #include "UI/Dialog/STradingUIBlackMarketPage.h"
+#include "UI/MergeCenter/LevelUpCommander.h"
+#include "UI/MergeCenter/LevelUpCommanderItem.h"
 #include "UI/ShipRD/SScienceItemFactory.h"
 #include "UI/TaskUI/DailyChestItemFactory.h"
 #include "UI/TaskUI/QuestListItemFactory.h"
@@ -67,12 +69,12 @@ const CustomControlRow kRows[] = {
     {"DailyChestItem", &makeOf<DailyChestItemFactory>},
     {"QuestListItem", &makeOf<QuestListItemFactory>},
     {"ComposeEmailDialog", &makeOf<ComposeEmailDialogFactory>},
-    {"LevelUpCommanderItem", nullptr},
+    {"LevelUpCommanderItem", &makeOf<LevelUpCommanderItemFactory>},
     {"SwitchButton", &makeOf<SwitchButtonFactory>},
     {"CashUI", &makeOf<CashUIFactory>},
     {"ArcSlider", &makeOf<ArcSliderFactory>},
     {"SPopupDialog", &makeOf<SPopupDialogFactory>},
-    {"LevelUpCommander", nullptr},
+    {"LevelUpCommander", &makeOf<LevelUpCommanderFactory>},
     {"SShipShipUI", &makeOf<SShipShipUIFactory>},
     {"FriendGamePage", &makeOf<FriendGamePageFactory>},
     {"FriendFaceBookPage", &makeOf<FriendFaceBookPageFactory>},
