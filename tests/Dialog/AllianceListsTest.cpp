@@ -171,6 +171,7 @@ TEST_F(JoinRequestsTest, PagesFillAsTheyComeIntoViewAndAnAcceptanceDropsTheRow) 
     ASSERT_NE(seventh->getAcceptButton(), nullptr);
     EXPECT_TRUE(seventh->getAcceptButton()->getEnabled());
 
+    ASSERT_TRUE(stepUntil([&] { return dialog->getPages().getPending().empty(); }));
     server.clearReceived();
     ASSERT_TRUE(layouttouch::tapNode(seventh->getAcceptButton()));
     ASSERT_TRUE(waitFor(1576));
@@ -190,6 +191,9 @@ TEST_F(JoinRequestsTest, ADecisionFetchesTheRemovedRowsPageAgain) {
     ASSERT_TRUE(stepUntil([&] { return list->count() == 18 && filled(list, 0); }));
     reveal(list, 8);
     ASSERT_TRUE(stepUntil([&] { return filled(list, 8); }));
+    // Every page asked for is answered: a reply sent before the decision (with
+    // the total before it) would size the list again after the removal.
+    ASSERT_TRUE(stepUntil([&] { return dialog->getPages().getPending().empty(); }));
     server.clearReceived();
     ASSERT_TRUE(layouttouch::tapNode(row<SCorpsRectuiyUIItem>(list, 8)->getRefuseButton()));
     ASSERT_TRUE(waitFor(1576));
