@@ -66,16 +66,6 @@ bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
     return done();
 }
 
-// Waits, without stepping frames, until `done` holds or `ms` passed.
-bool waitUntil(const std::function<bool()>& done, int ms = 3000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-}
-
 size_t countOf(const std::vector<int>& ids, int id) {
     return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
 }
@@ -138,7 +128,9 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
     EXPECT_EQ(countOf(login, 6205), 0u);
 
     // Game server: the game login first, then the start-up requests in order.
-    ASSERT_TRUE(waitUntil([this] { return script.gameIds().size() >= 8; }, 10000));
+    // Frames run meanwhile: the connection thread sends no more until the
+    // records it received were posted, which happens in a frame.
+    ASSERT_TRUE(stepUntil([this] { return script.gameIds().size() >= 8; }, 10000));
     std::vector<int> game = script.gameIds();
     EXPECT_EQ(game[0], 503);
     game.erase(std::remove(game.begin(), game.end(), 6205), game.end());
