@@ -12,6 +12,7 @@
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Dialog/InstanceMapPaging.h"
 #include "UI/Dialog/SBattleUIInstanceItem.h"
 #include "UI/SpacePort/SpaceDynamicBg.h"
 #include "engine/ActionCall.h"
@@ -177,22 +178,8 @@ void SBattleUIInstancePage::onRightClick(engine::Node*, void*) {
 
 void SBattleUIInstancePage::onActionEnd() {
     const engine::Size2 win = engine::Stage::get().winSize();
-    if (m_scanLine) {
-        m_scanLine->stopAllActions();
-        m_scanLine->setVisible(true);
-        m_scanLine->setScale(1.f);
-        m_scanLine->setPosition(engine::Vec2(0.f, win.height / 2.f - 183.f));
-        m_scanLine->runAction(engine::ActionSequence::create(
-            {engine::ActionSpawn::create(
-                 {engine::ActionEase::easeIn(
-                      engine::ActionMoveTo::create(1.2f, engine::Vec2(0.f, win.height / 2.f + 245.f)), 1.5f),
-                  engine::ActionEase::easeIn(engine::ActionScaleTo::create(1.2f, 1.f, 0.5f), 1.5f)}),
-             engine::ActionFadeOut::create(0.1f), engine::ActionHide::create()}));
-    }
-    if (m_scroller) {
-        for (engine::Node* each : m_scroller->getChildrenPage()) each->setVisible(false);
-        if (engine::Node* current = m_scroller->getCurPage()) current->setVisible(true);
-    }
+    InstanceMapPaging::startScanLine(m_scanLine);
+    InstanceMapPaging::showCurrentPageOnly(m_scroller);
     if (m_flyOut && m_anchor) m_flyOut->setPosition(m_anchor->getPosition());
     if (m_drop) m_drop->setPositionY(0.f);
     if (m_sweep) {
@@ -205,24 +192,17 @@ void SBattleUIInstancePage::onActionEnd() {
 
 void SBattleUIInstancePage::updatePageContent(float) {
     if (!m_scanLine || !m_scroller) return;
-    if (m_scanLine->isVisible()) {
-        m_scroller->refreshPageByScanLine(m_scanLine->getPosition(), SPageScroller::kScanInstanceItem);
-        return;
-    }
+    if (InstanceMapPaging::scanStep(m_scroller, m_scanLine, SPageScroller::kScanInstanceItem)) return;
     unschedule(ENGINE_TIMER(SBattleUIInstancePage::updatePageContent));
-    bool allStarred = true;
-    if (engine::Node* current = m_scroller->getCurPage())
-        for (engine::Node* child : current->getChildren())
-            if (auto* item = dynamic_cast<SBattleUIInstanceItem*>(child))
-                if (item->getEctypeStarLevel() < 1) allStarred = false;
-    if (m_hint) m_hint->setVisible(!allStarred);
+    const bool lacks = InstanceMapPaging::currentPageLacksAStar(m_scroller, [](engine::Node* child) {
+        auto* item = dynamic_cast<SBattleUIInstanceItem*>(child);
+        return item && item->getEctypeStarLevel() < 1;
+    });
+    if (m_hint) m_hint->setVisible(lacks);
 }
 
 void SBattleUIInstancePage::updateChangeBtnState() {
-    if (!m_scroller) return;
-    const int current = m_scroller->getCurPageID();
-    if (m_prev) m_prev->setVisible(current != 0);
-    if (m_next) m_next->setVisible(current + 1 < m_scroller->getPageChildrenCount());
+    InstanceMapPaging::updateArrows(m_scroller, m_prev, m_next);
 }
 
 void SBattleUIInstancePage::setItemArrowVisible(int page, int index, bool visible) {

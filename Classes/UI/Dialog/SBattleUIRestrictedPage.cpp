@@ -9,6 +9,7 @@
 #include "DataCtrl/CEctypeInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/AudioPlayer.h"
+#include "UI/Dialog/InstanceMapPaging.h"
 #include "UI/Dialog/SBattleUIRestrictedItem.h"
 #include "UI/SpacePort/SpaceDynamicBg.h"
 #include "engine/ActionCall.h"
@@ -139,52 +140,30 @@ void SBattleUIRestrictedPage::onRightClick(engine::Node*, void*) {
 }
 
 void SBattleUIRestrictedPage::onActionEnd() {
-    if (m_scroller) {
-        for (engine::Node* each : m_scroller->getChildrenPage()) each->setVisible(false);
-        if (engine::Node* current = m_scroller->getCurPage()) current->setVisible(true);
-    }
+    InstanceMapPaging::showCurrentPageOnly(m_scroller);
     if (m_flyOut && m_anchor) m_flyOut->setPosition(m_anchor->getPosition());
     if (m_cover) m_cover->setVisible(true);
 }
 
 void SBattleUIRestrictedPage::scanLineStart() {
-    const engine::Size2 win = engine::Stage::get().winSize();
-    if (m_scanLine) {
-        m_scanLine->stopAllActions();
-        m_scanLine->setVisible(true);
-        m_scanLine->setScale(1.f);
-        m_scanLine->setPosition(engine::Vec2(0.f, win.height / 2.f - 183.f));
-        m_scanLine->runAction(engine::ActionSequence::create(
-            {engine::ActionSpawn::create(
-                 {engine::ActionEase::easeIn(
-                      engine::ActionMoveTo::create(1.2f, engine::Vec2(0.f, win.height / 2.f + 245.f)), 1.5f),
-                  engine::ActionEase::easeIn(engine::ActionScaleTo::create(1.2f, 1.f, 0.5f), 1.5f)}),
-             engine::ActionFadeOut::create(0.1f), engine::ActionHide::create()}));
-    }
+    InstanceMapPaging::startScanLine(m_scanLine);
     unschedule(ENGINE_TIMER(SBattleUIRestrictedPage::updatePageContent));
     schedule(ENGINE_TIMER(SBattleUIRestrictedPage::updatePageContent), kScanInterval);
 }
 
 void SBattleUIRestrictedPage::updatePageContent(float) {
     if (!m_scanLine || !m_scroller) return;
-    if (m_scanLine->isVisible()) {
-        m_scroller->refreshPageByScanLine(m_scanLine->getPosition(), SPageScroller::kScanRestrictedItem);
-        return;
-    }
+    if (InstanceMapPaging::scanStep(m_scroller, m_scanLine, SPageScroller::kScanRestrictedItem)) return;
     unschedule(ENGINE_TIMER(SBattleUIRestrictedPage::updatePageContent));
-    bool allStarred = true;
-    if (engine::Node* current = m_scroller->getCurPage())
-        for (engine::Node* child : current->getChildren())
-            if (auto* item = dynamic_cast<SBattleUIRestrictedItem*>(child))
-                if (item->getEctypeStarLevel() < 1) allStarred = false;
-    if (m_hint) m_hint->setVisible(!allStarred);
+    const bool lacks = InstanceMapPaging::currentPageLacksAStar(m_scroller, [](engine::Node* child) {
+        auto* item = dynamic_cast<SBattleUIRestrictedItem*>(child);
+        return item && item->getEctypeStarLevel() < 1;
+    });
+    if (m_hint) m_hint->setVisible(lacks);
 }
 
 void SBattleUIRestrictedPage::updateChangeBtnState() {
-    if (!m_scroller) return;
-    const int current = m_scroller->getCurPageID();
-    if (m_prev) m_prev->setVisible(current != 0);
-    if (m_next) m_next->setVisible(current + 1 < m_scroller->getPageChildrenCount());
+    InstanceMapPaging::updateArrows(m_scroller, m_prev, m_next);
 }
 
 engine::Node* SBattleUIRestrictedPageFactory::createControl(int priority, AttributeMap&) {
