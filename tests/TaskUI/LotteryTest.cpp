@@ -1,6 +1,7 @@
 // The lottery page of the activities dialog, its prize cards and its record
 // rows: the activities fixtures with the lottery tables of
 // tests/fixtures/lottery packed over them.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -501,7 +502,9 @@ TEST_F(LotteryCardTest, EachKindShowsItsPictureNameAndLevel) {
         engine::LabelBMFont* level = nullptr;
         ASSERT_NE(item->FindControl(&level, "3"), nullptr);
         EXPECT_EQ(level->isVisible(), c.level != nullptr);
-        if (c.level) EXPECT_EQ(level->getString(), c.level);
+        if (c.level) {
+            EXPECT_EQ(level->getString(), c.level);
+        }
         EXPECT_TRUE(item->FindControl("1")->isVisible());
         item->removeFromParent();
     }
@@ -610,7 +613,8 @@ TEST_F(LotteryCardTest, TapCallbackReplacesTheInformationBox) {
 
 LOOTDEBRIS_BRO_TEMP winOf(const char* name, int boxId, int boxKey) {
     LOOTDEBRIS_BRO_TEMP e;
-    std::strncpy(e.name, name, sizeof(e.name));
+    std::memset(e.name, 0, sizeof(e.name));
+    std::memcpy(e.name, name, std::min(std::strlen(name), sizeof(e.name)));  // a full field has no terminator
     e.boxId = boxId;
     e.boxKey = boxKey;
     return e;

@@ -58,6 +58,11 @@ protected:
     // The controls of the row layout; the stored link callback to the panel.
     void initItemStyle();
     void passHrefCallback();
+    // The one-panel broadcast rows: the text mark-up appended to the panel,
+    // then the row sized to it and the panel grown to its text and centred,
+    // links touchable 1.6 lines high.
+    void showTextInPanel();
+    void centreTextPanel();
 
     ChatMsgContPanel* m_textPanel = nullptr;  // controls of the layout
     RichTextLabel* m_nameLabel = nullptr;

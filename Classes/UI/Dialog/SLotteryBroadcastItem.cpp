@@ -142,19 +142,9 @@ bool SLotteryBroadcastItem::initLayout() {
 }
 
 void SLotteryBroadcastItem::updateData() {
-    if (!m_textPanel) return;
-    m_textPanel->appendData(m_textMarkup);
-    layoutItemContent();
+    showTextInPanel();
 }
 
 void SLotteryBroadcastItem::layoutItemContent() {
-    updateContentSize();
-    if (!m_textPanel) return;
-    const float content = getCurrentHeight();
-    const float hint = m_textPanel->sizeHint().height;
-    const int h = hint > 0.f ? engine::clampToInt(hint) : engine::clampToInt(content);
-    if (m_textPanel->getDimension().height < static_cast<float>(h))
-        m_textPanel->resize(m_textPanel->getDimensionWidth(), h);
-    m_textPanel->setHrefTouchCoustomSize(-1.f, static_cast<float>(engine::clampToInt(getLineHeight() * 1.6f)));
-    m_textPanel->setPositionY(content - (content - static_cast<float>(h)) / 2.f + 2.f);
+    centreTextPanel();
 }
