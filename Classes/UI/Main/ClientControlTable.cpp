@@ -31,6 +31,8 @@
 #include "UI/Dialog/SCorpsUpgradeBox.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SEctypeMapView.h"
+#include "UI/Dialog/SBattleUILeagueExplainPage.h"
+#include "UI/Dialog/SBattleUILeagueResultPage.h"
 #include "UI/Dialog/SBattleUIStarBack.h"
 #include "UI/Dialog/SEctypeMapStarItem.h"
 #include "UI/Dialog/SGameEventPageFactory.h"
@@ -117,6 +119,9 @@ const ClientControlRow kRows[] = {
     {"CommanderGemsPage", &makeOf<CommanderGemsPageFactory>},
     // The battle hub's star background.
     {"SBattleUIStarBack", &makeOf<SBattleUIStarBackFactory>},
+    // The league result and level table pages.
+    {"SBattleUILeagueResultPage", &makeOf<SBattleUILeagueResultPageFactory>},
+    {"SBattleUILeagueExplainPage", &makeOf<SBattleUILeagueExplainPageFactory>},
 };
 
 }  // namespace
