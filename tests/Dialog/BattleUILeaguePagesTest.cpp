@@ -83,6 +83,34 @@ TEST_F(BattleUILeaguePagesTest, MatchResultReadsBoundedAndShortRecordsReadNoMatc
     EXPECT_NE(r.result, 0);
 }
 
+TEST_F(BattleUILeaguePagesTest, RankingPageCountsAreHeldToTheArrayAndToWhatIsCarried) {
+    const int entry = static_cast<int>(sizeof(MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP));
+    unsigned char bytes[16 + 12 * 59];
+    std::memset(bytes, 'n', sizeof bytes);  // names without a terminator
+    auto setCount = [&](int32_t c) { std::memcpy(bytes + 12, &c, 4); };
+    const struct {
+        int32_t announced;
+        int length;
+        int expected;
+    } cases[] = {
+        {7, 16 + 7 * entry, 7},    // as carried
+        {9, 16 + 3 * entry + 20, 3},  // more announced than carried
+        {40, static_cast<int>(sizeof bytes), 10},  // more than the array holds
+        {-5, 16 + 2 * entry, 0},
+        {4, 16, 0},
+    };
+    for (const auto& c : cases) {
+        setCount(c.announced);
+        MSG_RESP_RANKMATCH r;
+        ASSERT_TRUE(r.read(bytes, c.length)) << c.announced;
+        EXPECT_EQ(r.count, c.expected) << c.announced << "/" << c.length;
+        for (int i = 0; i < r.count; ++i) EXPECT_EQ(std::strlen(r.entries[i].name), 31u) << i;
+    }
+    MSG_RESP_RANKMATCH r;
+    EXPECT_FALSE(r.read(bytes, 15));
+    EXPECT_EQ(r.count, 0);
+}
+
 TEST_F(BattleUILeaguePagesTest, ResultShowsBothSidesAndClosesTheHubOnceAfterFourSeconds) {
     hud->showDialog(RankDialog::kDialogType);
     frame();
