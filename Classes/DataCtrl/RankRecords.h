@@ -1,5 +1,6 @@
 // Ranking records: one ranked player (MSG_RANKUSERINFO) and the page answers
-// of the cup ranking (1705) and the kill ranking (1703). Packed wire layouts.
+// of the cup ranking (1705) and the kill ranking (1703); the league match
+// result (1458) and the league ranking page (1707) with its ladder entries. Packed wire layouts.
 #pragma once
 
 #include <cstddef>
@@ -72,5 +73,81 @@ static_assert(sizeof(MSG_RESP_RANKCUP) == 20 + 6 * 120, "MSG_RESP_RANKCUP");
 
 // The kill ranking's page has the same layout.
 using MSG_RESP_RANKKILLTOTAL = MSG_RESP_RANKCUP;
+
+// The league match found by a search (id 1458): both sides' portraits and
+// names. Received only; copyFrom keeps the names terminated.
+struct MSG_RESP_MATCH_RESULT {
+    static constexpr int kNameSize = 40;
+
+    MsgHead head;
+    int32_t result;  // 4, 0 = the match starts
+    uint8_t carried8[8];
+    uint8_t firstHead;  // 16
+    uint8_t carried17[9];
+    char firstName[kNameSize];  // 26
+    uint8_t secondHead;         // 66
+    uint8_t carried67[9];
+    char secondName[kNameSize];  // 76
+
+    MSG_RESP_MATCH_RESULT() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+    // Back to an empty record, then what `length` bytes hold (at most the
+    // record's size); a short record reads no match.
+    void copyFrom(const void* data, int length) {
+        *this = MSG_RESP_MATCH_RESULT();
+        result = -1;
+        if (!data || length < static_cast<int>(offsetof(MSG_RESP_MATCH_RESULT, carried8))) return;
+        const size_t n = length < static_cast<int>(sizeof(*this)) ? static_cast<size_t>(length) : sizeof(*this);
+        std::memcpy(static_cast<void*>(this), data, n);
+        firstName[kNameSize - 1] = 0;
+        secondName[kNameSize - 1] = 0;
+    }
+};
+static_assert(sizeof(MSG_RESP_MATCH_RESULT) == 116, "MSG_RESP_MATCH_RESULT");
+static_assert(offsetof(MSG_RESP_MATCH_RESULT, firstName) == 26, "MSG_RESP_MATCH_RESULT firstName");
+static_assert(offsetof(MSG_RESP_MATCH_RESULT, secondName) == 76, "MSG_RESP_MATCH_RESULT secondName");
+
+// One league ladder entry, 59 bytes (answers 1707 and 1709).
+struct MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP {
+    char name[32];
+    int64_t guid;  // 32, -1 = an empty row copy
+    uint8_t carried40[4];
+    uint8_t matchLevel;  // 44, row of table 34
+    uint8_t counters[3];  // 45
+    uint8_t shown;        // 48, shown plus one
+    uint8_t headId;       // 49
+    uint8_t carried50[9];
+};
+static_assert(sizeof(MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP) == 59, "MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP");
+
+// A page of the league ranking (id 1707).
+struct MSG_RESP_RANKMATCH {
+    static constexpr int kMaxEntries = 10;
+    static constexpr int kEntriesAt = 16;
+
+    MsgHead head;
+    int32_t page;       // 4, -1 = the player has no place
+    int32_t pageCount;  // 8
+    int32_t count;      // 12
+    MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP entries[kMaxEntries];
+
+    MSG_RESP_RANKMATCH() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+
+    // Reads what `length` bytes hold; false when they do not hold the fixed
+    // part. The entry count is held to the array and to the entries carried;
+    // names stay terminated.
+    bool read(const void* data, int length) {
+        *this = MSG_RESP_RANKMATCH();
+        if (!data || length < kEntriesAt) return false;
+        const size_t n = length < static_cast<int>(sizeof(*this)) ? static_cast<size_t>(length) : sizeof(*this);
+        std::memcpy(static_cast<void*>(this), data, n);
+        const int held = (length - kEntriesAt) / static_cast<int>(sizeof(MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP));
+        int in = count < held ? count : held;
+        if (in > kMaxEntries) in = kMaxEntries;
+        count = in < 0 ? 0 : in;
+        for (MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP& e : entries) e.name[sizeof(e.name) - 1] = 0;
+        return true;
+    }
+};
+static_assert(sizeof(MSG_RESP_RANKMATCH) == 16 + 10 * 59, "MSG_RESP_RANKMATCH");
 
 #pragma pack(pop)

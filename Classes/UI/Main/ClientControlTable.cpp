@@ -31,6 +31,9 @@
 #include "UI/Dialog/SCorpsUpgradeBox.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SEctypeMapView.h"
+#include "UI/Dialog/SBattleUILeagueExplainPage.h"
+#include "UI/Dialog/SBattleUILeagueResultPage.h"
+#include "UI/Dialog/SBattleUIStarBack.h"
 #include "UI/Dialog/SEctypeMapStarItem.h"
 #include "UI/Dialog/SGameEventPageFactory.h"
 #include "UI/Dialog/SLotteryDialogFactory.h"
@@ -114,6 +117,11 @@ const ClientControlRow kRows[] = {
     {"CommanderCrystal", &makeOf<CommanderCrystalFactory>},
     // The commander gems page.
     {"CommanderGemsPage", &makeOf<CommanderGemsPageFactory>},
+    // The battle hub's star background.
+    {"SBattleUIStarBack", &makeOf<SBattleUIStarBackFactory>},
+    // The league result and level table pages.
+    {"SBattleUILeagueResultPage", &makeOf<SBattleUILeagueResultPageFactory>},
+    {"SBattleUILeagueExplainPage", &makeOf<SBattleUILeagueExplainPageFactory>},
 };
 
 }  // namespace
