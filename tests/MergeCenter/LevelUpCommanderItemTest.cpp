@@ -120,8 +120,8 @@ TEST_F(RowTest, SortsByCardTypeThenLevel) {
     SortWithMultiKeyHelper sorter;
     sorter.setAscending(true);
     sorter.setKeySortMode(SortWithMultiKeyHelper::kKeySortMode1);
-    const int spec[][3] = {{1, 3, 5}, {2, 2, 9}, {3, 3, 1}, {4, 2, 0}};  // id, type, level
-    for (const auto& s : spec)
+    const int rows[][3] = {{1, 3, 5}, {2, 2, 9}, {3, 3, 1}, {4, 2, 0}};  // id, type, level
+    for (const auto& s : rows)
         sorter.putSortObject(LevelUpCommanderItem::create(s[0], 40, 0, s[2], "", s[1]));
     sorter.doSort();
     std::vector<MultiKeySortObject*> out;

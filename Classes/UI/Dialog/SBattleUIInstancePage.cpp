@@ -1,7 +1,6 @@
 #include "UI/Dialog/SBattleUIInstancePage.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "Common/CMButton.h"
 #include "Common/LayoutManager.h"
@@ -10,8 +9,6 @@
 #include "DataCtrl/CEctypeInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/AudioPlayer.h"
-#include "SourceCtrl/SourceCtrl.h"
-#include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Dialog/InstanceMapPaging.h"
 #include "UI/Dialog/SBattleUIInstanceItem.h"
 #include "UI/SpacePort/SpaceDynamicBg.h"
@@ -31,16 +28,6 @@
 namespace {
 
 CEctypeInfoCtrl* ectypes() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetEctypeInfoCtrl(); }
-
-int pageOfRow(unsigned slot, int id) {
-    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-    if (!source->hasPropertyMap(slot, id)) return 0;
-    const PropertyMap& row = source->FindPropertyMap(slot, id);
-    auto number = row.find("ID");
-    if (number == row.end() || number->second.empty()) return 0;
-    const int n = std::atoi(number->second.c_str());
-    return n >= 1 ? (n - 1) / 5 : 0;
-}
 
 }  // namespace
 
@@ -100,7 +87,7 @@ int SBattleUIInstancePage::getPageId(int ectypeId) {
         ectypeId = info->getPassedEctypeId();
         if (info->getEctypePassFlag(ectypeId) && ectypeId < info->getConfigEndIDByType(1)) ++ectypeId;
     }
-    return pageOfRow(StaticTableSlot::Instance, ectypeId);
+    return SBattleUIInstanceItem::getPageId(ectypeId);
 }
 
 void SBattleUIInstancePage::selectItem(int ectypeId) {
