@@ -1,6 +1,7 @@
 // Ranking records: one ranked player (MSG_RANKUSERINFO) and the page answers
 // of the cup ranking (1705) and the kill ranking (1703); the league match
-// result (1458) and the league ranking page (1707) with its ladder entries. Packed wire layouts.
+// result (1458), the league ranking page (1707) with its ladder entries and
+// the ladder of one match level (1709). Packed wire layouts.
 #pragma once
 
 #include <cstddef>
@@ -149,5 +150,39 @@ struct MSG_RESP_RANKMATCH {
     }
 };
 static_assert(sizeof(MSG_RESP_RANKMATCH) == 16 + 10 * 59, "MSG_RESP_RANKMATCH");
+
+// The ladder of one match level (id 1709, answer to 1708). Entries start at
+// 17, after a field that is not read.
+struct MSG_RESP_RANKMATCH_BYMATCHLEV {
+    static constexpr int kMaxEntries = 50;
+    static constexpr int kEntriesAt = 17;
+
+    MsgHead head;
+    int32_t list;  // 4, -1 = no list
+    uint8_t carried8[5];
+    int32_t count;  // 13
+    MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP entries[kMaxEntries];
+
+    MSG_RESP_RANKMATCH_BYMATCHLEV() { std::memset(static_cast<void*>(this), 0, sizeof(*this)); }
+
+    // Reads what `length` bytes hold; false when they do not hold the fixed
+    // part. The entry count is held to the array and to the entries carried;
+    // names stay terminated.
+    bool read(const void* data, int length) {
+        *this = MSG_RESP_RANKMATCH_BYMATCHLEV();
+        if (!data || length < kEntriesAt) return false;
+        const size_t n = length < static_cast<int>(sizeof(*this)) ? static_cast<size_t>(length) : sizeof(*this);
+        std::memcpy(static_cast<void*>(this), data, n);
+        const int held = (length - kEntriesAt) / static_cast<int>(sizeof(MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP));
+        const int announced = count;  // unaligned: read once by value
+        int in = announced < held ? announced : held;
+        if (in > kMaxEntries) in = kMaxEntries;
+        count = in < 0 ? 0 : in;
+        for (MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP& e : entries) e.name[sizeof(e.name) - 1] = 0;
+        return true;
+    }
+};
+static_assert(offsetof(MSG_RESP_RANKMATCH_BYMATCHLEV, count) == 13, "MSG_RESP_RANKMATCH_BYMATCHLEV count");
+static_assert(sizeof(MSG_RESP_RANKMATCH_BYMATCHLEV) == 17 + 50 * 59, "MSG_RESP_RANKMATCH_BYMATCHLEV");
 
 #pragma pack(pop)

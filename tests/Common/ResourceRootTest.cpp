@@ -361,6 +361,12 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         // The merge centre.
         {"CardMergingDialog_23", "d"}, {"CardMergingDialog_29", "ddd"}, {"CommanderText101", "d"},
         {"CommanderText50", "d"}, {"CommanderText51", "d"}, {"CommanderText52", "d"}, {"Boss33", "d"},
+        // The league match page and its ladder rows.
+        {"SBattleUILeagueMatchPage_0", "d"}, {"SBattleUILeagueMatchPage_2", "sd"}, {"SBattleUILeagueMatchPage_Win", "d"},
+        {"SBattleUILeagueMatchPage_Draw", "d"}, {"SBattleUILeagueMatchPage_Loss", "d"},
+        {"SBattleUILeagueMatchPage_Points", "d"}, {"SBattleUILeagueMatchPage_Rank", "d"},
+        {"SBattleUILeagueMatchPage_Searches", "d"}, {"SBattleUILeagueMatchPage_Cost", "d"},
+        {"SBattleUILeagueMatchPageItem_Place", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

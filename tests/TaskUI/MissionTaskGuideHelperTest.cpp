@@ -31,10 +31,9 @@ protected:
         DailyTest::SetUp();
         helper = MissionTaskGuideHelper::getInstance();
         SBattleSelectUI::resetRequests();
-        SBattleUI::resetRequests();
         ForceUI_ResetRequests();
         // Plain dialogs for the types the actions open.
-        for (int type : {14, 42, 43, 51, 63, 64, 70, 73, 79, 81, 84, 19, 23, 25})
+        for (int type : {14, 43, 51, 63, 64, 70, 73, 79, 81, 84, 19, 23, 25})
             DialogFactory::shareFactory()->setCreator(
                 type, [] { return new SDialogBase("SScienceDialog.xml", -75); });
         // The technology dialog's owner registers it in the game.
@@ -98,8 +97,10 @@ TEST_F(GoThereTest, InstanceAndHubTypes) {
     ectypes->setShowEctypeArrow(false);
     EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), SBattleSelectUI::kDialogType);
     helper->gotoTask(100, -1, 20, -1, 0, -1);
-    EXPECT_EQ(SBattleUI::getRequestedPage(), 5);
-    EXPECT_EQ(SBattleUI::getRequestedItem(), -1);
+    auto* battleHub = dynamic_cast<SBattleUI*>(hud->getCurrentDialog());
+    ASSERT_NE(battleHub, nullptr);
+    EXPECT_EQ(battleHub->getSelectedPage(), 5);
+    EXPECT_EQ(battleHub->getDefaultDefaultSeltEctypeId(), -1);
 }
 
 TEST_F(GoThereTest, DialogAndOpenerTypes) {

@@ -1412,10 +1412,52 @@ std::vector<uint8_t> LoginScript::mopUpRecord(int times) {
     return r;
 }
 
+std::vector<uint8_t> LoginScript::leagueAnswer(int id, const std::vector<uint8_t>& request) {
+    if (id == 1446) {
+        std::vector<uint8_t> r = blank(1447, 20);
+        put32(r, 4, -1);  // no cool-down
+        put32(r, 8, kLeagueRank);
+        r[14] = 4;
+        r[15] = 1;
+        r[16] = 2;
+        r[17] = kLeagueLevel;
+        r[18] = kLeagueSearches;
+        return r;
+    }
+    if (id == 1708) {
+        std::vector<uint8_t> r = blank(1709, 17 + 59 * kLadderEntries);
+        put32(r, 13, kLadderEntries);
+        for (int i = 0; i < kLadderEntries; ++i) {
+            const size_t at = 17 + 59 * static_cast<size_t>(i);
+            putText(r, at, 31, "Ladder " + std::to_string(i + 1));
+            put64(r, at + 32, static_cast<uint64_t>(kFirstLadderGuid + i));
+            r[at + 44] = kLeagueLevel;
+            r[at + 45] = static_cast<uint8_t>(10 - i);
+            r[at + 46] = 1;
+            r[at + 47] = 2;
+            r[at + 49] = static_cast<uint8_t>(i % 4);
+        }
+        return r;
+    }
+    uint16_t instance = 0;
+    if (id == 1134 && request.size() >= 6) std::memcpy(&instance, request.data() + 4, 2);
+    if (instance != 1000) return {};
+    std::vector<uint8_t> r = blank(1458, 116);  // the match starts
+    r[16] = 1;
+    putText(r, 26, 39, kLeagueSelf);
+    r[66] = 2;
+    putText(r, 76, 39, kLeagueRival);
+    return r;
+}
+
 // The instance map's fight, sweep and reset requests.
 bool LoginScript::answerInstances(DevServer& server, const Record& record) {
     switch (record.id) {
         case 1134: {
+            if (std::vector<uint8_t> league = leagueAnswer(record.id, record.bytes); !league.empty()) {
+                server.sendBytes(league);
+                return true;
+            }
             std::vector<uint8_t> r = blank(1135, 8);  // the fight is on
             if (record.bytes.size() >= 6) std::memcpy(r.data() + 4, record.bytes.data() + 4, 2);
             r[7] = 1;
@@ -1428,6 +1470,10 @@ bool LoginScript::answerInstances(DevServer& server, const Record& record) {
         }
         case 1941:
             server.sendBytes(blank(1942, 8));  // the challenges are reset
+            return true;
+        case 1446:
+        case 1708:
+            server.sendBytes(leagueAnswer(record.id, record.bytes));
             return true;
         default:
             return false;

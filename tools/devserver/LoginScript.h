@@ -211,6 +211,19 @@ public:
     std::vector<std::vector<uint8_t>> gemAnswers(int id, const std::vector<uint8_t>& request);
     static std::vector<uint8_t> gemDetailRecord(int64_t commanderId, const int16_t slots[4]);
     static void addGemsToBag(std::vector<uint8_t>& bag);
+    // The league's answers (empty for any other record): 1446 gets 1447
+    // (level kLeagueLevel, rank kLeagueRank, counters 4, 1 and 2, no
+    // cool-down, kLeagueSearches searches left), 1708 gets 1709 with
+    // kLadderEntries players, and a search (1134 for instance 1000) gets
+    // 1458: the match of kLeagueSelf against kLeagueRival starts.
+    static std::vector<uint8_t> leagueAnswer(int id, const std::vector<uint8_t>& request);
+    static constexpr int kLeagueLevel = 2;
+    static constexpr int kLeagueRank = 4;
+    static constexpr int kLeagueSearches = 5;
+    static constexpr int kLadderEntries = 4;
+    static constexpr int64_t kFirstLadderGuid = 9501;
+    static constexpr const char* kLeagueSelf = "DevPilot";
+    static constexpr const char* kLeagueRival = "Corsair";
 
 private:
     static std::vector<int> ids(const DevServer& server);

@@ -54,6 +54,7 @@
 #include "UI/Dialog/SDispatchFleetPVPUI.h"
 #include "UI/Dialog/SDispatchFleetUI.h"
 #include "UI/Battle/SBattleSelectUI.h"
+#include "UI/Battle/SBattleUI.h"
 #include "UI/Dialog/RankDialog.h"
 #include "UI/MergeCenter/MergeCenterMainUI.h"
 #include "engine/Log.h"
@@ -216,6 +217,7 @@ DialogFactory::DialogFactory() {
     setCreator(RankDialog::kDialogType, [] { return new RankDialog(); });
     setCreator(CommanderReruitFrame::kDialogType, [] { return new CommanderReruitFrame(); });
     setCreator(MergeCenterMainUI::kDialogType, [] { return new MergeCenterMainUI(); });
+    setCreator(SBattleUI::kDialogType, [] { return new SBattleUI(); });
 }
 
 DialogFactory::~DialogFactory() {
