@@ -20,6 +20,7 @@
 #include "UI/Dialog/SBattleUILeagueResultPage.h"
 #include "UI/Dialog/SBattleUIRestrictedItem.h"
 #include "UI/Dialog/SBattleUIRestrictedPage.h"
+#include "UI/Main/ClientControlTable.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Log.h"
 
@@ -74,11 +75,20 @@ protected:
         engine::AudioRecorder::get().clearCalls();
     }
     void TearDown() override {
-        if (m_probe) LayoutManager::shareLayoutManager()->UnRegisterControlFactory(kRankElement);
+        if (m_probe) restoreRankFactory();
         ectypes()->setShowEctypeId(-1);
         MapViewTest::TearDown();
     }
     CEctypeInfoCtrl* ectypes() { return hub->GetEctypeInfoCtrl(); }
+    // The client table's own factory for the element back, if it has one.
+    static void restoreRankFactory() {
+        LayoutManager* lm = LayoutManager::shareLayoutManager();
+        lm->UnRegisterControlFactory(kRankElement);
+        for (size_t i = 0; i < ClientControlTable::rowCount(); ++i) {
+            const ClientControlRow& row = ClientControlTable::rows()[i];
+            if (std::string(row.name) == kRankElement) lm->RegisterControlFactory(row.name, row.make());
+        }
+    }
     // The probe stands in for the ranking page class (in place of the real one, if any).
     void useProbeRankPage() {
         LayoutManager* lm = LayoutManager::shareLayoutManager();
