@@ -32,6 +32,7 @@
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SEctypeMapView.h"
 #include "UI/Dialog/SBattleUILeagueExplainPage.h"
+#include "UI/Dialog/SBattleUILeagueRankPage.h"
 #include "UI/Dialog/SBattleUILeagueResultPage.h"
 #include "UI/Dialog/SBattleUIStarBack.h"
 #include "UI/Dialog/SEctypeMapStarItem.h"
@@ -122,6 +123,8 @@ const ClientControlRow kRows[] = {
     // The league result and level table pages.
     {"SBattleUILeagueResultPage", &makeOf<SBattleUILeagueResultPageFactory>},
     {"SBattleUILeagueExplainPage", &makeOf<SBattleUILeagueExplainPageFactory>},
+    // The league ranking page (its file's registrar serves only until a loader release).
+    {"SBattleUILeagueRankPage", &makeOf<SBattleUILeagueRankPageFactory>},
 };
 
 }  // namespace
