@@ -418,4 +418,44 @@ TEST_F(BattleUILeagueRankPageTest, TheGameServerServesTheTopListAndTheOwnPlace) 
     session.stopServers();
 }
 
+// A server answers a page past the list with page -1: on a one-page list
+// the own place asks nothing more, so no "no place" toast follows.
+TEST_F(BattleUILeagueRankPageTest, AOnePageListOnAServerAsksNoFurtherPageAndShowsNoToast) {
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id != 1706 || r.bytes.size() < 8) return;
+        int32_t p = 0;
+        std::memcpy(&p, r.bytes.data() + 4, 4);
+        // Page 7 is the test's probe: page 0 again, without the player.
+        const hudtest::Rec reply = p == 0 || p == -1 ? answer(0, 1, 5, -1, 2)
+                                   : p == 7          ? answer(0, 1, 5)
+                                                     : answer(-1, 1, 0);
+        s.sendBytes(std::vector<uint8_t>(reply.b.begin(), reply.b.end()));
+    });
+    ASSERT_TRUE(session.connect(net));
+    open(true);
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return filledTags() == range(0, 5); }));
+    ASSERT_TRUE(layouttouch::tap(page->GetContent(), "3/1/1"));
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return row(2) && row(2)->getIsMeFlag(); }));
+    // Requests are answered in order: once the probe's answer is in, any
+    // answer to a page asked before it has been heard.
+    net->get_MSG_REQUEST_RANKMATCH(7);
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil(
+        [&] { return row(2) && row(2)->getDataInfo() && row(2)->getDataInfo()->guid != kSelf; }));
+    std::vector<int> asked;
+    for (const auto& r : session.got(1706)) {
+        int32_t p = 0;
+        std::memcpy(&p, r.bytes.data() + 4, 4);
+        asked.push_back(p);
+    }
+    EXPECT_EQ(asked, (std::vector<int>{0, -1, 7}));
+    EXPECT_EQ(toast(), "");
+    EXPECT_EQ(tags(), range(0, 5));
+    frames(3);  // the redrawn portraits finish loading
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
+}
+
 }  // namespace
