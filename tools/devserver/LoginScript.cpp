@@ -1391,10 +1391,40 @@ std::vector<uint8_t> LoginScript::rankPageRecord(int id, int32_t page, uint64_t 
     return r;
 }
 
+std::vector<uint8_t> LoginScript::leagueRankRecord(int32_t page, uint64_t self, const std::string& selfName) {
+    const int pages = (kLeaguePlayers + 9) / 10;
+    if (page == -1) page = kLeagueOwnPlace / 10;
+    const bool known = page >= 0 && page < pages;
+    const int first = known ? page * 10 : 0;
+    const int count = known ? std::min(10, kLeaguePlayers - first) : 0;
+    std::vector<uint8_t> r = blank(1707, 16 + 59 * static_cast<size_t>(count));
+    put32(r, 4, known ? page : -1);
+    put32(r, 8, pages);
+    put32(r, 12, count);
+    for (int i = 0; i < count; ++i) {
+        const size_t at = 16 + 59 * static_cast<size_t>(i);
+        const int place = first + i;
+        const bool mine = place == kLeagueOwnPlace;
+        putText(r, at, 31, mine ? selfName : "Captain " + std::to_string(place + 1));
+        put64(r, at + 32, mine ? self : static_cast<uint64_t>(kFirstLeagueGuid + place));
+        r[at + 44] = static_cast<uint8_t>(4 - place * 5 / kLeaguePlayers);  // league level
+        r[at + 45] = static_cast<uint8_t>(30 - place);                      // won
+        r[at + 46] = static_cast<uint8_t>(place);                           // lost
+        r[at + 47] = static_cast<uint8_t>(place % 3);                       // drawn
+        r[at + 48] = static_cast<uint8_t>(40 - place);
+        r[at + 49] = static_cast<uint8_t>(place % 4);  // portrait
+    }
+    return r;
+}
+
 bool LoginScript::answerRanking(DevServer& server, const Record& record) {
-    if (record.id != 1704 && record.id != 1702) return false;
     int32_t page = 0;
     if (record.bytes.size() >= 8) std::memcpy(&page, record.bytes.data() + 4, 4);
+    if (record.id == 1706) {
+        server.sendBytes(leagueRankRecord(page, m_options.guid, m_options.playerName));
+        return true;
+    }
+    if (record.id != 1704 && record.id != 1702) return false;
     // A kill-ranking search (page -1) answers with the player's page.
     if (record.id == 1702 && page == -1) page = kOwnRank / 6;
     server.sendBytes(rankPageRecord(record.id == 1704 ? 1705 : 1703, page, m_options.guid, m_options.playerName));

@@ -202,6 +202,13 @@ public:
     static constexpr int kOwnRank = 7;
     static constexpr int64_t kFirstRankedGuid = 9201;
     static std::vector<uint8_t> rankPageRecord(int id, int32_t page, uint64_t self, const std::string& selfName);
+    // The league ranking (1706 -> 1707): kLeaguePlayers players on pages of
+    // ten, the player at place kLeagueOwnPlace (guid `self`); page -1 asks
+    // for the player's page, a page out of range is answered as page -1.
+    static constexpr int kLeaguePlayers = 23;
+    static constexpr int kLeagueOwnPlace = 14;
+    static constexpr int64_t kFirstLeagueGuid = 9401;
+    static std::vector<uint8_t> leagueRankRecord(int32_t page, uint64_t self, const std::string& selfName);
     // The gem requests: 1528 puts a gem into (operation 0) or takes it out
     // of (1) a commander's slot (1529); 1530 unites four gems into the next
     // (1531 for the player, one made); 1960 raises a slotted gem (1961).

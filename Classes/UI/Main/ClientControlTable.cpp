@@ -33,6 +33,7 @@
 #include "UI/Dialog/SEctypeMapView.h"
 #include "UI/Dialog/SBattleUILeagueExplainPage.h"
 #include "UI/Dialog/SBattleUILeagueMatchPage.h"
+#include "UI/Dialog/SBattleUILeagueRankPage.h"
 #include "UI/Dialog/SBattleUILeagueResultPage.h"
 #include "UI/Dialog/SBattleUIStarBack.h"
 #include "UI/Dialog/SEctypeMapStarItem.h"
@@ -125,6 +126,8 @@ const ClientControlRow kRows[] = {
     {"SBattleUILeagueExplainPage", &makeOf<SBattleUILeagueExplainPageFactory>},
     // The battle hub's league match page.
     {"SBattleUILeagueMatchPage", &makeOf<SBattleUILeagueMatchPageFactory>},
+    // The league ranking page (its file's registrar serves only until a loader release).
+    {"SBattleUILeagueRankPage", &makeOf<SBattleUILeagueRankPageFactory>},
 };
 
 }  // namespace
