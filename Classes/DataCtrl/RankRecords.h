@@ -10,6 +10,30 @@
 
 #include "NetCenter/MsgRequest.h"
 
+namespace rankrecord {
+
+// Clears `record`, then copies what `length` bytes hold of it (at most its
+// size); false when they do not reach its fixed part.
+template <class Record>
+bool copyBounded(Record& record, const void* data, int length, int fixedPart) {
+    record = Record();
+    if (!data || length < fixedPart) return false;
+    const size_t n = length < static_cast<int>(sizeof(Record)) ? static_cast<size_t>(length) : sizeof(Record);
+    std::memcpy(static_cast<void*>(&record), data, n);
+    return true;
+}
+
+// The entries a record really carries: the announced count held to the
+// capacity and to the whole entries in `length` bytes from `entriesAt`.
+inline int carriedCount(int announced, int length, int entriesAt, int entrySize, int capacity) {
+    const int held = (length - entriesAt) / entrySize;
+    int in = announced < held ? announced : held;
+    if (in > capacity) in = capacity;
+    return in < 0 ? 0 : in;
+}
+
+}  // namespace rankrecord
+
 #pragma pack(push, 1)
 
 // One ranked player, 120 bytes; several fields are unaligned.
@@ -58,15 +82,9 @@ struct MSG_RESP_RANKCUP {
     // they do not hold the fixed part. The row count is held to the array
     // and to the rows the bytes carry.
     bool read(const void* data, int length) {
-        *this = MSG_RESP_RANKCUP();
-        if (!data || length < kRowsAt) return false;
-        const size_t n =
-            length < static_cast<int>(sizeof(*this)) ? static_cast<size_t>(length) : sizeof(*this);
-        std::memcpy(static_cast<void*>(this), data, n);
-        const int held = (length - kRowsAt) / static_cast<int>(sizeof(MSG_RANKUSERINFO));
-        int rowsIn = count < held ? count : held;
-        if (rowsIn > kMaxRows) rowsIn = kMaxRows;
-        count = rowsIn < 0 ? 0 : rowsIn;
+        if (!rankrecord::copyBounded(*this, data, length, kRowsAt)) return false;
+        const int announced = count;
+        count = rankrecord::carriedCount(announced, length, kRowsAt, static_cast<int>(sizeof(MSG_RANKUSERINFO)), kMaxRows);
         return true;
     }
 };
@@ -137,14 +155,10 @@ struct MSG_RESP_RANKMATCH {
     // part. The entry count is held to the array and to the entries carried;
     // names stay terminated.
     bool read(const void* data, int length) {
-        *this = MSG_RESP_RANKMATCH();
-        if (!data || length < kEntriesAt) return false;
-        const size_t n = length < static_cast<int>(sizeof(*this)) ? static_cast<size_t>(length) : sizeof(*this);
-        std::memcpy(static_cast<void*>(this), data, n);
-        const int held = (length - kEntriesAt) / static_cast<int>(sizeof(MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP));
-        int in = count < held ? count : held;
-        if (in > kMaxEntries) in = kMaxEntries;
-        count = in < 0 ? 0 : in;
+        if (!rankrecord::copyBounded(*this, data, length, kEntriesAt)) return false;
+        const int announced = count;
+        count = rankrecord::carriedCount(announced, length, kEntriesAt,
+                                         static_cast<int>(sizeof(MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP)), kMaxEntries);
         for (MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP& e : entries) e.name[sizeof(e.name) - 1] = 0;
         return true;
     }
@@ -169,15 +183,10 @@ struct MSG_RESP_RANKMATCH_BYMATCHLEV {
     // part. The entry count is held to the array and to the entries carried;
     // names stay terminated.
     bool read(const void* data, int length) {
-        *this = MSG_RESP_RANKMATCH_BYMATCHLEV();
-        if (!data || length < kEntriesAt) return false;
-        const size_t n = length < static_cast<int>(sizeof(*this)) ? static_cast<size_t>(length) : sizeof(*this);
-        std::memcpy(static_cast<void*>(this), data, n);
-        const int held = (length - kEntriesAt) / static_cast<int>(sizeof(MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP));
+        if (!rankrecord::copyBounded(*this, data, length, kEntriesAt)) return false;
         const int announced = count;  // unaligned: read once by value
-        int in = announced < held ? announced : held;
-        if (in > kMaxEntries) in = kMaxEntries;
-        count = in < 0 ? 0 : in;
+        count = rankrecord::carriedCount(announced, length, kEntriesAt,
+                                         static_cast<int>(sizeof(MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP)), kMaxEntries);
         for (MSG_RESP_RANKMATCH_BYMATCHLEV_TEMP& e : entries) e.name[sizeof(e.name) - 1] = 0;
         return true;
     }

@@ -17,6 +17,7 @@
 #include "UI/Dialog/SBattleUIInstancePage.h"
 #include "UI/Dialog/SBattleUILeagueExplainPage.h"
 #include "UI/Dialog/SBattleUILeagueMatchPage.h"
+#include "UI/Dialog/SBattleUILeagueRankPage.h"
 #include "UI/Dialog/SBattleUILeagueResultPage.h"
 #include "UI/Dialog/SBattleUIRestrictedItem.h"
 #include "UI/Dialog/SBattleUIRestrictedPage.h"
@@ -219,6 +220,25 @@ TEST_F(BattleUIHubTest, RankingAlwaysAsksForTheTopListAndIsSkippedWithoutAPage) 
     EXPECT_TRUE(probe->isVisible());
     EXPECT_TRUE(probe->isInited());
     EXPECT_EQ(probe->states, (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(BattleUIHubTest, RankingShowsTheLeagueRankingPageOnItsTopList) {
+    restoreRankFactory();
+    m_probe = true;
+    SBattleUI::show(SBattleUI::kLeagueMatchPage, -1);
+    SBattleUI* d = current();
+    ASSERT_NE(d, nullptr);
+    auto* page = dynamic_cast<SBattleUILeagueRankPage*>(d->getRankPage());
+    ASSERT_NE(page, nullptr);
+    net->clearSendPool();
+    d->showRank(5);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->getRankSts(), kRankStsTop);
+    std::vector<int> pages;
+    for (const auto& r : queuedWithId(1706)) pages.push_back(fieldAt<int32_t>(r, 4));
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), -1), 0);
+    EXPECT_EQ(pages.front(), 0);
 }
 
 TEST_F(BattleUIHubTest, ResultPageShowsTheRecordAndClosesTheHubOnce) {
