@@ -42,16 +42,12 @@ void toast(const std::string& text) { Alert::getInstance()->show(text.c_str(), S
 
 }  // namespace
 
-SBattleUIInstanceItem::SBattleUIInstanceItem() : SScale9ButtonItemBase(kLayout) {}
+SBattleUIInstanceItem::SBattleUIInstanceItem() : InstanceNodeItem(kLayout, "SBattleUIInstanceItem") {}
 
 SBattleUIInstanceItem::~SBattleUIInstanceItem() = default;
 
 SBattleUIInstanceItem* SBattleUIInstanceItem::create() {
     return sized(new SBattleUIInstanceItem(), 255.f, 255.f);
-}
-
-void SBattleUIInstanceItem::setFrameName(const std::string& name) {
-    if (InstanceNodeRules::acceptFrameName(name, "SBattleUIInstanceItem")) m_frameName = name;
 }
 
 bool SBattleUIInstanceItem::initLayout() {
@@ -61,14 +57,7 @@ bool SBattleUIInstanceItem::initLayout() {
     m_preEctypeId = -1;
     m_ectypeId = tag - 1;
 
-    FindControl(&m_icon, "1/1");
-    m_info = FindControl("100");
-    if (m_info) {
-        FindControl(&m_number, "2", m_info);
-        FindControl(&m_stars, "3", m_info);
-        FindControl(&m_tap, "5", m_info);
-    }
-    m_arrow = FindControl("2");
+    findNodeControls();
     InstanceNodeLook::setUp(m_root, m_icon, m_tap, m_frameName, m_starScale, this,
                             ENGINE_CALLND(SBattleUIInstanceItem::onAttackClick));
 
@@ -140,26 +129,8 @@ int SBattleUIInstanceItem::getEctypeStarLevel() const {
     return ectypes()->getEctypeStarLevel(m_ectypeId);
 }
 
-void SBattleUIInstanceItem::setGrayMode(bool grey) {
-    m_grey = grey;
-    InstanceNodeLook::setGrey(m_root, m_icon, m_info, grey);
-}
-
-engine::Sprite* SBattleUIInstanceItem::getGlow() const { return InstanceNodeLook::glowOf(m_root); }
-
 void SBattleUIInstanceItem::setArrowNodeVisible(bool visible) {
     if (m_arrow) m_arrow->setVisible(visible);
-}
-
-void SBattleUIInstanceItem::setItemFadeIn() {
-    // The scan reveals nodes that were never drawn: load the layout first so it fades.
-    if (!m_loaded) initLayout();
-    InstanceNodeLook::fadeIn(this, m_root, m_icon, m_grey);
-}
-
-void SBattleUIInstanceItem::draw() {
-    SScale9ButtonItemBase::draw();
-    InstanceNodeLook::passOpacity(m_root, m_icon, m_grey);
 }
 
 void SBattleUIInstanceItem::onAttackClick(engine::Node*, void*) {

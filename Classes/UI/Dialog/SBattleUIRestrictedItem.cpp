@@ -54,16 +54,12 @@ int roleValue() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerRoleInf
 
 }  // namespace
 
-SBattleUIRestrictedItem::SBattleUIRestrictedItem() : SScale9ButtonItemBase(kLayout) {}
+SBattleUIRestrictedItem::SBattleUIRestrictedItem() : InstanceNodeItem(kLayout, "SBattleUIRestrictedItem") {}
 
 SBattleUIRestrictedItem::~SBattleUIRestrictedItem() = default;
 
 SBattleUIRestrictedItem* SBattleUIRestrictedItem::create() {
     return sized(new SBattleUIRestrictedItem(), 255.f, 255.f);
-}
-
-void SBattleUIRestrictedItem::setFrameName(const std::string& name) {
-    if (InstanceNodeRules::acceptFrameName(name, "SBattleUIRestrictedItem")) m_frameName = name;
 }
 
 bool SBattleUIRestrictedItem::initLayout() {
@@ -72,14 +68,7 @@ bool SBattleUIRestrictedItem::initLayout() {
     m_restrictedId = -1;
     m_previousId = -1;
 
-    FindControl(&m_icon, "1/1");
-    m_info = FindControl("100");
-    m_arrow = FindControl("2");
-    if (m_info) {
-        FindControl(&m_number, "2", m_info);
-        FindControl(&m_stars, "3", m_info);
-        FindControl(&m_tap, "5", m_info);
-    }
+    findNodeControls();
     InstanceNodeLook::setUp(m_root, m_icon, m_tap, m_frameName, m_starScale, this,
                             ENGINE_CALLND(SBattleUIRestrictedItem::onAttackClick));
 
@@ -152,24 +141,6 @@ bool SBattleUIRestrictedItem::initLayout() {
 int SBattleUIRestrictedItem::getEctypeStarLevel() const {
     if (m_restrictedId == -1) return 0;
     return ectypes()->getEctypeStarLevel(m_restrictedId);
-}
-
-void SBattleUIRestrictedItem::setGrayMode(bool grey) {
-    m_grey = grey;
-    InstanceNodeLook::setGrey(m_root, m_icon, m_info, grey);
-}
-
-engine::Sprite* SBattleUIRestrictedItem::getGlow() const { return InstanceNodeLook::glowOf(m_root); }
-
-void SBattleUIRestrictedItem::setItemFadeIn() {
-    // The scan reveals nodes that were never drawn: load the layout first so it fades.
-    if (!m_loaded) initLayout();
-    InstanceNodeLook::fadeIn(this, m_root, m_icon, m_grey);
-}
-
-void SBattleUIRestrictedItem::draw() {
-    SScale9ButtonItemBase::draw();
-    InstanceNodeLook::passOpacity(m_root, m_icon, m_grey);
 }
 
 void SBattleUIRestrictedItem::onAttackClick(engine::Node*, void*) {
