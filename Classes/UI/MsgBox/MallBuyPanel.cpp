@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <climits>
 
+#include "Common/Alert.h"
 #include "Common/CursorTextField.h"
+#include "Common/LocalizedString.h"
+#include "Common/SMessage.h"
 #include "Common/SRadioButtonList.h"
+#include "NetCenter/MsgHead.h"
 #include "NetCenter/NetCtrl.h"
+#include "SourceCtrl/BaseXMLReader.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "UI/Dialog/ArcSlider.h"
 #include "UI/Dialog/DialField.h"
 #include "UI/Dialog/SPopupDialog.h"
@@ -24,6 +30,42 @@ void MallBuyPanel::sendUseRequests(int propsId, bool useMore, int first, int sec
     } else if (first > 0) {
         net->get_MSG_REQUEST_USEPROPS(propsId, 0, 1);
     }
+}
+
+std::string MallBuyPanel::itemName(int propsId) {
+    return BaseXMLReader::GetProps(
+        SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Props, propsId), "Name", "");
+}
+
+bool MallBuyPanel::toastBought(engine::Object* object, const char* who, float seconds) {
+    SMessage* msg = dynamic_cast<SMessage*>(object);
+    if (!msg || msg->GetMsgLength() < 8) {
+        engine::Log::print("%s::OnItemBuy() short record", who);
+        return false;
+    }
+    const int propsId = msgfield::read32(msg->getMsgData() + 4);
+    Alert::getInstance()->show(
+        ZurEvadi::stringWithFormat(CCLocalizedString("AuctionText34", "AuctionText34"), itemName(propsId))
+            .c_str(),
+        seconds);
+    return true;
+}
+
+bool MallBuyPanel::takeUseAnswer(engine::Object* object, const char* who, int (*packIdOf)(int),
+                                 float seconds) {
+    SMessage* msg = dynamic_cast<SMessage*>(object);
+    if (!msg || msg->GetMsgLength() < 10) {
+        engine::Log::print("%s::OnItemUse() short record", who);
+        return false;
+    }
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
+    const int propsId = msgfield::read32(data + 4);
+    const int result = data[9];
+    if (result != 0)
+        engine::Log::print("%s::OnItemUse() props %d not used, result %d", who, propsId, result);
+    else
+        HudBox::toastUsed(packIdOf(propsId) != 0, itemName(propsId), seconds);
+    return true;
 }
 
 engine::Node* MallBuyPanel::priceButton(int type) const {

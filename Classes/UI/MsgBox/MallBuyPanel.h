@@ -29,6 +29,15 @@ public:
     // badges and honour into the second; an item that cannot be used several
     // at once uses one (second count first).
     static void sendUseRequests(int propsId, bool useMore, int first, int second);
+    // The "Name" of an item's row.
+    static std::string itemName(int propsId);
+    // A buy answer (1063) toasts "AuctionText34" with the item's name; false
+    // for a short record (logged as "<who>::OnItemBuy() short record").
+    static bool toastBought(engine::Object* object, const char* who, float seconds);
+    // A use answer (1056): a refused use is logged (no toast), a done one
+    // toasts the item, a pack when `packIdOf` gives one; false for a short
+    // record (logged as "<who>::OnItemUse() short record").
+    static bool takeUseAnswer(engine::Object* object, const char* who, int (*packIdOf)(int), float seconds);
 
 protected:
     MallBuyPanel(const char* layout, int priority) : SDialogBase(layout, priority, true) {}

@@ -41,10 +41,6 @@ int packIdOf(int propsId) {
         SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(StaticTableSlot::Props, propsId, "PackID"));
 }
 
-std::string nameOf(int propsId) {
-    return BaseXMLReader::GetProps(itemRow(propsId), "Name", "");
-}
-
 std::string number(int value) {
     return ZurEvadi::int2String(value);
 }
@@ -116,7 +112,7 @@ void SMallBuyBox::setCallback(engine::Object*, engine::CallNDFn) {}
 void SMallBuyBox::setInfo(int propsId, bool flag) {
     m_propsId = propsId;
     engine::LabelTTF* label = nullptr;
-    if (FindControl(&label, "7/11")) label->setString(nameOf(propsId));
+    if (FindControl(&label, "7/11")) label->setString(itemName(propsId));
     if (FindControl(&label, "7/3")) label->setString(SourceCtrl::shareSourceCtrl()->getItemInfo(propsId));
 
     m_shopKind = itemInt(propsId, "AssortID", "0");
@@ -202,32 +198,11 @@ void SMallBuyBox::onBuyLayerClose(engine::Node*, void*) {
 
 void SMallBuyBox::OnItemBuy(engine::Object* object) {
     if (!m_layer || !m_layer->isVisible()) return;
-    SMessage* msg = dynamic_cast<SMessage*>(object);
-    if (!msg || msg->GetMsgLength() < 8) {
-        engine::Log::print("SMallBuyBox::OnItemBuy() short record");
-        return;
-    }
-    const int propsId = msgfield::read32(msg->getMsgData() + 4);
-    Alert::getInstance()->show(
-        ZurEvadi::stringWithFormat(CCLocalizedString("AuctionText34", "AuctionText34"), nameOf(propsId))
-            .c_str(),
-        kToastSeconds);
+    toastBought(object, "SMallBuyBox", kToastSeconds);
 }
 
 void SMallBuyBox::OnItemUse(engine::Object* object) {
-    SMessage* msg = dynamic_cast<SMessage*>(object);
-    if (!msg || msg->GetMsgLength() < 10) {
-        engine::Log::print("SMallBuyBox::OnItemUse() short record");
-        return;
-    }
-    const unsigned char* data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
-    const int propsId = msgfield::read32(data + 4);
-    if (data[9] != 0) {
-        engine::Log::print("SMallBuyBox::OnItemUse() props %d not used, result %d", propsId, data[9]);
-    } else {
-        HudBox::toastUsed(packIdOf(propsId) != 0, nameOf(propsId), kToastSeconds);
-    }
-    hideBox();
+    if (takeUseAnswer(object, "SMallBuyBox", packIdOf, kToastSeconds)) hideBox();
 }
 
 void SMallBuyBox::releaseInstance() {

@@ -56,10 +56,6 @@ int packIdOf(int propsId) {
     return BaseXMLReader::readInt(BaseXMLReader::GetProps(group, "PackID", "0"));
 }
 
-std::string nameOf(int propsId) {
-    return BaseXMLReader::GetProps(itemRow(propsId), "Name", "");
-}
-
 std::string number(int value) {
     return ZurEvadi::int2String(value);
 }
@@ -378,35 +374,12 @@ void SMallQuickBuyBox::onBuyLayerClose(engine::Node*, void*) {
 }
 
 void SMallQuickBuyBox::OnItemBuy(engine::Object* object) {
-    SMessage* msg = dynamic_cast<SMessage*>(object);
-    if (!msg || msg->GetMsgLength() < 8) {
-        engine::Log::print("SMallQuickBuyBox::OnItemBuy() short record");
-        return;
-    }
-    const int propsId = msgfield::read32(msg->getMsgData() + 4);
-    Alert::getInstance()->show(
-        ZurEvadi::stringWithFormat(CCLocalizedString("AuctionText34", "AuctionText34"), nameOf(propsId))
-            .c_str(),
-        kToastSeconds);
+    if (!toastBought(object, "SMallQuickBuyBox", kToastSeconds)) return;
     if (!m_usable) hideBox();
 }
 
 void SMallQuickBuyBox::OnItemUse(engine::Object* object) {
-    SMessage* msg = dynamic_cast<SMessage*>(object);
-    if (!msg || msg->GetMsgLength() < 10) {
-        engine::Log::print("SMallQuickBuyBox::OnItemUse() short record");
-        return;
-    }
-    const unsigned char* data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
-    const int propsId = msgfield::read32(data + 4);
-    const int result = data[9];
-    if (result != 0) {
-        // A refused use is no success: no toast.
-        engine::Log::print("SMallQuickBuyBox::OnItemUse() props %d not used, result %d", propsId, result);
-    } else {
-        HudBox::toastUsed(packIdOf(propsId) != 0, nameOf(propsId), kToastSeconds);
-    }
-    hideBox();
+    if (takeUseAnswer(object, "SMallQuickBuyBox", packIdOf, kToastSeconds)) hideBox();
 }
 
 void SMallQuickBuyBox::releaseInstance() {
