@@ -86,22 +86,7 @@ protected:
         frame();
         engine::Log::clear();
     }
-    void TearDown() override {
-        if (Alert::hasInstance()) Alert::releaseInstance();
-        STaskGuideUI::releaseInstance();
-        MainUICtrl::releaseMainUICtrl();
-        DialogFactory::releaseFactory();
-        HomeCtrl::releaseHomeCtrl();
-        SpacePortCtrl::releaseSpacePortCtrl();
-        BattleMap::releaseBattleMap();
-        if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
-        NetCtrl::releaseNetCtrl();
-        PlayerInfoCtrl::releasePlayerInfoCtrl();
-        AudioPlayer::destory();
-        LayoutManager::shareLayoutManager()->Removecache();
-        SourceCtrl::releaseSourceCtrl();
-        LocalizedStrings::resetForTest();
-    }
+    void TearDown() override { taskstage::releaseStage(); }
 
     static void frame() { engine::Stage::get().step(1.f / 60.f); }
     static void stepSeconds(float seconds) {

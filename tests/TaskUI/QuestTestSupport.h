@@ -111,20 +111,7 @@ protected:
         for (int i = 0; i < 5; ++i) frame();  // pending icon loads end
         TaskUI_ResetHudCalls();
         if (SCommonMsgBox::hasSingleton()) SCommonMsgBox::releaseSingleton();
-        if (Alert::hasInstance()) Alert::releaseInstance();
-        STaskGuideUI::releaseInstance();
-        MainUICtrl::releaseMainUICtrl();
-        DialogFactory::releaseFactory();
-        HomeCtrl::releaseHomeCtrl();
-        SpacePortCtrl::releaseSpacePortCtrl();
-        BattleMap::releaseBattleMap();
-        if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
-        NetCtrl::releaseNetCtrl();
-        PlayerInfoCtrl::releasePlayerInfoCtrl();
-        AudioPlayer::destory();
-        LayoutManager::shareLayoutManager()->Removecache();
-        SourceCtrl::releaseSourceCtrl();
-        LocalizedStrings::resetForTest();
+        taskstage::releaseStage();
     }
 
     static void frame() { engine::Stage::get().step(1.f / 60.f); }

@@ -1,7 +1,8 @@
 // What the daily, quest and doings test stages share: a frame of a given
 // size, the pack of the project's assets (READMEs left out) with a fixture's
 // tables and strings over it, the task and building records stored in the
-// hub, and the records queued on the connection.
+// hub, the records queued on the connection, and the singletons a stage
+// with the HUD, the home and the space port leaves behind.
 #pragma once
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Alert.h"
 #include "Common/LayoutManager.h"
 #include "Common/LocalizedString.h"
 #include "DataCtrl/BuildInfoCtrl.h"
@@ -18,8 +20,16 @@
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/TaskRecords.h"
+#include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
+#include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "UI/Dialog/DialogFactory.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/SpacePort/BattleMap.h"
+#include "UI/SpacePort/SpacePortCtrl.h"
+#include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/Files.h"
 #include "engine/FrameStore.h"
 #include "engine/SpriteFrame.h"
@@ -91,6 +101,26 @@ inline int idOf(const std::vector<char>& rec) {
     uint16_t id = 0;
     if (rec.size() >= 4) std::memcpy(&id, rec.data() + 2, 2);
     return id;
+}
+
+// Drops, in this order, the toast, the guide, the HUD, the dialog factory,
+// the home, the space port, the battle map, the root view, the connection,
+// the hub, the sound player, the layout cache, the tables and the strings.
+inline void releaseStage() {
+    if (Alert::hasInstance()) Alert::releaseInstance();
+    STaskGuideUI::releaseInstance();
+    MainUICtrl::releaseMainUICtrl();
+    DialogFactory::releaseFactory();
+    HomeCtrl::releaseHomeCtrl();
+    SpacePortCtrl::releaseSpacePortCtrl();
+    BattleMap::releaseBattleMap();
+    if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
+    NetCtrl::releaseNetCtrl();
+    PlayerInfoCtrl::releasePlayerInfoCtrl();
+    AudioPlayer::destory();
+    LayoutManager::shareLayoutManager()->Removecache();
+    SourceCtrl::releaseSourceCtrl();
+    LocalizedStrings::resetForTest();
 }
 
 }  // namespace taskstage
