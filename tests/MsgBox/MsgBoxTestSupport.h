@@ -15,6 +15,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "MainViewCtrl.h"
+#include "MsgBox/BoxStageSupport.h"
 #include "engine/Notifier.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
@@ -37,37 +38,8 @@ struct Answers : engine::Object {
 class MsgBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Files& files = engine::Files::get();
-        const std::string fixtures = std::string(VOSTREL_FIXTURES) + "/msgbox";
-        files.setResourceRoot(fixtures);
-        files.setSearchPaths({files.writablePath(), fixtures + "/"});
-        std::map<std::string, std::string> pack =
-            packfixture::assetFiles();
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ||
-                         it->first.rfind("xml/UI/Action/", 0) == 0
-                     ? pack.erase(it)
-                     : std::next(it);
-        for (const auto& f : packfixture::filesBelow(fixtures + "/pack")) pack[f.first] = f.second;
-        packfixture::writePack(pack);
-        LocalizedStrings::resetForTest();
-        SourceCtrl::releaseSourceCtrl();
-        SourceCtrl::shareSourceCtrl();
-        LayoutManager* lm = LayoutManager::shareLayoutManager();
-        lm->Removecache();
-        for (const char* name :
-             {"CCNode", "CCSprite", "CCScale9Sprite", "CCLabelTTF", "CCLayerColor", "Button", "PopupLayer"})
-            if (!lm->GetControlFactory(name))
-                lm->RegisterControlFactory(name, new dialogtest::StandInFactory(name));
-        for (const char* f : {"popup2_title_bg.png", "popup_dlg_title.png", "popup_dlg_bg.png"})
-            dialogtest::addFrame(f, 480, 320);
-        for (const char* f :
-             {"btn_popup_close.png", "btn_popup_close_down.png", "btn_green.png", "btn_orange.png",
-              "btn_gray.png", "btn_msgbox.png", "btn_live_support.png", "wait_spinner.png", "btn_below.png"})
-            dialogtest::addFrame(f, 160, 56);
-        dialogtest::addFrame("popup_dlg_header.png", 100, 40);
-        dialogtest::addFrame("popup_dlg_bg_line2.png", 300, 9);
-        dialogtest::addFrame("NullFrame.png", 92, 92);
+        boxstage::installPack("msgbox");
+        boxstage::prepareLayouts({"btn_live_support.png", "wait_spinner.png"});
         scene = engine::Scene::create();
         engine::Stage::get().runScene(scene);
         view = MainViewCtrl::shareMainViewCtrl();
@@ -96,13 +68,7 @@ protected:
         for (int i = 0; i < n; ++i) frame();
     }
     static bool tapNode(engine::Node* node) { return layouttouch::tapNode(node); }
-    static std::vector<std::string> sounds() {
-        std::vector<std::string> out;
-        for (const auto& c : engine::AudioRecorder::get().calls())
-            if (c.name == "playEffect" && !c.args.empty())
-                out.push_back(std::filesystem::path(c.args[0]).stem().string());
-        return out;
-    }
+    static std::vector<std::string> sounds() { return boxstage::sounds(); }
 
     engine::testing::EngineGuard guard;
     engine::Scene* scene = nullptr;

@@ -22,17 +22,7 @@ protected:
     void SetUp() override {
         MsgBoxTest::SetUp();
         // The message box pack with the tables of tests/fixtures/netbox over it.
-        std::map<std::string, std::string> pack =
-            packfixture::assetFiles();
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ||
-                         it->first.rfind("xml/UI/Action/", 0) == 0
-                     ? pack.erase(it)
-                     : std::next(it);
-        for (const char* dir : {"/msgbox/pack", "/netbox/pack"})
-            for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + dir))
-                pack[f.first] = f.second;
-        packfixture::writePack(pack);
+        packfixture::writePack(boxstage::boxPack({"/msgbox/pack", "/netbox/pack"}));
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         net = NetCtrl::shareNetCtrl();

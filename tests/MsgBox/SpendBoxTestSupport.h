@@ -18,6 +18,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "MainViewCtrl.h"
+#include "MsgBox/BoxStageSupport.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SPayTopUp.h"
@@ -61,45 +62,17 @@ inline int16_t idOf(const std::vector<char>& bytes) {
 
 // Installs the pack of assets/ (without READMEs and action files) and the spend box tables.
 inline void installPack() {
-    engine::Files& files = engine::Files::get();
-    const std::string fixtures = std::string(VOSTREL_FIXTURES) + "/spendbox";
-    files.setResourceRoot(fixtures);
-    files.setSearchPaths({files.writablePath(), fixtures + "/"});
-    std::map<std::string, std::string> pack =
-        packfixture::assetFiles();
-    for (auto it = pack.begin(); it != pack.end();)
-        it = std::filesystem::path(it->first).filename() == "README.md" ||
-                     it->first.rfind("xml/UI/Action/", 0) == 0
-                 ? pack.erase(it)
-                 : std::next(it);
-    for (const auto& f : packfixture::filesBelow(fixtures + "/pack")) pack[f.first] = f.second;
-    packfixture::writePack(pack);
-    LocalizedStrings::resetForTest();
-    SourceCtrl::releaseSourceCtrl();
-    SourceCtrl::shareSourceCtrl();
+    boxstage::installPack("spendbox");
 }
 
 class SpendBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         installPack();
-        LayoutManager* lm = LayoutManager::shareLayoutManager();
-        lm->Removecache();
-        for (const char* name :
-             {"CCNode", "CCSprite", "CCScale9Sprite", "CCLabelTTF", "CCLayerColor", "Button", "PopupLayer"})
-            if (!lm->GetControlFactory(name))
-                lm->RegisterControlFactory(name, new dialogtest::StandInFactory(name));
-        for (const char* f : {"popup2_title_bg.png", "popup_dlg_title.png", "popup_dlg_bg.png"})
-            dialogtest::addFrame(f, 480, 320);
-        for (const char* f : {"btn_popup_close.png", "btn_popup_close_down.png", "btn_green.png",
-                              "btn_orange.png", "btn_gray.png", "btn_msgbox.png", "btn_below.png"})
-            dialogtest::addFrame(f, 160, 56);
+        boxstage::prepareLayouts({});
         for (const char* f :
              {"resource_mallpoint.png", "resource_gold.png", "resource_metal.png", "resource_he3.png"})
             dialogtest::addFrame(f, 30, 30);
-        dialogtest::addFrame("popup_dlg_header.png", 100, 40);
-        dialogtest::addFrame("popup_dlg_bg_line2.png", 300, 9);
-        dialogtest::addFrame("NullFrame.png", 92, 92);
         scene = engine::Scene::create();
         engine::Stage::get().runScene(scene);
         view = MainViewCtrl::shareMainViewCtrl();
@@ -135,13 +108,7 @@ protected:
         for (int i = 0; i < n; ++i) frame();
     }
     static bool tapNode(engine::Node* node) { return layouttouch::tapNode(node); }
-    static std::vector<std::string> sounds() {
-        std::vector<std::string> out;
-        for (const auto& c : engine::AudioRecorder::get().calls())
-            if (c.name == "playEffect" && !c.args.empty())
-                out.push_back(std::filesystem::path(c.args[0]).stem().string());
-        return out;
-    }
+    static std::vector<std::string> sounds() { return boxstage::sounds(); }
     // The ids of the queued requests, oldest first.
     std::vector<int> sentIds() const {
         std::vector<int> out;

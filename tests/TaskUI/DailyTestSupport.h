@@ -19,6 +19,7 @@
 #include "NetCenter/NetCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "TaskUI/TaskStageSupport.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Main/MainUICtrl.h"
@@ -40,10 +41,7 @@
 
 namespace dailytest {
 
-inline void addFrame(const std::string& name, int width, int height) {
-    engine::Texture* texture = engine::Texture::create(name, width, height);
-    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
-}
+using taskstage::addFrame;
 
 // One task entry of the task record.
 struct Task {
@@ -55,20 +53,7 @@ struct Task {
 class DailyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Files& files = engine::Files::get();
-        const std::string fixtures = std::string(VOSTREL_FIXTURES) + "/daily";
-        files.setResourceRoot(fixtures);
-        files.setSearchPaths({files.writablePath(), fixtures + "/"});
-        std::map<std::string, std::string> pack =
-            packfixture::assetFiles();
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
-        for (const auto& f : packfixture::filesBelow(fixtures + "/pack")) pack[f.first] = f.second;
-        packfixture::writePack(pack);
-        LocalizedStrings::resetForTest();
-        SourceCtrl::releaseSourceCtrl();
-        SourceCtrl::shareSourceCtrl();
-        LayoutManager::shareLayoutManager()->Removecache();
+        taskstage::installPack("daily");
         for (const char* f : {"daily_chest.png",
                               "daily_chest_glow.png",
                               "daily_chest_reached.png",
@@ -101,22 +86,7 @@ protected:
         frame();
         engine::Log::clear();
     }
-    void TearDown() override {
-        if (Alert::hasInstance()) Alert::releaseInstance();
-        STaskGuideUI::releaseInstance();
-        MainUICtrl::releaseMainUICtrl();
-        DialogFactory::releaseFactory();
-        HomeCtrl::releaseHomeCtrl();
-        SpacePortCtrl::releaseSpacePortCtrl();
-        BattleMap::releaseBattleMap();
-        if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
-        NetCtrl::releaseNetCtrl();
-        PlayerInfoCtrl::releasePlayerInfoCtrl();
-        AudioPlayer::destory();
-        LayoutManager::shareLayoutManager()->Removecache();
-        SourceCtrl::releaseSourceCtrl();
-        LocalizedStrings::resetForTest();
-    }
+    void TearDown() override { taskstage::releaseStage(); }
 
     static void frame() { engine::Stage::get().step(1.f / 60.f); }
     static void stepSeconds(float seconds) {
@@ -129,36 +99,23 @@ protected:
     static constexpr int kAsGiven = -100000;
     void setTasks(const std::vector<Task>& tasks, const std::vector<int>& chests, int taskCount = kAsGiven,
                   int chestCount = kAsGiven) {
-        MSG_RESP_TASKINFO record;
-        std::memset(&record, 0, sizeof(record));
-        record.head.usSize = sizeof(record);
-        record.head.usType = 1065;
-        for (size_t i = 0; i < tasks.size() && i < MSG_RESP_TASKINFO::kMaxTasks; ++i) {
-            record.tasks[i].taskId = static_cast<int16_t>(tasks[i].id);
-            record.tasks[i].progress = tasks[i].progress;
-            record.tasks[i].kind = static_cast<uint8_t>(tasks[i].kind);
+        std::vector<MSG_RESP_TASKINFO_TEMP> entries;
+        for (const Task& t : tasks) {
+            MSG_RESP_TASKINFO_TEMP e;
+            std::memset(&e, 0, sizeof(e));
+            e.taskId = static_cast<int16_t>(t.id);
+            e.progress = t.progress;
+            e.kind = static_cast<uint8_t>(t.kind);
+            entries.push_back(e);
         }
-        for (size_t i = 0; i < chests.size() && i < MSG_RESP_TASKINFO::kMaxChests; ++i)
-            record.chests[i] = static_cast<uint8_t>(chests[i]);
-        record.taskCount =
-            static_cast<int16_t>(taskCount != kAsGiven ? taskCount : static_cast<int>(tasks.size()));
-        record.chestCount =
-            static_cast<int16_t>(chestCount != kAsGiven ? chestCount : static_cast<int>(chests.size()));
-        hub->setPlayerTaskInfo(&record);
+        taskstage::storeTasks(hub, entries, chests,
+                              taskCount != kAsGiven ? taskCount : static_cast<int>(tasks.size()),
+                              chestCount != kAsGiven ? chestCount : static_cast<int>(chests.size()));
     }
 
     // The player's own buildings: (type, level) pairs.
     void setBuildings(const std::vector<std::pair<int, int>>& buildings) {
-        MSG_RESP_BUILDINFO record;
-        std::memset(&record, 0, sizeof(record));
-        record.ownerId = static_cast<uint64_t>(hub->getPlayerRoleInfo()->homeId);
-        record.count = static_cast<int32_t>(buildings.size());
-        for (size_t i = 0; i < buildings.size(); ++i) {
-            record.entries[i].index = static_cast<uint16_t>(i + 1);
-            record.entries[i].type = static_cast<uint8_t>(buildings[i].first);
-            record.entries[i].level = static_cast<int8_t>(buildings[i].second);
-        }
-        hub->GetBulidInfoCtrl()->SetBuildInfo(&record);
+        taskstage::storeBuildings(hub, buildings);
     }
 
     static bool logHas(const std::string& text) { return engine::Log::contains(text); }

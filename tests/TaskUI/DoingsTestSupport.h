@@ -23,16 +23,17 @@
 #include "NetCenter/NetCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "TaskUI/TaskStageSupport.h"
 #include "UI/Dialog/DaySignBonusUI.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/MsgBox/SItemInfoBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
-#include "engine/MainQueue.h"
 #include "engine/Files.h"
 #include "engine/FrameStore.h"
 #include "engine/Log.h"
+#include "engine/MainQueue.h"
 #include "engine/Notifier.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrame.h"
@@ -44,10 +45,7 @@
 
 namespace doingstest {
 
-inline void addFrame(const std::string& name, int width, int height) {
-    engine::Texture* texture = engine::Texture::create(name, width, height);
-    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
-}
+using taskstage::addFrame;
 
 // One sign-in day: the award fields that matter to a test.
 struct Day {
@@ -93,20 +91,7 @@ inline std::vector<uint8_t> bytesOf(const void* p, size_t n) {
 class DoingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Files& files = engine::Files::get();
-        const std::string fixtures = std::string(VOSTREL_FIXTURES) + "/doings";
-        files.setResourceRoot(fixtures);
-        files.setSearchPaths({files.writablePath(), fixtures + "/"});
-        std::map<std::string, std::string> pack =
-            packfixture::assetFiles();
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
-        for (const auto& f : packfixture::filesBelow(fixtures + "/pack")) pack[f.first] = f.second;
-        packfixture::writePack(pack);
-        LocalizedStrings::resetForTest();
-        SourceCtrl::releaseSourceCtrl();
-        SourceCtrl::shareSourceCtrl();
-        LayoutManager::shareLayoutManager()->Removecache();
+        taskstage::installPack("doings");
         for (const char* f : {"NullFrame.png",
                               "icon_close.png",
                               "signin_day_bg.png",
@@ -207,16 +192,8 @@ protected:
     void setVip(int vip) { hub->getPlayerInfo()->vipType = static_cast<int8_t>(vip); }
 
     // Records queued on the connection, oldest first.
-    std::vector<std::vector<char>> queued() const {
-        std::vector<std::vector<char>> all;
-        for (size_t i = 0; i < net->getSendPoolSize(); ++i) all.push_back(net->peekSendData(i));
-        return all;
-    }
-    static int idOf(const std::vector<char>& rec) {
-        uint16_t id = 0;
-        if (rec.size() >= 4) std::memcpy(&id, rec.data() + 2, 2);
-        return id;
-    }
+    std::vector<std::vector<char>> queued() const { return taskstage::queued(net); }
+    static int idOf(const std::vector<char>& rec) { return taskstage::idOf(rec); }
     int countQueued(int id) const {
         int n = 0;
         for (const auto& r : queued()) n += idOf(r) == id ? 1 : 0;

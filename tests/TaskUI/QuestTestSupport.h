@@ -20,6 +20,7 @@
 #include "NetCenter/NetCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "TaskUI/TaskStageSupport.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Home/HomeCtrl.h"
@@ -44,10 +45,7 @@
 
 namespace questtest {
 
-inline void addFrame(const std::string& name, int width, int height) {
-    engine::Texture* texture = engine::Texture::create(name, width, height);
-    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
-}
+using taskstage::addFrame;
 
 // One task entry of the task record.
 struct Task {
@@ -74,20 +72,7 @@ inline MSG_RESP_TASKINFO_TEMP entryOf(const Task& t) {
 class QuestTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Files& files = engine::Files::get();
-        const std::string fixtures = std::string(VOSTREL_FIXTURES) + "/quest";
-        files.setResourceRoot(fixtures);
-        files.setSearchPaths({files.writablePath(), fixtures + "/"});
-        std::map<std::string, std::string> pack =
-            packfixture::assetFiles();
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
-        for (const auto& f : packfixture::filesBelow(fixtures + "/pack")) pack[f.first] = f.second;
-        packfixture::writePack(pack);
-        LocalizedStrings::resetForTest();
-        SourceCtrl::releaseSourceCtrl();
-        SourceCtrl::shareSourceCtrl();
-        LayoutManager::shareLayoutManager()->Removecache();
+        taskstage::installPack("quest");
         for (const char* f : {"NullFrame.png",          "list_bg.png",
                               "list_bg1.png",           "quest_main.png",
                               "quest_main_mark.png",    "quest_metal.png",
@@ -126,20 +111,7 @@ protected:
         for (int i = 0; i < 5; ++i) frame();  // pending icon loads end
         TaskUI_ResetHudCalls();
         if (SCommonMsgBox::hasSingleton()) SCommonMsgBox::releaseSingleton();
-        if (Alert::hasInstance()) Alert::releaseInstance();
-        STaskGuideUI::releaseInstance();
-        MainUICtrl::releaseMainUICtrl();
-        DialogFactory::releaseFactory();
-        HomeCtrl::releaseHomeCtrl();
-        SpacePortCtrl::releaseSpacePortCtrl();
-        BattleMap::releaseBattleMap();
-        if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
-        NetCtrl::releaseNetCtrl();
-        PlayerInfoCtrl::releasePlayerInfoCtrl();
-        AudioPlayer::destory();
-        LayoutManager::shareLayoutManager()->Removecache();
-        SourceCtrl::releaseSourceCtrl();
-        LocalizedStrings::resetForTest();
+        taskstage::releaseStage();
     }
 
     static void frame() { engine::Stage::get().step(1.f / 60.f); }
@@ -150,17 +122,10 @@ protected:
 
     // Stores a task record with the entries and the taken chests.
     void setTasks(const std::vector<Task>& tasks, const std::vector<int>& chests = {}) {
-        MSG_RESP_TASKINFO record;
-        std::memset(&record, 0, sizeof(record));
-        record.head.usSize = sizeof(record);
-        record.head.usType = 1065;
-        for (size_t i = 0; i < tasks.size() && i < MSG_RESP_TASKINFO::kMaxTasks; ++i)
-            record.tasks[i] = entryOf(tasks[i]);
-        for (size_t i = 0; i < chests.size() && i < MSG_RESP_TASKINFO::kMaxChests; ++i)
-            record.chests[i] = static_cast<uint8_t>(chests[i]);
-        record.taskCount = static_cast<int16_t>(tasks.size());
-        record.chestCount = static_cast<int16_t>(chests.size());
-        hub->setPlayerTaskInfo(&record);
+        std::vector<MSG_RESP_TASKINFO_TEMP> entries;
+        for (const Task& t : tasks) entries.push_back(entryOf(t));
+        taskstage::storeTasks(hub, entries, chests, static_cast<int>(tasks.size()),
+                              static_cast<int>(chests.size()));
     }
 
     // The player's resources (metal, He3, money), a storage of level 1 and a
@@ -171,29 +136,11 @@ protected:
         res.helium = he3;
         res.gold = money;
         hub->setPlayerResourceInfo(&res);
-        MSG_RESP_BUILDINFO record;
-        std::memset(&record, 0, sizeof(record));
-        record.ownerId = static_cast<uint64_t>(hub->getPlayerRoleInfo()->homeId);
-        record.count = 2;
-        record.entries[0].index = 1;
-        record.entries[0].type = 4;
-        record.entries[0].level = 1;
-        record.entries[1].index = 2;
-        record.entries[1].type = 0;  // city centre level 0: chest amounts x 1
-        record.entries[1].level = 0;
-        hub->GetBulidInfoCtrl()->SetBuildInfo(&record);
+        taskstage::storeBuildings(hub, {{4, 1}, {0, 0}});  // city centre level 0: chest amounts x 1
     }
 
-    std::vector<std::vector<char>> queued() const {
-        std::vector<std::vector<char>> all;
-        for (size_t i = 0; i < net->getSendPoolSize(); ++i) all.push_back(net->peekSendData(i));
-        return all;
-    }
-    static int idOf(const std::vector<char>& rec) {
-        uint16_t id = 0;
-        if (rec.size() >= 4) std::memcpy(&id, rec.data() + 2, 2);
-        return id;
-    }
+    std::vector<std::vector<char>> queued() const { return taskstage::queued(net); }
+    static int idOf(const std::vector<char>& rec) { return taskstage::idOf(rec); }
     static int32_t int32At(const std::vector<char>& rec, size_t offset) {
         int32_t v = 0;
         if (rec.size() >= offset + 4) std::memcpy(&v, rec.data() + offset, 4);

@@ -3,15 +3,10 @@
 #include "UI/Dialog/ArcSlider.h"
 
 GuideArcSliderEvent::GuideArcSliderEvent(ArcSlider* control, int parentLevel)
-    : m_control(control), m_parentLevel(parentLevel) {}
+    : GuideControlEvent(control, parentLevel) {}
 
 ArcSlider* GuideArcSliderEvent::control() {
-    ArcSlider* c = m_control.get();
-    return c && c->isRunning() ? c : nullptr;
-}
-
-engine::Node* GuideArcSliderEvent::getNode() {
-    return m_control.get();
+    return static_cast<ArcSlider*>(runningControl());
 }
 
 bool GuideArcSliderEvent::ccTouchBegan(engine::Touch* touch) {

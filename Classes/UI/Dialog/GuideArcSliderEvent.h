@@ -3,12 +3,11 @@
 // again with notification, so its drag callback fires.
 #pragma once
 
-#include "UI/Dialog/GuideEvent.h"
-#include "engine/Object.h"
+#include "UI/Dialog/GuideControlEvent.h"
 
 class ArcSlider;
 
-class GuideArcSliderEvent : public GuideEvent {
+class GuideArcSliderEvent : public GuideControlEvent {
 public:
     GuideArcSliderEvent(ArcSlider* control, int parentLevel);
 
@@ -20,12 +19,7 @@ public:
     void runAction(engine::Action* action) override;
     void stopAllActions() override;
     bool isTouchEnabled() override;
-    engine::Node* getNode() override;
-    int isDrawParent() override { return m_parentLevel; }
 
 private:
     ArcSlider* control();
-
-    engine::WeakRef<ArcSlider> m_control;
-    int m_parentLevel;
 };

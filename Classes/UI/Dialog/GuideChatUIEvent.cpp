@@ -3,15 +3,10 @@
 #include "UI/Chat/ChatUI.h"
 
 GuideChatUIEvent::GuideChatUIEvent(ChatUI* control, int parentLevel)
-    : m_control(control), m_parentLevel(parentLevel) {}
+    : GuideControlEvent(control, parentLevel) {}
 
 ChatUI* GuideChatUIEvent::control() {
-    ChatUI* c = m_control.get();
-    return c && c->isRunning() ? c : nullptr;
-}
-
-engine::Node* GuideChatUIEvent::getNode() {
-    return m_control.get();
+    return static_cast<ChatUI*>(runningControl());
 }
 
 bool GuideChatUIEvent::ccTouchBegan(engine::Touch* touch) {

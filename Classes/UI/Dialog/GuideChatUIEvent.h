@@ -2,12 +2,11 @@
 // measured at the strip's own scale 1. It has no highlight.
 #pragma once
 
-#include "UI/Dialog/GuideEvent.h"
-#include "engine/Object.h"
+#include "UI/Dialog/GuideControlEvent.h"
 
 class ChatUI;
 
-class GuideChatUIEvent : public GuideEvent {
+class GuideChatUIEvent : public GuideControlEvent {
 public:
     GuideChatUIEvent(ChatUI* control, int parentLevel);
 
@@ -18,12 +17,7 @@ public:
     void runAction(engine::Action*) override {}
     void stopAllActions() override {}
     bool isTouchEnabled() override { return true; }
-    engine::Node* getNode() override;
-    int isDrawParent() override { return m_parentLevel; }
 
 private:
     ChatUI* control();
-
-    engine::WeakRef<ChatUI> m_control;
-    int m_parentLevel;
 };

@@ -7,15 +7,10 @@
 #include "engine/Sprite.h"
 
 GuideKv2BuildEvent::GuideKv2BuildEvent(Kv2Build* control, int parentLevel)
-    : m_control(control), m_parentLevel(parentLevel) {}
+    : GuideControlEvent(control, parentLevel) {}
 
 Kv2Build* GuideKv2BuildEvent::control() {
-    Kv2Build* c = m_control.get();
-    return c && c->isRunning() ? c : nullptr;
-}
-
-engine::Node* GuideKv2BuildEvent::getNode() {
-    return m_control.get();
+    return static_cast<Kv2Build*>(runningControl());
 }
 
 bool GuideKv2BuildEvent::ccTouchBegan(engine::Touch* touch) {

@@ -3,12 +3,11 @@
 // the current main view. It has no highlight.
 #pragma once
 
-#include "UI/Dialog/GuideEvent.h"
-#include "engine/Object.h"
+#include "UI/Dialog/GuideControlEvent.h"
 
 class Kv2Build;
 
-class GuideKv2BuildEvent : public GuideEvent {
+class GuideKv2BuildEvent : public GuideControlEvent {
 public:
     GuideKv2BuildEvent(Kv2Build* control, int parentLevel);
 
@@ -19,12 +18,7 @@ public:
     void runAction(engine::Action*) override {}
     void stopAllActions() override {}
     bool isTouchEnabled() override { return true; }
-    engine::Node* getNode() override;
-    int isDrawParent() override { return m_parentLevel; }
 
 private:
     Kv2Build* control();
-
-    engine::WeakRef<Kv2Build> m_control;
-    int m_parentLevel;
 };

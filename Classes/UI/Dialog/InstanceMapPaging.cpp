@@ -1,14 +1,79 @@
 #include "UI/Dialog/InstanceMapPaging.h"
 
 #include "Common/SPageScroller.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "UI/SpacePort/SpaceDynamicBg.h"
+#include "engine/ActionCall.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionFadeOut.h"
 #include "engine/ActionHide.h"
+#include "engine/ActionMoveBy.h"
 #include "engine/ActionMoveTo.h"
 #include "engine/ActionScaleTo.h"
 #include "engine/ActionSequence.h"
 #include "engine/ActionSpawn.h"
 #include "engine/Stage.h"
+
+namespace {
+constexpr int kFlyOutTag = 789;
+constexpr float kFlyOutDuration = 0.4f;
+}  // namespace
+
+SpaceDynamicBg* InstanceMapPaging::addBackground(engine::Node* map, float pages) {
+    if (!map) return nullptr;
+    const engine::Size2 win = engine::Stage::get().winSize();
+    SpaceDynamicBg* background =
+        SpaceDynamicBg::create(static_cast<int>(win.width * pages), static_cast<int>(win.height));
+    if (background) {
+        map->addChild(background, 20);
+        background->setAnchorPoint(engine::Vec2(0.f, 0.5f));
+    }
+    return background;
+}
+
+int InstanceMapPaging::shownEctypeId(int ectypeId, int type) {
+    CEctypeInfoCtrl* info = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetEctypeInfoCtrl();
+    if (info->getEctypeTypeByID(ectypeId) != type) {
+        ectypeId = type == 1 ? info->getPassedEctypeId() : info->getPassedEliteEctypeId();
+        if (info->getEctypePassFlag(ectypeId) && ectypeId < info->getConfigEndIDByType(type)) ++ectypeId;
+    }
+    return ectypeId;
+}
+
+void InstanceMapPaging::resetFlyOut(engine::Node* flyOut, engine::Node* anchor) {
+    if (!flyOut) return;
+    if (anchor) flyOut->setPosition(anchor->getPosition());
+    flyOut->stopActionByTag(kFlyOutTag);
+}
+
+void InstanceMapPaging::showLastPage(SPageScroller* scroller) {
+    if (!scroller) return;
+    const std::vector<engine::Node*>& pages = scroller->getChildrenPage();
+    for (engine::Node* each : pages) each->setVisible(false);
+    const int last = scroller->getLastPageID();
+    if (last >= 0 && last < static_cast<int>(pages.size())) {
+        pages[static_cast<size_t>(last)]->setVisible(true);
+        pages[static_cast<size_t>(last)]->setPositionX(0.f);
+    }
+}
+
+void InstanceMapPaging::flyOut(SPageScroller* scroller, engine::Node* map, engine::Node* flyOut,
+                               engine::Object* target, engine::CallFn onEnd) {
+    if (!scroller) return;
+    const float d = static_cast<float>(scroller->getChangePageDir());
+    const engine::Size2 win = engine::Stage::get().winSize();
+    if (map)
+        map->runAction(engine::ActionEase::easeOut(
+            engine::ActionMoveBy::create(kFlyOutDuration, engine::Vec2(-win.width * d, 0.f)), 2.f));
+    if (flyOut) {
+        engine::Action* fly = engine::ActionSequence::create(
+            {engine::ActionMoveBy::create(kFlyOutDuration, engine::Vec2(-1.5f * win.width * d, 0.f)),
+             engine::ActionCall::create(target, onEnd)});
+        fly->setTag(kFlyOutTag);
+        flyOut->runAction(fly);
+    }
+}
 
 void InstanceMapPaging::updateArrows(SPageScroller* scroller, engine::Node* prev, engine::Node* next) {
     if (!scroller) return;

@@ -5,10 +5,10 @@
 
 #include "Common/Alert.h"
 #include "Common/CMButton.h"
-#include "Common/SDialog.h"
 #include "Common/LayoutManager.h"
 #include "Common/LocalizedString.h"
 #include "Common/RepeatProgressBar.h"
+#include "Common/SDialog.h"
 #include "DataCtrl/CEctypeInfoCtrl.h"
 #include "DataCtrl/EctypeRecords.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
@@ -17,6 +17,7 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Dialog/InstanceNodeLook.h"
+#include "UI/Dialog/InstanceNodeRules.h"
 #include "UI/Dialog/SEctypeMapUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/TaskUI/STaskGuideUI.h"
@@ -41,20 +42,12 @@ void toast(const std::string& text) { Alert::getInstance()->show(text.c_str(), S
 
 }  // namespace
 
-SBattleUIInstanceItem::SBattleUIInstanceItem() : SScale9ButtonItemBase(kLayout) {}
+SBattleUIInstanceItem::SBattleUIInstanceItem() : InstanceNodeItem(kLayout, "SBattleUIInstanceItem") {}
 
 SBattleUIInstanceItem::~SBattleUIInstanceItem() = default;
 
 SBattleUIInstanceItem* SBattleUIInstanceItem::create() {
     return sized(new SBattleUIInstanceItem(), 255.f, 255.f);
-}
-
-void SBattleUIInstanceItem::setFrameName(const std::string& name) {
-    if (!name.empty() && !safeName(name)) {
-        engine::Log::print("SBattleUIInstanceItem::setFrameName() refused %s", name.c_str());
-        return;
-    }
-    m_frameName = name;
 }
 
 bool SBattleUIInstanceItem::initLayout() {
@@ -64,14 +57,7 @@ bool SBattleUIInstanceItem::initLayout() {
     m_preEctypeId = -1;
     m_ectypeId = tag - 1;
 
-    FindControl(&m_icon, "1/1");
-    m_info = FindControl("100");
-    if (m_info) {
-        FindControl(&m_number, "2", m_info);
-        FindControl(&m_stars, "3", m_info);
-        FindControl(&m_tap, "5", m_info);
-    }
-    m_arrow = FindControl("2");
+    findNodeControls();
     InstanceNodeLook::setUp(m_root, m_icon, m_tap, m_frameName, m_starScale, this,
                             ENGINE_CALLND(SBattleUIInstanceItem::onAttackClick));
 
@@ -92,17 +78,7 @@ bool SBattleUIInstanceItem::initLayout() {
             if (name) name->setPosition(engine::Vec2(fx, -50.f));
         }
     }
-    if (m_arrow) {
-        const float ax = m_info ? m_info->getPositionX() : 0.f;
-        const int slot = tag % 5;
-        if (slot == 2 || slot == 3) {
-            m_arrow->setPosition(engine::Vec2(ax, 80.f));
-            m_arrow->setRotation(180.f);
-        } else {
-            m_arrow->setPosition(engine::Vec2(ax, 160.f));
-            m_arrow->setRotation(0.f);
-        }
-    }
+    InstanceNodeRules::placeArrow(m_arrow, m_info, tag);
 
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     const PropertyMap* row = nullptr;
@@ -122,14 +98,8 @@ bool SBattleUIInstanceItem::initLayout() {
         const bool open = !prerequisiteMissing(m_preEctypeId);
         m_requiredLevel = attrInt(*row, "UserLev", 1);
         setGrayMode(!open);
-        if (ectypes()->getEctypeChallenged(m_ectypeId)) {
-            if (m_stars) {
-                m_stars->setValue(getEctypeStarLevel());
-                m_stars->UpdateBar();
-            }
-        } else if (m_stars) {
-            m_stars->setVisible(false);
-        }
+        InstanceNodeRules::showStars(m_stars, ectypes()->getEctypeChallenged(m_ectypeId),
+                                     getEctypeStarLevel());
         auto commander = row->find("CommanderID");
         if (open && commander != row->end() && !commander->second.empty()) {
             const char* image = source->FindAttributeBySecond(StaticTableSlot::Commander,
@@ -159,26 +129,8 @@ int SBattleUIInstanceItem::getEctypeStarLevel() const {
     return ectypes()->getEctypeStarLevel(m_ectypeId);
 }
 
-void SBattleUIInstanceItem::setGrayMode(bool grey) {
-    m_grey = grey;
-    InstanceNodeLook::setGrey(m_root, m_icon, m_info, grey);
-}
-
-engine::Sprite* SBattleUIInstanceItem::getGlow() const { return InstanceNodeLook::glowOf(m_root); }
-
 void SBattleUIInstanceItem::setArrowNodeVisible(bool visible) {
     if (m_arrow) m_arrow->setVisible(visible);
-}
-
-void SBattleUIInstanceItem::setItemFadeIn() {
-    // The scan reveals nodes that were never drawn: load the layout first so it fades.
-    if (!m_loaded) initLayout();
-    InstanceNodeLook::fadeIn(this, m_root, m_icon, m_grey);
-}
-
-void SBattleUIInstanceItem::draw() {
-    SScale9ButtonItemBase::draw();
-    InstanceNodeLook::passOpacity(m_root, m_icon, m_grey);
 }
 
 void SBattleUIInstanceItem::onAttackClick(engine::Node*, void*) {
@@ -197,44 +149,16 @@ void SBattleUIInstanceItem::onAttackClick(engine::Node*, void*) {
         return;
     }
     AudioPlayer::getInstance()->play(20);
-    const MSG_RESP_ECTYPESTATE state = hub->getEctypeInfo();
-    if (state.state == 1 || state.state == 2) {
-        const char* key = state.ectypeId == 1000 ? "BattleTXT22" : "BattleTXT27";
-        toast(CCLocalizedString(key, key));
-        return;
-    }
-    if (state.state == 4) {
-        toast(CCLocalizedString("BattleTXT22", "BattleTXT22"));
-        return;
-    }
-    if (!MainUICtrl::hasInstance()) return;
-    MainUICtrl* ui = MainUICtrl::shareMainUICtrl();
-    const int ectypeId = m_ectypeId;
-    const int fleets = m_fleetCount;
-    retain();
-    ui->changeDialog(SEctypeMapUI::kDialogType, true, false);
-    if (auto* map = dynamic_cast<SEctypeMapUI*>(ui->getCurrentDialog())) map->setInfo(0, ectypeId, fleets, 0);
-    release();
+    if (InstanceNodeRules::refusedByBattleState(kToastSeconds)) return;
+    InstanceNodeRules::openMap(this, 0, m_ectypeId, m_fleetCount);
 }
 
 int SBattleUIInstanceItem::getPageId(int ectypeId) {
-    if (ectypeId < 0) return 0;
-    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-    if (!source->hasPropertyMap(StaticTableSlot::Instance, ectypeId)) return 0;
-    const int id = attrInt(source->FindPropertyMap(StaticTableSlot::Instance, ectypeId), "ID", 0);
-    return id >= 1 ? (id - 1) / 5 : 0;
+    return InstanceNodeRules::pageOf(StaticTableSlot::Instance, ectypeId);
 }
 
 engine::Node* SBattleUIInstanceItemFactory::createControl(int priority, AttributeMap& attributes) {
-    SBattleUIInstanceItem* item = SBattleUIInstanceItem::create();
-    if (!item) return nullptr;
-    auto frame = attributes.find("FrameName");
-    if (frame != attributes.end() && !frame->second.empty()) item->setFrameName(frame->second);
-    auto scale = attributes.find("StarScale");
-    if (scale != attributes.end() && !scale->second.empty())
-        item->setStarScale(static_cast<float>(std::atof(scale->second.c_str())));
-    item->setPriority(priority);
-    return item;
+    return InstanceNodeRules::createNode<SBattleUIInstanceItem>(priority, attributes);
 }
 
 CUSTOM_CONTROL_REGISTRAR(SBattleUIInstanceItem, SBattleUIInstanceItemFactory)

@@ -57,14 +57,7 @@ bool SBattleUIInstancePage::initLayout() {
     m_map = FindControl("3/1");
     FindControl(&m_hint, "9");
     m_scanLine = FindControl("7/2");
-    if (m_map && !m_background) {
-        const engine::Size2 win = engine::Stage::get().winSize();
-        m_background = SpaceDynamicBg::create(static_cast<int>(win.width * 20.f), static_cast<int>(win.height));
-        if (m_background) {
-            m_map->addChild(m_background, 20);
-            m_background->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        }
-    }
+    if (!m_background) m_background = InstanceMapPaging::addBackground(m_map, 20.f);
     if (!m_anchor || !m_flyOut || !m_scroller)
         engine::Log::print("SBattleUIInstancePage::initLayout() a control of %s is missing", getXmlFilePath().c_str());
     CEctypeInfoCtrl* info = ectypes();
@@ -82,12 +75,7 @@ void SBattleUIInstancePage::onExit() {
 
 int SBattleUIInstancePage::getPageId(int ectypeId) {
     if (ectypeId < 0) return 0;
-    CEctypeInfoCtrl* info = ectypes();
-    if (info->getEctypeTypeByID(ectypeId) != 1) {
-        ectypeId = info->getPassedEctypeId();
-        if (info->getEctypePassFlag(ectypeId) && ectypeId < info->getConfigEndIDByType(1)) ++ectypeId;
-    }
-    return SBattleUIInstanceItem::getPageId(ectypeId);
+    return SBattleUIInstanceItem::getPageId(InstanceMapPaging::shownEctypeId(ectypeId, 1));
 }
 
 void SBattleUIInstancePage::selectItem(int ectypeId) {
@@ -121,29 +109,12 @@ void SBattleUIInstancePage::onPageChange(engine::Node*, void* data) {
     if (!m_scroller) return;
     const int page = static_cast<int>(reinterpret_cast<intptr_t>(data));
     setPageCodeShow(page);
-    if (m_flyOut) {
-        if (m_anchor) m_flyOut->setPosition(m_anchor->getPosition());
-        m_flyOut->stopActionByTag(kFlyOutTag);
-    }
-    for (engine::Node* each : m_scroller->getChildrenPage()) each->setVisible(false);
-    const std::vector<engine::Node*>& pages = m_scroller->getChildrenPage();
-    const int last = m_scroller->getLastPageID();
-    if (last >= 0 && last < static_cast<int>(pages.size())) {
-        pages[static_cast<size_t>(last)]->setVisible(true);
-        pages[static_cast<size_t>(last)]->setPositionX(0.f);
-    }
-    const float d = static_cast<float>(m_scroller->getChangePageDir());
+    InstanceMapPaging::resetFlyOut(m_flyOut, m_anchor);
+    InstanceMapPaging::showLastPage(m_scroller);
+    InstanceMapPaging::flyOut(m_scroller, m_map, m_flyOut, this,
+                              ENGINE_CALL(SBattleUIInstancePage::onActionEnd));
     const engine::Size2 win = engine::Stage::get().winSize();
-    if (m_map)
-        m_map->runAction(
-            engine::ActionEase::easeOut(engine::ActionMoveBy::create(kFlyOutDuration, engine::Vec2(-win.width * d, 0.f)), 2.f));
-    if (m_flyOut) {
-        engine::Action* fly = engine::ActionSequence::create(
-            {engine::ActionMoveBy::create(kFlyOutDuration, engine::Vec2(-1.5f * win.width * d, 0.f)),
-             engine::ActionCall::create(this, ENGINE_CALL(SBattleUIInstancePage::onActionEnd))});
-        fly->setTag(kFlyOutTag);
-        m_flyOut->runAction(fly);
-    }
+    const float d = static_cast<float>(m_scroller->getChangePageDir());
     if (m_sweep) m_sweep->runAction(engine::ActionMoveBy::create(kFlyOutDuration, engine::Vec2(-1.5f * win.width * d, 0.f)));
     if (m_drop) m_drop->runAction(engine::ActionMoveBy::create(0.3f, engine::Vec2(0.f, -1.5f * win.height)));
     AudioPlayer::getInstance()->play(21);
@@ -201,13 +172,7 @@ void SBattleUIInstancePage::setItemArrowVisible(int page, int index, bool visibl
 }
 
 engine::Node* SBattleUIInstancePageFactory::createControl(int priority, AttributeMap&) {
-    SBattleUIInstancePage* node = new SBattleUIInstancePage(priority);
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return InstanceMapPaging::createPage<SBattleUIInstancePage>(priority);
 }
 
 CUSTOM_CONTROL_REGISTRAR(SBattleUIInstancePage, SBattleUIInstancePageFactory)

@@ -20,6 +20,7 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Dialog/InstanceNodeLook.h"
+#include "UI/Dialog/InstanceNodeRules.h"
 #include "UI/Dialog/SEctypeMapUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SQuickPayDialog.h"
@@ -53,20 +54,12 @@ int roleValue() { return PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerRoleInf
 
 }  // namespace
 
-SBattleUIRestrictedItem::SBattleUIRestrictedItem() : SScale9ButtonItemBase(kLayout) {}
+SBattleUIRestrictedItem::SBattleUIRestrictedItem() : InstanceNodeItem(kLayout, "SBattleUIRestrictedItem") {}
 
 SBattleUIRestrictedItem::~SBattleUIRestrictedItem() = default;
 
 SBattleUIRestrictedItem* SBattleUIRestrictedItem::create() {
     return sized(new SBattleUIRestrictedItem(), 255.f, 255.f);
-}
-
-void SBattleUIRestrictedItem::setFrameName(const std::string& name) {
-    if (!name.empty() && !safeName(name)) {
-        engine::Log::print("SBattleUIRestrictedItem::setFrameName() refused %s", name.c_str());
-        return;
-    }
-    m_frameName = name;
 }
 
 bool SBattleUIRestrictedItem::initLayout() {
@@ -75,14 +68,7 @@ bool SBattleUIRestrictedItem::initLayout() {
     m_restrictedId = -1;
     m_previousId = -1;
 
-    FindControl(&m_icon, "1/1");
-    m_info = FindControl("100");
-    m_arrow = FindControl("2");
-    if (m_info) {
-        FindControl(&m_number, "2", m_info);
-        FindControl(&m_stars, "3", m_info);
-        FindControl(&m_tap, "5", m_info);
-    }
+    findNodeControls();
     InstanceNodeLook::setUp(m_root, m_icon, m_tap, m_frameName, m_starScale, this,
                             ENGINE_CALLND(SBattleUIRestrictedItem::onAttackClick));
 
@@ -96,13 +82,7 @@ bool SBattleUIRestrictedItem::initLayout() {
         if (engine::Node* portrait = FindControl("102")) portrait->setPosition(engine::Vec2(x - 10.f, y));
         if (engine::Node* name = FindControl("101")) name->setPosition(engine::Vec2(x, y - 10.f));
     }
-    if (m_arrow) {
-        const float ax = m_info ? m_info->getPositionX() : 0.f;
-        const int slot = tag % 5;
-        const bool below = slot == 2 || slot == 3;
-        m_arrow->setPosition(engine::Vec2(ax, below ? 80.f : 160.f));
-        m_arrow->setRotation(below ? 180.f : 0.f);
-    }
+    InstanceNodeRules::placeArrow(m_arrow, m_info, tag);
 
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     const PropertyMap* row = nullptr;
@@ -125,14 +105,7 @@ bool SBattleUIRestrictedItem::initLayout() {
         const bool open = tag == 1 || !notPassed(m_previousId);
         setGrayMode(!open);
         const bool challenged = ectypes()->getEctypeChallenged(m_restrictedId);
-        if (challenged) {
-            if (m_stars) {
-                m_stars->setValue(getEctypeStarLevel());
-                m_stars->UpdateBar();
-            }
-        } else if (m_stars) {
-            m_stars->setVisible(false);
-        }
+        InstanceNodeRules::showStars(m_stars, challenged, getEctypeStarLevel());
         engine::Sprite* picture = nullptr;
         FindControl(&picture, "102/1");
         engine::Node* placeholder = FindControl("102/2");
@@ -170,24 +143,6 @@ int SBattleUIRestrictedItem::getEctypeStarLevel() const {
     return ectypes()->getEctypeStarLevel(m_restrictedId);
 }
 
-void SBattleUIRestrictedItem::setGrayMode(bool grey) {
-    m_grey = grey;
-    InstanceNodeLook::setGrey(m_root, m_icon, m_info, grey);
-}
-
-engine::Sprite* SBattleUIRestrictedItem::getGlow() const { return InstanceNodeLook::glowOf(m_root); }
-
-void SBattleUIRestrictedItem::setItemFadeIn() {
-    // The scan reveals nodes that were never drawn: load the layout first so it fades.
-    if (!m_loaded) initLayout();
-    InstanceNodeLook::fadeIn(this, m_root, m_icon, m_grey);
-}
-
-void SBattleUIRestrictedItem::draw() {
-    SScale9ButtonItemBase::draw();
-    InstanceNodeLook::passOpacity(m_root, m_icon, m_grey);
-}
-
 void SBattleUIRestrictedItem::onAttackClick(engine::Node*, void*) {
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     if (notPassed(m_preEctypeId)) {
@@ -203,16 +158,7 @@ void SBattleUIRestrictedItem::onAttackClick(engine::Node*, void*) {
         return;
     }
     AudioPlayer::getInstance()->play(20);
-    const MSG_RESP_ECTYPESTATE state = PlayerInfoCtrl::sharePlayerInfoCtrl()->getEctypeInfo();
-    if (state.state == 1 || state.state == 2) {
-        const char* key = state.ectypeId == 1000 ? "BattleTXT22" : "BattleTXT27";
-        toast(CCLocalizedString(key, key));
-        return;
-    }
-    if (state.state == 4) {
-        toast(CCLocalizedString("BattleTXT22", "BattleTXT22"));
-        return;
-    }
+    if (InstanceNodeRules::refusedByBattleState(kToastSeconds)) return;
     if (roleValue() == 2) {
         Props* props = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->GetBagPropsById(kEntryItem);
         if (props == nullptr || props->count1 + props->count2 == 0) {
@@ -225,34 +171,15 @@ void SBattleUIRestrictedItem::onAttackClick(engine::Node*, void*) {
 }
 
 void SBattleUIRestrictedItem::MakeSureAttack(engine::Node*, void*) {
-    if (!MainUICtrl::hasInstance()) return;
-    MainUICtrl* ui = MainUICtrl::shareMainUICtrl();
-    const int id = m_restrictedId;
-    const int fleets = m_fleetCount;
-    retain();
-    ui->changeDialog(SEctypeMapUI::kDialogType, true, false);
-    if (auto* map = dynamic_cast<SEctypeMapUI*>(ui->getCurrentDialog())) map->setInfo(1, id, fleets, 0);
-    release();
+    InstanceNodeRules::openMap(this, 1, m_restrictedId, m_fleetCount);
 }
 
 int SBattleUIRestrictedItem::getPageId(int id) {
-    if (id < 0) return 0;
-    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-    if (!source->hasPropertyMap(StaticTableSlot::InstanceChallenge, id)) return 0;
-    const int number = attrInt(source->FindPropertyMap(StaticTableSlot::InstanceChallenge, id), "ID", 0);
-    return number >= 1 ? (number - 1) / 5 : 0;
+    return InstanceNodeRules::pageOf(StaticTableSlot::InstanceChallenge, id);
 }
 
 engine::Node* SBattleUIRestrictedItemFactory::createControl(int priority, AttributeMap& attributes) {
-    SBattleUIRestrictedItem* item = SBattleUIRestrictedItem::create();
-    if (!item) return nullptr;
-    auto frame = attributes.find("FrameName");
-    if (frame != attributes.end() && !frame->second.empty()) item->setFrameName(frame->second);
-    auto scale = attributes.find("StarScale");
-    if (scale != attributes.end() && !scale->second.empty())
-        item->setStarScale(static_cast<float>(std::atof(scale->second.c_str())));
-    item->setPriority(priority);
-    return item;
+    return InstanceNodeRules::createNode<SBattleUIRestrictedItem>(priority, attributes);
 }
 
 CUSTOM_CONTROL_REGISTRAR(SBattleUIRestrictedItem, SBattleUIRestrictedItemFactory)

@@ -56,13 +56,7 @@ bool SBattleUIRestrictedPage::initLayout() {
     m_map = FindControl("7/1");
     m_scanLine = FindControl("8/2");
     const engine::Size2 win = engine::Stage::get().winSize();
-    if (m_map && !m_background) {
-        m_background = SpaceDynamicBg::create(static_cast<int>(win.width * 4.f), static_cast<int>(win.height));
-        if (m_background) {
-            m_map->addChild(m_background, 20);
-            m_background->setAnchorPoint(engine::Vec2(0.f, 0.5f));
-        }
-    }
+    if (!m_background) m_background = InstanceMapPaging::addBackground(m_map, 4.f);
     if (!m_anchor || !m_flyOut || !m_scroller)
         engine::Log::print("SBattleUIRestrictedPage::initLayout() a control of %s is missing",
                            getXmlFilePath().c_str());
@@ -83,12 +77,7 @@ void SBattleUIRestrictedPage::onExit() { SFileNode::onExit(); }
 
 int SBattleUIRestrictedPage::getPageId(int ectypeId) {
     if (ectypeId < 0) return 0;
-    CEctypeInfoCtrl* info = ectypes();
-    if (info->getEctypeTypeByID(ectypeId) != 2) {
-        ectypeId = info->getPassedEliteEctypeId();
-        if (info->getEctypePassFlag(ectypeId) && ectypeId < info->getConfigEndIDByType(2)) ++ectypeId;
-    }
-    return SBattleUIRestrictedItem::getPageId(ectypeId);
+    return SBattleUIRestrictedItem::getPageId(InstanceMapPaging::shownEctypeId(ectypeId, 2));
 }
 
 void SBattleUIRestrictedPage::selectItem(int ectypeId) {
@@ -102,30 +91,11 @@ void SBattleUIRestrictedPage::onPageChange(engine::Node*, void* data) {
         m_pageBar->setValue(page + 1);
         m_pageBar->UpdateBar();
     }
-    if (m_flyOut) {
-        if (m_anchor) m_flyOut->setPosition(m_anchor->getPosition());
-        m_flyOut->stopActionByTag(kFlyOutTag);
-    }
+    InstanceMapPaging::resetFlyOut(m_flyOut, m_anchor);
     scanLineStart();
-    const std::vector<engine::Node*>& pages = m_scroller->getChildrenPage();
-    for (engine::Node* each : pages) each->setVisible(false);
-    const int last = m_scroller->getLastPageID();
-    if (last >= 0 && last < static_cast<int>(pages.size())) {
-        pages[static_cast<size_t>(last)]->setVisible(true);
-        pages[static_cast<size_t>(last)]->setPositionX(0.f);
-    }
-    const float d = static_cast<float>(m_scroller->getChangePageDir());
-    const engine::Size2 win = engine::Stage::get().winSize();
-    if (m_map)
-        m_map->runAction(engine::ActionEase::easeOut(
-            engine::ActionMoveBy::create(kFlyOutDuration, engine::Vec2(-win.width * d, 0.f)), 2.f));
-    if (m_flyOut) {
-        engine::Action* fly = engine::ActionSequence::create(
-            {engine::ActionMoveBy::create(kFlyOutDuration, engine::Vec2(-1.5f * win.width * d, 0.f)),
-             engine::ActionCall::create(this, ENGINE_CALL(SBattleUIRestrictedPage::onActionEnd))});
-        fly->setTag(kFlyOutTag);
-        m_flyOut->runAction(fly);
-    }
+    InstanceMapPaging::showLastPage(m_scroller);
+    InstanceMapPaging::flyOut(m_scroller, m_map, m_flyOut, this,
+                              ENGINE_CALL(SBattleUIRestrictedPage::onActionEnd));
     AudioPlayer::getInstance()->play(21);
     updateChangeBtnState();
     if (m_cover) m_cover->setVisible(false);
@@ -167,13 +137,7 @@ void SBattleUIRestrictedPage::updateChangeBtnState() {
 }
 
 engine::Node* SBattleUIRestrictedPageFactory::createControl(int priority, AttributeMap&) {
-    SBattleUIRestrictedPage* node = new SBattleUIRestrictedPage(priority);
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return InstanceMapPaging::createPage<SBattleUIRestrictedPage>(priority);
 }
 
 CUSTOM_CONTROL_REGISTRAR(SBattleUIRestrictedPage, SBattleUIRestrictedPageFactory)

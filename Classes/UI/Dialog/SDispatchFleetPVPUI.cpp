@@ -23,6 +23,7 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Battle/RadarUI.h"
+#include "UI/Dialog/FleetDispatchSteps.h"
 #include "UI/Dialog/SEctypeMapFleetItem.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SSpaceportMapView.h"
@@ -401,16 +402,7 @@ void SDispatchFleetPVPUI::updateOwnerShipTeam() {
 }
 
 int SDispatchFleetPVPUI::selectedRows(int* needHe3) const {
-    int n = 0;
-    *needHe3 = 0;
-    if (!m_fleetList) return 0;
-    for (SScale9Button* b : m_fleetList->getButtons()) {
-        auto* row = dynamic_cast<SEctypeMapFleetItem*>(b);
-        if (!row || !row->IsSelected()) continue;
-        ++n;
-        *needHe3 += row->NeedHe3();
-    }
-    return n;
+    return FleetDispatchSteps::countSelected(m_fleetList, needHe3);
 }
 
 void SDispatchFleetPVPUI::onMakeSureFight1(engine::Node*, void*) {
@@ -437,10 +429,7 @@ void SDispatchFleetPVPUI::onMakeSureFight1(engine::Node*, void*) {
         return;
     }
     if (resource(&MSG_RESP_PLAYERRESOURCE::helium) < need) {
-        SCommonMsgBox::getSingleton()->showMsgBox(CCLocalizedString("CommonMsgBox_Title"),
-                                                  CCLocalizedString("EctypeMapUIText1"), this,
-                                                  ENGINE_CALLND(SDispatchFleetPVPUI::onMakeSureFight2), 1, kWhite,
-                                                  nullptr, nullptr);
+        FleetDispatchSteps::askLowHe3(this, ENGINE_CALLND(SDispatchFleetPVPUI::onMakeSureFight2));
         return;
     }
     Fight();
@@ -460,10 +449,9 @@ void SDispatchFleetPVPUI::Fight() {
 }
 
 void SDispatchFleetPVPUI::showAttackDirectionPanel() {
-    SelectJumpDriectionBox_Show(CCLocalizedString("SelectJumpDriectionBox_0"),
-                                CCLocalizedString("SelectJumpDriectionBox_2"), m_direction, this,
-                                ENGINE_CALLND(SDispatchFleetPVPUI::onConfirmAttackDirectionPanel), this,
-                                ENGINE_CALLND(SDispatchFleetPVPUI::onCloseAttackDirectionPanel));
+    FleetDispatchSteps::showDirectionBox(true, m_direction, this,
+                                         ENGINE_CALLND(SDispatchFleetPVPUI::onConfirmAttackDirectionPanel),
+                                         ENGINE_CALLND(SDispatchFleetPVPUI::onCloseAttackDirectionPanel));
 }
 
 void SDispatchFleetPVPUI::onConfirmAttackDirectionPanel(engine::Node*, void* direction) {
@@ -476,22 +464,12 @@ void SDispatchFleetPVPUI::onCloseAttackDirectionPanel(engine::Node*, void*) {
 }
 
 void SDispatchFleetPVPUI::SupplyFull() {
-    if (!m_fleetList) return;
-    int pool = resource(&MSG_RESP_PLAYERRESOURCE::helium);
-    for (SScale9Button* b : m_fleetList->getButtons()) {
-        auto* row = dynamic_cast<SEctypeMapFleetItem*>(b);
-        if (!row || !row->IsSelected() || row->NeedHe3() <= 0) continue;
-        const int amount = std::min(row->NeedHe3(), pool);
-        if (amount <= 0) break;
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_LOADSHIPTEAM(row->getID64(), static_cast<unsigned>(amount));
-        pool -= amount;
-    }
+    FleetDispatchSteps::topUpSelected(m_fleetList, resource(&MSG_RESP_PLAYERRESOURCE::helium));
 }
 
 void SDispatchFleetPVPUI::ConfirmFight() {
     long long ids[kMaxRequestFleets] = {};
-    const int n = std::min(static_cast<int>(m_chosen.size()), static_cast<int>(kMaxRequestFleets));
-    for (int i = 0; i < n; ++i) ids[i] = m_chosen[static_cast<size_t>(i)];
+    const int n = FleetDispatchSteps::requestIds(m_chosen, ids, kMaxRequestFleets);
     SupplyFull();
     hub()->GetEctypeInfoCtrl()->setLastPVPFleets(m_chosen);
     retain();  // closing drops the dialog's holder; the map view is still told

@@ -19,6 +19,7 @@
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Dialog/FleetDispatchSteps.h"
 #include "UI/Dialog/SEctypeMapFleetItem.h"
 #include "UI/Dialog/SSpaceportMapView.h"
 #include "UI/Main/MainUICtrl.h"
@@ -303,16 +304,7 @@ void SDispatchFleetUI::onMsgBoxAccept(engine::Node*, void*) {
 }
 
 int SDispatchFleetUI::selectedRows(int* needHe3) const {
-    int n = 0;
-    *needHe3 = 0;
-    if (!m_fleetList) return 0;
-    for (SScale9Button* b : m_fleetList->getButtons()) {
-        auto* row = dynamic_cast<SEctypeMapFleetItem*>(b);
-        if (!row || !row->IsSelected()) continue;
-        ++n;
-        *needHe3 += row->NeedHe3();
-    }
-    return n;
+    return FleetDispatchSteps::countSelected(m_fleetList, needHe3);
 }
 
 void SDispatchFleetUI::onMakeSureFight1(engine::Node*, void* answer) {
@@ -324,10 +316,7 @@ void SDispatchFleetUI::onMakeSureFight1(engine::Node*, void* answer) {
         return;
     }
     if (playerHe3() < need) {
-        SCommonMsgBox::getSingleton()->showMsgBox(CCLocalizedString("CommonMsgBox_Title"),
-                                                  CCLocalizedString("EctypeMapUIText1"), this,
-                                                  ENGINE_CALLND(SDispatchFleetUI::onMakeSureFight2), 1, kWhite,
-                                                  nullptr, nullptr);
+        FleetDispatchSteps::askLowHe3(this, ENGINE_CALLND(SDispatchFleetUI::onMakeSureFight2));
         return;
     }
     Fight();
@@ -347,11 +336,9 @@ void SDispatchFleetUI::showAttackDirectionPanel() {
         ConfirmFight();
         return;
     }
-    const char* title = m_attackFlag ? "SelectJumpDriectionBox_0" : "SelectJumpDriectionBox_1";
-    const char* label = m_attackFlag ? "SelectJumpDriectionBox_2" : "SelectJumpDriectionBox_3";
-    SelectJumpDriectionBox_Show(CCLocalizedString(title), CCLocalizedString(label), m_direction, this,
-                                ENGINE_CALLND(SDispatchFleetUI::onConfirmAttackDirectionPanel), this,
-                                ENGINE_CALLND(SDispatchFleetUI::onCloseAttackDirectionPanel));
+    FleetDispatchSteps::showDirectionBox(m_attackFlag, m_direction, this,
+                                         ENGINE_CALLND(SDispatchFleetUI::onConfirmAttackDirectionPanel),
+                                         ENGINE_CALLND(SDispatchFleetUI::onCloseAttackDirectionPanel));
 }
 
 void SDispatchFleetUI::onConfirmAttackDirectionPanel(engine::Node*, void* direction) {
@@ -364,16 +351,7 @@ void SDispatchFleetUI::onCloseAttackDirectionPanel(engine::Node*, void*) {
 }
 
 void SDispatchFleetUI::SupplyFull() {
-    if (!m_fleetList) return;
-    int pool = playerHe3();
-    for (SScale9Button* b : m_fleetList->getButtons()) {
-        auto* row = dynamic_cast<SEctypeMapFleetItem*>(b);
-        if (!row || !row->IsSelected() || row->NeedHe3() <= 0) continue;
-        const int amount = std::min(row->NeedHe3(), pool);
-        if (amount <= 0) break;
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_LOADSHIPTEAM(row->getID64(), static_cast<unsigned>(amount));
-        pool -= amount;
-    }
+    FleetDispatchSteps::topUpSelected(m_fleetList, playerHe3());
 }
 
 void SDispatchFleetUI::visitTarget(long long owner, int placeKind) {
@@ -391,8 +369,7 @@ void SDispatchFleetUI::visitTarget(long long owner, int placeKind) {
 void SDispatchFleetUI::ConfirmFight() {
     // The records hold kMaxRequestFleets ids and are copied whole.
     long long ids[kMaxRequestFleets] = {};
-    const int n = std::min(static_cast<int>(m_chosen.size()), static_cast<int>(kMaxRequestFleets));
-    for (int i = 0; i < n; ++i) ids[i] = m_chosen[static_cast<size_t>(i)];
+    const int n = FleetDispatchSteps::requestIds(m_chosen, ids, kMaxRequestFleets);
     SupplyFull();
     retain();  // the view switch and the close may drop the dialog's last holder
     NetCtrl* net = NetCtrl::shareNetCtrl();

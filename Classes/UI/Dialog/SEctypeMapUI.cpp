@@ -1,5 +1,7 @@
 #include "UI/Dialog/SEctypeMapUI.h"
 
+#include <tinyxml.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Dialog/FleetDispatchSteps.h"
 #include "UI/Dialog/InstanceMopUpReport.h"
 #include "UI/Dialog/SEctypeMapFleetItem.h"
 #include "UI/Dialog/SEctypeMapRewardItem.h"
@@ -44,7 +47,6 @@
 #include "engine/Notifier.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Stage.h"
-#include <tinyxml.h>
 
 bool SEctypeMapUI::s_bResourceChange = false;
 
@@ -429,16 +431,7 @@ void SEctypeMapUI::RefreshShipTeamInfo() {
 // --- actions ----------------------------------------------------------------
 
 int SEctypeMapUI::selectedRows(int* needHe3) const {
-    int n = 0;
-    if (needHe3) *needHe3 = 0;
-    if (!m_fleetList) return 0;
-    for (SScale9Button* b : m_fleetList->getButtons()) {
-        auto* row = dynamic_cast<SEctypeMapFleetItem*>(b);
-        if (!row || !row->IsSelected()) continue;
-        ++n;
-        if (needHe3) *needHe3 += row->NeedHe3();
-    }
-    return n;
+    return FleetDispatchSteps::countSelected(m_fleetList, needHe3);
 }
 
 std::string SEctypeMapUI::instanceName() const {
@@ -481,10 +474,7 @@ void SEctypeMapUI::onGoClick(engine::Node*, void*) {
     }
     if (!IsSPValueEnough(1) || !IsFreeTimesEnoughFight(1)) return;
     if (resource(&MSG_RESP_PLAYERRESOURCE::helium) < need) {
-        SCommonMsgBox::getSingleton()->showMsgBox(CCLocalizedString("CommonMsgBox_Title"),
-                                                  CCLocalizedString("EctypeMapUIText1"), this,
-                                                  ENGINE_CALLND(SEctypeMapUI::onMakeSureFight), 1, kWhite, nullptr,
-                                                  nullptr);
+        FleetDispatchSteps::askLowHe3(this, ENGINE_CALLND(SEctypeMapUI::onMakeSureFight));
         return;
     }
     Fight();
@@ -496,22 +486,12 @@ void SEctypeMapUI::onMakeSureFight(engine::Node*, void* answer) {
 }
 
 void SEctypeMapUI::SupplyFull() {
-    if (!m_fleetList) return;
-    int pool = resource(&MSG_RESP_PLAYERRESOURCE::helium);
-    for (SScale9Button* b : m_fleetList->getButtons()) {
-        auto* row = dynamic_cast<SEctypeMapFleetItem*>(b);
-        if (!row || !row->IsSelected() || row->NeedHe3() <= 0) continue;
-        const int amount = std::min(row->NeedHe3(), pool);
-        if (amount <= 0) break;
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_LOADSHIPTEAM(row->getID64(), static_cast<unsigned>(amount));
-        pool -= amount;
-    }
+    FleetDispatchSteps::topUpSelected(m_fleetList, resource(&MSG_RESP_PLAYERRESOURCE::helium));
 }
 
 void SEctypeMapUI::Fight() {
     long long ids[kMaxRequestFleets] = {};
-    const int n = std::min(static_cast<int>(m_chosen.size()), static_cast<int>(kMaxRequestFleets));
-    for (int i = 0; i < n; ++i) ids[i] = m_chosen[static_cast<size_t>(i)];
+    const int n = FleetDispatchSteps::requestIds(m_chosen, ids, kMaxRequestFleets);
     SupplyFull();
     BattleMap* battle = BattleMap::sharedBattleMap();
     if (battle) {
@@ -650,8 +630,7 @@ void SEctypeMapUI::onMakeSureMopup(engine::Node*, void* answer) {
 
 void SEctypeMapUI::mopUpEntype(int times, bool checkFree) {
     long long ids[kMaxRequestFleets] = {};
-    const int n = std::min(static_cast<int>(m_chosen.size()), static_cast<int>(kMaxRequestFleets));
-    for (int i = 0; i < n; ++i) ids[i] = m_chosen[static_cast<size_t>(i)];
+    const int n = FleetDispatchSteps::requestIds(m_chosen, ids, kMaxRequestFleets);
     if (!IsChallengeTimesEnough(times) || !IsSPValueEnough(times)) return;
     // A paid sweep the player already confirmed does not ask again.
     if (checkFree && !IsFreeTimesEnough(times)) return;

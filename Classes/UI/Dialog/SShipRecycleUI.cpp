@@ -10,6 +10,7 @@
 #include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/SShipRecycleReport.h"
 #include "UI/Dialog/SShipRecycleUIItem.h"
+#include "UI/Dialog/ShipRowParts.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "engine/Notifier.h"
 #include "engine/ObjectArray.h"
@@ -64,31 +65,18 @@ void SShipRecycleUI::onRESP_ARRANGESHIPTEAM(engine::Object*) {
     if (m_list == nullptr) return;
     for (const auto& entry : PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipArrageInfo()) {
         if (entry.second.shipCount <= 0) continue;
-        SShipRecycleUIItem* row = SShipRecycleUIItem::create(SShipRecycleUIItem::kRecycleRow);
+        SShipRecycleUIItem* row = ShipRowParts::newRow(m_list, SShipRecycleUIItem::kRecycleRow);
         if (row == nullptr) continue;
-        row->setContentSize(engine::Size2(m_list->getWidth(), SShipRecycleUIItem::kHeight));
         m_rows->add(row);
         row->setType(std::atoll(entry.first.c_str()));
         row->setID64(entry.second.designId);
-        row->setFirstRowMargin(m_list->getIndependentFirstLineMargin());
-        row->setListInfo(engine::Size2(m_list->getWidth(), m_list->getHeight()), m_list->getDirectory() == 0,
-                         true);
+        ShipRowParts::fitRow(m_list, row);
     }
     onTypeClick(nullptr, nullptr);
 }
 
 void SShipRecycleUI::onTypeClick(engine::Node* sender, void*) {
-    if (m_list == nullptr) return;
-    const int64_t wanted = sender ? sender->getTag() - 1 : -1;
-    m_list->removeAllButton();
-    int index = 0;
-    for (size_t i = 0; i < m_rows->count(); ++i) {
-        auto* row = static_cast<SShipRecycleUIItem*>(m_rows->at(i));
-        if (wanted != -1 && row->getKind() != wanted) continue;
-        m_list->addButton(row, true, nullptr, nullptr, -1);
-        row->setIndex(index++);
-    }
-    m_list->updateAllButtonPos();
+    ShipRowParts::showKind(m_list, m_rows, sender);
 }
 
 void SShipRecycleUI::updateRecycleShip() {

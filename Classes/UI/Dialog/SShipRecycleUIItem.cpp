@@ -7,6 +7,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "UI/Dialog/ShipRowParts.h"
 #include "UI/MsgBox/SShipEnterNumberBox.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "engine/FrameStore.h"
@@ -46,18 +47,9 @@ bool SShipRecycleUIItem::initLayout() {
 
 int64_t SShipRecycleUIItem::getKind() {
     if (m_kind != -1) return m_kind;
-    const ShipModelInfoEx* model =
-        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(getID64(), true);
-    if (model == nullptr) return -1;
-    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-    if (source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, model->design.bodyId).empty()) {
-        engine::Log::print("SShipRecycleUIItem::getKind() model %lld has no hull row",
-                           static_cast<long long>(getID64()));
-        return -1;
-    }
-    const char* kind =
-        source->FindFirstAttributeBySecond(StaticTableSlot::ShipBody, model->design.bodyId, "KindID");
-    m_kind = kind ? std::atoi(kind) : 0;
+    const int kind = ShipRowParts::hullKind(getID64(), "SShipRecycleUIItem::getKind()");
+    if (kind == -1) return -1;
+    m_kind = kind;
     return m_kind;
 }
 
@@ -70,13 +62,8 @@ void SShipRecycleUIItem::updateData() {
     const char* image = SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(
         StaticTableSlot::ShipBody, model->design.bodyId, "ImageFile1");
     m_imageName = std::string(image ? image : "") + ".png";
-    retain();  // held until the picture is set
-    ++m_pendingLoads;
-    if (engine::FrameStore::get().frameByName(m_imageName))
-        loadImageCallback(nullptr);
-    else
-        engine::TextureStore::get().addImageAsync(m_imageName, this,
-                                                  ENGINE_NOTIFY(SShipRecycleUIItem::loadImageCallback));
+    ShipRowParts::loadPicture(this, m_imageName, m_pendingLoads,
+                              ENGINE_NOTIFY(SShipRecycleUIItem::loadImageCallback));
     if (m_mobility) UpdateLabelFormat(m_mobility, model->Locomotivity);
     if (m_strength) UpdateLabelFormat(m_strength, model->defenceAssessment + model->attackAssessment);
     if (m_action) {
@@ -86,13 +73,7 @@ void SShipRecycleUIItem::updateData() {
 }
 
 void SShipRecycleUIItem::loadImageCallback(engine::Object*) {
-    if (m_picture)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_imageName))
-            m_picture->setDisplayFrame(frame);
-    if (m_pendingLoads > 0) {
-        --m_pendingLoads;
-        release();
-    }
+    ShipRowParts::showPicture(this, m_picture, m_imageName, m_pendingLoads);
 }
 
 void SShipRecycleUIItem::onMoreInfoClick(engine::Node*, void*) {

@@ -7,6 +7,7 @@
 #include "NetCenter/MsgHead.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/SShipRecycleUIItem.h"
+#include "UI/Dialog/ShipRowParts.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "engine/Notifier.h"
 #include "engine/ObjectArray.h"
@@ -69,33 +70,20 @@ void SShipRepairUI::onReceiveAllRepairShip(engine::Object*) {
     m_rows->removeAll();
     if (m_list == nullptr) return;
     for (const auto& entry : PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl()->GetBruiseShipInfo()) {
-        SShipRecycleUIItem* row = SShipRecycleUIItem::create(SShipRecycleUIItem::kRepairRow);
+        SShipRecycleUIItem* row = ShipRowParts::newRow(m_list, SShipRecycleUIItem::kRepairRow);
         if (row == nullptr) continue;
-        row->setContentSize(engine::Size2(m_list->getWidth(), SShipRecycleUIItem::kHeight));
         row->setTag(static_cast<int>(static_cast<uint32_t>(entry.first & 0xFFFFFFFF)));
         row->setID64(entry.first);
         row->setType(entry.first);
         row->setShipsNum(entry.second);
         m_rows->add(row);
-        row->setFirstRowMargin(m_list->getIndependentFirstLineMargin());
-        row->setListInfo(engine::Size2(m_list->getWidth(), m_list->getHeight()), m_list->getDirectory() == 0,
-                         true);
+        ShipRowParts::fitRow(m_list, row);
     }
     onTypeClick(nullptr, nullptr);
 }
 
 void SShipRepairUI::onTypeClick(engine::Node* sender, void*) {
-    if (m_list == nullptr) return;
-    const int64_t wanted = sender ? sender->getTag() - 1 : -1;
-    m_list->removeAllButton();
-    int index = 0;
-    for (size_t i = 0; i < m_rows->count(); ++i) {
-        auto* row = static_cast<SShipRecycleUIItem*>(m_rows->at(i));
-        if (wanted != -1 && row->getKind() != wanted) continue;
-        m_list->addButton(row, true, nullptr, nullptr, -1);
-        row->setIndex(index++);
-    }
-    m_list->updateAllButtonPos();
+    ShipRowParts::showKind(m_list, m_rows, sender);
 }
 
 void SShipRepairUI::onReciveRepairShip(engine::Object* message) {

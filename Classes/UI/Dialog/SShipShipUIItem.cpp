@@ -6,6 +6,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "UI/Dialog/ShipRowParts.h"
 #include "engine/FrameStore.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -41,18 +42,9 @@ bool SShipShipUIItem::initLayout() {
 
 int SShipShipUIItem::getType() {
     if (m_kind != -1) return m_kind;
-    const ShipModelInfoEx* model =
-        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipModelInfo(getID64(), true);
-    if (model == nullptr) return -1;
-    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-    if (source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, model->design.bodyId).empty()) {
-        engine::Log::print("SShipShipUIItem::getType() model %lld has no hull row",
-                           static_cast<long long>(getID64()));
-        return -1;
-    }
-    const char* kind =
-        source->FindFirstAttributeBySecond(StaticTableSlot::ShipBody, model->design.bodyId, "KindID");
-    m_kind = kind ? std::atoi(kind) : 0;
+    const int kind = ShipRowParts::hullKind(getID64(), "SShipShipUIItem::getType()");
+    if (kind == -1) return -1;
+    m_kind = kind;
     return m_kind;
 }
 
@@ -85,22 +77,10 @@ void SShipShipUIItem::updateData() {
         StaticTableSlot::ShipBody, model->design.bodyId, "ImageFileName");
     m_imageName = std::string(image ? image : "") + ".png";
     if (m_picture) m_picture->setScale(0.5f);
-    retain();  // held until the picture is set
-    ++m_pendingLoads;
-    if (engine::FrameStore::get().frameByName(m_imageName)) {
-        loadImageCallback(nullptr);
-        return;
-    }
-    engine::TextureStore::get().addImageAsync(m_imageName, this,
-                                              ENGINE_NOTIFY(SShipShipUIItem::loadImageCallback));
+    ShipRowParts::loadPicture(this, m_imageName, m_pendingLoads,
+                              ENGINE_NOTIFY(SShipShipUIItem::loadImageCallback));
 }
 
 void SShipShipUIItem::loadImageCallback(engine::Object*) {
-    if (m_picture)
-        if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(m_imageName))
-            m_picture->setDisplayFrame(frame);
-    if (m_pendingLoads > 0) {
-        --m_pendingLoads;
-        release();
-    }
+    ShipRowParts::showPicture(this, m_picture, m_imageName, m_pendingLoads);
 }

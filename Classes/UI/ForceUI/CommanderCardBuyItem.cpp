@@ -11,6 +11,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/ForceUI/CardColourFrame.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "engine/ActionAnimate.h"
 #include "engine/ActionCall.h"
@@ -222,24 +223,7 @@ void CommanderCardBuyItem::setTouchable(bool on) {
 }
 
 std::string CommanderCardBuyItem::getAffectFrameName(const std::string& name) const {
-    const char* suffix = nullptr;
-    switch (m_cardType) {
-        case 2:
-            suffix = "g";
-            break;
-        case 3:
-            suffix = "b";
-            break;
-        case 4:
-            suffix = "r";
-            break;
-        case 5:
-            suffix = "y";
-            break;
-        default:
-            return name;
-    }
-    return ZurEvadi::stringWithFormat("%s_%s", name.c_str(), suffix);
+    return CardColourFrame::nameFor(name, m_cardType);
 }
 
 BaseAnimate* CommanderCardBuyItem::getWaitingEffect() const {

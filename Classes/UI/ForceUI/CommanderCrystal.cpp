@@ -24,6 +24,7 @@
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Dialog/SPopupDialog2.h"
+#include "UI/ForceUI/CardColourFrame.h"
 #include "UI/ForceUI/CommanderFramgtScrItem.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
@@ -167,24 +168,7 @@ std::string CommanderCrystal::getCrystalNameByPropsId(int crystalId) {
 }
 
 std::string CommanderCrystal::getAffectFrameName(const std::string& name) const {
-    const char* suffix = nullptr;
-    switch (m_targetId - 1999) {
-        case 2:
-            suffix = "g";
-            break;
-        case 3:
-            suffix = "b";
-            break;
-        case 4:
-            suffix = "r";
-            break;
-        case 5:
-            suffix = "y";
-            break;
-        default:
-            return name;
-    }
-    return ZurEvadi::stringWithFormat("%s_%s", name.c_str(), suffix);
+    return CardColourFrame::nameFor(name, m_targetId - 1999);
 }
 
 void CommanderCrystal::setCrystalNumLabel(int crystalId, int delta) {

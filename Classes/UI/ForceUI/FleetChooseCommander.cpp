@@ -13,6 +13,7 @@
 #include "UI/ForceUI/ChooseCommanderItem.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "UI/ForceUI/ForceUI.h"
+#include "UI/ForceUI/GridListFill.h"
 #include "UI/ForceUI/SortWithMultiKeyHelper.h"
 #include "UI/ForceUI/StandardSortItem.h"
 #include "UI/Main/MainUICtrl.h"
@@ -174,12 +175,7 @@ int FleetChooseCommander::getRowCount(const engine::Size2& size) {
     int c = getColumnCount(static_cast<int>(size.width));
     if (c < 1) c = 1;
     const int n = m_list ? m_list->count() : 0;
-    const int needed = n / c + (n % c != 0 ? 1 : 0);
-    const float gap = (size.width - static_cast<float>(c * kCellSpan)) / static_cast<float>(c + 1);
-    const float fit = size.height / (gap + static_cast<float>(kCellSpan));
-    int rows = static_cast<int>(fit);
-    if (std::ceil(fit) - static_cast<float>(rows) > 0.3f) rows = static_cast<int>(std::ceil(fit));
-    return needed > rows ? needed : rows;
+    return GridListFill::rowsFor(size, c, n, kCellSpan);
 }
 
 // ---- loads -----------------------------------------------------------------------------------------
@@ -201,12 +197,7 @@ void FleetChooseCommander::doAsynLoadCommanderList() {
         item->setID64(r.commanderId);
         sorter->putSortObject(item);
     }
-    sorter->doSort();
-    std::vector<MultiKeySortObject*> sorted;
-    sorter->getSortResult(sorted);
-    for (MultiKeySortObject* object : sorted)
-        if (auto* item = dynamic_cast<StandardSortItem*>(object)) m_sortedIds->add(item);
-    sorter->release();
+    GridListFill::collectSorted(sorter, m_sortedIds);
     m_commanderCount = static_cast<int>(m_sortedIds->count());
 
     const int c = columns();
@@ -226,20 +217,13 @@ void FleetChooseCommander::doAsynLoadCommanderList() {
 ChooseCommanderItem* FleetChooseCommander::addEmptyCell() {
     ChooseCommanderItem* cell = ChooseCommanderItem::create();
     if (!cell) return nullptr;
-    m_list->addButton(cell, true, nullptr, nullptr, -1);
-    cell->setTapFunc(this, ENGINE_CALLND(FleetChooseCommander::onGotoDrawCommander));
-    cell->setListInfo(m_list->getDimension(), m_list->getDirectory() == 0, true);
-    cell->setIndex(m_nextIndex++);
-    cell->updatePos();
+    GridListFill::addEmptyCell(m_list, cell, this, ENGINE_CALLND(FleetChooseCommander::onGotoDrawCommander),
+                               m_nextIndex++);
     return cell;
 }
 
 void FleetChooseCommander::completeLoad() {
-    if (m_restorePending) {
-        m_restorePending = false;
-        if (m_list) m_list->scrollTo(m_savedOffset, false, true);
-        m_savedOffset = kNoOffset;
-    }
+    GridListFill::restoreScroll(m_list, m_restorePending, m_savedOffset, kNoOffset);
     STaskGuideUI* guide = STaskGuideUI::getInstance();
     guide->setGuideScale9Button(kGuideFirstCell, m_list ? m_list->GetButtonAtIndex(0) : nullptr, 0);
     guide->showDelay(0);

@@ -38,11 +38,7 @@ bool FriendGameItem::init() {
 
 bool FriendGameItem::initLayout() {
     if (!SScale9ButtonItemBase::initLayout()) return false;
-    SButton* portrait = nullptr;
-    if (FindControl(&portrait, "12"))
-        portrait->setTapFunc(this, ENGINE_CALLND(FriendGameItem::onPlayerInfoClicked));
-    else
-        engine::Log::assertFailed("no control \"12\"", __FILE__, "initLayout", __LINE__);
+    bindPortraitButton(ENGINE_CALLND(FriendGameItem::onPlayerInfoClicked));
     return true;
 }
 
@@ -56,14 +52,7 @@ void FriendGameItem::onExit() {
 
 void FriendGameItem::setUserInfo(FriendGamePage* page, const FriendChatUserInfo* entry) {
     m_page = page;
-    if (entry) {
-        std::memcpy(&m_entry, entry, sizeof(m_entry));
-        m_valid = true;
-    } else {
-        m_valid = false;
-    }
-    setID64(m_entry.guid);
-    setDataDirty(true);
+    takeEntry(m_entry, entry, m_valid);
 }
 
 void FriendGameItem::setFightStatus(bool fighting) {

@@ -28,6 +28,14 @@ void FriendPlayerRow::onExit() {
     SScale9ButtonItemBase::onExit();
 }
 
+void FriendPlayerRow::bindPortraitButton(engine::CallNDFn onTap) {
+    SButton* portrait = nullptr;
+    if (FindControl(&portrait, "12"))
+        portrait->setTapFunc(this, onTap);
+    else
+        engine::Log::assertFailed("no control \"12\"", __FILE__, "initLayout", __LINE__);
+}
+
 void FriendPlayerRow::showPortrait(int headId, float scale) {
     SButton* portrait = nullptr;
     if (!FindControl(&portrait, "12")) return;

@@ -28,6 +28,18 @@ protected:
     ~FriendPlayerRow() override;
     void onExit() override;  // stops waiting for the profile
 
+    // The portrait button "12" calls `onTap` on the row (asserted present).
+    void bindPortraitButton(engine::CallNDFn onTap);
+    // A copy of the page's entry (null keeps the old copy, marked not
+    // valid); the row takes the entry's guid and refreshes.
+    template <class Entry>
+    void takeEntry(Entry& copy, const Entry* entry, bool& valid) {
+        if (entry) std::memcpy(&copy, entry, sizeof(copy));
+        valid = entry != nullptr;
+        setID64(copy.guid);
+        setDataDirty(true);
+    }
+
     void showPortrait(int headId, float scale);
     // Waits for guid's profile and asks for it (a new ask replaces the old).
     void askProfile(int64_t guid);

@@ -39,11 +39,7 @@ bool FriendSearchItem::init() {
 
 bool FriendSearchItem::initLayout() {
     if (!SScale9ButtonItemBase::initLayout()) return false;
-    SButton* portrait = nullptr;
-    if (FindControl(&portrait, "12"))
-        portrait->setTapFunc(this, ENGINE_CALLND(FriendSearchItem::onPlayerInfoClicked));
-    else
-        engine::Log::assertFailed("no control \"12\"", __FILE__, "initLayout", __LINE__);
+    bindPortraitButton(ENGINE_CALLND(FriendSearchItem::onPlayerInfoClicked));
     CMScale9Button* add = nullptr;
     if (FindControl(&add, "20"))
         add->setTapFunc(this, ENGINE_CALLND(FriendSearchItem::onAddFriendClicked), nullptr);
@@ -62,14 +58,7 @@ void FriendSearchItem::onExit() {
 
 void FriendSearchItem::setUserInfo(FriendSearchPage* page, const SearchPlayerInfo* entry) {
     m_page = page;
-    if (entry) {
-        std::memcpy(&m_entry, entry, sizeof(m_entry));
-        m_valid = true;
-    } else {
-        m_valid = false;
-    }
-    setID64(m_entry.guid);
-    setDataDirty(true);
+    takeEntry(m_entry, entry, m_valid);
 }
 
 void FriendSearchItem::updateData() {

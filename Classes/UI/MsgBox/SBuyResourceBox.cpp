@@ -12,6 +12,8 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/HudBox.h"
+#include "UI/MsgBox/MsgBoxParts.h"
 #include "UI/MsgBox/SPayTopUp.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
@@ -45,9 +47,7 @@ void SBuyResourceBox::releaseInstance() {
     s_box = nullptr;
     box->retain();
     box->lowerCount();
-    if (MainUICtrl::hasInstance() && box->m_frame)
-        MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(box->m_frame);
-    if (box->getParent()) box->removeFromParentAndCleanup(true);
+    HudBox::drop(box, box->m_frame);
     box->release();
 }
 
@@ -100,14 +100,7 @@ void SBuyResourceBox::show(uint32_t metal, uint32_t he3, uint32_t money, const c
         box->m_showing = false;
         box->m_closing = false;
         box->lowerCount();
-        engine::Object* old = box->m_target.get();
-        const engine::CallNDFn cancelFn = box->m_cancelFn;
-        engine::Node* sender = box;
-        if (old && cancelFn && !box->m_bought) {
-            old->retain();
-            (old->*cancelFn)(sender, nullptr);
-            old->release();
-        }
+        if (!box->m_bought) HudBox::call(box->m_target.get(), box->m_cancelFn, box, nullptr);
     }
     if (!box->setCostResource(metal, he3, money, format)) {
         box->setVisible(false);
@@ -123,14 +116,7 @@ void SBuyResourceBox::show(uint32_t metal, uint32_t he3, uint32_t money, const c
     box->m_bought = false;
     box->m_showing = true;
     box->m_closing = false;
-    if (box->m_frame) {
-        if (box->m_frame->isOpen()) {
-            box->m_frame->onShow();  // shown again while open: the opening plays again
-        } else {
-            box->m_frame->setVisible(false);
-            box->m_frame->setVisible(true);
-        }
-    }
+    HudBox::reopenFrame(box->m_frame);  // shown again while open: the opening plays again
 }
 
 void SBuyResourceBox::afterInit() {
@@ -151,9 +137,7 @@ void SBuyResourceBox::registerWithTouchDispatcher() {
 }
 
 bool SBuyResourceBox::onTouchBegan(engine::Touch*) {
-    for (const engine::Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return getParent() != nullptr;
+    return MsgBoxParts::takesTouch(this);
 }
 
 bool SBuyResourceBox::setCostResource(uint32_t metal, uint32_t he3, uint32_t money, const char* format) {
@@ -189,12 +173,7 @@ void SBuyResourceBox::onBuy(engine::Node*, void*) {
     }
     retain();
     m_bought = true;
-    engine::Object* target = m_target.get();
-    if (target && m_buyFn) {
-        target->retain();
-        (target->*m_buyFn)(this, nullptr);
-        target->release();
-    }
+    HudBox::call(m_target.get(), m_buyFn, this, nullptr);
     close();
     release();
 }
@@ -233,25 +212,18 @@ void SBuyResourceBox::onDestroy(engine::Node*, void*) {
     m_target.reset(nullptr);
     m_buyFn = nullptr;
     m_cancelFn = nullptr;
-    if (!m_bought && target && cancel) {
-        target->retain();
-        (target->*cancel)(this, nullptr);
-        target->release();
-    }
+    if (!m_bought) HudBox::call(target, cancel, this, nullptr);
     release();
 }
 
 void SBuyResourceBox::lowerCount() {
-    if (!m_countRaised) return;
-    m_countRaised = false;
-    if (MainUICtrl::hasInstance()) MainUICtrl::shareMainUICtrl()->setHasMsgBox(false);
+    HudBox::lowerMsgBoxCount(m_countRaised);
 }
 
 void SBuyResourceBox::onLanguageChange(engine::Object*) {
     if (s_box == this) s_box = nullptr;
     retain();
     lowerCount();
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
-    if (getParent()) removeFromParentAndCleanup(true);
+    HudBox::drop(this, m_frame);
     release();
 }

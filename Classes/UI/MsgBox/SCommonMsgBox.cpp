@@ -8,6 +8,7 @@
 #include "Platform/AudioPlayer.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/MsgBoxParts.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
@@ -103,14 +104,11 @@ void SCommonMsgBox::registerWithTouchDispatcher() {
 }
 
 bool SCommonMsgBox::onTouchBegan(engine::Touch*) {
-    for (const engine::Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return getParent() != nullptr;
+    return MsgBoxParts::takesTouch(this);
 }
 
 void SCommonMsgBox::resetLabels() {
-    if (m_left) m_left->setLabel(CCLocalizedString("CommonMsgBox_Confirm", "CommonMsgBox_Confirm"));
-    if (m_right) m_right->setLabel(CCLocalizedString("CommonMsgBox_Cancel", "CommonMsgBox_Cancel"));
+    MsgBoxParts::confirmLeft(m_left, m_right);
 }
 
 void SCommonMsgBox::setTarget(engine::Object* target, engine::CallNDFn callback, ResultFn result) {
@@ -159,9 +157,7 @@ void SCommonMsgBox::showImpl(int style, const char* title, const char* text, int
     if (leftTitle && *leftTitle) setLeftBtnTitle(leftTitle);
     if (rightTitle && *rightTitle) setRightBtnTitle(rightTitle);
     m_style = style;
-    const bool useArea = textAreaFlag != 0;
-    if (m_textArea) m_textArea->setVisible(useArea);
-    if (m_label) m_label->setVisible(!useArea);
+    MsgBoxParts::chooseTextArea(m_textArea, m_label, textAreaFlag);
 
     if (m_left && m_right && !s_havePositions) {
         s_leftX = m_left->getPosition().x;
@@ -180,11 +176,7 @@ void SCommonMsgBox::showImpl(int style, const char* title, const char* text, int
     }
 
     if (m_frame) m_frame->setTitle(title ? title : "");
-    const char* body = text ? text : "";
-    if (m_textArea && m_textArea->isVisible())
-        m_textArea->setString(body);
-    else if (m_label)
-        m_label->setString(body);
+    MsgBoxParts::setBody(m_textArea, m_label, text);
 
     if (m_frame) m_frame->setVisible(false);
     setVisible(true);
@@ -313,8 +305,7 @@ std::string SCommonMsgBox::getTitle() const {
 }
 
 std::string SCommonMsgBox::getText() const {
-    if (m_textArea && m_textArea->isVisible()) return m_textArea->getString();
-    return m_label ? m_label->getString() : std::string();
+    return MsgBoxParts::bodyOf(m_textArea, m_label);
 }
 
 void SCommonMsgBox::onLanguageChange(engine::Object*) {

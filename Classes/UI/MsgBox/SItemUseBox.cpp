@@ -20,6 +20,7 @@
 #include "UI/Dialog/DialField.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/HudBox.h"
 #include "UI/MsgBox/SMallQuickBuyBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
@@ -71,10 +72,7 @@ void SItemUseBox::show(int propsId, int countSelector, bool resultToasts, engine
     box->setVisible(true);
     box->setCallback(target, callback);
     box->setInfo(propsId, countSelector, resultToasts);
-    if (box->m_frame) {
-        box->m_frame->setVisible(false);
-        box->m_frame->setVisible(true);
-    }
+    HudBox::replayFrame(box->m_frame);
     if (STaskGuideUI::hasInstance()) STaskGuideUI::getInstance()->showNext(0);
 }
 
@@ -176,14 +174,8 @@ void SItemUseBox::hideBox() {
 
 void SItemUseBox::onUse(engine::Node*, void*) {
     hideBox();
-    int count = 1;
-    if (m_field) count = std::atoi(m_field->getString().c_str());
     // An emptied field or a value off the dial sends the dial's clamped count.
-    if (m_slider) {
-        if (count < m_slider->getMinValue()) count = m_slider->getMinValue();
-        if (count > m_slider->getMaxValue()) count = m_slider->getMaxValue();
-    }
-    if (count < 1) count = 1;
+    const int count = HudBox::fieldCount(m_field, m_slider);
     NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USEPROPS(m_propsId, m_selector, count);
 }
 
@@ -235,36 +227,21 @@ void SItemUseBox::OnItemUse(engine::Object* object) {
         }
         const int packId = BaseXMLReader::readInt(BaseXMLReader::GetProps(
             source->FindFirstPropertyMapBySecond(StaticTableSlot::Props, propsId), "PackID", "0"));
-        const char* key = packId != 0 ? "ItemText7" : "ItemText10";
-        Alert::getInstance()->show(
-            ZurEvadi::stringWithFormat(localized(key), std::string(BaseXMLReader::GetProps(row, "Name", "")))
-                .c_str(),
-            kToastSeconds);
+        HudBox::toastUsed(packId != 0, BaseXMLReader::GetProps(row, "Name", ""), kToastSeconds);
     }
-    engine::Object* target = m_target.get();
-    if (target && m_callback) {
-        const engine::CallNDFn callback = m_callback;
-        retain();
-        target->retain();
-        (target->*callback)(this, reinterpret_cast<char*>(&record) + 4);
-        target->release();
-        release();
-    }
+    HudBox::callBack(this, m_target.get(), m_callback, reinterpret_cast<char*>(&record) + 4);
 }
 
 void SItemUseBox::releaseInstance() {
     if (!s_box) return;
     SItemUseBox* box = s_box;
     s_box = nullptr;
-    if (MainUICtrl::hasInstance() && box->m_frame)
-        MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(box->m_frame);
-    if (box->getParent()) box->removeFromParentAndCleanup(true);
+    HudBox::drop(box, box->m_frame);
 }
 
 void SItemUseBox::onLanguageChange(engine::Object*) {
     if (s_box == this) s_box = nullptr;
     retain();
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
-    if (getParent()) removeFromParentAndCleanup(true);
+    HudBox::drop(this, m_frame);
     release();
 }

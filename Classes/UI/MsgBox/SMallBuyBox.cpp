@@ -1,7 +1,6 @@
 #include "UI/MsgBox/SMallBuyBox.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "Common/Alert.h"
@@ -17,12 +16,11 @@
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Dialog/ArcSlider.h"
-#include "UI/Dialog/DialField.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/HudBox.h"
 #include "UI/MsgBox/SMallQuickBuyBox.h"
 #include "UI/MsgBox/SWaitBox.h"
-#include "UI/Widget/TextInput.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
 #include "engine/Stage.h"
@@ -43,16 +41,12 @@ int packIdOf(int propsId) {
         SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(StaticTableSlot::Props, propsId, "PackID"));
 }
 
-std::string nameOf(int propsId) {
-    return BaseXMLReader::GetProps(itemRow(propsId), "Name", "");
-}
-
 std::string number(int value) {
     return ZurEvadi::int2String(value);
 }
 }  // namespace
 
-SMallBuyBox::SMallBuyBox() : SDialogBase(kLayout, kPriority, true) {
+SMallBuyBox::SMallBuyBox() : MallBuyPanel(kLayout, kPriority) {
     if (s_box) engine::Log::print("SMallBuyBox::SMallBuyBox() this is an singleton");
 }
 
@@ -80,10 +74,7 @@ void SMallBuyBox::show(int propsId, bool flag, engine::Object* target, engine::C
     box->setVisible(true);
     box->setCallback(target, callback);
     box->setInfo(propsId, flag);
-    if (box->m_frame) {
-        box->m_frame->setVisible(false);
-        box->m_frame->setVisible(true);
-    }
+    HudBox::replayFrame(box->m_frame);
 }
 
 void SMallBuyBox::afterInit() {
@@ -92,13 +83,7 @@ void SMallBuyBox::afterInit() {
     if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     m_layer = FindControl("7");
     if (FindControl(&m_list, "7/4")) m_list->setCallback(this, ENGINE_CALLND(SMallBuyBox::onBuyTypeChange));
-    if (FindControl(&m_field, "7/5/1")) {
-        m_field->setAcceptTextMask(1);
-        m_field->setTextChangeFunc(this, ENGINE_CALLND(SMallBuyBox::onNumEditChanged));
-        m_field->setEditCompleteFunc(this, ENGINE_CALLND(SMallBuyBox::onNumEditChanged));
-    }
-    if (FindControl(&m_slider, "7/8"))
-        m_slider->setDragSliderCallback(this, ENGINE_CALLND(SMallBuyBox::onBuyNumSliderDrag));
+    bindCountControls();
     if (FindControl(&m_buy, "7/10/1"))
         m_buy->setTapFunc(this, ENGINE_CALLND(SMallBuyBox::onBuyLayerButtonClick), nullptr);
     if (FindControl(&m_buyAndUse, "7/51"))
@@ -124,19 +109,10 @@ void SMallBuyBox::onExit() {
 
 void SMallBuyBox::setCallback(engine::Object*, engine::CallNDFn) {}
 
-engine::Node* SMallBuyBox::priceButton(int type) const {
-    return m_list ? m_list->GetButtonByTag(type) : nullptr;
-}
-
-engine::Node* SMallBuyBox::priceLabel(int type) const {
-    engine::Node* button = priceButton(type);
-    return button ? button->getChildByTag(1) : nullptr;
-}
-
 void SMallBuyBox::setInfo(int propsId, bool flag) {
     m_propsId = propsId;
     engine::LabelTTF* label = nullptr;
-    if (FindControl(&label, "7/11")) label->setString(nameOf(propsId));
+    if (FindControl(&label, "7/11")) label->setString(itemName(propsId));
     if (FindControl(&label, "7/3")) label->setString(SourceCtrl::shareSourceCtrl()->getItemInfo(propsId));
 
     m_shopKind = itemInt(propsId, "AssortID", "0");
@@ -191,37 +167,6 @@ void SMallBuyBox::onBuyTypeChange(engine::Node*, void*) {
     UpdateBuyLayerInfo();
 }
 
-void SMallBuyBox::UpdateBuyLayerInfo() {
-    if (!m_slider) return;
-    if (m_field) m_field->setString(number(m_slider->getValue()).c_str());
-    UpdateCostLab(m_slider->getValue());
-}
-
-void SMallBuyBox::UpdateCostLab(int count) {
-    const std::string total =
-        number(static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(m_unitPrice) * count)));
-    for (int type : {0, 2, 3}) {
-        engine::LabelTTF* label = dynamic_cast<engine::LabelTTF*>(priceLabel(type));
-        if (label && label->isVisible()) label->setString(total);
-    }
-}
-
-void SMallBuyBox::onBuyNumSliderDrag(engine::Node*, void*) {
-    UpdateBuyLayerInfo();
-}
-
-void SMallBuyBox::onNumEditChanged(engine::Node*, void* data) {
-    const int count = DialField::takeTyped(m_slider, m_field, static_cast<const char*>(data));
-    if (count >= 0) UpdateCostLab(count);
-}
-
-void SMallBuyBox::hideBox() {
-    setVisible(false);
-    if (m_field) m_field->setVisible(false);
-    TextInput_CloseIME();
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
-}
-
 void SMallBuyBox::onBuyLayerButtonClick(engine::Node*, void*) {
     if (!m_slider || !isVisible()) return;
     const int count = m_slider->getValue();
@@ -244,68 +189,32 @@ void SMallBuyBox::onBuyAndUseClick(engine::Node*, void*) {
     // Credits buy into the first count, badges and honour into the second.
     const int first = m_priceType == 0 ? count : 0;
     const int second = m_priceType == 0 ? 0 : count;
-    if (SMallQuickBuyBox::CanUseMore(m_propsId)) {
-        if (first > 0) net->get_MSG_REQUEST_USEPROPS(m_propsId, 0, first);
-        if (second > 0) net->get_MSG_REQUEST_USEPROPS(m_propsId, 1, second);
-    } else if (second > 0) {
-        net->get_MSG_REQUEST_USEPROPS(m_propsId, 1, 1);
-    } else if (first > 0) {
-        net->get_MSG_REQUEST_USEPROPS(m_propsId, 0, 1);
-    }
+    sendUseRequests(m_propsId, SMallQuickBuyBox::CanUseMore(m_propsId), first, second);
 }
 
 void SMallBuyBox::onBuyLayerClose(engine::Node*, void*) {
-    setVisible(false);
-    if (m_layer) m_layer->setVisible(false);
-    if (m_field) m_field->setVisible(false);
-    TextInput_CloseIME();
+    closeBuyLayer();
 }
 
 void SMallBuyBox::OnItemBuy(engine::Object* object) {
     if (!m_layer || !m_layer->isVisible()) return;
-    SMessage* msg = dynamic_cast<SMessage*>(object);
-    if (!msg || msg->GetMsgLength() < 8) {
-        engine::Log::print("SMallBuyBox::OnItemBuy() short record");
-        return;
-    }
-    const int propsId = msgfield::read32(msg->getMsgData() + 4);
-    Alert::getInstance()->show(
-        ZurEvadi::stringWithFormat(CCLocalizedString("AuctionText34", "AuctionText34"), nameOf(propsId))
-            .c_str(),
-        kToastSeconds);
+    toastBought(object, "SMallBuyBox", kToastSeconds);
 }
 
 void SMallBuyBox::OnItemUse(engine::Object* object) {
-    SMessage* msg = dynamic_cast<SMessage*>(object);
-    if (!msg || msg->GetMsgLength() < 10) {
-        engine::Log::print("SMallBuyBox::OnItemUse() short record");
-        return;
-    }
-    const unsigned char* data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
-    const int propsId = msgfield::read32(data + 4);
-    if (data[9] != 0) {
-        engine::Log::print("SMallBuyBox::OnItemUse() props %d not used, result %d", propsId, data[9]);
-    } else {
-        const char* key = packIdOf(propsId) != 0 ? "ItemText7" : "ItemText10";
-        Alert::getInstance()->show(
-            ZurEvadi::stringWithFormat(CCLocalizedString(key, key), nameOf(propsId)).c_str(), kToastSeconds);
-    }
-    hideBox();
+    if (takeUseAnswer(object, "SMallBuyBox", packIdOf, kToastSeconds)) hideBox();
 }
 
 void SMallBuyBox::releaseInstance() {
     if (!s_box) return;
     SMallBuyBox* box = s_box;
     s_box = nullptr;
-    if (MainUICtrl::hasInstance() && box->m_frame)
-        MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(box->m_frame);
-    if (box->getParent()) box->removeFromParentAndCleanup(true);
+    box->dropFromHud();
 }
 
 void SMallBuyBox::onChangeLanguage(engine::Object*) {
     if (s_box == this) s_box = nullptr;
     retain();
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
-    if (getParent()) removeFromParentAndCleanup(true);
+    dropFromHud();
     release();
 }

@@ -13,15 +13,9 @@
 // priority -200); 2647 drops it. Main thread only.
 #pragma once
 
-#include "UI/Dialog/SDialogBase.h"
+#include "UI/MsgBox/MallBuyPanel.h"
 
-class ArcSlider;
-class CMScale9Button;
-class CursorTextField;
-class SPopupDialog;
-class SRadioButtonList;
-
-class SMallBuyBox : public SDialogBase {
+class SMallBuyBox : public MallBuyPanel {
 public:
     static constexpr int kPriority = -200;
     static constexpr int kZOrder = 200;
@@ -45,45 +39,15 @@ public:
     // An item-use answer (1056): no observer is registered for it.
     void OnItemUse(engine::Object* object);
 
-    int getPriceType() const { return m_priceType; }
-    int getUnitPrice() const { return m_unitPrice; }
     int getShopKind() const { return m_shopKind; }
-    engine::Node* getBuyLayer() const { return m_layer; }
-    SRadioButtonList* getPriceList() const { return m_list; }
-    CursorTextField* getField() const { return m_field; }
-    ArcSlider* getSlider() const { return m_slider; }
-    CMScale9Button* getBuyButton() const { return m_buy; }
-    CMScale9Button* getBuyAndUseButton() const { return m_buyAndUse; }
-    SPopupDialog* getFrame() const { return m_frame; }
 
 private:
     SMallBuyBox();
     ~SMallBuyBox() override;
-    engine::Node* priceButton(int type) const;
-    engine::Node* priceLabel(int type) const;
     void onBuyTypeChange(engine::Node* sender, void* data);
-    void onBuyNumSliderDrag(engine::Node* sender, void* data);
-    void onNumEditChanged(engine::Node* sender, void* data);
     void onBuyLayerButtonClick(engine::Node* sender, void* data);
     void onBuyAndUseClick(engine::Node* sender, void* data);
     void onBuyLayerClose(engine::Node* sender, void* data);
     void OnItemBuy(engine::Object* object);
     void onChangeLanguage(engine::Object* object);
-    void UpdateBuyLayerInfo();
-    void UpdateCostLab(int count);
-    // Hidden at once (no closing animation): out of the open pop-ups too.
-    void hideBox();
-
-    int m_priceType = 0;
-    int m_propsId = 0;
-    int m_shopKind = 0;
-    int m_unitPrice = 0;
-    engine::Node* m_layer = nullptr;  // controls of the layout
-    SRadioButtonList* m_list = nullptr;
-    CursorTextField* m_field = nullptr;
-    ArcSlider* m_slider = nullptr;
-    CMScale9Button* m_buy = nullptr;
-    CMScale9Button* m_buyAndUse = nullptr;
-    engine::LabelTTF* m_maxLabel = nullptr;
-    SPopupDialog* m_frame = nullptr;
 };

@@ -21,11 +21,10 @@
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Dialog/ArcSlider.h"
-#include "UI/Dialog/DialField.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/HudBox.h"
 #include "UI/MsgBox/SMallQuickUseBox.h"
-#include "UI/Widget/TextInput.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
 #include "engine/Stage.h"
@@ -55,10 +54,6 @@ int packIdOf(int propsId) {
     const PropertyMap& group =
         SourceCtrl::shareSourceCtrl()->FindFirstPropertyMapBySecond(StaticTableSlot::Props, propsId);
     return BaseXMLReader::readInt(BaseXMLReader::GetProps(group, "PackID", "0"));
-}
-
-std::string nameOf(int propsId) {
-    return BaseXMLReader::GetProps(itemRow(propsId), "Name", "");
 }
 
 std::string number(int value) {
@@ -177,7 +172,7 @@ int SMallQuickBuyBox::GetCanBuyNum(int propsId, int priceType) {
 
 // ---- the box ----
 
-SMallQuickBuyBox::SMallQuickBuyBox() : SDialogBase(kLayout, kPriority, true) {
+SMallQuickBuyBox::SMallQuickBuyBox() : MallBuyPanel(kLayout, kPriority) {
     if (s_box) engine::Log::print("SMallQuickBuyBox::SMallQuickBuyBox() this is an singleton");
 }
 
@@ -218,10 +213,7 @@ void SMallQuickBuyBox::show(int propsId, int neededCount, bool capToNeed, engine
     box->setVisible(true);
     box->setCallback(target, callback);
     box->setInfo(propsId, neededCount, capToNeed);
-    if (box->m_frame) {
-        box->m_frame->setVisible(false);
-        box->m_frame->setVisible(true);
-    }
+    HudBox::replayFrame(box->m_frame);
 }
 
 void SMallQuickBuyBox::afterInit() {
@@ -231,13 +223,7 @@ void SMallQuickBuyBox::afterInit() {
     m_layer = FindControl("7");
     if (FindControl(&m_list, "7/4"))
         m_list->setCallback(this, ENGINE_CALLND(SMallQuickBuyBox::onBuyTypeChange));
-    if (FindControl(&m_field, "7/5/1")) {
-        m_field->setAcceptTextMask(1);
-        m_field->setTextChangeFunc(this, ENGINE_CALLND(SMallQuickBuyBox::onNumEditChanged));
-        m_field->setEditCompleteFunc(this, ENGINE_CALLND(SMallQuickBuyBox::onNumEditChanged));
-    }
-    if (FindControl(&m_slider, "7/8"))
-        m_slider->setDragSliderCallback(this, ENGINE_CALLND(SMallQuickBuyBox::onBuyNumSliderDrag));
+    bindCountControls();
     if (FindControl(&m_buy, "7/10/1"))
         m_buy->setTapFunc(this, ENGINE_CALLND(SMallQuickBuyBox::onBuyLayerButtonClick), nullptr);
     if (FindControl(&m_buyAndUse, "7/10/2"))
@@ -276,15 +262,6 @@ void SMallQuickBuyBox::setCallback(engine::Object*, engine::CallNDFn) {}
 
 void SMallQuickBuyBox::setTitle(const std::string& title) {
     if (m_frame && !title.empty()) m_frame->setTitle(title);
-}
-
-engine::Node* SMallQuickBuyBox::priceButton(int type) const {
-    return m_list ? m_list->GetButtonByTag(type) : nullptr;
-}
-
-engine::Node* SMallQuickBuyBox::priceLabel(int type) const {
-    engine::Node* button = priceButton(type);
-    return button ? button->getChildByTag(1) : nullptr;
 }
 
 void SMallQuickBuyBox::setInfo(int propsId, int neededCount, bool capToNeed) {
@@ -356,30 +333,6 @@ void SMallQuickBuyBox::onBuyTypeChange(engine::Node* sender, void*) {
     UpdateBuyLayerInfo();
 }
 
-void SMallQuickBuyBox::UpdateBuyLayerInfo() {
-    if (!m_slider) return;
-    if (m_field) m_field->setString(number(m_slider->getValue()).c_str());
-    UpdateCostLab(m_slider->getValue());
-}
-
-void SMallQuickBuyBox::UpdateCostLab(int count) {
-    const std::string total =
-        number(static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(m_unitPrice) * count)));
-    for (int type : {0, 2, 3}) {
-        engine::LabelTTF* label = dynamic_cast<engine::LabelTTF*>(priceLabel(type));
-        if (label && label->isVisible()) label->setString(total);
-    }
-}
-
-void SMallQuickBuyBox::onBuyNumSliderDrag(engine::Node*, void*) {
-    UpdateBuyLayerInfo();
-}
-
-void SMallQuickBuyBox::onNumEditChanged(engine::Node*, void* data) {
-    const int count = DialField::takeTyped(m_slider, m_field, static_cast<const char*>(data));
-    if (count >= 0) UpdateCostLab(count);
-}
-
 void SMallQuickBuyBox::onBuyLayerButtonClick(engine::Node*, void*) {
     // A disabled Buy waits for its answer: no second purchase.
     if (!m_buy || !m_buy->getEnabled() || !m_slider) return;
@@ -406,14 +359,7 @@ void SMallQuickBuyBox::onBuyAndUseClick(engine::Node*, void*) {
         second += entry->count2;
         first += entry->count1;
     }
-    if (CanUseMore(m_propsId)) {
-        if (first > 0) net->get_MSG_REQUEST_USEPROPS(m_propsId, 0, first);
-        if (second > 0) net->get_MSG_REQUEST_USEPROPS(m_propsId, 1, second);
-    } else if (second > 0) {
-        net->get_MSG_REQUEST_USEPROPS(m_propsId, 1, 1);
-    } else if (first > 0) {
-        net->get_MSG_REQUEST_USEPROPS(m_propsId, 0, 1);
-    }
+    sendUseRequests(m_propsId, CanUseMore(m_propsId), first, second);
 }
 
 void SMallQuickBuyBox::onBuyLayerUseClick(engine::Node*, void*) {
@@ -423,67 +369,29 @@ void SMallQuickBuyBox::onBuyLayerUseClick(engine::Node*, void*) {
     NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USEPROPS(m_propsId, entry && entry->count2 > 0 ? 1 : 0, 1);
 }
 
-void SMallQuickBuyBox::hideBox() {
-    setVisible(false);
-    if (m_field) m_field->setVisible(false);
-    TextInput_CloseIME();
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
-}
-
 void SMallQuickBuyBox::onBuyLayerClose(engine::Node*, void*) {
-    setVisible(false);
-    if (m_field) m_field->setVisible(false);
-    if (m_layer) m_layer->setVisible(false);
-    TextInput_CloseIME();
+    closeBuyLayer();
 }
 
 void SMallQuickBuyBox::OnItemBuy(engine::Object* object) {
-    SMessage* msg = dynamic_cast<SMessage*>(object);
-    if (!msg || msg->GetMsgLength() < 8) {
-        engine::Log::print("SMallQuickBuyBox::OnItemBuy() short record");
-        return;
-    }
-    const int propsId = msgfield::read32(msg->getMsgData() + 4);
-    Alert::getInstance()->show(
-        ZurEvadi::stringWithFormat(CCLocalizedString("AuctionText34", "AuctionText34"), nameOf(propsId))
-            .c_str(),
-        kToastSeconds);
+    if (!toastBought(object, "SMallQuickBuyBox", kToastSeconds)) return;
     if (!m_usable) hideBox();
 }
 
 void SMallQuickBuyBox::OnItemUse(engine::Object* object) {
-    SMessage* msg = dynamic_cast<SMessage*>(object);
-    if (!msg || msg->GetMsgLength() < 10) {
-        engine::Log::print("SMallQuickBuyBox::OnItemUse() short record");
-        return;
-    }
-    const unsigned char* data = reinterpret_cast<const unsigned char*>(msg->getMsgData());
-    const int propsId = msgfield::read32(data + 4);
-    const int result = data[9];
-    if (result != 0) {
-        // A refused use is no success: no toast.
-        engine::Log::print("SMallQuickBuyBox::OnItemUse() props %d not used, result %d", propsId, result);
-    } else {
-        const char* key = packIdOf(propsId) != 0 ? "ItemText7" : "ItemText10";
-        Alert::getInstance()->show(
-            ZurEvadi::stringWithFormat(CCLocalizedString(key, key), nameOf(propsId)).c_str(), kToastSeconds);
-    }
-    hideBox();
+    if (takeUseAnswer(object, "SMallQuickBuyBox", packIdOf, kToastSeconds)) hideBox();
 }
 
 void SMallQuickBuyBox::releaseInstance() {
     if (!s_box) return;
     SMallQuickBuyBox* box = s_box;
     s_box = nullptr;
-    if (MainUICtrl::hasInstance() && box->m_frame)
-        MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(box->m_frame);
-    if (box->getParent()) box->removeFromParentAndCleanup(true);
+    box->dropFromHud();
 }
 
 void SMallQuickBuyBox::onChangeLanguage(engine::Object*) {
     if (s_box == this) s_box = nullptr;
     retain();
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
-    if (getParent()) removeFromParentAndCleanup(true);
+    dropFromHud();
     release();
 }

@@ -17,6 +17,7 @@
 #include "UI/Dialog/ArcSlider.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/HudBox.h"
 #include "UI/MsgBox/SMallQuickBuyBox.h"
 #include "UI/Widget/TextInput.h"
 #include "engine/LabelTTF.h"
@@ -151,9 +152,7 @@ void SMallQuickUseBox::_setTitle(const std::string& title) {
 }
 
 void SMallQuickUseBox::replayFrame() {
-    if (!m_frame) return;
-    m_frame->setVisible(false);
-    m_frame->setVisible(true);
+    HudBox::replayFrame(m_frame);
 }
 
 void SMallQuickUseBox::enterPopups() {
@@ -272,14 +271,8 @@ void SMallQuickUseBox::hideBox() {
 
 void SMallQuickUseBox::_onUseClick() {
     hideBox();
-    int n = 1;
-    if (m_field) n = std::atoi(m_field->getString().c_str());
     // What the field shows may lie outside the dial (a typed 0): the dial's range holds.
-    if (m_slider) {
-        if (n < m_slider->getMinValue()) n = m_slider->getMinValue();
-        if (n > m_slider->getMaxValue()) n = m_slider->getMaxValue();
-    }
-    if (n < 1) n = 1;
+    int n = HudBox::fieldCount(m_field, m_slider);
     const Props* entry = bagEntry(m_propsId);
     if (!entry) {
         engine::Log::print("SMallQuickUseBox::_onUseClick() props %d is not in the bag", m_propsId);
@@ -326,34 +319,22 @@ void SMallQuickUseBox::OnItemUse(engine::Object* object) {
     }
     const std::string packId =
         SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(StaticTableSlot::Props, propsId, "PackID");
-    const char* key = BaseXMLReader::readInt(packId.c_str()) != 0 ? "ItemText7" : "ItemText10";
     const std::string name = BaseXMLReader::GetProps(
         SourceCtrl::shareSourceCtrl()->FindPropertyMapBySecond(StaticTableSlot::Props, propsId), "Name", "");
-    Alert::getInstance()->show(ZurEvadi::stringWithFormat(localized(key), name).c_str(), kToastSeconds);
-    engine::Object* target = m_target.get();
-    if (target && m_callback) {
-        const engine::CallNDFn callback = m_callback;
-        retain();
-        target->retain();
-        (target->*callback)(this, &propsId);
-        target->release();
-        release();
-    }
+    HudBox::toastUsed(BaseXMLReader::readInt(packId.c_str()) != 0, name, kToastSeconds);
+    HudBox::callBack(this, m_target.get(), m_callback, &propsId);
 }
 
 void SMallQuickUseBox::releaseInstance() {
     if (!s_box) return;
     SMallQuickUseBox* box = s_box;
     s_box = nullptr;
-    if (MainUICtrl::hasInstance() && box->m_frame)
-        MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(box->m_frame);
-    if (box->getParent()) box->removeFromParentAndCleanup(true);
+    HudBox::drop(box, box->m_frame);
 }
 
 void SMallQuickUseBox::onChangeLanguage(engine::Object*) {
     if (s_box == this) s_box = nullptr;
     retain();
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
-    if (getParent()) removeFromParentAndCleanup(true);
+    HudBox::drop(this, m_frame);
     release();
 }

@@ -10,6 +10,8 @@
 #include "Platform/AudioPlayer.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/HudBox.h"
+#include "UI/MsgBox/MsgBoxParts.h"
 #include "UI/MsgBox/SPayTopUp.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
@@ -61,9 +63,7 @@ void SUseMoneyBox::releaseInstance() {
     s_box = nullptr;
     box->retain();
     box->lowerCount();
-    if (MainUICtrl::hasInstance() && box->m_frame)
-        MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(box->m_frame);
-    if (box->getParent()) box->removeFromParentAndCleanup(true);
+    HudBox::drop(box, box->m_frame);
     box->release();
 }
 
@@ -99,31 +99,19 @@ void SUseMoneyBox::registerWithTouchDispatcher() {
 }
 
 bool SUseMoneyBox::onTouchBegan(engine::Touch*) {
-    for (const engine::Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return getParent() != nullptr;
+    return MsgBoxParts::takesTouch(this);
 }
 
 void SUseMoneyBox::showUseBox(const char* title, const char* text, engine::Object* target,
                               engine::CallNDFn confirm, int cost, int moneyFlag, engine::CallNDFn cancel) {
-    if (!m_countRaised && MainUICtrl::hasInstance()) {
-        MainUICtrl::shareMainUICtrl()->setHasMsgBox(true);
-        m_countRaised = true;
-    }
+    HudBox::raiseMsgBoxCount(m_countRaised);
     AudioPlayer::getInstance()->play(kOpenSound);
     setTapCallBack(target, confirm, cancel);
     setString(title, text, cost, moneyFlag);
     m_closing = false;
     setVisible(true);
-    if (m_frame) {
-        if (m_frame->isOpen()) {
-            // Shown again while open (or hidden directly): the opening plays again.
-            m_frame->onShow();
-        } else {
-            m_frame->setVisible(false);
-            m_frame->setVisible(true);
-        }
-    }
+    // Shown again while open (or hidden directly): the opening plays again.
+    HudBox::reopenFrame(m_frame);
     setConfirmBtnEnableByCostMoney(cost);
     if (STaskGuideUI::hasInstance()) STaskGuideUI::getInstance()->showNext(0);
 }
@@ -174,12 +162,7 @@ void SUseMoneyBox::onPay(engine::Node* sender, void* data) {
     retain();
     m_closing = true;
     if (m_affordable) {
-        engine::Object* target = m_target.get();
-        if (target && m_confirmFn) {
-            target->retain();
-            (target->*m_confirmFn)(sender, data);
-            target->release();
-        }
+        HudBox::call(m_target.get(), m_confirmFn, sender, data);
     } else {
         SPayTopUp::ask();
     }
@@ -194,12 +177,7 @@ void SUseMoneyBox::onClose(engine::Node* sender, void*) {
     if (m_closing || !isVisible()) return;
     retain();
     m_closing = true;
-    engine::Object* target = m_target.get();
-    if (target && m_cancelFn) {
-        target->retain();
-        (target->*m_cancelFn)(sender, &m_closeCell);
-        target->release();
-    }
+    HudBox::call(m_target.get(), m_cancelFn, sender, &m_closeCell);
     if (m_frame)
         m_frame->RunCloseAcion();
     else
@@ -233,16 +211,13 @@ void SUseMoneyBox::setVisible(bool visible) {
 }
 
 void SUseMoneyBox::lowerCount() {
-    if (!m_countRaised) return;
-    m_countRaised = false;
-    if (MainUICtrl::hasInstance()) MainUICtrl::shareMainUICtrl()->setHasMsgBox(false);
+    HudBox::lowerMsgBoxCount(m_countRaised);
 }
 
 void SUseMoneyBox::onLanguageChange(engine::Object*) {
     if (s_box == this) s_box = nullptr;
     retain();
     lowerCount();
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
-    if (getParent()) removeFromParentAndCleanup(true);
+    HudBox::drop(this, m_frame);
     release();
 }

@@ -8,6 +8,8 @@
 #include "Platform/AudioPlayer.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/HudBox.h"
+#include "UI/MsgBox/MsgBoxParts.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
@@ -57,9 +59,7 @@ void SUserMsgBox::releaseSingleton() {
     if (!s_box) return;
     SUserMsgBox* box = s_box;
     s_box = nullptr;
-    if (MainUICtrl::hasInstance() && box->m_frame)
-        MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(box->m_frame);
-    if (box->getParent()) box->removeFromParentAndCleanup(true);
+    HudBox::drop(box, box->m_frame);
 }
 
 void SUserMsgBox::onEnter() {
@@ -79,8 +79,7 @@ void SUserMsgBox::findControls() {
         engine::Log::print("SUserMsgBox::findControls() a control of %s is missing", getLayoutPath().c_str());
         assert(!"SUserMsgBox::findControls() missing control");
     }
-    if (m_left) m_left->setLabel(CCLocalizedString("CommonMsgBox_Confirm", "CommonMsgBox_Confirm"));
-    if (m_right) m_right->setLabel(CCLocalizedString("CommonMsgBox_Cancel", "CommonMsgBox_Cancel"));
+    MsgBoxParts::confirmLeft(m_left, m_right);
     bindButtons();
     if (m_close) m_close->setTapFunc(this, ENGINE_CALLND(SUserMsgBox::onCancel), &m_closeCode);
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
@@ -116,9 +115,7 @@ void SUserMsgBox::registerWithTouchDispatcher() {
 }
 
 bool SUserMsgBox::onTouchBegan(engine::Touch*) {
-    for (const engine::Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return getParent() != nullptr;
+    return MsgBoxParts::takesTouch(this);
 }
 
 void SUserMsgBox::showMsgBox(int style, const char* title, const char* text, engine::Object* target,
@@ -132,9 +129,7 @@ void SUserMsgBox::showMsgBox(int style, const char* title, const char* text, eng
     m_style = style;
     m_target.reset(target);
     m_callback = callback;
-    const bool useArea = textAreaFlag != 0;
-    if (m_textArea) m_textArea->setVisible(useArea);
-    if (m_label) m_label->setVisible(!useArea);
+    MsgBoxParts::chooseTextArea(m_textArea, m_label, textAreaFlag);
     if (m_left && m_right) {
         if (!s_havePositions) {
             s_leftX = m_left->getPosition().x;
@@ -150,11 +145,7 @@ void SUserMsgBox::showMsgBox(int style, const char* title, const char* text, eng
         }
     }
     if (m_title) m_title->setString(title ? title : "");
-    const char* body = text ? text : "";
-    if (m_textArea && m_textArea->isVisible())
-        m_textArea->setString(body);
-    else if (m_label)
-        m_label->setString(body);
+    MsgBoxParts::setBody(m_textArea, m_label, text);
     setVisible(true);
     if (engine::Node* root = getLayoutRoot()) {
         root->setVisible(false);
@@ -190,8 +181,7 @@ void SUserMsgBox::setCloseCode(int code) {
 }
 
 void SUserMsgBox::closeBox() {
-    if (m_left) m_left->setLabel(CCLocalizedString("CommonMsgBox_Confirm", "CommonMsgBox_Confirm"));
-    if (m_right) m_right->setLabel(CCLocalizedString("CommonMsgBox_Cancel", "CommonMsgBox_Cancel"));
+    MsgBoxParts::confirmLeft(m_left, m_right);
     setVisible(false);
     // Hidden at once: out of the open pop-ups, so the back key finds no stale close.
     if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
@@ -228,14 +218,12 @@ std::string SUserMsgBox::getTitle() const {
 }
 
 std::string SUserMsgBox::getText() const {
-    if (m_textArea && m_textArea->isVisible()) return m_textArea->getString();
-    return m_label ? m_label->getString() : std::string();
+    return MsgBoxParts::bodyOf(m_textArea, m_label);
 }
 
 void SUserMsgBox::onLanguageChange(engine::Object*) {
     if (s_box == this) s_box = nullptr;
     retain();
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
-    if (getParent()) removeFromParentAndCleanup(true);
+    HudBox::drop(this, m_frame);
     release();
 }

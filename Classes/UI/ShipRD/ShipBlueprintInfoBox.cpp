@@ -35,15 +35,7 @@ void setText(engine::LabelTTF* label, const std::string& text) {
 ShipBlueprintInfoBox* open(int blueprintId, engine::Node* parent) {
     ShipBlueprintInfoBox* box = ShipBlueprintInfoBox::create(blueprintId);
     if (!box) return nullptr;
-    AudioPlayer::getInstance()->play(ShipBlueprintInfoBox::kOpenSound);
-    const engine::Size2 win = engine::Stage::get().winSize();
-    if (parent) {
-        parent->addChild(box, ShipBlueprintInfoBox::kParentZOrder);
-        box->setPosition(win.width / 2.f, win.height / 2.f);
-    } else {
-        MainUICtrl::shareMainUICtrl()->addChild(box, ShipBlueprintInfoBox::kHudZOrder);
-        box->setPosition(win.width, win.height);
-    }
+    ShipBlueprintInfoBox::placeOpened(box, parent);
     return box;
 }
 
@@ -164,11 +156,7 @@ void ShipBlueprintInfoBox::onGotoInstance(engine::Node* row, void*) {
 
 void ShipBlueprintInfoBox::onCloseDialog(engine::Node*, void*) {
     if (s_box == this) s_box = nullptr;
-    if (!getParent()) return;
-    // Called from a callback of the box's own frame or list: kept alive until it returns.
-    retain();
-    removeFromParentAndCleanup(true);
-    autorelease();
+    ShipBlueprintInfoBox::closeBox(this);
 }
 
 // ---- source rows -------------------------------------------------------------------------
@@ -232,6 +220,25 @@ void ShipBlueprintInfoBox::fillSourceList(SScale9ButtonList* list, engine::Node*
         list->setVisible(true);
     else if (empty)
         empty->setVisible(true);
+}
+
+void ShipBlueprintInfoBox::placeOpened(engine::Node* box, engine::Node* parent) {
+    AudioPlayer::getInstance()->play(kOpenSound);
+    const engine::Size2 win = engine::Stage::get().winSize();
+    if (parent) {
+        parent->addChild(box, kParentZOrder);
+        box->setPosition(win.width / 2.f, win.height / 2.f);
+    } else {
+        MainUICtrl::shareMainUICtrl()->addChild(box, kHudZOrder);
+        box->setPosition(win.width, win.height);
+    }
+}
+
+void ShipBlueprintInfoBox::closeBox(engine::Node* box) {
+    if (!box->getParent()) return;
+    box->retain();
+    box->removeFromParentAndCleanup(true);
+    box->autorelease();
 }
 
 bool ShipBlueprintInfoBox::sourceRowLeads(engine::Node* row) {

@@ -81,6 +81,12 @@ public:
     // A tapped source row that is not open yet toasts why; true when the
     // box may close (the row leads somewhere).
     static bool sourceRowLeads(engine::Node* row);
+    // An info box (blueprint or part) opens with its sound: under `parent`
+    // at the window's centre (z 3), else on the HUD (z 360).
+    static void placeOpened(engine::Node* box, engine::Node* parent);
+    // Off its parent; called from a callback of the box's own frame or
+    // list, so kept alive until that returns.
+    static void closeBox(engine::Node* box);
 
 private:
     explicit ShipBlueprintInfoBox(int blueprintId);

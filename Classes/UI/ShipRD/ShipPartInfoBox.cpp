@@ -32,15 +32,7 @@ std::string textOf(const char* text) {
 ShipPartInfoBox* open(int partId, int count, engine::Node* parent) {
     ShipPartInfoBox* box = ShipPartInfoBox::create(partId, count);
     if (!box) return nullptr;
-    AudioPlayer::getInstance()->play(ShipBlueprintInfoBox::kOpenSound);
-    const engine::Size2 win = engine::Stage::get().winSize();
-    if (parent) {
-        parent->addChild(box, ShipBlueprintInfoBox::kParentZOrder);
-        box->setPosition(win.width / 2.f, win.height / 2.f);
-    } else {
-        MainUICtrl::shareMainUICtrl()->addChild(box, ShipBlueprintInfoBox::kHudZOrder);
-        box->setPosition(win.width, win.height);
-    }
+    ShipBlueprintInfoBox::placeOpened(box, parent);
     return box;
 }
 
@@ -162,9 +154,5 @@ void ShipPartInfoBox::onGotoInstance(engine::Node* row, void*) {
 
 void ShipPartInfoBox::onCloseDialog(engine::Node*, void*) {
     if (s_box == this) s_box = nullptr;
-    if (!getParent()) return;
-    // Called from a callback of the box's own frame or list: kept alive until it returns.
-    retain();
-    removeFromParentAndCleanup(true);
-    autorelease();
+    ShipBlueprintInfoBox::closeBox(this);
 }

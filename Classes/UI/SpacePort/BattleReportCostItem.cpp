@@ -8,6 +8,7 @@
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/SpacePort/ReportCellPlacement.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
@@ -61,27 +62,14 @@ void BattleReportCostItem::updatePos() {
         SScale9ButtonItemBase::updatePos();
         return;
     }
-    const float W = m_listSize.width;
-    const float H = m_listSize.height;
-    const float w = getContentSize().width;
-    const float h = getContentSize().height;
     const int i = getIndex();
-    if (w <= 0.f || h <= 0.f || i < 0) {
-        engine::Log::print("BattleReportCostItem::updatePos() row %d of size %gx%g not placed", i, w, h);
+    ReportCellPlacement::Cells c;
+    if (!ReportCellPlacement::measure(this, i, m_listSize, kOverflowGap,
+                                      "BattleReportCostItem::updatePos() row", c))
         return;
-    }
-    const int lines = std::max(1, static_cast<int>(H / h));
-    float gap = (H - h * lines) / (lines + 1);
-    if (gap < 0.f) gap = kOverflowGap;
-    engine::Node* parent = getParent();
-    SScale9ButtonList* list = dynamic_cast<SScale9ButtonList*>(parent ? parent->getParent() : nullptr);
-    const int rows = list ? list->count() : 1;
-    const int visible = static_cast<int>(W / (w + gap));
-    float offset = 0.f;
-    if (rows < visible) {
-        offset = W / 2.f - rows * (w + gap) / 2.f;
-        if (list) list->setScrollEnabled(false);
-    }
+    const float H = c.H, w = c.w, h = c.h, gap = c.gap;
+    const int lines = c.lines;
+    const float offset = ReportCellPlacement::centre(c, c.count < static_cast<int>(c.W / (w + gap)));
     const int column = i / lines;
     const int line = i % lines;
     const float x = (w + gap) * column + offset + w / 2.f + gap;

@@ -16,6 +16,7 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/MsgBox/SItemInfoBox.h"
+#include "UI/SpacePort/ReportCellPlacement.h"
 #include "engine/ActionAnimate.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"
@@ -519,26 +520,13 @@ void BattleReportRewardItem::updatePos() {
         SScale9ButtonItemBase::updatePos();
         return;
     }
-    const float W = m_listSize.width;
-    const float H = m_listSize.height;
-    const float w = getContentSize().width;
-    const float h = getContentSize().height;
     const int i = getIndex();
-    if (w <= 0.f || h <= 0.f || i < 0) {
-        engine::Log::print("BattleReportRewardItem::updatePos() cell %d of size %gx%g not placed", i, w, h);
+    ReportCellPlacement::Cells c;
+    if (!ReportCellPlacement::measure(this, i, m_listSize, kOverflowGap,
+                                      "BattleReportRewardItem::updatePos() cell", c))
         return;
-    }
-    const int rows = std::max(1, static_cast<int>(H / h));
-    float gap = (H - h * rows) / (rows + 1);
-    if (gap < 0.f) gap = kOverflowGap;
-    engine::Node* parent = getParent();
-    SScale9ButtonList* list = dynamic_cast<SScale9ButtonList*>(parent ? parent->getParent() : nullptr);
-    const int n = list ? list->count() : 1;
-    float offset = 0.f;
-    if (n <= static_cast<int>(W / (w + gap))) {
-        offset = W / 2.f - n * (w + gap) / 2.f;
-        if (list) list->setScrollEnabled(false);
-    }
+    const float H = c.H, w = c.w, h = c.h, gap = c.gap;
+    const float offset = ReportCellPlacement::centre(c, c.count <= static_cast<int>(c.W / (w + gap)));
     const float x = (w + gap) * i + offset + w / 2.f + gap;
     const float y = -h / 2.f - (H < h ? 0.f : gap);
     setPosition(engine::Vec2(x, y + static_cast<float>(m_offsetY)));
