@@ -16,7 +16,9 @@
 //             raises a flag, the benchmark thread lowers it; nothing is cut
 //             or posted. The pool takes the same turns (the connection
 //             thread receives nothing new before the last receive's records
-//             were posted), so it cannot be faster than this.
+//             were posted), so it cannot be faster than this. With reads:1
+//             the benchmark thread also reads every byte it was handed, as
+//             the payload-reading observer does: that variant's floor.
 // At the end the ratios pool/reference are printed (of the medians when run
 // with --benchmark_repetitions).
 #include <benchmark/benchmark.h>
