@@ -16,7 +16,9 @@
 //             raises a flag, the benchmark thread lowers it; nothing is cut
 //             or posted. The pool takes the same turns (the connection
 //             thread receives nothing new before the last receive's records
-//             were posted), so it cannot be faster than this.
+//             were posted), so it cannot be faster than this. With reads:1
+//             the benchmark thread also reads every byte it was handed, as
+//             the payload-reading observer does: that variant's floor.
 // At the end the ratios pool/reference are printed (of the medians when run
 // with --benchmark_repetitions).
 #include <benchmark/benchmark.h>
@@ -195,8 +197,24 @@ void runMemcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * perReceive * recordSize);
 }
 
+// Sums the bytes eight at a time, as the payload-reading observer does.
+uint64_t sumBytes(const char* p, size_t n) {
+    uint64_t s = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        s += w;
+    }
+    for (; i < n; ++i) s += static_cast<unsigned char>(p[i]);
+    return s;
+}
+
 void runHandOff(benchmark::State& state) {
     const int recordSize = static_cast<int>(state.range(0));
+    // With range(1) the benchmark thread reads every byte it was handed.
+    const bool reads = state.range(1) != 0;
+    uint64_t sum = 0;
     const Receive chunk(recordSize);
     const int perReceive = static_cast<int>(chunk.size()) / recordSize;
     char* buffer = static_cast<char*>(std::aligned_alloc(4096, chunk.size() + 4096));
@@ -213,10 +231,12 @@ void runHandOff(benchmark::State& state) {
     for (auto _ : state) {
         while (turn.load(std::memory_order_acquire) != 1) {
         }
+        if (reads) sum += sumBytes(buffer, chunk.size());
         turn.store(0, std::memory_order_release);
     }
     stop.store(true);
     helper.join();
+    benchmark::DoNotOptimize(sum);
     std::free(buffer);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * perReceive);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * perReceive * recordSize);
@@ -264,7 +284,12 @@ BENCHMARK(runPool)
     ->UseRealTime();
 BENCHMARK(runBareLoop)->Name("BareLoop/record_bytes")->Arg(16);
 BENCHMARK(runMemcpy)->Name("Memcpy/record_bytes")->Arg(2048);
-BENCHMARK(runHandOff)->Name("HandOff/record_bytes")->Arg(2048)->UseRealTime();
+BENCHMARK(runHandOff)
+    ->Name("HandOff")
+    ->ArgNames({"record_bytes", "reads"})
+    ->Args({2048, 0})
+    ->Args({2048, 1})
+    ->UseRealTime();
 
 int main(int argc, char** argv) {
     engine::Log::setDebugEnabled(false);
@@ -281,10 +306,13 @@ int main(int argc, char** argv) {
                "Memcpy/record_bytes/2048", "receive pool, 2 KiB:", " (goal 0.5)");
     printRatio(reporter, "NetReceivePool/record_bytes:2048/ids:1/reads:1/real_time",
                "Memcpy/record_bytes/2048", "receive pool, 2 KiB, payload read:", " (goal 0.5)");
-    printRatio(reporter, "HandOff/record_bytes/2048/real_time", "Memcpy/record_bytes/2048",
+    printRatio(reporter, "HandOff/record_bytes:2048/reads:0/real_time", "Memcpy/record_bytes/2048",
                "turn-taking floor, 2 KiB records:", " (what the turns alone allow)");
+    printRatio(reporter, "HandOff/record_bytes:2048/reads:1/real_time", "Memcpy/record_bytes/2048",
+               "turn-taking floor, payload read:", " (the turns and the reader's read)");
     printRatio(reporter, "NetReceivePool/record_bytes:2048/ids:1/reads:1/real_time",
-               "HandOff/record_bytes/2048/real_time", "receive pool, 2 KiB, payload read:", " of the floor");
+               "HandOff/record_bytes:2048/reads:1/real_time", "receive pool, 2 KiB, payload read:",
+               " of that floor");
     benchmark::Shutdown();
     return 0;
 }

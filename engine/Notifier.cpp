@@ -225,10 +225,40 @@ struct Notifier::Impl {
         seen = changes.load(std::memory_order_relaxed);
     }
 
+    // The innermost run's kept target (see run); null outside runs.
+    Object** keptSlot = nullptr;
+
+    // Releases the target a run kept past its callback. Its destruction, if
+    // this was the last reference, may change the lists.
+    static void dropKept(Object*& kept) {
+        Object* t = kept;
+        kept = nullptr;
+        if (t != nullptr) t->release();
+    }
+
     void run(size_t n, Object* (*make)(void*, int*), void (*after)(Object*, void*), void* ctx) {
         Held held[kHeld];
         size_t nHeld = 0;
         size_t evict = 0;
+        // The last observer's target stays held after its callback while
+        // somebody else still holds it too, so that a run of posts to one
+        // target retains and releases it once, not per post. Only the run's
+        // own steps (`after`, `make`) can run meanwhile; it is released
+        // before any other target's callback, and at once when the run's
+        // reference is its last, so it is destroyed when a single post would
+        // have destroyed it.
+        Object* kept = nullptr;
+        Object** outerSlot = keptSlot;
+        keptSlot = &kept;
+        struct Restore {
+            Impl* impl;
+            Object** outer;
+            Object*& kept;
+            ~Restore() {
+                impl->keptSlot = outer;
+                dropKept(kept);
+            }
+        } restore{this, outerSlot, kept};
         uint64_t seen = changes.load(std::memory_order_acquire);
         for (size_t k = 0; k < n; ++k) {
             int id = 0;
@@ -263,11 +293,26 @@ struct Notifier::Impl {
                 const Entry& e = *h->list->entries[i];
                 if (!e.live.load(std::memory_order_acquire)) continue;
                 Object* target = e.target;
+                if (kept != nullptr && (kept != target || kept->getReferenceCount() == 1)) {
+                    // Released before anything else is looked at: its
+                    // destruction may take other observers with it.
+                    dropKept(kept);
+                    if (changes.load(std::memory_order_acquire) != seen) {
+                        NameList* before = h->list;
+                        std::lock_guard<SpinLock> lock(mutex);
+                        refreshHeld(held, nHeld, seen);
+                        if (h->list != before) break;
+                    }
+                    if (!e.live.load(std::memory_order_acquire)) continue;
+                }
                 if (target->getReferenceCount() <= 0) continue;
                 if (e.sender.raw() && (!e.sender.get() || e.sender.raw() != object)) continue;
-                target->retain();
+                if (kept != target) {
+                    target->retain();
+                    kept = target;
+                }
                 (target->*e.callback)(object);
-                target->release();
+                if (target->getReferenceCount() == 1) dropKept(kept);  // the last reference: gone now
                 if (changes.load(std::memory_order_acquire) != seen) {
                     NameList* before = h->list;
                     std::lock_guard<SpinLock> lock(mutex);
@@ -277,6 +322,7 @@ struct Notifier::Impl {
             }
             if (after) after(object, ctx);
         }
+        dropKept(kept);
         if (nHeld == 0) return;
         std::lock_guard<SpinLock> lock(mutex);
         for (size_t i = 0; i < nHeld; ++i)
@@ -462,6 +508,10 @@ void Notifier::postEachById(size_t count, Object* (*make)(void*, int*), void (*a
         return;
     }
     m_impl->run(count, make, after, context);
+}
+
+void Notifier::releaseKeptTarget() {
+    if (m_impl->keptSlot != nullptr) Impl::dropKept(*m_impl->keptSlot);
 }
 
 int Notifier::observerCount(const std::string& name) const {

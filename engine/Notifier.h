@@ -42,6 +42,12 @@ public:
     // up once per run, not once per object.
     void postEachById(size_t count, Object* (*make)(void* context, int* id), void (*after)(Object* object, void* context),
                       void* context);
+    // In a run, the last observer's target may stay held through `after`
+    // and the next `make` (released before another target's callback, and
+    // at once when nothing else holds it). A step about to run other code
+    // (that may release observers) calls this first: the target is released
+    // now, as a single post releases it right after its callback.
+    void releaseKeptTarget();
 
     // For tests.
     int observerCount(const std::string& name) const;

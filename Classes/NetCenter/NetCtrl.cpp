@@ -798,7 +798,11 @@ void NetCtrl::afterPost(engine::Object* object, void* context) {
     // The login-time data is complete when this was its last record.
     if (PlayerInfoCtrl::hasInstance()) {
         PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
-        if (hub->CheckInitMsg(msg->GetMsgIDInt())) hub->SetLoadingFinish();
+        if (hub->CheckInitMsg(msg->GetMsgIDInt())) {
+            // Other code runs now: the last observer is released first.
+            engine::Notifier::get().releaseKeptTarget();
+            hub->SetLoadingFinish();
+        }
     }
     if (msg->getReferenceCount() > 1) {
         msg->ownPayload();  // kept: its bytes are about to be reused

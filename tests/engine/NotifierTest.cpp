@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -447,6 +448,80 @@ TEST_F(NotifierTest, RunOfMixedIdsKeepsTheRulesOfSinglePosts) {
     EXPECT_EQ(g_trace, want);
     Notifier::get().reset();
     for (Probe* p : {a, b, c, d, o[0], o[1], o[2], o[3]}) p->release();
+}
+
+TEST_F(NotifierTest, RunKeepsATargetBetweenItsPostsOnlyWhileOthersHoldIt) {
+    // A run of posts to one target holds it once, not per post: during each
+    // callback it has one extra reference, as in a single post, and none
+    // after the run.
+    Probe* o[4] = {new Probe("o1"), new Probe("o2"), new Probe("o3"), new Probe("o4")};
+    Probe* a = new Probe("a");
+    Notifier::get().addObserver(a, ENGINE_NOTIFY(Probe::onRun), "5");
+    std::vector<int> counts;
+    a->action = [&](Probe* self) { counts.push_back(self->getReferenceCount()); };
+    struct Run {
+        Probe** objects;
+        std::vector<int> ids;
+        size_t next;
+        std::function<void(Object*)> step;
+    } run{o, {5, 5, 5, 5}, 0, nullptr};
+    auto make = [](void* ctx, int* id) -> Object* {
+        Run* r = static_cast<Run*>(ctx);
+        *id = r->ids[r->next];
+        return r->objects[r->next++];
+    };
+    auto after = [](Object* obj, void* ctx) {
+        Run* r = static_cast<Run*>(ctx);
+        g_trace.push_back("after " + static_cast<Probe*>(obj)->name());
+        if (r->step) r->step(obj);
+    };
+    Notifier::get().postEachById(4, make, after, &run);
+    EXPECT_EQ(counts, (std::vector<int>{2, 2, 2, 2}));
+    EXPECT_EQ(a->getReferenceCount(), 1);  // nothing kept after the run
+
+    // The step gives up the last other reference to a after o2 and asks for
+    // the release: a is gone inside that step and gets nothing more.
+    run.next = 0;
+    g_trace.clear();
+    run.step = [&](Object* obj) {
+        if (obj != o[1]) return;
+        a->release();
+        g_trace.push_back("released");
+        Notifier::get().releaseKeptTarget();
+        g_trace.push_back("asked");
+    };
+    Notifier::get().postEachById(4, make, after, &run);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"a<o1", "after o1", "a<o2", "after o2", "released", "a:gone",
+                                                 "asked", "after o3", "after o4"}));
+
+    // Without the request the kept target goes before the next post, and
+    // its destruction may take the next observer with it: c (on 5) holds the
+    // only reference to d (on 6); the step after o1 drops the test's
+    // reference to c; o2, under 6, must not reach d.
+    Probe* c = new Probe("c");
+    Probe* d = new Probe("d");
+    Notifier::get().addObserver(c, ENGINE_NOTIFY(Probe::onRun), "5");
+    Notifier::get().addObserver(d, ENGINE_NOTIFY(Probe::onRun), "6");
+    struct OwnsD {
+        Probe* d;
+        ~OwnsD() { d->release(); }
+    };
+    auto owns = std::make_shared<OwnsD>();
+    owns->d = d;
+    c->action = [owns](Probe*) {};  // d's only reference, released with c
+    owns.reset();
+    run.ids = {5, 6, 5, 6};
+    run.next = 0;
+    g_trace.clear();
+    run.step = [&](Object* obj) {
+        if (obj == o[0]) c->release();  // only the run keeps c now
+    };
+    Notifier::get().postEachById(4, make, after, &run);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"c<o1", "after o1", "c:gone", "d:gone", "after o2", "after o3",
+                                                 "after o4"}));
+    EXPECT_EQ(Notifier::get().observerCount("5"), 0);
+    EXPECT_EQ(Notifier::get().observerCount("6"), 0);
+    for (Probe* p : o) p->release();
 }
 
 }  // namespace
