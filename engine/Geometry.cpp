@@ -100,8 +100,36 @@ double leadingNumber(const char* text, size_t* consumed) {
     while (isBlank(*p)) ++p;
     size_t n = scanNumber(p, nullptr);
     if (n == 0) return 0.0;
-    std::string prefix(p, n);
     if (consumed) *consumed = static_cast<size_t>(p - text) + n;
+    // Up to 15 digits and no exponent: the digits and the power of ten are
+    // exact doubles, so one division rounds as strtod does.
+    {
+        static const double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        size_t i = 0;
+        const bool negative = p[0] == '-';
+        if (p[0] == '+' || p[0] == '-') ++i;
+        long long digits = 0;
+        int count = 0;
+        int fraction = -1;
+        for (; i < n; ++i) {
+            if (p[i] == '.') {
+                fraction = 0;
+            } else if (isDigit(p[i]) && count < 15) {
+                digits = digits * 10 + (p[i] - '0');
+                ++count;
+                if (fraction >= 0) ++fraction;
+            } else {
+                break;
+            }
+        }
+        if (i == n) {
+            double v = static_cast<double>(digits);
+            if (fraction > 0) v /= kTens[fraction];
+            return negative ? -v : v;
+        }
+    }
+    std::string prefix(p, n);
     return std::strtod(prefix.c_str(), nullptr);
 }
 
