@@ -326,7 +326,10 @@ LayoutManager::~LayoutManager() {
 TiXmlDocument* LayoutManager::GetDocument(const char* path) {
     const std::string key = path ? path : "";
     auto it = m_documents.find(key);
-    if (it != m_documents.end()) return it->second;
+    if (it != m_documents.end()) {
+        m_ownedDocuments[it->second] = true;
+        return it->second;
+    }
 
     TiXmlDocument* document = new TiXmlDocument();
     unsigned long length = 0;
@@ -346,6 +349,7 @@ TiXmlDocument* LayoutManager::GetDocument(const char* path) {
         return nullptr;
     }
     m_documents[key] = document;
+    m_ownedDocuments[document] = false;
     return document;
 }
 
@@ -370,10 +374,8 @@ engine::Node* LayoutManager::LoadFromFile(TiXmlDocument* document, int priority,
 engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority, engine::Node* parent,
                                       NodeInfoList* list, NodeInfo* parentInfo, std::string* zOrderOut) {
     if (!element) return nullptr;
-    AttributeMap attributes;
-    // The parser refuses an element with a repeated attribute: each name once.
-    for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
-        attributes.emplace(a->NameTStr(), a->ValueStr());
+    AttributeMap local;
+    AttributeMap& attributes = attributesOf(element, local);
     if (zOrderOut) {
         zOrderOut->clear();
         auto z = attributes.find("AddZOrder");
@@ -398,6 +400,24 @@ engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority,
 
     loadChildren(element, node, parent, p, list, info);
     return node;
+}
+
+AttributeMap& LayoutManager::attributesOf(const TiXmlElement* element, AttributeMap& local) {
+    // The parser refuses an element with a repeated attribute: each name once.
+    const auto read = [element](AttributeMap& into) {
+        for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
+            into.emplace_hint(into.end(), a->NameTStr(), a->ValueStr());
+    };
+    auto it = m_attributeCache.find(element);
+    if (it != m_attributeCache.end()) return it->second;
+    auto owner = m_ownedDocuments.find(element->GetDocument());
+    if (owner == m_ownedDocuments.end() || !owner->second) {
+        read(local);
+        return local;
+    }
+    AttributeMap& kept = m_attributeCache[element];
+    read(kept);
+    return kept;
 }
 
 const LayoutManager::BuiltinElement* LayoutManager::findBuiltin(const std::string& name) {
@@ -604,6 +624,8 @@ void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap
 }
 
 void LayoutManager::Removecache() {
+    m_attributeCache.clear();
+    m_ownedDocuments.clear();
     for (auto& d : m_documents) delete d.second;
     m_documents.clear();
 }
