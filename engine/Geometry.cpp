@@ -79,15 +79,16 @@ std::string stripBlanks(const std::string& text) {
     return out;
 }
 
-// "{a,b}" exactly (blanks already removed).
+// "{a,b}" exactly (blanks already removed). Each number is read in place:
+// neither ',' nor '}' can continue one.
 bool parsePair(const std::string& s, float* a, float* b) {
     if (s.size() < 3 || s.front() != '{' || s.back() != '}') return false;
-    std::string inner = s.substr(1, s.size() - 2);
-    if (inner.find_first_of("{}") != std::string::npos) return false;
-    size_t comma = inner.find(',');
-    if (comma == std::string::npos || inner.find(',', comma + 1) != std::string::npos) return false;
-    *a = static_cast<float>(leadingNumber(inner.substr(0, comma).c_str()));
-    *b = static_cast<float>(leadingNumber(inner.substr(comma + 1).c_str()));
+    const size_t end = s.size() - 1;  // the closing brace
+    if (s.find_first_of("{}", 1) < end) return false;
+    const size_t comma = s.find(',', 1);
+    if (comma >= end || s.find(',', comma + 1) < end) return false;
+    *a = static_cast<float>(leadingNumber(s.c_str() + 1));
+    *b = static_cast<float>(leadingNumber(s.c_str() + comma + 1));
     return true;
 }
 

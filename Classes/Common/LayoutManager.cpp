@@ -487,7 +487,7 @@ enum CommonKey {
     kZOrder,
     kCommonKeyCount
 };
-const char* const kCommonKeyNames[kCommonKeyCount] = {
+constexpr std::string_view kCommonKeyNames[kCommonKeyCount] = {
     "AnchorPointX", "AnchorPointY", "BlendFunc",    "Color",           "ID",      "IgnoreAnchorPoint",
     "Position",     "PositionX",    "PositionY",    "RelPos",          "RelPosX", "RelPosY",
     "RelSize",      "Rotation",     "Scale",        "ScaleFullScreen", "ScaleX",  "ScaleY",
@@ -502,7 +502,7 @@ public:
     explicit CommonKeys(const AttributeMap& attributes) {
         int k = 0;
         for (auto it = attributes.begin(); it != attributes.end() && k < kCommonKeyCount;) {
-            const int order = it->first.compare(kCommonKeyNames[k]);
+            const int order = std::string_view(it->first).compare(kCommonKeyNames[k]);
             if (order == 0) {
                 m_values[k++] = &it->second;
                 ++it;
