@@ -79,15 +79,16 @@ std::string stripBlanks(const std::string& text) {
     return out;
 }
 
-// "{a,b}" exactly (blanks already removed).
+// "{a,b}" exactly (blanks already removed). Each number is read in place:
+// neither ',' nor '}' can continue one.
 bool parsePair(const std::string& s, float* a, float* b) {
     if (s.size() < 3 || s.front() != '{' || s.back() != '}') return false;
-    std::string inner = s.substr(1, s.size() - 2);
-    if (inner.find_first_of("{}") != std::string::npos) return false;
-    size_t comma = inner.find(',');
-    if (comma == std::string::npos || inner.find(',', comma + 1) != std::string::npos) return false;
-    *a = static_cast<float>(leadingNumber(inner.substr(0, comma).c_str()));
-    *b = static_cast<float>(leadingNumber(inner.substr(comma + 1).c_str()));
+    const size_t end = s.size() - 1;  // the closing brace
+    if (s.find_first_of("{}", 1) < end) return false;
+    const size_t comma = s.find(',', 1);
+    if (comma >= end || s.find(',', comma + 1) < end) return false;
+    *a = static_cast<float>(leadingNumber(s.c_str() + 1));
+    *b = static_cast<float>(leadingNumber(s.c_str() + comma + 1));
     return true;
 }
 
@@ -100,8 +101,36 @@ double leadingNumber(const char* text, size_t* consumed) {
     while (isBlank(*p)) ++p;
     size_t n = scanNumber(p, nullptr);
     if (n == 0) return 0.0;
-    std::string prefix(p, n);
     if (consumed) *consumed = static_cast<size_t>(p - text) + n;
+    // Up to 15 digits and no exponent: the digits and the power of ten are
+    // exact doubles, so one division rounds as strtod does.
+    {
+        static const double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        size_t i = 0;
+        const bool negative = p[0] == '-';
+        if (p[0] == '+' || p[0] == '-') ++i;
+        long long digits = 0;
+        int count = 0;
+        int fraction = -1;
+        for (; i < n; ++i) {
+            if (p[i] == '.') {
+                fraction = 0;
+            } else if (isDigit(p[i]) && count < 15) {
+                digits = digits * 10 + (p[i] - '0');
+                ++count;
+                if (fraction >= 0) ++fraction;
+            } else {
+                break;
+            }
+        }
+        if (i == n) {
+            double v = static_cast<double>(digits);
+            if (fraction > 0) v /= kTens[fraction];
+            return negative ? -v : v;
+        }
+    }
+    std::string prefix(p, n);
     return std::strtod(prefix.c_str(), nullptr);
 }
 

@@ -106,17 +106,43 @@ void Scale9Sprite::rebuild() {
         m_batch = nullptr;
     }
     m_pieces.clear();
+    m_batch = SpriteBatchNode::createWithTexture(m_frame->getTexture(), 9);
+    addChild(m_batch);
+    paintPieces();
+}
+
+void Scale9Sprite::makePieces() {
+    if (!m_batch || !m_pieces.empty()) return;
     Texture* tex = m_frame->getTexture();
-    m_batch = SpriteBatchNode::createWithTexture(tex, 9);
+    m_pieces.reserve(9);
     for (int i = 0; i < 9; ++i) {
         Sprite* piece = Sprite::createWithTexture(tex, Rect2());
         piece->setAnchorPoint(Vec2(0, 0));
         m_batch->addChild(piece);
         m_pieces.push_back(piece);
     }
-    addChild(m_batch);
     layoutPieces();
     paintPieces();
+}
+
+SpriteBatchNode* Scale9Sprite::getBatchNode() const {
+    const_cast<Scale9Sprite*>(this)->makePieces();
+    return m_batch;
+}
+
+const std::vector<Sprite*>& Scale9Sprite::pieces() const {
+    const_cast<Scale9Sprite*>(this)->makePieces();
+    return m_pieces;
+}
+
+void Scale9Sprite::visit() {
+    if (isVisible()) makePieces();
+    Node::visit();
+}
+
+void Scale9Sprite::draw() {
+    makePieces();
+    Node::draw();
 }
 
 void Scale9Sprite::layoutPieces() {

@@ -4,8 +4,10 @@
 // the centre along both; when the content is smaller than the two caps of an
 // axis, the caps shrink proportionally and the centre gets zero size.
 // Its one child is a batch node holding the nine piece sprites in row order,
-// top left to bottom right. Colour, opacity, opacity-modifies-colour and
-// blend always reach the pieces.
+// top left to bottom right. The pieces are made when first drawn or asked
+// for (pieces(), getBatchNode()), so a sprite that is never shown costs one
+// batch node. Colour, opacity, opacity-modifies-colour and blend always
+// reach the pieces.
 #pragma once
 
 #include <string>
@@ -48,15 +50,20 @@ public:
     void setBlendFunc(const BlendPair& blend) override;
     void setOpacityModifyRGB(bool on) override;
 
-    SpriteBatchNode* getBatchNode() const { return m_batch; }
+    // Both make the pieces first.
+    SpriteBatchNode* getBatchNode() const;
     // The nine pieces, row order from the top left.
-    const std::vector<Sprite*>& pieces() const { return m_pieces; }
+    const std::vector<Sprite*>& pieces() const;
+
+    void visit() override;
+    void draw() override;
 
 protected:
     void displayedChanged() override;
 
 private:
     void rebuild();
+    void makePieces();
     void layoutPieces();
     void paintPieces();
 

@@ -326,11 +326,15 @@ LayoutManager::~LayoutManager() {
 TiXmlDocument* LayoutManager::GetDocument(const char* path) {
     const std::string key = path ? path : "";
     auto it = m_documents.find(key);
-    if (it != m_documents.end()) return it->second;
+    if (it != m_documents.end()) {
+        m_ownedDocuments[it->second] = true;
+        return it->second;
+    }
 
     TiXmlDocument* document = new TiXmlDocument();
     unsigned long length = 0;
     char* text = SourceCtrl::shareSourceCtrl()->getCachePackFile(key.c_str(), &length);
+    document->SetTabSize(0);  // no row and column tracking: nothing reads them
     document->Parse(text, nullptr, TIXML_ENCODING_UNKNOWN);
     delete[] text;
     if (document->Error()) {
@@ -345,6 +349,7 @@ TiXmlDocument* LayoutManager::GetDocument(const char* path) {
         return nullptr;
     }
     m_documents[key] = document;
+    m_ownedDocuments[document] = false;
     return document;
 }
 
@@ -369,10 +374,8 @@ engine::Node* LayoutManager::LoadFromFile(TiXmlDocument* document, int priority,
 engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority, engine::Node* parent,
                                       NodeInfoList* list, NodeInfo* parentInfo, std::string* zOrderOut) {
     if (!element) return nullptr;
-    AttributeMap attributes;
-    // The parser refuses an element with a repeated attribute: each name once.
-    for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
-        attributes.emplace(a->Name(), a->Value());
+    AttributeMap local;
+    AttributeMap& attributes = attributesOf(element, local);
     if (zOrderOut) {
         zOrderOut->clear();
         auto z = attributes.find("AddZOrder");
@@ -397,6 +400,24 @@ engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority,
 
     loadChildren(element, node, parent, p, list, info);
     return node;
+}
+
+AttributeMap& LayoutManager::attributesOf(const TiXmlElement* element, AttributeMap& local) {
+    // The parser refuses an element with a repeated attribute: each name once.
+    const auto read = [element](AttributeMap& into) {
+        for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
+            into.emplace_hint(into.end(), a->NameTStr(), a->ValueStr());
+    };
+    auto it = m_attributeCache.find(element);
+    if (it != m_attributeCache.end()) return it->second;
+    auto owner = m_ownedDocuments.find(element->GetDocument());
+    if (owner == m_ownedDocuments.end() || !owner->second) {
+        read(local);
+        return local;
+    }
+    AttributeMap& kept = m_attributeCache[element];
+    read(kept);
+    return kept;
 }
 
 const LayoutManager::BuiltinElement* LayoutManager::findBuiltin(const std::string& name) {
@@ -466,7 +487,7 @@ enum CommonKey {
     kZOrder,
     kCommonKeyCount
 };
-const char* const kCommonKeyNames[kCommonKeyCount] = {
+constexpr std::string_view kCommonKeyNames[kCommonKeyCount] = {
     "AnchorPointX", "AnchorPointY", "BlendFunc",    "Color",           "ID",      "IgnoreAnchorPoint",
     "Position",     "PositionX",    "PositionY",    "RelPos",          "RelPosX", "RelPosY",
     "RelSize",      "Rotation",     "Scale",        "ScaleFullScreen", "ScaleX",  "ScaleY",
@@ -481,7 +502,7 @@ public:
     explicit CommonKeys(const AttributeMap& attributes) {
         int k = 0;
         for (auto it = attributes.begin(); it != attributes.end() && k < kCommonKeyCount;) {
-            const int order = it->first.compare(kCommonKeyNames[k]);
+            const int order = std::string_view(it->first).compare(kCommonKeyNames[k]);
             if (order == 0) {
                 m_values[k++] = &it->second;
                 ++it;
@@ -492,14 +513,8 @@ public:
             }
         }
     }
-    bool get(CommonKey key, std::string& out, const char* def) const {
-        if (!m_values[key]) {
-            out = def;
-            return false;
-        }
-        out = *m_values[key];
-        return true;
-    }
+    // Null when the element does not have the key.
+    const std::string* find(CommonKey key) const { return m_values[key]; }
 
 private:
     const std::string* m_values[kCommonKeyCount] = {};
@@ -510,104 +525,107 @@ private:
 void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap& attributes,
                                           const engine::Size2& reference, bool sizeStep) {
     const CommonKeys common(attributes);
-    std::string v;
-    std::string w;
+    // Read in place: no copy of the values.
+    const auto at = [&common](CommonKey key) { return common.find(key); };
+    const std::string* v = nullptr;
     // 1, 2: anchor.
-    if (common.get(kIgnoreAnchorPoint, v, "")) node->ignoreAnchorPointForPosition(IsTrue(v));
-    common.get(kAnchorPointX, v, "0");
-    common.get(kAnchorPointY, w, "0");
-    node->setAnchorPoint(engine::Vec2(GetFloat(v), GetFloat(w)));
+    if ((v = at(kIgnoreAnchorPoint))) node->ignoreAnchorPointForPosition(IsTrue(*v));
+    {
+        const std::string* x = at(kAnchorPointX);
+        const std::string* y = at(kAnchorPointY);
+        node->setAnchorPoint(engine::Vec2(x ? GetFloat(*x) : 0.f, y ? GetFloat(*y) : 0.f));
+    }
 
     // 3: absolute position.
-    if (common.get(kPosition, v, "")) {
-        node->setPosition(engine::parseVec2(v));
+    if ((v = at(kPosition))) {
+        node->setPosition(engine::parseVec2(*v));
     } else {
-        if (common.get(kPositionX, v, "")) node->setPositionX(GetFloat(v));
-        if (common.get(kPositionY, v, "")) node->setPositionY(GetFloat(v));
+        if ((v = at(kPositionX))) node->setPositionX(GetFloat(*v));
+        if ((v = at(kPositionY))) node->setPositionY(GetFloat(*v));
     }
     // 4: relative offsets on top.
-    if (common.get(kRelPos, v, "")) {
-        node->setPosition(ZurEvadi::getPosByRel(node->getPosition(), engine::parseVec2(v), reference));
+    if ((v = at(kRelPos))) {
+        node->setPosition(ZurEvadi::getPosByRel(node->getPosition(), engine::parseVec2(*v), reference));
     } else {
-        if (common.get(kRelPosX, v, ""))
-            node->setPositionX(ZurEvadi::getPosXByRel(node->getPositionX(), GetFloat(v), reference.width));
-        if (common.get(kRelPosY, v, ""))
-            node->setPositionY(ZurEvadi::getPosYByRel(node->getPositionY(), GetFloat(v), reference.height));
+        if ((v = at(kRelPosX)))
+            node->setPositionX(ZurEvadi::getPosXByRel(node->getPositionX(), GetFloat(*v), reference.width));
+        if ((v = at(kRelPosY)))
+            node->setPositionY(ZurEvadi::getPosYByRel(node->getPositionY(), GetFloat(*v), reference.height));
     }
 
     // 5: size.
     if (sizeStep) {
-        const bool hasX = common.get(kSizeX, v, "");
-        const bool hasY = common.get(kSizeY, w, "");
-        std::string rel;
-        const bool hasRel = common.get(kRelSize, rel, "");
-        const engine::Size2 r = hasRel ? engine::parseSize2(rel) : engine::Size2();
-        if (hasX && hasY) {
-            engine::Size2 size(GetFloat(v), GetFloat(w));
-            if (hasRel)
+        const std::string* x = at(kSizeX);
+        const std::string* y = at(kSizeY);
+        const std::string* rel = at(kRelSize);
+        const engine::Size2 r = rel ? engine::parseSize2(*rel) : engine::Size2();
+        if (x && y) {
+            engine::Size2 size(GetFloat(*x), GetFloat(*y));
+            if (rel)
                 size = engine::Size2(ZurEvadi::getSizeXByRel(size.width, r.width, reference.width),
                                      ZurEvadi::getSizeYByRel(size.height, r.height, reference.height));
             node->setContentSize(size);
-        } else if (hasRel) {
+        } else if (rel) {
             node->setContentSize(engine::Size2(r.width * reference.width, r.height * reference.height));
         }
     }
 
     // 6: scale. Full screen covers (or, with "UseSmall", fits) the window;
     // a node without a width or height cannot be scaled to it.
-    if (common.get(kScaleFullScreen, v, "false") && IsTrue(v)) {
+    if ((v = at(kScaleFullScreen)) && IsTrue(*v)) {
         const engine::Size2 size = node->getContentSize();
         if (size.width != 0.f && size.height != 0.f) {
             const engine::Size2 win = engine::Stage::get().winSize();
             const float sx = win.width / size.width;
             const float sy = win.height / size.height;
-            common.get(kUseSmall, w, "false");
-            const float s = w == "false" ? std::max(sx, sy) : std::min(sx, sy);
+            const std::string* small = at(kUseSmall);
+            const float s = (!small || *small == "false") ? std::max(sx, sy) : std::min(sx, sy);
             node->setScaleX(s);
             node->setScaleY(s);
         }
-    } else if (common.get(kScale, v, "")) {
-        node->setScale(GetFloat(v));
+    } else if ((v = at(kScale))) {
+        node->setScale(GetFloat(*v));
     } else {
-        if (common.get(kScaleX, v, "")) node->setScaleX(GetFloat(v));
-        if (common.get(kScaleY, v, "")) node->setScaleY(GetFloat(v));
+        if ((v = at(kScaleX))) node->setScaleX(GetFloat(*v));
+        if ((v = at(kScaleY))) node->setScaleY(GetFloat(*v));
     }
 
     // 7 to 9.
-    if (common.get(kRotation, v, "")) node->setRotation(GetFloat(v));
-    if (common.get(kVisible, v, "")) node->setVisible(IsNotFalse(v));
-    if (common.get(kZOrder, v, "")) node->setZOrder(GetInt(v));
+    if ((v = at(kRotation))) node->setRotation(GetFloat(*v));
+    if ((v = at(kVisible))) node->setVisible(IsNotFalse(*v));
+    if ((v = at(kZOrder))) node->setZOrder(GetInt(*v));
 
     // 10 to 12: by the node's protocols.
-    if (common.get(kColor, v, "")) {
+    if ((v = at(kColor))) {
         if (engine::ColorOpacity* rgba = dynamic_cast<engine::ColorOpacity*>(node)) {
-            if (v.size() != 7)
+            if (v->size() != 7)
                 engine::Log::assertFailed("Color Format Error", __FILE__, "InitControl", __LINE__);
-            rgba->setColor(GetTextColor(v));
+            rgba->setColor(GetTextColor(*v));
         }
     }
-    if (common.get(kTouchEnabled, v, "")) {
-        if (engine::Layer* layer = dynamic_cast<engine::Layer*>(node)) layer->setTouchEnabled(IsNotFalse(v));
+    if ((v = at(kTouchEnabled))) {
+        if (engine::Layer* layer = dynamic_cast<engine::Layer*>(node)) layer->setTouchEnabled(IsNotFalse(*v));
     }
-    if (common.get(kBlendFunc, v, "")) {
+    if ((v = at(kBlendFunc))) {
         if (engine::Blending* blending = dynamic_cast<engine::Blending*>(node)) {
             bool valid = false;
-            const engine::BlendPair blend = GetBlendFunc(v, &valid);
+            const engine::BlendPair blend = GetBlendFunc(*v, &valid);
             if (valid) {
                 blending->setBlendFunc(blend);
             } else {
                 engine::Log::print("LayoutManager::InitControl() BlendFunc \"%s\" needs two factor names",
-                                   v.c_str());
+                                   v->c_str());
             }
         }
     }
 
     // 13: the tag.
-    common.get(kID, v, "-999");
-    node->setTag(GetInt(v));
+    node->setTag((v = at(kID)) ? GetInt(*v) : -999);
 }
 
 void LayoutManager::Removecache() {
+    m_attributeCache.clear();
+    m_ownedDocuments.clear();
     for (auto& d : m_documents) delete d.second;
     m_documents.clear();
 }

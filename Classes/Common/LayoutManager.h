@@ -32,6 +32,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Common/CustomControlFactory.h"
@@ -149,6 +150,10 @@ private:
 
     // A branch builds its element's node; it clears `sizeStep` when it sizes
     // the node itself.
+    // The element's attributes: kept for an element of a document loaded
+    // again (a repeated screen), else read into `local`.
+    AttributeMap& attributesOf(const TiXmlElement* element, AttributeMap& local);
+
     typedef engine::Node* (LayoutManager::*ElementBranch)(const std::string& name, AttributeMap& attributes,
                                                           int& priority, engine::Node* parent,
                                                           const engine::Size2& reference, bool& sizeStep);
@@ -256,6 +261,11 @@ private:
 
     engine::ObjectDict* m_factories;                    // element name -> factory, one reference each
     std::map<std::string, TiXmlDocument*> m_documents;  // owned
+    // Those of m_documents, each with whether it was asked for again.
+    std::unordered_map<const TiXmlDocument*, bool> m_ownedDocuments;
+    // The attributes of each element of a document asked for again, read
+    // once; they go with the documents.
+    std::unordered_map<const TiXmlElement*, AttributeMap> m_attributeCache;
     std::set<std::string> m_includesBuilding;           // eager "SFileNode" files being built
     std::set<std::string> m_actionFilesBuilding;        // the "CCActionFile" chain being built
     bool m_actionCycle = false;                         // that chain came back to one of its files

@@ -3,6 +3,8 @@
 #include <tinyxml.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "Common/LayoutTestSupport.h"
 #include "engine/Blending.h"
@@ -83,6 +85,39 @@ TEST_F(LayoutTest, TwoLoadsOfOnePathParseOnceAndGiveTwoEqualTrees) {
     engine::Node* c = lm->LoadFromFile(kTree, -75);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->getTag(), 99);
+}
+
+// Repeated loads read each element's attributes once; what they read goes
+// with the cached documents, and a caller's own documents are read afresh.
+TEST_F(LayoutTest, RepeatedLoadsReadTheirOwnDocumentsAttributes) {
+    LayoutManager* lm = LayoutManager::shareLayoutManager();
+    layouttest::installPack({{kTree, "<TestNode ID=\"41\" Position=\"{3,4}\"><TestNode ID=\"42\"/></TestNode>"}});
+    lm->Removecache();
+    std::string first;
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* n = lm->LoadFromFile(kTree, -75);
+        ASSERT_NE(n, nullptr);
+        if (i == 0) first = shape(n);
+        EXPECT_EQ(shape(n), first) << i;
+        EXPECT_EQ(n->getTag(), 41);
+    }
+    layouttest::installPack({{kTree, "<TestNode ID=\"43\"/>"}});
+    lm->Removecache();
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* n = lm->LoadFromFile(kTree, -75);
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->getTag(), 43) << i;
+        EXPECT_TRUE(n->getChildren().empty());
+    }
+    for (int id = 50; id < 54; ++id) {
+        std::unique_ptr<TiXmlDocument> own(new TiXmlDocument());
+        own->Parse(("<TestNode ID=\"" + std::to_string(id) + "\"/>").c_str());
+        for (int i = 0; i < 2; ++i) {
+            engine::Node* n = lm->LoadFromFile(own.get(), -75);
+            ASSERT_NE(n, nullptr);
+            EXPECT_EQ(n->getTag(), id);
+        }
+    }
 }
 
 TEST_F(LayoutTest, ChildrenInDocumentOrderSkippingWhatNoFactoryBuilds) {

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -42,6 +44,19 @@ TEST_F(GeometryTest, LeadingNumberRule) {
     EXPECT_EQ(leadingInt("-3.9"), -3);
     EXPECT_EQ(leadingInt("1e30"), 2147483647);
     EXPECT_EQ(leadingInt64("-99999999999999999999"), LLONG_MIN);
+}
+
+// The short decimal path gives strtod's double to the bit.
+TEST_F(GeometryTest, LeadingNumberMatchesStrtodExactly) {
+    const char* const texts[] = {"0.1",   "0.3",          "-0.0",  "123456.789012345", "999999999999999",
+                                 "1234567890123456", "0.000000000000001", "3.14159", "-17.25", "0.7",
+                                 "00000000000000000001.5", "2.2250738585072014", "1.00000000000000000001",
+                                 "640.5", "-1.1", "100000000000000.9"};
+    for (const char* t : texts) {
+        const double want = std::strtod(t, nullptr);
+        const double got = leadingNumber(t);
+        EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << t << " " << got << " vs " << want;
+    }
 }
 
 TEST_F(GeometryTest, PointAndSizeShapes) {

@@ -2,6 +2,7 @@
 // frame swaps, the single batch-node child, colour reaching the pieces.
 #include <gtest/gtest.h>
 
+#include "engine/DrawRecorder.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -109,6 +110,28 @@ TEST_F(Scale9Test, ColourOpacityAndBlendReachThePieces) {
         EXPECT_TRUE(p->isOpacityModifyRGB());
         EXPECT_EQ(p->getBlendFunc(), kBlendAdditive);
     }
+}
+
+// Pieces are made at the first draw when nobody asked for them: the whole
+// nine draw, laid out for the size and painted with what was set before.
+TEST_F(Scale9Test, UnaskedSpriteDrawsItsNinePiecesAtItsFirstDraw) {
+    Scale9Sprite* s = Scale9Sprite::create("panel.png", Rect2(30, 20, 30, 20));
+    ASSERT_NE(s, nullptr);
+    s->setPreferredSize(Size2(150, 100));
+    s->setColor(Color3B(10, 20, 30));
+    s->setOpacity(99);
+    ASSERT_EQ(s->getChildrenCount(), 1u);
+    DrawRecorder::get().clear();
+    s->visit();
+    ASSERT_EQ(s->pieces().size(), 9u);
+    EXPECT_EQ(s->getChildren()[0]->getChildrenCount(), 9u);
+    for (Sprite* p : s->pieces()) {
+        const DrawRecord* r = DrawRecorder::get().recordOf(p);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->color, Color4B(10, 20, 30, 99));
+    }
+    EXPECT_FLOAT_EQ(s->pieces()[4]->getScaleX(), 3.f);
+    EXPECT_EQ(s->pieces()[8]->getPosition(), Vec2(120, 0));
 }
 
 }  // namespace
