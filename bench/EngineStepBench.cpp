@@ -71,8 +71,12 @@ void BM_RescheduleTimer(benchmark::State& state) {
 }
 BENCHMARK(BM_RescheduleTimer)->Arg(1000);
 
-// A node with the opacity protocol that draws nothing.
-class Faded : public engine::Node, public engine::ColorOpacity {};
+// A node with the opacity protocol that draws nothing; like the engine's
+// own kinds it keeps the base visit and says so.
+class Faded : public engine::Node, public engine::ColorOpacity {
+public:
+    Faded() { visitDirectAs<Faded>(); }
+};
 
 // The reference: a move-to and a fade-to on a plain struct, the same sums the
 // actions do (elapsed time, clamped t, a lerp; the opacity clamped to a byte).

@@ -9,6 +9,7 @@ namespace engine {
 class ColorNode : public Node, public ColorOpacity {
 public:
     static ColorNode* create();  // autoreleased
+    ColorNode() { visitDirectAs<ColorNode>(); }
 };
 
 }  // namespace engine

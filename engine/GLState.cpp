@@ -14,7 +14,7 @@ GLState& GLState::get() {
     return *instance;
 }
 
-GLState::GLState() : m_stack(32, identity()) {}
+GLState::GLState() : m_levels(32), m_stack(32, identity()) {}
 
 GLState::Matrix GLState::identity() {
     Matrix m{};
@@ -56,13 +56,50 @@ void GLState::setScissorInPoints(float x, float y, float width, float height) {
 }
 
 void GLState::growStack() {
-    m_stack.resize(std::max<size_t>(32, m_stack.size() * 2));
+    const size_t size = std::max<size_t>(32, m_levels.size() * 2);
+    m_levels.resize(size);
+    m_stack.resize(size, identity());
+}
+
+void GLState::writeOut(size_t level) const {
+    const Level& l = m_levels[level];
+    Matrix& m = m_stack[level];
+    m = identity();
+    m[0] = l.a, m[1] = l.b, m[4] = l.c, m[5] = l.d, m[12] = l.tx, m[13] = l.ty;
+    const_cast<Level&>(l).written = true;
+}
+
+void GLState::pushAffineFull(float a, float b, float c, float d, float tx, float ty) {
+    const Matrix& m = m_stack[m_depth - 1];  // not a plane level: its 4x4 form holds
+    Matrix& out = m_stack[m_depth];
+    // The products by the transform's zeros and ones left out.
+    for (int row = 0; row < 4; ++row) {
+        const float x = m[row], y = m[4 + row];
+        out[row] = x * a + y * b;
+        out[4 + row] = x * c + y * d;
+        out[8 + row] = m[8 + row];
+        out[12 + row] = (x * tx + y * ty) + m[12 + row];
+    }
+    Level& l = m_levels[m_depth];
+    l.plane = false;
+    l.written = true;
 }
 
 void GLState::pushMatrix() {
-    if (m_depth + 1 >= m_stack.size()) growStack();
-    m_stack[m_depth + 1] = m_stack[m_depth];
+    if (m_depth + 1 >= m_levels.size()) growStack();
+    m_levels[m_depth + 1] = m_levels[m_depth];
+    if (m_levels[m_depth].written) m_stack[m_depth + 1] = m_stack[m_depth];
     ++m_depth;
+}
+
+void GLState::loadMatrix(const Matrix& m) {
+    m_stack[m_depth] = m;
+    Level& l = m_levels[m_depth];
+    l.written = true;
+    // A plane transform stays one: its pushes take the short product.
+    l.plane = m[2] == 0.f && m[3] == 0.f && m[6] == 0.f && m[7] == 0.f && m[8] == 0.f && m[9] == 0.f &&
+              m[10] == 1.f && m[11] == 0.f && m[14] == 0.f && m[15] == 1.f;
+    if (l.plane) l.a = m[0], l.b = m[1], l.c = m[4], l.d = m[5], l.tx = m[12], l.ty = m[13];
 }
 
 void GLState::popEmpty() {
@@ -71,12 +108,14 @@ void GLState::popEmpty() {
 
 void GLState::loadIdentity() {
     m_stack[m_depth] = identity();
+    m_levels[m_depth] = Level();
 }
 
 void GLState::resetForTest() {
     m_current = nullptr;
     m_uses = 0;
     m_scissor = ScissorState();
+    m_levels.assign(32, Level());
     m_stack.assign(32, identity());
     m_depth = 0;
     m_draws = 0;

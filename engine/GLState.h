@@ -54,22 +54,30 @@ public:
     ScissorState scissorState() const { return m_scissor; }
 
     // --- model-view matrix stack ---------------------------------------------
+    // A level that is a plane transform (identity in z) is kept as its six
+    // numbers, so a node's push is one plane product; its 4x4 form is written
+    // out when it is read.
     void pushMatrix();
     // Pushes the top times the plane transform (a, b, c, d, tx, ty; identity
     // in z): what a push, a multiply and a load do, without the copies.
     void pushAffine(float a, float b, float c, float d, float tx, float ty) {
-        if (m_depth + 1 >= m_stack.size()) growStack();
-        const Matrix& m = m_stack[m_depth];
-        Matrix& out = m_stack[m_depth + 1];
-        // The products by the transform's zeros and ones left out.
-        for (int row = 0; row < 4; ++row) {
-            const float x = m[row], y = m[4 + row];
-            out[row] = x * a + y * b;
-            out[4 + row] = x * c + y * d;
-            out[8 + row] = m[8 + row];
-            out[12 + row] = (x * tx + y * ty) + m[12 + row];
-        }
+        if (m_depth + 1 >= m_levels.size()) growStack();
+        const Level& m = m_levels[m_depth];
+        Level& out = m_levels[m_depth + 1];
         ++m_depth;
+        if (__builtin_expect(!m.plane, 0)) {
+            pushAffineFull(a, b, c, d, tx, ty);
+            return;
+        }
+        // The 4x4 product's sums in the same order, the zeros left out.
+        out.a = m.a * a + m.c * b;
+        out.b = m.b * a + m.d * b;
+        out.c = m.a * c + m.c * d;
+        out.d = m.b * c + m.d * d;
+        out.tx = (m.a * tx + m.c * ty) + m.tx;
+        out.ty = (m.b * tx + m.d * ty) + m.ty;
+        out.plane = true;
+        out.written = false;
     }
     // On an empty stack: an assertion, nothing popped.
     void popMatrix() {
@@ -81,8 +89,13 @@ public:
     }
     // Pushes not yet popped.
     size_t matrixDepth() const { return m_depth; }
-    const Matrix& topMatrix() const { return m_stack[m_depth]; }
-    void loadMatrix(const Matrix& m) { m_stack[m_depth] = m; }
+    // Valid until the stack next changes.
+    const Matrix& topMatrix() const {
+        const Level& top = m_levels[m_depth];
+        if (!top.written) writeOut(m_depth);
+        return m_stack[m_depth];
+    }
+    void loadMatrix(const Matrix& m);
     void loadIdentity();
 
     // --- draw calls -----------------------------------------------------------
@@ -98,13 +111,25 @@ private:
     void popEmpty();
     // Doubles the room for levels above the top.
     void growStack();
+    // The push of pushAffine onto a top that is not a plane transform (the
+    // level is already counted).
+    void pushAffineFull(float a, float b, float c, float d, float tx, float ty);
+    // Writes the 4x4 form of a plane level.
+    void writeOut(size_t level) const;
 
     ShaderProgram* m_current = nullptr;  // not retained: identity only
     unsigned long m_uses = 0;
     ScissorState m_scissor;
     // The levels, the top at m_depth; entries above it are spare room kept
-    // for the next pushes.
-    std::vector<Matrix> m_stack;
+    // for the next pushes. A plane level holds its transform; its 4x4 form
+    // in m_stack is valid once written. Any other level is its 4x4 form.
+    struct alignas(32) Level {  // a power of two: the room check is a shift
+        float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
+        bool plane = true;
+        bool written = true;
+    };
+    std::vector<Level> m_levels;
+    mutable std::vector<Matrix> m_stack;
     size_t m_depth = 0;
     unsigned long m_draws = 0;
 };

@@ -17,6 +17,7 @@ Layer* Layer::create() {
 }
 
 Layer::Layer() {
+    visitDirectAs<Layer>();
     m_ignoreAnchor = true;
     m_anchor = Vec2(0.5f, 0.5f);
 }

@@ -14,6 +14,7 @@ public:
     static LayerColor* create();
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
+    LayerColor() { visitDirectAs<LayerColor>(); }
 
     bool init() override;
     virtual bool initWithColor(const Color4B& color);

@@ -10,6 +10,7 @@ namespace engine {
 class LayerRGBA : public Layer, public ColorOpacity {
 public:
     static LayerRGBA* create();  // autoreleased
+    LayerRGBA() { visitDirectAs<LayerRGBA>(); }
 };
 
 }  // namespace engine

@@ -129,6 +129,8 @@ void Node::addChild(Node* child, int z, int tag) {
     child->m_zOrder = z;
     child->m_tag = tag;
     child->m_arrival = nextArrival();
+    // Whole by now: its class is the one that kept the base visit, or not.
+    child->m_plainVisit = typeid(*child) == *child->m_visitFor;
     placeInDrawOrder(child);
     if (auto* co = dynamic_cast<ColorOpacity*>(this)) co->cascadeToChild(child);
     if (m_running) child->onEnter();
@@ -265,16 +267,70 @@ inline void prefetchNode(const Node* n) {
 
 }  // namespace
 
+// Inlined into the visit, so the pushed numbers come from registers rather
+// than from the stores just made.
+[[gnu::always_inline]] inline AffineTransform Node::computeTransform() const {
+    const float kRad = 3.14159265358979323846f / 180.f;
+    float rx = m_rotationX * kRad;
+    float ry = m_rotationY * kRad;
+    // Clockwise: the x axis goes to (cos, -sin), the y axis to (sin, cos).
+    // sin(+-0) is +-0 and cos(+-0) is 1: an unrotated axis needs neither.
+    const float sinX = rx == 0.f ? rx : std::sin(rx);
+    const float cosX = rx == 0.f ? 1.f : std::cos(rx);
+    const float sinY = ry == 0.f ? ry : std::sin(ry);
+    const float cosY = ry == 0.f ? 1.f : std::cos(ry);
+    float a = cosX * m_scaleX;
+    float b = -sinX * m_scaleX;
+    float c = sinY * m_scaleY;
+    float d = cosY * m_scaleY;
+    Vec2 anchor = getAnchorPointInPoints();
+    Vec2 origin = m_ignoreAnchor ? m_position + anchor : m_position;
+    float tx = origin.x - (a * anchor.x + c * anchor.y);
+    float ty = origin.y - (b * anchor.x + d * anchor.y);
+    return AffineTransform(a, b, c, d, tx, ty);
+}
+
+const AffineTransform& Node::recomputeTransform() const {
+    m_transform = computeTransform();
+    m_transformDirty = false;
+    return m_transform;
+}
+
 void Node::visit() {
     if (!isVisible()) return;
+    visitInTransform<false>();
+}
+
+template <bool Plain>
+[[gnu::always_inline]] inline void Node::visitInTransform() {
     GLState& gl = glState();
-    const AffineTransform& t = nodeToParentTransform();
-    gl.pushAffine(t.a, t.b, t.c, t.d, t.tx, t.ty);
-    bool grid = hasActiveGrid();
+    if (m_transformDirty) {
+        const AffineTransform t = computeTransform();
+        m_transform = t;
+        m_transformDirty = false;
+        gl.pushAffine(t.a, t.b, t.c, t.d, t.tx, t.ty);
+    } else {
+        const AffineTransform& t = m_transform;
+        gl.pushAffine(t.a, t.b, t.c, t.d, t.tx, t.ty);
+    }
+    const bool grid = __builtin_expect(m_grid != nullptr, 0) && m_grid->isActive();
     if (grid) DrawRecorder::get().beginGrid();
-    visitContents();
+    if (!Plain)
+        visitContents();
+    else if (m_children.empty())
+        draw();  // what the base visitContents does for a leaf, without the call
+    else
+        Node::visitContents();
     if (grid) DrawRecorder::get().endGrid();
     gl.popMatrix();
+}
+
+[[gnu::always_inline]] inline void Node::visitChild(Node* child) {
+    if (child->m_plainVisit) {
+        if (child->m_visible) child->visitInTransform<true>();
+    } else {
+        child->visit();
+    }
 }
 
 void Node::visitContents() {
@@ -300,14 +356,14 @@ void Node::visitContents() {
         Node* c = m_drawOrder[i];
         if (!c) continue;
         if (c->m_zOrder >= 0) break;
-        c->visit();
+        visitChild(c);
     }
     draw();
     constexpr size_t kAhead = 4;
     for (; i < n; ++i) {
         if (i + kAhead < n)
             if (const Node* next = m_drawOrder[i + kAhead]) prefetchNode(next);
-        if (Node* c = m_drawOrder[i]) c->visit();
+        if (Node* c = m_drawOrder[i]) visitChild(c);
     }
     --m_walks;
     if (--g_visitDepth == 0) releaseRemovedInVisit();
@@ -319,10 +375,10 @@ void Node::visitChildrenSnapshot() {
     ++g_visitDepth;
     size_t i = 0;
     for (; i < order.size() && order[i]->m_zOrder < 0; ++i)
-        if (order[i]->m_parent == this) order[i]->visit();
+        if (order[i]->m_parent == this) visitChild(order[i]);
     draw();
     for (; i < order.size(); ++i)
-        if (order[i]->m_parent == this) order[i]->visit();
+        if (order[i]->m_parent == this) visitChild(order[i]);
     for (Node* c : order) c->release();
     if (--g_visitDepth == 0) releaseRemovedInVisit();
 }
@@ -415,30 +471,6 @@ void Node::ignoreAnchorPointForPosition(bool ignore) {
 }
 
 // --- transforms -------------------------------------------------------------
-
-AffineTransform Node::nodeToParentTransform() const {
-    if (!m_transformDirty) return m_transform;
-    const float kRad = 3.14159265358979323846f / 180.f;
-    float rx = m_rotationX * kRad;
-    float ry = m_rotationY * kRad;
-    // Clockwise: the x axis goes to (cos, -sin), the y axis to (sin, cos).
-    // sin(+-0) is +-0 and cos(+-0) is 1: an unrotated axis needs neither.
-    const float sinX = rx == 0.f ? rx : std::sin(rx);
-    const float cosX = rx == 0.f ? 1.f : std::cos(rx);
-    const float sinY = ry == 0.f ? ry : std::sin(ry);
-    const float cosY = ry == 0.f ? 1.f : std::cos(ry);
-    float a = cosX * m_scaleX;
-    float b = -sinX * m_scaleX;
-    float c = sinY * m_scaleY;
-    float d = cosY * m_scaleY;
-    Vec2 anchor = getAnchorPointInPoints();
-    Vec2 origin = m_ignoreAnchor ? m_position + anchor : m_position;
-    float tx = origin.x - (a * anchor.x + c * anchor.y);
-    float ty = origin.y - (b * anchor.x + d * anchor.y);
-    m_transform = AffineTransform(a, b, c, d, tx, ty);
-    m_transformDirty = false;
-    return m_transform;
-}
 
 AffineTransform Node::parentToNodeTransform() const {
     return nodeToParentTransform().inverted();

@@ -11,13 +11,16 @@
 // The visit keeps the drawing order between frames and sorts it again only
 // after an add out of order or a reorder; a child removed during a visit is
 // released when the outermost visit ends. The parent transform is kept and
-// recomputed after a setter changed what it is made of.
+// recomputed after a setter changed what it is made of. A child of a kind
+// that keeps the base visit (see visitDirectAs) is visited by its parent's
+// walk directly; only its draw is a virtual call.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -138,7 +141,10 @@ public:
     // anchor in points, S the scales (negative mirrors), R the clockwise
     // rotation (x axis by rotation x, y axis by rotation y). Ignoring the
     // anchor adds A back: the unscaled lower-left corner sits at the position.
-    virtual AffineTransform nodeToParentTransform() const;
+    // Kept until a setter changes what it is made of; valid until then.
+    const AffineTransform& nodeToParentTransform() const {
+        return __builtin_expect(m_transformDirty, 0) ? recomputeTransform() : m_transform;
+    }
     AffineTransform parentToNodeTransform() const;
     // World is the scene's space (window points, origin lower left).
     AffineTransform nodeToWorldTransform() const;
@@ -228,6 +234,14 @@ protected:
     // A subclass that writes the fields of the transform itself (position,
     // anchor, content size, scales, rotations, ignore-anchor) calls this.
     void transformChanged() { m_transformDirty = true; }
+    // Called in the constructor of class T, which keeps Node's visit,
+    // visitContents and isVisible: the parent's walk visits T's nodes
+    // without the virtual calls. Any other class, a subclass of T included,
+    // keeps the virtual visit. Node itself is such a kind.
+    template <class T>
+    void visitDirectAs() {
+        m_visitFor = &typeid(T);
+    }
 
     Vec2 m_position;
     mutable bool m_transformDirty = true;
@@ -255,13 +269,23 @@ protected:
 
 private:
     void visitChildrenSnapshot();
+    // The child's visit: the base one inlined for a kind that keeps it.
+    static void visitChild(Node* child);
+    // The part of the base visit inside the visibility test; Plain: this
+    // node's kind keeps the base visitContents.
+    template <bool Plain>
+    void visitInTransform();
+    AffineTransform computeTransform() const;
+    const AffineTransform& recomputeTransform() const;
     // Where the child goes in the drawing order (its z and arrival are set).
     void placeInDrawOrder(Node* child);
 
     bool m_running = false;
+    bool m_plainVisit = false;           // settled when added: the kind keeps the base visit
     bool m_orderDirty = false;           // m_drawOrder needs a sort before the next walk
     int m_walks = 0;                     // visits of the children under way
     mutable AffineTransform m_transform;  // valid while !m_transformDirty
+    const std::type_info* m_visitFor = &typeid(Node);  // see visitDirectAs
     // The children in drawing order; a child removed during a walk leaves a
     // null until the walk ends.
     std::vector<Node*> m_drawOrder;

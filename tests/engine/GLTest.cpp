@@ -193,6 +193,41 @@ TEST_F(GLTest, DeepAffinePushesMatchTheFullProductAndPopBack) {
     EXPECT_EQ(engine::Log::assertCount(), 0);
 }
 
+// Loaded tops of both shapes (a plane transform, and one with depth and
+// perspective): an affine push on each, and on a copy pushed from it, equals
+// the full product, and the loaded top reads back unchanged after the pops.
+TEST_F(GLTest, AffinePushesOnLoadedTopsMatchTheFullProduct) {
+    GLState& gl = GLState::get();
+    GLState::Matrix plane{};
+    plane[0] = 2.f, plane[1] = 0.5f, plane[4] = -0.5f, plane[5] = 3.f, plane[10] = 1.f;
+    plane[12] = 10.f, plane[13] = -4.f, plane[15] = 1.f;
+    GLState::Matrix deep = plane;
+    deep[10] = 0.25f, deep[11] = -1.f, deep[14] = 7.f, deep[15] = 0.f;
+    const float a = 0.8f, b = -0.6f, c = 0.6f, d = 0.8f, tx = 5.f, ty = -2.f;
+    GLState::Matrix t{};
+    t[0] = a, t[1] = b, t[4] = c, t[5] = d, t[10] = 1.f, t[12] = tx, t[13] = ty, t[15] = 1.f;
+    for (const GLState::Matrix& base : {plane, deep}) {
+        GLState::Matrix want{};
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row)
+                for (int k = 0; k < 4; ++k) want[col * 4 + row] += base[k * 4 + row] * t[col * 4 + k];
+        gl.pushMatrix();
+        gl.loadMatrix(base);
+        for (bool copied : {false, true}) {
+            if (copied) gl.pushMatrix();
+            gl.pushAffine(a, b, c, d, tx, ty);
+            for (int k = 0; k < 16; ++k)
+                EXPECT_NEAR(gl.topMatrix()[k], want[k], 1e-4f * (1.f + std::fabs(want[k]))) << k << " " << copied;
+            gl.popMatrix();
+            EXPECT_EQ(gl.topMatrix(), base);
+            if (copied) gl.popMatrix();
+        }
+        gl.popMatrix();
+        EXPECT_EQ(gl.matrixDepth(), 0u);
+    }
+    EXPECT_EQ(engine::Log::assertCount(), 0);
+}
+
 TEST_F(GLTest, EmptySourceFailsToLinkAndUndeclaredUniformsAnswerMinusOne) {
     ShaderProgram* p = ShaderProgram::createWithSources(ProgramStore::standardVertexSource(), "");
     EXPECT_FALSE(p->link());

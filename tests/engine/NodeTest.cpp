@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ActionDelay.h"
+#include "engine/GLState.h"
 #include "engine/Log.h"
 #include "engine/ReleasePool.h"
 #include "engine/Scene.h"
@@ -56,6 +57,41 @@ public:
     std::function<void(Rec*)> onEnterDo;
     std::function<void(Rec*)> onDrawDo;
 };
+
+// A kind that keeps the base visit and says so (its draw is its own), and
+// subclasses of it that override the parts of the visit.
+class Direct : public Rec {
+public:
+    explicit Direct(std::string name) : Rec(std::move(name)) { visitDirectAs<Direct>(); }
+};
+class OwnVisit : public Direct {
+public:
+    using Direct::Direct;
+    void visit() override {
+        g_trace.push_back("visit " + m_name);
+        Node::visit();
+    }
+};
+class OwnVisible : public Direct {
+public:
+    using Direct::Direct;
+    bool isVisible() const override { return false; }
+};
+class OwnContents : public Direct {
+public:
+    using Direct::Direct;
+    void visitContents() override {
+        g_trace.push_back("contents " + m_name);
+        Node::visitContents();
+    }
+};
+
+template <class T>
+T* made(const std::string& name) {
+    T* n = new T(name);
+    n->autorelease();
+    return n;
+}
 
 class NodeTest : public ::testing::Test {
 protected:
@@ -256,4 +292,39 @@ TEST_F(NodeTest, ScenesAndLayersIgnoreTheAnchorAndTakeTheWindowSize) {
     EXPECT_TRUE(s->isIgnoreAnchorPointForPosition());
     EXPECT_EQ(s->getContentSize(), Size2(480, 320));
     EXPECT_FALSE(Node::create()->isIgnoreAnchorPointForPosition());
+}
+
+// Children of a kind that keeps the base visit are walked directly (their
+// draw, under their transform); a subclass's own visit, visibility and
+// contents still run.
+TEST_F(NodeTest, DirectKindsAreWalkedAndSubclassesKeepTheirOverrides) {
+    Direct* root = made<Direct>("root");
+    Direct* a = made<Direct>("a");
+    Direct* b = made<Direct>("b");
+    a->setPosition(5, 7);
+    b->setPosition(1, 2);
+    root->addChild(a);
+    a->addChild(b);
+    root->addChild(made<OwnVisit>("v"));
+    OwnVisible* hidden = made<OwnVisible>("h");
+    hidden->addChild(made<Direct>("under h"));
+    root->addChild(hidden);
+    root->addChild(made<OwnContents>("c"));
+    Direct* off = made<Direct>("off");
+    off->setVisible(false);
+    root->addChild(off);
+    GLState::Matrix atB{};
+    b->onDrawDo = [&](Rec*) { atB = GLState::get().topMatrix(); };
+    root->visit();
+    std::vector<std::string> want = {"draw root", "draw a", "draw b", "visit v", "draw v", "contents c", "draw c"};
+    EXPECT_EQ(g_trace, want);
+    EXPECT_EQ(atB[12], 6.f);
+    EXPECT_EQ(atB[13], 9.f);
+    EXPECT_EQ(GLState::get().matrixDepth(), 0u);
+    // Moved between visits: the walk picks up the new transform.
+    g_trace.clear();
+    a->setPosition(-5, 0);
+    root->visit();
+    EXPECT_EQ(atB[12], -4.f);
+    EXPECT_EQ(atB[13], 2.f);
 }
