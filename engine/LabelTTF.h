@@ -19,6 +19,8 @@ public:
     enum HAlign { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };
     enum VAlign { kAlignTop = 0, kAlignMiddle = 1, kAlignBottom = 2 };
 
+    LabelTTF() { visitDirectAs<LabelTTF>(); }
+
     // Autoreleased.
     static LabelTTF* create();
     static LabelTTF* create(const std::string& text, const std::string& font, float size);
