@@ -34,6 +34,7 @@
 #include "engine/TouchInjector.h"
 #include "support/BoxPlacement.h"
 #include "support/LayoutTouch.h"
+#include "support/SendQueue.h"
 
 namespace mailtest {
 
@@ -115,23 +116,9 @@ inline void postBody(int64_t mailId, const std::string& text) {
 }
 
 // The send queue.
-inline std::vector<std::vector<char>> queued() {
-    NetCtrl* net = NetCtrl::shareNetCtrl();
-    std::vector<std::vector<char>> all;
-    for (size_t i = 0; i < net->getSendPoolSize(); ++i) all.push_back(net->peekSendData(i));
-    return all;
-}
-inline int idOf(const std::vector<char>& rec) {
-    uint16_t id = 0;
-    if (rec.size() >= 4) std::memcpy(&id, rec.data() + 2, 2);
-    return id;
-}
-template <typename T>
-T fieldAt(const std::vector<char>& rec, size_t offset) {
-    T v{};
-    if (rec.size() >= offset + sizeof(T)) std::memcpy(&v, rec.data() + offset, sizeof(T));
-    return v;
-}
+inline std::vector<std::vector<char>> queued() { return sendqueue::queued(NetCtrl::shareNetCtrl()); }
+using sendqueue::idOf;
+using sendqueue::fieldAt;
 inline std::vector<std::vector<char>> queuedWithId(int id) {
     std::vector<std::vector<char>> out;
     for (const auto& r : queued())

@@ -19,6 +19,7 @@
 #include "engine/Notifier.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
+#include "support/SendQueue.h"
 
 namespace hudtest {
 
@@ -123,21 +124,11 @@ protected:
         res->metal = metal;
     }
 
-    std::vector<std::vector<char>> queued() const {
-        std::vector<std::vector<char>> all;
-        for (size_t i = 0; i < net->getSendPoolSize(); ++i) all.push_back(net->peekSendData(i));
-        return all;
-    }
-    static int idOf(const std::vector<char>& rec) {
-        uint16_t id = 0;
-        if (rec.size() >= 4) std::memcpy(&id, rec.data() + 2, 2);
-        return id;
-    }
+    std::vector<std::vector<char>> queued() const { return sendqueue::queued(net); }
+    static int idOf(const std::vector<char>& rec) { return sendqueue::idOf(rec); }
     template <typename T>
     static T fieldAt(const std::vector<char>& rec, size_t offset) {
-        T v{};
-        if (rec.size() >= offset + sizeof(T)) std::memcpy(&v, rec.data() + offset, sizeof(T));
-        return v;
+        return sendqueue::fieldAt<T>(rec, offset);
     }
     std::vector<std::vector<char>> queuedWithId(int id) const {
         std::vector<std::vector<char>> out;

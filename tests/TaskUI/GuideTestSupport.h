@@ -42,6 +42,7 @@
 #include "engine/TouchInjector.h"
 #include "support/EngineReset.h"
 #include "support/LayoutTouch.h"
+#include "support/SendQueue.h"
 
 namespace guidetest {
 
@@ -151,16 +152,8 @@ protected:
     }
 
     // Records queued on the connection, oldest first.
-    std::vector<std::vector<char>> queued() const {
-        std::vector<std::vector<char>> all;
-        for (size_t i = 0; i < net->getSendPoolSize(); ++i) all.push_back(net->peekSendData(i));
-        return all;
-    }
-    static int idOf(const std::vector<char>& rec) {
-        uint16_t id = 0;
-        if (rec.size() >= 4) std::memcpy(&id, rec.data() + 2, 2);
-        return id;
-    }
+    std::vector<std::vector<char>> queued() const { return sendqueue::queued(net); }
+    static int idOf(const std::vector<char>& rec) { return sendqueue::idOf(rec); }
     static int32_t int32At(const std::vector<char>& rec, size_t offset) {
         int32_t v = 0;
         if (rec.size() >= offset + 4) std::memcpy(&v, rec.data() + offset, 4);

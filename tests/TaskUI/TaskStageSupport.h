@@ -34,6 +34,7 @@
 #include "engine/FrameStore.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
+#include "support/SendQueue.h"
 
 namespace taskstage {
 
@@ -91,17 +92,8 @@ inline void storeBuildings(PlayerInfoCtrl* hub, const std::vector<std::pair<int,
 }
 
 // Records queued on the connection, oldest first.
-inline std::vector<std::vector<char>> queued(NetCtrl* net) {
-    std::vector<std::vector<char>> all;
-    for (size_t i = 0; i < net->getSendPoolSize(); ++i) all.push_back(net->peekSendData(i));
-    return all;
-}
-
-inline int idOf(const std::vector<char>& rec) {
-    uint16_t id = 0;
-    if (rec.size() >= 4) std::memcpy(&id, rec.data() + 2, 2);
-    return id;
-}
+using sendqueue::idOf;
+using sendqueue::queued;
 
 // Drops, in this order, the toast, the guide, the HUD, the dialog factory,
 // the home, the space port, the battle map, the root view, the connection,
