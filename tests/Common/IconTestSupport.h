@@ -41,10 +41,7 @@ protected:
     void SetUp() override {
         engine::Files& files = engine::Files::get();
         files.setSearchPaths({files.writablePath()});
-        std::map<std::string, std::string> pack =
-            packfixture::assetFiles();
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
+        std::map<std::string, std::string> pack = packfixture::assetFiles();
         for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + "/icons/pack"))
             pack[f.first] = f.second;
         packfixture::writePack(pack);

@@ -55,11 +55,15 @@ inline std::map<std::string, std::string> filesBelow(const std::string& root) {
 }
 
 // The files of the client's language pack: assets/xml/ under "xml/", as the
-// build packs them (README files left out).
-inline std::map<std::string, std::string> assetFiles() {
+// build packs them (README files left out), without the action files unless
+// `withActions`.
+inline std::map<std::string, std::string> assetFiles(bool withActions = true) {
     std::map<std::string, std::string> files;
-    for (const auto& f : filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets/xml"))
-        if (std::filesystem::path(f.first).filename() != "README.md") files["xml/" + f.first] = f.second;
+    for (const auto& f : filesBelow(std::string(VOSTREL_FIXTURES) + "/../../assets/xml")) {
+        if (std::filesystem::path(f.first).filename() == "README.md") continue;
+        if (!withActions && f.first.rfind("UI/Action/", 0) == 0) continue;
+        files["xml/" + f.first] = f.second;
+    }
     return files;
 }
 

@@ -131,12 +131,7 @@ private:
 // fixture folder of `over` (below tests/fixtures) over that.
 inline std::map<std::string, std::string> dialogPack(bool withActions,
                                                      std::initializer_list<const char*> over = {}) {
-    std::map<std::string, std::string> pack = packfixture::assetFiles();
-    for (auto it = pack.begin(); it != pack.end();)
-        it = std::filesystem::path(it->first).filename() == "README.md" ||
-                     (!withActions && it->first.rfind("xml/UI/Action/", 0) == 0)
-                 ? pack.erase(it)
-                 : std::next(it);
+    std::map<std::string, std::string> pack = packfixture::assetFiles(withActions);
     std::vector<const char*> dirs{"/dialog/pack"};
     dirs.insert(dirs.end(), over.begin(), over.end());
     for (const char* dir : dirs)

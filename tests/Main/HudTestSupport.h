@@ -80,12 +80,7 @@ protected:
     // The assets, the dialog and the HUD fixtures, with `replaced` over them.
     static void installPack(const std::map<std::string, std::string>& replaced) {
         const std::string fixtures = VOSTREL_FIXTURES;
-        std::map<std::string, std::string> pack = packfixture::assetFiles();
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ||
-                         it->first.rfind("xml/UI/Action/", 0) == 0
-                     ? pack.erase(it)
-                     : std::next(it);
+        std::map<std::string, std::string> pack = packfixture::assetFiles(false);
         for (const char* dir : {"/dialog/pack", "/hud/pack"})
             for (const auto& f : packfixture::filesBelow(fixtures + dir)) pack[f.first] = f.second;
         for (const auto& r : replaced) pack[r.first] = r.second;

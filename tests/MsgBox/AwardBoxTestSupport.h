@@ -17,10 +17,7 @@ protected:
         IconTest::SetUp();
         engine::Files& files = engine::Files::get();
         // The icon pack with the award tables over it.
-        std::map<std::string, std::string> pack =
-            packfixture::assetFiles();
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
+        std::map<std::string, std::string> pack = packfixture::assetFiles();
         for (const char* dir : {"/icons/pack", "/awards/pack"})
             for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + dir))
                 pack[f.first] = f.second;

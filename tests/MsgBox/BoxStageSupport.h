@@ -17,12 +17,7 @@ namespace boxstage {
 
 // The assets with each fixture folder of `over` (below tests/fixtures) over them.
 inline std::map<std::string, std::string> boxPack(std::initializer_list<const char*> over) {
-    std::map<std::string, std::string> pack = packfixture::assetFiles();
-    for (auto it = pack.begin(); it != pack.end();)
-        it = std::filesystem::path(it->first).filename() == "README.md" ||
-                     it->first.rfind("xml/UI/Action/", 0) == 0
-                 ? pack.erase(it)
-                 : std::next(it);
+    std::map<std::string, std::string> pack = packfixture::assetFiles(false);
     for (const char* dir : over)
         for (const auto& f : packfixture::filesBelow(std::string(VOSTREL_FIXTURES) + dir))
             pack[f.first] = f.second;

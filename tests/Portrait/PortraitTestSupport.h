@@ -54,12 +54,7 @@ inline void installPack() {
     const std::string fixtures = std::string(VOSTREL_FIXTURES) + "/portrait";
     files.setResourceRoot(fixtures);
     files.setSearchPaths({files.writablePath(), fixtures + "/"});
-    std::map<std::string, std::string> pack =
-        packfixture::assetFiles();
-    for (auto it = pack.begin(); it != pack.end();)
-        it = std::filesystem::path(it->first).filename() == "README.md" || it->first.rfind("xml/UI/Action/", 0) == 0
-                 ? pack.erase(it)
-                 : std::next(it);
+    std::map<std::string, std::string> pack = packfixture::assetFiles(false);
     for (const auto& f : packfixture::filesBelow(fixtures + "/pack")) pack[f.first] = f.second;
     packfixture::writePack(pack);
     LocalizedStrings::resetForTest();

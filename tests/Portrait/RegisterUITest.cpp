@@ -218,8 +218,6 @@ class RegisterUINoFreeTest : public portraittest::ScreenTest {};
 TEST_F(RegisterUINoFreeTest, NamingCompletesWithThePortraitWorn) {
     // Only priced portraits: reload the table from a pack without free rows.
     std::map<std::string, std::string> pack = packfixture::assetFiles();
-    for (auto it = pack.begin(); it != pack.end();)
-        it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
     pack["xml/base/HeadPortrait.xml"] =
         "<HeadPortrait><Row HeadId=\"10\" ImageFileName=\"head_10\" Credit=\"100\"/></HeadPortrait>";
     packfixture::writePack(pack);

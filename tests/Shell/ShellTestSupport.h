@@ -212,10 +212,7 @@ protected:
     }
     // The assets folder as the language pack, with `extra` files put over it.
     void writeAssetPack(const std::map<std::string, std::string>& extra = {}) {
-        std::map<std::string, std::string> pack =
-            packfixture::assetFiles();
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
+        std::map<std::string, std::string> pack = packfixture::assetFiles();
         for (const auto& f : extra) pack[f.first] = f.second;
         packfixture::writePack(pack);
     }

@@ -62,8 +62,6 @@ protected:
         // The lottery tables over the activities fixtures.
         const std::string fixtures = std::string(VOSTREL_FIXTURES);
         std::map<std::string, std::string> pack = packfixture::assetFiles();
-        for (auto it = pack.begin(); it != pack.end();)
-            it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
         for (const char* dir : {"/doings/pack", "/lottery/pack"})
             for (const auto& f : packfixture::filesBelow(fixtures + dir)) pack[f.first] = f.second;
         packfixture::writePack(pack);

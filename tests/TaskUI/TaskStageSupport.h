@@ -51,8 +51,6 @@ inline void installPack(const std::string& name) {
     files.setResourceRoot(fixtures);
     files.setSearchPaths({files.writablePath(), fixtures + "/"});
     std::map<std::string, std::string> pack = packfixture::assetFiles();
-    for (auto it = pack.begin(); it != pack.end();)
-        it = std::filesystem::path(it->first).filename() == "README.md" ? pack.erase(it) : std::next(it);
     for (const auto& f : packfixture::filesBelow(fixtures + "/pack")) pack[f.first] = f.second;
     packfixture::writePack(pack);
     LocalizedStrings::resetForTest();
