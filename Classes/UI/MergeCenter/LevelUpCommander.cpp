@@ -520,17 +520,22 @@ void LevelUpCommander::forgetCurrent() {
 void LevelUpCommander::onPutShowNumBox(engine::Node* sender, void*) {
     auto* row = dynamic_cast<LevelUpCommanderItem*>(sender);
     if (!row) return;
+    if (!askCount(row, ENGINE_CALLND(LevelUpCommander::onPutConfirmNumBox))) onChooseItemClicked(row);
+}
+
+// Makes `row` the current one and opens the count box when it holds more
+// than one; false when a single one is taken at once.
+bool LevelUpCommander::askCount(LevelUpCommanderItem* row, engine::CallNDFn confirm) {
     forgetCurrent();
     m_current = row;
     row->retain();
     if (row->getNum() < 2) {
         m_chosen = 1;
-        onChooseItemClicked(row);
-        return;
+        return false;
     }
     const int most = std::min(row->getNum(), kMaxSentCount);
-    SMallQuickUseBox::showDecompCard(row->getPropsId(), most, true, 1, most, this,
-                                     ENGINE_CALLND(LevelUpCommander::onPutConfirmNumBox));
+    SMallQuickUseBox::showDecompCard(row->getPropsId(), most, true, 1, most, this, confirm);
+    return true;
 }
 
 void LevelUpCommander::onPutConfirmNumBox(engine::Node*, void* data) {
@@ -594,17 +599,7 @@ void LevelUpCommander::onPutCmnderAnimateFinished() {
 void LevelUpCommander::onRemShowNumBox(engine::Node* sender, void*) {
     auto* slot = dynamic_cast<LevelUpCommanderItem*>(sender);
     if (!slot || (slot->getPropsId() < 0 && slot->getCommanderId() == -1)) return;
-    forgetCurrent();
-    m_current = slot;
-    slot->retain();
-    if (slot->getNum() < 2) {
-        m_chosen = 1;
-        onUsingItemClicked(slot);
-        return;
-    }
-    const int most = std::min(slot->getNum(), kMaxSentCount);
-    SMallQuickUseBox::showDecompCard(slot->getPropsId(), most, true, 1, most, this,
-                                     ENGINE_CALLND(LevelUpCommander::onRemConfirmNumBox));
+    if (!askCount(slot, ENGINE_CALLND(LevelUpCommander::onRemConfirmNumBox))) onUsingItemClicked(slot);
 }
 
 void LevelUpCommander::onRemConfirmNumBox(engine::Node*, void* data) {

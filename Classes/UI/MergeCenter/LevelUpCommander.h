@@ -156,6 +156,7 @@ private:
     void listTouch(bool on);
     void observe(bool on);
     void forgetCurrent();
+    bool askCount(LevelUpCommanderItem* row, engine::CallNDFn confirm);
     int slotLimit() const;
 
     long long m_mainId = -1;
