@@ -25,6 +25,7 @@
 #include "Common/CustomLabelTTF.h"
 #include "Common/DragView.h"
 #include "Common/LabelButton.h"
+#include "Common/LayoutDocumentReader.h"
 #include "Common/LinePanel.h"
 #include "Common/LinkLabel.h"
 #include "Common/LocalizedString.h"
@@ -333,18 +334,16 @@ TiXmlDocument* LayoutManager::GetDocument(const char* path) {
 
     TiXmlDocument* document = new TiXmlDocument();
     unsigned long length = 0;
-    char* text = SourceCtrl::shareSourceCtrl()->getCachePackFile(key.c_str(), &length);
+    // Read in place from the pack (zero-padded), not from a copy.
+    const char* text = SourceCtrl::shareSourceCtrl()->findPackFile(key.c_str(), &length);
+    if (!text) text = "";
     document->SetTabSize(0);  // no row and column tracking: nothing reads them
-    document->Parse(text, nullptr, TIXML_ENCODING_UNKNOWN);
-    delete[] text;
+    if (!LayoutDocumentReader::read(text, *document)) document->Parse(text, nullptr, TIXML_ENCODING_UNKNOWN);
     if (document->Error()) {
         engine::Log::print("LayoutManager::LoadFromFile() failed: %s, %s, %d", key.c_str(),
                            document->ErrorDesc(), document->ErrorId());
-        length = 0;
-        text = SourceCtrl::shareSourceCtrl()->getCachePackFile(key.c_str(), &length);
         engine::Log::print("Length:%d,%d, %s", static_cast<int>(std::strlen(text)), static_cast<int>(length),
                            text);
-        delete[] text;
         delete document;
         return nullptr;
     }
@@ -383,7 +382,7 @@ engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority,
     }
 
     int p = priority;
-    engine::Node* node = InitControl(element->Value(), attributes, p, parent);
+    engine::Node* node = InitControl(element->ValueStr(), attributes, p, parent);
     if (!node) return nullptr;
 
     NodeInfo* info = nullptr;

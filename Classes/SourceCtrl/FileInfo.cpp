@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "SourceCtrl/PackText.h"
 #include "engine/Log.h"
 
 namespace {
@@ -23,8 +24,9 @@ void appendInt32(std::string& out, int32_t value) {
 }  // namespace
 
 FileInfo::FileInfo(const char* bytes, int32_t size) : m_length(size > 0 ? size : 0) {
-    m_data.reset(new char[m_length > 0 ? m_length : 1]);
+    m_data.reset(new char[static_cast<size_t>(m_length) + kPackTextPadding]);
     if (m_length > 0) std::memcpy(m_data.get(), bytes, static_cast<size_t>(m_length));
+    std::memset(m_data.get() + m_length, 0, kPackTextPadding);
 }
 
 int FileInfo::readPack(const unsigned char* bytes, size_t size, const char* what,

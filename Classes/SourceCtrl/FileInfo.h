@@ -21,6 +21,7 @@ public:
     FileInfo(FileInfo&&) = default;
     FileInfo& operator=(FileInfo&&) = default;
 
+    // The bytes, followed by kPackTextPadding zero bytes (PackText.h).
     const char* data() const { return m_data.get(); }
     int32_t length() const { return m_length; }
 

@@ -255,6 +255,18 @@ char* SourceCtrl::getCachePackFile(const char* path, unsigned long* length) {
     return out;
 }
 
+const char* SourceCtrl::findPackFile(const char* path, unsigned long* length) {
+    unsigned long dummy = 0;
+    if (!length) length = &dummy;
+    auto it = m_cache.find(engine::Files::get().fullPath(path ? path : ""));
+    if (it == m_cache.end()) {
+        *length = 0;
+        return nullptr;
+    }
+    *length = static_cast<unsigned long>(it->second.length());
+    return it->second.data();
+}
+
 BaseXMLReader* SourceCtrl::reader(unsigned slot, const char* function, int line) {
     if (slot < m_slots.size() && m_slots[slot]) return m_slots[slot];
     engine::Log::assertFailed("Out Range Or NULL", __FILE__, function, line);

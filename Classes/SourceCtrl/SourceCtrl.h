@@ -46,6 +46,10 @@ public:
     // delete[]s it.
     void CachePackFile(const char* packName);
     char* getCachePackFile(const char* path, unsigned long* length);
+    // The cached bytes themselves, followed by kPackTextPadding zero bytes, or
+    // null (length 0) when the path is not cached; valid until the cache
+    // changes (CachePackFile, reloadSource, releaseData).
+    const char* findPackFile(const char* path, unsigned long* length);
 
     // Lookups passed on to the slot's reader. The Props slot folds card ids
     // (0..512, 2007..2330) onto the first id of their group of nine where marked.

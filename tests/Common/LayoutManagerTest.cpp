@@ -160,6 +160,22 @@ TEST_F(LayoutTest, BrokenOrMissingFileLogsBothLinesAndLoadsOnceFixed) {
     EXPECT_TRUE(engine::Log::has("Length:0,0, "));
 }
 
+TEST_F(LayoutTest, LayoutsOutsideThePlainFormStillLoad) {
+    // A numeric entity, text and a CDATA section: TinyXML reads these.
+    const char kOdd[] = "xml/UI/Dialog/Test/Odd.xml";
+    layouttest::installPack({{kOdd,
+                              "<TestNode ID=\"&#49;\">note<TestNode ID=\"2\" PositionX='&#x33;'/>"
+                              "<![CDATA[x]]></TestNode>"}});
+    LayoutManager* lm = LayoutManager::shareLayoutManager();
+    engine::Node* root = lm->LoadFromFile(kOdd, -75);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getTag(), 1);
+    engine::Node* child = LayoutManager::GetChildByID("2", root);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->getPositionX(), 3.f);
+    EXPECT_EQ(lm->cachedDocumentCount(), 1u);
+}
+
 TEST_F(LayoutTest, PathsAndFileTextsAreLoggedAsTheyAre) {
     // Conversions in the path or the text are printed, never expanded.
     layouttest::installPack({{"xml/UI/Dialog/Test/%s%n.xml", "<TestNode %s%n%d"}});

@@ -1,0 +1,18 @@
+// Reads layout text into a TinyXML document in one pass over the text,
+// for the plain form layout files have: an optional declaration, comments,
+// and elements whose attributes are quoted, with the five named entities
+// and well-formed UTF-8 in their values, and no text between the tags.
+//
+// read() gives false, with `into` cleared, at anything else (other nodes,
+// text, other entities, an unquoted or repeated attribute, a broken tag, a
+// byte-order mark): the caller then parses the text with TinyXML, which
+// gives the same document for the plain form and its own errors otherwise.
+// The text ends at its first zero byte, as for TinyXML.
+#pragma once
+
+class TiXmlDocument;
+
+class LayoutDocumentReader {
+public:
+    static bool read(const char* text, TiXmlDocument& into);
+};
