@@ -1,7 +1,8 @@
 // The layout loader: XML layout files of the language pack into node trees.
 //
-// LoadFromFile(path, ...) reads the file through SourceCtrl::getCachePackFile,
-// parses it once and keeps the document under the path until Removecache();
+// LoadFromFile(path, ...) reads the file in place from the pack
+// (SourceCtrl::findPackFile), parses it once (LayoutDocumentReader, else
+// TinyXML) and keeps the document under the path until Removecache();
 // every load walks the document again and builds a fresh tree: one node per
 // element (InitControl), children one touch priority lower, added in
 // document order. The root comes back autoreleased and unattached.
