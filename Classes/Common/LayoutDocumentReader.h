@@ -7,7 +7,8 @@
 // text, other entities, an unquoted or repeated attribute, a broken tag, a
 // byte-order mark): the caller then parses the text with TinyXML, which
 // gives the same document for the plain form and its own errors otherwise.
-// The text ends at its first zero byte, as for TinyXML.
+// The text ends at its first zero byte, as for TinyXML. Rows and columns
+// are not tracked (the loader parses without them too).
 #pragma once
 
 class TiXmlDocument;
