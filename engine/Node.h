@@ -233,7 +233,7 @@ protected:
     void forEachChildSnapshot(const std::function<void(Node*)>& fn);
     // A subclass that writes the fields of the transform itself (position,
     // anchor, content size, scales, rotations, ignore-anchor) calls this.
-    void transformChanged() { m_transformDirty = true; }
+    void transformChanged() { shapeChanged(); }
     // Called in the constructor of class T, which keeps Node's visit,
     // visitContents and isVisible: the parent's walk visits T's nodes
     // without the virtual calls. Any other class, a subclass of T included,
@@ -243,13 +243,36 @@ protected:
         m_visitFor = &typeid(T);
     }
 
+    // What a frame reads of a node comes first, within two cache lines: the
+    // position, the flags, the kept transform, the children, the grid slot.
     Vec2 m_position;
-    mutable bool m_transformDirty = true;
+    mutable bool m_transformDirty = true;  // the kept transform is stale
 
 private:
-    // Next to the position: a step that moves or fades a node reads both.
+    mutable bool m_shapeDirty = true;  // and more than the position changed
+    bool m_plainVisit = false;         // settled when added: the kind keeps the base visit
+    bool m_running = false;
+    bool m_orderDirty = false;  // m_drawOrder needs a sort before the next walk
+
+protected:
+    bool m_visible = true;
+    bool m_ignoreAnchor = false;
+
+private:
+    mutable AffineTransform m_transform;  // valid while !m_transformDirty
+    // The anchor in points through the kept transform's linear part (a x + c y,
+    // b x + d y), valid while !m_shapeDirty: a move recomputes only the
+    // translation.
+    mutable Vec2 m_anchorTerm;
     std::vector<Node*> m_children;  // insertion order; retained
     Node* m_parent = nullptr;
+
+protected:
+    Grid* m_grid = nullptr;  // retained
+    int m_zOrder = 0;
+
+private:
+    int m_walks = 0;  // visits of the children under way
 
 protected:
     Vec2 m_anchor;
@@ -258,13 +281,9 @@ protected:
     float m_scaleY = 1.f;
     float m_rotationX = 0.f;
     float m_rotationY = 0.f;
-    bool m_visible = true;
-    bool m_ignoreAnchor = false;
-    int m_zOrder = 0;
     int m_tag = kInvalidTag;
     uint64_t m_arrival = 0;
     ShaderProgram* m_program = nullptr;  // retained
-    Grid* m_grid = nullptr;              // retained
     CameraState m_camera;
 
 private:
@@ -275,16 +294,18 @@ private:
     // node's kind keeps the base visitContents.
     template <bool Plain>
     void visitInTransform();
+    // Marks the transform and its linear part stale.
+    void shapeChanged() {
+        m_transformDirty = true;
+        m_shapeDirty = true;
+    }
+    // The linear part and the anchor term, kept in m_transform and m_anchorTerm.
+    void computeShape() const;
     AffineTransform computeTransform() const;
     const AffineTransform& recomputeTransform() const;
     // Where the child goes in the drawing order (its z and arrival are set).
     void placeInDrawOrder(Node* child);
 
-    bool m_running = false;
-    bool m_plainVisit = false;           // settled when added: the kind keeps the base visit
-    bool m_orderDirty = false;           // m_drawOrder needs a sort before the next walk
-    int m_walks = 0;                     // visits of the children under way
-    mutable AffineTransform m_transform;  // valid while !m_transformDirty
     const std::type_info* m_visitFor = &typeid(Node);  // see visitDirectAs
     // The children in drawing order; a child removed during a walk leaves a
     // null until the walk ends.
