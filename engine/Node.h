@@ -85,6 +85,13 @@ public:
         m_transformDirty = true;
     }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    // What the base setPosition does, without the virtual call: for a step
+    // on a node that keeps the base setters (keepsBaseSetters).
+    void setPositionDirect(float x, float y) {
+        m_position.x = x;
+        m_position.y = y;
+        m_transformDirty = true;
+    }
     void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
     void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
     const Vec2& getPosition() const { return m_position; }
@@ -242,6 +249,23 @@ protected:
     void visitDirectAs() {
         m_visitFor = &typeid(T);
     }
+    // Called in the constructor of class T, which keeps Node::setPosition
+    // and, mixing in the colour-and-opacity protocol, its setOpacity and
+    // displayedChanged: moves and fades started on T's nodes set the fields
+    // without the virtual calls. Any other class, a subclass of T included,
+    // keeps the virtual setters. Node itself is such a kind.
+    template <class T>
+    void settersDirectAs() {
+        m_settersFor = &typeid(T);
+    }
+
+public:
+    // This node's class declared that it keeps the base setters (see
+    // settersDirectAs): a step may call setPositionDirect and
+    // ColorOpacity::setOpacityDirect on it. Actions ask when they start.
+    bool keepsBaseSetters() const { return typeid(*this) == *m_settersFor; }
+
+protected:
 
     // What a frame reads of a node comes first, within two cache lines: the
     // position, the flags, the kept transform, the children, the grid slot.
@@ -306,7 +330,8 @@ private:
     // Where the child goes in the drawing order (its z and arrival are set).
     void placeInDrawOrder(Node* child);
 
-    const std::type_info* m_visitFor = &typeid(Node);  // see visitDirectAs
+    const std::type_info* m_visitFor = &typeid(Node);    // see visitDirectAs
+    const std::type_info* m_settersFor = &typeid(Node);  // see settersDirectAs
     // The children in drawing order; a child removed during a walk leaves a
     // null until the walk ends.
     std::vector<Node*> m_drawOrder;
