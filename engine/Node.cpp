@@ -297,7 +297,9 @@ void Node::computeShape() const {
 }
 
 const AffineTransform& Node::recomputeTransform() const {
-    m_transform = computeTransform();
+    const AffineTransform t = computeTransform();
+    m_transform.tx = t.tx;  // the linear part is kept in place already
+    m_transform.ty = t.ty;
     m_transformDirty = false;
     return m_transform;
 }
@@ -312,7 +314,9 @@ template <bool Plain>
     GLState& gl = glState();
     if (m_transformDirty) {
         const AffineTransform t = computeTransform();
-        m_transform = t;
+        // The linear part is kept in place already.
+        m_transform.tx = t.tx;
+        m_transform.ty = t.ty;
         m_transformDirty = false;
         gl.pushAffine(t.a, t.b, t.c, t.d, t.tx, t.ty);
     } else {
