@@ -72,10 +72,13 @@ void BM_RescheduleTimer(benchmark::State& state) {
 BENCHMARK(BM_RescheduleTimer)->Arg(1000);
 
 // A node with the opacity protocol that draws nothing; like the engine's
-// own kinds it keeps the base visit and says so.
+// own kinds it keeps the base visit and setters and says so.
 class Faded : public engine::Node, public engine::ColorOpacity {
 public:
-    Faded() { visitDirectAs<Faded>(); }
+    Faded() {
+        visitDirectAs<Faded>();
+        settersDirectAs<Faded>();
+    }
 };
 
 // The reference: a move-to and a fade-to on a plain struct, the same sums the

@@ -58,7 +58,8 @@ public:
     void setTag(int tag) { m_tag = tag; }
     // The runner's step: advances by dt and answers whether the action
     // reached its end (what step(dt) then isDone() do). Intervals set a
-    // cheaper one; see ActionInterval.
+    // cheaper one; see ActionInterval. Set in the constructor: the runner
+    // reads it once, when it starts the action.
     using StepFn = bool (*)(Action*, double);
     using AdvanceFn = void (*)(Action*, double);
     StepFn stepFn() const { return m_stepFn; }

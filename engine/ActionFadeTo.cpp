@@ -18,6 +18,7 @@ ActionFadeTo::ActionFadeTo(double duration, uint8_t opacity) : ActionInterval(du
 void ActionFadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_opacityTarget = dynamic_cast<ColorOpacity*>(target);
+    m_direct = m_opacityTarget && target->keepsBaseSetters();
     setStart(m_opacityTarget ? static_cast<float>(m_opacityTarget->getOpacity()) : m_start);
 }
 
@@ -30,7 +31,12 @@ void ActionFadeTo::update(float t) {
     // Set at start only for a target with the protocol, cleared by stop.
     ColorOpacity* co = m_opacityTarget;
     if (!co) return;
-    co->setOpacity(clampToByte(m_start + m_change * t));
+    const uint8_t opacity = clampToByte(m_start + m_change * t);
+    if (__builtin_expect(m_direct, 1)) {
+        co->setOpacityDirect(opacity);
+        return;
+    }
+    co->setOpacity(opacity);
 }
 
 Object* ActionFadeTo::copy() const {

@@ -32,6 +32,7 @@ protected:
     float m_start = 255.f;
     float m_change = 0.f;  // end - start
     ColorOpacity* m_opacityTarget = nullptr;  // the target's protocol part, read at start
+    bool m_direct = false;                    // and the target keeps the base setter
 };
 
 }  // namespace engine

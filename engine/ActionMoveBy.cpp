@@ -17,6 +17,7 @@ ActionMoveBy* ActionMoveBy::create(float duration, const Vec2& offset) {
 void ActionMoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_applied = Vec2();
+    m_direct = target && target->keepsBaseSetters();
 }
 
 void ActionMoveBy::update(float t) {
@@ -24,7 +25,12 @@ void ActionMoveBy::update(float t) {
     Vec2 now = t == 1.f ? m_offset : m_offset * t;
     Vec2 change = now - m_applied;
     m_applied = now;
-    m_target->setPosition(m_target->getPosition() + change);
+    const Vec2 p = m_target->getPosition() + change;
+    if (__builtin_expect(m_direct, 1)) {
+        m_target->setPositionDirect(p.x, p.y);
+        return;
+    }
+    m_target->setPosition(p);
 }
 
 Object* ActionMoveBy::copy() const {

@@ -19,7 +19,8 @@ public:
 
 private:
     Vec2 m_offset;
-    Vec2 m_applied;  // the part of the offset already added
+    Vec2 m_applied;         // the part of the offset already added
+    bool m_direct = false;  // the target keeps the base setter
 };
 
 }  // namespace engine

@@ -19,10 +19,19 @@ void ActionMoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_start = target ? target->getPosition() : Vec2();
     m_change = m_end - m_start;
+    m_direct = target && target->keepsBaseSetters();
 }
 
 void ActionMoveTo::update(float t) {
     if (!m_target) return;
+    if (__builtin_expect(m_direct, 1)) {
+        // Each branch stores its own numbers: no shared temporary on the stack.
+        if (t == 1.f)
+            m_target->setPositionDirect(m_end.x, m_end.y);
+        else
+            m_target->setPositionDirect(m_start.x + m_change.x * t, m_start.y + m_change.y * t);
+        return;
+    }
     m_target->setPosition(t == 1.f ? m_end : m_start + m_change * t);
 }
 

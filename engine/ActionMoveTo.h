@@ -18,7 +18,8 @@ public:
 private:
     Vec2 m_start;
     Vec2 m_end;
-    Vec2 m_change;  // end - start
+    Vec2 m_change;         // end - start
+    bool m_direct = false;  // the target keeps the base setter
 };
 
 }  // namespace engine

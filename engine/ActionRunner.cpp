@@ -15,11 +15,14 @@ namespace {
 constexpr uint64_t kNever = UINT64_MAX;
 }  // namespace
 
-// Sixteen bytes: a removed entry never becomes active, so the walk skips
-// removed and not-yet-active entries with one compare.
+// A removed entry never becomes active, so the walk skips removed and
+// not-yet-active entries with one compare. The step function is the
+// action's, settled before it starts: the walk calls it without first
+// reading the action.
 struct ActionRunner::Entry {
     Action* action = nullptr;  // retained until removed
-    uint64_t activeFrom = 0;   // the first phase that steps it; kNever once removed
+    Action::StepFn step = nullptr;
+    uint64_t activeFrom = 0;  // the first phase that steps it; kNever once removed
     bool removed() const { return activeFrom == kNever; }
 };
 
@@ -98,7 +101,7 @@ private:
 }  // namespace
 
 struct ActionRunner::TargetEntry {
-    // The walk reads halt, target and the entries in place; 72 bytes.
+    // The walk reads halt, target and the entries in place; 88 bytes.
     // kPaused (mirrors m_paused) | kRemoved: the walk skips the target.
     // kStoppedInStep: the action in its own step was stopped (cleared after it).
     uint8_t halt = 0;
@@ -191,9 +194,9 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
         te->setPaused(true);
     }
     action->retain();
-    te->actions.push_back(Entry{action, m_phase + 1});
-    ++te->live;
     action->settleStepFn();
+    te->actions.push_back(Entry{action, action->stepFn(), m_phase + 1});
+    ++te->live;
     action->startWithTarget(target);
 }
 
@@ -360,7 +363,7 @@ bool ActionRunner::afterStep(TargetEntry& te, size_t i, bool done) {
         // Left set until the next step or the end of the target: the runner
         // runs no code that could stop an action in between.
         m_stepping = a;
-        const bool done = a->stepFn()(a, dt);
+        const bool done = e.step(a, dt);
         if (__builtin_expect(done | (te.halt != 0), 0)) {
             if (afterStep(te, i, done)) break;
         }

@@ -15,6 +15,7 @@ ActionSequence* ActionSequence::create(const std::vector<Action*>& actions) {
 }
 
 ActionSequence::ActionSequence(const std::vector<Action*>& actions) : ActionInterval(0, true) {
+    if (actions.size() > kInline) m_children = new Child[actions.size()];
     double total = 0;
     for (Action* a : actions) {
         if (!a) continue;
@@ -24,15 +25,15 @@ ActionSequence::ActionSequence(const std::vector<Action*>& actions) : ActionInte
         }
         a->retain();
         a->settleStepFn();
-        m_actions.push_back(a);
-        m_starts.push_back(total);
+        m_children[m_count++] = Child{a, total};
         total += a->getDuration();
     }
     m_duration = total;
 }
 
 ActionSequence::~ActionSequence() {
-    for (Action* a : m_actions) a->release();
+    for (size_t i = 0; i < m_count; ++i) m_children[i].action->release();
+    if (m_children != m_inline) delete[] m_children;
 }
 
 void ActionSequence::startWithTarget(Node* target) {
@@ -42,16 +43,16 @@ void ActionSequence::startWithTarget(Node* target) {
 }
 
 void ActionSequence::stop() {
-    if (m_next < m_actions.size() && m_currentStarted) m_actions[m_next]->stop();
+    if (m_next < m_count && m_currentStarted) m_children[m_next].action->stop();
     m_currentStarted = false;
     ActionInterval::stop();
 }
 
 void ActionSequence::advanceTo(double time) {
     Node* target = m_target;
-    while (m_next < m_actions.size()) {
-        Action* child = m_actions[m_next];
-        double start = m_starts[m_next];
+    while (m_next < m_count) {
+        Action* child = m_children[m_next].action;
+        double start = m_children[m_next].start;
         double duration = child->getDuration();
         if (m_next > 0 && time + kTimeEpsilon < start) break;
         if (!m_currentStarted) {
@@ -76,7 +77,7 @@ void ActionSequence::update(float t) {
 
 Object* ActionSequence::copy() const {
     std::vector<Action*> clones;
-    for (Action* a : m_actions) clones.push_back(a->clone());
+    for (size_t i = 0; i < m_count; ++i) clones.push_back(m_children[i].action->clone());
     ActionSequence* s = new ActionSequence(clones);
     for (Action* a : clones)
         if (a) a->release();
@@ -87,8 +88,8 @@ Object* ActionSequence::copy() const {
 Action* ActionSequence::reverse() const {
     std::vector<Action*> reversed;
     bool ok = true;
-    for (size_t i = m_actions.size(); i-- > 0;) {
-        Action* r = m_actions[i]->reverse();
+    for (size_t i = m_count; i-- > 0;) {
+        Action* r = m_children[i].action->reverse();
         if (!r) ok = false;
         reversed.push_back(r);
     }

@@ -27,13 +27,21 @@ public:
     Object* copy() const override;
     Action* reverse() const override;
 
-    size_t count() const { return m_actions.size(); }
+    size_t count() const { return m_count; }
 
 private:
-    std::vector<Action*> m_actions;  // retained
-    std::vector<double> m_starts;
+    struct Child {
+        Action* action;  // retained
+        double start;    // on the sequence's timeline
+    };
+    // A step reads these with the sequence itself: most sequences keep
+    // their children in place.
+    static constexpr size_t kInline = 3;
     size_t m_next = 0;  // the first child not finished
     bool m_currentStarted = false;
+    size_t m_count = 0;
+    Child* m_children = m_inline;
+    Child m_inline[kInline];
 };
 
 }  // namespace engine

@@ -9,7 +9,10 @@ namespace engine {
 class ColorNode : public Node, public ColorOpacity {
 public:
     static ColorNode* create();  // autoreleased
-    ColorNode() { visitDirectAs<ColorNode>(); }
+    ColorNode() {
+        visitDirectAs<ColorNode>();
+        settersDirectAs<ColorNode>();
+    }
 };
 
 }  // namespace engine

@@ -28,10 +28,14 @@ public:
     // Inline, so a caller (every fade step) can test for this version and
     // skip the virtual call. updateDisplayedOpacity(m_parentOpacity), shorter.
     virtual void setOpacity(uint8_t opacity) {
-        m_opacity = opacity;
-        const uint8_t parent = m_parentOpacity;
-        m_displayedOpacity = __builtin_expect(parent == 255, 1) ? opacity : scaleByte(opacity, parent);
+        storeOpacity(opacity);
         displayedChanged();
+        cascadeOpacity();
+    }
+    // What setOpacity does for a kind that keeps it and displayedChanged
+    // (Node::keepsBaseSetters), without the virtual calls.
+    void setOpacityDirect(uint8_t opacity) {
+        storeOpacity(opacity);
         cascadeOpacity();
     }
     virtual uint8_t getOpacity() const { return m_opacity; }
@@ -67,6 +71,11 @@ private:
     // a x b / 255: a value seen through a parent's.
     static uint8_t scaleByte(uint8_t a, uint8_t b) {
         return static_cast<uint8_t>(static_cast<unsigned>(a) * b / 255u);
+    }
+    void storeOpacity(uint8_t opacity) {
+        m_opacity = opacity;
+        const uint8_t parent = m_parentOpacity;
+        m_displayedOpacity = __builtin_expect(parent == 255, 1) ? opacity : scaleByte(opacity, parent);
     }
     const Node* self() const { return m_self ? m_self : findSelf(); }
     const Node* findSelf() const;

@@ -18,6 +18,7 @@ Layer* Layer::create() {
 
 Layer::Layer() {
     visitDirectAs<Layer>();
+    settersDirectAs<Layer>();
     m_ignoreAnchor = true;
     m_anchor = Vec2(0.5f, 0.5f);
 }

@@ -14,7 +14,10 @@ public:
     static LayerColor* create();
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
-    LayerColor() { visitDirectAs<LayerColor>(); }
+    LayerColor() {
+        visitDirectAs<LayerColor>();
+        settersDirectAs<LayerColor>();
+    }
 
     bool init() override;
     virtual bool initWithColor(const Color4B& color);

@@ -10,7 +10,10 @@ namespace engine {
 class LayerRGBA : public Layer, public ColorOpacity {
 public:
     static LayerRGBA* create();  // autoreleased
-    LayerRGBA() { visitDirectAs<LayerRGBA>(); }
+    LayerRGBA() {
+        visitDirectAs<LayerRGBA>();
+        settersDirectAs<LayerRGBA>();
+    }
 };
 
 }  // namespace engine

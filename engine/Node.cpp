@@ -267,9 +267,7 @@ inline void prefetchNode(const Node* n) {
 
 }  // namespace
 
-// Inlined into the visit, so the pushed numbers come from registers rather
-// than from the stores just made.
-[[gnu::always_inline]] inline AffineTransform Node::computeTransform() const {
+void Node::computeShape() const {
     const float kRad = 3.14159265358979323846f / 180.f;
     float rx = m_rotationX * kRad;
     float ry = m_rotationY * kRad;
@@ -279,19 +277,29 @@ inline void prefetchNode(const Node* n) {
     const float cosX = rx == 0.f ? 1.f : std::cos(rx);
     const float sinY = ry == 0.f ? ry : std::sin(ry);
     const float cosY = ry == 0.f ? 1.f : std::cos(ry);
-    float a = cosX * m_scaleX;
-    float b = -sinX * m_scaleX;
-    float c = sinY * m_scaleY;
-    float d = cosY * m_scaleY;
-    Vec2 anchor = getAnchorPointInPoints();
-    Vec2 origin = m_ignoreAnchor ? m_position + anchor : m_position;
-    float tx = origin.x - (a * anchor.x + c * anchor.y);
-    float ty = origin.y - (b * anchor.x + d * anchor.y);
-    return AffineTransform(a, b, c, d, tx, ty);
+    AffineTransform& t = m_transform;
+    t.a = cosX * m_scaleX;
+    t.b = -sinX * m_scaleX;
+    t.c = sinY * m_scaleY;
+    t.d = cosY * m_scaleY;
+    const Vec2 anchor = getAnchorPointInPoints();
+    m_anchorTerm = Vec2(t.a * anchor.x + t.c * anchor.y, t.b * anchor.x + t.d * anchor.y);
+    m_shapeDirty = false;
+}
+
+// Inlined into the visit, so the pushed translation comes from registers
+// rather than from the stores just made.
+[[gnu::always_inline]] inline AffineTransform Node::computeTransform() const {
+    if (__builtin_expect(m_shapeDirty, 0)) computeShape();
+    const AffineTransform& t = m_transform;
+    const Vec2 origin = __builtin_expect(m_ignoreAnchor, 0) ? m_position + getAnchorPointInPoints() : m_position;
+    return AffineTransform(t.a, t.b, t.c, t.d, origin.x - m_anchorTerm.x, origin.y - m_anchorTerm.y);
 }
 
 const AffineTransform& Node::recomputeTransform() const {
-    m_transform = computeTransform();
+    const AffineTransform t = computeTransform();
+    m_transform.tx = t.tx;  // the linear part is kept in place already
+    m_transform.ty = t.ty;
     m_transformDirty = false;
     return m_transform;
 }
@@ -306,7 +314,9 @@ template <bool Plain>
     GLState& gl = glState();
     if (m_transformDirty) {
         const AffineTransform t = computeTransform();
-        m_transform = t;
+        // The linear part is kept in place already.
+        m_transform.tx = t.tx;
+        m_transform.ty = t.ty;
         m_transformDirty = false;
         gl.pushAffine(t.a, t.b, t.c, t.d, t.tx, t.ty);
     } else {
@@ -402,7 +412,7 @@ bool Node::hasActiveGrid() const {
 
 void Node::setAnchorPoint(const Vec2& anchor) {
     m_anchor = anchor;
-    m_transformDirty = true;
+    shapeChanged();
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -411,7 +421,7 @@ Vec2 Node::getAnchorPointInPoints() const {
 
 void Node::setContentSize(const Size2& size) {
     m_contentSize = size;
-    m_transformDirty = true;
+    shapeChanged();
 }
 
 const Size2& Node::getContentSize() const {
@@ -421,33 +431,33 @@ const Size2& Node::getContentSize() const {
 void Node::setScale(float scale) {
     m_scaleX = scale;
     m_scaleY = scale;
-    m_transformDirty = true;
+    shapeChanged();
 }
 
 void Node::setScaleX(float sx) {
     m_scaleX = sx;
-    m_transformDirty = true;
+    shapeChanged();
 }
 
 void Node::setScaleY(float sy) {
     m_scaleY = sy;
-    m_transformDirty = true;
+    shapeChanged();
 }
 
 void Node::setRotation(float degrees) {
     m_rotationX = degrees;
     m_rotationY = degrees;
-    m_transformDirty = true;
+    shapeChanged();
 }
 
 void Node::setRotationX(float degrees) {
     m_rotationX = degrees;
-    m_transformDirty = true;
+    shapeChanged();
 }
 
 void Node::setRotationY(float degrees) {
     m_rotationY = degrees;
-    m_transformDirty = true;
+    shapeChanged();
 }
 
 void Node::setVisible(bool visible) {
@@ -467,7 +477,7 @@ void Node::setZOrder(int z) {
 
 void Node::ignoreAnchorPointForPosition(bool ignore) {
     m_ignoreAnchor = ignore;
-    m_transformDirty = true;
+    shapeChanged();
 }
 
 // --- transforms -------------------------------------------------------------

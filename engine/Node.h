@@ -85,6 +85,13 @@ public:
         m_transformDirty = true;
     }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    // What the base setPosition does, without the virtual call: for a step
+    // on a node that keeps the base setters (keepsBaseSetters).
+    void setPositionDirect(float x, float y) {
+        m_position.x = x;
+        m_position.y = y;
+        m_transformDirty = true;
+    }
     void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
     void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
     const Vec2& getPosition() const { return m_position; }
@@ -233,7 +240,7 @@ protected:
     void forEachChildSnapshot(const std::function<void(Node*)>& fn);
     // A subclass that writes the fields of the transform itself (position,
     // anchor, content size, scales, rotations, ignore-anchor) calls this.
-    void transformChanged() { m_transformDirty = true; }
+    void transformChanged() { shapeChanged(); }
     // Called in the constructor of class T, which keeps Node's visit,
     // visitContents and isVisible: the parent's walk visits T's nodes
     // without the virtual calls. Any other class, a subclass of T included,
@@ -242,14 +249,54 @@ protected:
     void visitDirectAs() {
         m_visitFor = &typeid(T);
     }
+    // Called in the constructor of class T, which keeps Node::setPosition
+    // and, mixing in the colour-and-opacity protocol, its setOpacity and
+    // displayedChanged: moves and fades started on T's nodes set the fields
+    // without the virtual calls. Any other class, a subclass of T included,
+    // keeps the virtual setters. Node itself is such a kind.
+    template <class T>
+    void settersDirectAs() {
+        m_settersFor = &typeid(T);
+    }
 
+public:
+    // This node's class declared that it keeps the base setters (see
+    // settersDirectAs): a step may call setPositionDirect and
+    // ColorOpacity::setOpacityDirect on it. Actions ask when they start.
+    bool keepsBaseSetters() const { return typeid(*this) == *m_settersFor; }
+
+protected:
+
+    // What a frame reads of a node comes first, within two cache lines: the
+    // position, the flags, the kept transform, the children, the grid slot.
     Vec2 m_position;
-    mutable bool m_transformDirty = true;
+    mutable bool m_transformDirty = true;  // the kept transform is stale
 
 private:
-    // Next to the position: a step that moves or fades a node reads both.
+    mutable bool m_shapeDirty = true;  // and more than the position changed
+    bool m_plainVisit = false;         // settled when added: the kind keeps the base visit
+    bool m_running = false;
+    bool m_orderDirty = false;  // m_drawOrder needs a sort before the next walk
+
+protected:
+    bool m_visible = true;
+    bool m_ignoreAnchor = false;
+
+private:
+    mutable AffineTransform m_transform;  // valid while !m_transformDirty
+    // The anchor in points through the kept transform's linear part (a x + c y,
+    // b x + d y), valid while !m_shapeDirty: a move recomputes only the
+    // translation.
+    mutable Vec2 m_anchorTerm;
     std::vector<Node*> m_children;  // insertion order; retained
     Node* m_parent = nullptr;
+
+protected:
+    Grid* m_grid = nullptr;  // retained
+    int m_zOrder = 0;
+
+private:
+    int m_walks = 0;  // visits of the children under way
 
 protected:
     Vec2 m_anchor;
@@ -258,13 +305,9 @@ protected:
     float m_scaleY = 1.f;
     float m_rotationX = 0.f;
     float m_rotationY = 0.f;
-    bool m_visible = true;
-    bool m_ignoreAnchor = false;
-    int m_zOrder = 0;
     int m_tag = kInvalidTag;
     uint64_t m_arrival = 0;
     ShaderProgram* m_program = nullptr;  // retained
-    Grid* m_grid = nullptr;              // retained
     CameraState m_camera;
 
 private:
@@ -275,17 +318,20 @@ private:
     // node's kind keeps the base visitContents.
     template <bool Plain>
     void visitInTransform();
+    // Marks the transform and its linear part stale.
+    void shapeChanged() {
+        m_transformDirty = true;
+        m_shapeDirty = true;
+    }
+    // The linear part and the anchor term, kept in m_transform and m_anchorTerm.
+    void computeShape() const;
     AffineTransform computeTransform() const;
     const AffineTransform& recomputeTransform() const;
     // Where the child goes in the drawing order (its z and arrival are set).
     void placeInDrawOrder(Node* child);
 
-    bool m_running = false;
-    bool m_plainVisit = false;           // settled when added: the kind keeps the base visit
-    bool m_orderDirty = false;           // m_drawOrder needs a sort before the next walk
-    int m_walks = 0;                     // visits of the children under way
-    mutable AffineTransform m_transform;  // valid while !m_transformDirty
-    const std::type_info* m_visitFor = &typeid(Node);  // see visitDirectAs
+    const std::type_info* m_visitFor = &typeid(Node);    // see visitDirectAs
+    const std::type_info* m_settersFor = &typeid(Node);  // see settersDirectAs
     // The children in drawing order; a child removed during a walk leaves a
     // null until the walk ends.
     std::vector<Node*> m_drawOrder;

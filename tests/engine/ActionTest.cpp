@@ -227,6 +227,74 @@ TEST_F(ActionTest, SubclassesOfDirectlySteppedActionsRunTheirOwnUpdate) {
     move->release();
 }
 
+namespace {
+// A kind that keeps the base setters and says so, and a subclass of it
+// that overrides them: moves and fades set the first's fields directly and
+// must still call the second's overrides.
+class DirectFaded : public Node, public ColorOpacity {
+public:
+    DirectFaded() { settersDirectAs<DirectFaded>(); }
+};
+class CountingFaded : public DirectFaded {
+public:
+    void setPosition(const Vec2& p) override {
+        ++positions;
+        DirectFaded::setPosition(p);
+    }
+    void setOpacity(uint8_t o) override {
+        ++opacities;
+        DirectFaded::setOpacity(o);
+    }
+    int positions = 0, opacities = 0, displayed = 0;
+
+protected:
+    void displayedChanged() override { ++displayed; }
+};
+}  // namespace
+
+TEST_F(ActionTest, MovesAndFadesSetFieldsDirectlyOnlyOnKindsThatDeclareIt) {
+    auto* direct = new DirectFaded();
+    auto* counting = new CountingFaded();
+    EXPECT_TRUE(direct->keepsBaseSetters());
+    EXPECT_FALSE(counting->keepsBaseSetters());
+    EXPECT_FALSE(Recorder::make()->keepsBaseSetters());
+    EXPECT_TRUE(Node::create()->keepsBaseSetters());
+    for (DirectFaded* n : {direct, static_cast<DirectFaded*>(counting)}) {
+        scene->addChild(n);
+        n->release();
+        // A cascading parent: the direct opacity path still reaches the child.
+        n->setCascadeOpacityEnabled(true);
+        auto* child = new DirectFaded();
+        n->addChild(child);
+        child->release();
+        n->setPosition(10, 0);
+        n->runAction(ActionMoveTo::create(1.f, Vec2(110, 0)));
+        n->runAction(ActionMoveBy::create(1.f, Vec2(0, 40)));
+        n->runAction(ActionFadeTo::create(1.f, 55));
+    }
+    const int setsBefore = counting->positions;
+    Stage::get().step(0.25);
+    Stage::get().step(0.25);
+    for (DirectFaded* n : {direct, static_cast<DirectFaded*>(counting)}) {
+        SCOPED_TRACE(n == direct ? "direct" : "counting");
+        EXPECT_FLOAT_EQ(n->getPositionX(), 60.f);
+        // The move-to sets y back to 0, then the move-by adds its step's part.
+        EXPECT_FLOAT_EQ(n->getPositionY(), 10.f);
+        EXPECT_EQ(n->getOpacity(), 155);  // 255 - 200 x 0.5
+        auto* child = dynamic_cast<DirectFaded*>(n->getChildren().front());
+        EXPECT_EQ(child->getDisplayedOpacity(), 155);
+        // The kept transform follows the direct writes.
+        EXPECT_FLOAT_EQ(n->nodeToParentTransform().tx, 60.f);
+    }
+    EXPECT_EQ(counting->positions - setsBefore, 4);  // two moves, two steps
+    EXPECT_EQ(counting->opacities, 2);
+    EXPECT_GE(counting->displayed, 2);
+    Stage::get().step(0.5);
+    EXPECT_FLOAT_EQ(direct->getPositionX(), 110.f);
+    EXPECT_FLOAT_EQ(direct->getPositionY(), 20.f);
+    EXPECT_EQ(direct->getOpacity(), 55);
+}
+
 TEST_F(ActionTest, InstantFiresInItsFirstStepNotWhenRun) {
     Recorder* r = addRecorder();
     r->runAction(ActionHide::create());
