@@ -19,7 +19,10 @@ public:
     enum HAlign { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };
     enum VAlign { kAlignTop = 0, kAlignMiddle = 1, kAlignBottom = 2 };
 
-    LabelTTF() { visitDirectAs<LabelTTF>(); }
+    LabelTTF() {
+        visitDirectAs<LabelTTF>();
+        settersDirectAs<LabelTTF>();
+    }
 
     // Autoreleased.
     static LabelTTF* create();

@@ -50,6 +50,7 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
 Sprite::Sprite() {
     m_anchor = Vec2(0.5f, 0.5f);
     visitDirectAs<Sprite>();
+    settersDirectAs<Sprite>();
 }
 
 Sprite::~Sprite() {
