@@ -79,23 +79,27 @@ private:
     size_t m_size = 0;
 };
 
+// Sums the bytes eight at a time, as a handler reading a payload does.
+uint64_t sumBytes(const char* p, size_t n) {
+    uint64_t s = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        s += w;
+    }
+    for (; i < n; ++i) s += static_cast<unsigned char>(p[i]);
+    return s;
+}
+
 class Sink : public engine::Object {
 public:
     void onMsg(engine::Object* object) { bytes += static_cast<SMessage*>(object)->GetMsgLength(); }
-    // Reads every byte of the record, eight at a time.
+    // Reads every byte of the record.
     void onMsgRead(engine::Object* object) {
         const SMessage* msg = static_cast<SMessage*>(object);
-        const char* p = msg->getMsgData();
         const int n = msg->GetMsgLength();
-        uint64_t s = 0;
-        int i = 0;
-        for (; i + 8 <= n; i += 8) {
-            uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            s += w;
-        }
-        for (; i < n; ++i) s += static_cast<unsigned char>(p[i]);
-        sum += s;
+        sum += sumBytes(msg->getMsgData(), static_cast<size_t>(n > 0 ? n : 0));
         bytes += n;
     }
     long bytes = 0;
@@ -195,19 +199,6 @@ void runMemcpy(benchmark::State& state) {
     std::free(target);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * perReceive);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * perReceive * recordSize);
-}
-
-// Sums the bytes eight at a time, as the payload-reading observer does.
-uint64_t sumBytes(const char* p, size_t n) {
-    uint64_t s = 0;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        s += w;
-    }
-    for (; i < n; ++i) s += static_cast<unsigned char>(p[i]);
-    return s;
 }
 
 void runHandOff(benchmark::State& state) {

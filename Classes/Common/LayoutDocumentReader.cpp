@@ -213,6 +213,5 @@ bool LayoutDocumentReader::read(const char* text, TiXmlDocument& into) {
         any = true;
         p = skipSpace(p);
     }
-    if (!any) return false;
-    return true;
+    return any;
 }

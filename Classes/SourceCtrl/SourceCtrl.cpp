@@ -240,17 +240,11 @@ void SourceCtrl::CachePackFile(const char* packName) {
 }
 
 char* SourceCtrl::getCachePackFile(const char* path, unsigned long* length) {
-    unsigned long dummy = 0;
-    if (!length) length = &dummy;
-    auto it = m_cache.find(engine::Files::get().fullPath(path ? path : ""));
-    if (it == m_cache.end()) {
-        *length = 0;
-        return new char[kPackTextPadding]();
-    }
-    const size_t size = static_cast<size_t>(it->second.length());
-    *length = static_cast<unsigned long>(size);
+    unsigned long size = 0;
+    const char* cached = findPackFile(path, &size);
+    if (length) *length = size;
     char* out = new char[size + kPackTextPadding];
-    if (size) std::memcpy(out, it->second.data(), size);
+    if (size) std::memcpy(out, cached, size);
     std::memset(out + size, 0, kPackTextPadding);
     return out;
 }

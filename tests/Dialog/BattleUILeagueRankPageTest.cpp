@@ -53,6 +53,20 @@ hudtest::Rec answer(int page, int pages, int count, int held = -1, int selfAt = 
     return r;
 }
 
+// The page a 1706 asks for (the caller checked its 8 bytes).
+int askedPage(const devserver::Record& r) {
+    int32_t p = 0;
+    std::memcpy(&p, r.bytes.data() + 4, 4);
+    return p;
+}
+
+// The pages of every 1706 the server heard, in order.
+std::vector<int> askedPages(const std::vector<devserver::Record>& records) {
+    std::vector<int> pages;
+    for (const auto& r : records) pages.push_back(askedPage(r));
+    return pages;
+}
+
 class BattleUILeagueRankPageTest : public hudtest::HudTest {
 protected:
     void SetUp() override {
@@ -386,8 +400,7 @@ TEST_F(BattleUILeagueRankPageTest, TheGameServerServesTheTopListAndTheOwnPlace) 
     testsupport::GameServerSession session;
     session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
         if (r.id != 1706 || r.bytes.size() < 8) return;
-        int32_t p = 0;
-        std::memcpy(&p, r.bytes.data() + 4, 4);
+        const int p = askedPage(r);
         s.sendBytes(LoginScript::leagueRankRecord(p, kSelf, "DevPilot"));
     });
     ASSERT_TRUE(session.connect(net));
@@ -404,12 +417,7 @@ TEST_F(BattleUILeagueRankPageTest, TheGameServerServesTheTopListAndTheOwnPlace) 
     }));
     EXPECT_EQ(mine->getDataInfo()->guid, kSelf);
     EXPECT_EQ(tags(), range(0, LoginScript::kLeaguePlayers));
-    std::vector<int> asked;
-    for (const auto& r : session.got(1706)) {
-        int32_t p = 0;
-        std::memcpy(&p, r.bytes.data() + 4, 4);
-        asked.push_back(p);
-    }
+    const std::vector<int> asked = askedPages(session.got(1706));
     EXPECT_EQ(asked, (std::vector<int>{0, -1, 0, 2}));
     frames(2);
     EXPECT_EQ(label(mine, "5"), "DevPilot");
@@ -425,8 +433,7 @@ TEST_F(BattleUILeagueRankPageTest, AOnePageListOnAServerAsksNoFurtherPageAndShow
     testsupport::GameServerSession session;
     session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
         if (r.id != 1706 || r.bytes.size() < 8) return;
-        int32_t p = 0;
-        std::memcpy(&p, r.bytes.data() + 4, 4);
+        const int p = askedPage(r);
         // Page 7 is the test's probe: page 0 again, without the player.
         const hudtest::Rec reply = p == 0 || p == -1 ? answer(0, 1, 5, -1, 2)
                                    : p == 7          ? answer(0, 1, 5)
@@ -443,12 +450,7 @@ TEST_F(BattleUILeagueRankPageTest, AOnePageListOnAServerAsksNoFurtherPageAndShow
     net->get_MSG_REQUEST_RANKMATCH(7);
     ASSERT_TRUE(testsupport::GameServerSession::stepUntil(
         [&] { return row(2) && row(2)->getDataInfo() && row(2)->getDataInfo()->guid != kSelf; }));
-    std::vector<int> asked;
-    for (const auto& r : session.got(1706)) {
-        int32_t p = 0;
-        std::memcpy(&p, r.bytes.data() + 4, 4);
-        asked.push_back(p);
-    }
+    const std::vector<int> asked = askedPages(session.got(1706));
     EXPECT_EQ(asked, (std::vector<int>{0, -1, 7}));
     EXPECT_EQ(toast(), "");
     EXPECT_EQ(tags(), range(0, 5));

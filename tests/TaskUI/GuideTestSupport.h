@@ -28,6 +28,7 @@
 #include "UI/Main/MainUICtrl.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
+#include "TaskUI/TaskStageSupport.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/AudioRecorder.h"
 #include "engine/DrawRecorder.h"
@@ -120,19 +121,7 @@ protected:
         frame();
         engine::Log::clear();
     }
-    void TearDown() override {
-        STaskGuideUI::releaseInstance();
-        MainUICtrl::releaseMainUICtrl();
-        DialogFactory::releaseFactory();
-        HomeCtrl::releaseHomeCtrl();
-        SpacePortCtrl::releaseSpacePortCtrl();
-        BattleMap::releaseBattleMap();
-        NetCtrl::releaseNetCtrl();
-        PlayerInfoCtrl::releasePlayerInfoCtrl();
-        AudioPlayer::destory();
-        LayoutManager::shareLayoutManager()->Removecache();
-        SourceCtrl::releaseSourceCtrl();
-    }
+    void TearDown() override { taskstage::releaseStage(); }
 
     static void frame() { engine::Stage::get().step(1.f / 60.f); }
     static void frames(int n) {
