@@ -39,17 +39,16 @@ inline bool isContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// The quoted value at p (p at the quote) into `out`; the text after the
-// closing quote, or null for anything outside the plain form.
-const char* readValue(const char* p, std::string& out) {
-    const char quote = *p++;
+// The characters from p up to `end` into `out`, the five named entities
+// decoded; the text at `end`, or null for anything outside the plain form.
+const char* readUntil(const char* p, char end, std::string& out) {
     out.clear();
     const char* run = p;
     for (;;) {
         const char c = *p;
-        if (c == quote) {
+        if (c == end) {
             out.append(run, static_cast<size_t>(p - run));
-            return p + 1;
+            return p;
         }
         if (c == '\0') return nullptr;
         const unsigned char u = static_cast<unsigned char>(c);
@@ -89,6 +88,29 @@ const char* readValue(const char* p, std::string& out) {
     }
 }
 
+// The quoted value at p (p at the quote) into `out`; the text after the
+// closing quote, or null for anything outside the plain form.
+inline const char* readValue(const char* p, std::string& out) {
+    p = readUntil(p + 1, *p, out);
+    return p ? p + 1 : nullptr;
+}
+
+// The byte-order marks TinyXML skips as white space in UTF-8.
+inline bool isMark(const char* p) {
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
+    return u[0] == 0xEF && ((u[1] == 0xBB && u[2] == 0xBF) || (u[1] == 0xBF && (u[2] == 0xBE || u[2] == 0xBF)));
+}
+
+// A text child of `parent` whose white space starts at `from` and whose
+// first other character is at `first`, kept whole as TinyXML keeps it when
+// white space is not condensed; the '<' after it, or null.
+const char* readText(const char* from, const char* first, TiXmlNode* parent, std::string& value) {
+    if (isMark(first)) return nullptr;  // TinyXML may skip it with the white space
+    const char* p = readUntil(from, '<', value);
+    if (p) parent->LinkEndChild(new TiXmlText(value));
+    return p;
+}
+
 // A declaration or comment at p, parsed by TinyXML's own node and added to
 // `parent`; null when it fails.
 template <typename Node>
@@ -118,7 +140,7 @@ bool startsWithNoCase(const char* p, const char* prefix) {
 
 // The element whose name starts at p + 1, with its attributes and children,
 // added to `parent`. Walks the tree with its own stack of open elements.
-const char* readElement(const char* p, TiXmlNode* parent, TiXmlEncoding encoding) {
+const char* readElement(const char* p, TiXmlNode* parent, TiXmlEncoding encoding, bool keepSpace) {
     std::vector<TiXmlElement*> open;
     std::string name;
     std::string value;
@@ -158,11 +180,17 @@ const char* readElement(const char* p, TiXmlNode* parent, TiXmlEncoding encoding
             if (last && element->LastAttribute() == last) return nullptr;
         }
         if (!empty) open.push_back(element);
-        // Children, comments and end tags until the next start tag.
+        // Children, comments, texts and end tags until the next start tag.
         for (;;) {
             if (open.empty()) return p;
+            const char* withSpace = p;
             p = skipSpace(p);
-            if (*p != '<') return nullptr;
+            if (*p != '<') {
+                if (!keepSpace) return nullptr;
+                p = readText(withSpace, p, open.back(), value);
+                if (!p) return nullptr;
+                continue;
+            }
             if (p[1] == '/') {
                 const std::string& openName = open.back()->ValueStr();
                 if (std::strncmp(p + 2, openName.c_str(), openName.size()) != 0) return nullptr;
@@ -189,6 +217,7 @@ bool LayoutDocumentReader::read(const char* text, TiXmlDocument& into) {
     into.ClearError();
     if (!text) return false;
     TiXmlEncoding encoding = TIXML_ENCODING_UNKNOWN;
+    const bool keepSpace = !TiXmlBase::IsWhiteSpaceCondensed();
     const char* p = skipSpace(text);
     bool any = false;
     while (*p) {
@@ -204,7 +233,7 @@ bool LayoutDocumentReader::read(const char* text, TiXmlDocument& into) {
         } else if (startsWith(p, "<!--")) {
             p = readTinyNode<TiXmlComment>(p, &into, encoding);
         } else {
-            p = readElement(p, &into, encoding);
+            p = readElement(p, &into, encoding, keepSpace);
         }
         if (!p) {
             into.Clear();

@@ -2,10 +2,14 @@
 // for the plain form layout files have: an optional declaration, comments,
 // and elements whose attributes are quoted, with the five named entities
 // and well-formed UTF-8 in their values, and no text between the tags.
+// While TinyXML keeps white space (TiXmlBase::SetCondenseWhiteSpace(false),
+// as mark-up is parsed) text inside elements is read too, under the same
+// rules as values, kept whole as TinyXML keeps it.
 //
 // read() gives false, with `into` cleared, at anything else (other nodes,
-// text, other entities, an unquoted or repeated attribute, a broken tag, a
-// byte-order mark): the caller then parses the text with TinyXML, which
+// text while white space is condensed, other entities, an unquoted or
+// repeated attribute, a broken tag, a byte-order mark): the caller then
+// parses the text with TinyXML, which
 // gives the same document for the plain form and its own errors otherwise.
 // The text ends at its first zero byte, as for TinyXML. Rows and columns
 // are not tracked (the loader parses without them too).

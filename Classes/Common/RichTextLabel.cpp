@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "Common/LayoutDocumentReader.h"
 #include "Common/SButtonList.h"
 #include "Common/Utf8Sequence.h"
 #include "Common/ZurEvadi.h"
@@ -129,7 +130,9 @@ void RichTextLabel::_ParserHtmlText(const std::string& text) {
     TiXmlDocument document;
     {
         KeepWhiteSpace keep;
-        document.Parse(wrapped.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        // The one-pass reader gives TinyXML's document for plain mark-up.
+        if (!LayoutDocumentReader::read(wrapped.c_str(), document))
+            document.Parse(wrapped.c_str(), nullptr, TIXML_ENCODING_UTF8);
     }
     TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
 

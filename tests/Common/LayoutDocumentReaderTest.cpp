@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cstdint>
 #include <string>
 
 #include "Common/LayoutDocumentReader.h"
@@ -111,4 +112,117 @@ TEST(LayoutDocumentReader, RefusesAnythingElseAndLeavesTheDocumentEmpty) {
     }
     TiXmlDocument none;
     EXPECT_FALSE(LayoutDocumentReader::read(nullptr, none));
+}
+
+namespace {
+
+// The same nodes, values and attributes, in the same order.
+void expectSameTree(const TiXmlNode* ours, const TiXmlNode* tiny) {
+    ASSERT_EQ(ours == nullptr, tiny == nullptr);
+    if (!ours) return;
+    EXPECT_EQ(ours->Type(), tiny->Type());
+    EXPECT_EQ(ours->ValueStr(), tiny->ValueStr());
+    if (const TiXmlElement* e = ours->ToElement()) {
+        const TiXmlAttribute* a = e->FirstAttribute();
+        const TiXmlAttribute* b = tiny->ToElement()->FirstAttribute();
+        for (; a && b; a = a->Next(), b = b->Next()) {
+            EXPECT_EQ(a->NameTStr(), b->NameTStr());
+            EXPECT_EQ(a->ValueStr(), b->ValueStr());
+        }
+        EXPECT_EQ(a == nullptr, b == nullptr);
+    }
+    const TiXmlNode* c = ours->FirstChild();
+    const TiXmlNode* d = tiny->FirstChild();
+    for (; c && d; c = c->NextSibling(), d = d->NextSibling()) expectSameTree(c, d);
+    EXPECT_EQ(c == nullptr, d == nullptr) << "child counts differ under " << ours->ValueStr();
+}
+
+// White space kept for the scope, as the mark-up label parses.
+struct KeptWhiteSpace {
+    KeptWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(false); }
+    ~KeptWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(true); }
+};
+
+}  // namespace
+
+TEST(LayoutDocumentReader, ReadsMarkUpTextAsTinyXmlKeepingWhiteSpace) {
+    KeptWhiteSpace keep;
+    const char* const cases[] = {
+        "<root>plain words</root>",
+        "<root>  leading and trailing  </root>",
+        "<root>a <font color='#FFCC00' size='24'>\xE8\x88\xB0\xE9\x98\x9F</font> b<br/>c</root>",
+        "<root> <br/> <br/>\t</root>",                        // blank runs between tags go
+        "<root><font size='18'> x <font color='#FF0000'>y</font>z </font>  w</root>",
+        "<root>a &amp; b &lt;c&gt; &quot;d&quot; &apos;e&apos;</root>",
+        "<root>x > y, 100%</root>",
+        "<root>one<!-- note -->two</root>",
+        "<root><img src='icon.png'/>after</root>",
+        "<root>\xF0\x9F\x98\x80 \xE2\x80\x94</root>",
+        "<root>x \xEF\xBB\xBF y</root>",                      // a mark inside a run stays
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        TiXmlDocument tiny;
+        tiny.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+        ASSERT_FALSE(tiny.Error());
+        TiXmlDocument ours;
+        ASSERT_TRUE(LayoutDocumentReader::read(text, ours));
+        expectSameTree(&ours, &tiny);
+    }
+}
+
+TEST(LayoutDocumentReader, RefusesMarkUpOutsideThePlainForm) {
+    const char* const kept[] = {
+        "<root>&#65; numeric</root>",
+        "<root>AT&T</root>",                 // an ampersand TinyXML keeps as it is
+        "<root>x\xC3</root>",                // broken UTF-8
+        "<root> \xEF\xBB\xBF<br/></root>",   // a mark TinyXML skips as white space
+        "<root>cut short",
+        "<root><![CDATA[x]]></root>",
+        "text<root/>",
+    };
+    {
+        KeptWhiteSpace keep;
+        for (const char* text : kept) {
+            SCOPED_TRACE(text);
+            TiXmlDocument ours;
+            EXPECT_FALSE(LayoutDocumentReader::read(text, ours));
+            EXPECT_EQ(ours.FirstChild(), nullptr);
+        }
+    }
+    // Condensed white space (the default) is TinyXML's to read.
+    TiXmlDocument ours;
+    EXPECT_FALSE(LayoutDocumentReader::read("<root>a  b</root>", ours));
+}
+
+// Mark-up pieced together at random: whatever the reader takes, TinyXML
+// reads the same.
+TEST(LayoutDocumentReader, PiecedMarkUpReadsAsTinyXmlWhenTaken) {
+    KeptWhiteSpace keep;
+    const char* const pieces[] = {
+        " ", "  ", "\t", "\n", "word", "&amp;", "&lt;", "&#66;", "&", ">", "\xE4\xB8\xAD", "\xEF\xBB\xBF",
+        "<br/>", "<br>", "</br>", "<font size='20'>", "<font color=\"#FF0000\">", "</font>", "<!-- c -->",
+        "<img src='a.png'/>", "'", "\"", "=", "<", "/",
+    };
+    const size_t kinds = sizeof(pieces) / sizeof(pieces[0]);
+    uint32_t seed = 12345;
+    int taken = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string text = "<root>";
+        const int count = 1 + round % 9;
+        for (int i = 0; i < count; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            text += pieces[(seed >> 8) % kinds];
+        }
+        text += "</root>";
+        TiXmlDocument ours;
+        if (!LayoutDocumentReader::read(text.c_str(), ours)) continue;
+        ++taken;
+        SCOPED_TRACE(text);
+        TiXmlDocument tiny;
+        tiny.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        ASSERT_FALSE(tiny.Error());
+        expectSameTree(&ours, &tiny);
+    }
+    EXPECT_GT(taken, 500);
 }
