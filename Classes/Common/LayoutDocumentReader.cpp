@@ -210,6 +210,18 @@ const char* readElement(const char* p, TiXmlNode* parent, TiXmlEncoding encoding
     }
 }
 
+// The parser's white-space switch off for one parse, as it was afterwards.
+class KeepWhiteSpace {
+public:
+    KeepWhiteSpace() : m_was(TiXmlBase::IsWhiteSpaceCondensed()) { TiXmlBase::SetCondenseWhiteSpace(false); }
+    ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(m_was); }
+    KeepWhiteSpace(const KeepWhiteSpace&) = delete;
+    KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
+
+private:
+    bool m_was;
+};
+
 }  // namespace
 
 bool LayoutDocumentReader::read(const char* text, TiXmlDocument& into) {
@@ -243,4 +255,9 @@ bool LayoutDocumentReader::read(const char* text, TiXmlDocument& into) {
         p = skipSpace(p);
     }
     return any;
+}
+
+void LayoutDocumentReader::parseMarkUp(const char* text, TiXmlDocument& into) {
+    KeepWhiteSpace keep;
+    if (!read(text, into)) into.Parse(text ? text : "", nullptr, TIXML_ENCODING_UTF8);
 }

@@ -20,4 +20,8 @@ class TiXmlDocument;
 class LayoutDocumentReader {
 public:
     static bool read(const char* text, TiXmlDocument& into);
+    // Mark-up as TinyXML parses it as UTF-8 with white space kept: read in
+    // one pass when plain, else by TinyXML, whose errors `into` then holds.
+    // The white-space switch is as before afterwards.
+    static void parseMarkUp(const char* text, TiXmlDocument& into);
 };

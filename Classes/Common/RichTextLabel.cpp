@@ -42,18 +42,6 @@ bool isPlainImageName(const std::string& name) {
     return name.find("..") == std::string::npos && name.find('\\') == std::string::npos && name[0] != '/';
 }
 
-// The parser's white-space switch off for one parse, as it was afterwards.
-class KeepWhiteSpace {
-public:
-    KeepWhiteSpace() : m_was(TiXmlBase::IsWhiteSpaceCondensed()) { TiXmlBase::SetCondenseWhiteSpace(false); }
-    ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(m_was); }
-    KeepWhiteSpace(const KeepWhiteSpace&) = delete;
-    KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
-
-private:
-    bool m_was;
-};
-
 }  // namespace
 
 RichTextLabel* RichTextLabel::create(const std::string& text, const std::string& fontName, float fontSize,
@@ -128,12 +116,7 @@ void RichTextLabel::_ParserHtmlText(const std::string& text) {
     const std::string wrapped = "<root>" + source + "</root>";
 
     TiXmlDocument document;
-    {
-        KeepWhiteSpace keep;
-        // The one-pass reader gives TinyXML's document for plain mark-up.
-        if (!LayoutDocumentReader::read(wrapped.c_str(), document))
-            document.Parse(wrapped.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    }
+    LayoutDocumentReader::parseMarkUp(wrapped.c_str(), document);
     TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
 
     m_oldLines.clear();

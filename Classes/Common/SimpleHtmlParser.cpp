@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Common/LayoutDocumentReader.h"
 #include "Common/LinkLabel.h"
 #include "Common/Utf8Sequence.h"
 #include "Common/ZurEvadi.h"
@@ -24,18 +25,6 @@ int toInt(double v) {
     if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(v);
 }
-
-// The parser's white-space switch off for one parse, as it was afterwards.
-class KeepWhiteSpace {
-public:
-    KeepWhiteSpace() : m_was(TiXmlBase::IsWhiteSpaceCondensed()) { TiXmlBase::SetCondenseWhiteSpace(false); }
-    ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(m_was); }
-    KeepWhiteSpace(const KeepWhiteSpace&) = delete;
-    KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
-
-private:
-    bool m_was;
-};
 
 }  // namespace
 
@@ -113,10 +102,7 @@ void SimpleHtmlParser::clearData() {
 void SimpleHtmlParser::layoutEntry(const std::string& document) {
     if (document.empty()) return;
     TiXmlDocument parsed;
-    {
-        KeepWhiteSpace keep;
-        parsed.Parse(document.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    }
+    LayoutDocumentReader::parseMarkUp(document.c_str(), parsed);
     TiXmlElement* root = parsed.Error() ? nullptr : parsed.RootElement();
     if (root == nullptr) {
         engine::Log::print("SimpleHtmlParser::layoutEntry() not well-formed: %s", parsed.ErrorDesc());

@@ -226,3 +226,29 @@ TEST(LayoutDocumentReader, PiecedMarkUpReadsAsTinyXmlWhenTaken) {
     }
     EXPECT_GT(taken, 500);
 }
+
+// Mark-up goes through the reader when plain and through TinyXML otherwise,
+// white space kept for the parse and the switch as before afterwards.
+TEST(LayoutDocumentReader, ParsesMarkUpEitherWayAndRestoresTheSwitch) {
+    for (bool condensed : {true, false}) {
+        TiXmlBase::SetCondenseWhiteSpace(condensed);
+        TiXmlDocument plain;
+        LayoutDocumentReader::parseMarkUp("<root> a <b>c</b></root>", plain);
+        EXPECT_EQ(TiXmlBase::IsWhiteSpaceCondensed(), condensed);
+        ASSERT_FALSE(plain.Error());
+        EXPECT_EQ(plain.RootElement()->FirstChild()->ValueStr(), " a ");
+
+        TiXmlDocument numeric;  // TinyXML's to read
+        LayoutDocumentReader::parseMarkUp("<root>&#65;  x</root>", numeric);
+        ASSERT_FALSE(numeric.Error());
+        EXPECT_EQ(numeric.RootElement()->FirstChild()->ValueStr(), "A  x");
+
+        TiXmlDocument broken;
+        LayoutDocumentReader::parseMarkUp("<root><b></root>", broken);
+        EXPECT_TRUE(broken.Error());
+        TiXmlDocument none;
+        LayoutDocumentReader::parseMarkUp(nullptr, none);
+        EXPECT_TRUE(none.Error());
+    }
+    TiXmlBase::SetCondenseWhiteSpace(true);
+}
