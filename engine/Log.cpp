@@ -64,9 +64,11 @@ struct LogState {
     }
 };
 
+// Never destroyed: threads still running at exit (a fetch, a connection)
+// may log after static destruction began.
 LogState& state() {
-    static LogState s;
-    return s;
+    static LogState* s = new LogState();
+    return *s;
 }
 
 // The debug switch from the environment, before main.
