@@ -20,9 +20,10 @@ struct QueueState {
     std::deque<Item> items;
     std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
 };
+// Never destroyed: threads still running at exit may post their results.
 QueueState& q() {
-    static QueueState s;
-    return s;
+    static QueueState* s = new QueueState();
+    return *s;
 }
 }  // namespace
 

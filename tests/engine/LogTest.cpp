@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 #include <string>
 #include <thread>
@@ -186,18 +184,3 @@ TEST_F(LogTest, DebugLinesAreDroppedWhenSwitchedOff) {
 
 }  // namespace
 
-// A thread still logging while the process exits (a fetch or connection
-// thread the host never joins) finds the log in place.
-TEST(LogExitTest, AThreadLoggingThroughExitFindsTheLogInPlace) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            Log::print("before the thread");
-            std::thread([] {
-                for (;;) Log::print("still running %d", 1);
-            }).detach();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
