@@ -39,6 +39,15 @@ public:
     ~Handing() override { (new Counted())->autorelease(); }
 };
 
+// Hands another object over and drains while it dies.
+class Draining : public Object {
+public:
+    ~Draining() override {
+        (new Counted())->autorelease();
+        ReleasePool::drain();
+    }
+};
+
 class ReleasePoolTest : public ::testing::Test {
 protected:
     void SetUp() override { g_destroyed = 0; }
@@ -83,6 +92,24 @@ TEST_F(ReleasePoolTest, HandOversDuringTheDrainWaitForTheNextOne) {
     EXPECT_EQ(ReleasePool::pending(), 1u);
     ReleasePool::drain();
     EXPECT_EQ(g_destroyed, 1);
+}
+
+TEST_F(ReleasePoolTest, ADrainInsideADrainAndRepeatedDrainsReleaseEachObjectOnce) {
+    (new Draining())->autorelease();
+    (new Counted())->autorelease();
+    (new Counted())->autorelease();
+    ReleasePool::drain();
+    EXPECT_EQ(g_destroyed, 3);  // the two, and the one handed over and drained inside
+    EXPECT_EQ(ReleasePool::pending(), 0u);
+    // Drains of every size after it, the pool's room reused.
+    for (int n : {1000, 10, 0, 1000, 5}) {
+        g_destroyed = 0;
+        for (int i = 0; i < n; ++i) (new Counted())->autorelease();
+        EXPECT_EQ(ReleasePool::pending(), static_cast<size_t>(n));
+        ReleasePool::drain();
+        EXPECT_EQ(g_destroyed, n);
+        EXPECT_EQ(ReleasePool::pending(), 0u);
+    }
 }
 
 TEST_F(ReleasePoolTest, AutoreleaseFromAWorkerAssertsAndLandsInTheNextStep) {
