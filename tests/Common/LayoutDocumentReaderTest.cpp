@@ -200,7 +200,8 @@ TEST(LayoutDocumentReader, RefusesMarkUpOutsideThePlainForm) {
 TEST(LayoutDocumentReader, PiecedMarkUpReadsAsTinyXmlWhenTaken) {
     KeptWhiteSpace keep;
     const char* const pieces[] = {
-        " ", "  ", "\t", "\n", "word", "&amp;", "&lt;", "&#66;", "&", ">", "\xE4\xB8\xAD", "\xEF\xBB\xBF",
+        " ", "  ", "\t", "\n", "\r", "\r\n", "\v", "word", "&amp;", "&lt;", "&#66;", "&", ">",
+        "\xE4\xB8\xAD", "\xEF\xBB\xBF",
         "<br/>", "<br>", "</br>", "<font size='20'>", "<font color=\"#FF0000\">", "</font>", "<!-- c -->",
         "<img src='a.png'/>", "'", "\"", "=", "<", "/",
     };
