@@ -80,10 +80,7 @@ public:
 
     // --- state --------------------------------------------------------------
     // Inline, so a caller can test for this version and skip the virtual call.
-    virtual void setPosition(const Vec2& position) {
-        m_position = position;
-        m_transformDirty = true;
-    }
+    virtual void setPosition(const Vec2& position) { setPositionDirect(position.x, position.y); }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     // What the base setPosition does, without the virtual call: for a step
     // on a node that keeps the base setters (keepsBaseSetters).

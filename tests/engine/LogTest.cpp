@@ -183,4 +183,3 @@ TEST_F(LogTest, DebugLinesAreDroppedWhenSwitchedOff) {
 }
 
 }  // namespace
-
