@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
+#include "Common/AttributeMap.h"
 #include "engine/ColorNode.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class Sprite;
 class BrightNode : public engine::ColorNode {
 public:
     // The layout element's attributes, name -> text as written.
-    typedef std::map<std::string, std::string, std::less<>> Attributes;
+    typedef AttributeMap Attributes;
 
     // Autoreleased; null without a "FrameName" (the priority is not used).
     static BrightNode* create(int priority, Attributes& attributes);

@@ -26,14 +26,13 @@
 #include <map>
 #include <string>
 
+#include "Common/AttributeMap.h"
 #include "engine/Object.h"
 
 namespace engine {
 class Node;
 }
 
-// Attribute name -> text, as written; looked up by plain C texts without copies.
-typedef std::map<std::string, std::string, std::less<>> AttributeMap;
 
 class CustomControlFactory : public engine::Object {
 public:

@@ -118,30 +118,10 @@
 
 namespace {
 
-// A key the attribute map compares as std::string does (bytes unsigned, then
-// length), looking at the first bytes inline: most keys differ there.
-struct AttributeKey {
-    std::string_view text;
-};
-
-inline int compareKeys(std::string_view a, std::string_view b) {
-    const size_t n = std::min(a.size(), b.size());
-    if (n) {
-        const unsigned char x = static_cast<unsigned char>(a[0]);
-        const unsigned char y = static_cast<unsigned char>(b[0]);
-        if (x != y) return x < y ? -1 : 1;
-        if (const int order = std::memcmp(a.data(), b.data(), n)) return order;
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-}
-
-inline bool operator<(const std::string& a, const AttributeKey& b) { return compareKeys(a, b.text) < 0; }
-inline bool operator<(const AttributeKey& a, const std::string& b) { return compareKeys(a.text, b) < 0; }
-
 // GetValue by a C text key, without a key copy (its length taken once, not
 // at every comparison).
 bool lookUp(const AttributeMap& attributes, std::string_view key, std::string& out, const char* def) {
-    auto it = attributes.find(AttributeKey{key});
+    auto it = attributes.find(key);
     if (it == attributes.end()) {
         out = def;
         return false;
@@ -424,6 +404,9 @@ engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority,
 AttributeMap& LayoutManager::attributesOf(const TiXmlElement* element, AttributeMap& local) {
     // The parser refuses an element with a repeated attribute: each name once.
     const auto read = [element](AttributeMap& into) {
+        size_t n = 0;
+        for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) ++n;
+        into.reserve(into.size() + n);
         for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
             into.emplace_hint(into.end(), a->NameTStr(), a->ValueStr());
     };
@@ -521,7 +504,7 @@ public:
     explicit CommonKeys(const AttributeMap& attributes) {
         int k = 0;
         for (auto it = attributes.begin(); it != attributes.end() && k < kCommonKeyCount;) {
-            const int order = compareKeys(it->first, kCommonKeyNames[k]);
+            const int order = std::string_view(it->first).compare(kCommonKeyNames[k]);
             if (order == 0) {
                 m_values[k++] = &it->second;
                 ++it;

@@ -140,7 +140,9 @@ TEST_F(MopUpReportUIItemTest, InfoButtonMarkerSelectionAndPackType) {
     seen->setInfo(1002, 1, 0);
     seen->setSelected(false);  // before the layout
     ASSERT_TRUE(seen->initLayout());
-    if (hub->GetPropsInfoCtrl()->GetNewPropsById(1002)) EXPECT_FALSE(seen->getMarker()->isVisible());
+    if (hub->GetPropsInfoCtrl()->GetNewPropsById(1002)) {
+        EXPECT_FALSE(seen->getMarker()->isVisible());
+    }
     EXPECT_FALSE(seen->getIcon()->isSelected());
     seen->setSelected(true);
     EXPECT_TRUE(seen->getIcon()->isSelected());

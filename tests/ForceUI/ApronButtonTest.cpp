@@ -49,7 +49,9 @@ TEST_F(ApronButtonTest, AGroupWithoutBodyOrModelHoldsNoShips) {
         const bool ship = c.stored > 0;
         EXPECT_EQ(apron(2)->getShipSprite()->isVisible(), ship);
         EXPECT_EQ(apron(2)->getShipIconFrameName(), ship ? "Body1101.png" : "");
-        if (ship) EXPECT_EQ(frameOf(apron(2)->getShipSprite()), "Body1101.png");
+        if (ship) {
+            EXPECT_EQ(frameOf(apron(2)->getShipSprite()), "Body1101.png");
+        }
     }
 }
 

@@ -58,8 +58,9 @@ TEST_F(FriendPassAuthTest, ShowsThePortraitAndTheEscapedNameBeforeTheRequestText
     EXPECT_EQ(text->getString().find("<b>"), std::string::npos);
     auto* portrait = dynamic_cast<engine::Sprite*>(popup->FindControl("2/1"));
     ASSERT_NE(portrait, nullptr);
-    if (engine::SpriteFrame* frame = engine::FrameStore::get().frameByName(Portrait_GetPortrait(3, false)))
+    if (engine::SpriteFrame* frame = engine::FrameStore::get().frameByName(Portrait_GetPortrait(3, false))) {
         EXPECT_EQ(portrait->displayFrame(), frame);
+    }
     EXPECT_TRUE(queuedWithId(1620).empty());
 }
 

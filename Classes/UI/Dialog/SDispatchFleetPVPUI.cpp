@@ -82,10 +82,6 @@ void toast(const std::string& line) {
     Alert::getInstance()->show(line.c_str(), 3.5f);
 }
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
 // A zero-terminated text of at most `size` bytes.
 std::string boundedText(const char* s, size_t size) {
     return std::string(s, strnlen(s, size));

@@ -55,16 +55,6 @@ SDialog* showOrChange(int type, bool pushBack, bool change) {
     return hud->getCurrentDialog();
 }
 
-// The least openers: always onto the back stack.
-void openPushingBack(int type, int value) {
-    record(type, value);
-    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
-    if (hud->getCurrentDialog())
-        hud->changeDialog(static_cast<unsigned>(type), true, false);
-    else
-        hud->showDialog(static_cast<unsigned>(type));
-}
-
 int clampType(int type) {
     return type < 1 ? 1 : (type > 5 ? 5 : type);
 }
