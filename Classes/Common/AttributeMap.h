@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,11 +45,10 @@ public:
 
     iterator find(std::string_view key) { return m_items.begin() + (std::as_const(*this).find(key) - cbegin()); }
     const_iterator find(std::string_view key) const {
-        // A few names: compared for equality, lengths first; more: searched in order.
+        // A few names: compared for equality (lengths first); more: searched in order.
         if (m_items.size() <= kScanned) {
             for (const_iterator it = m_items.begin(); it != m_items.end(); ++it)
-                if (it->first.size() == key.size() && std::char_traits<char>::compare(it->first.data(), key.data(), key.size()) == 0)
-                    return it;
+                if (std::string_view(it->first) == key) return it;
             return m_items.end();
         }
         const_iterator it = lowerBound(key);

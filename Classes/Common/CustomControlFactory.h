@@ -22,17 +22,12 @@
 // initialisation: once per process, and only if the program links that file.
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
-
 #include "Common/AttributeMap.h"
 #include "engine/Object.h"
 
 namespace engine {
 class Node;
 }
-
 
 class CustomControlFactory : public engine::Object {
 public:
