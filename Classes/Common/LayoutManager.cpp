@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -118,6 +119,36 @@
 
 namespace {
 
+// A component of a layout's pair or rectangle, held to the layout number
+// range as GetFloat holds single numbers (not a number reads as 0).
+float heldComponent(float v) {
+    const float limit = static_cast<float>(LayoutManager::kNumberLimit);
+    return std::isnan(v) ? 0.f : std::clamp(v, -limit, limit);
+}
+
+engine::Vec2 layoutVec2(const std::string& text) {
+    const engine::Vec2 v = engine::parseVec2(text);
+    return engine::Vec2(heldComponent(v.x), heldComponent(v.y));
+}
+
+engine::Size2 layoutSize2(const std::string& text) {
+    const engine::Size2 s = engine::parseSize2(text);
+    return engine::Size2(heldComponent(s.width), heldComponent(s.height));
+}
+
+engine::Rect2 layoutRect2(const std::string& text) {
+    const engine::Rect2 r = engine::parseRect2(text);
+    return engine::Rect2(heldComponent(r.origin.x), heldComponent(r.origin.y), heldComponent(r.size.width),
+                         heldComponent(r.size.height));
+}
+
+// A priority moved by a layout's offset, kept far enough inside the int range
+// that the controls' own +1 steps cannot overflow it.
+int offsetPriority(int priority, int offset) {
+    constexpr long long kLimit = INT_MAX / 2;
+    return static_cast<int>(std::clamp(static_cast<long long>(priority) + offset, -kLimit, kLimit));
+}
+
 // GetValue by a C text key, without a key copy (its length taken once, not
 // at every comparison).
 bool lookUp(const AttributeMap& attributes, std::string_view key, std::string& out, const char* def) {
@@ -229,7 +260,7 @@ engine::Size2 readDimensions(const AttributeMap& attributes, const engine::Size2
         size = engine::Size2(static_cast<float>(LayoutManager::GetInt(x)), static_cast<float>(LayoutManager::GetInt(y)));
     std::string rel;
     if (withRel && lookUp(attributes, "RelSize", rel, "")) {
-        const engine::Size2 r = engine::parseSize2(rel);
+        const engine::Size2 r = layoutSize2(rel);
         size = engine::Size2(size.width + r.width * reference.width, size.height + r.height * reference.height);
     }
     return size;
@@ -441,7 +472,7 @@ engine::Node* LayoutManager::InitControl(const std::string& name, AttributeMap& 
     engine::Size2 reference = engine::Stage::get().winSize();
     if (parent && lookUp(attributes, "UseParentRel", v, "false") && IsTrue(v))
         reference = parent->getContentSize();
-    if (lookUp(attributes, "AddPriority", v, "")) priority += GetInt(v);
+    if (lookUp(attributes, "AddPriority", v, "")) priority = offsetPriority(priority, GetInt(v));
 
     bool sizeStep = true;
     engine::Node* node = nullptr;
@@ -540,14 +571,14 @@ void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap
 
     // 3: absolute position.
     if ((v = at(kPosition))) {
-        node->setPosition(engine::parseVec2(*v));
+        node->setPosition(layoutVec2(*v));
     } else {
         if ((v = at(kPositionX))) node->setPositionX(GetFloat(*v));
         if ((v = at(kPositionY))) node->setPositionY(GetFloat(*v));
     }
     // 4: relative offsets on top.
     if ((v = at(kRelPos))) {
-        node->setPosition(ZurEvadi::getPosByRel(node->getPosition(), engine::parseVec2(*v), reference));
+        node->setPosition(ZurEvadi::getPosByRel(node->getPosition(), layoutVec2(*v), reference));
     } else {
         if ((v = at(kRelPosX)))
             node->setPositionX(ZurEvadi::getPosXByRel(node->getPositionX(), GetFloat(*v), reference.width));
@@ -560,7 +591,7 @@ void LayoutManager::applyCommonAttributes(engine::Node* node, const AttributeMap
         const std::string* x = at(kSizeX);
         const std::string* y = at(kSizeY);
         const std::string* rel = at(kRelSize);
-        const engine::Size2 r = rel ? engine::parseSize2(*rel) : engine::Size2();
+        const engine::Size2 r = rel ? layoutSize2(*rel) : engine::Size2();
         if (x && y) {
             engine::Size2 size(GetFloat(*x), GetFloat(*y));
             if (rel)
@@ -763,11 +794,19 @@ uint8_t LayoutManager::GetAlpha(const std::string& text) {
 }
 
 int LayoutManager::GetInt(const std::string& text) {
-    return engine::leadingInt(text.c_str());
+    const int v = engine::leadingInt(text.c_str());
+    if (v >= -kNumberLimit && v <= kNumberLimit) return v;
+    const int limit = v < 0 ? -kNumberLimit : kNumberLimit;
+    engine::Log::print("LayoutManager::GetInt() %.24s out of range, clamped to %d", text.c_str(), limit);
+    return limit;
 }
 
 float LayoutManager::GetFloat(const std::string& text) {
-    return static_cast<float>(engine::leadingNumber(text));
+    const double v = engine::leadingNumber(text);
+    if (v >= -kNumberLimit && v <= kNumberLimit) return static_cast<float>(v);
+    const int limit = v < 0 ? -kNumberLimit : kNumberLimit;
+    engine::Log::print("LayoutManager::GetFloat() %.24s out of range, clamped to %d", text.c_str(), limit);
+    return static_cast<float>(limit);
 }
 
 // --- elements: nodes, layers and special nodes --------------------------------------
@@ -804,7 +843,7 @@ engine::Node* LayoutManager::initLayerColor(const std::string&, AttributeMap& at
         size = engine::Size2(static_cast<float>(GetInt(x)), static_cast<float>(GetInt(y)));
     std::string v;
     if (lookUp(attributes, "RelSize", v, "")) {
-        const engine::Size2 r = engine::parseSize2(v);
+        const engine::Size2 r = layoutSize2(v);
         size = engine::Size2(size.width + r.width * reference.width, size.height + r.height * reference.height);
     }
     engine::Color4B color(255, 255, 255, 255);
@@ -902,7 +941,7 @@ engine::Node* LayoutManager::initLinePanel(const std::string&, AttributeMap& att
     std::string rel;
     const bool both = lookUp(attributes, "SizeX", x, "") && lookUp(attributes, "SizeY", y, "");
     const bool hasRel = lookUp(attributes, "RelSize", rel, "");
-    const engine::Size2 r = hasRel ? engine::parseSize2(rel) : engine::Size2();
+    const engine::Size2 r = hasRel ? layoutSize2(rel) : engine::Size2();
     engine::Size2 size;
     if (both) size = engine::Size2(GetFloat(x), GetFloat(y));
     if (hasRel) size = engine::Size2(size.width + r.width * reference.width, size.height + r.height * reference.height);
@@ -910,7 +949,7 @@ engine::Node* LayoutManager::initLinePanel(const std::string&, AttributeMap& att
     std::string frame;
     if (!lookUp(attributes, "FrameName", frame, "")) return nullptr;
     std::string v;
-    const engine::Rect2 inset = lookUp(attributes, "InsetRect", v, "") ? engine::parseRect2(v) : engine::Rect2();
+    const engine::Rect2 inset = lookUp(attributes, "InsetRect", v, "") ? layoutRect2(v) : engine::Rect2();
     LinePanel* panel = LinePanel::create(frame, inset, size);
     if (!panel) return nullptr;
     if (lookUp(attributes, "Margin", v, "")) panel->setMargin(GetInt(v));
@@ -995,7 +1034,7 @@ engine::Node* LayoutManager::initSpaceDynamicBg(const std::string&, AttributeMap
     bool any = false;
     std::string v;
     if (lookUp(attributes, "RelSize", v, "")) {
-        const engine::Size2 r = engine::parseSize2(v);
+        const engine::Size2 r = layoutSize2(v);
         size = engine::Size2(r.width * reference.width, r.height * reference.height);
         any = true;
     }
@@ -1026,7 +1065,7 @@ engine::Node* LayoutManager::initClippingNode(const std::string&, AttributeMap& 
     for (int i = 0; i < 4; ++i) all = lookUp(attributes, keys[i], corners[i], "") && all;
     if (all) {
         engine::Vec2 points[4];
-        for (int i = 0; i < 4; ++i) points[i] = engine::parseVec2(corners[i]);
+        for (int i = 0; i < 4; ++i) points[i] = layoutVec2(corners[i]);
         engine::DrawNode* stencil = engine::DrawNode::create();
         stencil->clear();
         const engine::Color4F white(1.f, 1.f, 1.f, 1.f);
@@ -1053,12 +1092,18 @@ bool listSize(const AttributeMap& attributes, const engine::Size2& reference, in
     float h = static_cast<float>(LayoutManager::GetInt(y));
     std::string rel;
     if (lookUp(attributes, "RelSize", rel, "")) {
-        const engine::Size2 r = engine::parseSize2(rel);
+        const engine::Size2 r = layoutSize2(rel);
         w += r.width * reference.width;
         h += r.height * reference.height;
     }
-    width = engine::clampToInt(w);
-    height = engine::clampToInt(h);
+    // Held to the layout number range: the lists work out their masks and
+    // rows from these in ints.
+    const auto held = [](float v) {
+        const float limit = static_cast<float>(LayoutManager::kNumberLimit);
+        return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -limit, limit));
+    };
+    width = held(w);
+    height = held(h);
     return true;
 }
 
@@ -1199,7 +1244,7 @@ engine::Node* LayoutManager::initButtonList(const std::string& name, AttributeMa
     sizeStep = false;
     std::string v;
     if (!radio && lookUp(attributes, "CustomRect", v, "")) {
-        const engine::Rect2 r = engine::parseRect2(v);
+        const engine::Rect2 r = layoutRect2(v);
         list->setCustomRect(r.origin.x, r.origin.y, r.size.width, r.size.height);
     }
     readListDirection(list, attributes);
@@ -1228,7 +1273,7 @@ engine::Node* LayoutManager::initScrollBar(const std::string&, AttributeMap& att
     const bool hasBack = lookUp(attributes, "BackFrameName", back, "");
     engine::Rect2 insets(8.f, 20.f, 1.f, 1.f);
     std::string v;
-    if (lookUp(attributes, "InsetRect", v, "")) insets = engine::parseRect2(v);
+    if (lookUp(attributes, "InsetRect", v, "")) insets = layoutRect2(v);
     ScrollBar* bar = ScrollBar::create(GetInt(x), GetInt(y), frame.c_str(), false,
                                        hasBack ? back.c_str() : nullptr, insets);
     if (!bar) return nullptr;
@@ -1420,7 +1465,7 @@ bool LayoutManager::loadPopMenuChildren(const TiXmlElement* element, engine::Nod
             lookUp(attributes, "FrameName", frame, "");
             lookUp(attributes, "InsetRect", insets, "{{0,0},{0,0}}");
             menu->addMenuItem(id, text.c_str(), nullptr, nullptr, -1, frame.c_str(),
-                              engine::parseRect2(insets));
+                              layoutRect2(insets));
             ++items;
             continue;
         }
@@ -1538,9 +1583,9 @@ bool LayoutManager::loadClippingChildren(const TiXmlElement* element, engine::No
             for (const TiXmlElement* p = child->FirstChildElement("Point"); p && count < kMaxPoints;
                  p = p->NextSiblingElement("Point")) {
                 const char* value = p->Attribute("Value");
-                engine::Vec2 point = value ? engine::parseVec2(value) : engine::Vec2();
+                engine::Vec2 point = value ? layoutVec2(value) : engine::Vec2();
                 if (const char* rel = p->Attribute("RelPos")) {
-                    const engine::Vec2 r = engine::parseVec2(rel);
+                    const engine::Vec2 r = layoutVec2(rel);
                     point = point + engine::Vec2(r.x * reference.width, r.y * reference.height);
                 }
                 points[count++] = point + childNode->getPosition();
@@ -1574,7 +1619,7 @@ engine::Node* LayoutManager::initSprite(const std::string&, AttributeMap& attrib
         sprite->getTexture()->setAntiAliasTexParameters();
     engine::Size2 base;
     if (lookUp(attributes, "RelSize", v, "")) {
-        const engine::Size2 r = engine::parseSize2(v);
+        const engine::Size2 r = layoutSize2(v);
         base = engine::Size2(r.width * reference.width, r.height * reference.height);
     }
     // Sized by scaling; a side without content cannot be scaled to a target.
@@ -1603,7 +1648,7 @@ engine::Node* LayoutManager::initRepeatSprite(const std::string&, AttributeMap& 
     if (lookUp(attributes, "Alpha", v, "")) sprite->setOpacity(GetAlpha(v));
     if (lookUp(attributes, "Margin", v, "")) sprite->setMargin(GetFloat(v));
     if (lookUp(attributes, "RepeatCount", v, "")) sprite->setRepeatCount(GetInt(v));
-    if (lookUp(attributes, "Dir", v, "")) sprite->setDir(engine::parseVec2(v));
+    if (lookUp(attributes, "Dir", v, "")) sprite->setDir(layoutVec2(v));
     return sprite;
 }
 
@@ -1621,7 +1666,7 @@ engine::Node* LayoutManager::initRepeatProgressBar(const std::string&, Attribute
     RepeatProgressBar* bar =
         RepeatProgressBar::createWithSpriteFrame(front, back, engine::Vec2(1.f, 1.f), width, height);
     if (!bar) return nullptr;
-    if (lookUp(attributes, "Dir", v, "")) bar->setDir(engine::parseVec2(v));
+    if (lookUp(attributes, "Dir", v, "")) bar->setDir(layoutVec2(v));
     if (lookUp(attributes, "FontFrameAlpha", v, "")) bar->setFrontFrameOpacity(GetAlpha(v));
     if (lookUp(attributes, "BkgFrameAlpha", v, "")) bar->setBackgroundFrameOpacity(GetAlpha(v));
     if (lookUp(attributes, "BkgFrameGray", v, "")) bar->setBackgroundFrameGray(IsTrue(v));
@@ -1651,7 +1696,7 @@ engine::Node* LayoutManager::initScale9Sprite(const std::string&, AttributeMap& 
         lookUp(attributes, "insetWidth", w, "") && lookUp(attributes, "insetHeight", h, "")) {
         centre = engine::Rect2(GetFloat(ox), GetFloat(oy), GetFloat(w), GetFloat(h));
     } else if (lookUp(attributes, "InsetRect", v, "")) {
-        centre = engine::parseRect2(v);
+        centre = layoutRect2(v);
     } else {
         const engine::Size2 size = frame->getRect().size;
         centre = engine::Rect2((size.width - 2) / 2, (size.height - 2) / 2, 2, 2);
@@ -1671,13 +1716,13 @@ engine::Node* LayoutManager::initSProgressBar(const std::string&, AttributeMap& 
     std::string v;
     lookUp(attributes, "ForegroundName", front, "");
     lookUp(attributes, "BackgroundName", back, "");
-    const engine::Rect2 inset = lookUp(attributes, "InsetRect", v, "") ? engine::parseRect2(v) : engine::Rect2();
+    const engine::Rect2 inset = lookUp(attributes, "InsetRect", v, "") ? layoutRect2(v) : engine::Rect2();
     SProgressBar* bar = SProgressBar::createWithScale9SpriteFrame(front, back, inset);
     if (!bar) return nullptr;
     sizeStep = false;
     if (lookUp(attributes, "SizeX", v, "")) {
         float width = static_cast<float>(GetInt(v));
-        if (lookUp(attributes, "RelSize", v, "")) width += engine::parseSize2(v).width * reference.width;
+        if (lookUp(attributes, "RelSize", v, "")) width += layoutSize2(v).width * reference.width;
         bar->setWidth(engine::clampToInt(width));
     }
     if (lookUp(attributes, "ClamVlaue", v, "")) bar->setClamVlaue(IsTrue(v));
@@ -1730,7 +1775,7 @@ engine::Node* LayoutManager::initScale9ProgressBar(const std::string&, Attribute
         !lookUp(attributes, "ThumbFrameName", thumb, ""))
         return nullptr;
     std::string v;
-    const engine::Rect2 inset = lookUp(attributes, "InsetRect", v, "") ? engine::parseRect2(v) : engine::Rect2();
+    const engine::Rect2 inset = lookUp(attributes, "InsetRect", v, "") ? layoutRect2(v) : engine::Rect2();
     const int width = GetInt(x);
     const int height = GetInt(y);
     Scale9ProgressBar* bar =
@@ -1773,8 +1818,8 @@ engine::Node* LayoutManager::initProgressTimer(const std::string&, AttributeMap&
     if (!timer) return nullptr;
     if (lookUp(attributes, "Type", v, ""))
         timer->setType(GetInt(v) == 0 ? engine::ProgressTimer::Type::Radial : engine::ProgressTimer::Type::Bar);
-    if (lookUp(attributes, "Midpoint", v, "")) timer->setMidpoint(engine::parseVec2(v));
-    if (lookUp(attributes, "BarChangeRate", v, "")) timer->setBarChangeRate(engine::parseVec2(v));
+    if (lookUp(attributes, "Midpoint", v, "")) timer->setMidpoint(layoutVec2(v));
+    if (lookUp(attributes, "BarChangeRate", v, "")) timer->setBarChangeRate(layoutVec2(v));
     // The engine's timer has one reverse switch for both keys.
     if (lookUp(attributes, "ReverseProgress", v, "")) timer->setReverseDirection(IsTrue(v));
     if (lookUp(attributes, "ReverseDirection", v, "")) timer->setReverseDirection(IsTrue(v));
@@ -1851,8 +1896,8 @@ engine::Node* LayoutManager::initLinkLabel(const std::string&, AttributeMap& att
     if (lookUp(attributes, "ShowSubline", v, "")) label->setShowSubline(IsTrue(v));
     // The target goes on as written; whoever opens it checks it.
     if (lookUp(attributes, "Href", v, "")) label->setHref(v);
-    if (lookUp(attributes, "CustomTouchSize", v, "")) label->setCustomTouchSize(engine::parseSize2(v));
-    if (lookUp(attributes, "CustomTouchRect", v, "")) label->setCustomTouchRect(engine::parseRect2(v));
+    if (lookUp(attributes, "CustomTouchSize", v, "")) label->setCustomTouchSize(layoutSize2(v));
+    if (lookUp(attributes, "CustomTouchRect", v, "")) label->setCustomTouchRect(layoutRect2(v));
     label->setPriority(priority);
     if (lookUp(attributes, "Touchable", v, "")) label->setTouchable(IsTrue(v));
     return label;
@@ -1966,9 +2011,9 @@ bool readInputKeys(const AttributeMap& attributes, const engine::Size2& referenc
 void applyInputTouchArea(CursorTextField* field, const AttributeMap& attributes) {
     std::string v;
     if (lookUp(attributes, "CustomTouchSize", v, ""))
-        field->setCustomTouchSize(engine::parseSize2(v));
+        field->setCustomTouchSize(layoutSize2(v));
     else if (lookUp(attributes, "CustomTouchRect", v, ""))
-        field->setCustomTouchRect(engine::parseRect2(v));
+        field->setCustomTouchRect(layoutRect2(v));
 }
 
 }  // namespace
@@ -2031,7 +2076,7 @@ std::string buttonCaption(const std::string& value) {
 // "InsetRect", else the 2 x 2 centre of the frame the name resolves to.
 engine::Rect2 buttonInsets(const AttributeMap& attributes, const std::string& frameName) {
     std::string v;
-    if (lookUp(attributes, "InsetRect", v, "")) return engine::parseRect2(v);
+    if (lookUp(attributes, "InsetRect", v, "")) return layoutRect2(v);
     const engine::SpriteFrame* frame = ZurEvadi::createIconSprite(frameName);
     if (!frame) return engine::Rect2();
     const engine::Size2 size = frame->getRect().size;
@@ -2047,14 +2092,14 @@ bool buttonTouchSize(const AttributeMap& attributes, engine::Size2& size) {
         return true;
     }
     if (!lookUp(attributes, "CustomTouchSize", x, "")) return false;
-    size = engine::parseSize2(x);
+    size = layoutSize2(x);
     return true;
 }
 
 bool buttonTouchRect(const AttributeMap& attributes, engine::Rect2& rect) {
     std::string v;
     if (!lookUp(attributes, "CustomTouchRect", v, "")) return false;
-    rect = engine::parseRect2(v);
+    rect = layoutRect2(v);
     return true;
 }
 
@@ -2084,7 +2129,7 @@ engine::Node* LayoutManager::initLabelButton(const std::string&, AttributeMap& a
     if (lookUp(attributes, "FlipX", v, "")) button->setFlipX(IsTrue(v));
     if (lookUp(attributes, "FlipY", v, "")) button->setFlipY(IsTrue(v));
     if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
-    if (lookUp(attributes, "LabelAnchor", v, "")) button->setLabelAnchor(engine::parseVec2(v));
+    if (lookUp(attributes, "LabelAnchor", v, "")) button->setLabelAnchor(layoutVec2(v));
     if (lookUp(attributes, "IgnoreScaleLabel", v, "")) button->ignoreScaleLabel(IsTrue(v));
     if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
     return button;
@@ -2113,7 +2158,7 @@ void LayoutManager::applyScale9DownFrame(SScale9Button* button, const AttributeM
     std::string down;
     if (!lookUp(attributes, "DownFrameName", down, "")) return;
     std::string v;
-    if (lookUp(attributes, "InsetRectDown", v, "")) insets = engine::parseRect2(v);
+    if (lookUp(attributes, "InsetRectDown", v, "")) insets = layoutRect2(v);
     button->setDownFrame(down.c_str(), insets);
 }
 
@@ -2131,7 +2176,7 @@ engine::Node* LayoutManager::initScale9Button(const std::string&, AttributeMap& 
         if (lookUp(attributes, "FontName", v, "")) button->setLabelFontName(buttonFont(v).c_str());
         if (lookUp(attributes, "FontColor", v, "")) button->setLabelColor(GetTextColor(v));
         if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
-        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(engine::parseVec2(v));
+        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(layoutVec2(v));
     }
     applyScale9ButtonKeys(button, attributes, priority);
     if (lookUp(attributes, "Alpha", v, "")) button->setOpacity(GetAlpha(v));
@@ -2157,7 +2202,7 @@ engine::Node* LayoutManager::initScale9ToggleButton(const std::string&, Attribut
         if (lookUp(attributes, "DownFontColor", v, "")) second = GetTextColor(v);
         button->setLableColor(first, second);
         if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
-        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(engine::parseVec2(v));
+        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(layoutVec2(v));
     }
     applyScale9ButtonKeys(button, attributes, priority);
     if (lookUp(attributes, "LinkID", v, "")) button->setLinkID(GetInt(v));
@@ -2240,7 +2285,7 @@ engine::Node* LayoutManager::initToggleButton(const std::string&, AttributeMap& 
     if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
     if (lookUp(attributes, "Scale", v, "")) button->setScale(GetFloat(v));
     if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
-    if (lookUp(attributes, "LabelAnchor", v, "")) button->setLabelAnchor(engine::parseVec2(v));
+    if (lookUp(attributes, "LabelAnchor", v, "")) button->setLabelAnchor(layoutVec2(v));
     if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
     return button;
 }
@@ -2257,7 +2302,7 @@ engine::Node* LayoutManager::initCMButton(const std::string&, AttributeMap& attr
         if (lookUp(attributes, "FontName", v, "")) button->setLabelFontName(buttonFont(v).c_str());
         if (lookUp(attributes, "FontColor", v, "")) button->setLabelFontColor(GetTextColor(v));
         if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
-        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(engine::parseVec2(v));
+        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(layoutVec2(v));
     }
     engine::Size2 size;
     if (buttonTouchSize(attributes, size)) button->setCustomTouchSize(size);
@@ -2287,7 +2332,7 @@ engine::Node* LayoutManager::initCMScale9Button(const std::string&, AttributeMap
         if (lookUp(attributes, "FontName", v, "")) button->setLabelFontName(buttonFont(v).c_str());
         if (lookUp(attributes, "FontColor", v, "")) button->setLabelColor(GetTextColor(v));
         if (lookUp(attributes, "FontSize", v, "")) button->setLabelFontSize(GetInt(v));
-        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(engine::parseVec2(v));
+        if (lookUp(attributes, "LabelPosition", v, "")) button->setLabelPosition(layoutVec2(v));
     }
     button->setPriority(priority);
     if (lookUp(attributes, "FlipX", v, "")) button->setFlipX(IsTrue(v));
@@ -2368,22 +2413,22 @@ engine::Action* LayoutManager::InitAction(const std::string& type, AttributeMap&
     if (lookUp(attributes, "Time", v, "")) {
         s_actionDuration = GetFloat(v);
     } else if (lookUp(attributes, "RandomTime", v, "")) {
-        const engine::Vec2 range = engine::parseVec2(v);
+        const engine::Vec2 range = layoutVec2(v);
         s_actionDuration = range.x + randomUnit() * (range.y - range.x);
     }
     // Action position.
     engine::Vec2 position;
-    if (lookUp(attributes, "Position", v, "")) position = engine::parseVec2(v);
+    if (lookUp(attributes, "Position", v, "")) position = layoutVec2(v);
     if (lookUp(attributes, "RelPos", v, "")) {
-        const engine::Vec2 r = engine::parseVec2(v);
+        const engine::Vec2 r = layoutVec2(v);
         position = engine::Vec2(position.x + r.x * reference.width, position.y + r.y * reference.height);
     }
     if (lookUp(attributes, "RandomRelPosX", v, "")) {
-        const engine::Vec2 range = engine::parseVec2(v);
+        const engine::Vec2 range = layoutVec2(v);
         position.x += (range.x + randomUnit() * (range.y - range.x)) * reference.width;
     }
     if (lookUp(attributes, "RandomRelPosY", v, "")) {
-        const engine::Vec2 range = engine::parseVec2(v);
+        const engine::Vec2 range = layoutVec2(v);
         position.y += (range.x + randomUnit() * (range.y - range.x)) * reference.height;
     }
     engine::Action* action = createSingleAction(type, attributes, node, reference, position);
@@ -2423,9 +2468,9 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
     }
     if (type == "CCSizeTo") {
         lookUp(attributes, "Size", v, "{0, 0}");
-        engine::Size2 size = engine::parseSize2(v);
+        engine::Size2 size = layoutSize2(v);
         if (lookUp(attributes, "RelSize", v, "")) {
-            const engine::Size2 r = engine::parseSize2(v);
+            const engine::Size2 r = layoutSize2(v);
             size = engine::Size2(size.width + r.width * reference.width, size.height + r.height * reference.height);
         }
         return CCSizeTo::create(duration, size);
@@ -2462,9 +2507,9 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
     if (type == "CCShow") return engine::ActionShow::create();
     if (type == "CCPlace") {
         lookUp(attributes, "Position", v, "{0, 0}");
-        engine::Vec2 at = engine::parseVec2(v);
+        engine::Vec2 at = layoutVec2(v);
         if (lookUp(attributes, "RelPos", v, ""))
-            at = ZurEvadi::getPosByRel(at, engine::parseVec2(v), engine::Stage::get().winSize());
+            at = ZurEvadi::getPosByRel(at, layoutVec2(v), engine::Stage::get().winSize());
         return engine::ActionPlace::create(at);
     }
     if (type == "CCProgressTo") {
@@ -2479,7 +2524,7 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
     }
     if (type == "CCFadeOutUpTiles") {
         lookUp(attributes, "Size", v, "{100, 100}");
-        const engine::Size2 grid = engine::parseSize2(v);
+        const engine::Size2 grid = layoutSize2(v);
         return engine::ActionFadeOutUpTiles::create(
             duration, engine::GridSize(engine::clampToInt(grid.width), engine::clampToInt(grid.height)));
     }
@@ -2490,7 +2535,7 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
     if (type == "CCTurnOffTiles") {
         lookUp(attributes, "Size", v, "{100, 100}");
         lookUp(attributes, "Seed", w, "0");
-        const engine::Size2 grid = engine::parseSize2(v);
+        const engine::Size2 grid = layoutSize2(v);
         return engine::ActionTurnOffTiles::create(
             duration, engine::GridSize(engine::clampToInt(grid.width), engine::clampToInt(grid.height)),
             static_cast<uint32_t>(GetInt(w)));
@@ -2498,7 +2543,7 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
     if (type == "CCTurnOnTiles") {
         lookUp(attributes, "Size", v, "{100, 100}");
         lookUp(attributes, "Seed", w, "0");
-        const engine::Size2 grid = engine::parseSize2(v);
+        const engine::Size2 grid = layoutSize2(v);
         return CCTurnOnTiles::create(
             duration, engine::GridSize(engine::clampToInt(grid.width), engine::clampToInt(grid.height)),
             static_cast<uint32_t>(GetInt(w)));
@@ -2506,7 +2551,7 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
     if (type == "CCRichTextTalk") return CCRichTextTalk::create();
     if (type == "CCWaves") {
         lookUp(attributes, "GridSize", v, "{10, 10}");
-        const engine::Size2 grid = engine::parseSize2(v);
+        const engine::Size2 grid = layoutSize2(v);
         lookUp(attributes, "Waves", v, "10");
         const int waves = engine::clampToInt(GetFloat(v));
         lookUp(attributes, "Amplitude", v, "20");
@@ -2519,7 +2564,7 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
     }
     if (type == "CCShaky3D") {
         lookUp(attributes, "GridSize", v, "{10, 10}");
-        const engine::Size2 grid = engine::parseSize2(v);
+        const engine::Size2 grid = layoutSize2(v);
         lookUp(attributes, "Range", v, "4");
         lookUp(attributes, "ShakeZ", w, "true");
         return engine::ActionShaky3D::create(
@@ -2533,13 +2578,13 @@ engine::Action* LayoutManager::createSingleAction(const std::string& type, Attri
         lookUp(attributes, "DelayTime", v, "0");
         const float delay = GetFloat(v);
         lookUp(attributes, "HitPos", v, "{0, 0}");
-        const engine::Vec2 hit = engine::parseVec2(v);
+        const engine::Vec2 hit = layoutVec2(v);
         lookUp(attributes, "PlaySound", v, "true");
         const bool sound = IsTrue(v);
         lookUp(attributes, "Rotation", v, "0.0");
         const float rotation = GetFloat(v);
         lookUp(attributes, "Scale", w, "{1, 1}");
-        return CCFightAnimation::create(animType, delay, hit, sound, rotation, engine::parseVec2(w));
+        return CCFightAnimation::create(animType, delay, hit, sound, rotation, layoutVec2(w));
     }
     if (type == "CCPlaySound") {
         lookUp(attributes, "SoundID", v, "1");

@@ -140,6 +140,11 @@ public:
     // Flag forms: "true" form (only "true" is true), "false" form (only "false" is false).
     static bool IsTrue(const std::string& text) { return text == "true"; }
     static bool IsNotFalse(const std::string& text) { return text != "false"; }
+    // Numbers from their leading digits. A layout's numbers are sizes,
+    // places, counts, times and priorities of a screen of a few thousand
+    // points: one beyond kNumberLimit either way is logged and clamped to it,
+    // so that what the controls work out from it cannot overflow or run away.
+    static constexpr int kNumberLimit = 1 << 16;
     static int GetInt(const std::string& text);
     static float GetFloat(const std::string& text);
 

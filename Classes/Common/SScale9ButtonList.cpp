@@ -24,7 +24,7 @@ SScale9ButtonList::SScale9ButtonList(int width, int height)
     engine::Node::setContentSize(engine::Size2(static_cast<float>(width), static_cast<float>(height)));
     setTouchEnabled(true);
     m_listContent = engine::Node::create();
-    setMask(engine::Rect2(0.f, static_cast<float>(-height), static_cast<float>(width), static_cast<float>(height)));
+    setMask(engine::Rect2(0.f, -static_cast<float>(height), static_cast<float>(width), static_cast<float>(height)));
     setContent(m_listContent);
     setScrollEnabled(true);
 }

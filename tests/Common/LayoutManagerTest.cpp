@@ -419,6 +419,31 @@ TEST(LayoutValues, ChildByIdPath) {
 
 // --- out-of-range numbers ----------------------------------------------------------
 
+TEST_F(LayoutTest, LayoutNumbersBeyondTheScreenRangeAreLoggedAndHeldToIt) {
+    struct Case {
+        const char* text;
+        int asInt;
+        float asFloat;
+    };
+    const Case cases[] = {
+        {"65536", 65536, 65536.f},     {"-65536", -65536, -65536.f},     {"65537", 65536, 65536.f},
+        {"-2147483648", -65536, -65536.f}, {"99999999999", 65536, 65536.f}, {"1e38", 65536, 65536.f},
+        {"-1e38", -65536, -65536.f},        {"12.5", 12, 12.5f},              {"abc", 0, 0.f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LayoutManager::GetInt(c.text), c.asInt) << c.text;
+        EXPECT_EQ(LayoutManager::GetFloat(c.text), c.asFloat) << c.text;
+    }
+    EXPECT_TRUE(engine::Log::contains("LayoutManager::GetInt() 65537 out of range, clamped to 65536"));
+    EXPECT_TRUE(engine::Log::contains("LayoutManager::GetFloat() -1e38 out of range, clamped to -65536"));
+    // Offsets that would overflow the priority stop short of the int range.
+    AttributeMap attributes = {{"AddPriority", "-2147483648"}};
+    int priority = -80;
+    engine::Node* node = LayoutManager::shareLayoutManager()->InitControl("CCNode", attributes, priority, nullptr);
+    EXPECT_NE(node, nullptr);
+    EXPECT_EQ(priority, -80 - 65536);
+}
+
 TEST_F(LayoutTest, NumbersOutOfTheIntRangeAreHeldToItWhereTheyBecomeInts) {
     engine::Scene* scene = engine::Scene::create();
     engine::Stage::get().runScene(scene);
@@ -432,9 +457,9 @@ TEST_F(LayoutTest, NumbersOutOfTheIntRangeAreHeldToItWhereTheyBecomeInts) {
     };
     const Case cases[] = {
         {"<SScale9ButtonList SizeX=\"100\" SizeY=\"100\" RelSize=\"{1e30,1}\"/>",
-         [](engine::Node* n) { EXPECT_EQ(n->getContentSize().width, 2147483647.f); }},
+         [](engine::Node* n) { EXPECT_EQ(n->getContentSize().width, 65536.f); }},
         {"<SScale9ButtonList SizeX=\"2147483647\" SizeY=\"100\" Position=\"{3e9,0}\"/>",
-         [](engine::Node* n) { EXPECT_EQ(n->getPositionX(), 3e9f); }},
+         [](engine::Node* n) { EXPECT_EQ(n->getPositionX(), 65536.f); }},
         {"<SButtonList SizeX=\"100\" SizeY=\"100\" Position=\"{3e9,0}\" RelSize=\"{nan,1}\"/>", nullptr},
         {"<RichTextLabel SizeX=\"2147483647\" SizeY=\"40\" Text=\"a\"/>", nullptr},
         {"<RichTextLabel SizeX=\"10\" SizeY=\"40\" RelSize=\"{1e30,1}\" Text=\"a\"/>", nullptr},

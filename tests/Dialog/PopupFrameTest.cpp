@@ -1,4 +1,6 @@
 // The two pop-up frames in box layouts loaded through the real loader.
+#include <tinyxml.h>
+
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
@@ -150,4 +152,25 @@ TEST_F(PopupFrameTest, PopupSizesItsWindowRulesItAndCallsTheDestroyCallbackAfter
     engine::Stage::get().stepFor(0.3f);
     EXPECT_EQ(probe->senders, std::vector<engine::Node*>{popup});
     EXPECT_EQ(hud->getCurrentDialogID(), 14u);  // the owner's callback, not the manager's close
+}
+
+TEST_F(PopupFrameTest, ARunawayPopupHeightRulesNoMoreLinesThanTheTallestLayoutWindow) {
+    // The height is held to the layout number range: the lines of that window.
+    const int most = (LayoutManager::kNumberLimit - 487 + 21 - 3) / 12;
+    for (const char* height : {"99999999", "1e38", "-5000"}) {
+        SCOPED_TRACE(height);
+        TiXmlDocument doc;
+        doc.Parse((std::string("<CCNode ID=\"-1\"><SPopupDialog ID=\"1\" SizeX=\"658\" SizeY=\"") + height +
+                   "\" Title=\"BoxTitle\"/></CCNode>")
+                      .c_str());
+        engine::Node* box = LayoutManager::shareLayoutManager()->LoadFromFile(&doc, -127);
+        ASSERT_NE(box, nullptr);
+        scene->addChild(box, 10);
+        frame();
+        SPopupDialog* popup = dynamic_cast<SPopupDialog*>(box->getChildByTag(1));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->lineCount(), height[0] == '-' ? 0 : most);
+        box->removeFromParentAndCleanup(true);
+        hud->hideDialog();
+    }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Common/CustomControlFactory.h"
+#include "Common/LayoutManager.h"
 
 class RepeatProgressBar;
 namespace engine {
@@ -47,7 +48,7 @@ public:
         if (frame != attributes.end() && !frame->second.empty()) item->setFrameName(frame->second);
         auto scale = attributes.find("StarScale");
         if (scale != attributes.end() && !scale->second.empty())
-            item->setStarScale(static_cast<float>(std::atof(scale->second.c_str())));
+            item->setStarScale(LayoutManager::GetFloat(scale->second));
         item->setPriority(priority);
         return item;
     }

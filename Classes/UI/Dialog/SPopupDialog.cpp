@@ -136,7 +136,10 @@ void SPopupDialog::addBackLines() {
     const engine::Size2 size = m_frameSize;  // before the window was fitted to the lines
     const float ew = size.width - 658;
     const float eh = size.height - 487;
-    const int count = static_cast<int>((eh + 21 - 3) / 12);
+    // A window taller than a layout's numbers go draws no more lines than
+    // the tallest one (a runaway size would otherwise add millions).
+    const float lines = std::min((eh + 21 - 3) / 12, (LayoutManager::kNumberLimit + 21.f - 3) / 12);
+    const int count = lines > 0 ? static_cast<int>(lines) : 0;
     for (int i = 0; i < count; ++i) {
         engine::Scale9Sprite* line =
             engine::Scale9Sprite::createWithSpriteFrameName(kLineFrame, engine::Rect2(271, 0, 1, 9));
