@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -75,8 +76,21 @@ TEST_F(TableFuzz, ScreensBuiltFromHostileTableValuesStandUp) {
     ASSERT_NE(time, nullptr);
     EXPECT_STRNE(time, "60");
     EXPECT_TRUE(std::find(kHostile.begin(), kHostile.end(), std::string(time)) != kHostile.end()) << time;
-    for (int mainView : {0, 1, 0}) {
+    // A base with one building of each kind, so the home view draws them.
+    static MSG_RESP_BUILDINFO base;
+    std::memset(&base, 0, sizeof(base));
+    for (int kind = 0; kind < 16; ++kind) {
+        MSG_RESP_BUILDINFO_TEMP& e = base.entries[base.count++];
+        e.type = static_cast<uint8_t>(kind);
+        e.level = static_cast<int8_t>(kind % 4);
+        e.index = static_cast<uint16_t>(kind + 1);
+        e.x = static_cast<uint16_t>(10 + 3 * kind);
+        e.y = static_cast<uint16_t>(12 + 2 * kind);
+    }
+    hub->GetBulidInfoCtrl()->SetBuildInfo(&base);
+    for (int mainView : {1, 0}) {
         view->showMainView(mainView);
+        ASSERT_NE(view->getCurrentViewNode(), nullptr) << mainView;
         stepFor(1.f);
     }
     DialogFactory* factory = DialogFactory::shareFactory();
