@@ -4,6 +4,7 @@
 
 #include "Common/SIconNumber.h"
 #include "engine/Log.h"
+#include "Common/LayoutManager.h"
 
 engine::Node* SIconNumberFactory::createControl(int, AttributeMap& attributes) {
     auto frame = attributes.find("FrameName");
@@ -14,6 +15,6 @@ engine::Node* SIconNumberFactory::createControl(int, AttributeMap& attributes) {
     SIconNumber* number = SIconNumber::createWithFrameName(frame->second);
     if (number == nullptr) return nullptr;
     auto size = attributes.find("FontSize");
-    if (size != attributes.end()) number->setFontSize(std::atoi(size->second.c_str()));
+    if (size != attributes.end()) number->setFontSize(LayoutManager::GetInt(size->second));
     return number;
 }

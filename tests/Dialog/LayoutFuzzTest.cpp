@@ -17,7 +17,8 @@ namespace {
 const std::vector<std::string> kHostile = {
     "",           "-1",     "0",           "1",          "-99999", "99999",      "0.0001",
     "-0.5",       "abc",    "%s%s%n%d%x",  ",,,",        "{,}",    "{99999,-99999}", "1,2,3,4,5,6,7,8,9",
-    "2147483647", "-2147483648", "1e38",   "-1e38",      "{1e30,-1e30}", std::string(3000, 'x')};
+    "2147483647", "-2147483648", "1e38",   "-1e38",      "{1e30,-1e30}", std::string(3000, 'x'),
+    "\xff\xfe\xc3", "a\xe4\xb8", "<b>x</b>&#xFFFF;[color=ff0000]"};
 
 // Every attribute of the element and its subtree set to a hostile value.
 void poison(TiXmlElement* element, std::mt19937& rng) {

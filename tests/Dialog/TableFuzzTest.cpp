@@ -20,7 +20,8 @@ namespace {
 
 const std::vector<std::string> kHostile = {"",     "-1",         "0",      "99999",      "-99999",
                                            "2147483647", "-2147483648", "1e38", "abc",        "%s%s%n%d",
-                                           ",,,",  "1:2:3:4:5",  "-1,-1",  std::string(2000, 'x')};
+                                           ",,,",  "1:2:3:4:5",  "-1,-1",  std::string(2000, 'x'),
+    "\xff\xfe\xc3", "a\xe4\xb8", "<b>x</b>&#xFFFF;[color=ff0000]"};
 
 // A row's key: an attribute whose name ends in "ID" or "Id".
 bool isKey(const std::string& name) {

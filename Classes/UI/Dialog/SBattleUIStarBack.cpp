@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "Common/LayoutManager.h"
 
 namespace {
 
@@ -114,12 +115,12 @@ void SBattleUIStarBack::makeStars() {
 engine::Node* SBattleUIStarBackFactory::createControl(int, AttributeMap& attributes) {
     SBattleUIStarBack* node = new SBattleUIStarBack();
     const std::string frameName = propOf(attributes, "FrameName", "NullFrame.png");
-    int number = std::atoi(propOf(attributes, "Number", "1").c_str());
+    int number = LayoutManager::GetInt(propOf(attributes, "Number", "1"));
     if (number < 0) number = 0;
     const bool blink = propOf(attributes, "Bink", "true") == "true";
     const engine::Vec2 range = scaleRangeOf(propOf(attributes, "RandomScale", "{1, 2}"));
     const engine::Color3B color = colorOf(propOf(attributes, "Color", "#ffffff"));
-    const float alpha = static_cast<float>(std::atof(propOf(attributes, "Alpha", "1.0").c_str()));
+    const float alpha = LayoutManager::GetFloat(propOf(attributes, "Alpha", "1.0"));
     node->setInfo(frameName, number, range, blink, color, alpha);
     engine::SpriteFrame* frame = ZurEvadi::createIconSprite(frameName);
     if (!frame || !node->initWithTexture(frame->getTexture(), static_cast<unsigned>(number))) {

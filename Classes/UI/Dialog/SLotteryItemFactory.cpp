@@ -3,11 +3,12 @@
 #include <cstdlib>
 
 #include "UI/Dialog/SLotteryItem.h"
+#include "Common/LayoutManager.h"
 
 namespace {
 int intAttribute(const AttributeMap& attributes, const char* name, int fallback) {
     auto it = attributes.find(name);
-    return it == attributes.end() || it->second.empty() ? fallback : std::atoi(it->second.c_str());
+    return it == attributes.end() || it->second.empty() ? fallback : LayoutManager::GetInt(it->second);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "UI/ForceUI/ApronButton.h"
 #include "engine/Geometry.h"
+#include "Common/LayoutManager.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ engine::Node* ApronButtonFactory::createControl(int priority, AttributeMap& attr
     ApronButton* button = ApronButton::create(frame.c_str(), down.c_str(), -1, -1, 0);
     if (!button) return nullptr;
     button->setPriority(priority);
-    if (lookUp(attributes, "DownScale", v)) button->setDownScale(static_cast<float>(std::atof(v.c_str())));
+    if (lookUp(attributes, "DownScale", v)) button->setDownScale(LayoutManager::GetFloat(v));
     if (lookUp(attributes, "TouchSizeX", w) && lookUp(attributes, "TouchSizeY", h))
-        button->setCustomTouchSize(engine::Size2(static_cast<float>(std::atof(w.c_str())),
-                                                 static_cast<float>(std::atof(h.c_str()))));
+        button->setCustomTouchSize(engine::Size2(LayoutManager::GetFloat(w),
+                                                 LayoutManager::GetFloat(h)));
     if (lookUp(attributes, "FlipX", v) && v == "true") button->setFlipX(true);
     if (lookUp(attributes, "FlipY", v) && v == "true") button->setFlipY(true);
     if (lookUp(attributes, "CustomTouchRect", v)) button->setCustomTouchRect(engine::parseRect2(v));
     if (lookUp(attributes, "Enabled", v)) button->Enabled(v == "true");
-    if (lookUp(attributes, "AudioEffect", v)) button->setAudioEffect(std::atoi(v.c_str()));
+    if (lookUp(attributes, "AudioEffect", v)) button->setAudioEffect(LayoutManager::GetInt(v));
     return button;
 }

@@ -9,7 +9,7 @@
 engine::Node* BuildSpaceBuildingItemFactory::createControl(int priority, AttributeMap& attributes) {
     std::string id;
     if (!LayoutManager::GetValue("BuildingId", id, attributes, "") || id.empty()) return nullptr;
-    BuildSpaceBuildingItem* item = BuildSpaceBuildingItem::create(std::atoi(id.c_str()));
+    BuildSpaceBuildingItem* item = BuildSpaceBuildingItem::create(LayoutManager::GetInt(id));
     if (item) item->setPriority(priority);
     return item;
 }

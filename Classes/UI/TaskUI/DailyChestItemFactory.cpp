@@ -11,5 +11,5 @@ engine::Node* DailyChestItemFactory::createControl(int priority, AttributeMap& a
         engine::Log::print("DailyChestItemFactory::createControl() no AwardID");
         return nullptr;
     }
-    return DailyChestItem::create(priority, std::atoi(id.c_str()));
+    return DailyChestItem::create(priority, LayoutManager::GetInt(id));
 }
