@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "Common/CMScale9Button.h"
+#include "engine/IntCast.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
 
 namespace {
 int whole(double v) {
-    return static_cast<int>(v);
+    return engine::clampToInt(v);
 }
 float f(int v) {
     return static_cast<float>(v);
@@ -310,5 +311,5 @@ engine::Rect2 CMScale9ButtonList::getRect() {
         right = std::max(right, whole(x + w * 0.5));
     }
     bottom = std::min(bottom, 0);
-    return engine::Rect2(f(left), f(bottom), f(right), f(-bottom));
+    return engine::Rect2(f(left), f(bottom), f(right), -f(bottom));
 }

@@ -10,6 +10,7 @@
 #include "Common/SScale9ToggleButton.h"
 #include "Common/ZurEvadi.h"
 #include "engine/LabelTTF.h"
+#include "engine/IntCast.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Touch.h"
@@ -20,7 +21,7 @@ const engine::Color3B kRowLabelColor(201, 254, 255);
 const engine::Color3B kFieldLabelColor(5, 230, 235);
 
 int whole(float v) {
-    return static_cast<int>(v);
+    return engine::clampToInt(v);
 }
 
 bool inside(const engine::Node* node, engine::Touch* touch) {

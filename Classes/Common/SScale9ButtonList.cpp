@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "Common/SScale9Button.h"
+#include "engine/IntCast.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
 
 namespace {
 int whole(float v) {
-    return static_cast<int>(v);
+    return engine::clampToInt(v);
 }
 }  // namespace
 
@@ -309,5 +310,5 @@ engine::Rect2 SScale9ButtonList::getRect() {
     }
     if (minY > 0) minY = 0;
     return engine::Rect2(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX),
-                         static_cast<float>(-minY));
+                         -static_cast<float>(minY));
 }

@@ -157,6 +157,18 @@ TEST_F(SScale9ButtonListTest, HidingAndRemovingRows) {
     EXPECT_FLOAT_EQ(-30.f, l->getButtons()[0]->getPositionY());
 }
 
+TEST_F(SScale9ButtonListTest, ContentRectOfRowsBeyondTheIntRangeIsHeldToIt) {
+    SScale9ButtonList* l = list();
+    SScale9Button* far = row(1, 40.f, 6e9f);
+    l->addButton(far);
+    far->setPosition(Vec2(-5e9f, -5e9f));
+    const Rect2 r = l->getRect();
+    EXPECT_EQ(r.origin.x, -2147483648.f);
+    EXPECT_EQ(r.origin.y, -2147483648.f);
+    EXPECT_EQ(r.size.width, 1e9f);  // the row's right edge, in range
+    EXPECT_EQ(r.size.height, 2147483648.f);
+}
+
 TEST_F(SScale9ButtonListTest, LookUpsSkipPlainNodes) {
     SScale9ButtonList* l = list();
     engine::Node* plain = engine::Node::create();

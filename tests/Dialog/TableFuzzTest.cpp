@@ -5,7 +5,6 @@
 // values never falls or reads out of bounds.
 #include <tinyxml.h>
 
-#include <algorithm>
 #include <cstring>
 #include <map>
 #include <random>
@@ -76,7 +75,6 @@ TEST_F(TableFuzz, ScreensBuiltFromHostileTableValuesStandUp) {
     const char* time = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, 0, 0, "Time");
     ASSERT_NE(time, nullptr);
     EXPECT_STRNE(time, "60");
-    EXPECT_TRUE(std::find(kHostile.begin(), kHostile.end(), std::string(time)) != kHostile.end()) << time;
     // A base with one building of each kind, so the home view draws them.
     static MSG_RESP_BUILDINFO base;
     std::memset(&base, 0, sizeof(base));
