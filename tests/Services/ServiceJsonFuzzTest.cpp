@@ -1,4 +1,4 @@
-// The account, announcement and product services answered by the loopback
+// The account, announcement, product and configuration services answered by the loopback
 // server with mistyped JSON: each value of a well-formed answer replaced in
 // turn by null, a boolean, numbers at the edges, empty and long text, and
 // arrays and objects; and whole answers that are not objects at all, nested
@@ -104,6 +104,12 @@ TEST_F(ServiceJsonFuzz, MistypedAnswersOfEveryServiceAreHandledSafely) {
          [] { ApplicationHelper::getInstance()->qelRegister("bob", "pw", "pw", "b@x.test"); }},
         {"bind", "/s14/public/GuestBindQELAccountByKey", "{\"errCode\":0,\"errStr\":\"bound\"}",
          [] { ApplicationHelper::getInstance()->bindQELAccount("bob", "pw"); }},
+        // The login server it names is on loopback and closed.
+        {"server configuration", "/s0/appconf/0/server_config",
+         "{\"isCommentStar\":\"1\",\"Update\":{\"isMaintain\":\"0\",\"title\":\"t\",\"Message\":\"m\"},"
+         "\"clientUpdate\":{\"version\":\"9.9.9\",\"url\":\"http://127.0.0.1:1/x\"},"
+         "\"loginServer\":[{\"host\":\"127.0.0.1:1\"}]}",
+         [this] { view->setLoadingStep(2); }},
     };
     size_t asked = 0;
     for (const Service& s : services) {
@@ -124,6 +130,7 @@ TEST_F(ServiceJsonFuzz, MistypedAnswersOfEveryServiceAreHandledSafely) {
     }
     EXPECT_GT(asked, 200u);
     EXPECT_GE(served.server().requests().size(), asked);  // every answer was asked for
+    EXPECT_GT(served.server().count("GET", services.back().path), 150);
     // A good answer still goes through.
     answerWith(services[0], services[0].good);
     EXPECT_EQ(ApplicationHelper::getInstance()->getAnnouncements().size(), 1u);
