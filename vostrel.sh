@@ -67,7 +67,9 @@ case "${1:-}" in
     install_missing
     configure build-asan -DVOSTREL_SANITIZE=ON -DVOSTREL_BENCH=ON
     cmake --build build-asan -j "$JOBS"
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    # A test whose memory runs away fails with a report instead of taking
+    # the machine down.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:hard_rss_limit_mb=6144
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build-asan && ctest -j "$JOBS" --output-on-failure --timeout 300)
     # The platform bridge in a JVM, without sanitizers (a JVM does not load
