@@ -7,25 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Main/HudTestSupport.h"
-#include "MainViewCtrl.h"
+#include "Dialog/ScreenSweepSupport.h"
 #include "support/RecordFuzz.h"
 
 namespace {
 
-class StoredRecordFuzz : public hudtest::HudTest {
+class StoredRecordFuzz : public screensweep::ScreenSweepTest {
 protected:
-    void SetUp() override {
-        HudTest::SetUp();
-        hub->initMesageFunc();
-        view = MainViewCtrl::shareMainViewCtrl();
-        scene->addChild(view);
-    }
-    void TearDown() override {
-        view->removeFromParentAndCleanup(true);
-        MainViewCtrl::releaseMainViewCtrl();
-        HudTest::TearDown();
-    }
     // Random bytes behind a head of the record's own size and id; small
     // values are likelier, as counts and indexes are.
     static std::vector<char> randomRecord(int id, size_t size, std::mt19937& rng) {
@@ -36,7 +24,6 @@ protected:
         }
         return r.b;
     }
-    MainViewCtrl* view = nullptr;
 };
 
 }  // namespace
@@ -52,22 +39,5 @@ TEST_F(StoredRecordFuzz, ScreensShownFromRandomStoredRecordsStandUp) {
                 hudtest::post(id, randomRecord(id, size, rng));
         }
     stepFor(0.5f);
-    for (int mainView : {1, 0}) {
-        view->showMainView(mainView);
-        ASSERT_NE(view->getCurrentViewNode(), nullptr) << mainView;
-        stepFor(1.f);
-    }
-    DialogFactory* factory = DialogFactory::shareFactory();
-    int shown = 0;
-    for (int type = 0; type < DialogFactory::kTypeCount; ++type) {
-        if (!factory->hasCreator(type)) continue;
-        SCOPED_TRACE("dialog type " + std::to_string(type));
-        hud->showDialog(static_cast<unsigned>(type));
-        stepFor(0.6f);
-        if (hud->getCurrentDialog() != nullptr) ++shown;
-        hud->hideDialog();
-        hud->ClosePopupDialog();
-        stepFor(0.2f);
-    }
-    EXPECT_GT(shown, 30);
+    sweepScreens();
 }

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Main/HudTestSupport.h"
-#include "MainViewCtrl.h"
+#include "Dialog/ScreenSweepSupport.h"
 #include "SourceCtrl/StaticTableSlot.h"
 
 namespace {
@@ -34,10 +33,10 @@ void poison(TiXmlElement* element, std::mt19937& rng) {
     for (TiXmlElement* c = element->FirstChildElement(); c; c = c->NextSiblingElement()) poison(c, rng);
 }
 
-class TableFuzz : public hudtest::HudTest {
+class TableFuzz : public screensweep::ScreenSweepTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
+        ScreenSweepTest::SetUp();
         // The project's own tables, over the test pack's small ones.
         const std::map<std::string, std::string> pack = packfixture::assetFiles(false);
         std::mt19937 rng(1229);
@@ -54,17 +53,8 @@ protected:
         }
         tables = poisoned.size();
         installPack(poisoned);
-        hub->initMesageFunc();
-        view = MainViewCtrl::shareMainViewCtrl();
-        scene->addChild(view);
-    }
-    void TearDown() override {
-        view->removeFromParentAndCleanup(true);
-        MainViewCtrl::releaseMainViewCtrl();
-        HudTest::TearDown();
     }
     size_t tables = 0;
-    MainViewCtrl* view = nullptr;
 };
 
 }  // namespace
@@ -87,22 +77,5 @@ TEST_F(TableFuzz, ScreensBuiltFromHostileTableValuesStandUp) {
         e.y = static_cast<uint16_t>(12 + 2 * kind);
     }
     hub->GetBulidInfoCtrl()->SetBuildInfo(&base);
-    for (int mainView : {1, 0}) {
-        view->showMainView(mainView);
-        ASSERT_NE(view->getCurrentViewNode(), nullptr) << mainView;
-        stepFor(1.f);
-    }
-    DialogFactory* factory = DialogFactory::shareFactory();
-    int shown = 0;
-    for (int type = 0; type < DialogFactory::kTypeCount; ++type) {
-        if (!factory->hasCreator(type)) continue;
-        SCOPED_TRACE("dialog type " + std::to_string(type));
-        hud->showDialog(static_cast<unsigned>(type));
-        stepFor(0.6f);
-        if (hud->getCurrentDialog() != nullptr) ++shown;
-        hud->hideDialog();
-        hud->ClosePopupDialog();
-        stepFor(0.2f);
-    }
-    EXPECT_GT(shown, 30);
+    sweepScreens();
 }
