@@ -1098,12 +1098,8 @@ bool listSize(const AttributeMap& attributes, const engine::Size2& reference, in
     }
     // Held to the layout number range: the lists work out their masks and
     // rows from these in ints.
-    const auto held = [](float v) {
-        const float limit = static_cast<float>(LayoutManager::kNumberLimit);
-        return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -limit, limit));
-    };
-    width = held(w);
-    height = held(h);
+    width = static_cast<int>(heldComponent(w));
+    height = static_cast<int>(heldComponent(h));
     return true;
 }
 

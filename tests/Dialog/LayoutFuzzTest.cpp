@@ -50,7 +50,7 @@ TEST_F(LayoutFuzz, DialogLayoutsWithHostileAttributesOrCutShortLoadSafely) {
             layouts.insert(f);
     ASSERT_GT(layouts.size(), 200u);
     std::mt19937 rng(29122026);
-    int loaded = 0;
+    bool clamped = false;  // hostile numbers reached the loader's range check
     for (const auto& f : layouts) {
         SCOPED_TRACE(f.first);
         for (int variant = 0; variant < 3; ++variant) {
@@ -59,14 +59,15 @@ TEST_F(LayoutFuzz, DialogLayoutsWithHostileAttributesOrCutShortLoadSafely) {
             ASSERT_FALSE(doc.Error()) << doc.ErrorDesc();
             if (doc.RootElement()) poison(doc.RootElement(), rng);
             loadAndDrop(&doc);
-            ++loaded;
+            clamped = clamped || engine::Log::contains("out of range, clamped");
+            engine::Log::clear();
         }
         // Cut short: whatever part parses is loaded.
         TiXmlDocument cut;
         cut.Parse(f.second.substr(0, rng() % (f.second.size() + 1)).c_str());
         if (!cut.Error()) loadAndDrop(&cut);
     }
-    EXPECT_EQ(loaded, static_cast<int>(layouts.size()) * 3);
+    EXPECT_TRUE(clamped);
     // The real layouts still load.
     engine::Node* node = LayoutManager::shareLayoutManager()->LoadFromFile(layouts.begin()->first.c_str(), -75);
     EXPECT_NE(node, nullptr);

@@ -60,28 +60,21 @@ inline std::vector<int> observedIds() {
     return idsObservedSince(std::vector<int>(detail::kMaxId, 0));
 }
 
-// Posts the malformed set for each id, as the connection posts records;
-// returns the number of records posted.
-inline size_t postMalformed(const std::vector<int>& ids, unsigned seed) {
+// Posts the malformed set for each id, as the connection posts records.
+inline void postMalformed(const std::vector<int>& ids, unsigned seed) {
     std::mt19937 rng(seed);
     std::vector<size_t> lengths;
     for (size_t n = 0; n <= 80; ++n) lengths.push_back(n);
     for (int k = 0; k < 24; ++k) lengths.push_back(81 + rng() % 4000);
     lengths.push_back(16384);
     lengths.push_back(65535);
-    size_t posted = 0;
     for (int id : ids) {
         for (size_t length : lengths)
-            for (detail::Fill fill : {detail::Fill::Zero, detail::Fill::Ones, detail::Fill::Random}) {
+            for (detail::Fill fill : {detail::Fill::Zero, detail::Fill::Ones, detail::Fill::Random})
                 detail::post(id, detail::record(id, length, length, fill, rng));
-                ++posted;
-            }
-        for (size_t length : {size_t{4}, size_t{12}, size_t{100}}) {
+        for (size_t length : {size_t{4}, size_t{12}, size_t{100}})
             detail::post(id, detail::record(id, length, 4096, detail::Fill::Ones, rng));
-            ++posted;
-        }
     }
-    return posted;
 }
 
 }  // namespace recordfuzz

@@ -5,7 +5,6 @@
 // "FrameName" and "StarScale". Main thread only.
 #pragma once
 
-#include <cstdlib>
 #include <string>
 
 #include "Common/CustomControlFactory.h"
