@@ -129,14 +129,6 @@ struct Busy {
     int& m_depth;
 };
 
-// Nodes and actions span several cache lines: fetch the lines a step reads.
-// Always inlined: a call to a function that only fetches may be dropped.
-template <int Lines>
-[[gnu::always_inline]] inline void prefetchLines(const void* p) {
-    const char* c = static_cast<const char*>(p);
-    for (int i = 0; i < Lines; ++i) __builtin_prefetch(c + 64 * i);
-}
-
 // A target whose last owner let go during its step lives until the drain.
 // Out of line, so the walk falls through when it does not happen.
 [[gnu::cold, gnu::noinline]] void keepUntilDrain(Node* target) {
@@ -338,18 +330,6 @@ bool ActionRunner::afterStep(TargetEntry& te, size_t i, bool done) {
     return te.halt != 0;
 }
 
-// The node and the first two actions of a target about to be stepped. Only
-// what exists: a removed target's node may be gone, an unused slot holds no
-// action (an offset from a null pointer is undefined even for a fetch).
-[[gnu::always_inline]] inline void ActionRunner::prefetchTarget(const TargetEntry& te) {
-    if (te.removed()) return;
-    prefetchLines<4>(te.target);
-    const size_t n = te.actions.size();
-    const Entry* first = te.actions.data();
-    if (n > 0) prefetchLines<2>(first[0].action);
-    if (n > 1) prefetchLines<2>(first[1].action);
-}
-
 [[gnu::always_inline]] inline void ActionRunner::stepTarget(TargetEntry& te, uint64_t phase, double dt) {
     if (te.halt) return;  // removed or paused
     Object::holdForStep(te.target);
@@ -383,19 +363,10 @@ void ActionRunner::update(double dt) {
     // Targets that first get an action during the walk hold only actions of
     // the next phase, so the walk ends at the targets it began with. The list
     // may grow (slots are read by index); no slot is unlinked before the walk
-    // ends. The walk chases pointers (slot, actions, node), so it fetches
-    // ahead; the bounds are checked only near the end of the list.
+    // ends. Fetching ahead (slot, node, actions) cost more than it saved:
+    // the processor's own prefetching keeps up with this walk.
     const size_t count = m_targets.size();
-    size_t t = 0;
-    for (; t + 10 < count; ++t) {
-        prefetchLines<2>(m_targets[t + 10].get());
-        prefetchTarget(*m_targets[t + 5]);
-        stepTarget(*m_targets[t], phase, dt);
-    }
-    for (; t < count; ++t) {
-        if (t + 5 < count) prefetchTarget(*m_targets[t + 5]);
-        stepTarget(*m_targets[t], phase, dt);
-    }
+    for (size_t t = 0; t < count; ++t) stepTarget(*m_targets[t], phase, dt);
     Object::holdForStep(nullptr);
     m_inUpdate = false;
     compact();

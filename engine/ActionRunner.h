@@ -59,7 +59,6 @@ private:
     TargetEntry* entryOf(Node* target) const;
     void dropEntry(TargetEntry& te, Entry& e, bool callStop);
     void markDirty(TargetEntry& te);
-    static void prefetchTarget(const TargetEntry& te);
     void stepTarget(TargetEntry& te, uint64_t phase, double dt);
     [[gnu::noinline]] bool afterStep(TargetEntry& te, size_t i, bool done);
     // Settles the targets touched since the last call; each costs its own
