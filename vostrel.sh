@@ -77,9 +77,10 @@ case "${1:-}" in
     if [ -d tests/jvm ]; then
       jvm_tests
     fi
-    # The connection tests again under ThreadSanitizer.
+    # The connection tests again under ThreadSanitizer, built at -O1 with
+    # line tables: its reports keep their lines, the build takes less time.
     if [ -d tests/NetCenter ]; then
-      configure build-tsan -DVOSTREL_TSAN=ON
+      configure build-tsan -DVOSTREL_TSAN=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
       cmake --build build-tsan -j "$JOBS" --target test_NetCenter
       export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
       (cd build-tsan && ctest -j "$JOBS" --output-on-failure --timeout 300 -R '^(Connection|NetCtrl|GoSocket)')

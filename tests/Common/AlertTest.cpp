@@ -59,8 +59,12 @@ TEST_F(AlertTest, QueuedMessageShowsMovesAndGoesAtItsTimes) {
         if (in < 0.f && y == 0.f) in = t;
         if (in >= 0.f && out < 0.f && y < prev) out = t;
         if (!alert->isShowing()) hidden = t;
-        if (std::fabs(t - 0.125f) < frame / 2) EXPECT_NEAR(-50.f, y, 7.f) << "halfway in";
-        if (out >= 0.f && std::fabs(t - out - 0.125f) < frame / 2) EXPECT_NEAR(-50.f, y, 7.f) << "halfway out";
+        if (std::fabs(t - 0.125f) < frame / 2) {
+            EXPECT_NEAR(-50.f, y, 7.f) << "halfway in";
+        }
+        if (out >= 0.f && std::fabs(t - out - 0.125f) < frame / 2) {
+            EXPECT_NEAR(-50.f, y, 7.f) << "halfway out";
+        }
         prev = y;
     }
     EXPECT_NEAR(Alert::kSlideSeconds, in, 2 * frame);

@@ -348,7 +348,9 @@ TEST_F(FleetMap, JumpRecordCountIsHeldToItsEntriesAndToWhatArrived) {
         EXPECT_EQ(+kept.count, c.kept) << c.announced << "/" << c.length;
         int64_t firstFleet = 0;  // the record is packed: copied, not bound
         std::memcpy(&firstFleet, &kept.fleets[0].fleetId, sizeof(firstFleet));
-        if (c.length >= 15 + 64) EXPECT_EQ(firstFleet, 77);
+        if (c.length >= 15 + 64) {
+            EXPECT_EQ(firstFleet, 77);
+        }
     }
 }
 

@@ -5,7 +5,6 @@
 // centre, and the one level popup at a time.
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "Common/Alert.h"
 #include "Common/CMScale9Button.h"
@@ -43,10 +42,16 @@ protected:
     // The city centre's rows replaced; 50 a probe of requirements, costs and
     // pictures; 14 opened by the centre's level 3.
     void extendTable(std::string& table) override {
-        table = std::regex_replace(table, std::regex("<Row BuildingID=\"0\"[\\s\\S]*?</Row>"),
-                                   "<Row BuildingID=\"0\" BuildingName=\"Civic Center\" MaxLevel=\"4\" BuildingClass=\"0\" "
-                                   "pos=\"1200,900\" IconScale=\"0.6\">\n" +
-                                       centreLevels() + "    </Row>");
+        const std::string centre = "<Row BuildingID=\"0\" BuildingName=\"Civic Center\" MaxLevel=\"4\" "
+                                   "BuildingClass=\"0\" pos=\"1200,900\" IconScale=\"0.6\">\n" +
+                                   centreLevels() + "    </Row>";
+        const std::string head = "<Row BuildingID=\"0\"";
+        const std::string tail = "</Row>";
+        for (size_t at = table.find(head); at != std::string::npos; at = table.find(head, at + centre.size())) {
+            const size_t end = table.find(tail, at);
+            ASSERT_NE(end, std::string::npos);
+            table.replace(at, end + tail.size() - at, centre);
+        }
         table.insert(table.rfind("</Building>"),
                      "    <Row BuildingID=\"50\" BuildingName=\"Probe\" MaxLevel=\"3\" BuildingClass=\"9\">\n"
                      "        <Level LevelID=\"0\" ImageName=\"probe_small\"/>\n"

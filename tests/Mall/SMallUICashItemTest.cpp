@@ -74,7 +74,9 @@ TEST_F(CashRowTest, MarksAndCoinPiles) {
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(shown(row, "3"), c.markShown) << c.flag;
         EXPECT_EQ(shown(row, "5"), c.backShown) << c.flag;
-        if (c.markText) EXPECT_EQ(text(row, "3"), localized(c.markText)) << c.flag;
+        if (c.markText) {
+            EXPECT_EQ(text(row, "3"), localized(c.markText)) << c.flag;
+        }
         auto* back = dynamic_cast<engine::Sprite*>(row->FindControl("5"));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->displayFrame() == engine::FrameStore::get().frameByName("mall_green.png"),

@@ -127,7 +127,9 @@ TEST_F(BuyItemListTest, CardsShowNamePriceCurrencyAndTheShortCreditsColour) {
         auto* price = dynamic_cast<engine::LabelTTF*>(c.card->FindControl("4"));
         ASSERT_NE(price, nullptr);
         EXPECT_EQ(price->getColor().r == 245 && price->getColor().g == 12, c.red) << c.name;
-        if (!c.red) EXPECT_EQ(price->getColor().g, 254);
+        if (!c.red) {
+            EXPECT_EQ(price->getColor().g, 254);
+        }
         ASSERT_EQ(price->getChildren().size(), 1u) << "the currency sprite";
         EXPECT_FLOAT_EQ(price->getChildren()[0]->getScale(), 0.5f);
         EXPECT_FALSE(shown(c.card, "5"));

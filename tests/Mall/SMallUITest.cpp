@@ -175,7 +175,9 @@ TEST_F(MallDialogTest, SupportAndOfferWallGoToTheHostByLanguage) {
         EXPECT_EQ(free->getEnabled(), c.offers);
         m->onBtnFreeClick(free, nullptr);
         EXPECT_EQ(engine::HostDouble::get().hasCall("showOffers"), c.offers) << c.language;
-        if (!c.offers) EXPECT_EQ(toast(), localized("SBetaTips"));
+        if (!c.offers) {
+            EXPECT_EQ(toast(), localized("SBetaTips"));
+        }
         hud->hideDialog();
         frame();
     }

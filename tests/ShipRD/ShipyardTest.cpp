@@ -73,7 +73,9 @@ TEST_F(ShipyardTest, SlotStatesFollowTheFactoryLevelAndTechnology105) {
             EXPECT_EQ(iconOf(slot3), "quest_shipcenter.png");
         }
         EXPECT_EQ(iconOf(page->getSlot(4)), "quest_science.png");
-        if (c.states[0] == 1) EXPECT_EQ(iconOf(page->getSlot(0)), "quest_buildship.png");
+        if (c.states[0] == 1) {
+            EXPECT_EQ(iconOf(page->getSlot(0)), "quest_buildship.png");
+        }
         boxplacement::expectPlaced(hud->getCurrentDialog(), "SShipBuildUI");
         hud->closeDialog();
         frames(40);

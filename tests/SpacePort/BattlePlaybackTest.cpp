@@ -205,7 +205,9 @@ TEST_F(BattlePlaybackTest, ABuildingHitLowersTheBarAndAnEmptyBuildingExplodes) {
         EXPECT_TRUE(map->getSectionEnd()) << c.damage;
         EXPECT_FALSE(map->getEffectLayer()->isVisible());
     }
-    if (map->getEndureNode()) EXPECT_EQ(map->getEndureNode()->getPosition(), engine::Vec2(0, -20));
+    if (map->getEndureNode()) {
+        EXPECT_EQ(map->getEndureNode()->getPosition(), engine::Vec2(0, -20));
+    }
 }
 
 TEST_F(BattlePlaybackTest, AFortressFiresAtEveryEntryAndItsLossesNeverGoBelowZero) {

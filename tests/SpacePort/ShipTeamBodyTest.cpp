@@ -229,7 +229,9 @@ TEST_F(ShipTeamBodyTest, AttackAnimationWaitsPlaysItsSoundAndRecoils) {
     ASSERT_NE(right, nullptr);
     EXPECT_FLOAT_EQ(right->runAttackAnimation(8, 0.f), 0.3f);
     for (engine::Node* child : right->getChildren())
-        if (auto* a = dynamic_cast<BaseAnimate*>(child)) EXPECT_FLOAT_EQ(a->getRotation(), 206.5f);
+        if (auto* a = dynamic_cast<BaseAnimate*>(child)) {
+            EXPECT_FLOAT_EQ(a->getRotation(), 206.5f);
+        }
     stepFor(0.1f);
     EXPECT_TRUE(near(right->getBodySprite()->getPosition(), Vec2(10, -5), 0.5f));
 
@@ -317,7 +319,9 @@ TEST(BattleSceneTest, ShipBreathStaysWithinHalfTheSpanAndCyclesEveryTenSeconds) 
             ASSERT_EQ(p.x, 100.f + static_cast<float>(i));
             ASSERT_LE(std::fabs(p.y - 200.f), 5.f + 1e-3f) << "frame " << frame;
             if (!near(p, taken[i], 0.01f)) moved = true;
-            if (frame % 600 == 0) EXPECT_TRUE(near(p, taken[i], 0.02f)) << "node " << i << " frame " << frame;
+            if (frame % 600 == 0) {
+                EXPECT_TRUE(near(p, taken[i], 0.02f)) << "node " << i << " frame " << frame;
+            }
         }
     }
     EXPECT_TRUE(moved);

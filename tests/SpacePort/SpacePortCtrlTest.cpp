@@ -289,7 +289,9 @@ TEST_F(SpacePortTest, FightBeginAtThePlanetOnViewSwitchesToTheBattleMap) {
         net->clearSendPool();
         hudtest::post(c.id, c.record);
         EXPECT_EQ(view->getCurrentView(), c.switches ? 3 : 1) << c.id << " " << c.record.size();
-        if (c.switches) EXPECT_EQ(BattleMap::sharedBattleMap()->getBattleType(), c.battleType);
+        if (c.switches) {
+            EXPECT_EQ(BattleMap::sharedBattleMap()->getBattleType(), c.battleType);
+        }
         EXPECT_EQ(queuedWithId(1100).size(), c.id == 1133 && c.switches ? 1u : 0u);
         view->showMainView(0);
     }
@@ -595,7 +597,7 @@ TEST_F(SpacePortTest, DismissBoxShowsTotalsAndDismissesOnce) {
     packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en", strings);
     CCLocalizedString("VIPUI_10", "", true);
     MSG_RESP_COMMANDERBASEINFO_TEMP summary;
-    std::memset(&summary, 0, sizeof(summary));
+    std::memset(static_cast<void*>(&summary), 0, sizeof(summary));
     summary.cardId = -1;
     hub->GetCommanderInfoCtrl()->GetCommanderAllBaseInfo()["7001"] = summary;
 
