@@ -192,20 +192,12 @@ void CMButton::onExit() {
 }
 
 bool CMButton::isParentVisible() const {
-    for (const engine::Node* n = getParent(); n != nullptr; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
+    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
 }
 
 bool CMButton::ccTouchBegan(engine::Touch* touch) {
     if (!m_touchEnabled || !isVisible() || !isParentVisible()) return false;
-    // Only the nearest enclosing scroll view is asked.
-    for (engine::Node* n = getParent(); n != nullptr; n = n->getParent()) {
-        SScrollView* view = dynamic_cast<SScrollView*>(n);
-        if (view == nullptr) continue;
-        if (!view->isTouchMe(touch)) return false;
-        break;
-    }
+    if (!SScrollView::enclosingTakesTouch(this, touch)) return false;
     if (!touchInFrameRect(touch)) return false;
     buttonDown();
     return true;

@@ -288,21 +288,13 @@ void CMScale9Button::registerWithTouchDispatcher() {
 }
 
 bool CMScale9Button::isParentVisible() const {
-    for (const engine::Node* n = getParent(); n != nullptr; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
+    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
 }
 
 bool CMScale9Button::ccTouchBegan(engine::Touch* touch) {
     if (!isTouchEnabled() || !isVisible() || !isParentVisible()) return false;
     if (!touchInFrameRect(touch)) return false;
-    // Only the nearest enclosing scroll view is asked.
-    for (engine::Node* n = getParent(); n != nullptr; n = n->getParent()) {
-        SScrollView* view = dynamic_cast<SScrollView*>(n);
-        if (view == nullptr) continue;
-        if (!view->isTouchMe(touch)) return false;
-        break;
-    }
+    if (!SScrollView::enclosingTakesTouch(this, touch)) return false;
     buttonDown();
     return true;
 }

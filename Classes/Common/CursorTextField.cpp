@@ -204,9 +204,7 @@ void CursorTextField::setCustomTouchRect(const engine::Rect2& rect) {
 }
 
 bool CursorTextField::isParentVisible() const {
-    for (const engine::Node* p = getParent(); p; p = p->getParent())
-        if (!p->isVisible()) return false;
-    return true;
+    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
 }
 
 void CursorTextField::openIME() {

@@ -165,9 +165,7 @@ bool LinkLabel::isTouchInside(engine::Touch* touch) const {
 }
 
 bool LinkLabel::isParentVisible() const {
-    for (const engine::Node* n = getParent(); n != nullptr; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
+    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
 }
 
 void LinkLabel::setPriority(int priority) {

@@ -79,9 +79,7 @@ void PopupLayer::execCallbackFuncs(engine::Touch* touch) {
 }
 
 bool PopupLayer::isParentVisible() const {
-    for (const engine::Node* p = getParent(); p != nullptr; p = p->getParent())
-        if (!p->isVisible()) return false;
-    return true;
+    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
 }
 
 bool PopupLayer::ccTouchBegan(engine::Touch* touch) {

@@ -159,9 +159,7 @@ void SButton::visit() {
 }
 
 bool SButton::isParentVisible() const {
-    for (const engine::Node* n = getParent(); n != nullptr; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
+    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
 }
 
 bool SButton::ccTouchBegan(engine::Touch* touch) {
@@ -170,13 +168,7 @@ bool SButton::ccTouchBegan(engine::Touch* touch) {
         if (m_checkable && m_exclusiveChecked && m_checked) setChcked(false);
         return false;
     }
-    // Only the nearest enclosing scroll view is asked.
-    for (engine::Node* n = getParent(); n != nullptr; n = n->getParent()) {
-        SScrollView* view = dynamic_cast<SScrollView*>(n);
-        if (view == nullptr) continue;
-        if (!view->isTouchMe(touch)) return false;
-        break;
-    }
+    if (!SScrollView::enclosingTakesTouch(this, touch)) return false;
     buttonDown();
     return true;
 }

@@ -63,9 +63,7 @@ void SFileNode::setVisible(bool visible) {
 }
 
 bool SFileNode::isParentVisible() const {
-    for (const engine::Node* p = getParent(); p; p = p->getParent())
-        if (!p->isVisible()) return false;
-    return true;
+    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
 }
 
 engine::Node* SFileNode::FindControl(const char* path, engine::Node* from) {

@@ -147,10 +147,7 @@ void SPageScroller::visit() {
 }
 
 bool SPageScroller::isParentVisible() const {
-  for (const engine::Node *p = getParent(); p != nullptr; p = p->getParent())
-    if (!p->isVisible())
-      return false;
-  return true;
+  return getParent() == nullptr || getParent()->isVisibleWithAncestors();
 }
 
 bool SPageScroller::isTouchInRect(engine::Touch *touch) const {

@@ -247,6 +247,12 @@ float SScrollView::getMaxPoint() {
     return 0.f;
 }
 
+bool SScrollView::enclosingTakesTouch(const engine::Node* node, engine::Touch* touch) {
+    for (engine::Node* n = node->getParent(); n != nullptr; n = n->getParent())
+        if (auto* view = dynamic_cast<SScrollView*>(n)) return view->isTouchMe(touch);
+    return true;
+}
+
 bool SScrollView::isTouchMe(engine::Touch* touch) {
     if (touch == nullptr) return false;
     if (m_maskEnabled) {
@@ -259,9 +265,7 @@ bool SScrollView::isTouchMe(engine::Touch* touch) {
 }
 
 bool SScrollView::isParentVisible() const {
-    for (const engine::Node* n = getParent(); n != nullptr; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
+    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
 }
 
 float SScrollView::touchCoordinate(engine::Touch* touch) const {

@@ -97,6 +97,10 @@ public:
     float getMaxPoint();
     // Inside the mask window (mask on) or the content rect (mask off).
     bool isTouchMe(engine::Touch* touch);
+    // Whether the nearest scroll view enclosing `node` takes the touch (the
+    // controls inside one ask it before they take a touch); true when none
+    // encloses it.
+    static bool enclosingTakesTouch(const engine::Node* node, engine::Touch* touch);
     // No ancestor is hidden.
     bool isParentVisible() const;
     bool isDragging() const { return m_dragging; }
