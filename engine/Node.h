@@ -170,6 +170,9 @@ public:
     Rect2 boundingBox() const;
     // This node and every ancestor visible.
     bool isVisibleWithAncestors() const;
+    // Every ancestor visible (this node's own visibility aside); true
+    // without a parent.
+    bool isParentVisible() const { return m_parent == nullptr || m_parent->isVisibleWithAncestors(); }
     // Column-major 4x4 forms.
     std::array<float, 16> nodeToParentMatrix() const;
     std::array<float, 16> nodeToWorldMatrix() const;

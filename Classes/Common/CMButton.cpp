@@ -191,10 +191,6 @@ void CMButton::onExit() {
     engine::Sprite::onExit();
 }
 
-bool CMButton::isParentVisible() const {
-    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
-}
-
 bool CMButton::ccTouchBegan(engine::Touch* touch) {
     if (!m_touchEnabled || !isVisible() || !isParentVisible()) return false;
     if (!SScrollView::enclosingTakesTouch(this, touch)) return false;

@@ -103,7 +103,6 @@ public:
     virtual void setPriority(int priority);
     int getPriority() const { return m_priority; }
     virtual void registerWithTouchDispatcher();
-    bool isParentVisible() const;
 
     virtual bool ccTouchBegan(engine::Touch* touch);
     virtual void ccTouchEnded(engine::Touch* touch);

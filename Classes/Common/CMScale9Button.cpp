@@ -287,10 +287,6 @@ void CMScale9Button::registerWithTouchDispatcher() {
     d.addTargetedDelegate(this, m_priority, true);
 }
 
-bool CMScale9Button::isParentVisible() const {
-    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
-}
-
 bool CMScale9Button::ccTouchBegan(engine::Touch* touch) {
     if (!isTouchEnabled() || !isVisible() || !isParentVisible()) return false;
     if (!touchInFrameRect(touch)) return false;

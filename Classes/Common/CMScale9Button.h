@@ -128,7 +128,6 @@ public:
     void setRegistToTouch(bool regist) { m_registToTouch = regist; }
     bool isRegistToTouch() const { return m_registToTouch; }
     void registerWithTouchDispatcher() override;
-    bool isParentVisible() const;
 
     virtual bool ccTouchBegan(engine::Touch* touch);
     virtual void ccTouchEnded(engine::Touch* touch);

@@ -203,10 +203,6 @@ void CursorTextField::setCustomTouchRect(const engine::Rect2& rect) {
     if (rect.size.height < 0.f) m_customTouchRect.size.height = m_dimensions.height;
 }
 
-bool CursorTextField::isParentVisible() const {
-    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
-}
-
 void CursorTextField::openIME() {
     if (m_imeOn) return;
     engine::Log::print("CursorTextField::openIMEImpl");

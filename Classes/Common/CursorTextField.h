@@ -80,8 +80,6 @@ public:
     const engine::Rect2& getCustomTouchRect() const { return m_customTouchRect; }
     bool isReturnAsCloseIME() const { return m_returnAsCloseIME; }
     bool isIMEOn() const { return m_imeOn; }
-    // Every ancestor visible.
-    bool isParentVisible() const;
 
     // A null target or function means none.
     void setReturnPressedFunc(engine::Object* target, engine::CallNDFn fn);

@@ -164,10 +164,6 @@ bool LinkLabel::isTouchInside(engine::Touch* touch) const {
     return engine::Rect2(engine::Vec2(), space->getContentSize()).containsPoint(p);
 }
 
-bool LinkLabel::isParentVisible() const {
-    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
-}
-
 void LinkLabel::setPriority(int priority) {
     if (priority == m_priority) return;
     m_priority = priority;

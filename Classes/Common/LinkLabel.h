@@ -78,8 +78,6 @@ public:
     // destroyed target is skipped.
     void setLinkCallback(engine::Object* target, engine::CallNDFn function);
 
-    // No ancestor is hidden.
-    bool isParentVisible() const;
     bool isTouchInside(engine::Touch* touch) const;
 
     void onEnter() override;

@@ -78,10 +78,6 @@ void PopupLayer::execCallbackFuncs(engine::Touch* touch) {
     release();
 }
 
-bool PopupLayer::isParentVisible() const {
-    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
-}
-
 bool PopupLayer::ccTouchBegan(engine::Touch* touch) {
     if (!isVisible() || !isParentVisible()) return false;
     if (m_touchFullMode) return true;

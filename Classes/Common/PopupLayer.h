@@ -69,8 +69,6 @@ public:
     const TapFuncMeta& getTouchOutFunc() const { return m_touchOutFunc; }
 
     void execCallbackFuncs(engine::Touch* touch);
-    // False when any ancestor is hidden; true without a parent.
-    bool isParentVisible() const;
 
     virtual bool ccTouchBegan(engine::Touch* touch);
     virtual void ccTouchEnded(engine::Touch* touch);

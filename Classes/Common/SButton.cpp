@@ -158,10 +158,6 @@ void SButton::visit() {
     engine::Sprite::visit();
 }
 
-bool SButton::isParentVisible() const {
-    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
-}
-
 bool SButton::ccTouchBegan(engine::Touch* touch) {
     if (!m_touchEnabled || !isVisible() || !isParentVisible()) return false;
     if (!touchInFrameRect(touch)) {

@@ -107,7 +107,6 @@ public:
     bool touchInFrameRect(engine::Touch* touch) const;
     // The custom rect when on, else the visible part of the shown frame.
     engine::Rect2 frameRectForTouch() const;
-    bool isParentVisible() const;
     // Widens the rect about its centre to 64 on-screen units per axis.
     void scaleRectForTouch(engine::Rect2& rect) const;
     // Centred on the content; a negative extent takes the content's. (0, 0)

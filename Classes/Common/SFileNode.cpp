@@ -62,10 +62,6 @@ void SFileNode::setVisible(bool visible) {
     }
 }
 
-bool SFileNode::isParentVisible() const {
-    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
-}
-
 engine::Node* SFileNode::FindControl(const char* path, engine::Node* from) {
     engine::Node* start = from ? from : m_root;
     if (!start || !path) return nullptr;

@@ -50,9 +50,6 @@ public:
     void onExit() override;
     void visit() override;
 
-    // Every ancestor visible (the node's own visibility aside); no parent: true.
-    bool isParentVisible() const;
-
     // The control at the id path below `from`, or below the layout root.
     engine::Node* FindControl(const char* path, engine::Node* from = nullptr);
     // The same, as a T: a control of another class gives null (logged).

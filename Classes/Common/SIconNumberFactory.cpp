@@ -1,10 +1,8 @@
 #include "Common/SIconNumberFactory.h"
 
-#include <cstdlib>
-
+#include "Common/LayoutManager.h"
 #include "Common/SIconNumber.h"
 #include "engine/Log.h"
-#include "Common/LayoutManager.h"
 
 engine::Node* SIconNumberFactory::createControl(int, AttributeMap& attributes) {
     auto frame = attributes.find("FrameName");

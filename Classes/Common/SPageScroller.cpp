@@ -146,10 +146,6 @@ void SPageScroller::visit() {
   ZurEvadi::popScissor();
 }
 
-bool SPageScroller::isParentVisible() const {
-  return getParent() == nullptr || getParent()->isVisibleWithAncestors();
-}
-
 bool SPageScroller::isTouchInRect(engine::Touch *touch) const {
   const engine::Size2 &size = getContentSize();
   return engine::Rect2(0, 0, size.width, size.height)

@@ -95,7 +95,6 @@ public:
   }
 
 protected:
-  bool isParentVisible() const;
   bool isTouchInRect(engine::Touch *touch) const;
   float getTouchPoint(engine::Touch *touch) const;
   void updatePage(bool show);

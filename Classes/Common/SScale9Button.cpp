@@ -291,10 +291,6 @@ void SScale9Button::registerWithTouchDispatcher() {
     d.addTargetedDelegate(this, m_priority, true);
 }
 
-bool SScale9Button::isParentVisible() const {
-    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
-}
-
 bool SScale9Button::ccTouchBegan(engine::Touch* touch) {
     if (!isTouchEnabled() || !isVisible() || !isParentVisible()) return false;
     if (!touchInFrameRect(touch)) return false;

@@ -158,7 +158,6 @@ public:
     // Widens the rect about its centre to 64 on-screen points per axis; an
     // axis of zero extent keeps factor 1.
     void scaleRectForTouch(engine::Rect2& rect);
-    bool isParentVisible() const;
     // Centred; a negative extent takes the content's.
     void setCustomTouchSize(const engine::Size2& size);
     // Button space, origin at the centre.

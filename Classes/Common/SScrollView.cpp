@@ -264,10 +264,6 @@ bool SScrollView::isTouchMe(engine::Touch* touch) {
     return getRect().containsPoint(m_content->convertTouchToNodeSpace(touch));
 }
 
-bool SScrollView::isParentVisible() const {
-    return getParent() == nullptr || getParent()->isVisibleWithAncestors();
-}
-
 float SScrollView::touchCoordinate(engine::Touch* touch) const {
     const engine::Vec2 p = convertTouchToNodeSpace(touch);
     return std::trunc(m_direction == kVertical ? p.y : p.x);

@@ -101,8 +101,6 @@ public:
     // controls inside one ask it before they take a touch); true when none
     // encloses it.
     static bool enclosingTakesTouch(const engine::Node* node, engine::Touch* touch);
-    // No ancestor is hidden.
-    bool isParentVisible() const;
     bool isDragging() const { return m_dragging; }
     bool isDragStarted() const { return m_dragStarted; }
     const SAction& getScrollAction() const { return m_action; }

@@ -5,7 +5,6 @@
 // centre, and the one level popup at a time.
 #include <gtest/gtest.h>
 
-
 #include "Common/Alert.h"
 #include "Common/CMScale9Button.h"
 #include "Common/RichTextLabel.h"

@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
+#include "Common/LayoutManager.h"
 #include "Common/ZurEvadi.h"
 #include "engine/ActionDelay.h"
 #include "engine/ActionFadeIn.h"
@@ -14,7 +14,6 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
-#include "Common/LayoutManager.h"
 
 namespace {
 

@@ -1,9 +1,7 @@
 #include "UI/Dialog/SLotteryItemFactory.h"
 
-#include <cstdlib>
-
-#include "UI/Dialog/SLotteryItem.h"
 #include "Common/LayoutManager.h"
+#include "UI/Dialog/SLotteryItem.h"
 
 namespace {
 int intAttribute(const AttributeMap& attributes, const char* name, int fallback) {

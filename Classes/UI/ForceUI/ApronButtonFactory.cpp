@@ -1,11 +1,10 @@
 #include "UI/ForceUI/ApronButtonFactory.h"
 
-#include <cstdlib>
 #include <string>
 
+#include "Common/LayoutManager.h"
 #include "UI/ForceUI/ApronButton.h"
 #include "engine/Geometry.h"
-#include "Common/LayoutManager.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "Common/LayoutManager.h"

@@ -1,7 +1,5 @@
 #include "UI/TaskUI/DailyChestItemFactory.h"
 
-#include <cstdlib>
-
 #include "Common/LayoutManager.h"
 #include "UI/TaskUI/DailyChestItem.h"
 
