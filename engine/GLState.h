@@ -60,14 +60,17 @@ public:
     void pushMatrix();
     // Pushes the top times the plane transform (a, b, c, d, tx, ty; identity
     // in z): what a push, a multiply and a load do, without the copies.
-    void pushAffine(float a, float b, float c, float d, float tx, float ty) {
-        if (m_depth + 1 >= m_levels.size()) growStack();
-        const Level& m = m_levels[m_depth];
-        Level& out = m_levels[m_depth + 1];
-        ++m_depth;
+    // Answers the depth before the push: popTo(it) pops it without reading
+    // the depth back from the store just made (a walk of many leaves).
+    size_t pushAffine(float a, float b, float c, float d, float tx, float ty) {
+        const size_t depth = m_depth;
+        if (depth + 1 >= m_levels.size()) growStack();
+        const Level& m = m_levels[depth];
+        Level& out = m_levels[depth + 1];
+        m_depth = depth + 1;
         if (__builtin_expect(!m.plane, 0)) {
             pushAffineFull(a, b, c, d, tx, ty);
-            return;
+            return depth;
         }
         // The 4x4 product's sums in the same order, the zeros left out.
         out.a = m.a * a + m.c * b;
@@ -78,6 +81,7 @@ public:
         out.ty = (m.b * tx + m.d * ty) + m.ty;
         out.plane = true;
         out.written = false;
+        return depth;
     }
     // On an empty stack: an assertion, nothing popped.
     void popMatrix() {
@@ -87,6 +91,8 @@ public:
         }
         --m_depth;
     }
+    // Back to the depth a push answered, what was pushed since included.
+    void popTo(size_t depth) { m_depth = depth; }
     // Pushes not yet popped.
     size_t matrixDepth() const { return m_depth; }
     // Valid until the stack next changes.

@@ -312,16 +312,17 @@ void Node::visit() {
 template <bool Plain>
 [[gnu::always_inline]] inline void Node::visitInTransform() {
     GLState& gl = glState();
+    size_t depth;
     if (m_transformDirty) {
         const AffineTransform t = computeTransform();
         // The linear part is kept in place already.
         m_transform.tx = t.tx;
         m_transform.ty = t.ty;
         m_transformDirty = false;
-        gl.pushAffine(t.a, t.b, t.c, t.d, t.tx, t.ty);
+        depth = gl.pushAffine(t.a, t.b, t.c, t.d, t.tx, t.ty);
     } else {
         const AffineTransform& t = m_transform;
-        gl.pushAffine(t.a, t.b, t.c, t.d, t.tx, t.ty);
+        depth = gl.pushAffine(t.a, t.b, t.c, t.d, t.tx, t.ty);
     }
     const bool grid = __builtin_expect(m_grid != nullptr, 0) && m_grid->isActive();
     if (grid) DrawRecorder::get().beginGrid();
@@ -332,7 +333,7 @@ template <bool Plain>
     else
         Node::visitContents();
     if (grid) DrawRecorder::get().endGrid();
-    gl.popMatrix();
+    gl.popTo(depth);
 }
 
 [[gnu::always_inline]] inline void Node::visitChild(Node* child) {

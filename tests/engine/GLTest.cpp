@@ -179,13 +179,24 @@ TEST_F(GLTest, DeepAffinePushesMatchTheFullProductAndPopBack) {
         for (int col = 0; col < 4; ++col)
             for (int row = 0; row < 4; ++row)
                 for (int k = 0; k < 4; ++k) want[col * 4 + row] += below[k * 4 + row] * t[col * 4 + k];
-        gl.pushAffine(a, b, c, d, tx, ty);
+        ASSERT_EQ(gl.pushAffine(a, b, c, d, tx, ty), static_cast<size_t>(i));  // the depth before
         ASSERT_EQ(gl.matrixDepth(), static_cast<size_t>(i + 1));
         for (int k = 0; k < 16; ++k)
             ASSERT_NEAR(gl.topMatrix()[k], want[k], 1e-3f * (1.f + std::fabs(want[k]))) << i << " " << k;
         pushed.push_back(below);
     }
-    for (int i = kLevels - 1; i >= 0; --i) {
+    for (int i = kLevels - 1; i >= kLevels / 2; --i) {
+        gl.popMatrix();
+        ASSERT_EQ(gl.topMatrix(), pushed[static_cast<size_t>(i)]) << i;
+    }
+    // popTo goes back to a depth a push answered, over whatever was pushed since.
+    const size_t half = gl.pushAffine(2.f, 0.f, 0.f, 2.f, 1.f, 1.f);
+    gl.pushMatrix();
+    gl.pushAffine(1.f, 0.f, 0.f, 1.f, 3.f, 3.f);
+    gl.popTo(half);
+    EXPECT_EQ(gl.matrixDepth(), static_cast<size_t>(kLevels / 2));
+    EXPECT_EQ(gl.topMatrix(), pushed[kLevels / 2]);
+    for (int i = kLevels / 2 - 1; i >= 0; --i) {
         gl.popMatrix();
         ASSERT_EQ(gl.topMatrix(), pushed[static_cast<size_t>(i)]) << i;
     }

@@ -327,4 +327,19 @@ TEST_F(NodeTest, DirectKindsAreWalkedAndSubclassesKeepTheirOverrides) {
     root->visit();
     EXPECT_EQ(atB[12], -4.f);
     EXPECT_EQ(atB[13], 2.f);
+    // A draw that leaves a push behind: its node's pop goes back over it, so
+    // the next sibling is drawn under the parent's transform alone.
+    Direct* leaky = made<Direct>("leaky");
+    Direct* next = made<Direct>("next");
+    leaky->setPosition(100, 100);
+    next->setPosition(3, 4);
+    leaky->onDrawDo = [](Rec*) { GLState::get().pushAffine(1, 0, 0, 1, 50, 50); };
+    GLState::Matrix atNext{};
+    next->onDrawDo = [&](Rec*) { atNext = GLState::get().topMatrix(); };
+    a->addChild(leaky);
+    a->addChild(next);
+    root->visit();
+    EXPECT_EQ(atNext[12], -2.f);
+    EXPECT_EQ(atNext[13], 4.f);
+    EXPECT_EQ(GLState::get().matrixDepth(), 0u);
 }
