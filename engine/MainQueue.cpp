@@ -1,10 +1,10 @@
 #include "engine/MainQueue.h"
 
 #include <atomic>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/Object.h"
 
@@ -17,7 +17,7 @@ struct Item {
 };
 struct QueueState {
     std::mutex mutex;
-    std::deque<Item> items;
+    std::vector<Item> items;
     std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
 };
 // Never destroyed: threads still running at exit may post their results.
@@ -41,10 +41,12 @@ void MainQueue::post(Object* target, std::function<void()> fn) {
 }
 
 void MainQueue::run() {
-    std::deque<Item> batch;
+    // Every frame runs this: an empty queue costs the lock and nothing else.
+    std::vector<Item> batch;
     {
         QueueState& s = q();
         std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.items.empty()) return;
         batch.swap(s.items);
     }
     for (Item& item : batch) {
@@ -60,7 +62,7 @@ size_t MainQueue::pending() {
 }
 
 void MainQueue::clear() {
-    std::deque<Item> dropped;  // destroyed unlocked: captures may post again
+    std::vector<Item> dropped;  // destroyed unlocked: captures may post again
     {
         QueueState& s = q();
         std::lock_guard<std::mutex> lock(s.mutex);
