@@ -65,14 +65,16 @@ public:
     size_t pushAffine(float a, float b, float c, float d, float tx, float ty) {
         const size_t depth = m_depth;
         if (depth + 1 >= m_levels.size()) growStack();
-        const Level& m = m_levels[depth];
-        Level& out = m_levels[depth + 1];
+        // Copied whole, and the new level written whole: the stores cannot
+        // alias the top, so its numbers are read once.
+        const Level m = m_levels[depth];
         m_depth = depth + 1;
         if (__builtin_expect(!m.plane, 0)) {
             pushAffineFull(a, b, c, d, tx, ty);
             return depth;
         }
         // The 4x4 product's sums in the same order, the zeros left out.
+        Level out;
         out.a = m.a * a + m.c * b;
         out.b = m.b * a + m.d * b;
         out.c = m.a * c + m.c * d;
@@ -81,6 +83,7 @@ public:
         out.ty = (m.b * tx + m.d * ty) + m.ty;
         out.plane = true;
         out.written = false;
+        m_levels[depth + 1] = out;
         return depth;
     }
     // On an empty stack: an assertion, nothing popped.
