@@ -251,9 +251,11 @@ void Node::cleanup() {
 }
 
 namespace {
-GLState& glState() {
-    static GLState& state = GLState::get();
-    return state;
+// Set when the library loads (GLState::get makes the state on first use),
+// so a visit reads it without a guard.
+GLState* const g_glState = &GLState::get();
+inline GLState& glState() {
+    return *g_glState;
 }
 
 // A long list of children is walked faster with the nodes a few places
