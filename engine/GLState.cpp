@@ -59,6 +59,7 @@ void GLState::growStack() {
     const size_t size = std::max<size_t>(32, m_levels.size() * 2);
     m_levels.resize(size);
     m_stack.resize(size, identity());
+    m_room = size - 1;
 }
 
 void GLState::writeOut(size_t level) const {
@@ -86,7 +87,7 @@ void GLState::pushAffineFull(float a, float b, float c, float d, float tx, float
 }
 
 void GLState::pushMatrix() {
-    if (m_depth + 1 >= m_levels.size()) growStack();
+    if (m_depth >= m_room) growStack();
     m_levels[m_depth + 1] = m_levels[m_depth];
     if (m_levels[m_depth].written) m_stack[m_depth + 1] = m_stack[m_depth];
     ++m_depth;
@@ -117,6 +118,7 @@ void GLState::resetForTest() {
     m_scissor = ScissorState();
     m_levels.assign(32, Level());
     m_stack.assign(32, identity());
+    m_room = 31;
     m_depth = 0;
     m_draws = 0;
 }

@@ -64,15 +64,16 @@ public:
     // the depth back from the store just made (a walk of many leaves).
     size_t pushAffine(float a, float b, float c, float d, float tx, float ty) {
         const size_t depth = m_depth;
-        if (depth + 1 >= m_levels.size()) growStack();
-        // Copied whole, and the new level written whole: the stores cannot
-        // alias the top, so its numbers are read once.
-        const Level m = m_levels[depth];
+        if (depth >= m_room) growStack();
+        Level* levels = m_levels.data();
         m_depth = depth + 1;
-        if (__builtin_expect(!m.plane, 0)) {
+        if (__builtin_expect(!levels[depth].plane, 0)) {
             pushAffineFull(a, b, c, d, tx, ty);
             return depth;
         }
+        // Copied whole, and the new level written whole: the stores cannot
+        // alias the top, so its numbers are read once.
+        const Level m = levels[depth];
         // The 4x4 product's sums in the same order, the zeros left out.
         Level out;
         out.a = m.a * a + m.c * b;
@@ -83,7 +84,7 @@ public:
         out.ty = (m.b * tx + m.d * ty) + m.ty;
         out.plane = true;
         out.written = false;
-        m_levels[depth + 1] = out;
+        levels[depth + 1] = out;
         return depth;
     }
     // On an empty stack: an assertion, nothing popped.
@@ -138,6 +139,7 @@ private:
         bool written = true;
     };
     std::vector<Level> m_levels;
+    size_t m_room = 31;  // m_levels.size() - 1: the deepest level a push may start from
     mutable std::vector<Matrix> m_stack;
     size_t m_depth = 0;
     unsigned long m_draws = 0;
