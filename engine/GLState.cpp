@@ -14,7 +14,7 @@ GLState& GLState::get() {
     return *instance;
 }
 
-GLState::GLState() : m_levels(32), m_stack(32, identity()) {}
+GLState::GLState() : m_levels(kFirstLevels), m_stack(kFirstLevels, identity()) {}
 
 GLState::Matrix GLState::identity() {
     Matrix m{};
@@ -56,7 +56,7 @@ void GLState::setScissorInPoints(float x, float y, float width, float height) {
 }
 
 void GLState::growStack() {
-    const size_t size = std::max<size_t>(32, m_levels.size() * 2);
+    const size_t size = std::max(kFirstLevels, m_levels.size() * 2);
     m_levels.resize(size);
     m_stack.resize(size, identity());
     m_room = size - 1;
@@ -116,9 +116,9 @@ void GLState::resetForTest() {
     m_current = nullptr;
     m_uses = 0;
     m_scissor = ScissorState();
-    m_levels.assign(32, Level());
-    m_stack.assign(32, identity());
-    m_room = 31;
+    m_levels.assign(kFirstLevels, Level());
+    m_stack.assign(kFirstLevels, identity());
+    m_room = kFirstLevels - 1;
     m_depth = 0;
     m_draws = 0;
 }

@@ -133,13 +133,14 @@ private:
     // The levels, the top at m_depth; entries above it are spare room kept
     // for the next pushes. A plane level holds its transform; its 4x4 form
     // in m_stack is valid once written. Any other level is its 4x4 form.
-    struct alignas(32) Level {  // a power of two: the room check is a shift
+    struct alignas(32) Level {  // a power of two: indexing is a shift
         float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
         bool plane = true;
         bool written = true;
     };
     std::vector<Level> m_levels;
-    size_t m_room = 31;  // m_levels.size() - 1: the deepest level a push may start from
+    static constexpr size_t kFirstLevels = 32;
+    size_t m_room = kFirstLevels - 1;  // m_levels.size() - 1: the deepest level a push may start from
     mutable std::vector<Matrix> m_stack;
     size_t m_depth = 0;
     unsigned long m_draws = 0;
