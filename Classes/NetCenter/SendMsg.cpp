@@ -42,14 +42,6 @@ int recordSize(const R&) {
     return static_cast<int>(sizeof(R));
 }
 
-// Copies a block in one memcpy, which for a large block checks itself
-// whether its destination lies just above its source modulo 4 KiB (a copy
-// that would be several times slower) and then copies another way; pieces
-// would each be too small for that check.
-void copyBytes(char* dst, const void* src, size_t bytes) {
-    std::memcpy(dst, src, bytes);
-}
-
 // Copies the first `count` elements of `src` (clamped to 0..capacity) into
 // `dst`; returns the number copied, which is what the count field carries.
 // A null source copies nothing.
@@ -60,7 +52,7 @@ int copyCounted(void* dst, size_t elementSize, int capacity, const void* src, in
             engine::Log::print("SendMsg::copyCounted() null array with count %d, nothing copied", count);
         return 0;
     }
-    copyBytes(static_cast<char*>(dst), src, static_cast<size_t>(n) * elementSize);
+    SendMsg::copyBlock(static_cast<char*>(dst), src, static_cast<size_t>(n) * elementSize);
     return n;
 }
 
@@ -71,7 +63,7 @@ void copyWhole(void* dst, const void* src, size_t bytes) {
         engine::Log::print("SendMsg::copyWhole() null source, field left as constructed");
         return;
     }
-    copyBytes(static_cast<char*>(dst), src, bytes);
+    SendMsg::copyBlock(static_cast<char*>(dst), src, bytes);
 }
 
 // The session key goes whole when set, as 128 zero bytes otherwise.
@@ -84,6 +76,37 @@ void copySessionKey(const NetCtrl* net, char (&field)[128]) {
 }
 
 }  // namespace
+
+void SendMsg::copyBlock(char* dst, const void* src, size_t bytes) {
+    const char* from = static_cast<const char*>(src);
+    const uintptr_t above = (reinterpret_cast<uintptr_t>(dst) - reinterpret_cast<uintptr_t>(from)) & 4095;
+    // Below a few hundred bytes every copy loads before it stores.
+    if (bytes < 256 || above == 0 || above >= 64) {
+        std::memcpy(dst, from, bytes);
+        return;
+    }
+    // 64 bytes a step from the end: no load comes after a store it could
+    // seem to overlap. The last 16 bytes go first, so the steps store to
+    // 16-byte aligned places. Fixed-size copies through vector registers,
+    // on any processor the compiler targets.
+    typedef char Block16 __attribute__((vector_size(16)));
+    Block16 a, b, c, d;
+    std::memcpy(&a, from + bytes - 16, 16);
+    std::memcpy(dst + bytes - 16, &a, 16);
+    size_t left = bytes - ((reinterpret_cast<uintptr_t>(dst) + bytes) & 15);
+    while (left >= 64) {
+        left -= 64;
+        std::memcpy(&a, from + left, 16);
+        std::memcpy(&b, from + left + 16, 16);
+        std::memcpy(&c, from + left + 32, 16);
+        std::memcpy(&d, from + left + 48, 16);
+        std::memcpy(dst + left, &a, 16);
+        std::memcpy(dst + left + 16, &b, 16);
+        std::memcpy(dst + left + 32, &c, 16);
+        std::memcpy(dst + left + 48, &d, 16);
+    }
+    std::memcpy(dst, from, left);
+}
 
 int SendMsg::get_msg_REQUEST_CREATEROLE(char*& out, int value, const char* name) {
     MSG_REQUEST_CREATEROLE& rec = startRecord<MSG_REQUEST_CREATEROLE>(out);
@@ -1184,7 +1207,7 @@ int SendMsg::get_MSG_REQUEST_FABCEBOOKFRIENDLIST(char*& out, const std::vector<F
     std::memcpy(buffer, head, sizeof(head));
     const int32_t n = count;
     std::memcpy(buffer + 4, &n, sizeof(n));
-    if (count > 0) copyBytes(buffer + 8, friends.data(), sizeof(FacebookFriend) * static_cast<size_t>(count));
+    if (count > 0) SendMsg::copyBlock(buffer + 8, friends.data(), sizeof(FacebookFriend) * static_cast<size_t>(count));
     out = buffer;
     return static_cast<int>(size);
 }

@@ -25,6 +25,13 @@ public:
     SendMsg() = default;
     ~SendMsg() = default;
 
+    // Copies `bytes` from `src` to `dst` (the two apart), as every builder
+    // copies a caller's block. A destination 1 to 63 bytes above its source
+    // modulo 4 KiB makes the processor's string copy and forward loops wait
+    // on stores that seem to overlap later loads (a 64 KiB copy took 16
+    // times as long on an AMD EPYC); such a block is copied backward.
+    static void copyBlock(char* dst, const void* src, size_t bytes);
+
     // The connection whose session key and check-out text the login records
     // carry; without one, NetCtrl::shareNetCtrl(). Set before its connection
     // thread starts.

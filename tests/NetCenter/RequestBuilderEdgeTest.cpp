@@ -2,6 +2,7 @@
 // field's rule, the variable-length friend list, and the by-id table.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -340,6 +341,32 @@ TEST(RequestFacebookFriends, SizeFollowsTheCountUpToWhatTheSizeFieldHolds) {
             EXPECT_EQ(b.i64(8 + 40 * (sent - 1)), 1000 + sent - 1);
         }
     }
+}
+
+// Every placement of the destination against the source modulo 4 KiB, the
+// near-above ones copied backward: the bytes arrive whole and nothing
+// around them is touched.
+TEST(RequestBlockCopy, ExactAtEveryPlacement) {
+    const size_t kSizes[] = {0, 1, 15, 255, 256, 257, 300, 4096 + 7, 65528};
+    const size_t kAbove[] = {0, 1, 7, 8, 15, 16, 31, 33, 63, 64, 100, 2048, 4088, 4095};
+    const size_t kGuard = 64;
+    const size_t kSpan = 65536 + 2 * 4096;
+    std::vector<char> area(3 * kSpan);
+    char* const base = area.data() + (4096 - reinterpret_cast<uintptr_t>(area.data()) % 4096);
+    char* const src = base + 40;  // as a heap block starts: not page aligned
+    for (size_t i = 0; i < 65528; ++i) src[i] = static_cast<char>(i * 7 + i / 251);
+    for (size_t above : kAbove)
+        for (size_t size : kSizes) {
+            SCOPED_TRACE(testing::Message() << "above " << above << ", " << size << " bytes");
+            char* dst = base + kSpan + 40 + above;
+            std::memset(dst - kGuard, 'g', size + 2 * kGuard);
+            SendMsg::copyBlock(dst, src, size);
+            EXPECT_EQ(std::memcmp(dst, src, size), 0);
+            for (size_t g = 1; g <= kGuard; ++g) {
+                ASSERT_EQ(dst[-static_cast<ptrdiff_t>(g)], 'g');
+                ASSERT_EQ(dst[size + g - 1], 'g');
+            }
+        }
 }
 
 // ---- by id ----
