@@ -1207,7 +1207,7 @@ int SendMsg::get_MSG_REQUEST_FABCEBOOKFRIENDLIST(char*& out, const std::vector<F
     std::memcpy(buffer, head, sizeof(head));
     const int32_t n = count;
     std::memcpy(buffer + 4, &n, sizeof(n));
-    if (count > 0) SendMsg::copyBlock(buffer + 8, friends.data(), sizeof(FacebookFriend) * static_cast<size_t>(count));
+    if (count > 0) copyBlock(buffer + 8, friends.data(), sizeof(FacebookFriend) * static_cast<size_t>(count));
     out = buffer;
     return static_cast<int>(size);
 }
