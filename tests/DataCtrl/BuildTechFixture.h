@@ -30,50 +30,14 @@
 #include "engine/Notifier.h"
 #include "engine/ReleasePool.h"
 #include "support/EngineReset.h"
+#include "support/PostRecorder.h"
+#include "support/RecordBuilder.h"
 
 namespace buildtest {
 
-// Counts the messages posted under the ids it observes and keeps the last payload.
-class Posts : public engine::Object {
-public:
-    void observe(int id) {
-        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Posts::onMsg), std::to_string(id));
-    }
-    void onMsg(engine::Object* object) {
-        SMessage* msg = static_cast<SMessage*>(object);
-        counts[msg->GetMsgIDInt()]++;
-        last[msg->GetMsgIDInt()] =
-            std::vector<char>(msg->getMsgData(), msg->getMsgData() + msg->GetMsgLength());
-    }
-    int count(int id) const {
-        auto it = counts.find(id);
-        return it == counts.end() ? 0 : it->second;
-    }
-    std::map<int, int> counts;
-    std::map<int, std::vector<char>> last;
-};
+using testsupport::Posts;
 
-// A record: head (size, id), then zeroes; fields written little-endian.
-struct Rec {
-    std::vector<uint8_t> b;
-    Rec(int id, size_t size) : b(size, 0) {
-        put(0, static_cast<uint64_t>(size), 2);
-        put(2, static_cast<uint64_t>(id), 2);
-    }
-    Rec& put(size_t at, uint64_t v, int width) {
-        for (int i = 0; i < width; ++i) b.at(at + i) = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    Rec& u8(size_t at, int v) { return put(at, static_cast<uint64_t>(v), 1); }
-    Rec& i16(size_t at, int v) { return put(at, static_cast<uint64_t>(v), 2); }
-    Rec& i32(size_t at, int64_t v) { return put(at, static_cast<uint64_t>(v), 4); }
-    Rec& i64(size_t at, int64_t v) { return put(at, static_cast<uint64_t>(v), 8); }
-    // Keeps the first n bytes; the head still claims the full size.
-    Rec& cut(size_t n) {
-        b.resize(n);
-        return *this;
-    }
-};
+using testsupport::Rec;
 
 // Posts the record as the connection does: under its decimal id.
 inline void post(const Rec& r) {

@@ -25,67 +25,14 @@
 #include "engine/Files.h"
 #include "engine/Notifier.h"
 #include "support/EngineReset.h"
+#include "support/PostRecorder.h"
+#include "support/RecordBuilder.h"
 
 namespace hubtest {
 
-// Counts the messages posted under the names it observes and keeps their payloads.
-class Posts : public engine::Object {
-public:
-    void observe(int id) {
-        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Posts::onMsg), std::to_string(id));
-    }
-    void onMsg(engine::Object* object) {
-        SMessage* msg = static_cast<SMessage*>(object);
-        const char* p = msg->getMsgData();
-        counts[msg->GetMsgIDInt()]++;
-        last[msg->GetMsgIDInt()] = std::vector<char>(p, p + msg->GetMsgLength());
-    }
-    int count(int id) const {
-        auto it = counts.find(id);
-        return it == counts.end() ? 0 : it->second;
-    }
-    std::map<int, int> counts;
-    std::map<int, std::vector<char>> last;
-};
+using testsupport::Posts;
 
-// A record: head (size, id) then zeroes; fields written little-endian.
-struct Rec {
-    std::vector<uint8_t> b;
-    Rec(int id, size_t size) : b(size, 0) {
-        b[0] = static_cast<uint8_t>(size & 0xFF);
-        b[1] = static_cast<uint8_t>(size >> 8);
-        b[2] = static_cast<uint8_t>(id & 0xFF);
-        b[3] = static_cast<uint8_t>(id >> 8);
-    }
-    Rec& u8(size_t at, int v) {
-        b[at] = static_cast<uint8_t>(v);
-        return *this;
-    }
-    Rec& i16(size_t at, int v) {
-        for (int i = 0; i < 2; ++i)
-            b[at + i] = static_cast<uint8_t>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    Rec& i32(size_t at, int64_t v) {
-        for (int i = 0; i < 4; ++i)
-            b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    Rec& i64(size_t at, int64_t v) {
-        for (int i = 0; i < 8; ++i)
-            b[at + i] = static_cast<uint8_t>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    Rec& text(size_t at, const char* t) {
-        std::memcpy(b.data() + at, t, std::strlen(t));
-        return *this;
-    }
-    // Keeps only the first n bytes (the head still claims the full size).
-    Rec& cut(size_t n) {
-        b.resize(n);
-        return *this;
-    }
-};
+using testsupport::Rec;
 
 // Posts the record as the connection does: under its decimal id.
 inline void post(const Rec& r) {

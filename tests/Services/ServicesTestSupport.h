@@ -32,28 +32,11 @@
 #include "engine/Scene.h"
 #include "engine/Stage.h"
 #include "support/EngineReset.h"
+#include "support/PostRecorder.h"
 
 namespace svctest {
 
-// Counts the client messages it observes and keeps their last payloads.
-class Posts : public engine::Object {
-public:
-    void observe(int id) {
-        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Posts::onMsg), std::to_string(id));
-    }
-    void onMsg(engine::Object* object) {
-        SMessage* msg = static_cast<SMessage*>(object);
-        const char* p = msg->getMsgData();
-        counts[msg->GetMsgIDInt()]++;
-        last[msg->GetMsgIDInt()] = std::vector<char>(p, p + msg->GetMsgLength());
-    }
-    int count(int id) const {
-        auto it = counts.find(id);
-        return it == counts.end() ? 0 : it->second;
-    }
-    std::map<int, int> counts;
-    std::map<int, std::vector<char>> last;
-};
+using testsupport::Posts;
 
 inline bool anyLogLineHas(const std::string& needle) {
     return engine::Log::contains(needle);

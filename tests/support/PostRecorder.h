@@ -1,0 +1,33 @@
+// Counts the client messages posted under the names it observes and keeps
+// each name's last payload.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Common/SMessage.h"
+#include "engine/Notifier.h"
+
+namespace testsupport {
+
+class Posts : public engine::Object {
+public:
+    void observe(int id) {
+        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Posts::onMsg), std::to_string(id));
+    }
+    void onMsg(engine::Object* object) {
+        SMessage* msg = static_cast<SMessage*>(object);
+        const char* p = msg->getMsgData();
+        counts[msg->GetMsgIDInt()]++;
+        last[msg->GetMsgIDInt()] = std::vector<char>(p, p + msg->GetMsgLength());
+    }
+    int count(int id) const {
+        auto it = counts.find(id);
+        return it == counts.end() ? 0 : it->second;
+    }
+    std::map<int, int> counts;
+    std::map<int, std::vector<char>> last;
+};
+
+}  // namespace testsupport
