@@ -8,8 +8,9 @@
 // sheets give them) and
 // the labels' texts have entries in the string file, or the string file is
 // missing (argument 0). The reference is a bare TinyXML parse of the same
-// text, timed over as many runs in the same benchmark, both on the thread's
-// CPU clock: the ratio is the counter "x_parse". "nodes" is the size of the built tree.
+// text, one after each load, both on the thread's CPU clock, so a change in
+// the machine's load weighs on both alike: the ratio is the counter
+// "x_parse". "nodes" is the size of the built tree.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <tinyxml.h>
@@ -201,19 +202,18 @@ int countNodes(const engine::Node* n) {
     return count;
 }
 
-// Seconds for `runs` bare parses of the text.
-double bareParseSeconds(const std::string& text, int64_t runs) {
+// Seconds for one bare parse of the text; the benchmarks run one after each load.
+double bareParseSeconds(const std::string& text) {
     const double start = cpuNow();
-    for (int64_t i = 0; i < runs; ++i) {
-        TiXmlDocument doc;
-        doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-        benchmark::DoNotOptimize(doc.RootElement());
-    }
+    TiXmlDocument doc;
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    benchmark::DoNotOptimize(doc.RootElement());
+    doc.Clear();
     return cpuNow() - start;
 }
 
-void report(benchmark::State& state, const std::string& text, double seconds, int nodes) {
-    state.counters["x_parse"] = seconds / bareParseSeconds(text, static_cast<int64_t>(state.iterations()));
+void report(benchmark::State& state, double seconds, double bare, int nodes) {
+    state.counters["x_parse"] = bare > 0 ? seconds / bare : 0;
     state.counters["nodes"] = nodes;
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kElements);
 }
@@ -241,12 +241,15 @@ void BM_LoadCachedLayout(benchmark::State& state) {
     }
     const int nodes = countNodes(first);
     engine::ReleasePool::drain();
-    const double start = cpuNow();
+    double ours = 0, bare = 0;
     for (auto _ : state) {
+        const double start = cpuNow();
         benchmark::DoNotOptimize(lm->LoadFromFile(kPath, -75));
         engine::ReleasePool::drain();
+        ours += cpuNow() - start;
+        bare += bareParseSeconds(scene.text);
     }
-    report(state, scene.text, cpuNow() - start, nodes);
+    report(state, ours, bare, nodes);
 }
 BENCHMARK(BM_LoadCachedLayout)->ArgName("strings")->Arg(1)->Arg(0);
 
@@ -255,14 +258,19 @@ void BM_LoadFirstLayout(benchmark::State& state) {
     const Scene& scene = setUp(state.range(0) != 0);
     LayoutManager* lm = LayoutManager::shareLayoutManager();
     int nodes = 0;
-    const double start = cpuNow();
+    double ours = 0, bare = 0;
     for (auto _ : state) {
+        const double start = cpuNow();
         lm->Removecache();
         engine::Node* root = lm->LoadFromFile(kPath, -75);
+        const double loaded = cpuNow();
         if (nodes == 0 && root) nodes = countNodes(root);
+        const double counted = cpuNow();
         engine::ReleasePool::drain();
+        ours += (loaded - start) + (cpuNow() - counted);
+        bare += bareParseSeconds(scene.text);
     }
-    report(state, scene.text, cpuNow() - start, nodes);
+    report(state, ours, bare, nodes);
 }
 BENCHMARK(BM_LoadFirstLayout)->ArgName("strings")->Arg(1)->Arg(0);
 
