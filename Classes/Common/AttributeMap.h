@@ -83,7 +83,7 @@ public:
     iterator emplace_hint(const_iterator hint, K&& key, V&& value) {
         const std::string_view name(key);
         iterator at;
-        if (hint == cend() && (m_items.empty() || m_items.back().first < name))
+        if (hint == cend() && (m_items.empty() || compareNames(m_items.back().first, name) < 0))
             at = m_items.end();
         else
             at = lowerBound(name);
@@ -101,6 +101,14 @@ public:
         return {m_items.emplace(it, std::string(key), std::forward<V>(value)), true};
     }
 
+    // The order of names: that of std::string_view::compare, the first bytes
+    // compared in line (names mostly differ there) before the library call.
+    static int compareNames(std::string_view a, std::string_view b) {
+        if (!a.empty() && !b.empty() && a[0] != b[0])
+            return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]) ? -1 : 1;
+        return a.compare(b);
+    }
+
     iterator erase(const_iterator it) { return m_items.erase(it); }
     size_type erase(std::string_view key) {
         const_iterator it = find(key);
@@ -115,7 +123,7 @@ public:
 private:
     static constexpr size_type kScanned = 12;
 
-    static bool nameBefore(const value_type& v, std::string_view key) { return std::string_view(v.first) < key; }
+    static bool nameBefore(const value_type& v, std::string_view key) { return compareNames(v.first, key) < 0; }
     iterator lowerBound(std::string_view key) {
         return std::lower_bound(m_items.begin(), m_items.end(), key, nameBefore);
     }

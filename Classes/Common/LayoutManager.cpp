@@ -535,7 +535,7 @@ public:
     explicit CommonKeys(const AttributeMap& attributes) {
         int k = 0;
         for (auto it = attributes.begin(); it != attributes.end() && k < kCommonKeyCount;) {
-            const int order = std::string_view(it->first).compare(kCommonKeyNames[k]);
+            const int order = AttributeMap::compareNames(it->first, kCommonKeyNames[k]);
             if (order == 0) {
                 m_values[k++] = &it->second;
                 ++it;
