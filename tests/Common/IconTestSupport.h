@@ -28,13 +28,11 @@
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 #include "support/EngineReset.h"
+#include "support/RootFrames.h"
 
 namespace icontest {
 
-inline void addFrame(const std::string& name, int width, int height) {
-    engine::Texture* texture = engine::Texture::create(name, width, height);
-    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
-}
+using rootframes::addFrame;
 
 class IconTest : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "engine/TextMetrics.h"
 #include "engine/Texture.h"
 #include "support/EngineReset.h"
+#include "support/RootFrames.h"
 
 namespace widgettest {
 
@@ -42,12 +43,7 @@ private:
     engine::Scene* m_scene = nullptr;
 };
 
-// A frame of that size (points) in the frame store, on its own texture.
-inline void addFrame(const std::string& name, int width, int height) {
-    engine::Texture* texture = engine::Texture::create(name, width, height);
-    engine::SpriteFrame* frame = engine::SpriteFrame::create(texture);
-    engine::FrameStore::get().addFrame(frame, name);
-}
+using rootframes::addFrame;
 
 // The world-space translation a record was drawn with.
 inline engine::Vec2 drawnAt(const engine::DrawRecord* r) {

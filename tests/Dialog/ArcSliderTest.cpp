@@ -25,15 +25,13 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/TouchInjector.h"
 #include "support/EngineReset.h"
+#include "support/RootFrames.h"
 
 using engine::Vec2;
 
 namespace {
 
-void addFrame(const std::string& name, int width, int height) {
-    engine::Texture* texture = engine::Texture::create(name, width, height);
-    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
-}
+using rootframes::addFrame;
 
 class DragProbe : public engine::Object {
 public:

@@ -49,17 +49,7 @@ protected:
         MainUICtrl::releaseMainUICtrl();
         STaskGuideUI::releaseInstance();
         RegisterCustomControl();
-        for (const char* f :
-             {"hud_menu_ring.png", "hud_btn_menu.png", "hud_btn_menu_down.png", "hud_menu_arrow.png",
-              "hud_btn_spaceport.png", "hud_btn_spaceport_down.png", "hud_build_item.png", "hud_btn_build.png",
-              "hud_btn_build_down.png", "hud_btn_build_fold.png", "hud_build_bar.png", "hud_btn_home.png",
-              "hud_btn_home_down.png", "hud_head.png", "hud_btn_queue.png", "hud_btn_queue_add.png", "hud_btn_sp.png",
-              "hud_sp_bar.png", "hud_sp_bar_bg.png", "hud_btn_sp_add.png", "hud_btn_mail.png", "red_point.png",
-              "hud_mail_new.png", "hud_btn_first_topup.png", "hud_btn_event.png", "hud_btn_activity.png",
-              "hud_btn_mall.png", "hud_btn_credits.png", "hud_btn_quest.png", "hud_btn_shortcut_1.png",
-              "hud_btn_shortcut_2.png", "hud_btn_shortcut_3.png", "hud_btn_vip.png", "hud_other_head.png",
-              "SmallCommandRandom.png"})
-            addFrame(f, 60, 60);
+        dialogtest::addHudFrames();
         net = NetCtrl::shareNetCtrl();
         net->clearSendPool();
         // The HUD on the root view, where the wait box and the toasts live.

@@ -46,6 +46,7 @@
 #include "engine/TouchInjector.h"
 #include "support/EngineReset.h"
 #include "support/LayoutTouch.h"
+#include "support/RootFrames.h"
 
 namespace portraittest {
 // Packs assets/ (without READMEs and action files) and the portrait tables.
@@ -76,10 +77,7 @@ protected:
     engine::testing::EngineGuard guard;
 };
 
-inline void addFrame(const std::string& name, int width, int height) {
-    engine::Texture* texture = engine::Texture::create(name, width, height);
-    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
-}
+using rootframes::addFrame;
 
 // Records the client messages posted under the names it observes.
 class Recorder : public engine::Object {

@@ -58,13 +58,11 @@
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 #include "support/EngineReset.h"
+#include "support/RootFrames.h"
 
 namespace shelltest {
 
-inline void addFrame(const std::string& name, int width, int height) {
-    engine::Texture* texture = engine::Texture::create(name, width, height);
-    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
-}
+using rootframes::addFrame;
 
 // Counts the posts of one notification name (posts without an object too).
 class NameCount : public engine::Object {

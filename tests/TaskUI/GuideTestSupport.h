@@ -43,14 +43,12 @@
 #include "engine/TouchInjector.h"
 #include "support/EngineReset.h"
 #include "support/LayoutTouch.h"
+#include "support/RootFrames.h"
 #include "support/SendQueue.h"
 
 namespace guidetest {
 
-inline void addFrame(const std::string& name, int width, int height) {
-    engine::Texture* texture = engine::Texture::create(name, width, height);
-    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
-}
+using rootframes::addFrame;
 
 class ButtonStandIn : public CustomControlFactory {
 public:

@@ -34,14 +34,12 @@
 #include "engine/FrameStore.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
+#include "support/RootFrames.h"
 #include "support/SendQueue.h"
 
 namespace taskstage {
 
-inline void addFrame(const std::string& name, int width, int height) {
-    engine::Texture* texture = engine::Texture::create(name, width, height);
-    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
-}
+using rootframes::addFrame;
 
 // tests/fixtures/<name> as the resource root and its pack over the assets,
 // read through a new SourceCtrl; the layout cache emptied.

@@ -12,6 +12,11 @@
 
 namespace rootframes {
 
+void addFrame(const std::string& name, int width, int height) {
+    engine::Texture* texture = engine::Texture::create(name, width, height);
+    engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
+}
+
 void addAtlasFrames(std::initializer_list<const char*> lists) {
     const std::string root = std::string(VOSTREL_RESOURCE_ROOT) + "/";
     engine::Files& files = engine::Files::get();

@@ -5,8 +5,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 namespace rootframes {
+
+// A frame of that size (points) in the frame store, on its own texture.
+void addFrame(const std::string& name, int width, int height);
 
 // The lists below the resource root, "UIImg/UI.plist" and so on; by default
 // the UIImg lists.
