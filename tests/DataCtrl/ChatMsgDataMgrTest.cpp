@@ -51,7 +51,7 @@ TEST_F(ChatStoreTest, ChannelsAboveFourAreFiledUnderZero) {
     const int s = chat->pushChatMsg(line(5, "system"));
     EXPECT_EQ(chat->getSpecifyMsgCount(0), 1);
     EXPECT_EQ(chat->getSpecifyMsgCount(5), 1);  // folded too
-    const std::vector<char>& payload = posts->last(2635);
+    const std::vector<char>& payload = posts->last[2635];
     ASSERT_EQ(payload.size(), 8u);
     EXPECT_EQ(payloadInt(payload, 0), 5);  // as written in the record
     EXPECT_EQ(payloadInt(payload, 4), s);

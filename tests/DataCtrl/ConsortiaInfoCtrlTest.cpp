@@ -44,7 +44,7 @@ protected:
 TEST_F(ConsortiaTest, FirstPirateFightInTheOwnRecordIsAnnouncedOnce) {
     post(myself(kAlliance, 5));
     ASSERT_EQ(posts->count(1670), 1);
-    const std::vector<char>& notice = posts->last(1670);
+    const std::vector<char>& notice = posts->last[1670];
     ASSERT_EQ(notice.size(), 52u);
     MSG_RESP_PIRATEFIGHTBRO bro;
     std::memcpy(&bro, notice.data(), sizeof(bro));

@@ -27,6 +27,7 @@
 #include "engine/Notifier.h"
 #include "engine/ReleasePool.h"
 #include "support/EngineReset.h"
+#include "support/PostRecorder.h"
 
 namespace allytest {
 
@@ -35,25 +36,7 @@ using hubtest::Rec;
 
 constexpr int64_t kMe = 9001;
 
-// Every payload posted under the ids it observes, in order.
-class Posts : public engine::Object {
-public:
-    void observe(int id) {
-        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(Posts::onMsg), std::to_string(id));
-    }
-    void onMsg(engine::Object* object) {
-        SMessage* msg = static_cast<SMessage*>(object);
-        const char* p = msg->getMsgData();
-        all[msg->GetMsgIDInt()].push_back(p == nullptr ? std::vector<char>()
-                                                       : std::vector<char>(p, p + msg->GetMsgLength()));
-    }
-    int count(int id) const {
-        auto it = all.find(id);
-        return it == all.end() ? 0 : static_cast<int>(it->second.size());
-    }
-    const std::vector<char>& last(int id) { return all[id].back(); }
-    std::map<int, std::vector<std::vector<char>>> all;
-};
+using testsupport::Posts;
 
 // The fixture tables into the writable folder, which becomes the search path.
 inline void installTables() {

@@ -75,10 +75,10 @@ TEST_F(RadarTest, JumpAnswersAppendAndNameTheirFirstNewEntry) {
     engine::Clock::set(1800000000, 5);
     post(jumps({{1, 10, 100, 200}, {2, 11, 101, 201}}));
     ASSERT_EQ(posts->count(2636), 1);
-    ASSERT_EQ(posts->last(2636).size(), 4u);
-    EXPECT_EQ(payloadInt(posts->last(2636), 0), 0);
+    ASSERT_EQ(posts->last[2636].size(), 4u);
+    EXPECT_EQ(payloadInt(posts->last[2636], 0), 0);
     post(jumps({{3, 12, 102, 202}}));
-    EXPECT_EQ(payloadInt(posts->last(2636), 0), 2);
+    EXPECT_EQ(payloadInt(posts->last[2636], 0), 2);
     const auto& list = radar->getJumpShipTeamInfoVector();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(+list[2].info.shipTeamId, 12);
@@ -90,12 +90,12 @@ TEST_F(RadarTest, JumpAnswersAppendAndNameTheirFirstNewEntry) {
 TEST_F(RadarTest, ZoneScansStartOverOnTheirFirstPart) {
     radar->setEnabled(true);
     post(zones(0, 2, 2));
-    EXPECT_EQ(payloadInt(posts->last(2637), 0), 0);
+    EXPECT_EQ(payloadInt(posts->last[2637], 0), 0);
     post(zones(0, 1, 1));
-    EXPECT_EQ(payloadInt(posts->last(2637), 0), 2);
+    EXPECT_EQ(payloadInt(posts->last[2637], 0), 2);
     EXPECT_EQ(radar->getMapAreaInfoVector().size(), 3u);
     post(zones(1, 1, 1));
-    EXPECT_EQ(payloadInt(posts->last(2637), 0), 0);
+    EXPECT_EQ(payloadInt(posts->last[2637], 0), 0);
     ASSERT_EQ(radar->getMapAreaInfoVector().size(), 1u);
     EXPECT_EQ(radar->getMapAreaInfoVector()[0].bytes[0], 1);
 }

@@ -1,9 +1,10 @@
 // Counts the client messages posted under the names it observes and keeps
-// each name's last payload.
+// their payloads: each name's last, and all of them in order.
 #pragma once
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Common/SMessage.h"
@@ -19,8 +20,11 @@ public:
     void onMsg(engine::Object* object) {
         SMessage* msg = static_cast<SMessage*>(object);
         const char* p = msg->getMsgData();
-        counts[msg->GetMsgIDInt()]++;
-        last[msg->GetMsgIDInt()] = std::vector<char>(p, p + msg->GetMsgLength());
+        const int id = msg->GetMsgIDInt();
+        std::vector<char> payload = p ? std::vector<char>(p, p + msg->GetMsgLength()) : std::vector<char>();
+        counts[id]++;
+        last[id] = payload;
+        all[id].push_back(std::move(payload));
     }
     int count(int id) const {
         auto it = counts.find(id);
@@ -28,6 +32,7 @@ public:
     }
     std::map<int, int> counts;
     std::map<int, std::vector<char>> last;
+    std::map<int, std::vector<std::vector<char>>> all;
 };
 
 }  // namespace testsupport
