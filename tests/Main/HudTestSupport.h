@@ -19,27 +19,14 @@
 #include "engine/Notifier.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
+#include "support/RecordBuilder.h"
 #include "support/SendQueue.h"
 
 namespace hudtest {
 
 using dialogtest::addFrame;
 
-// A record: head (size, id), then zeroes; fields little-endian.
-struct Rec {
-    std::vector<char> b;
-    Rec(int id, size_t size) : b(size, 0) {
-        put(0, size, 2);
-        put(2, static_cast<uint64_t>(id), 2);
-    }
-    Rec& put(size_t at, uint64_t v, int width) {
-        for (int i = 0; i < width; ++i) b.at(at + i) = static_cast<char>((v >> (8 * i)) & 0xFF);
-        return *this;
-    }
-    Rec& u8(size_t at, int v) { return put(at, static_cast<uint64_t>(v), 1); }
-    Rec& i32(size_t at, int64_t v) { return put(at, static_cast<uint64_t>(v), 4); }
-    Rec& i64(size_t at, int64_t v) { return put(at, static_cast<uint64_t>(v), 8); }
-};
+using Rec = testsupport::BasicRec<char>;
 
 // Posts the bytes under an id, as the connection or the hub does.
 inline void post(int id, const std::vector<char>& bytes) {
