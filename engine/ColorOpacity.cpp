@@ -22,12 +22,12 @@ void ColorOpacity::setColor(const Color3B& color) {
 
 void ColorOpacity::setCascadeOpacityEnabled(bool on) {
     m_cascadeOpacity = on;
-    cascadeOpacity();
+    walkOpacity();  // on or off: the children's view changes either way
 }
 
 void ColorOpacity::setCascadeColorEnabled(bool on) {
     m_cascadeColor = on;
-    cascadeColor();
+    walkColor();
 }
 
 void ColorOpacity::updateDisplayedOpacity(uint8_t parentOpacity) {
@@ -53,7 +53,7 @@ void ColorOpacity::cascadeOpacityTo(const std::vector<Node*>& children) {
         if (auto* co = dynamic_cast<ColorOpacity*>(c)) co->updateDisplayedOpacity(v);
 }
 
-void ColorOpacity::cascadeColor() {
+void ColorOpacity::walkColor() {
     const Node* n = self();
     if (n && !n->getChildren().empty()) cascadeColorTo(n->getChildren());
 }

@@ -82,12 +82,23 @@ private:
     // The node's children, null when this is not mixed into a node.
     const std::vector<Node*>* childList() const { return m_selfChildren ? m_selfChildren : findChildList(); }
     const std::vector<Node*>* findChildList() const;
-    // The walks are kept out of line: most nodes that fade have no children.
+    // After a change of this node's displayed values. Children of a node that
+    // does not cascade already see white and opaque (given when they were
+    // added, and when cascading was switched off), so only a cascading node
+    // walks them. The walks are kept out of line: most nodes that fade have
+    // no children.
     void cascadeOpacity() {
-        const std::vector<Node*>* kids = childList();
-        if (__builtin_expect(kids && !kids->empty(), 0)) cascadeOpacityTo(*kids);
+        if (__builtin_expect(m_cascadeOpacity, 0)) walkOpacity();
     }
-    void cascadeColor();
+    void cascadeColor() {
+        if (m_cascadeColor) walkColor();
+    }
+    // Gives every child with the protocol what this node shows it.
+    void walkOpacity() {
+        const std::vector<Node*>* kids = childList();
+        if (kids && !kids->empty()) cascadeOpacityTo(*kids);
+    }
+    void walkColor();
     [[gnu::noinline]] void cascadeOpacityTo(const std::vector<Node*>& children);
     [[gnu::noinline]] void cascadeColorTo(const std::vector<Node*>& children);
 

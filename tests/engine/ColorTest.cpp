@@ -60,6 +60,44 @@ TEST_F(ColorTest, CascadeColorPerChannelAndThroughColourChildren) {
     EXPECT_EQ(leaf->getDisplayedColor(), Color3B(128, 128, 0));
 }
 
+// A node that does not cascade leaves its children white and opaque through
+// its own changes, after cascading is switched off, and for a child that
+// comes from a cascading parent.
+TEST_F(ColorTest, NonCascadingParentLeavesChildrenWhiteAndOpaque) {
+    ColorNode* tinting = ColorNode::create();
+    tinting->setCascadeOpacityEnabled(true);
+    tinting->setCascadeColorEnabled(true);
+    tinting->setOpacity(100);
+    tinting->setColor(Color3B(10, 20, 30));
+    Sprite* child = Sprite::create();
+    tinting->addChild(child);
+    ASSERT_EQ(child->getDisplayedOpacity(), 100);
+    ASSERT_EQ(child->getDisplayedColor(), Color3B(10, 20, 30));
+
+    tinting->setCascadeOpacityEnabled(false);
+    tinting->setCascadeColorEnabled(false);
+    tinting->setOpacity(50);
+    tinting->setColor(Color3B(1, 2, 3));
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 255, 255));
+
+    tinting->setCascadeOpacityEnabled(true);
+    tinting->setCascadeColorEnabled(true);
+    ColorNode* plain = ColorNode::create();
+    plain->setOpacity(20);
+    plain->setColor(Color3B(9, 9, 9));
+    child->retain();
+    tinting->removeChild(child);
+    plain->addChild(child);
+    child->release();
+    plain->setOpacity(30);
+    plain->setColor(Color3B(8, 8, 8));
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 255, 255));
+    plain->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(child->getDisplayedOpacity(), 30);
+}
+
 TEST_F(ColorTest, PlainNodeEndsTheChain) {
     ColorNode* top = ColorNode::create();
     top->setCascadeOpacityEnabled(true);
