@@ -132,7 +132,10 @@ void Node::addChild(Node* child, int z, int tag) {
     // Whole by now: its class is the one that kept the base visit, or not.
     child->m_plainVisit = typeid(*child) == *child->m_visitFor;
     placeInDrawOrder(child);
-    if (auto* co = dynamic_cast<ColorOpacity*>(this)) co->cascadeToChild(child);
+    // A child outside a tree sees white and opaque, which is what a node
+    // that does not cascade shows it.
+    if (auto* co = dynamic_cast<ColorOpacity*>(this))
+        if (co->isCascadeOpacityEnabled() || co->isCascadeColorEnabled()) co->cascadeToChild(child);
     if (m_running) child->onEnter();
 }
 
