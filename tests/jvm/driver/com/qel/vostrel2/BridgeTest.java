@@ -1,7 +1,11 @@
 package com.qel.vostrel2;
 
+import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Comparator;
+import java.util.stream.Stream;
 
 // The bridge in a real JVM. Argument "full" runs against the complete host
 // class, "missing" against the variant without getLanguage (index 28),
@@ -20,6 +24,13 @@ public final class BridgeTest {
         return new String(BridgeDriver.call(op), StandardCharsets.UTF_8);
     }
 
+    // The run's writable folder and all it holds, deepest first.
+    private static void deleteTree(Path dir) throws IOException {
+        try (Stream<Path> paths = Files.walk(dir)) {
+            for (Path p : (Iterable<Path>) paths.sorted(Comparator.reverseOrder())::iterator) Files.deleteIfExists(p);
+        }
+    }
+
     private static boolean called(String entry) {
         synchronized (InvokeHelper.class) {
             return InvokeHelper.calls.contains(entry);
@@ -31,13 +42,15 @@ public final class BridgeTest {
         // The library's own JNI_OnLoad caches the host class and its methods.
         System.loadLibrary("vostrel2");
         System.loadLibrary("vostrel2_jvmtest");
-        BridgeDriver.setUp(Files.createTempDirectory("vostrel2-jvm").toString());
+        final Path dir = Files.createTempDirectory("vostrel2-jvm");
+        BridgeDriver.setUp(dir.toString());
         try {
             if (mode.equals("missing")) missingMethod();
             else if (mode.equals("appinfo")) applicationInfo();
             else full();
         } finally {
             BridgeDriver.tearDown();
+            deleteTree(dir);
         }
         if (failures > 0) {
             System.err.println(failures + " failure(s)");
