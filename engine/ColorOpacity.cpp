@@ -53,11 +53,6 @@ void ColorOpacity::cascadeOpacityTo(const std::vector<Node*>& children) {
         if (auto* co = dynamic_cast<ColorOpacity*>(c)) co->updateDisplayedOpacity(v);
 }
 
-void ColorOpacity::walkColor() {
-    const Node* n = self();
-    if (n && !n->getChildren().empty()) cascadeColorTo(n->getChildren());
-}
-
 void ColorOpacity::cascadeColorTo(const std::vector<Node*>& children) {
     Color3B v = m_cascadeColor ? m_displayedColor : kColorWhite;
     for (Node* c : children)
@@ -65,22 +60,18 @@ void ColorOpacity::cascadeColorTo(const std::vector<Node*>& children) {
 }
 
 void ColorOpacity::cascadeToChild(Node* child) const {
-    auto* co = dynamic_cast<ColorOpacity*>(child);
-    if (!co) return;
-    co->updateDisplayedOpacity(m_cascadeOpacity ? m_displayedOpacity : 255);
-    co->updateDisplayedColor(m_cascadeColor ? m_displayedColor : kColorWhite);
+    if (!m_cascadeOpacity && !m_cascadeColor) return;
+    if (auto* co = dynamic_cast<ColorOpacity*>(child)) co->takeViewOf(this);
 }
 
 void ColorOpacity::refreshFromParent() {
-    Node* n = const_cast<Node*>(self());
-    Node* parent = n ? n->getParent() : nullptr;
-    auto* p = dynamic_cast<ColorOpacity*>(parent);
-    if (p) {
-        p->cascadeToChild(n);
-    } else {
-        updateDisplayedOpacity(255);
-        updateDisplayedColor(kColorWhite);
-    }
+    const Node* n = self();
+    takeViewOf(dynamic_cast<const ColorOpacity*>(n ? n->getParent() : nullptr));
+}
+
+void ColorOpacity::takeViewOf(const ColorOpacity* parent) {
+    updateDisplayedOpacity(parent && parent->m_cascadeOpacity ? parent->m_displayedOpacity : 255);
+    updateDisplayedColor(parent && parent->m_cascadeColor ? parent->m_displayedColor : kColorWhite);
 }
 
 Color4B ColorOpacity::drawColor() const {

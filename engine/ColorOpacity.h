@@ -58,7 +58,9 @@ public:
     // premultiplied by the opacity when opacity modifies colour.
     Color4B drawColor() const;
 
-    // Brings a newly attached child in line with this node's cascade.
+    // Brings a newly attached child in line with this node's cascade. A child
+    // outside a tree already sees white and opaque, which is what a node
+    // that does not cascade shows it, so only a cascading node updates it.
     void cascadeToChild(Node* child) const;
     // Recomputes the displayed values from the parent (after a re-parenting).
     void refreshFromParent();
@@ -83,9 +85,9 @@ private:
     const std::vector<Node*>* childList() const { return m_selfChildren ? m_selfChildren : findChildList(); }
     const std::vector<Node*>* findChildList() const;
     // After a change of this node's displayed values. Children of a node that
-    // does not cascade already see white and opaque (given when they were
-    // added, and when cascading was switched off), so only a cascading node
-    // walks them. The walks are kept out of line: most nodes that fade have
+    // does not cascade already see white and opaque (given when they leave a
+    // parent, removed or outliving it, and when cascading is switched off),
+    // so only a cascading node walks them. The walks are kept out of line: most nodes that fade have
     // no children.
     void cascadeOpacity() {
         if (__builtin_expect(m_cascadeOpacity, 0)) walkOpacity();
@@ -93,14 +95,20 @@ private:
     void cascadeColor() {
         if (m_cascadeColor) walkColor();
     }
-    // Gives every child with the protocol what this node shows it.
+    // Give every child with the protocol what this node shows it.
     void walkOpacity() {
         const std::vector<Node*>* kids = childList();
         if (kids && !kids->empty()) cascadeOpacityTo(*kids);
     }
-    void walkColor();
+    void walkColor() {
+        const std::vector<Node*>* kids = childList();
+        if (kids && !kids->empty()) cascadeColorTo(*kids);
+    }
     [[gnu::noinline]] void cascadeOpacityTo(const std::vector<Node*>& children);
     [[gnu::noinline]] void cascadeColorTo(const std::vector<Node*>& children);
+    // What a parent that cascades shows, or white and opaque (no parent
+    // with the protocol, or one that does not cascade).
+    void takeViewOf(const ColorOpacity* parent);
 
     // What an opacity set reads first, next to each other.
     // The node's children; found with m_self.

@@ -72,6 +72,10 @@ Node::~Node() {
     for (Node* c : children) {
         if (c->m_running) c->onExit();
         c->m_parent = nullptr;
+        // A child that outlives this node shows its own colour and opacity
+        // again, as a removed one does.
+        if (c->getReferenceCount() > 1)
+            if (auto* co = dynamic_cast<ColorOpacity*>(c)) co->refreshFromParent();
         c->release();
     }
 }
@@ -132,10 +136,7 @@ void Node::addChild(Node* child, int z, int tag) {
     // Whole by now: its class is the one that kept the base visit, or not.
     child->m_plainVisit = typeid(*child) == *child->m_visitFor;
     placeInDrawOrder(child);
-    // A child outside a tree sees white and opaque, which is what a node
-    // that does not cascade shows it.
-    if (auto* co = dynamic_cast<ColorOpacity*>(this))
-        if (co->isCascadeOpacityEnabled() || co->isCascadeColorEnabled()) co->cascadeToChild(child);
+    if (auto* co = dynamic_cast<ColorOpacity*>(this)) co->cascadeToChild(child);
     if (m_running) child->onEnter();
 }
 

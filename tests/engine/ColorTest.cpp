@@ -6,6 +6,7 @@
 #include "engine/ColorNode.h"
 #include "engine/DrawRecorder.h"
 #include "engine/Layer.h"
+#include "engine/ReleasePool.h"
 #include "engine/Sprite.h"
 #include "support/EngineReset.h"
 
@@ -62,7 +63,7 @@ TEST_F(ColorTest, CascadeColorPerChannelAndThroughColourChildren) {
 
 // A node that does not cascade leaves its children white and opaque through
 // its own changes, after cascading is switched off, and for a child that
-// comes from a cascading parent.
+// comes from a cascading parent, removed from it or outliving it.
 TEST_F(ColorTest, NonCascadingParentLeavesChildrenWhiteAndOpaque) {
     ColorNode* tinting = ColorNode::create();
     tinting->setCascadeOpacityEnabled(true);
@@ -96,6 +97,23 @@ TEST_F(ColorTest, NonCascadingParentLeavesChildrenWhiteAndOpaque) {
     EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 255, 255));
     plain->setCascadeOpacityEnabled(true);
     EXPECT_EQ(child->getDisplayedOpacity(), 30);
+
+    // A child that outlives its cascading parent goes to one that does not.
+    ColorNode* dying = ColorNode::create();
+    dying->setCascadeOpacityEnabled(true);
+    dying->setCascadeColorEnabled(true);
+    dying->setOpacity(40);
+    dying->setColor(Color3B(7, 7, 7));
+    Sprite* survivor = Sprite::create();
+    survivor->retain();
+    dying->addChild(survivor);
+    ASSERT_EQ(survivor->getDisplayedOpacity(), 40);
+    ReleasePool::drain();  // the pool held the parent's only reference
+    ColorNode* next = ColorNode::create();
+    next->addChild(survivor);
+    survivor->release();
+    EXPECT_EQ(survivor->getDisplayedOpacity(), 255);
+    EXPECT_EQ(survivor->getDisplayedColor(), Color3B(255, 255, 255));
 }
 
 TEST_F(ColorTest, PlainNodeEndsTheChain) {
