@@ -144,6 +144,18 @@ protected:
         auto* r = row<SCorpsRectuiyUIItem>(list, i);
         return r && !r->isPlaceholder();
     }
+    // Waits for the decision to reach the server without running frames. The
+    // client then handles the reply in a frame a check follows: the removed
+    // row's page is asked for again in that frame, and its answer (this
+    // server still counts the applicant) sizes the list back up in the next.
+    bool serverGotDecision() const {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (got(1576).empty()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
 };
 
 TEST_F(JoinRequestsTest, PagesFillAsTheyComeIntoViewAndAnAcceptanceDropsTheRow) {
@@ -174,7 +186,7 @@ TEST_F(JoinRequestsTest, PagesFillAsTheyComeIntoViewAndAnAcceptanceDropsTheRow) 
     ASSERT_TRUE(stepUntil([&] { return dialog->getPages().getPending().empty(); }));
     server.clearReceived();
     ASSERT_TRUE(layouttouch::tapNode(seventh->getAcceptButton()));
-    ASSERT_TRUE(waitFor(1576));
+    ASSERT_TRUE(serverGotDecision());
     const std::vector<uint8_t> sent = got(1576).front().bytes;
     EXPECT_EQ(getLE(sent, 4, 8), 9006);
     EXPECT_EQ(getLE(sent, 12, 4), 1);
@@ -196,7 +208,7 @@ TEST_F(JoinRequestsTest, ADecisionFetchesTheRemovedRowsPageAgain) {
     ASSERT_TRUE(stepUntil([&] { return dialog->getPages().getPending().empty(); }));
     server.clearReceived();
     ASSERT_TRUE(layouttouch::tapNode(row<SCorpsRectuiyUIItem>(list, 8)->getRefuseButton()));
-    ASSERT_TRUE(waitFor(1576));
+    ASSERT_TRUE(serverGotDecision());
     EXPECT_EQ(getLE(got(1576).front().bytes, 12, 4), 0);
     ASSERT_TRUE(stepUntil([&] { return list->count() == 17; }));
     EXPECT_TRUE(row<SCorpsRectuiyUIItem>(list, 5) && !row<SCorpsRectuiyUIItem>(list, 5)->isPlaceholder());
