@@ -150,11 +150,11 @@ int offsetPriority(int priority, int offset) {
 }
 
 // GetValue by a C text key, without a key copy (its length taken once, not
-// at every comparison).
-bool lookUp(const AttributeMap& attributes, std::string_view key, std::string& out, const char* def) {
+// at every comparison); the default's length is known where it is written.
+bool lookUp(const AttributeMap& attributes, std::string_view key, std::string& out, std::string_view def) {
     auto it = attributes.find(key);
     if (it == attributes.end()) {
-        out = def;
+        out.assign(def.data(), def.size());
         return false;
     }
     out = it->second;
@@ -232,7 +232,7 @@ struct TextKeys {
     int vAlign = 0;
 };
 
-TextKeys readTextKeys(const AttributeMap& attributes, const char* vAlignDefault) {
+TextKeys readTextKeys(const AttributeMap& attributes, std::string_view vAlignDefault) {
     TextKeys keys;
     std::string v;
     lookUp(attributes, "Text", v, "");
