@@ -434,12 +434,34 @@ engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority,
 
 AttributeMap& LayoutManager::attributesOf(const TiXmlElement* element, AttributeMap& local) {
     // The parser refuses an element with a repeated attribute: each name once.
+    // The attributes are put in order first, so each pair is built at the end
+    // of the map instead of moving the ones after it.
     const auto read = [element](AttributeMap& into) {
+        constexpr size_t kInPlace = 24;
+        const TiXmlAttribute* inPlace[kInPlace];
+        std::vector<const TiXmlAttribute*> more;
+        const TiXmlAttribute** order = inPlace;
         size_t n = 0;
-        for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) ++n;
+        for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
+            if (n == kInPlace) {
+                more.assign(inPlace, inPlace + kInPlace);
+                order = nullptr;
+            }
+            if (order) inPlace[n] = a;
+            else more.push_back(a);
+            ++n;
+        }
+        if (!order) order = more.data();
+        // Insertion sort: a handful of names, often nearly in order already.
+        for (size_t i = 1; i < n; ++i) {
+            const TiXmlAttribute* a = order[i];
+            size_t j = i;
+            for (; j > 0 && AttributeMap::compareNames(a->NameTStr(), order[j - 1]->NameTStr()) < 0; --j)
+                order[j] = order[j - 1];
+            order[j] = a;
+        }
         into.reserve(into.size() + n);
-        for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next())
-            into.emplace_hint(into.end(), a->NameTStr(), a->ValueStr());
+        for (size_t i = 0; i < n; ++i) into.emplace_hint(into.end(), order[i]->NameTStr(), order[i]->ValueStr());
     };
     auto it = m_attributeCache.find(element);
     if (it != m_attributeCache.end()) return it->second;

@@ -2,6 +2,10 @@
 // over, unregistering, null results, static registrars.
 #include <tinyxml.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "Common/BrightNode.h"
 #include "Common/LayoutTestSupport.h"
 #include "Common/SIconItem.h"
@@ -37,7 +41,58 @@ private:
     int* m_calls;
 };
 
+// Keeps the attributes each element it builds was given, in the map's order.
+class AttributeKeeper : public CustomControlFactory {
+public:
+    engine::Node* createControl(int, AttributeMap& attributes) override {
+        seen.emplace_back(attributes.begin(), attributes.end());
+        return engine::Node::create();
+    }
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    std::vector<Pairs> seen;
+};
+
 }  // namespace
+
+// The map a control is handed holds every attribute once, sorted by name,
+// for elements of few attributes and of more than fit in place, written in
+// any order, on the first load of a file and from the cache after it.
+TEST_F(LayoutTest, ControlsGetEveryAttributeSortedByName) {
+    LayoutManager* lm = LayoutManager::shareLayoutManager();
+    AttributeKeeper* keeper = new AttributeKeeper();
+    keeper->retain();
+    lm->RegisterControlFactory("Keeper", keeper);
+    std::string xml = "<TestNode>";
+    std::vector<std::map<std::string, std::string>> written;
+    for (int count : {1, 3, 24, 25, 40}) {
+        std::map<std::string, std::string> expected;
+        xml += "<Keeper";
+        for (int i = count - 1; i >= 0; --i) {
+            // Names in falling order, some sharing a first byte, and one
+            // name below ASCII letters.
+            const std::string name = (i % 3 == 0 ? "Z" : i % 3 == 1 ? "A" : "_") + std::to_string(i * 7 % 31);
+            if (expected.count(name)) continue;
+            expected[name] = "v" + std::to_string(i);
+            xml += " " + name + "=\"v" + std::to_string(i) + "\"";
+        }
+        xml += "/>";
+        written.push_back(expected);
+    }
+    xml += "</TestNode>";
+    layouttest::installPack({{"xml/UI/Dialog/Test/Keeper.xml", xml}});
+    for (int load = 0; load < 3; ++load) {
+        SCOPED_TRACE(load);
+        keeper->seen.clear();
+        ASSERT_NE(lm->LoadFromFile("xml/UI/Dialog/Test/Keeper.xml", -75), nullptr);
+        ASSERT_EQ(keeper->seen.size(), written.size());
+        for (size_t e = 0; e < written.size(); ++e) {
+            const AttributeKeeper::Pairs expected(written[e].begin(), written[e].end());
+            EXPECT_EQ(keeper->seen[e], expected) << "element " << e;
+        }
+    }
+    lm->UnRegisterControlFactory("Keeper");
+    keeper->release();
+}
 
 TEST_F(LayoutTest, FirstFactoryUnderANameStaysAndTheSecondIsDestroyed) {
     LayoutManager* lm = LayoutManager::shareLayoutManager();
