@@ -45,10 +45,17 @@ public:
 
     iterator find(std::string_view key) { return m_items.begin() + (std::as_const(*this).find(key) - cbegin()); }
     const_iterator find(std::string_view key) const {
-        // A few names: compared for equality (lengths first); more: searched in order.
+        // A few names: compared for equality (lengths, then the first bytes
+        // in line: names of one length mostly differ there); more: searched
+        // in order.
         if (m_items.size() <= kScanned) {
-            for (const_iterator it = m_items.begin(); it != m_items.end(); ++it)
-                if (std::string_view(it->first) == key) return it;
+            for (const_iterator it = m_items.begin(); it != m_items.end(); ++it) {
+                const std::string& name = it->first;
+                if (name.size() != key.size()) continue;
+                if (key.empty()) return it;
+                if (name[0] == key[0] && std::char_traits<char>::compare(name.data(), key.data(), key.size()) == 0)
+                    return it;
+            }
             return m_items.end();
         }
         const_iterator it = lowerBound(key);

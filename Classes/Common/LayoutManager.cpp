@@ -154,7 +154,8 @@ int offsetPriority(int priority, int offset) {
 bool lookUp(const AttributeMap& attributes, std::string_view key, std::string& out, std::string_view def) {
     auto it = attributes.find(key);
     if (it == attributes.end()) {
-        out.assign(def.data(), def.size());
+        if (def.empty()) out.clear();
+        else out.assign(def.data(), def.size());
         return false;
     }
     out = it->second;
