@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -40,11 +41,16 @@ public:
 
     size_type size() const { return m_items.size(); }
     bool empty() const { return m_items.empty(); }
-    void clear() { m_items.clear(); }
+    void clear() {
+        m_items.clear();
+        m_names = 0;
+    }
     void reserve(size_type n) { m_items.reserve(n); }
 
     iterator find(std::string_view key) { return m_items.begin() + (std::as_const(*this).find(key) - cbegin()); }
     const_iterator find(std::string_view key) const {
+        // Most lookups are for names the element does not have.
+        if ((m_names & nameBit(key)) == 0) return m_items.end();
         // A few names: compared for equality (lengths, then the first bytes
         // in line: names of one length mostly differ there); more: searched
         // in order.
@@ -76,7 +82,10 @@ public:
     }
     std::string& operator[](std::string_view key) {
         iterator it = lowerBound(key);
-        if (it == m_items.end() || it->first != key) it = m_items.emplace(it, std::string(key), std::string());
+        if (it == m_items.end() || it->first != key) {
+            m_names |= nameBit(key);
+            it = m_items.emplace(it, std::string(key), std::string());
+        }
         return it->second;
     }
 
@@ -105,6 +114,7 @@ public:
             it->second = std::forward<V>(value);
             return {it, false};
         }
+        m_names |= nameBit(key);
         return {m_items.emplace(it, std::string(key), std::forward<V>(value)), true};
     }
 
@@ -140,8 +150,17 @@ private:
     template <class K, class V>
     std::pair<iterator, bool> emplaceAt(iterator at, K&& key, V&& value) {
         if (at != m_items.end() && at->first == std::string_view(key)) return {at, false};
+        m_names |= nameBit(std::string_view(key));
         return {m_items.emplace(at, std::forward<K>(key), std::forward<V>(value)), true};
     }
 
+    // One bit of 64 for each length and first byte of the names held (an
+    // erase leaves its bit): a key whose bit is clear is not here.
+    static uint64_t nameBit(std::string_view name) {
+        const unsigned first = name.empty() ? 0u : static_cast<unsigned char>(name[0]);
+        return uint64_t{1} << ((name.size() * 7 + first) & 63);
+    }
+
     std::vector<value_type> m_items;
+    uint64_t m_names = 0;
 };

@@ -20,7 +20,7 @@ void expectSame(const AttributeMap& ours, const Reference& ref) {
     }
 }
 
-// Random adds, reads, erases and overwrites, checked against std::map after
+// Random adds, reads, erases, overwrites, clears and copies, checked against std::map after
 // each step: the order of iteration, what find and count answer and which
 // add wins. Names range over more than the small-map scan holds, so both the
 // scan and the ordered search are taken; some names share a prefix or are a
@@ -39,7 +39,7 @@ TEST(AttributeMapTest, BehavesAsStdMapUnderRandomOperations) {
         for (int step = 0; step < 60; ++step) {
             const std::string name = randomName();
             const std::string value = std::to_string(rng() % 1000);
-            switch (rng() % 6) {
+            switch (rng() % 8) {
             case 0: {
                 auto [it, added] = ours.emplace(name, value);
                 auto [rit, radded] = ref.emplace(name, value);
@@ -61,6 +61,16 @@ TEST(AttributeMapTest, BehavesAsStdMapUnderRandomOperations) {
             case 4:
                 ours.insert_or_assign(name, value);
                 ref.insert_or_assign(name, value);
+                break;
+            case 5:
+                if (rng() % 8 == 0) {
+                    ours.clear();
+                    ref.clear();
+                } else {
+                    const AttributeMap copy = ours;  // copies, then lookups in the copy
+                    ours = AttributeMap();
+                    ours = copy;
+                }
                 break;
             default: {
                 auto it = ours.find(name.c_str());
