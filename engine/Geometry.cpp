@@ -71,6 +71,12 @@ size_t scanNumber(const char* p, bool* integral) {
     return i;
 }
 
+bool hasBlank(const std::string& text) {
+    for (char c : text)
+        if (isBlank(c)) return true;
+    return false;
+}
+
 std::string stripBlanks(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -141,6 +147,17 @@ long long leadingInt64(const char* text) {
     bool integral = false;
     size_t n = scanNumber(p, &integral);
     if (n == 0) return 0;
+    if (integral) {
+        // Up to 18 digits cannot overflow: summed in place, as strtoll reads them.
+        size_t i = 0;
+        const bool negative = p[0] == '-';
+        if (p[0] == '+' || p[0] == '-') ++i;
+        if (n - i <= 18) {
+            long long v = 0;
+            for (; i < n; ++i) v = v * 10 + (p[i] - '0');
+            return negative ? -v : v;
+        }
+    }
     std::string prefix(p, n);
     if (integral) {
         errno = 0;
@@ -163,13 +180,14 @@ int leadingInt(const char* text) {
 
 Vec2 parseVec2(const std::string& text) {
     float a = 0, b = 0;
-    if (!parsePair(stripBlanks(text), &a, &b)) return Vec2();
+    // Most texts have no blanks: read in place, without the stripped copy.
+    if (!(hasBlank(text) ? parsePair(stripBlanks(text), &a, &b) : parsePair(text, &a, &b))) return Vec2();
     return Vec2(a, b);
 }
 
 Size2 parseSize2(const std::string& text) {
     float a = 0, b = 0;
-    if (!parsePair(stripBlanks(text), &a, &b)) return Size2();
+    if (!(hasBlank(text) ? parsePair(stripBlanks(text), &a, &b) : parsePair(text, &a, &b))) return Size2();
     return Size2(a, b);
 }
 
