@@ -50,23 +50,24 @@ void ColorOpacity::updateDisplayedColor(const Color3B& parent) {
 void ColorOpacity::cascadeOpacityTo(const std::vector<Node*>& children) {
     uint8_t v = m_cascadeOpacity ? m_displayedOpacity : 255;
     for (Node* c : children)
-        if (auto* co = dynamic_cast<ColorOpacity*>(c)) co->updateDisplayedOpacity(v);
+        if (ColorOpacity* co = c->colorOpacity()) co->updateDisplayedOpacity(v);
 }
 
 void ColorOpacity::cascadeColorTo(const std::vector<Node*>& children) {
     Color3B v = m_cascadeColor ? m_displayedColor : kColorWhite;
     for (Node* c : children)
-        if (auto* co = dynamic_cast<ColorOpacity*>(c)) co->updateDisplayedColor(v);
+        if (ColorOpacity* co = c->colorOpacity()) co->updateDisplayedColor(v);
 }
 
 void ColorOpacity::cascadeToChild(Node* child) const {
     if (!m_cascadeOpacity && !m_cascadeColor) return;
-    if (auto* co = dynamic_cast<ColorOpacity*>(child)) co->takeViewOf(this);
+    if (ColorOpacity* co = child->colorOpacity()) co->takeViewOf(this);
 }
 
 void ColorOpacity::refreshFromParent() {
     const Node* n = self();
-    takeViewOf(dynamic_cast<const ColorOpacity*>(n ? n->getParent() : nullptr));
+    const Node* parent = n ? n->getParent() : nullptr;
+    takeViewOf(parent ? parent->colorOpacity() : nullptr);
 }
 
 void ColorOpacity::takeViewOf(const ColorOpacity* parent) {

@@ -64,6 +64,13 @@ public:
     void cascadeToChild(Node* child) const;
     // Recomputes the displayed values from the parent (after a re-parenting).
     void refreshFromParent();
+    // The node left its parent (removed, or the parent went): it shows its
+    // own values again, as under no parent. Nothing to do when the parent
+    // did not cascade to it.
+    void parentGone() {
+        if (m_parentOpacity != 255) updateDisplayedOpacity(255);
+        if (m_parentColor != kColorWhite) updateDisplayedColor(kColorWhite);
+    }
 
 protected:
     // Called after the displayed colour or opacity changed.

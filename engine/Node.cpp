@@ -75,13 +75,19 @@ Node::~Node() {
         // A child that outlives this node shows its own colour and opacity
         // again, as a removed one does.
         if (c->getReferenceCount() > 1)
-            if (auto* co = dynamic_cast<ColorOpacity*>(c)) co->refreshFromParent();
+            if (ColorOpacity* co = c->colorOpacity()) co->parentGone();
         c->release();
     }
 }
 
 bool Node::init() {
     return true;
+}
+
+ColorOpacity* Node::findColorOpacity() const {
+    m_colorPart = dynamic_cast<ColorOpacity*>(const_cast<Node*>(this));
+    m_colorFor = &typeid(*this);
+    return m_colorPart;
 }
 
 // --- tree -------------------------------------------------------------------
@@ -136,7 +142,7 @@ void Node::addChild(Node* child, int z, int tag) {
     // Whole by now: its class is the one that kept the base visit, or not.
     child->m_plainVisit = typeid(*child) == *child->m_visitFor;
     placeInDrawOrder(child);
-    if (auto* co = dynamic_cast<ColorOpacity*>(this)) co->cascadeToChild(child);
+    if (ColorOpacity* co = colorOpacity()) co->cascadeToChild(child);
     if (m_running) child->onEnter();
 }
 
@@ -169,7 +175,7 @@ void Node::removeChild(Node* child, bool cleanup) {
             m_drawOrder.erase(drawn);
         }
     }
-    if (auto* co = dynamic_cast<ColorOpacity*>(child)) co->refreshFromParent();
+    if (ColorOpacity* co = child->colorOpacity()) co->parentGone();
     if (g_visitDepth > 0)
         g_removedInVisit.push_back(child);
     else

@@ -30,6 +30,7 @@
 namespace engine {
 
 class Action;
+class ColorOpacity;
 class Grid;
 class ShaderProgram;
 class Touch;
@@ -264,6 +265,10 @@ public:
     // settersDirectAs): a step may call setPositionDirect and
     // ColorOpacity::setOpacityDirect on it. Actions ask when they start.
     bool keepsBaseSetters() const { return typeid(*this) == *m_settersFor; }
+    // The node's colour-and-opacity part, or null. Found once for the class
+    // the node is (again when that changes, as it does while the node is
+    // built or destroyed), so a parent with many children casts once.
+    ColorOpacity* colorOpacity() const { return m_colorFor == &typeid(*this) ? m_colorPart : findColorOpacity(); }
 
 protected:
 
@@ -330,8 +335,12 @@ private:
     // Where the child goes in the drawing order (its z and arrival are set).
     void placeInDrawOrder(Node* child);
 
+    ColorOpacity* findColorOpacity() const;
+
     const std::type_info* m_visitFor = &typeid(Node);    // see visitDirectAs
     const std::type_info* m_settersFor = &typeid(Node);  // see settersDirectAs
+    mutable const std::type_info* m_colorFor = nullptr;  // the class m_colorPart was found for
+    mutable ColorOpacity* m_colorPart = nullptr;
     // The children in drawing order; a child removed during a walk leaves a
     // null until the walk ends.
     std::vector<Node*> m_drawOrder;

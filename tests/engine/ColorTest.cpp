@@ -61,6 +61,31 @@ TEST_F(ColorTest, CascadeColorPerChannelAndThroughColourChildren) {
     EXPECT_EQ(leaf->getDisplayedColor(), Color3B(128, 128, 0));
 }
 
+// A kind whose base adds a child while it is built, before the class has the
+// protocol; and one that has the protocol from a class above that.
+class AddsWhileBuilt : public Node {
+public:
+    AddsWhileBuilt() { addChild(Node::create()); }
+};
+class TintedAfterwards : public AddsWhileBuilt, public ColorOpacity {};
+
+// The node's protocol part is found again once its class is whole, so a
+// cascade still reaches children added after the node was built.
+TEST_F(ColorTest, ProtocolPartIsFoundForTheWholeClass) {
+    TintedAfterwards* parent = new TintedAfterwards();
+    EXPECT_EQ(parent->colorOpacity(), static_cast<ColorOpacity*>(parent));
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(100);
+    Sprite* child = Sprite::create();
+    parent->addChild(child);
+    EXPECT_EQ(child->getDisplayedOpacity(), 100);
+    EXPECT_EQ(child->colorOpacity(), static_cast<ColorOpacity*>(child));
+    EXPECT_EQ(Node::create()->colorOpacity(), nullptr);
+    parent->removeChild(child);
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+    parent->release();
+}
+
 // A node that does not cascade leaves its children white and opaque through
 // its own changes, after cascading is switched off, and for a child that
 // comes from a cascading parent, removed from it or outliving it.
