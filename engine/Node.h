@@ -268,7 +268,9 @@ public:
     // The node's colour-and-opacity part, or null. Found once for the class
     // the node is (again when that changes, as it does while the node is
     // built or destroyed), so a parent with many children casts once.
-    ColorOpacity* colorOpacity() const { return m_colorFor == &typeid(*this) ? m_colorPart : findColorOpacity(); }
+    ColorOpacity* colorOpacity() const {
+        return m_colorFor == &typeid(*this) ? m_colorPart : findColorOpacity();
+    }
 
 protected:
 

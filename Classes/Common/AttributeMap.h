@@ -59,7 +59,8 @@ public:
                 const std::string& name = it->first;
                 if (name.size() != key.size()) continue;
                 if (key.empty()) return it;
-                if (name[0] == key[0] && std::char_traits<char>::compare(name.data(), key.data(), key.size()) == 0)
+                if (name[0] == key[0] &&
+                    std::char_traits<char>::compare(name.data(), key.data(), key.size()) == 0)
                     return it;
             }
             return m_items.end();

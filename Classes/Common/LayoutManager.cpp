@@ -154,8 +154,10 @@ int offsetPriority(int priority, int offset) {
 bool lookUp(const AttributeMap& attributes, std::string_view key, std::string& out, std::string_view def) {
     auto it = attributes.find(key);
     if (it == attributes.end()) {
-        if (def.empty()) out.clear();
-        else out.assign(def.data(), def.size());
+        if (def.empty())
+            out.clear();
+        else
+            out.assign(def.data(), def.size());
         return false;
     }
     out = it->second;
@@ -448,8 +450,10 @@ AttributeMap& LayoutManager::attributesOf(const TiXmlElement* element, Attribute
                 more.assign(inPlace, inPlace + kInPlace);
                 order = nullptr;
             }
-            if (order) inPlace[n] = a;
-            else more.push_back(a);
+            if (order)
+                inPlace[n] = a;
+            else
+                more.push_back(a);
             ++n;
         }
         if (!order) order = more.data();
