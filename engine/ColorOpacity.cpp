@@ -64,12 +64,6 @@ void ColorOpacity::cascadeToChild(Node* child) const {
     if (ColorOpacity* co = child->colorOpacity()) co->takeViewOf(this);
 }
 
-void ColorOpacity::refreshFromParent() {
-    const Node* n = self();
-    const Node* parent = n ? n->getParent() : nullptr;
-    takeViewOf(parent ? parent->colorOpacity() : nullptr);
-}
-
 void ColorOpacity::takeViewOf(const ColorOpacity* parent) {
     updateDisplayedOpacity(parent && parent->m_cascadeOpacity ? parent->m_displayedOpacity : 255);
     updateDisplayedColor(parent && parent->m_cascadeColor ? parent->m_displayedColor : kColorWhite);

@@ -62,8 +62,6 @@ public:
     // outside a tree already sees white and opaque, which is what a node
     // that does not cascade shows it, so only a cascading node updates it.
     void cascadeToChild(Node* child) const;
-    // Recomputes the displayed values from the parent (after a re-parenting).
-    void refreshFromParent();
     // The node left its parent (removed, or the parent went): it shows its
     // own values again, as under no parent. Nothing to do when the parent
     // did not cascade to it.
@@ -86,7 +84,6 @@ private:
         const uint8_t parent = m_parentOpacity;
         m_displayedOpacity = __builtin_expect(parent == 255, 1) ? opacity : scaleByte(opacity, parent);
     }
-    const Node* self() const { return m_self ? m_self : findSelf(); }
     const Node* findSelf() const;
     // The node's children, null when this is not mixed into a node.
     const std::vector<Node*>* childList() const { return m_selfChildren ? m_selfChildren : findChildList(); }
@@ -94,8 +91,8 @@ private:
     // After a change of this node's displayed values. Children of a node that
     // does not cascade already see white and opaque (given when they leave a
     // parent, removed or outliving it, and when cascading is switched off),
-    // so only a cascading node walks them. The walks are kept out of line: most nodes that fade have
-    // no children.
+    // so only a cascading node walks them. The walks are kept out of line:
+    // most nodes that fade have no children.
     void cascadeOpacity() {
         if (__builtin_expect(m_cascadeOpacity, 0)) walkOpacity();
     }

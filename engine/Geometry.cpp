@@ -1,6 +1,5 @@
 #include "engine/Geometry.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -98,6 +97,12 @@ bool parsePair(const std::string& s, float* a, float* b) {
     return true;
 }
 
+// parsePair of the text with its blanks removed; most texts have none and
+// are read in place, without the stripped copy.
+bool parsePairOf(const std::string& text, float* a, float* b) {
+    return hasBlank(text) ? parsePair(stripBlanks(text), a, b) : parsePair(text, a, b);
+}
+
 }  // namespace
 
 double leadingNumber(const char* text, size_t* consumed) {
@@ -157,13 +162,9 @@ long long leadingInt64(const char* text) {
             for (; i < n; ++i) v = v * 10 + (p[i] - '0');
             return negative ? -v : v;
         }
+        return std::strtoll(std::string(p, n).c_str(), nullptr, 10);  // clamps to the range on overflow
     }
     std::string prefix(p, n);
-    if (integral) {
-        errno = 0;
-        long long v = std::strtoll(prefix.c_str(), nullptr, 10);
-        return v;  // strtoll clamps to the range on overflow
-    }
     double d = std::strtod(prefix.c_str(), nullptr);
     if (std::isnan(d)) return 0;
     if (d >= 9.2233720368547758e18) return LLONG_MAX;
@@ -180,14 +181,13 @@ int leadingInt(const char* text) {
 
 Vec2 parseVec2(const std::string& text) {
     float a = 0, b = 0;
-    // Most texts have no blanks: read in place, without the stripped copy.
-    if (!(hasBlank(text) ? parsePair(stripBlanks(text), &a, &b) : parsePair(text, &a, &b))) return Vec2();
+    if (!parsePairOf(text, &a, &b)) return Vec2();
     return Vec2(a, b);
 }
 
 Size2 parseSize2(const std::string& text) {
     float a = 0, b = 0;
-    if (!(hasBlank(text) ? parsePair(stripBlanks(text), &a, &b) : parsePair(text, &a, &b))) return Size2();
+    if (!parsePairOf(text, &a, &b)) return Size2();
     return Size2(a, b);
 }
 

@@ -440,23 +440,14 @@ AttributeMap& LayoutManager::attributesOf(const TiXmlElement* element, Attribute
     // The attributes are put in order first, so each pair is built at the end
     // of the map instead of moving the ones after it.
     const auto read = [element](AttributeMap& into) {
+        size_t n = 0;
+        for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) ++n;
         constexpr size_t kInPlace = 24;
         const TiXmlAttribute* inPlace[kInPlace];
-        std::vector<const TiXmlAttribute*> more;
-        const TiXmlAttribute** order = inPlace;
-        size_t n = 0;
-        for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
-            if (n == kInPlace) {
-                more.assign(inPlace, inPlace + kInPlace);
-                order = nullptr;
-            }
-            if (order)
-                inPlace[n] = a;
-            else
-                more.push_back(a);
-            ++n;
-        }
-        if (!order) order = more.data();
+        std::vector<const TiXmlAttribute*> more(n > kInPlace ? n : 0);
+        const TiXmlAttribute** order = n > kInPlace ? more.data() : inPlace;
+        n = 0;
+        for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) order[n++] = a;
         // Insertion sort: a handful of names, often nearly in order already.
         for (size_t i = 1; i < n; ++i) {
             const TiXmlAttribute* a = order[i];

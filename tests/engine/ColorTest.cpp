@@ -86,15 +86,21 @@ TEST_F(ColorTest, ProtocolPartIsFoundForTheWholeClass) {
     parent->release();
 }
 
+// A colour node that cascades both, showing the opacity and colour given.
+ColorNode* cascading(uint8_t opacity, const Color3B& color) {
+    ColorNode* n = ColorNode::create();
+    n->setCascadeOpacityEnabled(true);
+    n->setCascadeColorEnabled(true);
+    n->setOpacity(opacity);
+    n->setColor(color);
+    return n;
+}
+
 // A node that does not cascade leaves its children white and opaque through
 // its own changes, after cascading is switched off, and for a child that
 // comes from a cascading parent, removed from it or outliving it.
 TEST_F(ColorTest, NonCascadingParentLeavesChildrenWhiteAndOpaque) {
-    ColorNode* tinting = ColorNode::create();
-    tinting->setCascadeOpacityEnabled(true);
-    tinting->setCascadeColorEnabled(true);
-    tinting->setOpacity(100);
-    tinting->setColor(Color3B(10, 20, 30));
+    ColorNode* tinting = cascading(100, Color3B(10, 20, 30));
     Sprite* child = Sprite::create();
     tinting->addChild(child);
     ASSERT_EQ(child->getDisplayedOpacity(), 100);
@@ -124,11 +130,7 @@ TEST_F(ColorTest, NonCascadingParentLeavesChildrenWhiteAndOpaque) {
     EXPECT_EQ(child->getDisplayedOpacity(), 30);
 
     // A child that outlives its cascading parent goes to one that does not.
-    ColorNode* dying = ColorNode::create();
-    dying->setCascadeOpacityEnabled(true);
-    dying->setCascadeColorEnabled(true);
-    dying->setOpacity(40);
-    dying->setColor(Color3B(7, 7, 7));
+    ColorNode* dying = cascading(40, Color3B(7, 7, 7));
     Sprite* survivor = Sprite::create();
     survivor->retain();
     dying->addChild(survivor);
