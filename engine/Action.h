@@ -16,6 +16,17 @@ namespace engine {
 
 class Node;
 
+// What the runner needs to step a plain move or fade itself, with every
+// other such one in one pass (see ActionRunner): its start and change, and
+// the part it sets (the Node moved, or the ColorOpacity faded).
+struct ActionLane {
+    enum Kind : uint8_t { kNone, kMove, kFade };
+    Kind kind = kNone;
+    float from[2] = {0, 0};
+    float change[2] = {0, 0};
+    void* sink = nullptr;
+};
+
 class Action : public Object {
 public:
     static constexpr int kInvalidTag = -1;
@@ -69,6 +80,10 @@ public:
     void settleStepFn() {
         if (m_stepFor && typeid(*this) != *m_stepFor) fallBackToVirtualStep();
     }
+    // Asked by the runner once the action has started: a plain move or fade
+    // whose step it may do itself. The default is none; only intervals
+    // answer another kind.
+    virtual ActionLane lane() const { return {}; }
 
 protected:
     Node* m_target = nullptr;

@@ -1,5 +1,9 @@
 #include "engine/ActionFadeTo.h"
 
+#include <typeinfo>
+
+#include "engine/ActionFadeIn.h"
+#include "engine/ActionFadeOut.h"
 #include "engine/ColorOpacity.h"
 #include "engine/Node.h"
 
@@ -37,6 +41,21 @@ void ActionFadeTo::update(float t) {
         return;
     }
     co->setOpacity(opacity);
+}
+
+ActionLane ActionFadeTo::lane() const {
+    // This class and the fades in and out, which step with its update; a
+    // subclass may step otherwise.
+    const std::type_info& kind = typeid(*this);
+    if (kind != typeid(ActionFadeTo) && kind != typeid(ActionFadeIn) && kind != typeid(ActionFadeOut))
+        return {};
+    if (!m_opacityTarget || !m_direct) return {};
+    ActionLane lane;
+    lane.kind = ActionLane::kFade;
+    lane.from[0] = m_start;
+    lane.change[0] = m_change;
+    lane.sink = m_opacityTarget;
+    return lane;
 }
 
 Object* ActionFadeTo::copy() const {

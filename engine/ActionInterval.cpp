@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/ActionRunner.h"
+
 namespace engine {
 
 ActionInterval::ActionInterval(double duration, bool ownTimeline) : m_ownTimeline(ownTimeline) {
@@ -13,6 +15,10 @@ bool ActionInterval::stepTimeline(Action* a, double dt) {
     auto* ai = static_cast<ActionInterval*>(a);
     ai->step(dt);
     return ai->isDone();
+}
+
+double ActionInterval::lanedElapsed() const {
+    return m_laneRunner->laneElapsed(m_laneSlot);
 }
 
 void ActionInterval::startWithTarget(Node* target) {

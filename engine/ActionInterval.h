@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class ActionRunner;
+
 class ActionInterval : public Action {
 public:
     explicit ActionInterval(double duration, bool ownTimeline = false);
@@ -20,9 +22,12 @@ public:
     void startWithTarget(Node* target) override;
     // Inline: the runner calls these for every interval in every phase.
     void step(double dt) final;
-    bool isDone() const final { return m_elapsed + kTimeEpsilon >= m_duration; }
+    bool isDone() const final { return getElapsed() + kTimeEpsilon >= m_duration; }
 
-    double getElapsed() const { return m_elapsed; }
+    // While the runner steps the action in a lane, the time is kept there.
+    double getElapsed() const {
+        return __builtin_expect(m_laneRunner != nullptr, 0) ? lanedElapsed() : m_elapsed;
+    }
 
     // The runner's step of a plain interval (one that maps its time to
     // update(t) itself): the step, answering isDone(). Neither the elapsed
@@ -53,10 +58,18 @@ protected:
     double m_elapsed = 0;
 
 private:
+    friend class ActionRunner;
+    double lanedElapsed() const;
+    // The runner whose lane steps the action, and the lane; m_elapsed is
+    // brought up to date when the action leaves it, or before the action
+    // steps itself.
+    const ActionRunner* m_laneRunner = nullptr;
+    uint32_t m_laneSlot = 0;
+
     // Adds dt to the elapsed time and gives the t of update(t); answers isDone().
     bool advancePlain(double dt, float& t) {
         m_elapsed += dt;
-        const bool done = isDone();
+        const bool done = m_elapsed + kTimeEpsilon >= m_duration;
         t = done ? 1.f : static_cast<float>(m_elapsed / m_duration);
         return done;
     }
@@ -85,7 +98,7 @@ private:
 
 inline void ActionInterval::step(double dt) {
     m_elapsed += dt;
-    const bool done = isDone();
+    const bool done = m_elapsed + kTimeEpsilon >= m_duration;
     if (m_ownTimeline) {
         advanceTo(done ? m_duration : m_elapsed);
         return;

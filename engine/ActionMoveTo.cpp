@@ -1,5 +1,7 @@
 #include "engine/ActionMoveTo.h"
 
+#include <typeinfo>
+
 #include "engine/Node.h"
 
 namespace engine {
@@ -33,6 +35,19 @@ void ActionMoveTo::update(float t) {
         return;
     }
     m_target->setPosition(t == 1.f ? m_end : m_start + m_change * t);
+}
+
+ActionLane ActionMoveTo::lane() const {
+    // Only this class: a subclass may step otherwise.
+    if (typeid(*this) != typeid(ActionMoveTo) || !m_target || !m_direct) return {};
+    ActionLane lane;
+    lane.kind = ActionLane::kMove;
+    lane.from[0] = m_start.x;
+    lane.from[1] = m_start.y;
+    lane.change[0] = m_change.x;
+    lane.change[1] = m_change.y;
+    lane.sink = m_target;
+    return lane;
 }
 
 Object* ActionMoveTo::copy() const {

@@ -13,6 +13,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    ActionLane lane() const override;
     Object* copy() const override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "engine/Action.h"
 #include "engine/ActionInterval.h"
+#include "engine/ColorOpacity.h"
 #include "engine/Log.h"
 #include "engine/MainQueue.h"
 #include "engine/Node.h"
@@ -13,6 +14,8 @@ namespace engine {
 
 namespace {
 constexpr uint64_t kNever = UINT64_MAX;
+// An entry whose action a lane steps: the walk skips it like one not yet active.
+constexpr uint64_t kLaned = UINT64_MAX - 1;
 }  // namespace
 
 // A removed entry never becomes active, so the walk skips removed and
@@ -22,8 +25,28 @@ constexpr uint64_t kNever = UINT64_MAX;
 struct ActionRunner::Entry {
     Action* action = nullptr;  // retained until removed
     Action::StepFn step = nullptr;
-    uint64_t activeFrom = 0;  // the first phase that steps it; kNever once removed
+    uint64_t activeFrom = 0;  // the first phase that steps it; kNever once removed, kLaned
     bool removed() const { return activeFrom == kNever; }
+    bool laned() const { return activeFrom == kLaned; }
+};
+
+// A plain move or fade stepped by the runner itself. Its numbers are copied
+// from the action when it starts; the elapsed time is kept here (the action
+// asks for it) and written back to the action before it steps itself and
+// when it leaves the lane. The pass reads only the lane, never the action
+// or the target, and of a dropped lane only activeFrom: its action and
+// target may be gone.
+struct ActionRunner::Lane {
+    double elapsed = 0;
+    double duration = 0;
+    float from[2] = {0, 0};
+    float change[2] = {0, 0};
+    void* sink = nullptr;  // the Node or the ColorOpacity
+    Action* action = nullptr;
+    TargetEntry* te = nullptr;
+    uint64_t activeFrom = 0;  // as the entry's; kNever once dropped
+    ActionLane::Kind kind = ActionLane::kNone;
+    bool paused = false;  // mirrors the target's pause
 };
 
 namespace {
@@ -101,12 +124,14 @@ private:
 }  // namespace
 
 struct ActionRunner::TargetEntry {
-    // The walk reads halt, target and the entries in place; 88 bytes.
+    // The walk reads halt, target and the entries in place; 96 bytes.
     // kPaused (mirrors m_paused) | kRemoved: the walk skips the target.
     // kStoppedInStep: the action in its own step was stopped (cleared after it).
     uint8_t halt = 0;
     bool dirty = false;  // listed in m_dirty
     uint32_t live = 0;   // actions not removed
+    uint32_t laned = 0;  // of which a lane steps
+    bool inWalk = false;  // listed in m_walk
     Node* target = nullptr;
     EntryList<Entry> actions;
     const Object* key = nullptr;  // the target's object part
@@ -143,7 +168,15 @@ const Object* key(const Node* n) {
 
 ActionRunner::ActionRunner() = default;
 
-ActionRunner::~ActionRunner() = default;
+ActionRunner::~ActionRunner() {
+    // An action that outlives the runner asks no lane for its time.
+    for (Lane& lane : m_lanes)
+        if (lane.activeFrom != kNever) {
+            auto* interval = static_cast<ActionInterval*>(lane.action);
+            interval->m_elapsed = lane.elapsed;
+            interval->m_laneRunner = nullptr;
+        }
+}
 
 ActionRunner::TargetEntry* ActionRunner::entryOf(Node* target) const {
     auto it = m_byTarget.find(key(target));
@@ -184,12 +217,98 @@ void ActionRunner::addAction(Action* action, Node* target, bool paused) {
     if (paused) {
         m_paused.insert(key(target));
         te->setPaused(true);
+        setLanesPaused(*te, true);
     }
     action->retain();
     action->settleStepFn();
     te->actions.push_back(Entry{action, action->stepFn(), m_phase + 1});
     ++te->live;
     action->startWithTarget(target);
+    laneIfPlain(*te, action);
+    // Counted, not read from the entry: a start may run code that adds or
+    // drops actions of the target.
+    if (te->live > te->laned && !te->inWalk && !te->removed()) {
+        te->inWalk = true;
+        // The newest target goes last; an older one waits for a rebuild.
+        if (!m_targets.empty() && m_targets.back().get() == te)
+            m_walk.push_back(te);
+        else
+            m_walkDirty = true;
+    }
+}
+
+void ActionRunner::laneIfPlain(TargetEntry& te, Action* action) {
+    // Every action the target ran before this one is in a lane (a lane
+    // steps before the rest, so run order holds), and this one is the last
+    // entry still: its start ran no code that could add or drop another.
+    if (te.laned + 1 != te.live || te.removed() || te.actions.size() == 0) return;
+    Entry& e = te.actions[te.actions.size() - 1];
+    if (e.action != action || e.removed() || action->getTarget() != te.target) return;
+    const ActionLane plain = action->lane();
+    if (plain.kind == ActionLane::kNone || !plain.sink) return;
+    Lane lane;
+    lane.elapsed = static_cast<ActionInterval*>(action)->m_elapsed;
+    lane.duration = action->getDuration();
+    std::copy(plain.from, plain.from + 2, lane.from);
+    std::copy(plain.change, plain.change + 2, lane.change);
+    lane.sink = plain.sink;
+    lane.action = action;
+    lane.te = &te;
+    lane.activeFrom = e.activeFrom;
+    lane.kind = plain.kind;
+    lane.paused = te.paused();
+    auto* interval = static_cast<ActionInterval*>(action);
+    interval->m_laneSlot = static_cast<uint32_t>(m_lanes.size());
+    interval->m_laneRunner = this;
+    m_lanes.push_back(lane);
+    e.activeFrom = kLaned;
+    ++te.laned;
+}
+
+size_t ActionRunner::laneCount() const {
+    return m_lanes.size() - m_deadLanes;
+}
+
+double ActionRunner::laneElapsed(uint32_t slot) const {
+    return m_lanes[slot].elapsed;
+}
+
+void ActionRunner::unlane(TargetEntry& te, Action* action) {
+    auto* interval = static_cast<ActionInterval*>(action);
+    Lane& lane = m_lanes[interval->m_laneSlot];
+    // Not while the action steps itself: its own time is the newer then.
+    if (interval->m_laneRunner) interval->m_elapsed = lane.elapsed;
+    interval->m_laneRunner = nullptr;
+    lane.activeFrom = kNever;
+    ++m_deadLanes;
+    --te.laned;
+}
+
+void ActionRunner::setLanesPaused(TargetEntry& te, bool paused) {
+    if (te.laned == 0) return;
+    for (const Entry& e : te.actions)
+        if (e.laned()) m_lanes[static_cast<ActionInterval*>(e.action)->m_laneSlot].paused = paused;
+}
+
+void ActionRunner::rebuildWalk() {
+    m_walk.clear();
+    for (auto& te : m_targets) {
+        te->inWalk = !te->removed() && te->live > te->laned;
+        if (te->inWalk) m_walk.push_back(te.get());
+    }
+    m_walkDirty = false;
+}
+
+void ActionRunner::compactLanes() {
+    size_t kept = 0;
+    for (size_t i = 0; i < m_lanes.size(); ++i) {
+        if (m_lanes[i].activeFrom == kNever) continue;
+        if (kept != i) m_lanes[kept] = m_lanes[i];
+        static_cast<ActionInterval*>(m_lanes[kept].action)->m_laneSlot = static_cast<uint32_t>(kept);
+        ++kept;
+    }
+    m_lanes.resize(kept);
+    m_deadLanes = 0;
 }
 
 void ActionRunner::markDirty(TargetEntry& te) {
@@ -200,6 +319,7 @@ void ActionRunner::markDirty(TargetEntry& te) {
 
 void ActionRunner::dropEntry(TargetEntry& te, Entry& e, bool callStop) {
     if (e.removed()) return;
+    if (e.laned()) unlane(te, e.action);
     e.activeFrom = kNever;
     --te.live;
     markDirty(te);
@@ -229,12 +349,17 @@ void ActionRunner::compact() {
             te->actions.clear();
         } else {
             te->actions.eraseRemoved();
+            if (te->inWalk && te->live == te->laned) m_walkDirty = true;  // leaves at the rebuild
         }
     }
     if (m_deadTargets > 0 && m_deadTargets * 2 >= m_targets.size()) sweepTargets();
+    if (m_deadLanes > 0 && m_deadLanes * 2 >= m_lanes.size()) compactLanes();
 }
 
 void ActionRunner::sweepTargets() {
+    m_walk.erase(
+        std::remove_if(m_walk.begin(), m_walk.end(), [](const TargetEntry* te) { return te->removed(); }),
+        m_walk.end());
     m_targets.erase(std::remove_if(m_targets.begin(), m_targets.end(),
                                    [](const std::unique_ptr<TargetEntry>& te) { return te->removed(); }),
                     m_targets.end());
@@ -301,12 +426,18 @@ void ActionRunner::pauseTarget(Node* target) {
     if (!target) return;
     target->markEngineTarget();
     m_paused.insert(key(target));
-    if (TargetEntry* te = entryOf(target)) te->setPaused(true);
+    if (TargetEntry* te = entryOf(target)) {
+        te->setPaused(true);
+        setLanesPaused(*te, true);
+    }
 }
 
 void ActionRunner::resumeTarget(Node* target) {
     m_paused.erase(key(target));
-    if (TargetEntry* te = entryOf(target)) te->setPaused(false);
+    if (TargetEntry* te = entryOf(target)) {
+        te->setPaused(false);
+        setLanesPaused(*te, false);
+    }
 }
 
 bool ActionRunner::isTargetPaused(Node* target) const {
@@ -359,24 +490,103 @@ void ActionRunner::update(double dt) {
         return;
     }
     const uint64_t phase = ++m_phase;
+    if (m_walkDirty) rebuildWalk();
     m_inUpdate = true;
+    stepLanes(phase, dt);
     // Targets that first get an action during the walk hold only actions of
     // the next phase, so the walk ends at the targets it began with. The list
     // may grow (slots are read by index); no slot is unlinked before the walk
     // ends. Fetching ahead (slot, node, actions) cost more than it saved:
     // the processor's own prefetching keeps up with this walk.
-    const size_t count = m_targets.size();
-    for (size_t t = 0; t < count; ++t) stepTarget(*m_targets[t], phase, dt);
+    const size_t count = m_walk.size();
+    for (size_t t = 0; t < count; ++t) stepTarget(*m_walk[t], phase, dt);
     Object::holdForStep(nullptr);
     m_inUpdate = false;
     compact();
     // One sweep a phase for the slots of targets that went during it.
     if (m_deadTargets > 0 && m_busy == 0) sweepTargets();
+    if (m_deadLanes > 0 && m_busy == 0) compactLanes();
+}
+
+// The lanes' pass. A step that runs no other code is done here: the sums of
+// the action's own step, with the same numbers. The last step, a move that
+// lands on its end early, and a fade of a node that passes its opacity on
+// to children (their kinds may react) are done by the action itself.
+void ActionRunner::stepLanes(uint64_t phase, double dt) {
+    // Lanes started during the pass wait for the next phase; lanes are read
+    // by index, as a slow step may add some.
+    const size_t count = m_lanes.size();
+    for (size_t i = 0; i < count; ++i) {
+        Lane& lane = m_lanes[i];
+        if (lane.activeFrom > phase || lane.paused) continue;  // dropped, new, or paused
+        const double elapsed = lane.elapsed + dt;
+        if (__builtin_expect(elapsed + Action::kTimeEpsilon >= lane.duration, 0)) {
+            stepLaneAsEntry(i, dt);
+            continue;
+        }
+        const float t = static_cast<float>(elapsed / lane.duration);
+        if (lane.kind == ActionLane::kMove) {
+            if (__builtin_expect(t == 1.f, 0)) {
+                stepLaneAsEntry(i, dt);
+                continue;
+            }
+            static_cast<Node*>(lane.sink)->setPositionDirect(lane.from[0] + lane.change[0] * t,
+                                                             lane.from[1] + lane.change[1] * t);
+        } else {
+            auto* co = static_cast<ColorOpacity*>(lane.sink);
+            if (__builtin_expect(co->isCascadeOpacityEnabled(), 0)) {
+                stepLaneAsEntry(i, dt);
+                continue;
+            }
+            co->setOpacityDirect(clampToByte(lane.from[0] + lane.change[0] * t));
+        }
+        lane.elapsed = elapsed;
+    }
+}
+
+void ActionRunner::stepLaneAsEntry(size_t i, double dt) {
+    auto* a = static_cast<ActionInterval*>(m_lanes[i].action);
+    TargetEntry& te = *m_lanes[i].te;
+    // The action keeps its own time while it steps.
+    a->m_elapsed = m_lanes[i].elapsed;
+    a->m_laneRunner = nullptr;
+    Object::holdForStep(te.target);
+    m_stepping = a;
+    const bool done = a->stepFn()(a, dt);
+    // Re-read: code run by the step may have added lanes.
+    Lane& lane = m_lanes[i];
+    if (lane.activeFrom != kNever) {
+        lane.elapsed = a->m_elapsed;
+        a->m_laneRunner = this;
+    }
+    if (done || te.halt != 0) {
+        size_t at = 0;
+        while (at < te.actions.size() && (te.actions[at].action != a || te.actions[at].removed())) ++at;
+        if (at < te.actions.size()) {
+            afterStep(te, at, done);
+        } else {
+            // Stopped during its step: dropped already, released here.
+            afterStep(te, 0, false);
+        }
+    }
+    m_stepping = nullptr;
+    Object::holdForStep(nullptr);
+    if (__builtin_expect(Object::heldDiedDuringStep(), 0)) keepUntilDrain(te.target);
 }
 
 void ActionRunner::reset() {
     std::vector<std::unique_ptr<TargetEntry>> targets;
     targets.swap(m_targets);
+    m_walk.clear();
+    m_walkDirty = false;
+    for (auto& te : targets)
+        for (Entry& e : te->actions)
+            if (e.laned()) {
+                unlane(*te, e.action);
+                e.activeFrom = 0;  // released below
+            }
+    m_lanes.clear();
+    m_deadLanes = 0;
     m_byTarget.clear();
     m_paused.clear();
     m_dirty.clear();
@@ -405,6 +615,8 @@ void ActionRunner::targetGone(Object* target) {
         // The target is gone: its actions are released without a stop.
         EntryList<Entry> entries;
         entries.takeFrom(te->actions);
+        for (Entry& e : entries)
+            if (e.laned()) unlane(*te, e.action);
         for (Entry& e : entries)
             if (!e.removed()) {
                 e.activeFrom = kNever;
