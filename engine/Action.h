@@ -14,17 +14,20 @@
 
 namespace engine {
 
+class ActionInterval;
 class Node;
 
 // What the runner needs to step a plain move or fade itself, with every
-// other such one in one pass (see ActionRunner): its start and change, and
-// the part it sets (the Node moved, or the ColorOpacity faded).
+// other such one in one pass (see ActionRunner): its start and change, the
+// part it sets (the Node moved, or the ColorOpacity faded), and the
+// interval that answers, which must be the action asked.
 struct ActionLane {
     enum Kind : uint8_t { kNone, kMove, kFade };
     Kind kind = kNone;
     float from[2] = {0, 0};
     float change[2] = {0, 0};
     void* sink = nullptr;
+    ActionInterval* interval = nullptr;
 };
 
 class Action : public Object {
@@ -81,9 +84,8 @@ public:
         if (m_stepFor && typeid(*this) != *m_stepFor) fallBackToVirtualStep();
     }
     // Asked by the runner once the action has started: a plain move or fade
-    // whose step it may do itself. The default is none; only intervals
-    // answer another kind.
-    virtual ActionLane lane() const { return {}; }
+    // whose step it may do itself. The default is none.
+    virtual ActionLane lane() { return {}; }
 
 protected:
     Node* m_target = nullptr;

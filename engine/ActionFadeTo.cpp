@@ -43,7 +43,7 @@ void ActionFadeTo::update(float t) {
     co->setOpacity(opacity);
 }
 
-ActionLane ActionFadeTo::lane() const {
+ActionLane ActionFadeTo::lane() {
     // This class and the fades in and out, which step with its update; a
     // subclass may step otherwise.
     const std::type_info& kind = typeid(*this);
@@ -55,6 +55,7 @@ ActionLane ActionFadeTo::lane() const {
     lane.from[0] = m_start;
     lane.change[0] = m_change;
     lane.sink = m_opacityTarget;
+    lane.interval = this;
     return lane;
 }
 

@@ -19,7 +19,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    ActionLane lane() const override;
+    ActionLane lane() override;
     Object* copy() const override;
 
 protected:

@@ -37,7 +37,7 @@ void ActionMoveTo::update(float t) {
     m_target->setPosition(t == 1.f ? m_end : m_start + m_change * t);
 }
 
-ActionLane ActionMoveTo::lane() const {
+ActionLane ActionMoveTo::lane() {
     // Only this class: a subclass may step otherwise.
     if (typeid(*this) != typeid(ActionMoveTo) || !m_target || !m_direct) return {};
     ActionLane lane;
@@ -47,6 +47,7 @@ ActionLane ActionMoveTo::lane() const {
     lane.change[0] = m_change.x;
     lane.change[1] = m_change.y;
     lane.sink = m_target;
+    lane.interval = this;
     return lane;
 }
 

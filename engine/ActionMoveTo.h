@@ -13,7 +13,7 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    ActionLane lane() const override;
+    ActionLane lane() override;
     Object* copy() const override;
 
 private:

@@ -42,7 +42,7 @@ struct ActionRunner::Lane {
     float from[2] = {0, 0};
     float change[2] = {0, 0};
     void* sink = nullptr;  // the Node or the ColorOpacity
-    Action* action = nullptr;
+    ActionInterval* action = nullptr;
     TargetEntry* te = nullptr;
     uint64_t activeFrom = 0;  // as the entry's; kNever once dropped
     ActionLane::Kind kind = ActionLane::kNone;
@@ -172,7 +172,7 @@ ActionRunner::~ActionRunner() {
     // An action that outlives the runner asks no lane for its time.
     for (Lane& lane : m_lanes)
         if (lane.activeFrom != kNever) {
-            auto* interval = static_cast<ActionInterval*>(lane.action);
+            ActionInterval* interval = lane.action;
             interval->m_elapsed = lane.elapsed;
             interval->m_laneRunner = nullptr;
         }
@@ -245,19 +245,20 @@ void ActionRunner::laneIfPlain(TargetEntry& te, Action* action) {
     Entry& e = te.actions[te.actions.size() - 1];
     if (e.action != action || e.removed() || action->getTarget() != te.target) return;
     const ActionLane plain = action->lane();
-    if (plain.kind == ActionLane::kNone || !plain.sink) return;
+    ActionInterval* interval = plain.interval;
+    if (plain.kind == ActionLane::kNone || !plain.sink || !interval || interval != action) return;
+    // So a laned entry's action is this interval.
     Lane lane;
-    lane.elapsed = static_cast<ActionInterval*>(action)->m_elapsed;
+    lane.elapsed = interval->m_elapsed;
     lane.duration = action->getDuration();
     std::copy(plain.from, plain.from + 2, lane.from);
     std::copy(plain.change, plain.change + 2, lane.change);
     lane.sink = plain.sink;
-    lane.action = action;
+    lane.action = interval;
     lane.te = &te;
     lane.activeFrom = e.activeFrom;
     lane.kind = plain.kind;
     lane.paused = te.paused();
-    auto* interval = static_cast<ActionInterval*>(action);
     interval->m_laneSlot = static_cast<uint32_t>(m_lanes.size());
     interval->m_laneRunner = this;
     m_lanes.push_back(lane);
@@ -304,7 +305,7 @@ void ActionRunner::compactLanes() {
     for (size_t i = 0; i < m_lanes.size(); ++i) {
         if (m_lanes[i].activeFrom == kNever) continue;
         if (kept != i) m_lanes[kept] = m_lanes[i];
-        static_cast<ActionInterval*>(m_lanes[kept].action)->m_laneSlot = static_cast<uint32_t>(kept);
+        m_lanes[kept].action->m_laneSlot = static_cast<uint32_t>(kept);
         ++kept;
     }
     m_lanes.resize(kept);
@@ -545,7 +546,7 @@ void ActionRunner::stepLanes(uint64_t phase, double dt) {
 }
 
 void ActionRunner::stepLaneAsEntry(size_t i, double dt) {
-    auto* a = static_cast<ActionInterval*>(m_lanes[i].action);
+    ActionInterval* a = m_lanes[i].action;
     TargetEntry& te = *m_lanes[i].te;
     // The action keeps its own time while it steps.
     a->m_elapsed = m_lanes[i].elapsed;

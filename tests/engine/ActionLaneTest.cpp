@@ -49,6 +49,24 @@ public:
     using ActionFadeOut::ActionFadeOut;
 };
 
+// An action that is no interval and answers a lane anyway, naming another
+// action as its interval: the runner must not take it.
+class Pretender : public Action {
+public:
+    explicit Pretender(ActionInterval* other) : m_other(other) {}
+    ActionLane lane() override {
+        ActionLane lane;
+        lane.kind = ActionLane::kMove;
+        lane.sink = getTarget();
+        lane.interval = m_other;
+        return lane;
+    }
+    Object* copy() const override { return new Pretender(m_other); }
+
+private:
+    ActionInterval* m_other;
+};
+
 ActionRunner& runner() {
     return Stage::get().actions();
 }
@@ -170,6 +188,11 @@ TEST_F(ActionLaneTest, OnlyPlainMovesAndFadesOnKindsWithTheBaseSettersGoToLanes)
     Stage::get().step(0.5);
     EXPECT_EQ(plain->getPosition(), Vec2(0.5f, 0.5f));
     EXPECT_EQ(bare->getPosition(), Vec2(0.5f, 0.5f));
+    auto* pretender = new Pretender(ActionMoveTo::create(1, Vec2(1, 1)));
+    add()->runAction(pretender);
+    pretender->release();
+    EXPECT_EQ(runner().laneCount(), 3u);
+    Stage::get().step(0.5);
 }
 
 // A lane steps before the walk, so an action goes to one only when every
