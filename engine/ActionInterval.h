@@ -22,7 +22,7 @@ public:
     void startWithTarget(Node* target) override;
     // Inline: the runner calls these for every interval in every phase.
     void step(double dt) final;
-    bool isDone() const final { return getElapsed() + kTimeEpsilon >= m_duration; }
+    bool isDone() const final { return reachesEnd(getElapsed(), m_duration); }
 
     // While the runner steps the action in a lane, the time is kept there.
     double getElapsed() const {
@@ -59,6 +59,8 @@ protected:
 
 private:
     friend class ActionRunner;
+    // Whether a time reaches the end, within the tolerance.
+    static bool reachesEnd(double elapsed, double duration) { return elapsed + kTimeEpsilon >= duration; }
     double lanedElapsed() const;
     // The runner whose lane steps the action, and the lane; m_elapsed is
     // brought up to date when the action leaves it, or before the action
@@ -69,7 +71,7 @@ private:
     // Adds dt to the elapsed time and gives the t of update(t); answers isDone().
     bool advancePlain(double dt, float& t) {
         m_elapsed += dt;
-        const bool done = m_elapsed + kTimeEpsilon >= m_duration;
+        const bool done = reachesEnd(m_elapsed, m_duration);
         t = done ? 1.f : static_cast<float>(m_elapsed / m_duration);
         return done;
     }
@@ -98,7 +100,7 @@ private:
 
 inline void ActionInterval::step(double dt) {
     m_elapsed += dt;
-    const bool done = m_elapsed + kTimeEpsilon >= m_duration;
+    const bool done = reachesEnd(m_elapsed, m_duration);
     if (m_ownTimeline) {
         advanceTo(done ? m_duration : m_elapsed);
         return;

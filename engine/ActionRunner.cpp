@@ -521,7 +521,7 @@ void ActionRunner::stepLanes(uint64_t phase, double dt) {
         Lane& lane = m_lanes[i];
         if (lane.activeFrom > phase || lane.paused) continue;  // dropped, new, or paused
         const double elapsed = lane.elapsed + dt;
-        if (__builtin_expect(elapsed + Action::kTimeEpsilon >= lane.duration, 0)) {
+        if (__builtin_expect(ActionInterval::reachesEnd(elapsed, lane.duration), 0)) {
             stepLaneAsEntry(i, dt);
             continue;
         }
@@ -582,10 +582,7 @@ void ActionRunner::reset() {
     m_walkDirty = false;
     for (auto& te : targets)
         for (Entry& e : te->actions)
-            if (e.laned()) {
-                unlane(*te, e.action);
-                e.activeFrom = 0;  // released below
-            }
+            if (e.laned()) unlane(*te, e.action);  // released below
     m_lanes.clear();
     m_deadLanes = 0;
     m_byTarget.clear();

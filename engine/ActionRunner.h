@@ -5,10 +5,12 @@
 // are stepped first, in one pass over all of them, each target's in run
 // order; one is stepped there only when every action its target ran before
 // it is too. Then the other targets' actions are stepped, targets in the
-// order they first received an action, each target's actions in run order. A target is held while its actions
-// are stepped: a release that would destroy it then leaves it one reference and hands it to the release pool,
-// so it lives until the step ends. A stop from inside an action's own step lets that step finish before the
-// action is dropped; a stop from outside stops it at once (its pending callbacks never fire).
+// order they first received an action, each target's actions in run order.
+// A target is held while its actions are stepped: a release that would
+// destroy it then leaves it one reference and hands it to the release pool,
+// so it lives until the step ends. A stop from inside an action's own step
+// lets that step finish before the action is dropped; a stop from outside
+// stops it at once (its pending callbacks never fire).
 #pragma once
 
 #include <cstddef>

@@ -178,16 +178,26 @@ TEST_F(ActionLaneTest, OnlyPlainMovesAndFadesOnKindsWithTheBaseSettersGoToLanes)
     bare->runAction(ActionMoveTo::create(1, Vec2(1, 1)));
     bare->runAction(ActionFadeTo::create(1, 0));
     EXPECT_EQ(runner().laneCount(), 3u);
+    // A kind that does not declare the base setters steps through its own.
+    struct Own : Node, ColorOpacity {};
+    auto* own = new Own();
+    scene->addChild(own);
+    own->release();
+    own->runAction(ActionMoveTo::create(1, Vec2(1, 1)));
+    own->runAction(ActionFadeTo::create(1, 0));
+    EXPECT_EQ(runner().laneCount(), 3u);
     Plain* other = add();
     other->runAction(ActionMoveBy::create(1, Vec2(1, 1)));
-    auto* own = new OwnMove(1, Vec2(1, 1));
-    own->autorelease();
-    other->runAction(own);
+    auto* ownMove = new OwnMove(1, Vec2(1, 1));
+    ownMove->autorelease();
+    other->runAction(ownMove);
     other->runAction(ActionMoveTo::create(1, Vec2(1, 1)));  // after actions that are not
     EXPECT_EQ(runner().laneCount(), 3u);
     Stage::get().step(0.5);
     EXPECT_EQ(plain->getPosition(), Vec2(0.5f, 0.5f));
     EXPECT_EQ(bare->getPosition(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(own->getPosition(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(own->getOpacity(), 127);
     auto* pretender = new Pretender(ActionMoveTo::create(1, Vec2(1, 1)));
     add()->runAction(pretender);
     pretender->release();
