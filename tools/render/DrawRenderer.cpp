@@ -1,17 +1,21 @@
 #include "DrawRenderer.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include "engine/ClippingNode.h"
 #include "engine/DrawRecord.h"
 #include "engine/Files.h"
+#include "engine/ObjectDict.h"
+#include "engine/TextValue.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Stage.h"
@@ -65,6 +69,19 @@ struct DrawRenderer::Impl {
     std::map<std::string, cairo_surface_t*> pictures;  // by texture key; null: none on disk
     size_t loaded = 0;
 
+    // Frame names by texture and rectangle.
+    std::map<std::string, std::string> frameNames;
+
+    static std::string frameKey(const std::string& texture, const engine::Rect2& r) {
+        return texture + "|" + std::to_string(std::lround(r.origin.x)) + "," + std::to_string(std::lround(r.origin.y)) +
+               "," + std::to_string(std::lround(r.size.width)) + "," + std::to_string(std::lround(r.size.height));
+    }
+    std::string nameOf(const engine::DrawRecord& r) const {
+        if (!r.name.empty()) return r.name;
+        auto it = frameNames.find(frameKey(r.texture, r.textureRect));
+        return it != frameNames.end() ? it->second : r.texture;
+    }
+
     // Stencil areas of the clipping nodes of this frame, in device pixels.
     std::map<const engine::Node*, Box> stencils;
 
@@ -86,6 +103,13 @@ struct DrawRenderer::Impl {
         cairo_matrix_t mat;
         cairo_matrix_init(&mat, m[0], -m[1], m[4], -m[5], dx(m[12]), dy(m[13]));
         cairo_set_matrix(cr, &mat);
+    }
+
+    // A node scaled to nothing draws nothing (and cairo takes no such matrix).
+    static bool drawable(const engine::DrawRecord& r) {
+        const auto& m = r.transform;
+        const double det = static_cast<double>(m[0]) * m[5] - static_cast<double>(m[1]) * m[4];
+        return std::isfinite(det) && std::fabs(det) > 1e-9 && std::isfinite(m[12]) && std::isfinite(m[13]);
     }
 
     Box worldToDevice(const engine::Rect2& r) const {
@@ -266,7 +290,7 @@ struct DrawRenderer::Impl {
                 return;
             }
         }
-        standIn(cr, r, r.name.empty() ? r.texture : r.name, w, h, true, true);
+        standIn(cr, r, nameOf(r), w, h, true, true);
     }
 
     // The outline of a node's content rectangle in world space.
@@ -330,7 +354,7 @@ struct DrawRenderer::Impl {
     }
 
     void record(cairo_t* cr, const engine::DrawRecord& r) {
-        if (r.stencil || r.target != nullptr) return;
+        if (r.stencil || r.target != nullptr || !drawable(r)) return;
         cairo_save(cr);
         if (!applyClip(cr, r)) {
             cairo_restore(cr);
@@ -398,7 +422,19 @@ struct DrawRenderer::Impl {
 
 DrawRenderer::DrawRenderer() : DrawRenderer(Options()) {}
 
+namespace {
+
+// At exit, once every picture is gone: the caches of cairo and fontconfig.
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+}  // namespace
+
 DrawRenderer::DrawRenderer(const Options& options) : m_impl(new Impl()) {
+    static const bool registered = std::atexit(releaseFontCaches) == 0;
+    (void)registered;
     m_impl->options = options;
     m_impl->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_impl->width(), m_impl->height());
 }
@@ -411,7 +447,14 @@ void DrawRenderer::draw(const std::vector<engine::DrawRecord>& records) {
     cairo_set_source_rgb(cr, 0.07, 0.08, 0.10);
     cairo_paint(cr);
     im.collectStencils(records);
-    for (const engine::DrawRecord& r : records) im.record(cr, r);
+    for (const engine::DrawRecord& r : records) {
+        im.record(cr, r);
+        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+            // A record cairo refused: go on with a fresh context.
+            cairo_destroy(cr);
+            cr = cairo_create(im.surface);
+        }
+    }
     // The margin dimmed, the window's edge drawn.
     const double m = im.options.margin;
     cairo_identity_matrix(cr);
@@ -427,6 +470,23 @@ void DrawRenderer::draw(const std::vector<engine::DrawRecord>& records) {
     cairo_stroke(cr);
     cairo_destroy(cr);
     cairo_surface_flush(im.surface);
+}
+
+bool DrawRenderer::addFrameList(const std::string& plist, const std::string& textureKey) {
+    engine::ObjectDict* dict = engine::Files::get().readDictionary(plist);
+    if (dict == nullptr) return false;
+    if (engine::ObjectDict* frames = dict->getDict("frames")) {
+        for (const auto& entry : frames->entries()) {
+            auto* frame = dynamic_cast<engine::ObjectDict*>(entry.second);
+            const engine::TextValue* rect = frame ? frame->getText("frame") : nullptr;
+            float x = 0, y = 0, w = 0, h = 0;
+            if (rect == nullptr || std::sscanf(rect->getText().c_str(), "{{%f,%f},{%f,%f}}", &x, &y, &w, &h) != 4)
+                continue;
+            m_impl->frameNames[Impl::frameKey(textureKey, engine::Rect2(x, y, w, h))] = entry.first;
+        }
+    }
+    dict->release();
+    return true;
 }
 
 bool DrawRenderer::writePng(const std::string& path, std::string* error) const {

@@ -39,6 +39,11 @@ public:
     DrawRenderer(const DrawRenderer&) = delete;
     DrawRenderer& operator=(const DrawRenderer&) = delete;
 
+    // Learns the frame names of a frame list whose frames lie on the texture
+    // `textureKey` (sprites made from a frame record no name, only the
+    // texture and its rectangle). False when the list cannot be read.
+    bool addFrameList(const std::string& plist, const std::string& textureKey);
+
     // Clears the picture and draws the records into it.
     void draw(const std::vector<engine::DrawRecord>& records);
 

@@ -1,6 +1,10 @@
 #include "ScreenTour.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -19,7 +23,6 @@
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
-#include "UI/Dialog/SEctypePlotUI.h"
 #include "UI/Dialog/SGameEventInfoBox.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
@@ -64,6 +67,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Stage.h"
+#include "engine/TouchDelegate.h"
 #include "engine/TouchInjector.h"
 
 namespace {
@@ -191,8 +195,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { CommanderAttribViewer_ShowWithPropsID(27, "Nova"); }},
         {"UserInfoViewer", "UserInfoViewer_Show, the player", [] { UserInfoViewer_Show(10001, 1); }},
         {"BuildDetailUI", "BuildDetailUI_Show, the command centre", [] { BuildDetailUI_Show(0); }},
-        {"BuildUpgradeComplete", "BuildUpgradeComplete::show, level 2", [] { BuildUpgradeComplete::show(0, 2); }},
-        {"SEctypePlotUI", "SEctypePlotUI::show, instance 1", [] { SEctypePlotUI::show(1); }},
+        {"BuildUpgradeComplete", "BuildUpgradeComplete::show, command centre level 1",
+         [] { BuildUpgradeComplete::show(0, 1); }},
         {"InstanceMopUpReport", "InstanceMopUpReport::showMopUpReport, no result",
          [] { InstanceMopUpReport::showMopUpReport("Sweep", "No fights were needed.", nullptr, nullptr, nullptr, 0); }},
     };
@@ -231,6 +235,16 @@ bool shownInTree(const engine::Node* node) {
     for (const engine::Node* n = node; n != nullptr; n = n->getParent())
         if (!n->isVisible()) return false;
     return node != nullptr && node->isRunning();
+}
+
+// The class of what claimed a touch, for people.
+std::string classOf(const engine::TouchDelegate* d) {
+    if (d == nullptr) return "nothing";
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*d).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(*d).name();
+    std::free(name);
+    return out;
 }
 
 void addUnique(std::vector<std::string>& list, const std::string& item) {
@@ -467,7 +481,9 @@ bool ScreenTour::tapTab(const Entry& e, engine::Node* dialog, Opened& out) {
     if (claimed.empty()) addUnique(out.problems, where + ": the tap reached nothing");
     if (auto* radio = dynamic_cast<SScale9RadioButtonList*>(list)) {
         if (radio->getSelectedID() != e.tabTag)
-            addUnique(out.problems, where + ": the tap left tab " + std::to_string(radio->getSelectedID()) + " selected");
+            addUnique(out.problems, where + ": the tap left tab " + std::to_string(radio->getSelectedID()) +
+                                        " selected (the touch went to " +
+                                        classOf(claimed.empty() ? nullptr : claimed.front()) + ")");
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "DrawRenderer.h"
+#include "MainViewCtrl.h"
 #include "engine/DrawRecorder.h"
 #include "engine/Stage.h"
 
@@ -77,6 +78,11 @@ TourRunner::Result TourRunner::run(const std::string& dir) {
     options.width = win.width;
     options.height = win.height;
     DrawRenderer renderer(options);
+    // The atlases' frame names, for the sprites made from their frames.
+    for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i) {
+        renderer.addFrameList(MainViewCtrl::g_plistNames[i], MainViewCtrl::g_pRealTextureNames[i]);
+        renderer.addFrameList(MainViewCtrl::g_plistNames[i], MainViewCtrl::g_pImageNames[i]);
+    }
     for (size_t i = 0; i < m_tour.size(); ++i) {
         const ScreenTour::Entry& e = m_tour.entries()[i];
         Screen s;
