@@ -476,15 +476,24 @@ bool ScreenTour::tapTab(const Entry& e, engine::Node* dialog, Opened& out) {
         out.error = where + " is hidden";
         return false;
     }
+    const engine::WeakRef<SScale9RadioButtonList> radio(dynamic_cast<SScale9RadioButtonList*>(list));
     const std::vector<engine::TouchDelegate*> claimed = engine::TouchInjector::get().tap(at);
+    const std::string claimer = classOf(claimed.empty() ? nullptr : claimed.front());
     frames(kTabFrames);
     if (claimed.empty()) addUnique(out.problems, where + ": the tap reached nothing");
-    if (auto* radio = dynamic_cast<SScale9RadioButtonList*>(list)) {
-        if (radio->getSelectedID() != e.tabTag)
-            addUnique(out.problems, where + ": the tap left tab " + std::to_string(radio->getSelectedID()) +
-                                        " selected (the touch went to " +
-                                        classOf(claimed.empty() ? nullptr : claimed.front()) + ")");
+    // The tap may have changed the dialog.
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    out.root = hud->getCurrentDialog();
+    if (out.root == nullptr) {
+        out.error = where + ": the tap closed the dialog (the touch went to " + claimer + ")";
+        return false;
     }
+    if (out.root != dialog)
+        addUnique(out.problems, where + ": the tap changed the dialog to type " +
+                                    std::to_string(hud->getCurrentDialogID()));
+    if (radio && radio->getSelectedID() != e.tabTag)
+        addUnique(out.problems, where + ": the tap left tab " + std::to_string(radio->getSelectedID()) +
+                                    " selected (the touch went to " + claimer + ")");
     return true;
 }
 
