@@ -51,8 +51,8 @@ protected:
         scene->addChild(label);
         // A 300-point sprite behind a 100-point stencil at (600, 100).
         engine::DrawNode* stencil = engine::DrawNode::create();
-        const engine::Vec2 square[4] = {engine::Vec2(600, 100), engine::Vec2(700, 100), engine::Vec2(700, 200),
-                                        engine::Vec2(600, 200)};
+        const engine::Vec2 square[4] = {engine::Vec2(600, 100), engine::Vec2(700, 100),
+                                        engine::Vec2(700, 200), engine::Vec2(600, 200)};
         stencil->drawPolygon(square, 4, engine::Color4F(1, 1, 1, 1), 0, engine::Color4F(1, 1, 1, 1));
         engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
         scene->addChild(clip);
@@ -85,8 +85,8 @@ TEST_F(DrawRendererTest, ASpriteWithoutAPictureIsItsFilledRectangle) {
     EXPECT_EQ(renderer.pixelAt(190, 105), inside);
     EXPECT_EQ(renderer.pixelAt(120, 106), inside);
     // Nothing just outside it.
-    for (const auto& p : {std::make_pair(95.f, 125.f), std::make_pair(205.f, 125.f), std::make_pair(150.f, 95.f),
-                          std::make_pair(150.f, 155.f)})
+    for (const auto& p : {std::make_pair(95.f, 125.f), std::make_pair(205.f, 125.f),
+                          std::make_pair(150.f, 95.f), std::make_pair(150.f, 155.f)})
         EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
 }
 
@@ -108,8 +108,8 @@ TEST_F(DrawRendererTest, AClippingNodeCutsItsChildAtTheStencil) {
     const uint32_t background = renderer.pixelAt(50, 50);
     EXPECT_NE(renderer.pixelAt(650, 150), background);
     // The sprite covers (550, 50) to (850, 350); only the stencil's square shows.
-    for (const auto& p : {std::make_pair(560.f, 60.f), std::make_pair(800.f, 300.f), std::make_pair(650.f, 250.f),
-                          std::make_pair(720.f, 150.f)})
+    for (const auto& p : {std::make_pair(560.f, 60.f), std::make_pair(800.f, 300.f),
+                          std::make_pair(650.f, 250.f), std::make_pair(720.f, 150.f)})
         EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
 }
 

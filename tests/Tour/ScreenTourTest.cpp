@@ -145,14 +145,16 @@ TEST_F(ScreenTourTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyScreenOpens) 
 
 TEST_F(ScreenTourTest, TheOpeningsLogIsSortedIntoFilesTableKeysAndTextKeys) {
     ScreenTour::Opened o;
-    ScreenTour::sortLog({"TextureStore::addImage() missing file a.png", "Sprite::initWithSpriteFrameName() no frame named b.png",
+    ScreenTour::sortLog({"TextureStore::addImage() missing file a.png",
+                         "Sprite::initWithSpriteFrameName() no frame named b.png",
                          "Assert failed: Props:id1(7), id2(-1), key(Name) Not Found",
                          "CCLocalizedString() no text for key K_1 in Localized_en", "LoadXML1 ----",
                          "CCLocalizedString() no text for key K_1 in Localized_en"},
                         o);
     EXPECT_EQ(o.missingFiles.size(), 2u);
     EXPECT_EQ(o.missingTableKeys.size(), 1u);
-    EXPECT_EQ(o.missingTextKeys, std::vector<std::string>{"CCLocalizedString() no text for key K_1 in Localized_en"});
+    EXPECT_EQ(o.missingTextKeys,
+              std::vector<std::string>{"CCLocalizedString() no text for key K_1 in Localized_en"});
 }
 
 }  // namespace

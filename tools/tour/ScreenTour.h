@@ -28,7 +28,7 @@ public:
     enum class Kind { Home, Dialog, Box, SpacePort, Battle };
 
     struct Entry {
-        std::string name;     // the picture's file stem: "SMallUI-2", "SCommonMsgBox", "home"
+        std::string name;  // the picture's file stem: "SMallUI-2", "SCommonMsgBox", "home"
         Kind kind = Kind::Home;
         int dialogType = -1;  // Dialog: the type the HUD opens
         std::string tabPath;  // Dialog with tabs: the tab list (or the tab buttons' parent) below the root
