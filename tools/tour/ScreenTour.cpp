@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -73,10 +74,11 @@
 namespace {
 
 constexpr float kStep = 1.f / 60.f;
-constexpr int kOpenFrames = 30;     // past every opening animation (0.23 s for dialogs)
-constexpr int kTabFrames = 20;      // a page after its tab's tap
-constexpr int kCloseFrames = 30;    // closing animations
-constexpr int kBattleFrames = 150;  // the tutorial battle a little way in
+constexpr int kOpenFrames = 30;      // past every opening animation (0.23 s for dialogs)
+constexpr int kTabFrames = 20;       // a page after its tab's tap
+constexpr int kCloseFrames = 30;     // closing animations
+constexpr int kBattleFrames = 150;   // the tutorial battle a little way in
+constexpr int kMaxWaitFrames = 660;  // past the longest wait box (10 s)
 
 // The tabs of the dialogs that have them: the tab list (or the tab buttons'
 // parent) below the dialog's layout root and the tabs' tags in order.
@@ -438,6 +440,11 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
     return out;
 }
 
+void ScreenTour::waitForAnswers(Opened& out) {
+    for (int waited = 0; SWaitBox::isShown() && waited < kMaxWaitFrames; ++waited) frames(1);
+    if (SWaitBox::isShown()) addUnique(out.problems, "the wait box still shows after 11 s: no answer came");
+}
+
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
@@ -449,11 +456,24 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
         return false;
     }
     out.root = dialog;
-    if (e.tabTag < 0) return true;
-    return tapTab(e, dialog, out);
+    if (e.tabTag >= 0 && !tapTab(e, out)) return false;
+    waitForAnswers(out);
+    out.root = hud->getCurrentDialog();
+    if (out.root == nullptr) {
+        out.error = "the dialog closed while the wait box showed";
+        return false;
+    }
+    return true;
 }
 
-bool ScreenTour::tapTab(const Entry& e, engine::Node* dialog, Opened& out) {
+bool ScreenTour::tapTab(const Entry& e, Opened& out) {
+    // As a player, wait until the wait box is gone before tapping.
+    waitForAnswers(out);
+    engine::Node* dialog = MainUICtrl::shareMainUICtrl()->getCurrentDialog();
+    if (dialog == nullptr) {
+        out.error = "the dialog closed while the wait box showed";
+        return false;
+    }
     engine::Node* layout = dialog;
     if (auto* base = dynamic_cast<SDialogBase*>(dialog))
         if (base->getLayoutRoot() != nullptr) layout = base->getLayoutRoot();

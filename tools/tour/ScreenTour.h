@@ -78,7 +78,10 @@ public:
 private:
     bool openDialog(const Entry& e, Opened& out);
     bool openBox(const Entry& e, Opened& out);
-    bool tapTab(const Entry& e, engine::Node* root, Opened& out);
+    bool tapTab(const Entry& e, Opened& out);
+    // Steps while the wait box shows (it takes every touch), up to its
+    // longest time-out; a box still shown then is noted among the problems.
+    void waitForAnswers(Opened& out);
 
     std::vector<Entry> m_entries;
     std::function<void()> m_frameHook;
