@@ -63,6 +63,9 @@ TEST_F(ScreenTourTest, TheTourVisitsEveryDialogTypeAndEveryPictureDecodes) {
     for (const ScreenTour::Entry& e : tour.entries())
         if (e.kind == ScreenTour::Kind::Dialog) listed.insert(e.dialogType);
     EXPECT_EQ(listed, creators);
+    // One picture per entry: no two share a name.
+    std::set<std::string> names;
+    for (const ScreenTour::Entry& e : tour.entries()) EXPECT_TRUE(names.insert(e.name).second) << e.name;
 
     // Every screen is visited; every seventh and the main views are drawn
     // (the pictures' writing is most of the time under the sanitizers).

@@ -277,6 +277,8 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     std::map<std::string, int> classCount;
     for (int type = 0; type < DialogFactory::kTypeCount; ++type)
         if (factory->hasCreator(type)) ++classCount[stripArgument(DialogFactory::className(type))];
+    // A box of the same class as a dialog type keeps the plain name.
+    for (const BoxSpec& b : boxSpecs()) classCount[b.name] += 2;
     for (int type = 0; type < DialogFactory::kTypeCount; ++type) {
         if (!factory->hasCreator(type)) continue;
         std::string base = stripArgument(DialogFactory::className(type));
