@@ -19,6 +19,7 @@
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9RadioButtonList.h"
 #include "MainViewCtrl.h"
+#include "UI/Dialog/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Dialog/InstanceMopUpReport.h"
 #include "UI/Dialog/SDialogBack.h"
@@ -30,6 +31,7 @@
 #include "UI/Dialog/SShipRecycleWarningBox.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
+#include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
 #include "UI/Main/MainUICtrl.h"
@@ -206,6 +208,16 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"BuildDetailUI", "BuildDetailUI_Show, the command centre", [] { BuildDetailUI_Show(0); }},
         {"BuildUpgradeComplete", "BuildUpgradeComplete::show, command centre level 1",
          [] { BuildUpgradeComplete::show(0, 1); }},
+        {"DailyAwardBox", "DailyAwardBox_PopUp, the first chest",
+         [] { DailyAwardBox_PopUp(MainUICtrl::shareMainUICtrl(), 0); }},
+        {"FriendPassAuth", "FriendPassAuth::show, a friend request from Orion",
+         [] {
+             MSG_RESP_ADDFRIENDAUTH request{};
+             request.guid = 20002;
+             std::strncpy(request.name, "Orion", sizeof(request.name) - 1);
+             request.level = 12;
+             FriendPassAuth::show(request);
+         }},
         {"InstanceMopUpReport", "InstanceMopUpReport::showMopUpReport, no result",
          [] {
              InstanceMopUpReport::showMopUpReport("Sweep", "No fights were needed.", nullptr, nullptr,
