@@ -557,6 +557,8 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
     spec->show();
     frames(kOpenFrames);
+    // A box that asks the server waits for its answer (the wait box itself is shown as it is).
+    if (e.name != "SWaitBox") waitForAnswers(out);
     // The box: a node that came under the scene, the root view or the HUD, or
     // one that was there hidden and shows now (the singletons stay).
     engine::Node* root = nullptr;
