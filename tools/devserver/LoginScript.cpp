@@ -132,6 +132,17 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             r[station + 8] = static_cast<uint8_t>(count + 1);
             r[station + 10] = 13;
             r[station + 11] = 1;
+            // Then the other buildings whose menu opens a screen: the alliance
+            // centre, the merge centre, the salvage yard, the radar station and
+            // the command post, each at level 0.
+            const int more[] = {6, 8, 12, 14, 31};
+            const int moreCount = static_cast<int>(sizeof(more) / sizeof(more[0]));
+            for (int i = 0; i < moreCount; ++i) {
+                const size_t at = station + 12 * static_cast<size_t>(i + 1);
+                r[at + 8] = static_cast<uint8_t>(count + 2 + i);
+                r[at + 10] = static_cast<uint8_t>(more[i]);
+            }
+            put32(r, 16, count + 1 + moreCount);
             return r;
         }
         case 1382: {
