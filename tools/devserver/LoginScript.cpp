@@ -86,6 +86,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 20, 60);                         // bag slots
             putText(r, 74, 31, m_options.playerName);
             put32(r, 177, 3);  // raids left
+            r[138] = 1;        // portrait "head_1"
             put32(r, 58, kLotteryPrice);  // a paid lucky draw
             r[126] = 0xEA;  // year 2026
             r[127] = 0x07;
