@@ -1129,7 +1129,11 @@ engine::Sprite* ZurEvadi::createSprite(const std::string& name) {
 
 bool ZurEvadi::isSpriteExit(const std::string& name) {
     if (engine::FrameStore::get().frameByName(name)) return true;
-    return engine::TextureStore::get().addImage(name) != nullptr;
+    engine::TextureStore& textures = engine::TextureStore::get();
+    if (textures.textureForKey(name)) return true;
+    // A probe (the toggle buttons count their states so) is no missing file.
+    if (!engine::Files::get().exists(name)) return false;
+    return textures.addImage(name) != nullptr;
 }
 
 engine::Rect2 ZurEvadi::spriteFrameRect(const engine::SpriteFrame* frame) {

@@ -106,6 +106,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 104, 3);    // explore attempts
             put32(r, 112, 1800); // seconds to their refill
             put32(r, 76, 1);     // activity instances entered today
+            put32(r, 96, 2);     // build queues: the two SysParam allows
             return r;
         }
         case 1203: {
