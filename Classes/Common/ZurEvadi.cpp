@@ -1033,6 +1033,7 @@ bool ZurEvadi::getScaleModeFlag() {
 #include "engine/ActionRepeat.h"
 #include "engine/ActionRepeatForever.h"
 #include "engine/ActionSequence.h"
+#include "engine/Files.h"
 #include "engine/FrameStore.h"
 #include "engine/ObjectArray.h"
 #include "engine/Sprite.h"
