@@ -52,7 +52,8 @@ std::vector<BuildingRow> buildingRows() {
     doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     std::vector<BuildingRow> rows;
     if (!doc.RootElement()) return rows;
-    for (const TiXmlElement* r = doc.RootElement()->FirstChildElement("Row"); r; r = r->NextSiblingElement("Row"))
+    for (const TiXmlElement* r = doc.RootElement()->FirstChildElement("Row"); r;
+         r = r->NextSiblingElement("Row"))
         rows.push_back({std::atoi(r->Attribute("BuildingID")),
                         r->Attribute("MaxLevel") ? std::atoi(r->Attribute("MaxLevel")) : 0,
                         r->Attribute("BuildingClass") ? r->Attribute("BuildingClass") : ""});
@@ -77,8 +78,8 @@ protected:
     }
     void expectFound(const Lookup& l) const {
         engine::Log::clear();
-        EXPECT_FALSE(find(l).empty()) << "table " << l.slot << " (" << l.first << ", " << l.second << ") \""
-                                      << l.key << "\"";
+        EXPECT_FALSE(find(l).empty())
+            << "table " << l.slot << " (" << l.first << ", " << l.second << ") \"" << l.key << "\"";
         EXPECT_EQ(engine::Log::count("Not Found"), 0u) << l.key;
     }
 
@@ -152,8 +153,11 @@ TEST_F(ShippedTablesTest, EveryFixedRowAndKeyTheClientReadsIsThere) {
         }
         engine::Log::clear();
         if (m->Attribute("BodyId"))
-            EXPECT_FALSE(source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, std::atoi(m->Attribute("BodyId"))).empty());
-        for (int part : parts) EXPECT_FALSE(source->FindPropertyMapBySecond(StaticTableSlot::ShipPart, part).empty()) << part;
+            EXPECT_FALSE(
+                source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, std::atoi(m->Attribute("BodyId")))
+                    .empty());
+        for (int part : parts)
+            EXPECT_FALSE(source->FindPropertyMapBySecond(StaticTableSlot::ShipPart, part).empty()) << part;
         EXPECT_EQ(engine::Log::count("Not Found"), 0u);
     }
     // Section 8: the crystal each card type's duplicates become (1999 + type).
@@ -172,7 +176,8 @@ TEST_F(ShippedTablesTest, EveryBuildingTypeHasItsKeysAndALevelRowBelowItsTop) {
     ASSERT_GT(rows.size(), 10u);
     for (const BuildingRow& row : rows) {
         SCOPED_TRACE("type " + std::to_string(row.type));
-        for (const char* key : {"BuildingName", "BuildingClass", "MaxLevel", "InteractiveBoxType", "IconScale"})
+        for (const char* key :
+             {"BuildingName", "BuildingClass", "MaxLevel", "InteractiveBoxType", "IconScale"})
             expectFound({StaticTableSlot::Building, row.type, -1, key});
         if (row.buildingClass == "0" && row.type >= 1 && row.type <= 3) {
             for (int n = 1; n <= (row.type == 3 ? 4 : 3); ++n)
@@ -188,7 +193,8 @@ TEST_F(ShippedTablesTest, EveryBuildingTypeHasItsKeysAndALevelRowBelowItsTop) {
             for (const char* key : {"OccupationSpace", "ImageName", "Time"})
                 expectFound({StaticTableSlot::Building, row.type, level, key});
             if (kEffectTypes.count(row.type)) {
-                const std::string effect = "xml/Effect/" + find({StaticTableSlot::Building, row.type, level, "ImageName"}) +
+                const std::string effect = "xml/Effect/" +
+                                           find({StaticTableSlot::Building, row.type, level, "ImageName"}) +
                                            "Anim.xml";
                 unsigned long length = 0;
                 char* bytes = source->getCachePackFile(effect.c_str(), &length);
@@ -216,7 +222,8 @@ TEST_F(ShippedTablesTest, BuildingPicturesAreFramesAndImageFilesOfTheFramesSize)
             pictures.insert(find({StaticTableSlot::Building, row.type, level, "ImageName"}) + ".png");
     for (int level = 0; level < 4; ++level)
         for (int type : {15, 16, 17, 18}) {
-            const std::string star = source->FindAttribute(StaticTableSlot::FortificationStar, type, level, "ImageName");
+            const std::string star =
+                source->FindAttribute(StaticTableSlot::FortificationStar, type, level, "ImageName");
             if (!star.empty()) pictures.insert(star + ".png");
         }
     ASSERT_GT(pictures.size(), 10u);
@@ -235,7 +242,8 @@ TEST_F(ShippedTablesTest, BuildingPicturesAreFramesAndImageFilesOfTheFramesSize)
     }
     // The collect effects' frames.
     for (int type : {35, 55, 56}) {
-        const std::string name = source->FindAttribute(StaticTableSlot::FightAnimation, type, "AnimationName");
+        const std::string name =
+            source->FindAttribute(StaticTableSlot::FightAnimation, type, "AnimationName");
         const int count = std::atoi(source->FindAttribute(StaticTableSlot::FightAnimation, type, "FrameNum"));
         ASSERT_GT(count, 0) << type;
         for (int i = 1; i <= count; ++i) {

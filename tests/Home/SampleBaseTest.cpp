@@ -74,7 +74,7 @@ TEST_F(SampleBaseTest, EveryLoginBuildingStandsOnItsOwnSpotAndEnterOpensItsScree
 
     // One of every kind whose menu opens a screen: the dialog (or the rival
     // search) its enter button opens.
-    const std::map<int, unsigned> kScreens = {{5, 23}, {6, 50}, {7, 70},  {8, 27},  {9, 3},  {10, 81},
+    const std::map<int, unsigned> kScreens = {{5, 23},  {6, 50},  {7, 70}, {8, 27},  {9, 3},  {10, 81},
                                               {11, 66}, {12, 72}, {14, 0}, {31, 79}, {32, 73}};
     for (const auto& kind : kScreens) {
         SCOPED_TRACE("type " + std::to_string(kind.first));

@@ -13,20 +13,19 @@
 //                                       the client opens as files that the project has not drawn
 //
 // Exit status 0 on success, 1 on a usage error, 2 when a file cannot be read or written.
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <zlib.h>
-
-#include <cstdint>
-#include <map>
-#include <sstream>
 
 #include "SourceCtrl/FileInfo.h"
 #include "engine/Files.h"
@@ -211,7 +210,8 @@ int placeholders(const std::string& root, const std::string& listPath) {
         const fs::path target = fs::path(root) / line;
         auto size = sizes.find(target.filename().string());
         if (size == sizes.end()) {
-            std::fprintf(stderr, "packtool: no atlas frame %s for %s\n", target.filename().c_str(), line.c_str());
+            std::fprintf(stderr, "packtool: no atlas frame %s for %s\n", target.filename().c_str(),
+                         line.c_str());
             return 2;
         }
         std::error_code ec;
