@@ -5,11 +5,13 @@
 // screen, whose enter button opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
-#include <utility>
+#include <string>
+#include <vector>
 
 #include "Home/HomeBarTestSupport.h"
 #include "LoginScript.h"
