@@ -19,8 +19,6 @@
 #include "UI/Main/MainUICtrl.h"
 #include "support/LayoutTouch.h"
 
-using homebar::entry;
-
 namespace {
 
 class SampleBaseTest : public homebar::HomeBarTest {
