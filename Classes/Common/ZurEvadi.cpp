@@ -1033,6 +1033,7 @@ bool ZurEvadi::getScaleModeFlag() {
 #include "engine/ActionRepeat.h"
 #include "engine/ActionRepeatForever.h"
 #include "engine/ActionSequence.h"
+#include "engine/Files.h"
 #include "engine/FrameStore.h"
 #include "engine/ObjectArray.h"
 #include "engine/Sprite.h"
@@ -1129,7 +1130,11 @@ engine::Sprite* ZurEvadi::createSprite(const std::string& name) {
 
 bool ZurEvadi::isSpriteExit(const std::string& name) {
     if (engine::FrameStore::get().frameByName(name)) return true;
-    return engine::TextureStore::get().addImage(name) != nullptr;
+    engine::TextureStore& textures = engine::TextureStore::get();
+    if (textures.textureForKey(name)) return true;
+    // A probe (the toggle buttons count their states so) is no missing file.
+    if (!engine::Files::get().exists(name)) return false;
+    return textures.addImage(name) != nullptr;
 }
 
 engine::Rect2 ZurEvadi::spriteFrameRect(const engine::SpriteFrame* frame) {

@@ -18,6 +18,7 @@
 #include "UI/Main/CustomControlTable.h"
 #include "UI/Main/FaceUI.h"
 #include "UI/Main/MenuUI.h"
+#include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "engine/LabelTTF.h"
 #include "engine/TouchInjector.h"
@@ -151,10 +152,11 @@ TEST_F(MainHudTest, TapsReachTheirHandlers) {
     list.entries[0].type = 13;
     list.entries[0].index = 1;
     players->setPlayerBuildInfo(&list);
-    // Without a parameter table the queue button is at its limit and disabled.
+    // The queue button is enabled while the player owns fewer queues than the table allows.
     dynamic_cast<SScale9Button*>(hud->getHudControl("101/15/15"))->Enabled(true);
     for (const Case& c : kCases) {
         hud->hideDialog();  // the taps open what they open
+        SUseMoneyBox::releaseInstance();  // the SP purchase box
         hud->setUIMode(c.mode);
         frame();
         const int before = hud->lastHudTap().count;

@@ -137,6 +137,29 @@ TEST_F(BattleReplayTest, TheTutorialBattleFollowsTheLanguageAndANameReplacesIt) 
     }
 }
 
+// The packaged battle as shipped, in both languages: its fleets' record puts
+// both fleet nodes on the map, both sections play to their ends and the
+// result opens the report.
+TEST_F(BattleReplayTest, ThePackagedTutorialBattleShowsBothFleetsAndPlaysBothSections) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        CCSetCurrentLanguage(language);
+        BattleReport_ResetRequests();
+        BattleMap* map = enter(0);
+        engine::Log::clear();
+        map->showGuideBattle(nullptr, "");
+        ASSERT_EQ(map->getShipTeams().size(), 2u);
+        for (int64_t id : {9001, 9002}) EXPECT_NE(map->getTeamByID(id), nullptr) << id;
+        for (int i = 0; i < 600 && BattleReport_GetShowCount() == 0; ++i) stepFor(0.1f);
+        EXPECT_EQ(BattleReport_GetShowCount(), 1);
+        EXPECT_EQ(map->getBattleListSize(), 0u);
+        EXPECT_EQ(engine::Log::count("BattleMap::runFightSection()"), 2u);
+        EXPECT_EQ(engine::Log::count("BattleMap::handleSectionEnd()"), 2u);
+        EXPECT_EQ(engine::Log::count("updateBattle() Error!"), 0u);
+        leave();
+    }
+}
+
 TEST_F(BattleReplayTest, ALiveBattleFillsTheLastBattleFileAndItsReplayChangesNothing) {
     setBuildings({building(3, 16, 6, 6)});
     BattleMap* map = enter(3);

@@ -86,6 +86,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 20, 60);                         // bag slots
             putText(r, 74, 31, m_options.playerName);
             put32(r, 177, 3);  // raids left
+            r[138] = 1;        // portrait "head_1"
             put32(r, 58, kLotteryPrice);  // a paid lucky draw
             r[126] = 0xEA;  // year 2026
             r[127] = 0x07;
@@ -105,6 +106,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 104, 3);    // explore attempts
             put32(r, 112, 1800); // seconds to their refill
             put32(r, 76, 1);     // activity instances entered today
+            put32(r, 96, 2);     // build queues: the two SysParam allows
             return r;
         }
         case 1203: {
@@ -132,6 +134,17 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             r[station + 8] = static_cast<uint8_t>(count + 1);
             r[station + 10] = 13;
             r[station + 11] = 1;
+            // Then the other buildings whose menu opens a screen: the alliance
+            // centre, the merge centre, the salvage yard, the radar station and
+            // the command post, each at level 0.
+            const int more[] = {6, 8, 12, 14, 31};
+            const int moreCount = static_cast<int>(sizeof(more) / sizeof(more[0]));
+            for (int i = 0; i < moreCount; ++i) {
+                const size_t at = station + 12 * static_cast<size_t>(i + 1);
+                r[at + 8] = static_cast<uint8_t>(count + 2 + i);
+                r[at + 10] = static_cast<uint8_t>(more[i]);
+            }
+            put32(r, 16, count + 1 + moreCount);
             return r;
         }
         case 1382: {

@@ -4,7 +4,8 @@
 // the game server answers the game login (503 -> 505) and the player-data
 // request (1017) with the eight login-time records (a civic centre, a
 // technology centre of level 2, a ship factory of level 4, a recycling
-// station and a research centre of level 1 among the buildings; ships of designs 1001 to 1003 at home), one
+// station and a research centre of level 1, and a building of every other kind
+// whose menu opens a screen, among the buildings; ships of designs 1001 to 1003 at home), one
 // chat line and the lottery list (1644; draws 1082 -> 1083, refreshes 1969 -> 1970), the ship requests (1313 -> 1314, 1318 -> 1319, 1418 -> 1419,
 // 1311 -> 1312, 1366 -> 1367, 1364 -> 1365, 1422 -> 1423; a blueprint
 // research 3050 -> 3051, status 0, the blueprint asked), the

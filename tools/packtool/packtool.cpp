@@ -7,18 +7,30 @@
 //                                       name is a NAME given (a README) are left out
 //   packtool list <pack>                one line per entry: length, tab, name
 //   packtool extract <pack> <name> [<out>]  the entry's bytes to <out> or standard output
+//   packtool placeholders <root> <list>  for each line "folder/name.png" of the list, a plain
+//                                       PNG of that frame's size in the atlas lists below the
+//                                       root, written to <root>/folder/name.png: the pictures
+//                                       the client opens as files that the project has not drawn
 //
 // Exit status 0 on success, 1 on a usage error, 2 when a file cannot be read or written.
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "SourceCtrl/FileInfo.h"
+#include "engine/Files.h"
+#include "engine/ObjectDict.h"
+#include "engine/TextValue.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +40,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: packtool build <folder> <out.pak> [--prefix P] [--skip NAME]...\n"
                  "       packtool list <pack>\n"
-                 "       packtool extract <pack> <name> [<out>]\n");
+                 "       packtool extract <pack> <name> [<out>]\n"
+                 "       packtool placeholders <root> <list>\n");
     return 1;
 }
 
@@ -119,6 +132,101 @@ int extract(const std::string& packPath, const std::string& name, const char* ou
     return 2;
 }
 
+// ---- placeholders ----
+
+void put32be(std::string& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+void pngChunk(std::string& out, const char* type, const std::string& data) {
+    put32be(out, static_cast<uint32_t>(data.size()));
+    const std::string body = std::string(type, 4) + data;
+    out += body;
+    put32be(out, static_cast<uint32_t>(
+                     crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+// A w x h PNG of one opaque grey (8-bit RGBA); empty when it cannot be made.
+std::string plainPng(int w, int h) {
+    std::string header;
+    put32be(header, static_cast<uint32_t>(w));
+    put32be(header, static_cast<uint32_t>(h));
+    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlace
+    std::string rows;
+    rows.reserve(static_cast<size_t>(h) * (1 + 4 * static_cast<size_t>(w)));
+    for (int y = 0; y < h; ++y) {
+        rows.push_back('\0');  // no filter
+        for (int x = 0; x < w; ++x) rows += std::string("\x80\x80\x80\xff", 4);
+    }
+    uLongf packed = compressBound(static_cast<uLong>(rows.size()));
+    std::string data(packed, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(&data[0]), &packed, reinterpret_cast<const Bytef*>(rows.data()),
+                  static_cast<uLong>(rows.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return std::string();
+    data.resize(packed);
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    pngChunk(out, "IHDR", header);
+    pngChunk(out, "IDAT", data);
+    pngChunk(out, "IEND", std::string());
+    return out;
+}
+
+// Frame name -> size ("sourceSize") of every atlas list below the root.
+std::map<std::string, std::pair<int, int>> atlasSizes(const std::string& root) {
+    std::map<std::string, std::pair<int, int>> sizes;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".plist") continue;
+        std::string text;
+        if (!readFile(it->path().string(), text)) continue;
+        engine::Object* parsed = engine::Files::parsePropertyList(text, it->path().string());
+        auto* dict = dynamic_cast<engine::ObjectDict*>(parsed);
+        engine::ObjectDict* frames = dict ? dict->getDict("frames") : nullptr;
+        for (const std::string& name : frames ? frames->keys() : std::vector<std::string>()) {
+            engine::ObjectDict* frame = frames->getDict(name);
+            engine::TextValue* size = frame ? frame->getText("sourceSize") : nullptr;
+            int w = 0, h = 0;
+            if (size && std::sscanf(size->getText().c_str(), "{%d,%d}", &w, &h) == 2 && w > 0 && h > 0)
+                sizes.emplace(name, std::make_pair(w, h));
+        }
+        if (parsed) parsed->release();
+    }
+    return sizes;
+}
+
+int placeholders(const std::string& root, const std::string& listPath) {
+    std::string list;
+    if (!readFile(listPath, list)) {
+        std::fprintf(stderr, "packtool: cannot read %s\n", listPath.c_str());
+        return 2;
+    }
+    const std::map<std::string, std::pair<int, int>> sizes = atlasSizes(root);
+    std::istringstream lines(list);
+    std::string line;
+    int written = 0;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const fs::path target = fs::path(root) / line;
+        auto size = sizes.find(target.filename().string());
+        if (size == sizes.end()) {
+            std::fprintf(stderr, "packtool: no atlas frame %s for %s\n", target.filename().c_str(),
+                         line.c_str());
+            return 2;
+        }
+        std::error_code ec;
+        fs::create_directories(target.parent_path(), ec);
+        const std::string png = plainPng(size->second.first, size->second.second);
+        if (ec || png.empty() || !writeFile(target.string(), png)) {
+            std::fprintf(stderr, "packtool: cannot write %s\n", target.c_str());
+            return 2;
+        }
+        ++written;
+    }
+    std::printf("%d placeholder pictures into %s\n", written, root.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +248,7 @@ int main(int argc, char** argv) {
         return build(argv[2], argv[3], prefix, skipped);
     }
     if (command == "list" && argc == 3) return list(argv[2]);
+    if (command == "placeholders" && argc == 4) return placeholders(argv[2], argv[3]);
     if (command == "extract" && (argc == 4 || argc == 5))
         return extract(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
     return usage();

@@ -4,7 +4,8 @@ assets/BattleMap_zh.data: battle record files (int32 count, then records of
 int32 id, int32 length and the record with its head), all little-endian.
 
 The battle: fleet 9001 against fleet 9002 and the space station (building
-index 1): the fleets' and the building's fight values (1416, 1417), a bout
+index 1): the fleets on the map (1336, the records the battle map makes its
+fleet nodes from), their and the building's fight values (1416, 1417), a bout
 start (1413), two fight sections (1410) and the result (1415)."""
 import os
 import struct
@@ -19,13 +20,36 @@ def record(rid, size, fields):
     return bytes(b)
 
 
-def fleet_entry(team_id, fourth_name):
+# The two fleets: team id, ship body, commander card, grid cell, facing and
+# side (1 the player's, 0 the other one).
+FLEETS = ((9001, 1101, 30, (10, 12), 0, 1), (9002, 1201, 7, (14, 12), 2, 0))
+
+
+def galaxy_fleets():
+    """The fleets at the galaxy (1336): int16 count at 4, the first part
+    (int32 0 at 14), 50-byte entries from 18."""
+    b = bytearray(record(1336, 18 + 50 * len(FLEETS), [(4, "h", len(FLEETS)), (14, "i", 0)]))
+    for i, (team_id, body, card, (x, y), facing, side) in enumerate(FLEETS):
+        at = 18 + 50 * i
+        struct.pack_into("<qiih", b, at, team_id, i + 1, 27, body)
+        for slot in range(9):  # the first three slots hold ships
+            struct.pack_into("<h", b, at + 18 + 2 * slot, body if slot < 3 else -1)
+        struct.pack_into("<hBbbBq", b, at + 36, card, facing, x, y, side, 0)
+    return bytes(b)
+
+
+def fleet_entry(team_id, body, fourth_name):
     e = bytearray(448)
     name = fourth_name.encode("utf-8")[:31]
     e[96:96 + len(name)] = name
     struct.pack_into("<q", e, 136, team_id)
-    for slot in range(9):  # one ship body per slot, 3 ships each
-        struct.pack_into("<qii", e, 296 + 16 * slot, 100 + slot, 1, 3)
+    for slot in range(9):  # the first three slots: 9 ships each
+        if slot < 3:
+            struct.pack_into("<qii", e, 296 + 16 * slot, 100 + slot, body, 9)
+            struct.pack_into("<i", e, 224 + 4 * slot, 500)
+            struct.pack_into("<i", e, 260 + 4 * slot, 1200)
+        else:
+            struct.pack_into("<qii", e, 296 + 16 * slot, -1, 0, 0)
     return bytes(e)
 
 
@@ -42,11 +66,12 @@ def section(bout, src, obj, direction):
 
 
 def battle(fourth_name):
-    teams = fleet_entry(9001, fourth_name) + fleet_entry(9002, fourth_name)
+    teams = b"".join(fleet_entry(f[0], f[1], fourth_name) for f in FLEETS)
     init_teams = record(1416, 16 + len(teams), [(12, "i", 2)])[:16] + teams
     build = struct.pack("<IIHBB", 1000, 1000, 1, 0, 0)
     init_build = record(1417, 14 + len(build), [(12, "H", 1)])[:14] + build
     records = [
+        (1336, galaxy_fleets()),
         (1416, init_teams),
         (1417, init_build),
         (1413, record(1413, 14, [(12, "h", 0)])),

@@ -1,0 +1,257 @@
+// The static tables as shipped in the resource root's pack: every row and key
+// the client's code reads by a fixed key is there; every building type has a
+// level row below its "MaxLevel", its pictures as atlas frames and as image
+// files of the frame's size, and its effect layout; the collect effects and
+// the card-type crystals are the rows their callers expect.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "DataCtrl/PackFixture.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "SourceCtrl/StaticTableSlot.h"
+#include "engine/Files.h"
+#include "engine/FrameStore.h"
+#include "engine/Log.h"
+#include "engine/ObjectDict.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
+#include "support/EngineReset.h"
+
+namespace {
+
+const std::string kRoot = std::string(VOSTREL_RESOURCE_ROOT) + "/";
+const std::string kAssets = std::string(VOSTREL_FIXTURES) + "/../../assets/";
+
+// A lookup the client makes: by first key (second -1) or by both keys.
+struct Lookup {
+    unsigned slot;
+    int first;
+    int second;
+    const char* key;
+};
+
+// Types whose node plays its effect layout (the building node's list).
+const std::set<int> kEffectTypes = {0, 1, 2, 4, 5, 6, 7, 9, 11, 13, 14, 18, 26, 32};
+
+struct BuildingRow {
+    int type;
+    int maxLevel;
+    std::string buildingClass;
+};
+
+std::vector<BuildingRow> buildingRows() {
+    TiXmlDocument doc;
+    const std::string text = packfixture::readFile(kAssets + "xml/base/Building.xml");
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    std::vector<BuildingRow> rows;
+    if (!doc.RootElement()) return rows;
+    for (const TiXmlElement* r = doc.RootElement()->FirstChildElement("Row"); r;
+         r = r->NextSiblingElement("Row"))
+        rows.push_back({std::atoi(r->Attribute("BuildingID")),
+                        r->Attribute("MaxLevel") ? std::atoi(r->Attribute("MaxLevel")) : 0,
+                        r->Attribute("BuildingClass") ? r->Attribute("BuildingClass") : ""});
+    return rows;
+}
+
+class ShippedTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files& files = engine::Files::get();
+        files.setResourceRoot(kRoot);
+        files.setSearchPaths(AppDelegate::searchPathsFor(0));
+        SourceCtrl::releaseSourceCtrl();
+        source = SourceCtrl::shareSourceCtrl();
+        engine::Log::clear();
+    }
+    void TearDown() override { SourceCtrl::releaseSourceCtrl(); }
+
+    std::string find(const Lookup& l) const {
+        return l.second < 0 ? source->FindAttribute(l.slot, l.first, l.key)
+                            : source->FindAttribute(l.slot, l.first, l.second, l.key);
+    }
+    void expectFound(const Lookup& l) const {
+        engine::Log::clear();
+        EXPECT_FALSE(find(l).empty())
+            << "table " << l.slot << " (" << l.first << ", " << l.second << ") \"" << l.key << "\"";
+        EXPECT_EQ(engine::Log::count("Not Found"), 0u) << l.key;
+    }
+
+    engine::testing::EngineGuard m_guard;
+    SourceCtrl* source = nullptr;
+};
+
+// The keys the client reads by name at fixed rows: the HUD's build queue, the
+// home view's, the battle map's, the shop's and the instances' parameters,
+// the action bar's and the commander cards'.
+TEST_F(ShippedTablesTest, EveryFixedRowAndKeyTheClientReadsIsThere) {
+    const Lookup kLookups[] = {
+        {StaticTableSlot::SysParam, 2, 0, "MaxBuildQueueNum"},
+        {StaticTableSlot::SysParam, 2, 0, "MaxRobTimes"},
+        {StaticTableSlot::SysParam, 3, 0, "ShopRefreshCredit"},
+        {StaticTableSlot::SysParam, 3, 0, "FightCredit"},
+        {StaticTableSlot::SysParam, 3, 0, "MaxBuySpCount"},
+        {StaticTableSlot::SysParam, 3, 0, "MaxBuySpTimes"},
+        {StaticTableSlot::SysParam, 3, 0, "BuySp_Credit"},
+        {StaticTableSlot::SysParam, 3, 0, "BuyExploreNum"},
+        {StaticTableSlot::SysParam, 3, 0, "ExploreNum"},
+        {StaticTableSlot::SysParam, 3, 0, "ExploreTimeReset"},
+        {StaticTableSlot::SysParam, 3, 0, "LotteryCredit"},
+        {StaticTableSlot::SysParam, 3, 0, "LotteryCredit2"},
+        {StaticTableSlot::SysParam, 3, 0, "LotteryRefreshCredit"},
+        {StaticTableSlot::SysParam, 3, 0, "MopUpEctypeCredit"},
+        {StaticTableSlot::SysParam, 3, 0, "ClearPrice"},
+        {StaticTableSlot::SysParam, 3, 0, "Commander_Debris"},
+        {StaticTableSlot::SysParam, 3, 0, "Commander_Card"},
+        {StaticTableSlot::SysParam, 3, 0, "Commander_Card2"},
+        {StaticTableSlot::SysParam, 3, 0, "ActivityEctypeSp"},
+        {StaticTableSlot::SysParam, 3, 0, "CommonEctypeSp"},
+        {StaticTableSlot::SysParam, 3, 0, "EliteEctypeSp"},
+        {StaticTableSlot::SysParam, 3, 0, "StoneUnionSpentMoney"},
+        {StaticTableSlot::SysParam, 3, 0, "StoneUnionMaxLevel"},
+        {StaticTableSlot::SysParam, 3, 0, "AddBuildingList_1"},
+        {StaticTableSlot::SysParam, 3, 0, "AddBuildingList_2"},
+        {StaticTableSlot::SysParam, 3, 0, "RefreshEliteEctype_Credit"},
+        {StaticTableSlot::SysParam, 3, 0, "MaxRefreshEliteEctypeTimes"},
+        {StaticTableSlot::SysParam, 4, 0, "Acce3PlayerLevel"},
+        {StaticTableSlot::SysParam, 4, 0, "LeagueCityLevel"},
+        {StaticTableSlot::FightAnimation, 35, -1, "AnimationName"},
+        {StaticTableSlot::FightAnimation, 55, -1, "AnimationName"},
+        {StaticTableSlot::FightAnimation, 56, -1, "AnimationName"},
+        {StaticTableSlot::Building, 13, 1, "BattleShipTeamNum"},
+        {StaticTableSlot::Building, 7, 4, "ShipProductionQueue"},
+        {StaticTableSlot::Building, 11, 0, "Exchange"},
+        {StaticTableSlot::Building, 0, 1, "PVPCost"},
+        {StaticTableSlot::Building, 0, 1, "HouseNum"},
+        {StaticTableSlot::Building, 0, 1, "MetalResourcesNum"},
+        {StaticTableSlot::Building, 0, 1, "He3ResourcesNum"},
+        {StaticTableSlot::Building, 4, 2, "MostMetal"},
+        // The HUD's experience bar at the sample player's level, its portrait.
+        {StaticTableSlot::Levels, 3, -1, "Exp"},
+        {StaticTableSlot::Levels, 3, -1, "AddSP"},
+        {StaticTableSlot::HeadPortrait, 1, -1, "ImageFileName"},
+    };
+    for (const Lookup& l : kLookups) expectFound(l);
+    // Every body and part of the sample ship models.
+    TiXmlDocument models;
+    const std::string text = packfixture::readFile(kAssets + "xml/base/ShipModel.xml");
+    models.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    ASSERT_NE(models.RootElement(), nullptr);
+    for (const TiXmlElement* m = models.RootElement()->FirstChildElement(); m; m = m->NextSiblingElement()) {
+        SCOPED_TRACE(std::string("model ") + (m->Attribute("ID") ? m->Attribute("ID") : "?"));
+        std::vector<int> parts;
+        for (const char* p = m->Attribute("PartInfo"); p && *p;) {
+            parts.push_back(std::atoi(p));
+            p = std::strchr(p, ',');
+            if (p) ++p;
+        }
+        engine::Log::clear();
+        if (m->Attribute("BodyId"))
+            EXPECT_FALSE(
+                source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, std::atoi(m->Attribute("BodyId")))
+                    .empty());
+        for (int part : parts)
+            EXPECT_FALSE(source->FindPropertyMapBySecond(StaticTableSlot::ShipPart, part).empty()) << part;
+        EXPECT_EQ(engine::Log::count("Not Found"), 0u);
+    }
+    // Section 8: the crystal each card type's duplicates become (1999 + type).
+    for (int type = 1; type <= 5; ++type) {
+        for (const char* key : {"PropsId", "PropsNumGive", "PropsNumNeed"})
+            expectFound({StaticTableSlot::Commander, 8, type, key});
+        EXPECT_EQ(std::atoi(find({StaticTableSlot::Commander, 8, type, "PropsId"}).c_str()), 1999 + type);
+    }
+}
+
+// Every type: its own keys, a level row for each level below "MaxLevel"
+// (the upgrade's cost, time, footprint and picture), a spot of its own for
+// the home buildings and, for the types that play one, its effect layout.
+TEST_F(ShippedTablesTest, EveryBuildingTypeHasItsKeysAndALevelRowBelowItsTop) {
+    const std::vector<BuildingRow> rows = buildingRows();
+    ASSERT_GT(rows.size(), 10u);
+    for (const BuildingRow& row : rows) {
+        SCOPED_TRACE("type " + std::to_string(row.type));
+        for (const char* key :
+             {"BuildingName", "BuildingClass", "MaxLevel", "InteractiveBoxType", "IconScale"})
+            expectFound({StaticTableSlot::Building, row.type, -1, key});
+        if (row.buildingClass == "0" && row.type >= 1 && row.type <= 3) {
+            for (int n = 1; n <= (row.type == 3 ? 4 : 3); ++n)
+                expectFound({StaticTableSlot::Building, row.type, -1, ("pos" + std::to_string(n)).c_str()});
+        } else if (row.buildingClass == "0") {
+            expectFound({StaticTableSlot::Building, row.type, -1, "pos"});
+        } else {
+            expectFound({StaticTableSlot::Building, row.type, -1, "Center1"});
+        }
+        ASSERT_GT(row.maxLevel, 0);
+        for (int level = 0; level < row.maxLevel; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level));
+            for (const char* key : {"OccupationSpace", "ImageName", "Time"})
+                expectFound({StaticTableSlot::Building, row.type, level, key});
+            if (kEffectTypes.count(row.type)) {
+                const std::string effect = "xml/Effect/" +
+                                           find({StaticTableSlot::Building, row.type, level, "ImageName"}) +
+                                           "Anim.xml";
+                unsigned long length = 0;
+                char* bytes = source->getCachePackFile(effect.c_str(), &length);
+                EXPECT_NE(bytes, nullptr) << effect;
+                delete[] bytes;
+            }
+        }
+    }
+}
+
+// The building node opens its picture as an image file: each is an atlas
+// frame, and the resource root holds an image of the frame's size by its name.
+TEST_F(ShippedTablesTest, BuildingPicturesAreFramesAndImageFilesOfTheFramesSize) {
+    engine::Files& files = engine::Files::get();
+    engine::FrameStore& frames = engine::FrameStore::get();
+    for (const char* list : {"UI.plist", "UI2.plist", "UI3.plist", "UI4.plist", "icon1.plist"}) {
+        engine::ObjectDict* dict = files.readDictionary(list);
+        ASSERT_NE(nullptr, dict) << list;
+        frames.addFramesFromDict(dict, engine::Texture::create(list, 2048, 4096));
+        dict->release();
+    }
+    std::set<std::string> pictures;
+    for (const BuildingRow& row : buildingRows())
+        for (int level = 0; level < row.maxLevel; ++level)
+            pictures.insert(find({StaticTableSlot::Building, row.type, level, "ImageName"}) + ".png");
+    for (int level = 0; level < 4; ++level)
+        for (int type : {15, 16, 17, 18}) {
+            const std::string star =
+                source->FindAttribute(StaticTableSlot::FortificationStar, type, level, "ImageName");
+            if (!star.empty()) pictures.insert(star + ".png");
+        }
+    ASSERT_GT(pictures.size(), 10u);
+    for (const std::string& picture : pictures) {
+        SCOPED_TRACE(picture);
+        engine::SpriteFrame* frame = frames.frameByName(picture);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(files.exists(picture));
+        std::string head;
+        ASSERT_TRUE(files.readPrefix(files.fullPath(picture), 64, head));
+        int wide = 0, high = 0;
+        engine::Texture::Kind kind;
+        ASSERT_TRUE(engine::Texture::readHeaderSize(head, wide, high, kind));
+        EXPECT_EQ(wide, static_cast<int>(frame->getOriginalSizeInPixels().width));
+        EXPECT_EQ(high, static_cast<int>(frame->getOriginalSizeInPixels().height));
+    }
+    // The collect effects' frames.
+    for (int type : {35, 55, 56}) {
+        const std::string name =
+            source->FindAttribute(StaticTableSlot::FightAnimation, type, "AnimationName");
+        const int count = std::atoi(source->FindAttribute(StaticTableSlot::FightAnimation, type, "FrameNum"));
+        ASSERT_GT(count, 0) << type;
+        for (int i = 1; i <= count; ++i) {
+            char frameName[64];
+            std::snprintf(frameName, sizeof frameName, "%s_%02d.png", name.c_str(), i);
+            EXPECT_NE(frames.frameByName(frameName), nullptr) << frameName;
+        }
+    }
+}
+
+}  // namespace
