@@ -911,15 +911,22 @@ void BattleMap::handleFightResult(engine::Object* object) {
     if (m_bReplay) {
         if (m_llReplayFightID >= 0 && m_llReplayFightID == replayId) {
             queueRecord(copy);
-            updateBattle(0);
+            pumpAtOnce();
             m_llReplayFightID = -1;
         }
     } else if (replayId == 0) {
         queueRecord(copy);
-        updateBattle(0);
+        pumpAtOnce();
         saveRecord(copy, 0.1f);
     }
     copy->release();
+}
+
+void BattleMap::pumpAtOnce() {
+    // Out of turn: a stalled section counts only the scheduled ticks.
+    m_pumpOutOfTurn = true;
+    updateBattle(0);
+    m_pumpOutOfTurn = false;
 }
 
 void BattleMap::popHead() {
@@ -1002,7 +1009,7 @@ void BattleMap::updateBattle(float) {
             }
             engine::Log::print("updateBattle() Error! , teamID = %lld",
                                static_cast<long long>(section->SrcTeamID));
-            if (++m_attackerMisses >= kMaxAttackerMisses) {
+            if (!m_pumpOutOfTurn && ++m_attackerMisses >= kMaxAttackerMisses) {
                 engine::Log::print("updateBattle() section dropped after %d ticks", m_attackerMisses);
                 m_attackerMisses = 0;
                 popHead();

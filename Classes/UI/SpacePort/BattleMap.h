@@ -279,6 +279,8 @@ private:
     void queueRecord(SMessage* copy);
     void saveRecord(SMessage* copy, float delay);
     void popHead();
+    // The pump run at once when a result arrives.
+    void pumpAtOnce();
     void placeTeam(ShipTeam* team, bool breath);
     void skipToEnd(bool closeFight);
     void setRoundText(int number);
@@ -364,6 +366,7 @@ private:
 
     int m_countdownTicks = 0;
     int m_attackerMisses = 0;     // pump ticks the head section waited for its attacker
+    bool m_pumpOutOfTurn = false;  // the pump runs outside its ticks
     bool m_bSceneHidden = false;  // sceneMode
     bool m_saveScheduled = false;
     ReciveMsgToFile* m_pRecorder = nullptr;            // a child
