@@ -194,7 +194,7 @@ BattleMap::~BattleMap() {
     m_pShipTeamArray.clear();
     for (Kv2Build* build : m_pBuildArray) build->release();
     m_pBuildArray.clear();
-    clearBattleMsg();
+    releaseRecords();
     delete m_pReplayBuildInfo;
 }
 
@@ -338,16 +338,32 @@ void BattleMap::clearShip() {
     m_pShipTeamArray.clear();
 }
 
-void BattleMap::clearBattleMsg() {
+void BattleMap::releaseRecords() {
     while (!m_listBattleList.empty()) popHead();
     for (SMessage* m : m_listSaveList) m->release();
     m_listSaveList.clear();
     m_pCurFightSection = nullptr;
     m_pMSG_RESP_FORTRESSSECTION = nullptr;
+}
+
+void BattleMap::clearBattleMsg() {
+    releaseRecords();
     m_attackerMisses = 0;
     // Nothing pending may read a section that went.
     unscheduleSectionCallbacks();
     newSection();
+    // A section that was playing went with its record: it will send no end,
+    // so the next record may start (a replay begun mid-section plays whole).
+    m_bSectionEnd = true;
+    m_nTargetAnimMode = -1;
+    if (m_pTargetCircle) {
+        m_pTargetCircle->removeFromParentAndCleanup(true);
+        m_pTargetCircle = nullptr;
+    }
+    closeCloseFight();
+    sceneMode(false);
+    for (ShipTeam* team : m_pShipTeamArray) team->setVisible(true);
+    for (Kv2Build* build : m_pBuildArray) build->setVisible(true);
 }
 
 int BattleMap::getAudoiEffect(int animId) {
