@@ -2,6 +2,7 @@
 // the game server: join requests (52), the event log (53), the ranking page
 // of the member dialog and the settings dialog (54), opened as the game opens
 // them and fed by the records the server would send.
+#include <climits>
 #include <map>
 
 #include "AlliancePageTestSupport.h"
@@ -469,6 +470,33 @@ TEST_F(AllianceListsTest, RankingPagesRankIconsOwnRowAndSearch) {
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(static_cast<int64_t>(hit->getInfo().consortiaId), 311);
     EXPECT_EQ(text(hit, "4"), "Alliance11");
+}
+
+TEST_F(AllianceListsTest, RankingRowsShowRanksAtTheEndsOfTheirRange) {
+    SCorpsUI::show(3, false);
+    frames(3);
+    auto* dialog = dynamic_cast<SCorpsUI*>(hud->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    auto* page = dynamic_cast<SCorpsRankPage*>(dialog->FindControl("4/3"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitFor(1585));
+    std::vector<uint8_t> b = rankPage(6, 0, 6);
+    put(b, 12 + kRankEntry * 3 + 40, INT_MAX, 4);
+    put(b, 12 + kRankEntry * 4 + 40, -INT_MAX, 4);
+    put(b, 12 + kRankEntry * 5 + 40, INT_MIN, 4);
+    ASSERT_TRUE(serverSends(b));
+    frames(3);
+    SScale9ButtonList* list = page->getList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 6);
+    const char* shown[] = {"2147483648", "-2147483646", "-2147483647"};
+    for (int i = 0; i < 3; ++i) {
+        auto* r = row<SCorpsRankPageItem>(list, 3 + i);
+        ASSERT_NE(r, nullptr);
+        engine::LabelTTF* rank = nullptr;
+        ASSERT_TRUE(r->FindControl(&rank, "2"));
+        EXPECT_EQ(rank->getString(), shown[i]) << i;
+    }
 }
 
 // --- settings dialog -----------------------------------------------------------------

@@ -3,6 +3,7 @@
 // the search checks, the match result 1458, and a round trip with a
 // scripted game server.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -188,6 +189,24 @@ TEST_F(BattleUILeagueMatchPageTest, StandingFillsFromTheMatchInfoAndAsksForTheLa
     // A short record changes nothing.
     hudtest::post(1447, std::vector<char>(Rec(1447, 12).b));
     EXPECT_EQ(page->getMatchInfo().level, 7);
+}
+
+TEST_F(BattleUILeagueMatchPageTest, RanksAtTheEndsOfTheirRangeShowSaneText) {
+    SBattleUILeagueMatchPage* page = open();
+    ASSERT_NE(page, nullptr);
+    const struct {
+        int rank;
+        std::string shown;
+    } cases[] = {{0, "Rank: 1"},
+                 {INT_MAX - 1, "Rank: 2147483647"},
+                 {INT_MAX, "Rank: 2147483647"},
+                 {-2, L("SBattleUILeagueMatchPage2")},
+                 {-INT_MAX, L("SBattleUILeagueMatchPage2")},
+                 {INT_MIN, L("SBattleUILeagueMatchPage2")}};
+    for (const auto& c : cases) {
+        hudtest::post(1447, matchInfo(-1, c.rank, 0, 0, 0, 2, 5));
+        EXPECT_EQ(text(page, "1/3/1/5"), c.shown) << c.rank;
+    }
 }
 
 TEST_F(BattleUILeagueMatchPageTest, LadderRowsAreHeldToWhatTheRecordCarries) {

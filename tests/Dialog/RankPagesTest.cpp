@@ -3,6 +3,7 @@
 // scrolls, the switch to the own rank, the row menu and its actions, the
 // attack through 1624 and 1946 to the PVP dispatch dialog, the shield mark's
 // countdown, and the bounded reading of the page answers.
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -697,6 +698,61 @@ TEST_F(RankShootdownsTest, ASearchListsTheNeighbourPages) {
     EXPECT_EQ(pagesAsked(1702), (std::vector<int>{1, 3}));
     ASSERT_EQ(page->getList()->count(), 18);
     EXPECT_EQ(tags(page->getList()).front(), 6);
+    EXPECT_TRUE(killRow(14)->getIsMeFlag());
+}
+
+// Server numbers at the ends of their range: no arithmetic on them overflows.
+TEST_F(RankPagesTest, ExtremeRanksAndPageCountsShowSaneText) {
+    RankCupPage* page = openCup();
+    ASSERT_NE(page, nullptr);
+    hudtest::post(1705, pageReply(1705, 3, 0, INT_MIN, 6).b);
+    frame();
+    EXPECT_EQ(page->getList()->count(), 0);
+    EXPECT_EQ(page->getLastPage(), -1);
+
+    hudtest::Rec r = pageReply(1705, 3, 0, 1, 6);
+    r.i32(20 + 120 * 3 + 80, INT_MAX).i32(20 + 120 * 4 + 80, -INT_MAX).i32(20 + 120 * 5 + 80, INT_MIN);
+    hudtest::post(1705, r.b);
+    frames(2);
+    EXPECT_EQ(label(row(page, 3), "4"), "2147483648");
+    EXPECT_TRUE(shown(row(page, 3), "4"));
+    EXPECT_FALSE(shown(row(page, 4), "4"));
+
+    // The own rank's neighbourhood with a page count of INT_MIN.
+    net->clearSendPool();
+    ASSERT_TRUE(layouttouch::tap(page->GetContent(), "6/2/1/2"));
+    ASSERT_EQ(page->getRankSts(), kRankStsSearch);
+    RowSpec me;
+    me.rank = 3;
+    me.guid = kSelf;
+    me.name = "DevPilot";
+    hudtest::post(1705, pageReply(1705, 3, 0, INT_MIN, 6, -1, {me}).b);
+    frame();
+    EXPECT_EQ(page->getShownPageCount(), 1);
+    EXPECT_TRUE(row(page, 3)->getIsMeFlag());
+}
+
+TEST_F(RankShootdownsTest, ExtremeRanksAndPageCountsShowSaneText) {
+    hudtest::Rec r = pageReply(1703, 0, 0, 17, 6);
+    r.i32(20 + 80, INT_MAX).i32(20 + 120 + 80, -INT_MAX).i32(20 + 240 + 80, INT_MIN);
+    hudtest::post(1703, r.b);
+    frames(2);
+    EXPECT_EQ(label(killRow(0), "4"), "2147483648");
+    EXPECT_EQ(label(killRow(1), "4"), "-2147483646");
+    EXPECT_EQ(label(killRow(2), "4"), "-2147483647");
+
+    // A search answer with a page count of INT_MIN: its page is no last page.
+    RankShootdownsPage* search = page;
+    search->setRankSts(kRankStsSearch);
+    search->searchByID(kSelf);
+    net->clearSendPool();
+    RowSpec me;
+    me.rank = 14;
+    me.guid = kSelf;
+    me.name = "DevPilot";
+    hudtest::post(1703, pageReply(1703, 0, 2, INT_MIN, 6, -1, {me}).b);
+    frames(2);
+    EXPECT_EQ(pagesAsked(1702), (std::vector<int>{1, 3}));
     EXPECT_TRUE(killRow(14)->getIsMeFlag());
 }
 

@@ -3,6 +3,7 @@
 // dialog (59) with its two pages. The player is in alliance 77 (role record
 // and its 1557 posted); replies are posted as the connection posts them,
 // and one test plays the star list through a loopback game server.
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -258,6 +259,36 @@ TEST_F(ResourceStarTest, PagingButtonsFollowTheAreaOfTheReply) {
     post(1953, cut, sizeof(cut));
     EXPECT_TRUE(engine::Log::contains("SCorpsStarUI::On_MSG_RESP_RES_STAR_LIST() record of 6 bytes is too short"));
     EXPECT_EQ(map->getArea(), 2);
+}
+
+TEST_F(ResourceStarTest, AreasAtTheEndsOfTheirRangeAreHeldToIt) {
+    SCorpsStarUI* map = openMap({});
+    ASSERT_NE(map, nullptr);
+    SButton* prev = dynamic_cast<SButton*>(layouttouch::find(map->getLayoutRoot(), "2/2"));
+    SButton* next = dynamic_cast<SButton*>(layouttouch::find(map->getLayoutRoot(), "2/3"));
+    ASSERT_TRUE(prev && next);
+    struct Case {
+        int area, areas;
+        const char* label;
+        bool prev, next;
+    } cases[] = {{INT_MAX, INT_MAX, "Area 2147483647", true, false},
+                 {INT_MAX - 2, INT_MAX, "Area 2147483646", true, true},
+                 {0, INT_MIN, "Area 1", false, false},
+                 {-INT_MAX, 3, "Area 1", false, true},
+                 {INT_MIN, INT_MIN, "Area 1", false, false}};
+    for (const Case& c : cases) {
+        post(1953, starList(c.area, c.areas, 0, {}));
+        EXPECT_EQ(labelText(map->getLayoutRoot(), "2/1"), c.label) << c.area << " of " << c.areas;
+        EXPECT_EQ(prev->isEnabled(), c.prev) << c.area << " of " << c.areas;
+        EXPECT_EQ(next->isEnabled(), c.next) << c.area << " of " << c.areas;
+    }
+    // The last area of INT_MAX: the previous one is asked for.
+    post(1953, starList(INT_MAX, INT_MAX, 0, {}));
+    net->clearSendPool();
+    ASSERT_TRUE(layouttouch::tap(map->getLayoutRoot(), "2/2"));
+    auto asked = queued(1952);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(at<int32_t>(asked[0], 4), INT_MAX - 2);
 }
 
 TEST_F(ResourceStarTest, OwnAllianceMarkerAndPhaseFlipWhenTheCountdownEnds) {

@@ -237,14 +237,15 @@ TEST_F(GemsPageTest, InsertRefusalsAndTheInsertRequest) {
 }
 
 TEST_F(GemsPageTest, FourFilledSlotsRefuseWithTheCommandersName) {
+    // The commander's own name, not its card's ("Nova").
+    std::strcpy(summary(kCommander, 30, 1, 0, 10).name, "Kira");
     bag(6411, 1);
     store({6401, 6501, 6601, 6701});
     open();
     tapRow(6411);
     EXPECT_FALSE(button("2/4", info())->getEnabled());
     tapIn(info(), "2/4");
-    EXPECT_EQ(toast(), ZurEvadi::formatKey("CommanderGemsPage_4", page->getCard()->getName().c_str()));
-    EXPECT_NE(toast(), "CommanderGemsPage_4");
+    EXPECT_EQ(toast(), ZurEvadi::formatKey("CommanderGemsPage_4", "Kira"));
     EXPECT_TRUE(queuedWithId(1528).empty());
 }
 

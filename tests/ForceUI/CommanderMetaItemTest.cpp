@@ -2,6 +2,9 @@
 // commander, the flags, the experience bar, the mask, the photo loaded a
 // frame later, the detail record awaited through 2611, and heal and revive
 // against the devserver.
+#include <cstring>
+
+#include "Common/RichTextLabel.h"
 #include "Common/SButton.h"
 #include "Common/SProgressBar.h"
 #include "Common/SScale9Button.h"
@@ -265,6 +268,26 @@ TEST_F(CommanderMetaItemTest, FromTheLayoutItAwaitsTheDetailRecordOnceAndLetsGoO
     item->release();
 }
 
+TEST_F(CommanderMetaItemTest, AnOwnedCommanderIsNamedByItsSummaryAtOnce) {
+    // Card 30 is "Nova" in the table; the commander holding it is "Kira".
+    std::strcpy(summary(12, 30, 1, 0, 2).name, "Kira");
+    summary(13, 30, 1, 0, 2);  // no name of its own
+    CommanderMetaItem* item = placed();
+    item->setTitleNodeVisible(true);
+    item->setCommanderID(12);
+    EXPECT_EQ(item->getName(), "Kira");
+    EXPECT_EQ(item->getPhoto(), "Cmd30.png");
+    frame();
+    frame();
+    EXPECT_EQ(text(item, "6"), "Kira");
+    // The detail record keeps the name.
+    hudtest::post(1507, detail(12, 30, 1, 1, 2, 0, 0));
+    EXPECT_EQ(item->getName(), "Kira");
+
+    item->setCommanderID(13);
+    EXPECT_EQ(item->getName(), "Nova");
+}
+
 TEST_F(CommanderMetaItemTest, StateButtonHealsOrRevivesWithAnItemOrThroughTheQuickPayBox) {
     summary(8, 31, 2, 0, 0, 1);
     CommanderMetaItem* item = placed();
@@ -280,6 +303,15 @@ TEST_F(CommanderMetaItemTest, StateButtonHealsOrRevivesWithAnItemOrThroughTheQui
     EXPECT_EQ(SQuickPayDialog::getInstance()->getPropsId(), 904);
     EXPECT_EQ(SQuickPayDialog::getInstance()->getText().rfind("Heal the commander for ", 0), 0u);
     EXPECT_TRUE(queuedWithId(1510).empty());
+    // 1,000 credits and a full bag: the price on the buy button confirms at once and the heal goes out.
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo()->credits = 1000;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerRoleInfo()->propsPack = 0;
+    stepFor(1.f);
+    ASSERT_TRUE(layouttouch::tapAt(layouttouch::worldCentre(SQuickPayDialog::getInstance()->getPriceLabel()),
+                                   "the price"));
+    EXPECT_FALSE(SQuickPayDialog::getInstance()->isVisible());
+    ASSERT_EQ(queuedWithId(1510).size(), 1u);
+    net->clearSendPool();
 
     // With a kit in the bag: no box, the request at once.
     SQuickPayDialog::releaseInstance();

@@ -32,6 +32,11 @@ protected:
         return nullptr;
     }
     int cost(int seconds) const { return hub->GetBulidInfoCtrl()->GetSpeedBuildUseMoney(seconds); }
+    std::vector<int> sentIds() const {
+        std::vector<int> ids;
+        for (const std::vector<char>& r : queued()) ids.push_back(idOf(r));
+        return ids;
+    }
 };
 
 TEST_F(BuildingPopupMenuTest, ButtonSetsFollowTheBoxTypeTheTopLevelAndTheState) {
@@ -146,8 +151,9 @@ TEST_F(BuildingPopupMenuTest, SpeedUpPayBoxSendsOnlyOnConfirmAboveTheCreditsTheL
     net->clearSendPool();
     SUIButton* speed = bar->getButton(kPopupBtnSpeedUp);
     ASSERT_EQ(speed->getParent(), bar);
-    // The pay box prices the seconds left. Closed (-1) or any other answer:
-    // nothing; confirmed (1): the speed-up of index 2.
+    // The pay box prices the seconds left and calls back only from its confirm
+    // button: whatever value it passes, the speed-up of index 2.
+    size_t sent = 0;
     for (int answer : {-1, 0, 7, 1}) {
         SUseMoneyBox::releaseInstance();
         ASSERT_TRUE(layouttouch::tapNode(speed)) << answer;
@@ -157,8 +163,15 @@ TEST_F(BuildingPopupMenuTest, SpeedUpPayBoxSendsOnlyOnConfirmAboveTheCreditsTheL
         boxplacement::expectPlaced(box, "speed-up box");
         EXPECT_EQ(box->getCost(), cost(home->getBuildByIndexID(2)->getSpareTime())) << answer;
         bar->_onSpeedUpCallback(nullptr, &answer);
-        EXPECT_EQ(queuedWithId(1222).size(), answer == 1 ? 1u : 0u) << answer;
+        EXPECT_EQ(queuedWithId(1222).size(), ++sent) << answer;
     }
+    // Its confirm button, tapped.
+    SUseMoneyBox::releaseInstance();
+    net->clearSendPool();
+    ASSERT_TRUE(layouttouch::tapNode(speed));
+    ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapNode(SUseMoneyBox::getInstance()->getConfirmButton()));
     ASSERT_EQ(queuedWithId(1222).size(), 1u);
     const std::vector<char> r = queuedWithId(1222)[0];
     EXPECT_EQ(fieldAt<int32_t>(r, 4), 2);
@@ -203,11 +216,13 @@ TEST_F(BuildingPopupMenuTest, FullQueueOffersTheBuildEndingFirstItsChoicesGoOnOr
     EXPECT_EQ(bar->getPendingIndex(), 9);
     EXPECT_TRUE(queued().empty());
 
-    // Closed, refused, the VIP screen: nothing sent, the upgrade stops.
-    for (int choice : {0, -1, 3, 9}) {
+    // Refused or the VIP screen: nothing sent, the upgrade stops; another value
+    // lets the upgrade go on.
+    for (int choice : {-1, 3, 0, 9}) {
         confirmUpgrade();
         bar->_onMinTimeSpeedUpCallback(nullptr, &choice);
-        EXPECT_TRUE(queued().empty()) << choice;
+        EXPECT_EQ(sentIds(), choice == -1 || choice == 3 ? std::vector<int>{} : std::vector<int>{1200})
+            << choice;
         EXPECT_EQ(bar->getPendingIndex(), -1) << choice;
     }
     // Paying: the speed-up of the store, then at once the upgrade of the selected field.
@@ -227,14 +242,18 @@ TEST_F(BuildingPopupMenuTest, FullQueueOffersTheBuildEndingFirstItsChoicesGoOnOr
     EXPECT_EQ(idOf(queued()[0]), 1931);
     EXPECT_EQ(idOf(queued()[1]), 1200);
 
-    // The priced build replaced by another in its slot: paying sends nothing.
+    // The priced build replaced by another in its slot while the box is open:
+    // its pay button sends no speed-up, and the upgrade goes on.
     confirmUpgrade();
+    ASSERT_NE(SBuildingQueueWarningBox::getInstance(), nullptr);
+    stepFor(0.5f);
     store({entry(0, 1, 1), entry(41, 2, 1), entry(2, 9, 0, 125), entry(46, 3, 1, 300)});
     net->clearSendPool();
-    bar->_onMinTimeSpeedUpCallback(nullptr, &pay);
-    EXPECT_TRUE(queued().empty());
+    ASSERT_TRUE(layouttouch::tapNode(SBuildingQueueWarningBox::getInstance()->getPayButton()));
+    EXPECT_EQ(sentIds(), std::vector<int>{1200});
     EXPECT_TRUE(engine::Log::contains("BuildingPopupMenu::DealSpeedUp() building 9 of type 4 is gone"));
     // No box open: an answer without a pending build logs and stops.
+    net->clearSendPool();
     bar->_onMinTimeSpeedUpCallback(nullptr, &pay);
     EXPECT_TRUE(engine::Log::contains("BuildingPopupMenu::_onSpeedUpCallback  pointer is invalid"));
     EXPECT_TRUE(queued().empty());

@@ -84,9 +84,14 @@ TEST_F(DecompTest, PutFillsASlotAndTheButtonFollowsTheSlots) {
     const long long expected[5] = {7, 8, -1, -1, -1};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(fieldAt<int64_t>(sent[0], 4 + 8 * i), expected[i]) << i;
     EXPECT_FALSE(decomposable());
+    // The disabled button still calls back: a second tap sends no second request.
+    tapDecompose();
+    EXPECT_EQ(queuedWithId(1935).size(), 1u);
     // While the request waits a put does not enable the button.
     put(row(9));
     EXPECT_FALSE(decomposable());
+    tapDecompose();
+    EXPECT_EQ(queuedWithId(1935).size(), 1u);
 
     hudtest::post(1936, recycleReply(0, {7, 8, 9}, 70));
     EXPECT_EQ(toast(), ZurEvadi::formatKey("CardMergingDialog_23", 70));

@@ -10,6 +10,7 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SQuickPayDialog.h"
 #include "UI/MsgBox/SWaitBox.h"
+#include "support/LayoutTouch.h"
 
 using namespace spendboxtest;
 
@@ -200,4 +201,23 @@ TEST_F(SQuickPayDialogTest, FrameCloseCancelsAndPriceOnlyAnswersNull) {
 
     engine::Notifier::get().post("2647");
     EXPECT_EQ(SQuickPayDialog::getInstance(), nullptr);
+}
+
+TEST_F(SQuickPayDialogTest, ThePriceOnTheBuyButtonConfirmsWhereAPlayerTapsIt) {
+    // The project's credit icon is 92 points high: the price is taller than its label.
+    dialogtest::addFrame("resource_mallpoint.png", 92, 92);
+    hub->getPlayerRoleInfo()->propsPack = 0;  // full
+    SQuickPayDialog* dialog = show(kPass, 1, true);
+    ASSERT_NE(dialog, nullptr);
+    // The price sits on the button and takes no touch of its own.
+    const engine::Rect2 button = layouttouch::touchRect(dialog->getBuyButton());
+    const engine::Vec2 price = layouttouch::worldCentre(dialog->getPriceLabel());
+    EXPECT_TRUE(button.containsPoint(price)) << price.x << "," << price.y;
+    std::vector<engine::TouchDelegate*> claimed;
+    ASSERT_TRUE(layouttouch::tapAt(price, "the price", &claimed));
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(dynamic_cast<SScale9Button*>(claimed[0]), dialog->getBuyButton());
+    EXPECT_EQ(answers->codes, std::vector<int>{kPass});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(sentIds().empty());
 }

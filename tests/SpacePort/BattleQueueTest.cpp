@@ -169,19 +169,40 @@ TEST_F(BattleQueueTest, ABuildingAttackerPlaysAndAMissingAttackerIsDroppedOnTheT
     EXPECT_NE(map->getTeamByID(601), nullptr);
 
     // A fleet that never arrives: retried for nine ticks, dropped on the tenth.
+    // The pump run at once on the result's arrival is no tick.
     engine::Log::clear();
     hudtest::post(1410, section(999, 601));
     hudtest::post(1415, result());  // runs the pump once at once
-    pump(8);
+    pump(9);
     EXPECT_EQ(map->getHeadMsgId(), 1410);
-    EXPECT_EQ(engine::Log::count("updateBattle() Error! , teamID = 999"), 9u);
-    pump();
     EXPECT_EQ(engine::Log::count("updateBattle() Error! , teamID = 999"), 10u);
+    pump();
+    EXPECT_EQ(engine::Log::count("updateBattle() Error! , teamID = 999"), 11u);
     EXPECT_EQ(map->getHeadMsgId(), 1415);
     EXPECT_EQ(map->getCurFightSection(), nullptr);
     EXPECT_EQ(BattleReport_GetShowCount(), 0);
     pump();
     EXPECT_EQ(BattleReport_GetShowCount(), 1);
+}
+
+TEST_F(BattleQueueTest, AStalledSectionGoesOnTheTenthScheduledTickAndTheResultOpensAfter) {
+    BattleMap* map = fight(2);
+    map->updateSpeedRate(1);
+    // Just after a tick (it takes a bout start off): a section whose attacker
+    // never comes, and the live result with it.
+    hudtest::post(1413, boutStart(0));
+    for (int i = 0; i < 60 && map->getBattleListSize() > 0; ++i) engine::Stage::get().step(1.f / 60);
+    ASSERT_EQ(map->getBattleListSize(), 0u);
+    hudtest::post(1410, section(999, 601));
+    hudtest::post(1415, result());
+    float dropped = -1.f, opened = -1.f;
+    for (int i = 1; i <= 4 * 60 && opened < 0.f; ++i) {
+        engine::Stage::get().step(1.f / 60);
+        if (dropped < 0.f && map->getHeadMsgId() != 1410) dropped = i / 60.f;
+        if (BattleReport_GetShowCount() > 0) opened = i / 60.f;
+    }
+    EXPECT_NEAR(dropped, 2.0f, 0.03f);
+    EXPECT_NEAR(opened, 2.2f, 0.03f);
 }
 
 TEST_F(BattleQueueTest, SectionEndsRemoveTheDestroyedAndPushTheTargetBack) {

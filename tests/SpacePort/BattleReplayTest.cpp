@@ -77,6 +77,49 @@ std::vector<char> buildList(std::initializer_list<MSG_RESP_BUILDINFO_TEMP> entri
     return r.b;
 }
 
+// A section as the tutorial battle has it: one step towards `direction`,
+// three attacker slots firing, no weapon part named.
+std::vector<char> tutorialSection(int bout, int64_t src, int64_t obj, int direction) {
+    std::vector<char> b = section(src, obj, 0, 0, 3, bout, 0, direction);
+    b[185] = static_cast<char>(direction);
+    const int8_t grid[9] = {0, 1, 2, -1, -1, -1, -1, -1, -1};
+    std::memcpy(b.data() + 201, grid, sizeof(grid));
+    for (int i = 0; i < 9; ++i) {
+        const int16_t part = -1;
+        const int32_t hit = 40;
+        std::memcpy(b.data() + 210 + 125 * i + 80, &part, sizeof(part));
+        std::memcpy(b.data() + 210 + 125 * i + 56, &hit, sizeof(hit));
+    }
+    return b;
+}
+
+// The fight records of the tutorial battle, fleets 9001 and 9002 and the
+// station, with its two sections played `bouts` times, a bout start before
+// each pair, and the result last.
+std::string longBattle(int bouts) {
+    hudtest::Rec teams(1416, 16 + 2 * 448);
+    teams.i32(12, 2);
+    for (int t = 0; t < 2; ++t) {
+        const size_t at = 16 + 448 * static_cast<size_t>(t);
+        std::memcpy(teams.b.data() + at + 96, "Tutorial", 8);
+        teams.i64(at + 136, 9001 + t);
+        for (int slot = 0; slot < 9; ++slot)
+            teams.i64(at + 296 + 16 * slot, 100 + slot)
+                .i32(at + 304 + 16 * slot, 1)
+                .i32(at + 308 + 16 * slot, 3);
+    }
+    hudtest::Rec station(1417, 26);
+    station.put(12, 1, 2).i32(14, 1000).i32(18, 1000).put(22, 1, 2);
+    std::vector<std::pair<int, std::vector<char>>> records = {{1416, teams.b}, {1417, station.b}};
+    for (int bout = 0; bout < bouts; ++bout) {
+        records.push_back({1413, boutStart(bout)});
+        records.push_back({1410, tutorialSection(bout, 9001, 9002, 0)});
+        records.push_back({1410, tutorialSection(bout, 9002, 9001, 2)});
+    }
+    records.push_back({1415, result()});
+    return recordFile(records);
+}
+
 class BattleReplayTest : public BattleMapTest {
 protected:
     void SetUp() override {
@@ -103,6 +146,8 @@ protected:
     static int countIn(const std::string& data) {
         return data.size() < 4 ? -1 : static_cast<int>(msgfield::read32(data.data()));
     }
+    static std::vector<std::pair<int, int64_t>> playedSections(BattleMap* map, const char* file);
+    static std::vector<std::pair<int, int64_t>> inTurn(int bouts);
 };
 
 TEST_F(BattleReplayTest, TheTutorialBattleFollowsTheLanguageAndANameReplacesIt) {
@@ -156,6 +201,59 @@ TEST_F(BattleReplayTest, ThePackagedTutorialBattleShowsBothFleetsAndPlaysBothSec
         EXPECT_EQ(engine::Log::count("BattleMap::runFightSection()"), 2u);
         EXPECT_EQ(engine::Log::count("BattleMap::handleSectionEnd()"), 2u);
         EXPECT_EQ(engine::Log::count("updateBattle() Error!"), 0u);
+        leave();
+    }
+}
+
+// Replays `file` on the map, fleets 9001 and 9002 on it; the sections as
+// they start (bout, attacker) until the report opens, at most two minutes.
+std::vector<std::pair<int, int64_t>> BattleReplayTest::playedSections(BattleMap* map, const char* file) {
+    const int reports = BattleReport_GetShowCount();
+    map->showGuideBattle(nullptr, file);
+    std::vector<std::pair<int, int64_t>> played;
+    const MSG_RESP_FIGHTSECTION* last = nullptr;
+    for (int i = 0; i < 120 * 30 && BattleReport_GetShowCount() == reports; ++i) {
+        engine::Stage::get().step(1.f / 30);
+        const MSG_RESP_FIGHTSECTION* now = map->getCurFightSection();
+        if (now && now != last) played.push_back({now->Bout, now->SrcTeamID});
+        last = now;
+    }
+    EXPECT_EQ(BattleReport_GetShowCount(), reports + 1) << file;
+    EXPECT_EQ(map->getBattleListSize(), 0u) << file;
+    return played;
+}
+
+std::vector<std::pair<int, int64_t>> BattleReplayTest::inTurn(int bouts) {
+    std::vector<std::pair<int, int64_t>> sections;
+    for (int bout = 0; bout < bouts; ++bout) {
+        sections.push_back({bout, 9001});
+        sections.push_back({bout, 9002});
+    }
+    return sections;
+}
+
+TEST_F(BattleReplayTest, EverySectionOfALongFilePlaysInOrder) {
+    packfixture::writeFile(writable() + "long.data", longBattle(20));
+    BattleMap* map = enter(0);
+    addFleet(9001, 10, 10);
+    addFleet(9002, 12, 12);
+    postFleets();
+    EXPECT_EQ(playedSections(map, "long.data"), inTurn(20));
+}
+
+TEST_F(BattleReplayTest, AReplayBegunDuringASectionPlaysWhole) {
+    packfixture::writeFile(writable() + "short.data", longBattle(3));
+    // While the attacker moves, while the target circle runs, in the close-up fight.
+    for (float into : {0.3f, 0.9f, 2.7f}) {
+        SCOPED_TRACE(into);
+        BattleMap* map = enter(0);
+        addFleet(9001, 10, 10);
+        addFleet(9002, 12, 12);
+        postFleets();
+        map->showGuideBattle(nullptr, "short.data");
+        stepFor(into);
+        ASSERT_FALSE(map->getSectionEnd());
+        EXPECT_EQ(playedSections(map, "short.data"), inTurn(3));
         leave();
     }
 }

@@ -82,7 +82,7 @@ void RankCupItem::updateData() {
     const MSG_RANKUSERINFO& d = *m_data;
     if (d.rank > 2) {
         if (m_rank) {
-            m_rank->setString(ZurEvadi::stringWithFormat("%d", d.rank + 1));
+            m_rank->setString(ZurEvadi::stringWithFormat("%lld", static_cast<long long>(d.rank) + 1));
             m_rank->setVisible(true);
         }
         if (m_rankIcon) m_rankIcon->setVisible(false);

@@ -179,11 +179,12 @@ void RankCupPage::onRankCup(engine::Object* object) {
     float width = 0.f;
     float height = 0.f;
     measureRow(width, height);
+    const int pageCount = std::max(reply.pageCount, 0);
     if (m_state == kRankStsTop && m_shownPages == 0) {
-        m_shownPages = std::max(reply.pageCount, 0);
+        m_shownPages = pageCount;
         const int64_t rows = std::min<int64_t>(static_cast<int64_t>(m_shownPages) * kRowsPerPage, kMaxRows);
         for (int tag = 0; tag < rows; ++tag) makeRow(tag, width, height);
-        m_lastPage = reply.pageCount - 1;
+        m_lastPage = pageCount - 1;
         setAllItemDirty();
         resetBtnListPosition();
     } else if (m_state == kRankStsSearch && m_shownPages == 0) {
@@ -191,7 +192,7 @@ void RankCupPage::onRankCup(engine::Object* object) {
         for (int i = 0; i < reply.count && !found; ++i) found = reply.rows[i].guid == m_searchedGuid;
         if (!found) return;
         const int p = page;
-        const int n = reply.pageCount;
+        const int n = pageCount;
         NetCtrl* net = NetCtrl::shareNetCtrl();
         m_shownPages = 3;
         int first = (p - 1) * kRowsPerPage;

@@ -49,7 +49,7 @@ void RankShootdownsItem::updateData() {
     if (m_page && getTag() >= 0) m_page->requestDataByPage(getTag() / kRowsPerPage);
     if (!m_data) return;
     const MSG_RANKUSERINFO& d = *m_data;
-    if (m_rank) m_rank->setString(ZurEvadi::stringWithFormat("%d", d.rank + 1));
+    if (m_rank) m_rank->setString(ZurEvadi::stringWithFormat("%lld", static_cast<long long>(d.rank) + 1));
     if (m_name) m_name->setString(utf8FieldText(d.name, sizeof(d.name)));
     if (m_level) m_level->setString(ZurEvadi::stringWithFormat("%d", static_cast<int>(d.level) + 1));
     if (m_alliance) m_alliance->setString(utf8FieldText(d.allianceName, sizeof(d.allianceName)));

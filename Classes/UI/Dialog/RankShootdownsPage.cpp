@@ -1,5 +1,6 @@
 #include "UI/Dialog/RankShootdownsPage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Common/Alert.h"
@@ -180,7 +181,7 @@ void RankShootdownsPage::onMsgRankKillTotal(engine::Object* object) {
             m_pageCount = 2;
             first = 0;
             net->get_MSG_REQUEST_RANKKILLTOTAL(1, -1);
-        } else if (page == answer.pageCount - 1) {
+        } else if (page == std::max(answer.pageCount, 0) - 1) {
             m_pageCount = 2;
             net->get_MSG_REQUEST_RANKKILLTOTAL(page - 1, -1);
         } else {

@@ -1,5 +1,7 @@
 #include "UI/Dialog/SBattleUILeagueMatchPage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -175,10 +177,12 @@ void SBattleUILeagueMatchPage::respMatchInfo(engine::Object* message) {
     if (m_searches) UpdateLabelFormat(m_searches, static_cast<int>(info.searchesLeft));
     if (m_points) UpdateLabelFormat(m_points, 3 * first + third + second);
     if (m_rank) {
-        if (info.rank == -1)
+        // Ranks count from 0; -1, like any negative value, is no rank. The label's
+        // format takes an int: the last rank stands for any beyond it.
+        if (info.rank < 0)
             m_rank->setString(CCLocalizedString("SBattleUILeagueMatchPage2", "SBattleUILeagueMatchPage2"));
         else
-            UpdateLabelFormat(m_rank, info.rank + 1);
+            UpdateLabelFormat(m_rank, std::min(info.rank, INT32_MAX - 1) + 1);
     }
 
     m_cost = std::atoi(source->FindAttribute(StaticTableSlot::RankChange, level, "Money"));

@@ -86,7 +86,7 @@ void SCorpsRankPageItem::updateData() {
         const bool top = index >= 0 && index < 3;
         if (m_rank) {
             m_rank->setVisible(!top);
-            m_rank->setString(ZurEvadi::stringWithFormat("%d", static_cast<int>(m_entry.rank) + 1));
+            m_rank->setString(ZurEvadi::stringWithFormat("%lld", static_cast<long long>(m_entry.rank) + 1));
         }
         if (m_rankIcon) {
             m_rankIcon->setVisible(top);

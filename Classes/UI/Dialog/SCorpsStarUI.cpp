@@ -1,6 +1,7 @@
 #include "UI/Dialog/SCorpsStarUI.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "Common/CMButton.h"
@@ -77,8 +78,12 @@ void SCorpsStarUI::On_MSG_RESP_RES_STAR_LIST(engine::Object* object) {
     }
     MSG_RESP_RES_STAR_LIST head;
     std::memcpy(&head, data, sizeof(head));
-    m_areaCount = head.areaCount;
-    m_area = head.area;
+    // Areas count from 0; held so that the area + 1 and the count - 1 below stay ints.
+    m_areaCount = std::max(head.areaCount, 0);
+    m_area = std::clamp(head.area, 0, INT32_MAX - 1);
+    if (m_areaCount != head.areaCount || m_area != head.area)
+        engine::Log::print("SCorpsStarUI::On_MSG_RESP_RES_STAR_LIST() area %d of %d held to %d of %d",
+                           head.area, head.areaCount, m_area, m_areaCount);
     if (m_prev) m_prev->Enabled(m_area > 0);
     if (m_next) m_next->Enabled(m_area < m_areaCount - 1);
     for (int tag = 1; tag <= kStarsPerArea; ++tag)

@@ -1,5 +1,6 @@
 #include "UI/ForceUI/CommanderMetaItem.h"
 
+#include <cstring>
 #include <memory>
 
 #include "Common/LocalizedString.h"
@@ -79,6 +80,10 @@ void CommanderMetaItem::setCommanderID(long long id) {
     m_cardId = -1;
     m_commanderId = id;
     m_title.clear();
+    // The commander's own name; the card row's name only stands in when it has none.
+    MSG_RESP_COMMANDERBASEINFO_TEMP summary;
+    if (commanders()->getCommanderBaseInfo(id, summary))
+        m_title.assign(summary.name, strnlen(summary.name, sizeof(summary.name)));
     requestAttribInfo();
 }
 

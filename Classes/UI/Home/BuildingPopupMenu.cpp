@@ -569,11 +569,12 @@ int BuildingPopupMenu::DealSpeedUp(int index, int type, int choice) {
     }
     switch (choice) {
         case 1:
-            if (!storedEntry(index, type)) {
-                engine::Log::print("BuildingPopupMenu::DealSpeedUp() building %d of type %d is gone", index, type);
-                return 0;
-            }
-            NetCtrl::shareNetCtrl()->send_MSG_REQUEST_SPEEDBUILDING(index, 4, 0);
+            // The priced build may have ended meanwhile: the upgrade goes on without it.
+            if (storedEntry(index, type))
+                NetCtrl::shareNetCtrl()->send_MSG_REQUEST_SPEEDBUILDING(index, 4, 0);
+            else
+                engine::Log::print("BuildingPopupMenu::DealSpeedUp() building %d of type %d is gone", index,
+                                   type);
             return 1;
         case 2:
             NetCtrl::shareNetCtrl()->get_MSG_REQUEST_BUYBUILDQUEUE();
@@ -581,8 +582,10 @@ int BuildingPopupMenu::DealSpeedUp(int index, int type, int choice) {
         case 3:
             VIPUI_Show(-1, false);
             return 0;
-        default:
+        case -1:
             return 0;
+        default:
+            return 1;
     }
 }
 
@@ -612,13 +615,12 @@ void BuildingPopupMenu::onBuildBuyResourceConfirm(engine::Node*, void*) {
 
 // ---- speed up ----
 
-void BuildingPopupMenu::_onSpeedUpCallback(engine::Node*, void* data) {
-    const int choice = data ? *static_cast<const int*>(data) : 0;
+void BuildingPopupMenu::_onSpeedUpCallback(engine::Node*, void*) {
+    // The box calls back only from its confirm button, whatever value it passes.
     const int index = m_speedUpIndex;
     const int type = m_speedUpType;
     m_speedUpIndex = -1;
     m_speedUpType = -1;
-    if (choice != 1) return;
     DealSpeedUp(index, type, 1);
 }
 

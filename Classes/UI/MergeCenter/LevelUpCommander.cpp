@@ -957,6 +957,8 @@ void LevelUpCommander::updateDescompCostInfo() {
 }
 
 void LevelUpCommander::onDoDecompBtnClicked(engine::Node*, void*) {
+    // The disabled button still calls back while a request is under way.
+    if (m_decompPending) return;
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     if (hub->CheckBagPropsPack()) {
         toast(localized("BagTXT19"));
@@ -987,6 +989,7 @@ void LevelUpCommander::onAcceptDecompCardBox(engine::Node*, void* data) {
 }
 
 void LevelUpCommander::confirmDecomposeCard() {
+    if (m_decompPending) return;
     if (m_decompButton) m_decompButton->Enabled(false);
     listTouch(false);
     long long ids[kDecompSlots] = {-1, -1, -1, -1, -1};

@@ -108,7 +108,9 @@ void SQuickPayDialog::afterInit() {
     if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SQuickPayDialog::onCancelBtnClicked), 0);
     FindControl(&m_textLabel, "2/3");
     if (FindControl(&m_buy, "2/4")) m_buy->setTapFunc(this, ENGINE_CALLND(SQuickPayDialog::onBuyBtnClicked));
-    FindControl(&m_priceLabel, "2/4/1");
+    // The price is the button's caption: a price taller than its label must not
+    // scroll, or its list would take the button's touches.
+    if (FindControl(&m_priceLabel, "2/4/1")) m_priceLabel->setAutoScrollEnabled(false);
     if (getLayoutRoot() && (!m_textLabel || !m_buy || !m_priceLabel))
         engine::Log::print("SQuickPayDialog::afterInit() a control of %s is missing",
                            getLayoutPath().c_str());

@@ -194,7 +194,7 @@ BattleMap::~BattleMap() {
     m_pShipTeamArray.clear();
     for (Kv2Build* build : m_pBuildArray) build->release();
     m_pBuildArray.clear();
-    clearBattleMsg();
+    releaseRecords();
     delete m_pReplayBuildInfo;
 }
 
@@ -338,16 +338,32 @@ void BattleMap::clearShip() {
     m_pShipTeamArray.clear();
 }
 
-void BattleMap::clearBattleMsg() {
+void BattleMap::releaseRecords() {
     while (!m_listBattleList.empty()) popHead();
     for (SMessage* m : m_listSaveList) m->release();
     m_listSaveList.clear();
     m_pCurFightSection = nullptr;
     m_pMSG_RESP_FORTRESSSECTION = nullptr;
+}
+
+void BattleMap::clearBattleMsg() {
+    releaseRecords();
     m_attackerMisses = 0;
     // Nothing pending may read a section that went.
     unscheduleSectionCallbacks();
     newSection();
+    // A section that was playing went with its record: it will send no end,
+    // so the next record may start (a replay begun mid-section plays whole).
+    m_bSectionEnd = true;
+    m_nTargetAnimMode = -1;
+    if (m_pTargetCircle) {
+        m_pTargetCircle->removeFromParentAndCleanup(true);
+        m_pTargetCircle = nullptr;
+    }
+    closeCloseFight();
+    sceneMode(false);
+    for (ShipTeam* team : m_pShipTeamArray) team->setVisible(true);
+    for (Kv2Build* build : m_pBuildArray) build->setVisible(true);
 }
 
 int BattleMap::getAudoiEffect(int animId) {
@@ -911,15 +927,22 @@ void BattleMap::handleFightResult(engine::Object* object) {
     if (m_bReplay) {
         if (m_llReplayFightID >= 0 && m_llReplayFightID == replayId) {
             queueRecord(copy);
-            updateBattle(0);
+            pumpAtOnce();
             m_llReplayFightID = -1;
         }
     } else if (replayId == 0) {
         queueRecord(copy);
-        updateBattle(0);
+        pumpAtOnce();
         saveRecord(copy, 0.1f);
     }
     copy->release();
+}
+
+void BattleMap::pumpAtOnce() {
+    // Out of turn: a stalled section counts only the scheduled ticks.
+    m_pumpOutOfTurn = true;
+    updateBattle(0);
+    m_pumpOutOfTurn = false;
 }
 
 void BattleMap::popHead() {
@@ -1002,7 +1025,7 @@ void BattleMap::updateBattle(float) {
             }
             engine::Log::print("updateBattle() Error! , teamID = %lld",
                                static_cast<long long>(section->SrcTeamID));
-            if (++m_attackerMisses >= kMaxAttackerMisses) {
+            if (!m_pumpOutOfTurn && ++m_attackerMisses >= kMaxAttackerMisses) {
                 engine::Log::print("updateBattle() section dropped after %d ticks", m_attackerMisses);
                 m_attackerMisses = 0;
                 popHead();

@@ -112,7 +112,8 @@ public:
     void clearBuild();
     void clearShip();
     // Releases every queued record, empties the save list and forgets both
-    // current sections.
+    // current sections; a section that was playing ends with them (its
+    // close-up fight and target circle go) and the next record may start.
     void clearBattleMsg();
     // Before the view is shown again: the running section's time back to 0.
     void clear() { m_fSectionTime = 0.f; }
@@ -279,6 +280,10 @@ private:
     void queueRecord(SMessage* copy);
     void saveRecord(SMessage* copy, float delay);
     void popHead();
+    // Drops the queued and the waiting records and the current sections.
+    void releaseRecords();
+    // The pump run at once when a result arrives.
+    void pumpAtOnce();
     void placeTeam(ShipTeam* team, bool breath);
     void skipToEnd(bool closeFight);
     void setRoundText(int number);
@@ -364,6 +369,7 @@ private:
 
     int m_countdownTicks = 0;
     int m_attackerMisses = 0;     // pump ticks the head section waited for its attacker
+    bool m_pumpOutOfTurn = false;  // the pump runs outside its ticks
     bool m_bSceneHidden = false;  // sceneMode
     bool m_saveScheduled = false;
     ReciveMsgToFile* m_pRecorder = nullptr;            // a child
