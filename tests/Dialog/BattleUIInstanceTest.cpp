@@ -721,7 +721,8 @@ TEST_F(BattleUIInstanceTest, TheInstanceMapShowsTheStarsItWasWonWith) {
             EXPECT_EQ(star->getToggleIndex(), k <= stars ? 1 : 0) << k;
             EXPECT_EQ(star->FindControl("4")->isVisible(), k <= stars) << k;  // lit
             EXPECT_EQ(star->FindControl("3")->isVisible(), k > stars) << k;   // grey
-            EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(star->FindControl("30"))->getString(), std::to_string(k));
+            EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(star->FindControl("30"))->getString(),
+                      std::to_string(k));
             EXPECT_FALSE(star->isTouchEnabled()) << k;
         }
         MainUICtrl::shareMainUICtrl()->changeDialog(before, false, false);

@@ -24,8 +24,9 @@ std::string projectFile(const char* path) {
 }
 
 void crystalFrames() {
-    for (const char* f : {"crystal_tab_01.png", "crystal_tab_02.png", "crystal_count_bg.png", "crystal_count_bg_sel.png",
-                          "crystal_union_arrow.png", "crystal_union_glow.png", "daw_card_light2.png"})
+    for (const char* f :
+         {"crystal_tab_01.png", "crystal_tab_02.png", "crystal_count_bg.png", "crystal_count_bg_sel.png",
+          "crystal_union_arrow.png", "crystal_union_glow.png", "daw_card_light2.png"})
         hudtest::addFrame(f, 80, 80);
 }
 
@@ -81,7 +82,8 @@ TEST_F(RecruitPagesTest, TheFourthTabIsTheCodexAndACellOpensTheCardDetail) {
     auto* codex = dynamic_cast<CommanderIllustrations*>(dlg->getFourthPage());
     ASSERT_NE(codex, nullptr);
     EXPECT_TRUE(codex->isVisible());
-    for (int i = 0; i < 100 && (codex->getCount() == 0 || codex->getCount() < codex->getShownCount()); ++i) frame();
+    for (int i = 0; i < 100 && (codex->getCount() == 0 || codex->getCount() < codex->getShownCount()); ++i)
+        frame();
     ASSERT_GT(codex->getShownCount(), 0);
     EXPECT_EQ(codex->getCount(), codex->getShownCount());
     EXPECT_EQ(text(codex->FindControl("8")), "0/" + std::to_string(codex->getShownCount()));

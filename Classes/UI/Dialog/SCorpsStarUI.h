@@ -3,8 +3,9 @@
 // with one integer), "2/2" and "2/3" the previous and next area, "1/1" the
 // star field whose children tagged 1 to 24 are the star controls, "1/2/1" a
 // decoration node updated every frame while the dialog is on stage, "10"
-// the information box, "2/4" the rules box that "2/5" opens. Reply 1953 fills the slots (slot = index % 24 + 1);
-// its count is clamped to the records the message holds. Main thread only.
+// the information box, "2/4" the rules box that the button "2/5" opens.
+// Reply 1953 fills the slots (slot = index % 24 + 1); its count is clamped
+// to the records the message holds. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -6,9 +6,9 @@
 // chosen. Fight "9/1", sweep once "9/3", sweep many "9/4" (its label "1"
 // the count), stamina purchase, and for restricted instances the reset
 // purchase "6/1". "3/2/1" to "3/2/3" show the stars a normal or restricted
-// instance was won with (lit up to the count, grey beyond). Tags itself 10086 on entering the scene; the mop-up
-// report finds it by that tag. Observes 1372, 1939, 2652 and 2654.
-// Main thread only.
+// instance was won with (lit up to the count, grey beyond). Tags itself
+// 10086 on entering the scene; the mop-up report finds it by that tag.
+// Observes 1372, 1939, 2652 and 2654. Main thread only.
 #pragma once
 
 #include <cstdint>
