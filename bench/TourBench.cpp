@@ -24,6 +24,7 @@
 #include "ScreenTour.h"
 #include "TourRunner.h"
 #include "UI/Home/HomeCtrl.h"
+#include "UI/Main/MainUICtrl.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/HostDouble.h"
@@ -42,7 +43,8 @@ void registerImageSizes() {
     textures.registerSize("logo_turvane.png", 300, 120);
     engine::Files& files = engine::Files::get();
     files.setSearchPaths(AppDelegate::searchPathsFor(0));
-    std::vector<std::pair<std::string, std::vector<std::string>>> lists = {{"loading.plist", {"loading.png"}}};
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists = {
+        {"loading.plist", {"loading.png"}}};
     for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i)
         lists.push_back({MainViewCtrl::g_plistNames[i],
                          {MainViewCtrl::g_pImageNames[i], MainViewCtrl::g_pRealTextureNames[i]}});
@@ -52,8 +54,8 @@ void registerImageSizes() {
         int wide = 0, high = 0;
         auto* meta = dynamic_cast<engine::ObjectDict*>(dict->get("metadata"));
         const engine::TextValue* size = meta != nullptr ? meta->getText("size") : nullptr;
-        if (size != nullptr && std::sscanf(size->getText().c_str(), "{%d,%d}", &wide, &high) == 2 && wide > 0 &&
-            high > 0)
+        if (size != nullptr && std::sscanf(size->getText().c_str(), "{%d,%d}", &wide, &high) == 2 &&
+            wide > 0 && high > 0)
             for (const std::string& image : list.second) textures.registerSize(image, wide, high);
         dict->release();
     }
@@ -107,7 +109,9 @@ private:
                 guests = host.callCount("RequestGuestLogin");
                 InvokeHelper::invokeGuestLoginSuccess("10001", std::string(32, 'b'));
             }
-            if (view->isLoginRecordsDone() && view->getCurrentView() == 0 && HomeCtrl::hasInstance() &&
+            // Logged in: the HUD is on the root view, over the home view.
+            if (MainUICtrl::hasInstance() && MainUICtrl::shareMainUICtrl()->getParent() == view &&
+                view->getCurrentView() == 0 && HomeCtrl::hasInstance() &&
                 HomeCtrl::sharedHomeCtrl()->getParent() == view) {
                 for (int i = 0; i < 10; ++i) stage.step(1.0f / 60.0f);
                 m_ready = true;
@@ -139,7 +143,8 @@ void BM_Tour(benchmark::State& state) {
             const auto t = std::chrono::steady_clock::now();
             tour.open(i);
             tour.close(i);
-            alone[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+            alone[i] =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
         }
         const double openS =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - openStart).count();
@@ -152,11 +157,11 @@ void BM_Tour(benchmark::State& state) {
         std::printf("%-34s %9s %9s %9s\n", "screen", "alone ms", "tour ms", "draw ms");
         for (size_t i = 0; i < result.screens.size(); ++i) {
             const TourRunner::Screen& s = result.screens[i];
-            std::printf("%-34s %9.1f %9.1f %9.1f\n", s.name.c_str(), alone[i], s.openMs + s.drawMs + s.closeMs,
-                        s.drawMs);
+            std::printf("%-34s %9.1f %9.1f %9.1f\n", s.name.c_str(), alone[i],
+                        s.openMs + s.drawMs + s.closeMs, s.drawMs);
         }
-        std::printf("%zu screens, %d drawn: tour %.1f s, opened alone %.1f s\n", result.screens.size(), result.drawn,
-                    tourS, openS);
+        std::printf("%zu screens, %d drawn: tour %.1f s, opened alone %.1f s\n", result.screens.size(),
+                    result.drawn, tourS, openS);
         state.counters["tour_s"] = tourS;
         state.counters["open_s"] = openS;
         state.counters["x_open"] = openS > 0 ? tourS / openS : 0;

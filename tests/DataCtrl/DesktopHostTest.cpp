@@ -1,5 +1,6 @@
 // The desktop host `vostrel2`, run as a program: with no arguments it logs in
-// to its own scripted servers; an unreachable server ends it with an error.
+// to its own scripted servers; an unreachable server ends it with an error,
+// and so does a tour into a folder that cannot be made.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -70,4 +71,18 @@ TEST(DesktopHost, RefusesANonNumericServer) {
     const HostRun r = runHost("--server example.invalid:4000");
     EXPECT_EQ(r.status, 2) << r.out;
     EXPECT_NE(r.out.find("numeric IPv4"), std::string::npos) << r.out;
+}
+
+TEST(DesktopHost, ATourIntoAFolderThatCannotBeMadeEndsBeforeLogin) {
+    if (!hostBuilt()) GTEST_SKIP() << "vostrel2 not built";
+    // A file where the folder should be.
+    const std::string file = engine::Files::get().writablePath() + "tour-file";
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    const HostRun r = runHost("--tour " + file + "/shots");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("vostrel2: --tour: cannot make the folder " + file + "/shots"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("stage: logo scene"), std::string::npos) << r.out;
+    std::remove(file.c_str());
 }

@@ -1,18 +1,21 @@
 // The draw renderer over a small fixture scene: a sprite without a picture
-// drawn as its filled rectangle, a label's text inside its box, a clipping
-// node's child cut at its stencil, a sprite left of the window drawn in the
-// dimmed margin, and the written PNG.
+// drawn as its filled rectangle, one with a picture of the resource root, a
+// label's text inside its box, a clipping node's child cut at its stencil and
+// another at a scissor box, a sprite left of the window drawn in the dimmed
+// margin, and the written PNG.
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "DrawRenderer.h"
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
 #include "engine/DrawRecorder.h"
 #include "engine/Files.h"
+#include "engine/GLState.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -25,6 +28,18 @@ namespace {
 int brightness(uint32_t argb) {
     return static_cast<int>(((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF));
 }
+
+// Draws its children inside a scissor box, as scroll views do.
+class ScissorNode : public engine::Node {
+public:
+    void visit() override {
+        engine::GLState& gl = engine::GLState::get();
+        gl.enableScissor();
+        gl.setScissorInPoints(300, 450, 100, 50);
+        engine::Node::visit();
+        gl.disableScissor();
+    }
+};
 
 engine::Sprite* spriteAt(engine::Node* parent, const char* frame, float x, float y) {
     engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(frame);
@@ -51,12 +66,18 @@ protected:
         scene->addChild(label);
         // A 300-point sprite behind a 100-point stencil at (600, 100).
         engine::DrawNode* stencil = engine::DrawNode::create();
-        const engine::Vec2 square[4] = {engine::Vec2(600, 100), engine::Vec2(700, 100), engine::Vec2(700, 200),
-                                        engine::Vec2(600, 200)};
+        const engine::Vec2 square[4] = {engine::Vec2(600, 100), engine::Vec2(700, 100),
+                                        engine::Vec2(700, 200), engine::Vec2(600, 200)};
         stencil->drawPolygon(square, 4, engine::Color4F(1, 1, 1, 1), 0, engine::Color4F(1, 1, 1, 1));
         engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
         scene->addChild(clip);
         spriteAt(clip, "fixture_wide.png", 550, 50);
+        // A 300-point sprite behind a 100 x 50 scissor box at (300, 450).
+        auto* scissor = new ScissorNode();
+        scissor->init();
+        scene->addChild(scissor);
+        scissor->release();
+        spriteAt(scissor, "fixture_wide.png", 250, 420);
         // Off the window: (-100, 300) to (-40, 360).
         spriteAt(scene, "fixture_off.png", -100, 300);
         engine::Stage::get().step(1.0 / 60.0);
@@ -85,9 +106,35 @@ TEST_F(DrawRendererTest, ASpriteWithoutAPictureIsItsFilledRectangle) {
     EXPECT_EQ(renderer.pixelAt(190, 105), inside);
     EXPECT_EQ(renderer.pixelAt(120, 106), inside);
     // Nothing just outside it.
-    for (const auto& p : {std::make_pair(95.f, 125.f), std::make_pair(205.f, 125.f), std::make_pair(150.f, 95.f),
-                          std::make_pair(150.f, 155.f)})
+    for (const auto& p : {std::make_pair(95.f, 125.f), std::make_pair(205.f, 125.f),
+                          std::make_pair(150.f, 95.f), std::make_pair(150.f, 155.f)})
         EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
+}
+
+TEST_F(DrawRendererTest, ASpriteWhosePictureTheRootHoldsShowsIt) {
+    engine::Files& files = engine::Files::get();
+    files.setSearchPaths({std::string(VOSTREL_RESOURCE_ROOT) + "/"});
+    engine::Sprite* picture = engine::Sprite::create("Map/battle_bg.png");
+    ASSERT_NE(picture, nullptr);
+    picture->setAnchorPoint(engine::Vec2(0, 0));
+    picture->setPosition(250, 400);
+    scene->addChild(picture);
+    engine::Stage::get().step(1.0 / 60.0);
+    renderer.draw(engine::DrawRecorder::get().records());
+    EXPECT_EQ(renderer.picturesLoaded(), 1u);
+    // The picture's own pixel, not a stand-in's colour.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::string path = files.fullPath("Map/battle_bg.png");
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> px(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, px.data(), 0, nullptr));
+    const size_t at =
+        (static_cast<size_t>(image.height - 1 - 20) * image.width + 30) * 3;  // (30, 20) from the bottom
+    const uint32_t drawn = renderer.pixelAt(250 + 30.5f, 400 + 20.5f);
+    EXPECT_EQ(drawn & 0xFFFFFF,
+              static_cast<uint32_t>(px[at]) << 16 | static_cast<uint32_t>(px[at + 1]) << 8 | px[at + 2]);
 }
 
 TEST_F(DrawRendererTest, ALabelsTextLiesInsideItsBox) {
@@ -108,8 +155,16 @@ TEST_F(DrawRendererTest, AClippingNodeCutsItsChildAtTheStencil) {
     const uint32_t background = renderer.pixelAt(50, 50);
     EXPECT_NE(renderer.pixelAt(650, 150), background);
     // The sprite covers (550, 50) to (850, 350); only the stencil's square shows.
-    for (const auto& p : {std::make_pair(560.f, 60.f), std::make_pair(800.f, 300.f), std::make_pair(650.f, 250.f),
-                          std::make_pair(720.f, 150.f)})
+    for (const auto& p : {std::make_pair(560.f, 60.f), std::make_pair(800.f, 300.f),
+                          std::make_pair(650.f, 250.f), std::make_pair(720.f, 150.f)})
+        EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
+}
+
+TEST_F(DrawRendererTest, AScissorBoxCutsWhatDrawsInsideIt) {
+    const uint32_t background = renderer.pixelAt(50, 50);
+    EXPECT_NE(renderer.pixelAt(350, 475), background);
+    for (const auto& p : {std::make_pair(290.f, 475.f), std::make_pair(410.f, 475.f),
+                          std::make_pair(350.f, 440.f), std::make_pair(350.f, 510.f)})
         EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
 }
 

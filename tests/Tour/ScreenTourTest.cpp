@@ -63,6 +63,9 @@ TEST_F(ScreenTourTest, TheTourVisitsEveryDialogTypeAndEveryPictureDecodes) {
     for (const ScreenTour::Entry& e : tour.entries())
         if (e.kind == ScreenTour::Kind::Dialog) listed.insert(e.dialogType);
     EXPECT_EQ(listed, creators);
+    // One picture per entry: no two share a name.
+    std::set<std::string> names;
+    for (const ScreenTour::Entry& e : tour.entries()) EXPECT_TRUE(names.insert(e.name).second) << e.name;
 
     // Every screen is visited; every seventh and the main views are drawn
     // (the pictures' writing is most of the time under the sanitizers).
@@ -145,14 +148,16 @@ TEST_F(ScreenTourTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyScreenOpens) 
 
 TEST_F(ScreenTourTest, TheOpeningsLogIsSortedIntoFilesTableKeysAndTextKeys) {
     ScreenTour::Opened o;
-    ScreenTour::sortLog({"TextureStore::addImage() missing file a.png", "Sprite::initWithSpriteFrameName() no frame named b.png",
+    ScreenTour::sortLog({"TextureStore::addImage() missing file a.png",
+                         "Sprite::initWithSpriteFrameName() no frame named b.png",
                          "Assert failed: Props:id1(7), id2(-1), key(Name) Not Found",
                          "CCLocalizedString() no text for key K_1 in Localized_en", "LoadXML1 ----",
                          "CCLocalizedString() no text for key K_1 in Localized_en"},
                         o);
     EXPECT_EQ(o.missingFiles.size(), 2u);
     EXPECT_EQ(o.missingTableKeys.size(), 1u);
-    EXPECT_EQ(o.missingTextKeys, std::vector<std::string>{"CCLocalizedString() no text for key K_1 in Localized_en"});
+    EXPECT_EQ(o.missingTextKeys,
+              std::vector<std::string>{"CCLocalizedString() no text for key K_1 in Localized_en"});
 }
 
 }  // namespace

@@ -14,12 +14,12 @@
 #include "engine/ClippingNode.h"
 #include "engine/DrawRecord.h"
 #include "engine/Files.h"
-#include "engine/ObjectDict.h"
-#include "engine/TextValue.h"
 #include "engine/LabelTTF.h"
+#include "engine/ObjectDict.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Stage.h"
 #include "engine/TextMetrics.h"
+#include "engine/TextValue.h"
 
 namespace {
 
@@ -41,12 +41,24 @@ Rgb colourOf(const std::string& name) {
     const double x = c * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
     Rgb out{0, 0, 0};
     switch (static_cast<int>(hue)) {
-        case 0: out = {c, x, 0}; break;
-        case 1: out = {x, c, 0}; break;
-        case 2: out = {0, c, x}; break;
-        case 3: out = {0, x, c}; break;
-        case 4: out = {x, 0, c}; break;
-        default: out = {c, 0, x}; break;
+        case 0:
+            out = {c, x, 0};
+            break;
+        case 1:
+            out = {x, c, 0};
+            break;
+        case 2:
+            out = {0, c, x};
+            break;
+        case 3:
+            out = {0, x, c};
+            break;
+        case 4:
+            out = {x, 0, c};
+            break;
+        default:
+            out = {c, 0, x};
+            break;
     }
     const double m = v - c;
     return {out.r + m, out.g + m, out.b + m};
@@ -73,8 +85,9 @@ struct DrawRenderer::Impl {
     std::map<std::string, std::string> frameNames;
 
     static std::string frameKey(const std::string& texture, const engine::Rect2& r) {
-        return texture + "|" + std::to_string(std::lround(r.origin.x)) + "," + std::to_string(std::lround(r.origin.y)) +
-               "," + std::to_string(std::lround(r.size.width)) + "," + std::to_string(std::lround(r.size.height));
+        return texture + "|" + std::to_string(std::lround(r.origin.x)) + "," +
+               std::to_string(std::lround(r.origin.y)) + "," + std::to_string(std::lround(r.size.width)) +
+               "," + std::to_string(std::lround(r.size.height));
     }
     std::string nameOf(const engine::DrawRecord& r) const {
         if (!r.name.empty()) return r.name;
@@ -145,8 +158,9 @@ struct DrawRenderer::Impl {
         const auto& m = r.transform;
         const double sx = std::hypot(m[0], m[1]);
         const double sy = std::hypot(m[4], m[5]);
-        return engine::Size2(static_cast<float>(sx > 0 ? r.worldBox.size.width / sx : r.worldBox.size.width),
-                             static_cast<float>(sy > 0 ? r.worldBox.size.height / sy : r.worldBox.size.height));
+        return engine::Size2(
+            static_cast<float>(sx > 0 ? r.worldBox.size.width / sx : r.worldBox.size.width),
+            static_cast<float>(sy > 0 ? r.worldBox.size.height / sy : r.worldBox.size.height));
     }
 
     void collectStencils(const std::vector<engine::DrawRecord>& records) {
@@ -233,7 +247,8 @@ struct DrawRenderer::Impl {
         if (outline) {
             cairo_identity_matrix(cr);
             const Box b = worldToDevice(r.worldBox);
-            cairo_rectangle(cr, b.x0 + 0.5, b.y0 + 0.5, std::max(0.0, b.x1 - b.x0 - 1), std::max(0.0, b.y1 - b.y0 - 1));
+            cairo_rectangle(cr, b.x0 + 0.5, b.y0 + 0.5, std::max(0.0, b.x1 - b.x0 - 1),
+                            std::max(0.0, b.y1 - b.y0 - 1));
             setColour(cr, {c.r * 0.45, c.g * 0.45, c.b * 0.45}, r.color, 1.0);
             cairo_set_line_width(cr, 1.0);
             cairo_stroke(cr);
@@ -260,9 +275,10 @@ struct DrawRenderer::Impl {
         const double w = size.width, h = size.height;
         if (w <= 0 || h <= 0) return;
         if (cairo_surface_t* pic = picture(r.texture)) {
-            const double tw = r.textureRect.size.width > 0 ? r.textureRect.size.width : cairo_image_surface_get_width(pic);
-            const double th =
-                r.textureRect.size.height > 0 ? r.textureRect.size.height : cairo_image_surface_get_height(pic);
+            const double tw =
+                r.textureRect.size.width > 0 ? r.textureRect.size.width : cairo_image_surface_get_width(pic);
+            const double th = r.textureRect.size.height > 0 ? r.textureRect.size.height
+                                                            : cairo_image_surface_get_height(pic);
             nodeMatrix(cr, r);
             cairo_rectangle(cr, 0, 0, w, h);
             cairo_clip(cr);
@@ -282,8 +298,8 @@ struct DrawRenderer::Impl {
                 const std::vector<engine::Sprite*>& pieces = nine->pieces();
                 std::string key = r.texture;
                 if (!pieces.empty()) {
-                    key += "#" + std::to_string(static_cast<int>(pieces.front()->getTextureRect().origin.x)) + "," +
-                           std::to_string(static_cast<int>(pieces.front()->getTextureRect().origin.y));
+                    key += "#" + std::to_string(static_cast<int>(pieces.front()->getTextureRect().origin.x)) +
+                           "," + std::to_string(static_cast<int>(pieces.front()->getTextureRect().origin.y));
                 }
                 standIn(cr, r, key, w, h, false, false);
                 if (!pieces.empty() && pieces.back() == n) outlineNode(cr, owner, colourOf(key), r.color);
@@ -368,14 +384,17 @@ struct DrawRenderer::Impl {
             const engine::Size2 s = contentOf(r);
             nodeMatrix(cr, r);
             cairo_rectangle(cr, 0, 0, s.width, s.height);
-            cairo_set_source_rgba(cr, r.color.r / 255.0, r.color.g / 255.0, r.color.b / 255.0, r.color.a / 255.0);
+            cairo_set_source_rgba(cr, r.color.r / 255.0, r.color.g / 255.0, r.color.b / 255.0,
+                                  r.color.a / 255.0);
             cairo_fill(cr);
         } else if (isKind(r, "drawNode")) {
             if (r.points.size() >= 2) {
                 cairo_identity_matrix(cr);
                 cairo_move_to(cr, dx(r.points[0].x), dy(r.points[0].y));
-                for (size_t i = 1; i < r.points.size(); ++i) cairo_line_to(cr, dx(r.points[i].x), dy(r.points[i].y));
-                cairo_set_source_rgba(cr, r.color.r / 255.0, r.color.g / 255.0, r.color.b / 255.0, r.color.a / 255.0);
+                for (size_t i = 1; i < r.points.size(); ++i)
+                    cairo_line_to(cr, dx(r.points[i].x), dy(r.points[i].y));
+                cairo_set_source_rgba(cr, r.color.r / 255.0, r.color.g / 255.0, r.color.b / 255.0,
+                                      r.color.a / 255.0);
                 cairo_set_line_width(cr, 1.0);
                 if (r.points.size() >= 3) {
                     cairo_close_path(cr);
@@ -480,7 +499,8 @@ bool DrawRenderer::addFrameList(const std::string& plist, const std::string& tex
             auto* frame = dynamic_cast<engine::ObjectDict*>(entry.second);
             const engine::TextValue* rect = frame ? frame->getText("frame") : nullptr;
             float x = 0, y = 0, w = 0, h = 0;
-            if (rect == nullptr || std::sscanf(rect->getText().c_str(), "{{%f,%f},{%f,%f}}", &x, &y, &w, &h) != 4)
+            if (rect == nullptr ||
+                std::sscanf(rect->getText().c_str(), "{{%f,%f},{%f,%f}}", &x, &y, &w, &h) != 4)
                 continue;
             m_impl->frameNames[Impl::frameKey(textureKey, engine::Rect2(x, y, w, h))] = entry.first;
         }
@@ -519,7 +539,8 @@ uint32_t DrawRenderer::pixel(int px, int py) const {
     const unsigned char* data = cairo_image_surface_get_data(m_impl->surface);
     const int stride = cairo_image_surface_get_stride(m_impl->surface);
     uint32_t v;
-    std::memcpy(&v, data + static_cast<size_t>(py) * static_cast<size_t>(stride) + static_cast<size_t>(px) * 4, 4);
+    std::memcpy(
+        &v, data + static_cast<size_t>(py) * static_cast<size_t>(stride) + static_cast<size_t>(px) * 4, 4);
     return v;
 }
 

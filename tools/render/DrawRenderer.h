@@ -28,7 +28,7 @@ struct DrawRecord;
 class DrawRenderer {
 public:
     struct Options {
-        float width = 960.f;   // the design window, points
+        float width = 960.f;  // the design window, points
         float height = 640.f;
         float margin = 160.f;  // dimmed margin on each side
     };

@@ -3,12 +3,13 @@
 #include <cxxabi.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <typeinfo>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
+#include <typeinfo>
 
 #include "Common/CMButton.h"
 #include "Common/CMScale9Button.h"
@@ -18,6 +19,7 @@
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9RadioButtonList.h"
 #include "MainViewCtrl.h"
+#include "UI/Dialog/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Dialog/InstanceMopUpReport.h"
 #include "UI/Dialog/SCorpsResourceRuleBox.h"
@@ -33,6 +35,7 @@
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
+#include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
 #include "UI/Main/MainUICtrl.h"
@@ -77,10 +80,11 @@
 namespace {
 
 constexpr float kStep = 1.f / 60.f;
-constexpr int kOpenFrames = 30;    // past every opening animation (0.23 s for dialogs)
-constexpr int kTabFrames = 20;     // a page after its tab's tap
-constexpr int kCloseFrames = 30;   // closing animations
-constexpr int kBattleFrames = 150; // the tutorial battle a little way in
+constexpr int kOpenFrames = 30;      // past every opening animation (0.23 s for dialogs)
+constexpr int kTabFrames = 20;       // a page after its tab's tap
+constexpr int kCloseFrames = 30;     // closing animations
+constexpr int kBattleFrames = 150;   // the tutorial battle a little way in
+constexpr int kMaxWaitFrames = 660;  // past the longest wait box (10 s)
 
 // The tabs of the dialogs that have them: the tab list (or the tab buttons'
 // parent) below the dialog's layout root and the tabs' tags in order.
@@ -92,16 +96,16 @@ struct TabSpec {
 
 const std::vector<TabSpec>& tabSpecs() {
     static const std::vector<TabSpec> specs = {
-        {3, "4", {1, 2, 7, 8}},      {4, "4", {1, 2}},          {7, "2", {1, 2, 3, 4}},
-        {11, "2", {1, 2, 3, 4}},     {12, "3", {1, 2, 3, 4}},   {14, "1", {1, 2, 3}},
-        {15, "4", {1, 2, 3}},        {16, "4", {1, 2, 3}},      {23, "4", {1, 2, 3, 4}},
-        {27, "4", {1, 2}},           {30, "10", {1, 2, 3}},     {43, "12", {1001, 1002, 1003}},
-        {50, "2", {1, 2}},           {51, "3", {1, 2, 3, 4, 5}}, {53, "2", {0, 1, 2}},
-        {56, "3", {1, 2}},           {59, "2", {1, 2}},         {64, "4", {1, 2, 3, 4}},
-        {66, "4", {1, 2}},           {68, "4", {1, 2, 3}},      {71, "6", {0, 1, 2, 3}},
-        {72, "6", {0, 1, 2, 3}},     {73, "10", {1, 2}},        {76, "10", {1, 2, 3}},
-        {79, "5", {1, 2}},           {80, "10", {1, 2, 3}},     {81, "4/1/1", {1, 2, 3, 4}},
-        {83, "4/1/1", {1, 2, 3}},    {84, "10", {1, 2, 3}},     {85, "4", {0, 1, 2}},
+        {3, "4", {1, 2, 7, 8}},   {4, "4", {1, 2}},           {7, "2", {1, 2, 3, 4}},
+        {11, "2", {1, 2, 3, 4}},  {12, "3", {1, 2, 3, 4}},    {14, "1", {1, 2, 3}},
+        {15, "4", {1, 2, 3}},     {16, "4", {1, 2, 3}},       {23, "4", {1, 2, 3, 4}},
+        {27, "4", {1, 2}},        {30, "10", {1, 2, 3}},      {43, "12", {1001, 1002, 1003}},
+        {50, "2", {1, 2}},        {51, "3", {1, 2, 3, 4, 5}}, {53, "2", {0, 1, 2}},
+        {56, "3", {1, 2}},        {59, "2", {1, 2}},          {64, "4", {1, 2, 3, 4}},
+        {66, "4", {1, 2}},        {68, "4", {1, 2, 3}},       {71, "6", {0, 1, 2, 3}},
+        {72, "6", {0, 1, 2, 3}},  {73, "10", {1, 2}},         {76, "10", {1, 2, 3}},
+        {79, "5", {1, 2}},        {80, "10", {1, 2, 3}},      {81, "4/1/1", {1, 2, 3, 4}},
+        {83, "4/1/1", {1, 2, 3}}, {84, "10", {1, 2, 3}},      {85, "4", {0, 1, 2}},
     };
     return specs;
 }
@@ -125,8 +129,9 @@ const std::vector<BoxSpec>& boxSpecs() {
     static const std::vector<BoxSpec> specs = {
         {"SCommonMsgBox", "SCommonMsgBox::showMsgBox, two buttons",
          [] {
-             SCommonMsgBox::getSingleton()->showMsgBox(1, "Notice", "The fleet has returned to base.", nullptr,
-                                                       engine::CallNDFn(nullptr), 0, white, "OK", "Cancel", true);
+             SCommonMsgBox::getSingleton()->showMsgBox(1, "Notice", "The fleet has returned to base.",
+                                                       nullptr, engine::CallNDFn(nullptr), 0, white, "OK",
+                                                       "Cancel", true);
          }},
         {"SUserMsgBox", "SUserMsgBox::showMsgBox",
          [] {
@@ -135,25 +140,25 @@ const std::vector<BoxSpec>& boxSpecs() {
          }},
         {"SUseMoneyBox", "SUseMoneyBox::showUseBox, 50 credits",
          [] {
-             SUseMoneyBox::getSingleton()->showUseBox("Speed up", "Finish the upgrade now?", nullptr, nullptr, 50,
-                                                      0, nullptr);
+             SUseMoneyBox::getSingleton()->showUseBox("Speed up", "Finish the upgrade now?", nullptr, nullptr,
+                                                      50, 0, nullptr);
          }},
         {"SEctypeUseMoneyBox", "SEctypeUseMoneyBox::showUseBox",
          [] {
-             SEctypeUseMoneyBox::getSingleton()->showUseBox("Reset", "Reset the instance's attempts?", nullptr,
-                                                            nullptr, 20, 3);
+             SEctypeUseMoneyBox::getSingleton()->showUseBox("Reset", "Reset the instance's attempts?",
+                                                            nullptr, nullptr, 20, 3);
          }},
         {"SBuildingQueueWarningBox", "SBuildingQueueWarningBox::showSpeedUpChoice",
          [] {
-             SBuildingQueueWarningBox::showSpeedUpChoice("Queue full", "Every building queue is busy.", nullptr,
-                                                         nullptr, 30);
+             SBuildingQueueWarningBox::showSpeedUpChoice("Queue full", "Every building queue is busy.",
+                                                         nullptr, nullptr, 30);
          }},
         {"SBuyBuildQueueBox", "SBuyBuildQueueBox::show, 100 credits",
          [] { SBuyBuildQueueBox::show(100, "Buy a building queue for %d credits?", nullptr, nullptr); }},
         {"SBuyResourceBox", "SBuyResourceBox::show, metal and He3 short",
          [] {
-             SBuyResourceBox::show(500000, 200000, 0, "Buy the missing resources for %d credits?", nullptr, nullptr,
-                                   nullptr);
+             SBuyResourceBox::show(500000, 200000, 0, "Buy the missing resources for %d credits?", nullptr,
+                                   nullptr, nullptr);
          }},
         {"SCommonAwardBox", "SCommonAwardBox::show, a metal crate",
          [] { SCommonAwardBox::show("Reward", 1001, 3); }},
@@ -167,7 +172,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SItemUseBox::show(1001, 0, false, nullptr, nullptr); }},
         {"SLotteryAwardBox", "SLotteryAwardBox::show, a metal crate",
          [] { SLotteryAwardBox::show("Lucky draw", 1001, 0, 2, 0.f, nullptr, nullptr, nullptr); }},
-        {"SMallBuyBox", "SMallBuyBox::show, a speed-up", [] { SMallBuyBox::show(2500, false, nullptr, nullptr); }},
+        {"SMallBuyBox", "SMallBuyBox::show, a speed-up",
+         [] { SMallBuyBox::show(2500, false, nullptr, nullptr); }},
         {"SMallQuickBuyBox", "SMallQuickBuyBox::show, two med kits",
          [] { SMallQuickBuyBox::show(904, 2, true, nullptr, nullptr); }},
         {"SMallQuickUseBox", "SMallQuickUseBox::show, a speed-up",
@@ -177,12 +183,15 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SQuickPayDialog::show(905, 1, "Buy a repair drone?", false, nullptr, nullptr, nullptr); }},
         {"SShipEnterNumberBox", "SShipEnterNumberBox::show, model 1001",
          [] { SShipEnterNumberBox::show(0, 1001, nullptr, nullptr, 20); }},
-        {"STradingSellBox", "STradingSellBox::show, metal", [] { STradingSellBox::show(1, 0, 1000, nullptr, nullptr); }},
+        {"STradingSellBox", "STradingSellBox::show, metal",
+         [] { STradingSellBox::show(1, 0, 1000, nullptr, nullptr); }},
         {"SVIPAwardBox", "SVIPAwardBox::show", [] { SVIPAwardBox::show(); }},
         {"SWaitBox", "SWaitBox::show", [] { SWaitBox::show(0, 5.f); }},
         {"SelectJumpDriectionBox", "SelectJumpDriectionBox_Show",
-         [] { SelectJumpDriectionBox_Show("Attack direction", "Choose where to jump in", 0, nullptr, nullptr, nullptr,
-                                          nullptr); }},
+         [] {
+             SelectJumpDriectionBox_Show("Attack direction", "Choose where to jump in", 0, nullptr, nullptr,
+                                         nullptr, nullptr);
+         }},
         {"SBattleUIInstanceInfoBox", "SBattleUIInstanceInfoBox::show, instance 1",
          [] { SBattleUIInstanceInfoBox::show(0, 1, 0); }},
         {"SGameEventInfoBox", "SGameEventInfoBox::show, the first event", [] { SGameEventInfoBox::show(0); }},
@@ -190,23 +199,40 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SShipRecycleWarningBox::showWarningBox("Corvette", 5, 1200, 300, nullptr, nullptr); }},
         {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the first fleet",
          [] { DismissFleetComfirmBox_Show(1, nullptr, nullptr); }},
-        {"ShipBlueprintInfoBox", "ShipBlueprintInfoBox_Show, blueprint 1001", [] { ShipBlueprintInfoBox_Show(1001); }},
+        {"ShipBlueprintInfoBox", "ShipBlueprintInfoBox_Show, blueprint 1001",
+         [] { ShipBlueprintInfoBox_Show(1001); }},
         {"ShipPartInfoBox", "ShipPartInfoBox_Show, part 4001", [] { ShipPartInfoBox_Show(4001, 1); }},
         {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the first fleet",
          [] { ShipTeamInfoOverview::show(int64_t{1}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
-        {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 11", [] { SearchWormholeListUI_Show(11, 1); }},
+        {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 11",
+         [] { SearchWormholeListUI_Show(11, 1); }},
         {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
          [] { CommanderAttribViewer_ShowWithPropsID(27, "Nova"); }},
         {"UserInfoViewer", "UserInfoViewer_Show, the player", [] { UserInfoViewer_Show(10001, 1); }},
         {"BuildDetailUI", "BuildDetailUI_Show, the command centre", [] { BuildDetailUI_Show(0); }},
         {"BuildUpgradeComplete", "BuildUpgradeComplete::show, command centre level 1",
          [] { BuildUpgradeComplete::show(0, 1); }},
+        {"DailyAwardBox", "DailyAwardBox_PopUp, the first chest",
+         [] { DailyAwardBox_PopUp(MainUICtrl::shareMainUICtrl(), 0); }},
+        {"FriendPassAuth", "FriendPassAuth::show, a friend request from Orion",
+         [] {
+             MSG_RESP_ADDFRIENDAUTH request{};
+             request.guid = 20002;
+             std::strncpy(request.name, "Orion", sizeof(request.name) - 1);
+             request.level = 12;
+             FriendPassAuth::show(request);
+         }},
         {"InstanceMopUpReport", "InstanceMopUpReport::showMopUpReport, no result",
-         [] { InstanceMopUpReport::showMopUpReport("Sweep", "No fights were needed.", nullptr, nullptr, nullptr, 0); }},
+         [] {
+             InstanceMopUpReport::showMopUpReport("Sweep", "No fights were needed.", nullptr, nullptr,
+                                                  nullptr, 0);
+         }},
         // Panels inside a screen, as its own control shows them.
-        {"CommanderIllustrationAttrib-card", "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
+        {"CommanderIllustrationAttrib-card",
+         "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
          [] { CommanderIllustrationAttrib_ShowWithSkillID(31, nullptr); }},
-        {"SCorpsResourceRuleBox", "the resource-star map's rules button 2/5 (SCorpsStarUI::show, the rules box)",
+        {"SCorpsResourceRuleBox",
+         "the resource-star map's rules button 2/5 (SCorpsStarUI::show, the rules box)",
          [] {
              SCorpsStarUI::show(0, false);
              if (auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()))
@@ -284,6 +310,8 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     std::map<std::string, int> classCount;
     for (int type = 0; type < DialogFactory::kTypeCount; ++type)
         if (factory->hasCreator(type)) ++classCount[stripArgument(DialogFactory::className(type))];
+    // A box of the same class as a dialog type keeps the plain name.
+    for (const BoxSpec& b : boxSpecs()) classCount[b.name] += 2;
     for (int type = 0; type < DialogFactory::kTypeCount; ++type) {
         if (!factory->hasCreator(type)) continue;
         std::string base = stripArgument(DialogFactory::className(type));
@@ -346,8 +374,9 @@ engine::Node* ScreenTour::findFrame(engine::Node* root) {
     std::vector<engine::Node*> queue{root};
     for (size_t i = 0; i < queue.size(); ++i) {
         engine::Node* n = queue[i];
-        if (dynamic_cast<SDialogBack*>(n) || dynamic_cast<SDialogBaseBack*>(n) || dynamic_cast<SDialogBaseTitle*>(n) ||
-            dynamic_cast<SPopupDialog*>(n) || dynamic_cast<SPopupDialog2*>(n))
+        if (dynamic_cast<SDialogBack*>(n) || dynamic_cast<SDialogBaseBack*>(n) ||
+            dynamic_cast<SDialogBaseTitle*>(n) || dynamic_cast<SPopupDialog*>(n) ||
+            dynamic_cast<SPopupDialog2*>(n))
             return n;
         for (engine::Node* c : n->getChildren()) queue.push_back(c);
     }
@@ -374,8 +403,8 @@ void ScreenTour::touchRect(engine::Node* node, float out[4]) {
 }
 
 void ScreenTour::sortLog(const std::vector<std::string>& lines, Opened& into) {
-    static const char* const fileMarks[] = {"missing file",  "cannot read",    "cannot load",
-                                            "no frame named", "no texture",    "LoadFromFile() failed",
+    static const char* const fileMarks[] = {"missing file",    "cannot read",        "cannot load",
+                                            "no frame named",  "no texture",         "LoadFromFile() failed",
                                             "LoadXml Failure", "missing string file"};
     for (const std::string& line : lines) {
         if (line.find("no text for key") != std::string::npos) {
@@ -399,7 +428,8 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
         return out;
     }
     const Entry& e = m_entries[index];
-    if (!MainUICtrl::hasInstance() || !MainViewCtrl::hasInstance() || engine::Stage::get().runningScene() == nullptr) {
+    if (!MainUICtrl::hasInstance() || !MainViewCtrl::hasInstance() ||
+        engine::Stage::get().runningScene() == nullptr) {
         out.error = "no running scene with the HUD and the root view";
         return out;
     }
@@ -445,6 +475,11 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
     return out;
 }
 
+void ScreenTour::waitForAnswers(Opened& out) {
+    for (int waited = 0; SWaitBox::isShown() && waited < kMaxWaitFrames; ++waited) frames(1);
+    if (SWaitBox::isShown()) addUnique(out.problems, "the wait box still shows after 11 s: no answer came");
+}
+
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
@@ -456,11 +491,24 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
         return false;
     }
     out.root = dialog;
-    if (e.tabTag < 0) return true;
-    return tapTab(e, dialog, out);
+    if (e.tabTag >= 0 && !tapTab(e, out)) return false;
+    waitForAnswers(out);
+    out.root = hud->getCurrentDialog();
+    if (out.root == nullptr) {
+        out.error = "the dialog closed while the wait box showed";
+        return false;
+    }
+    return true;
 }
 
-bool ScreenTour::tapTab(const Entry& e, engine::Node* dialog, Opened& out) {
+bool ScreenTour::tapTab(const Entry& e, Opened& out) {
+    // As a player, wait until the wait box is gone before tapping.
+    waitForAnswers(out);
+    engine::Node* dialog = MainUICtrl::shareMainUICtrl()->getCurrentDialog();
+    if (dialog == nullptr) {
+        out.error = "the dialog closed while the wait box showed";
+        return false;
+    }
     engine::Node* layout = dialog;
     if (auto* base = dynamic_cast<SDialogBase*>(dialog))
         if (base->getLayoutRoot() != nullptr) layout = base->getLayoutRoot();
@@ -485,8 +533,8 @@ bool ScreenTour::tapTab(const Entry& e, engine::Node* dialog, Opened& out) {
     const engine::Vec2 at(r[0] + r[2] / 2, r[1] + r[3] / 2);
     const engine::Size2 win = engine::Stage::get().winSize();
     const std::string where = "tab " + e.tabPath + "/" + std::to_string(e.tabTag) + " at (" +
-                              std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) +
-                              ")";
+                              std::to_string(static_cast<int>(at.x)) + ", " +
+                              std::to_string(static_cast<int>(at.y)) + ")";
     if (at.x < 0 || at.y < 0 || at.x >= win.width || at.y >= win.height) {
         out.error = where + " lies outside the window";
         return false;
@@ -530,6 +578,8 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
     spec->show();
     frames(kOpenFrames);
+    // A box that asks the server waits for its answer (the wait box itself is shown as it is).
+    if (e.name != "SWaitBox") waitForAnswers(out);
     // The box: a node that came under the scene, the root view or the HUD, or
     // one that was there hidden and shows now (the singletons stay).
     engine::Node* root = nullptr;

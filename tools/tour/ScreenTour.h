@@ -4,8 +4,8 @@
 // its tabs switched by a tap on the tab), the boxes and pop-ups that have a
 // layout (shown by their own show functions with plausible arguments), a few
 // panels inside screens as their controls show them (the codex card, the
-// resource-star rules box, the instance map's stars), the
-// space port and the battle map replaying the packaged tutorial battle.
+// resource-star rules box, the instance map's stars), the space port and the
+// battle map replaying the packaged tutorial battle.
 //
 // open(i) opens entry i in the running scene (the HUD, MainUICtrl, and the
 // root view, MainViewCtrl, already made and on the scene), steps frames until
@@ -30,7 +30,7 @@ public:
     enum class Kind { Home, Dialog, Box, SpacePort, Battle };
 
     struct Entry {
-        std::string name;     // the picture's file stem: "SMallUI-2", "SCommonMsgBox", "home"
+        std::string name;  // the picture's file stem: "SMallUI-2", "SCommonMsgBox", "home"
         Kind kind = Kind::Home;
         int dialogType = -1;  // Dialog: the type the HUD opens
         std::string tabPath;  // Dialog with tabs: the tab list (or the tab buttons' parent) below the root
@@ -80,7 +80,10 @@ public:
 private:
     bool openDialog(const Entry& e, Opened& out);
     bool openBox(const Entry& e, Opened& out);
-    bool tapTab(const Entry& e, engine::Node* root, Opened& out);
+    bool tapTab(const Entry& e, Opened& out);
+    // Steps while the wait box shows (it takes every touch), up to its
+    // longest time-out; a box still shown then is noted among the problems.
+    void waitForAnswers(Opened& out);
 
     std::vector<Entry> m_entries;
     std::function<void()> m_frameHook;

@@ -21,11 +21,21 @@ std::string escapeHtml(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+                break;
         }
     }
     return out;
@@ -134,8 +144,9 @@ bool TourRunner::writeIndex(const std::string& dir, const Result& result, std::s
         f << ". The window is the bright frame; what lies outside it is dimmed.</p>\n";
         for (const Screen& s : result.screens) {
             f << "<figure id=\"" << escapeHtml(s.name) << "\">";
-            if (s.drawn) f << "<a href=\"" << escapeHtml(s.picture) << "\"><img src=\"" << escapeHtml(s.picture)
-                           << "\" alt=\"" << escapeHtml(s.name) << "\"></a>";
+            if (s.drawn)
+                f << "<a href=\"" << escapeHtml(s.picture) << "\"><img src=\"" << escapeHtml(s.picture)
+                  << "\" alt=\"" << escapeHtml(s.name) << "\"></a>";
             f << "<figcaption><b>" << escapeHtml(s.name) << "</b> &mdash; " << escapeHtml(s.how);
             if (!s.error.empty()) f << "<br><span class=\"bad\">" << escapeHtml(s.error) << "</span>";
             const ScreenTour::Opened& o = s.opening;

@@ -22,8 +22,8 @@ public:
         std::string picture;  // file name inside the folder, "" when none
         std::string error;    // why it did not open or could not be drawn
         ScreenTour::Opened opening;
-        double openMs = 0;    // open and settle
-        double drawMs = 0;    // render and write
+        double openMs = 0;  // open and settle
+        double drawMs = 0;  // render and write
         double closeMs = 0;
     };
     struct Result {
