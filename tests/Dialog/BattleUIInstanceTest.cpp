@@ -22,6 +22,7 @@
 #include "UI/Dialog/SBattleUIRestrictedPage.h"
 #include "UI/MsgBox/SQuickPayDialog.h"
 #include "UI/SpacePort/SpaceDynamicBg.h"
+#include "UI/Dialog/SEctypeMapStarItem.h"
 #include "UI/Dialog/SEctypeMapUI.h"
 #include "engine/LabelTTF.h"
 #include "engine/ShaderProgram.h"
@@ -694,3 +695,37 @@ TEST_F(BattleUIInstanceTest, PageWithAStrayNodeStillBuilds) {
 }
 
 }  // namespace
+
+TEST_F(BattleUIInstanceTest, TheInstanceMapShowsTheStarsItWasWonWith) {
+    hub->getPlayerResourceInfo()->level = 20;
+    state(hudtest::Rec(1135, 8).put(4, 0, 2).u8(7, 0).b);
+    for (int stars : {2, 0, 3}) {
+        SCOPED_TRACE(stars);
+        progress({{10, 1, stars}});
+        SBattleUIInstanceItem* item = node(1);
+        ASSERT_NE(item, nullptr);
+        item->setPosition(engine::Vec2(480.f, 320.f));  // where the page places a node
+        frame();
+        const unsigned before = MainUICtrl::shareMainUICtrl()->getCurrentDialogID();
+        ASSERT_TRUE(layouttouch::tapNode(item->getIconButton()));
+        auto* map = dynamic_cast<SEctypeMapUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+        ASSERT_NE(map, nullptr) << toast();
+        frame();
+        engine::Node* row = map->FindControl("3/2");
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->isVisible());
+        for (int k = 1; k <= SEctypeMapUI::kMaxStars; ++k) {
+            auto* star = dynamic_cast<SEctypeMapStarItem*>(row->getChildByTag(k));
+            ASSERT_NE(star, nullptr) << k;
+            ASSERT_TRUE(star->isLoaded()) << k;
+            EXPECT_EQ(star->getToggleIndex(), k <= stars ? 1 : 0) << k;
+            EXPECT_EQ(star->FindControl("4")->isVisible(), k <= stars) << k;  // lit
+            EXPECT_EQ(star->FindControl("3")->isVisible(), k > stars) << k;   // grey
+            EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(star->FindControl("30"))->getString(),
+                      std::to_string(k));
+            EXPECT_FALSE(star->isTouchEnabled()) << k;
+        }
+        MainUICtrl::shareMainUICtrl()->changeDialog(before, false, false);
+        item->removeFromParentAndCleanup(true);
+    }
+}

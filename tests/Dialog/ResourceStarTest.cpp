@@ -509,16 +509,19 @@ TEST_F(ResourceStarTest, EnterButtonOfAStarLeavesTheMapForTheStar) {
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
 }
 
-TEST_F(ResourceStarTest, RulesBoxHidesOnATouchOutside) {
+TEST_F(ResourceStarTest, TheRulesButtonOpensTheRulesBoxATouchOutsideHidesIt) {
     SCorpsStarUI* map = openMap({});
     ASSERT_NE(map, nullptr);
     auto* rules = dynamic_cast<SCorpsResourceRuleBox*>(layouttouch::find(map->getLayoutRoot(), "2/4"));
     ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(map->getRuleBox(), rules);
     EXPECT_FALSE(rules->isVisible());
-    rules->show();
+    ASSERT_TRUE(layouttouch::tap(map->getLayoutRoot(), "2/5"));
     frame();
     frame();
     EXPECT_TRUE(rules->isVisible());
+    ASSERT_TRUE(rules->isInited());
+    EXPECT_EQ(labelText(rules, "3"), CCLocalizedString("SCorpsResourceRuleBox_0", ""));
     ASSERT_TRUE(layouttouch::tapAt(engine::Vec2(950, 20), "outside the rules"));
     EXPECT_FALSE(rules->isVisible());
 }

@@ -6,6 +6,9 @@
 #include "Common/CMScale9Button.h"
 #include "Common/SScale9RadioButtonList.h"
 #include "DataCtrl/PackFixture.h"
+#include "DataCtrl/PropsInfoCtrl.h"
+#include "UI/Dialog/SDialogBack.h"
+#include "UI/ShipRD/ShipRDCenterFrame.h"
 #include "engine/Log.h"
 
 using blueprinttest::BlueprintTest;
@@ -344,3 +347,45 @@ TEST_F(BlueprintTest, TabsSwitchGroupsAndTheAssistTabListsEveryAssistKind) {
 }
 
 }  // namespace
+
+TEST_F(BlueprintTest, TheResearchCentreOpensTheCatalogueWhoseRowsLearnUpgradeSpeedUpAndCancel) {
+    ships->AddShipBodyId(1002);
+    hub->GetPropsInfoCtrl()->AddPropsCount(3502, 1, 0);
+    hud->showDialog(ShipRDCenterFrame::kDialogType, true);
+    frames(5);
+    auto* centre = dynamic_cast<ShipRDCenterFrame*>(hud->getCurrentDialog());
+    ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(layouttouch::tap(centre->getLayoutRoot(), "7"));
+    frames(5);
+    auto* dialog = dynamic_cast<BlueprintUI*>(hud->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    boxplacement::expectPlaced(dialog, "BlueprintUI");
+    EXPECT_EQ(dialog->getShowType(), BlueprintUI::kShipBody);
+    std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
+    ASSERT_EQ(rows.size(), 2u);
+
+    ASSERT_TRUE(tapIn(rows[1], "1/1/1"));  // learn the Sabre with its blueprint
+    EXPECT_EQ(queuedWithId(1055).size(), 1u);
+    ASSERT_TRUE(tapIn(rows[0], "1/2/3"));  // upgrade the Lancer II
+    EXPECT_EQ(queuedWithId(1355).size(), 1u);
+    frames(2);
+    ASSERT_TRUE(shows(rows[0], "1/3"));
+    ASSERT_TRUE(tapIn(rows[0], "1/3/5"));  // speed up: the credit box
+    frames(40);
+    ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);
+    EXPECT_TRUE(SUseMoneyBox::getInstance()->isVisible());
+    SUseMoneyBox::releaseInstance();
+    frames(2);
+    ASSERT_TRUE(tapIn(rows[0], "1/3/6"));  // cancel: the question first
+    frames(40);
+    EXPECT_TRUE(SCommonMsgBox::getSingleton()->isShown());
+    SCommonMsgBox::getSingleton()->hide();
+    frames(2);
+
+    // The title bar's return goes back to the research centre.
+    auto* bar = dynamic_cast<SDialogBack*>(dialog->FindControl("1"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(bar->getReturnButton()));
+    frames(5);
+    EXPECT_EQ(hud->getCurrentDialog(), centre);
+}

@@ -3,6 +3,7 @@
 // the research countdown on its tab, the update markers, the connectors and
 // arrows of the pages, and the research price.
 #include "ShipRD/ScienceTestSupport.h"
+#include "UI/TaskUI/MissionTaskGuideHelper.h"
 #include "engine/Clock.h"
 #include "support/BoxPlacement.h"
 
@@ -188,4 +189,33 @@ TEST_F(SScienceDialogTest, OpeningOnATechnologyPointsTheGuideArrowAtIt) {
     tapCell(d, 1, 8);
     EXPECT_EQ(d->getGuideTechID(), -1);
     EXPECT_FALSE(c->FindControl("7")->isVisible());
+}
+
+TEST_F(SScienceDialogTest, AWeaponTechnologyOfATaskOpensTheWeaponPageNeverABlankOne) {
+    // The layout holds pages 1, 2, 7 and 8: weapon tabs 3 to 6 show page 8.
+    struct Case {
+        int techId;
+        int shown;
+    };
+    for (const Case& c : {Case{0, 8}, Case{5, 8}, Case{20, 8}, Case{40, 8}, Case{63, 8}, Case{203, 8}, Case{90, 2}}) {
+        SCOPED_TRACE(c.techId);
+        MissionTaskGuideHelper::getInstance()->gotoTask(1, -1, 35, -1, 0, c.techId);
+        stepFor(0.5f);
+        auto* d = dynamic_cast<SScienceDialog*>(hud->getCurrentDialog());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->getTab(), c.shown);
+        EXPECT_EQ(d->getTabList()->getSelectedID(), c.shown);
+        ASSERT_NE(d->getPage(c.shown), nullptr);
+        EXPECT_TRUE(d->getPage(c.shown)->isVisible());
+        ASSERT_NE(cell(d, c.shown, 1), nullptr);
+        EXPECT_GT(cell(d, c.shown, 1)->getID(), 0);
+        hud->hideDialog();
+        stepFor(0.5f);
+    }
+    // The tabs a tag opens directly fall back the same way; the page's cells answer taps.
+    SScienceDialog* d = open(4);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->getTab(), 8);
+    tapCell(d, 8, 1);
+    EXPECT_TRUE(d->getPanelContainer()->isVisible());
 }

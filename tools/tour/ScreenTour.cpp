@@ -22,14 +22,18 @@
 #include "UI/Dialog/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Dialog/InstanceMopUpReport.h"
+#include "UI/Dialog/SCorpsResourceRuleBox.h"
+#include "UI/Dialog/SCorpsStarUI.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
+#include "UI/Dialog/SEctypeMapUI.h"
 #include "UI/Dialog/SGameEventInfoBox.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Dialog/SShipRecycleWarningBox.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
+#include "UI/ForceUI/CommanderIllustrationAttrib.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
 #include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
@@ -222,6 +226,23 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] {
              InstanceMopUpReport::showMopUpReport("Sweep", "No fights were needed.", nullptr, nullptr,
                                                   nullptr, 0);
+         }},
+        // Panels inside a screen, as its own control shows them.
+        {"CommanderIllustrationAttrib-card",
+         "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
+         [] { CommanderIllustrationAttrib_ShowWithSkillID(31, nullptr); }},
+        {"SCorpsResourceRuleBox",
+         "the resource-star map's rules button 2/5 (SCorpsStarUI::show, the rules box)",
+         [] {
+             SCorpsStarUI::show(0, false);
+             if (auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()))
+                 if (SCorpsResourceRuleBox* rules = map->getRuleBox()) rules->show();
+         }},
+        {"SEctypeMapStarItem", "the instance map on instance 1 with its stars 3/2 (SEctypeMapUI::setInfo)",
+         [] {
+             MainUICtrl::shareMainUICtrl()->showDialog(SEctypeMapUI::kDialogType);
+             if (auto* map = dynamic_cast<SEctypeMapUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()))
+                 map->setInfo(0, 1, 0, 0);
          }},
     };
     return specs;

@@ -2,8 +2,10 @@
 // a player can reach and how the game opens it: the home view, every dialog
 // type the dialog factory has a creator for (opened through the HUD, each of
 // its tabs switched by a tap on the tab), the boxes and pop-ups that have a
-// layout (shown by their own show functions with plausible arguments), the
-// space port and the battle map replaying the packaged tutorial battle.
+// layout (shown by their own show functions with plausible arguments), a few
+// panels inside screens as their controls show them (the codex card, the
+// resource-star rules box, the instance map's stars), the space port and the
+// battle map replaying the packaged tutorial battle.
 //
 // open(i) opens entry i in the running scene (the HUD, MainUICtrl, and the
 // root view, MainViewCtrl, already made and on the scene), steps frames until

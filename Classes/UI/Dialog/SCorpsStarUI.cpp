@@ -11,6 +11,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/SCorpsResourceInfoBox.h"
+#include "UI/Dialog/SCorpsResourceRuleBox.h"
 #include "UI/Dialog/SCorpsStarUIItem.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/LabelTTF.h"
@@ -123,6 +124,8 @@ void SCorpsStarUI::onButtonClick(engine::Node* sender, void*) {
     } else if (sender == m_next) {
         ++m_area;
         updateStarArea();
+    } else if (sender == m_rules && m_ruleBox) {
+        m_ruleBox->show();
     }
 }
 
@@ -134,6 +137,11 @@ void SCorpsStarUI::afterInit() {
     m_field = FindControl("1/1");
     m_decoration = FindControl("1/2/1");
     FindControl(&m_infoBox, "10");
+    FindControl(&m_ruleBox, "2/4");
+    if (FindControl(&m_rules, "2/5")) {
+        m_rules->setVisible(m_ruleBox != nullptr);  // nothing to open without the box
+        m_rules->setTapFunc(this, ENGINE_CALLND(SCorpsStarUI::onButtonClick));
+    }
     if (m_areaLabel) CacheLabelFormat(m_areaLabel);
     if (m_back) m_back->setTapFunc(this, ENGINE_CALLND(SCorpsStarUI::onButtonClick));
     if (m_prev) m_prev->setTapFunc(this, ENGINE_CALLND(SCorpsStarUI::onButtonClick));

@@ -3,8 +3,9 @@
 // with one integer), "2/2" and "2/3" the previous and next area, "1/1" the
 // star field whose children tagged 1 to 24 are the star controls, "1/2/1" a
 // decoration node updated every frame while the dialog is on stage, "10"
-// the information box. Reply 1953 fills the slots (slot = index % 24 + 1);
-// its count is clamped to the records the message holds. Main thread only.
+// the information box, "2/4" the rules box that the button "2/5" opens.
+// Reply 1953 fills the slots (slot = index % 24 + 1); its count is clamped
+// to the records the message holds. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 class CMButton;
 class SButton;
 class SCorpsResourceInfoBox;
+class SCorpsResourceRuleBox;
 class SCorpsStarUIItem;
 namespace engine {
 class LabelTTF;
@@ -53,6 +55,7 @@ public:
     int getAreaCount() const { return m_areaCount; }
     SCorpsStarUIItem* getStar(int slotTag) const;
     SCorpsResourceInfoBox* getInfoBox() const { return m_infoBox; }
+    SCorpsResourceRuleBox* getRuleBox() const { return m_ruleBox; }
 
 private:
     int m_area = -1;
@@ -64,4 +67,6 @@ private:
     engine::Node* m_field = nullptr;
     engine::Node* m_decoration = nullptr;
     SCorpsResourceInfoBox* m_infoBox = nullptr;
+    CMButton* m_rules = nullptr;
+    SCorpsResourceRuleBox* m_ruleBox = nullptr;
 };

@@ -30,6 +30,7 @@
 #include "UI/Dialog/InstanceMopUpReport.h"
 #include "UI/Dialog/SEctypeMapFleetItem.h"
 #include "UI/Dialog/SEctypeMapRewardItem.h"
+#include "UI/Dialog/SEctypeMapStarItem.h"
 #include "UI/Dialog/SEctypeMapView.h"
 #include "UI/Dialog/SEctypePlotUI.h"
 #include "UI/Main/MainUICtrl.h"
@@ -249,7 +250,9 @@ void SEctypeMapUI::setInfo(int kind, int ectypeId, int, int activityId) {
         setText(m_name, text(tables->FindAttribute(slot, ectypeId, "Name")));
         m_spCost = std::atoi(sysParam(kind == 0 ? "CommonEctypeSp" : "EliteEctypeSp"));
         setText(m_spCostLabel, ZurEvadi::stringWithFormat("%d", m_spCost));
-        const bool threeStars = ectypes()->getEctypeStarLevel(ectypeId) > 2;
+        const int stars = ectypes()->getEctypeStarLevel(ectypeId);
+        showStars(stars);
+        const bool threeStars = stars > 2;
         setFreeMopupTimesVisible(threeStars);
         setMopupButtonsVisible(threeStars);
         if (threeStars) refreshBtnMaxAvailableLabel();
@@ -268,6 +271,7 @@ void SEctypeMapUI::setInfo(int kind, int ectypeId, int, int activityId) {
         setFreeMopupTimesVisible(false);
         setMopupButtonsVisible(false);
         if (engine::Node* marker = FindControl("6/1/5")) marker->setVisible(false);
+        if (engine::Node* row = FindControl("3/2")) row->setVisible(false);  // activities give no stars
     }
     if (m_combatPanel)
         m_combatPanel->setPosition(kind == 0 ? m_combatPanelAt + engine::Vec2(0, 51) : m_combatPanelAt);
@@ -294,6 +298,19 @@ void SEctypeMapUI::setInfo(int kind, int ectypeId, int, int activityId) {
     readConfigRewards(ectypeId);
     if (m_background) m_background->setContentSize(backgroundSize);
     saveUIVisibleFlag();
+}
+
+void SEctypeMapUI::showStars(int stars) {
+    engine::Node* row = FindControl("3/2");
+    if (row == nullptr) return;
+    row->setVisible(true);
+    for (int k = 1; k <= kMaxStars; ++k) {
+        auto* star = dynamic_cast<SEctypeMapStarItem*>(row->getChildByTag(k));
+        if (star == nullptr) continue;
+        star->setTouchEnabled(false);  // a read-out, not a choice
+        star->setGrayMode(stars < k);
+        star->setToggleIndex(stars >= k ? 1 : 0);
+    }
 }
 
 void SEctypeMapUI::showChosenCount() {

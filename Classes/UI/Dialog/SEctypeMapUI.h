@@ -5,9 +5,10 @@
 // ("10") and the home fleets ("4/4") of which up to the fleet maximum are
 // chosen. Fight "9/1", sweep once "9/3", sweep many "9/4" (its label "1"
 // the count), stamina purchase, and for restricted instances the reset
-// purchase "6/1". Tags itself 10086 on entering the scene; the mop-up
-// report finds it by that tag. Observes 1372, 1939, 2652 and 2654.
-// Main thread only.
+// purchase "6/1". "3/2/1" to "3/2/3" show the stars a normal or restricted
+// instance was won with (lit up to the count, grey beyond). Tags itself
+// 10086 on entering the scene; the mop-up report finds it by that tag.
+// Observes 1372, 1939, 2652 and 2654. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,7 @@ public:
     static constexpr int kTouchPriority = -75;
     static constexpr int kSceneTag = 10086;
     static constexpr int kMaxRequestFleets = 60;  // ids a fight or sweep request carries
+    static constexpr int kMaxStars = 3;
     static constexpr int kRewardKinds = 10;
     static constexpr int kActivityFightsPerDay = 3;
     static constexpr const char* kLayout = "SEctypeMapUI.xml";
@@ -89,6 +91,7 @@ public:
     void setMopupButtonsVisible(bool visible);
     void setMopupMaxButtonsVisible(bool visible);
     void setFreeMopupTimesVisible(bool visible);
+    void showStars(int stars);
     void onSpButtonClick(engine::Node* sender, void* data);
     static int getSpBuyPrice(int made);
     void onBuySpConfirm(engine::Node* sender, void* answer);

@@ -51,6 +51,8 @@
 #include "UI/ForceUI/CommanderAttribChart.h"
 #include "UI/ForceUI/CommanderAttribPage.h"
 #include "UI/ForceUI/CommanderCrystal.h"
+#include "UI/ForceUI/CommanderGene.h"
+#include "UI/ForceUI/CommanderIllustrations.h"
 #include "UI/ForceUI/CommanderGemsPage.h"
 #include "Common/SIconNumberFactory.h"
 #include "UI/ShipRD/ShipPartItemFactory.h"
@@ -117,6 +119,9 @@ const ClientControlRow kRows[] = {
     {"SEctypeMapStarItem", &makeOf<SEctypeMapStarItemFactory>},
     // The crystal union page (its file's registrar serves only until a loader release).
     {"CommanderCrystal", &makeOf<CommanderCrystalFactory>},
+    // The recruit dialog's gene page and codex (their files' registrars serve only until a loader release).
+    {"CommanderGene", &makeOf<CommanderGeneFactory>},
+    {"CommanderIllustrations", &makeOf<CommanderIllustrationsFactory>},
     // The commander gems page.
     {"CommanderGemsPage", &makeOf<CommanderGemsPageFactory>},
     // The battle hub's star background.

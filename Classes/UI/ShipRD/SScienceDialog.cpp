@@ -155,8 +155,15 @@ std::vector<SScienceItem*> SScienceDialog::currentCells() const {
     return cells;
 }
 
+int SScienceDialog::shownTag(int tag) const {
+    if (m_pages == nullptr || getPage(tag)) return tag;
+    // A tab the layout lacks shows the weapon page for weapon tabs, else the first.
+    if (tag >= 3 && tag <= 6 && getPage(8)) return 8;
+    return getPage(1) ? 1 : tag;
+}
+
 bool SScienceDialog::setContent(unsigned int tab) {
-    const int tag = static_cast<int>(tab);
+    const int tag = shownTag(static_cast<int>(tab));
     if (m_currentTag != tag) {
         if (SScale9ToggleButton* before = getTabButton(m_currentTag)) before->setToggleIndex(0);
         if (SSciencePage* before = getPage(m_currentTag)) before->setVisible(false);

@@ -48,7 +48,8 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // Shows a category tab.
+    // Shows a category tab; a tab without a page in the layout shows the
+    // weapon page (tabs 3 to 6) or the first page instead.
     bool setContent(unsigned int tab) override;
     // Opens the tab that holds a technology and points the guide arrow at it.
     void setContentByTechId(int techId);
@@ -96,6 +97,7 @@ public:
 
 private:
     std::vector<SScienceItem*> currentCells() const;
+    int shownTag(int tag) const;
 
     SScale9RadioButtonList* m_tabs = nullptr;  // controls of the layout
     engine::Node* m_pages = nullptr;

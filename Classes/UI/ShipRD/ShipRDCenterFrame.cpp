@@ -5,6 +5,7 @@
 
 #include "Common/Alert.h"
 #include "Common/CMButton.h"
+#include "Common/CMScale9Button.h"
 #include "Common/LocalizedString.h"
 #include "Common/PopupLayer.h"
 #include "Common/SScale9ButtonList.h"
@@ -15,6 +16,7 @@
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
+#include "UI/ShipRD/BlueprintUI.h"
 #include "UI/ShipRD/ShipBlueprintViewerOpener.h"
 #include "UI/ShipRD/ShipNewUnlockBlueprint.h"
 #include "UI/ShipRD/ShipRDBlueprintItem.h"
@@ -59,6 +61,8 @@ void ShipRDCenterFrame::afterInit() {
     if (CMButton* back = nullptr; FindControl(&back, "4/2"))
         back->setTapFunc(this, ENGINE_CALLND(ShipRDCenterFrame::onDialogReturn));
     if (FindControl(&m_list, "5")) m_list->setCallback(this, ENGINE_CALLND(ShipRDCenterFrame::onItemClicked));
+    if (CMScale9Button* catalogue = nullptr; FindControl(&catalogue, "7"))
+        catalogue->setTapFunc(this, ENGINE_CALLND(ShipRDCenterFrame::onCatalogueClicked));
     if ((m_panel = FindControl("6")) != nullptr) {
         m_panel->setVisible(false);
         FindControl(&m_panelTitle, "3", m_panel);
@@ -67,6 +71,10 @@ void ShipRDCenterFrame::afterInit() {
             layer->setTouchOutFunc(this,
                                    ENGINE_CALLND(ShipRDCenterFrame::onAutoCloseNewUnloadBlueprintPanel));
     }
+}
+
+void ShipRDCenterFrame::onCatalogueClicked(engine::Node*, void*) {
+    BlueprintUI::show(BlueprintUI::kShipBody, 0);
 }
 
 void ShipRDCenterFrame::onEnter() {

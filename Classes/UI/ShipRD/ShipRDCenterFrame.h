@@ -2,7 +2,8 @@
 // priority -77): the body-type tabs "4/1/1" (tags 1 to 3 show body types 0
 // to 2; tag 4 only toasts and the previous tab comes back 0.25 s later), the
 // back button "4/2", the blueprint list "5" (ready rows, then locked rows,
-// rebuilt each time the dialog enters the scene) and the new-blueprint panel
+// rebuilt each time the dialog enters the scene), "7" the blueprint catalogue
+// (ship bodies; this dialog waits on the back stack) and the new-blueprint panel
 // "6" ("3" title, "4" list of ShipNewUnlockBlueprint rows, "21" the pop-up
 // layer whose outside closes the panel), played once per announcement.
 // While it waits under the model viewer, the viewer asks it for the
@@ -48,6 +49,7 @@ public:
     void doDelayReselectLastMenu();
     void onDelayReselectLastMenu(float dt);
     void onItemClicked(engine::Node* sender, void* data);
+    void onCatalogueClicked(engine::Node* sender, void* data);
 
     // Neighbours of a blueprint among the rows that are not locked; -1 when
     // there is none.
