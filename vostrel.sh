@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 JOBS=$(nproc 2>/dev/null || echo 4)
 
 PACKAGES="g++ cmake ninja-build pkg-config libtinyxml-dev libcjson-dev libcurl4-openssl-dev \
-zlib1g-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless"
+zlib1g-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless libcairo2-dev fonts-dejavu-core"
 
 install_missing() {
   local missing=""

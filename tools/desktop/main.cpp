@@ -42,6 +42,8 @@
 #include "Platform/ApplicationInfo.h"
 #include "Platform/InvokeHelper.h"
 #include "RendererEntry.h"
+#include "ScreenTour.h"
+#include "TourRunner.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
@@ -62,7 +64,7 @@ namespace {
 
 const char kUsage[] =
     "usage: vostrel2 [--server ADDRESS:PORT] [--account ID] [--key KEY] [--timeout SECONDS] [--language N]\n"
-    "                [--idle SECONDS] [--alliance ID] [--verbose]\n"
+    "                [--idle SECONDS] [--alliance ID] [--tour DIR] [--verbose]\n"
     "  --server   login server (numeric IPv4) named by the configuration; default: a local scripted\n"
     "             server on 127.0.0.1\n"
     "  --account  account id the guest sign-in answers with (default 10001)\n"
@@ -71,6 +73,8 @@ const char kUsage[] =
     "  --language the language the phone reports: 0 English (default), 1 Chinese\n"
     "  --idle     seconds to stay on the home view afterwards, printing the connection thread's CPU\n"
     "  --alliance the local game server makes the player the leader of alliance ID\n"
+    "  --tour     after login, open every screen in a 960 x 640 window and draw each to DIR/<screen>.png,\n"
+    "             with DIR/index.html and a summary; exit 1 naming the screens that did not open\n"
     "  --verbose  echo the client's log to standard error\n";
 
 // The CPU time of the whole process so far, in ms.
@@ -292,6 +296,25 @@ void printHudTexts(engine::Stage& stage) {
     }
 }
 
+// Every screen drawn to the folder; 0 when each opened and was written.
+int runTour(engine::Stage& stage, const std::string& dir) {
+    // Layouts load at their first visible draw: the home view settles first.
+    for (int i = 0; i < 10; ++i) stage.step(1.0f / 60.0f);
+    const auto start = std::chrono::steady_clock::now();
+    ScreenTour tour;
+    // A moment after each frame for the game server's answers.
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    TourRunner runner(tour);
+    const TourRunner::Result result = runner.run(dir);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    TourRunner::printSummary(result, stdout);
+    std::printf("tour: %zu screens in %.1f s, pictures and index.html in %s\n", result.screens.size(), seconds,
+                dir.c_str());
+    std::fflush(stdout);
+    return result.ok() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -303,6 +326,7 @@ int main(int argc, char** argv) {
     int language = 0;
     double idle = 0.0;
     bool verbose = false;
+    std::string tourDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -320,6 +344,8 @@ int main(int argc, char** argv) {
             idle = std::atof(argv[++i]);
         } else if (arg == "--alliance" && hasValue) {
             alliance = std::atoll(argv[++i]);
+        } else if (arg == "--tour" && hasValue) {
+            tourDir = argv[++i];
         } else if (arg == "--verbose") {
             verbose = true;
         } else {
@@ -336,6 +362,13 @@ int main(int argc, char** argv) {
         key = env != nullptr && env[0] != '\0' ? env : randomHex(32);
     }
     if (timeout <= 0) timeout = 20.0;
+    if (!tourDir.empty()) {
+        std::string error;
+        if (!TourRunner::prepareFolder(tourDir, &error)) {
+            std::fprintf(stderr, "vostrel2: --tour: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     // The login server: the one given, or our own scripted pair on loopback.
     devserver::LoginScript script;
@@ -406,7 +439,12 @@ int main(int argc, char** argv) {
     engine::Stage& stage = engine::Stage::get();
     engine::Files::get().setResourceRoot(VOSTREL_RESOURCE_ROOT);
     registerImageSizes(language);
-    nativeInit(1136, 640);
+    // The tour draws the 960 x 640 design window.
+    if (tourDir.empty()) {
+        nativeInit(1136, 640);
+    } else {
+        nativeInit(960, 640);
+    }
     std::printf("stage: logo scene\n");
     std::fflush(stdout);
 
@@ -441,6 +479,10 @@ int main(int argc, char** argv) {
             std::printf("stage: home view shown\n");
             std::printf("loading finished in %lld ms: player %s, guid %llu\n", ms, hub->getRegetstName(),
                         static_cast<unsigned long long>(hub->getGuid()));
+            if (!tourDir.empty()) {
+                rc = runTour(stage, tourDir);
+                break;
+            }
             printHudTexts(stage);
             printMall(stage);
             printTrading(stage);

@@ -1,0 +1,170 @@
+// The screen tour as the desktop host runs it: the real start-up and login
+// against the scripted login and game servers on loopback, then every screen
+// of the catalogue opened, drawn to a PNG and closed, beside the same tour
+// with the screens opened and closed alone (no drawing). Prints the time of
+// each screen in both and the whole tour; counters: tour_s (the whole tour
+// with pictures), open_s (opened alone) and x_open (their ratio).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "AppDelegate.h"
+#include "HttpServer.h"
+#include "LoginScript.h"
+#include "MainViewCtrl.h"
+#include "NetCenter/CCNetwork.h"
+#include "NetCenter/NetCtrl.h"
+#include "Platform/ApplicationInfo.h"
+#include "Platform/InvokeHelper.h"
+#include "RendererEntry.h"
+#include "ScreenTour.h"
+#include "TourRunner.h"
+#include "UI/Home/HomeCtrl.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/HostDouble.h"
+#include "engine/Log.h"
+#include "engine/ObjectDict.h"
+#include "engine/Stage.h"
+#include "engine/TextValue.h"
+#include "engine/TextureStore.h"
+
+namespace {
+
+// The atlas images by the sizes their frame lists give, as the host does.
+void registerImageSizes() {
+    engine::TextureStore& textures = engine::TextureStore::get();
+    textures.registerSize("logo_qel.png", 300, 120);
+    textures.registerSize("logo_turvane.png", 300, 120);
+    engine::Files& files = engine::Files::get();
+    files.setSearchPaths(AppDelegate::searchPathsFor(0));
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists = {{"loading.plist", {"loading.png"}}};
+    for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i)
+        lists.push_back({MainViewCtrl::g_plistNames[i],
+                         {MainViewCtrl::g_pImageNames[i], MainViewCtrl::g_pRealTextureNames[i]}});
+    for (const auto& list : lists) {
+        engine::ObjectDict* dict = files.readDictionary(list.first);
+        if (dict == nullptr) continue;
+        int wide = 0, high = 0;
+        auto* meta = dynamic_cast<engine::ObjectDict*>(dict->get("metadata"));
+        const engine::TextValue* size = meta != nullptr ? meta->getText("size") : nullptr;
+        if (size != nullptr && std::sscanf(size->getText().c_str(), "{%d,%d}", &wide, &high) == 2 && wide > 0 &&
+            high > 0)
+            for (const std::string& image : list.second) textures.registerSize(image, wide, high);
+        dict->release();
+    }
+}
+
+// The client logged in and on its home view, once for the program.
+class LoggedIn {
+public:
+    static LoggedIn& get() {
+        static LoggedIn* client = new LoggedIn();
+        return *client;
+    }
+    bool ready() const { return m_ready; }
+
+private:
+    LoggedIn() : m_http(engine::Files::get().writablePath()) {
+        engine::Log::setDebugEnabled(false);
+        devserver::LoginScript::Options options;
+        options.crystalBag = true;
+        options.gemBag = true;
+        if (!m_script.start(options) || !m_http.start()) return;
+        const std::string config =
+            "{\"isCommentStar\":\"0\",\"Update\":{\"isMaintain\":\"0\",\"Message\":\"\"},"
+            "\"loginServer\":[{\"host\":\"127.0.0.1:" +
+            std::to_string(m_script.loginPort()) + "\"}]}";
+        m_http.setFault("/appconf/0/server_config", vtest::HttpServer::answer(config));
+        m_http.setFault("/api/event_notice.php", vtest::HttpServer::answer("[]"));
+        m_http.setFault("/api/get_game_card.php", vtest::HttpServer::answer("[]"));
+        ApplicationInfo* info = ApplicationInfo::getInstance();
+        for (int s = 0; s < ApplicationInfo::kServiceCount; ++s) {
+            ApplicationInfo::ServiceAddress a;
+            a.host = "127.0.0.1";
+            a.port = m_http.port();
+            info->setServiceAddress(static_cast<ApplicationInfo::Service>(s), a);
+        }
+        engine::Clock::useReal();
+        engine::Clock::setAdvancedBySteps(false);
+        engine::HostDouble& host = engine::HostDouble::get();
+        host.setQuery("getPasswordKey", std::string(64, 'a'));
+        host.setLanguage(0);
+        engine::Files::get().setResourceRoot(VOSTREL_RESOURCE_ROOT);
+        registerImageSizes();
+        nativeInit(960, 640);
+        engine::Stage& stage = engine::Stage::get();
+        MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+        size_t guests = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
+            stage.step(1.0f / 60.0f);
+            if (host.callCount("RequestGuestLogin") > guests) {
+                guests = host.callCount("RequestGuestLogin");
+                InvokeHelper::invokeGuestLoginSuccess("10001", std::string(32, 'b'));
+            }
+            if (view->isLoginRecordsDone() && view->getCurrentView() == 0 && HomeCtrl::hasInstance() &&
+                HomeCtrl::sharedHomeCtrl()->getParent() == view) {
+                for (int i = 0; i < 10; ++i) stage.step(1.0f / 60.0f);
+                m_ready = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    devserver::LoginScript m_script;
+    vtest::HttpServer m_http;
+    bool m_ready = false;
+};
+
+void BM_Tour(benchmark::State& state) {
+    LoggedIn& client = LoggedIn::get();
+    if (!client.ready()) {
+        state.SkipWithError("the client did not reach the home view");
+        return;
+    }
+    const std::string dir = engine::Files::get().writablePath() + "tour-bench";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    for (auto _ : state) {
+        // The screens opened and closed alone.
+        std::vector<double> alone(tour.size());
+        const auto openStart = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < tour.size(); ++i) {
+            const auto t = std::chrono::steady_clock::now();
+            tour.open(i);
+            tour.close(i);
+            alone[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+        }
+        const double openS =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - openStart).count();
+        // The tour with its pictures.
+        const auto tourStart = std::chrono::steady_clock::now();
+        TourRunner runner(tour);
+        const TourRunner::Result result = runner.run(dir);
+        const double tourS =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - tourStart).count();
+        std::printf("%-34s %9s %9s %9s\n", "screen", "alone ms", "tour ms", "draw ms");
+        for (size_t i = 0; i < result.screens.size(); ++i) {
+            const TourRunner::Screen& s = result.screens[i];
+            std::printf("%-34s %9.1f %9.1f %9.1f\n", s.name.c_str(), alone[i], s.openMs + s.drawMs + s.closeMs,
+                        s.drawMs);
+        }
+        std::printf("%zu screens, %d drawn: tour %.1f s, opened alone %.1f s\n", result.screens.size(), result.drawn,
+                    tourS, openS);
+        state.counters["tour_s"] = tourS;
+        state.counters["open_s"] = openS;
+        state.counters["x_open"] = openS > 0 ? tourS / openS : 0;
+        state.counters["screens"] = static_cast<double>(result.screens.size());
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_Tour)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace

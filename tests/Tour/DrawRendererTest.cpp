@@ -1,0 +1,142 @@
+// The draw renderer over a small fixture scene: a sprite without a picture
+// drawn as its filled rectangle, a label's text inside its box, a clipping
+// node's child cut at its stencil, a sprite left of the window drawn in the
+// dimmed margin, and the written PNG.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <string>
+
+#include "DrawRenderer.h"
+#include "engine/ClippingNode.h"
+#include "engine/DrawNode.h"
+#include "engine/DrawRecorder.h"
+#include "engine/Files.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
+#include "support/EngineReset.h"
+#include "support/RootFrames.h"
+
+namespace {
+
+int brightness(uint32_t argb) {
+    return static_cast<int>(((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF));
+}
+
+engine::Sprite* spriteAt(engine::Node* parent, const char* frame, float x, float y) {
+    engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(frame);
+    s->setAnchorPoint(engine::Vec2(0, 0));
+    s->setPosition(x, y);
+    parent->addChild(s);
+    return s;
+}
+
+class DrawRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rootframes::addFrame("fixture_box.png", 100, 50);
+        rootframes::addFrame("fixture_wide.png", 300, 300);
+        rootframes::addFrame("fixture_off.png", 60, 60);
+        scene = engine::Scene::create();
+        engine::Stage::get().runScene(scene);
+        // The sprite: (100, 100) to (200, 150).
+        spriteAt(scene, "fixture_box.png", 100, 100);
+        // The label: white text at (400, 300), its box as wide as its text.
+        label = engine::LabelTTF::create("Hello tour", "Droid Sans", 24);
+        label->setAnchorPoint(engine::Vec2(0, 0));
+        label->setPosition(400, 300);
+        scene->addChild(label);
+        // A 300-point sprite behind a 100-point stencil at (600, 100).
+        engine::DrawNode* stencil = engine::DrawNode::create();
+        const engine::Vec2 square[4] = {engine::Vec2(600, 100), engine::Vec2(700, 100), engine::Vec2(700, 200),
+                                        engine::Vec2(600, 200)};
+        stencil->drawPolygon(square, 4, engine::Color4F(1, 1, 1, 1), 0, engine::Color4F(1, 1, 1, 1));
+        engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+        scene->addChild(clip);
+        spriteAt(clip, "fixture_wide.png", 550, 50);
+        // Off the window: (-100, 300) to (-40, 360).
+        spriteAt(scene, "fixture_off.png", -100, 300);
+        engine::Stage::get().step(1.0 / 60.0);
+        renderer.draw(engine::DrawRecorder::get().records());
+    }
+
+    engine::testing::EngineGuard guard;
+    engine::Scene* scene = nullptr;
+    engine::LabelTTF* label = nullptr;
+    DrawRenderer renderer;
+};
+
+TEST_F(DrawRendererTest, ThePictureIsTheWindowWithAMarginOnEachSide) {
+    EXPECT_EQ(renderer.pixelWidth(), 960 + 2 * 160);
+    EXPECT_EQ(renderer.pixelHeight(), 640 + 2 * 160);
+    // The window's bottom-left point is at (160, 800) of the picture.
+    EXPECT_EQ(renderer.pixelAt(150, 125), renderer.pixel(160 + 150, 160 + 640 - 126));
+}
+
+TEST_F(DrawRendererTest, ASpriteWithoutAPictureIsItsFilledRectangle) {
+    const uint32_t background = renderer.pixelAt(50, 50);
+    const uint32_t inside = renderer.pixelAt(150, 125);
+    EXPECT_NE(inside, background);
+    EXPECT_EQ(inside >> 24, 0xFFu);
+    // One fill across the rectangle, away from its outline and name.
+    EXPECT_EQ(renderer.pixelAt(190, 105), inside);
+    EXPECT_EQ(renderer.pixelAt(120, 106), inside);
+    // Nothing just outside it.
+    for (const auto& p : {std::make_pair(95.f, 125.f), std::make_pair(205.f, 125.f), std::make_pair(150.f, 95.f),
+                          std::make_pair(150.f, 155.f)})
+        EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
+}
+
+TEST_F(DrawRendererTest, ALabelsTextLiesInsideItsBox) {
+    const engine::Size2 box = label->getContentSize();
+    ASSERT_GT(box.width, 0);
+    int inside = 0, outside = 0;
+    for (int y = 280; y < 350; ++y)
+        for (int x = 380; x < 400 + static_cast<int>(box.width) + 20; ++x) {
+            const bool bright = brightness(renderer.pixelAt(x + 0.5f, y + 0.5f)) > 600;
+            const bool inBox = x >= 400 && x < 400 + box.width && y >= 300 && y < 300 + box.height;
+            (inBox ? inside : outside) += bright ? 1 : 0;
+        }
+    EXPECT_GT(inside, 40);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(DrawRendererTest, AClippingNodeCutsItsChildAtTheStencil) {
+    const uint32_t background = renderer.pixelAt(50, 50);
+    EXPECT_NE(renderer.pixelAt(650, 150), background);
+    // The sprite covers (550, 50) to (850, 350); only the stencil's square shows.
+    for (const auto& p : {std::make_pair(560.f, 60.f), std::make_pair(800.f, 300.f), std::make_pair(650.f, 250.f),
+                          std::make_pair(720.f, 150.f)})
+        EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
+}
+
+TEST_F(DrawRendererTest, ASpriteOffTheWindowShowsDimmedInTheMargin) {
+    const uint32_t margin = renderer.pixelAt(-130, 330);
+    const uint32_t sprite = renderer.pixelAt(-70, 320);
+    EXPECT_NE(sprite, margin);
+    // Dimmed: darker than the same fill would be in the window.
+    EXPECT_LT(brightness(sprite), brightness(renderer.pixelAt(150, 125)) + 200);
+    EXPECT_LT(brightness(margin), brightness(renderer.pixelAt(50, 50)));
+}
+
+TEST_F(DrawRendererTest, ThePngIsWrittenUnderItsNameOrTheReasonIsGiven) {
+    const std::string path = engine::Files::get().writablePath() + "render-test.png";
+    std::string error;
+    ASSERT_TRUE(renderer.writePng(path, &error)) << error;
+    EXPECT_FALSE(engine::Files::get().exists(path + ".part"));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    EXPECT_EQ(static_cast<int>(image.width), renderer.pixelWidth());
+    EXPECT_EQ(static_cast<int>(image.height), renderer.pixelHeight());
+    png_image_free(&image);
+    std::remove(path.c_str());
+
+    EXPECT_FALSE(renderer.writePng("/nonexistent-folder/x.png", &error));
+    EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos) << error;
+}
+
+}  // namespace

@@ -1,0 +1,582 @@
+#include "ScreenTour.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "Common/CMButton.h"
+#include "Common/CMScale9Button.h"
+#include "Common/LayoutManager.h"
+#include "Common/SButton.h"
+#include "Common/SScale9Button.h"
+#include "Common/SScale9ButtonList.h"
+#include "Common/SScale9RadioButtonList.h"
+#include "MainViewCtrl.h"
+#include "UI/Dialog/DialogFactory.h"
+#include "UI/Dialog/InstanceMopUpReport.h"
+#include "UI/Dialog/SDialogBack.h"
+#include "UI/Dialog/SDialogBaseBack.h"
+#include "UI/Dialog/SDialogBaseTitle.h"
+#include "UI/Dialog/SGameEventInfoBox.h"
+#include "UI/Dialog/SPopupDialog.h"
+#include "UI/Dialog/SPopupDialog2.h"
+#include "UI/Dialog/SShipRecycleWarningBox.h"
+#include "UI/ForceUI/CommanderAttribViewer.h"
+#include "UI/ForceUI/DismissFleetComfirmBox.h"
+#include "UI/Home/BuildDetailUI.h"
+#include "UI/Home/BuildUpgradeComplete.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/Main/UserInfoViewer.h"
+#include "UI/MsgBox/SBattleUIInstanceInfoBox.h"
+#include "UI/MsgBox/SBuildingQueueWarningBox.h"
+#include "UI/MsgBox/SBuyBuildQueueBox.h"
+#include "UI/MsgBox/SBuyResourceBox.h"
+#include "UI/MsgBox/SCommonAwardBox.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SConnectRetryBox.h"
+#include "UI/MsgBox/SCorpsInfoBox.h"
+#include "UI/MsgBox/SEctypeUseMoneyBox.h"
+#include "UI/MsgBox/SEnterNumberBox.h"
+#include "UI/MsgBox/SItemInfoBox.h"
+#include "UI/MsgBox/SItemUseBox.h"
+#include "UI/MsgBox/SLotteryAwardBox.h"
+#include "UI/MsgBox/SMallBuyBox.h"
+#include "UI/MsgBox/SMallQuickBuyBox.h"
+#include "UI/MsgBox/SMallQuickUseBox.h"
+#include "UI/MsgBox/SOnlineAwardBox.h"
+#include "UI/MsgBox/SQuickPayDialog.h"
+#include "UI/MsgBox/SShipEnterNumberBox.h"
+#include "UI/MsgBox/STradingSellBox.h"
+#include "UI/MsgBox/SUseMoneyBox.h"
+#include "UI/MsgBox/SUserMsgBox.h"
+#include "UI/MsgBox/SVIPAwardBox.h"
+#include "UI/MsgBox/SWaitBox.h"
+#include "UI/MsgBox/SelectJumpDriectionBox.h"
+#include "UI/MsgBox/ShipTeamInfoOverview.h"
+#include "UI/ShipRD/ShipBlueprintInfoBox.h"
+#include "UI/ShipRD/ShipPartInfoBox.h"
+#include "UI/SpacePort/BattleMap.h"
+#include "UI/Wormhole/SearchWormholeListUI.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Stage.h"
+#include "engine/TouchDelegate.h"
+#include "engine/TouchInjector.h"
+
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+constexpr int kOpenFrames = 30;    // past every opening animation (0.23 s for dialogs)
+constexpr int kTabFrames = 20;     // a page after its tab's tap
+constexpr int kCloseFrames = 30;   // closing animations
+constexpr int kBattleFrames = 150; // the tutorial battle a little way in
+
+// The tabs of the dialogs that have them: the tab list (or the tab buttons'
+// parent) below the dialog's layout root and the tabs' tags in order.
+struct TabSpec {
+    int type;
+    const char* path;
+    std::vector<int> tags;
+};
+
+const std::vector<TabSpec>& tabSpecs() {
+    static const std::vector<TabSpec> specs = {
+        {3, "4", {1, 2, 7, 8}},      {4, "4", {1, 2}},          {7, "2", {1, 2, 3, 4}},
+        {11, "2", {1, 2, 3, 4}},     {12, "3", {1, 2, 3, 4}},   {14, "1", {1, 2, 3}},
+        {15, "4", {1, 2, 3}},        {16, "4", {1, 2, 3}},      {23, "4", {1, 2, 3, 4}},
+        {27, "4", {1, 2}},           {30, "10", {1, 2, 3}},     {43, "12", {1001, 1002, 1003}},
+        {50, "2", {1, 2}},           {51, "3", {1, 2, 3, 4, 5}}, {53, "2", {0, 1, 2}},
+        {56, "3", {1, 2}},           {59, "2", {1, 2}},         {64, "4", {1, 2, 3, 4}},
+        {66, "4", {1, 2}},           {68, "4", {1, 2, 3}},      {71, "6", {0, 1, 2, 3}},
+        {72, "6", {0, 1, 2, 3}},     {73, "10", {1, 2}},        {76, "10", {1, 2, 3}},
+        {79, "5", {1, 2}},           {80, "10", {1, 2, 3}},     {81, "4/1/1", {1, 2, 3, 4}},
+        {83, "4/1/1", {1, 2, 3}},    {84, "10", {1, 2, 3}},     {85, "4", {0, 1, 2}},
+    };
+    return specs;
+}
+
+const TabSpec* tabsOf(int type) {
+    for (const TabSpec& s : tabSpecs())
+        if (s.type == type) return &s;
+    return nullptr;
+}
+
+// A box or pop-up: how the game shows it, with arguments the sample data
+// answers to (props, blueprints, parts and instances of assets/xml/base).
+struct BoxSpec {
+    const char* name;
+    const char* how;
+    std::function<void()> show;
+};
+
+const std::vector<BoxSpec>& boxSpecs() {
+    static const engine::Color3B white{255, 255, 255};
+    static const std::vector<BoxSpec> specs = {
+        {"SCommonMsgBox", "SCommonMsgBox::showMsgBox, two buttons",
+         [] {
+             SCommonMsgBox::getSingleton()->showMsgBox(1, "Notice", "The fleet has returned to base.", nullptr,
+                                                       engine::CallNDFn(nullptr), 0, white, "OK", "Cancel", true);
+         }},
+        {"SUserMsgBox", "SUserMsgBox::showMsgBox",
+         [] {
+             SUserMsgBox::getSingleton()->showMsgBox(1, "Notice", "Your alliance has a new leader.", nullptr,
+                                                     nullptr, 0, white, "OK", "Cancel");
+         }},
+        {"SUseMoneyBox", "SUseMoneyBox::showUseBox, 50 credits",
+         [] {
+             SUseMoneyBox::getSingleton()->showUseBox("Speed up", "Finish the upgrade now?", nullptr, nullptr, 50,
+                                                      0, nullptr);
+         }},
+        {"SEctypeUseMoneyBox", "SEctypeUseMoneyBox::showUseBox",
+         [] {
+             SEctypeUseMoneyBox::getSingleton()->showUseBox("Reset", "Reset the instance's attempts?", nullptr,
+                                                            nullptr, 20, 3);
+         }},
+        {"SBuildingQueueWarningBox", "SBuildingQueueWarningBox::showSpeedUpChoice",
+         [] {
+             SBuildingQueueWarningBox::showSpeedUpChoice("Queue full", "Every building queue is busy.", nullptr,
+                                                         nullptr, 30);
+         }},
+        {"SBuyBuildQueueBox", "SBuyBuildQueueBox::show, 100 credits",
+         [] { SBuyBuildQueueBox::show(100, "Buy a building queue for %d credits?", nullptr, nullptr); }},
+        {"SBuyResourceBox", "SBuyResourceBox::show, metal and He3 short",
+         [] {
+             SBuyResourceBox::show(500000, 200000, 0, "Buy the missing resources for %d credits?", nullptr, nullptr,
+                                   nullptr);
+         }},
+        {"SCommonAwardBox", "SCommonAwardBox::show, a metal crate",
+         [] { SCommonAwardBox::show("Reward", 1001, 3); }},
+        {"SConnectRetryBox", "SConnectRetryBox::show",
+         [] { SConnectRetryBox::show("Connection lost", "Reconnect to the server?", nullptr, nullptr); }},
+        {"SCorpsInfoBox", "SCorpsInfoBox::show, alliance 1", [] { SCorpsInfoBox::show(1); }},
+        {"SEnterNumberBox", "SEnterNumberBox::show, 1 to 10 speed-ups",
+         [] { SEnterNumberBox::show(0, 1, 10, 2500, false, nullptr, nullptr); }},
+        {"SItemInfoBox", "SItemInfoBox::show, a metal crate", [] { SItemInfoBox::show(1001, 0, true); }},
+        {"SItemUseBox", "SItemUseBox::show, a metal crate",
+         [] { SItemUseBox::show(1001, 0, false, nullptr, nullptr); }},
+        {"SLotteryAwardBox", "SLotteryAwardBox::show, a metal crate",
+         [] { SLotteryAwardBox::show("Lucky draw", 1001, 0, 2, 0.f, nullptr, nullptr, nullptr); }},
+        {"SMallBuyBox", "SMallBuyBox::show, a speed-up", [] { SMallBuyBox::show(2500, false, nullptr, nullptr); }},
+        {"SMallQuickBuyBox", "SMallQuickBuyBox::show, two med kits",
+         [] { SMallQuickBuyBox::show(904, 2, true, nullptr, nullptr); }},
+        {"SMallQuickUseBox", "SMallQuickUseBox::show, a speed-up",
+         [] { SMallQuickUseBox::show(2500, 1, nullptr, nullptr); }},
+        {"SOnlineAwardBox", "SOnlineAwardBox::show, a metal crate", [] { SOnlineAwardBox::show(1001, 2); }},
+        {"SQuickPayDialog", "SQuickPayDialog::show, a repair drone",
+         [] { SQuickPayDialog::show(905, 1, "Buy a repair drone?", false, nullptr, nullptr, nullptr); }},
+        {"SShipEnterNumberBox", "SShipEnterNumberBox::show, model 1001",
+         [] { SShipEnterNumberBox::show(0, 1001, nullptr, nullptr, 20); }},
+        {"STradingSellBox", "STradingSellBox::show, metal", [] { STradingSellBox::show(1, 0, 1000, nullptr, nullptr); }},
+        {"SVIPAwardBox", "SVIPAwardBox::show", [] { SVIPAwardBox::show(); }},
+        {"SWaitBox", "SWaitBox::show", [] { SWaitBox::show(0, 5.f); }},
+        {"SelectJumpDriectionBox", "SelectJumpDriectionBox_Show",
+         [] { SelectJumpDriectionBox_Show("Attack direction", "Choose where to jump in", 0, nullptr, nullptr, nullptr,
+                                          nullptr); }},
+        {"SBattleUIInstanceInfoBox", "SBattleUIInstanceInfoBox::show, instance 1",
+         [] { SBattleUIInstanceInfoBox::show(0, 1, 0); }},
+        {"SGameEventInfoBox", "SGameEventInfoBox::show, the first event", [] { SGameEventInfoBox::show(0); }},
+        {"SShipRecycleWarningBox", "SShipRecycleWarningBox::showWarningBox",
+         [] { SShipRecycleWarningBox::showWarningBox("Corvette", 5, 1200, 300, nullptr, nullptr); }},
+        {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the first fleet",
+         [] { DismissFleetComfirmBox_Show(1, nullptr, nullptr); }},
+        {"ShipBlueprintInfoBox", "ShipBlueprintInfoBox_Show, blueprint 1001", [] { ShipBlueprintInfoBox_Show(1001); }},
+        {"ShipPartInfoBox", "ShipPartInfoBox_Show, part 4001", [] { ShipPartInfoBox_Show(4001, 1); }},
+        {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the first fleet",
+         [] { ShipTeamInfoOverview::show(int64_t{1}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
+        {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 11", [] { SearchWormholeListUI_Show(11, 1); }},
+        {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
+         [] { CommanderAttribViewer_ShowWithPropsID(27, "Nova"); }},
+        {"UserInfoViewer", "UserInfoViewer_Show, the player", [] { UserInfoViewer_Show(10001, 1); }},
+        {"BuildDetailUI", "BuildDetailUI_Show, the command centre", [] { BuildDetailUI_Show(0); }},
+        {"BuildUpgradeComplete", "BuildUpgradeComplete::show, command centre level 1",
+         [] { BuildUpgradeComplete::show(0, 1); }},
+        {"InstanceMopUpReport", "InstanceMopUpReport::showMopUpReport, no result",
+         [] { InstanceMopUpReport::showMopUpReport("Sweep", "No fights were needed.", nullptr, nullptr, nullptr, 0); }},
+    };
+    return specs;
+}
+
+const BoxSpec* boxOf(const std::string& name) {
+    for (const BoxSpec& b : boxSpecs())
+        if (name == b.name) return &b;
+    return nullptr;
+}
+
+std::string stripArgument(const char* className) {
+    std::string name = className ? className : "";
+    const size_t paren = name.find('(');
+    return paren == std::string::npos ? name : name.substr(0, paren);
+}
+
+// The nodes under which boxes and screens come: the scene, the root view and the HUD.
+std::vector<engine::Node*> hosts() {
+    std::vector<engine::Node*> out;
+    if (engine::Scene* scene = engine::Stage::get().runningScene()) out.push_back(scene);
+    if (MainViewCtrl::hasInstance()) out.push_back(MainViewCtrl::shareMainViewCtrl());
+    if (MainUICtrl::hasInstance()) out.push_back(MainUICtrl::shareMainUICtrl());
+    return out;
+}
+
+std::set<engine::Node*> childrenOf(const std::vector<engine::Node*>& parents) {
+    std::set<engine::Node*> out;
+    for (engine::Node* p : parents)
+        for (engine::Node* c : p->getChildren()) out.insert(c);
+    return out;
+}
+
+bool shownInTree(const engine::Node* node) {
+    for (const engine::Node* n = node; n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return node != nullptr && node->isRunning();
+}
+
+// The class of what claimed a touch, for people.
+std::string classOf(const engine::TouchDelegate* d) {
+    if (d == nullptr) return "nothing";
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*d).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(*d).name();
+    std::free(name);
+    return out;
+}
+
+void addUnique(std::vector<std::string>& list, const std::string& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+}  // namespace
+
+std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
+    std::vector<Entry> out;
+    Entry home;
+    home.name = "home";
+    home.kind = Kind::Home;
+    home.how = "the home view (MainViewCtrl::showMainView(0)) under the HUD";
+    out.push_back(home);
+
+    DialogFactory* factory = DialogFactory::shareFactory();
+    std::map<std::string, int> classCount;
+    for (int type = 0; type < DialogFactory::kTypeCount; ++type)
+        if (factory->hasCreator(type)) ++classCount[stripArgument(DialogFactory::className(type))];
+    for (int type = 0; type < DialogFactory::kTypeCount; ++type) {
+        if (!factory->hasCreator(type)) continue;
+        std::string base = stripArgument(DialogFactory::className(type));
+        if (classCount[base] > 1) base += "_" + std::to_string(type);
+        const std::string how = "MainUICtrl::showDialog(" + std::to_string(type) + ")";
+        const TabSpec* tabs = tabsOf(type);
+        if (tabs == nullptr) {
+            Entry e;
+            e.name = base;
+            e.kind = Kind::Dialog;
+            e.dialogType = type;
+            e.how = how;
+            out.push_back(e);
+            continue;
+        }
+        for (size_t i = 0; i < tabs->tags.size(); ++i) {
+            Entry e;
+            e.name = base + "-" + std::to_string(i + 1);
+            e.kind = Kind::Dialog;
+            e.dialogType = type;
+            e.tabPath = tabs->path;
+            e.tabTag = tabs->tags[i];
+            e.page = static_cast<int>(i + 1);
+            e.how = how + ", then a tap on tab " + tabs->path + "/" + std::to_string(tabs->tags[i]);
+            out.push_back(e);
+        }
+    }
+    for (const BoxSpec& b : boxSpecs()) {
+        Entry e;
+        e.name = b.name;
+        e.kind = Kind::Box;
+        e.how = b.how;
+        out.push_back(e);
+    }
+    Entry port;
+    port.name = "SpacePort";
+    port.kind = Kind::SpacePort;
+    port.how = "the space port (MainViewCtrl::showMainView(1))";
+    out.push_back(port);
+    Entry battle;
+    battle.name = "BattleMap";
+    battle.kind = Kind::Battle;
+    battle.how = "the battle map (MainViewCtrl::showMainView(3)) replaying the packaged tutorial battle";
+    out.push_back(battle);
+    return out;
+}
+
+ScreenTour::ScreenTour(std::vector<Entry> entries) : m_entries(std::move(entries)) {}
+
+void ScreenTour::frames(int count) {
+    engine::Stage& stage = engine::Stage::get();
+    for (int i = 0; i < count; ++i) {
+        stage.step(kStep);
+        if (m_frameHook) m_frameHook();
+    }
+}
+
+engine::Node* ScreenTour::findFrame(engine::Node* root) {
+    if (root == nullptr) return nullptr;
+    std::vector<engine::Node*> queue{root};
+    for (size_t i = 0; i < queue.size(); ++i) {
+        engine::Node* n = queue[i];
+        if (dynamic_cast<SDialogBack*>(n) || dynamic_cast<SDialogBaseBack*>(n) || dynamic_cast<SDialogBaseTitle*>(n) ||
+            dynamic_cast<SPopupDialog*>(n) || dynamic_cast<SPopupDialog2*>(n))
+            return n;
+        for (engine::Node* c : n->getChildren()) queue.push_back(c);
+    }
+    return nullptr;
+}
+
+void ScreenTour::touchRect(engine::Node* node, float out[4]) {
+    engine::Rect2 local(0.f, 0.f, node->getContentSize().width, node->getContentSize().height);
+    if (auto* b = dynamic_cast<SScale9Button*>(node)) {
+        local = b->frameRectForTouch();
+    } else if (auto* b = dynamic_cast<CMScale9Button*>(node)) {
+        local = b->frameRectForTouch();
+    } else if (auto* b = dynamic_cast<SButton*>(node)) {
+        local = b->frameRectForTouch();
+    } else if (auto* b = dynamic_cast<CMButton*>(node)) {
+        local = b->frameRectForTouch();
+    }
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(local.getMinX(), local.getMinY()));
+    const engine::Vec2 c = node->convertToWorldSpace(engine::Vec2(local.getMaxX(), local.getMaxY()));
+    out[0] = std::min(a.x, c.x);
+    out[1] = std::min(a.y, c.y);
+    out[2] = std::abs(c.x - a.x);
+    out[3] = std::abs(c.y - a.y);
+}
+
+void ScreenTour::sortLog(const std::vector<std::string>& lines, Opened& into) {
+    static const char* const fileMarks[] = {"missing file",  "cannot read",    "cannot load",
+                                            "no frame named", "no texture",    "LoadFromFile() failed",
+                                            "LoadXml Failure", "missing string file"};
+    for (const std::string& line : lines) {
+        if (line.find("no text for key") != std::string::npos) {
+            addUnique(into.missingTextKeys, line);
+        } else if (line.find("Not Found") != std::string::npos || line.find("no row") != std::string::npos) {
+            addUnique(into.missingTableKeys, line);
+        } else {
+            for (const char* mark : fileMarks)
+                if (line.find(mark) != std::string::npos) {
+                    addUnique(into.missingFiles, line);
+                    break;
+                }
+        }
+    }
+}
+
+ScreenTour::Opened ScreenTour::open(size_t index) {
+    Opened out;
+    if (index >= m_entries.size()) {
+        out.error = "no entry " + std::to_string(index);
+        return out;
+    }
+    const Entry& e = m_entries[index];
+    if (!MainUICtrl::hasInstance() || !MainViewCtrl::hasInstance() || engine::Stage::get().runningScene() == nullptr) {
+        out.error = "no running scene with the HUD and the root view";
+        return out;
+    }
+    engine::Log::clear();
+    MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+    switch (e.kind) {
+        case Kind::Home:
+            view->showMainView(0);
+            frames(kOpenFrames);
+            out.root = view->getCurrentViewNode();
+            out.ok = out.root != nullptr;
+            if (!out.ok) out.error = "the home view did not show";
+            break;
+        case Kind::SpacePort:
+            view->showMainView(1);
+            frames(kOpenFrames);
+            out.root = view->getCurrentViewNode();
+            out.ok = out.root != nullptr && view->getCurrentView() == 1;
+            if (!out.ok) out.error = "the space port did not show";
+            break;
+        case Kind::Battle: {
+            BattleMap* map = BattleMap::sharedBattleMap();
+            map->setBattleType(kBattleReplay);
+            map->setInstanceID(0);
+            view->showMainView(3);
+            frames(2);
+            map->showGuideBattle(nullptr, "");
+            frames(kBattleFrames);
+            out.root = view->getCurrentViewNode();
+            out.ok = out.root == map && map->isReplay();
+            if (!out.ok) out.error = "the battle map did not replay the tutorial battle";
+            break;
+        }
+        case Kind::Dialog:
+            out.ok = openDialog(e, out);
+            break;
+        case Kind::Box:
+            out.ok = openBox(e, out);
+            break;
+    }
+    if (out.ok) out.frame = findFrame(out.root);
+    sortLog(engine::Log::texts(), out);
+    return out;
+}
+
+bool ScreenTour::openDialog(const Entry& e, Opened& out) {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    MainViewCtrl::shareMainViewCtrl()->showMainView(0);
+    hud->showDialog(static_cast<unsigned>(e.dialogType));
+    frames(kOpenFrames);
+    SDialog* dialog = hud->getCurrentDialog();
+    if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
+        out.error = "MainUICtrl::showDialog(" + std::to_string(e.dialogType) + ") showed no dialog";
+        return false;
+    }
+    out.root = dialog;
+    if (e.tabTag < 0) return true;
+    return tapTab(e, dialog, out);
+}
+
+bool ScreenTour::tapTab(const Entry& e, engine::Node* dialog, Opened& out) {
+    engine::Node* layout = dialog;
+    if (auto* base = dynamic_cast<SDialogBase*>(dialog))
+        if (base->getLayoutRoot() != nullptr) layout = base->getLayoutRoot();
+    engine::Node* holder = LayoutManager::GetChildByID(e.tabPath, layout);
+    if (holder == nullptr) {
+        out.error = "no tab control at " + e.tabPath;
+        return false;
+    }
+    engine::Node* tab = nullptr;
+    auto* list = dynamic_cast<SScale9ButtonList*>(holder);
+    if (list != nullptr) {
+        tab = list->GetButtonByTag(e.tabTag);
+    } else {
+        tab = holder->getChildByTag(e.tabTag);
+    }
+    if (tab == nullptr) {
+        out.error = "no tab " + std::to_string(e.tabTag) + " in " + e.tabPath;
+        return false;
+    }
+    float r[4];
+    touchRect(tab, r);
+    const engine::Vec2 at(r[0] + r[2] / 2, r[1] + r[3] / 2);
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const std::string where = "tab " + e.tabPath + "/" + std::to_string(e.tabTag) + " at (" +
+                              std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) +
+                              ")";
+    if (at.x < 0 || at.y < 0 || at.x >= win.width || at.y >= win.height) {
+        out.error = where + " lies outside the window";
+        return false;
+    }
+    if (!shownInTree(tab)) {
+        out.error = where + " is hidden";
+        return false;
+    }
+    const engine::WeakRef<SScale9RadioButtonList> radio(dynamic_cast<SScale9RadioButtonList*>(list));
+    const std::vector<engine::TouchDelegate*> claimed = engine::TouchInjector::get().tap(at);
+    const std::string claimer = classOf(claimed.empty() ? nullptr : claimed.front());
+    frames(kTabFrames);
+    if (claimed.empty()) addUnique(out.problems, where + ": the tap reached nothing");
+    // The tap may have changed the dialog.
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    out.root = hud->getCurrentDialog();
+    if (out.root == nullptr) {
+        out.error = where + ": the tap closed the dialog (the touch went to " + claimer + ")";
+        return false;
+    }
+    if (out.root != dialog)
+        addUnique(out.problems, where + ": the tap changed the dialog to type " +
+                                    std::to_string(hud->getCurrentDialogID()));
+    if (radio && radio->getSelectedID() != e.tabTag)
+        addUnique(out.problems, where + ": the tap left tab " + std::to_string(radio->getSelectedID()) +
+                                    " selected (the touch went to " + claimer + ")");
+    return true;
+}
+
+bool ScreenTour::openBox(const Entry& e, Opened& out) {
+    const BoxSpec* spec = boxOf(e.name);
+    if (spec == nullptr) {
+        out.error = "no show function for " + e.name;
+        return false;
+    }
+    MainViewCtrl::shareMainViewCtrl()->showMainView(0);
+    frames(2);
+    const std::vector<engine::Node*> parents = hosts();
+    const std::set<engine::Node*> before = childrenOf(parents);
+    std::vector<std::pair<engine::Node*, bool>> shownBefore;
+    for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
+    spec->show();
+    frames(kOpenFrames);
+    // The box: a node that came under the scene, the root view or the HUD, or
+    // one that was there hidden and shows now (the singletons stay).
+    engine::Node* root = nullptr;
+    for (engine::Node* p : hosts()) {
+        for (engine::Node* c : p->getChildren()) {
+            if (!c->isVisible()) continue;
+            const bool isNew = before.count(c) == 0;
+            bool nowShown = false;
+            for (const auto& s : shownBefore)
+                if (s.first == c && !s.second) nowShown = true;
+            if (isNew || nowShown) root = c;  // the newest wins
+        }
+    }
+    if (root == nullptr) {
+        out.error = spec->how + std::string(" showed nothing");
+        return false;
+    }
+    root->retain();
+    m_boxRoot = root;
+    out.root = root;
+    return true;
+}
+
+void ScreenTour::close(size_t index) {
+    if (index >= m_entries.size() || !MainUICtrl::hasInstance()) return;
+    const Entry& e = m_entries[index];
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    MainViewCtrl* view = MainViewCtrl::hasInstance() ? MainViewCtrl::shareMainViewCtrl() : nullptr;
+    switch (e.kind) {
+        case Kind::Dialog:
+            hud->hideDialog();
+            frames(kCloseFrames);
+            break;
+        case Kind::Box:
+            if (m_boxRoot != nullptr) {
+                engine::Node* box = m_boxRoot;
+                m_boxRoot = nullptr;
+                // As a player closes it: the frame's close button, else the
+                // dialog manager's newest pop-up; what still shows is hidden.
+                engine::Node* frame = findFrame(box);
+                engine::Node* button = nullptr;
+                if (dynamic_cast<SPopupDialog2*>(frame)) button = frame->getChildByTag(3);
+                if (dynamic_cast<SPopupDialog*>(frame)) button = LayoutManager::GetChildByID("2/1", frame);
+                if (button != nullptr && shownInTree(button)) {
+                    float r[4];
+                    touchRect(button, r);
+                    engine::TouchInjector::get().tap(engine::Vec2(r[0] + r[2] / 2, r[1] + r[3] / 2));
+                    frames(kCloseFrames);
+                }
+                if (box->getParent() != nullptr && box->isVisible() && hud->HasPopupDialog()) {
+                    hud->ClosePopupDialog();
+                    frames(kCloseFrames);
+                }
+                if (box->getParent() != nullptr && box->isVisible()) box->setVisible(false);
+                box->release();
+            }
+            hud->hideDialog();
+            frames(2);
+            break;
+        case Kind::Home:
+            break;
+        case Kind::SpacePort:
+        case Kind::Battle:
+            if (view != nullptr) view->showMainView(0);
+            frames(kCloseFrames);
+            break;
+    }
+    engine::Stage::get().setTimeScale(1.f);
+}

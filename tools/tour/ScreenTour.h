@@ -1,0 +1,86 @@
+// The screen catalogue and the tour over it. The catalogue names every screen
+// a player can reach and how the game opens it: the home view, every dialog
+// type the dialog factory has a creator for (opened through the HUD, each of
+// its tabs switched by a tap on the tab), the boxes and pop-ups that have a
+// layout (shown by their own show functions with plausible arguments), the
+// space port and the battle map replaying the packaged tutorial battle.
+//
+// open(i) opens entry i in the running scene (the HUD, MainUICtrl, and the
+// root view, MainViewCtrl, already made and on the scene), steps frames until
+// its opening animation has ended and gives its root node and, when it has
+// one, its dialog frame (an SDialogBack, SDialogBaseBack, SDialogBaseTitle,
+// SPopupDialog or SPopupDialog2 below the root); close(i) takes it down again
+// and goes back to the home view. The engine's log is cleared when an entry
+// opens; what the opening logged is kept in the result: missing files,
+// missing table keys, missing text keys. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+class ScreenTour {
+public:
+    enum class Kind { Home, Dialog, Box, SpacePort, Battle };
+
+    struct Entry {
+        std::string name;     // the picture's file stem: "SMallUI-2", "SCommonMsgBox", "home"
+        Kind kind = Kind::Home;
+        int dialogType = -1;  // Dialog: the type the HUD opens
+        std::string tabPath;  // Dialog with tabs: the tab list (or the tab buttons' parent) below the root
+        int tabTag = -1;      // the tab tapped, -1 for none
+        int page = 0;         // 1-based tab position, 0 without tabs
+        std::string how;      // how it opens, for people
+    };
+
+    struct Opened {
+        bool ok = false;
+        engine::Node* root = nullptr;   // the screen's root node
+        engine::Node* frame = nullptr;  // its dialog frame, or null
+        std::string error;              // why it did not open
+        std::vector<std::string> missingFiles;
+        std::vector<std::string> missingTableKeys;
+        std::vector<std::string> missingTextKeys;
+        std::vector<std::string> problems;  // an unreachable tab and the like
+    };
+
+    // The catalogue in tour order. Its dialog entries follow the factory's
+    // creators, so it is built from the factory of the moment.
+    static std::vector<Entry> catalogue();
+
+    explicit ScreenTour(std::vector<Entry> entries = catalogue());
+
+    const std::vector<Entry>& entries() const { return m_entries; }
+    size_t size() const { return m_entries.size(); }
+
+    Opened open(size_t index);
+    void close(size_t index);
+
+    // Steps the stage by 1/60 s `frames` times, calling the frame hook after
+    // each step.
+    void frames(int frames);
+    // Called after each step (the desktop host waits a moment there so that
+    // the game server's answers come in).
+    void setFrameHook(std::function<void()> hook) { m_frameHook = std::move(hook); }
+
+    // The dialog frame below a node (itself included), or null.
+    static engine::Node* findFrame(engine::Node* root);
+    // Where a finger takes the node, in world space: a button's touch
+    // rectangle, else its content rectangle. Out: x, y, width, height.
+    static void touchRect(engine::Node* node, float out[4]);
+    // Sorts log lines into the three lists of `into`.
+    static void sortLog(const std::vector<std::string>& lines, Opened& into);
+
+private:
+    bool openDialog(const Entry& e, Opened& out);
+    bool openBox(const Entry& e, Opened& out);
+    bool tapTab(const Entry& e, engine::Node* root, Opened& out);
+
+    std::vector<Entry> m_entries;
+    std::function<void()> m_frameHook;
+    engine::Node* m_boxRoot = nullptr;  // the box open(i) showed, until close(i)
+};

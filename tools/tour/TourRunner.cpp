@@ -1,0 +1,196 @@
+#include "TourRunner.h"
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "DrawRenderer.h"
+#include "MainViewCtrl.h"
+#include "engine/DrawRecorder.h"
+#include "engine/Stage.h"
+
+namespace {
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string escapeHtml(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c; break;
+        }
+    }
+    return out;
+}
+
+std::string joinPath(const std::string& dir, const std::string& name) {
+    if (dir.empty() || dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+void listLines(std::FILE* out, const char* what, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    std::fprintf(out, "    %s (%zu):\n", what, lines.size());
+    for (const std::string& l : lines) std::fprintf(out, "      %s\n", l.c_str());
+}
+
+}  // namespace
+
+bool TourRunner::prepareFolder(const std::string& dir, std::string* error) {
+    if (dir.empty()) {
+        if (error) *error = "no folder given";
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        if (error) *error = "cannot make the folder " + dir + (ec ? ": " + ec.message() : ": not a folder");
+        return false;
+    }
+    const std::string probe = joinPath(dir, ".tour-probe");
+    {
+        std::ofstream f(probe, std::ios::binary | std::ios::trunc);
+        f << "probe";
+        f.flush();
+        if (!f) {
+            if (error) *error = "cannot write into the folder " + dir + ": " + std::strerror(errno);
+            std::filesystem::remove(probe, ec);
+            return false;
+        }
+    }
+    std::filesystem::remove(probe, ec);
+    return true;
+}
+
+TourRunner::Result TourRunner::run(const std::string& dir) {
+    Result result;
+    if (!prepareFolder(dir, &result.folderError)) return result;
+    const engine::Size2 win = engine::Stage::get().winSize();
+    DrawRenderer::Options options;
+    options.width = win.width;
+    options.height = win.height;
+    DrawRenderer renderer(options);
+    // The atlases' frame names, for the sprites made from their frames.
+    for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i) {
+        renderer.addFrameList(MainViewCtrl::g_plistNames[i], MainViewCtrl::g_pRealTextureNames[i]);
+        renderer.addFrameList(MainViewCtrl::g_plistNames[i], MainViewCtrl::g_pImageNames[i]);
+    }
+    for (size_t i = 0; i < m_tour.size(); ++i) {
+        const ScreenTour::Entry& e = m_tour.entries()[i];
+        Screen s;
+        s.name = e.name;
+        s.how = e.how;
+        auto start = std::chrono::steady_clock::now();
+        s.opening = m_tour.open(i);
+        s.openMs = msSince(start);
+        s.opened = s.opening.ok;
+        if (!s.opened) s.error = s.opening.error;
+        if (s.opened && (!m_filter || m_filter(i))) {
+            start = std::chrono::steady_clock::now();
+            renderer.draw(engine::DrawRecorder::get().records());
+            const std::string file = e.name + ".png";
+            std::string error;
+            if (renderer.writePng(joinPath(dir, file), &error)) {
+                s.drawn = true;
+                s.picture = file;
+                ++result.drawn;
+            } else {
+                s.error = error;
+            }
+            s.drawMs = msSince(start);
+        }
+        start = std::chrono::steady_clock::now();
+        m_tour.close(i);
+        s.closeMs = msSince(start);
+        if (!s.opened || (!s.drawn && !s.error.empty())) result.failed.push_back(e.name);
+        result.screens.push_back(std::move(s));
+    }
+    std::string error;
+    result.indexWritten = writeIndex(dir, result, &error);
+    if (!result.indexWritten) result.folderError = error;
+    return result;
+}
+
+bool TourRunner::writeIndex(const std::string& dir, const Result& result, std::string* error) const {
+    const std::string path = joinPath(dir, "index.html");
+    const std::string temp = path + ".part";
+    {
+        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+        f << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>vostrel2 screens</title>\n"
+             "<style>body{font-family:sans-serif;background:#222;color:#ddd}"
+             "figure{display:inline-block;margin:8px;vertical-align:top;max-width:660px}"
+             "img{width:640px;border:1px solid #555}figcaption{font-size:13px}"
+             ".bad{color:#f77}.log{font-size:11px;color:#aaa;white-space:pre-wrap}</style></head><body>\n";
+        f << "<h1>vostrel2 screens</h1>\n<p>" << result.drawn << " screens drawn";
+        if (!result.failed.empty()) f << ", <span class=\"bad\">" << result.failed.size() << " failed</span>";
+        f << ". The window is the bright frame; what lies outside it is dimmed.</p>\n";
+        for (const Screen& s : result.screens) {
+            f << "<figure id=\"" << escapeHtml(s.name) << "\">";
+            if (s.drawn) f << "<a href=\"" << escapeHtml(s.picture) << "\"><img src=\"" << escapeHtml(s.picture)
+                           << "\" alt=\"" << escapeHtml(s.name) << "\"></a>";
+            f << "<figcaption><b>" << escapeHtml(s.name) << "</b> &mdash; " << escapeHtml(s.how);
+            if (!s.error.empty()) f << "<br><span class=\"bad\">" << escapeHtml(s.error) << "</span>";
+            const ScreenTour::Opened& o = s.opening;
+            if (!o.problems.empty() || !o.missingFiles.empty() || !o.missingTableKeys.empty() ||
+                !o.missingTextKeys.empty()) {
+                f << "<div class=\"log\">";
+                auto list = [&f](const char* what, const std::vector<std::string>& lines) {
+                    if (lines.empty()) return;
+                    f << what << ":\n";
+                    for (const std::string& l : lines) f << "  " << escapeHtml(l) << "\n";
+                };
+                list("problems", o.problems);
+                list("missing files", o.missingFiles);
+                list("missing table keys", o.missingTableKeys);
+                list("missing text keys", o.missingTextKeys);
+                f << "</div>";
+            }
+            f << "</figcaption></figure>\n";
+        }
+        f << "</body></html>\n";
+        f.flush();
+        if (!f) {
+            if (error) *error = "cannot write " + temp + ": " + std::strerror(errno);
+            std::error_code ec;
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        if (error) *error = "cannot rename " + temp + " to " + path + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+void TourRunner::printSummary(const Result& result, std::FILE* out) {
+    if (!result.folderError.empty()) std::fprintf(out, "tour: %s\n", result.folderError.c_str());
+    std::fprintf(out, "tour: %d of %zu screens drawn\n", result.drawn, result.screens.size());
+    for (const Screen& s : result.screens) {
+        const ScreenTour::Opened& o = s.opening;
+        const bool quiet = s.error.empty() && o.problems.empty() && o.missingFiles.empty() &&
+                           o.missingTableKeys.empty() && o.missingTextKeys.empty();
+        if (quiet) continue;
+        std::fprintf(out, "  %s%s%s\n", s.name.c_str(), s.error.empty() ? "" : ": ", s.error.c_str());
+        listLines(out, "problems", o.problems);
+        listLines(out, "missing files", o.missingFiles);
+        listLines(out, "missing table keys", o.missingTableKeys);
+        listLines(out, "missing text keys", o.missingTextKeys);
+    }
+    if (!result.failed.empty()) {
+        std::fprintf(out, "tour: %zu screen(s) could not be opened or drawn:", result.failed.size());
+        for (const std::string& n : result.failed) std::fprintf(out, " %s", n.c_str());
+        std::fprintf(out, "\n");
+    }
+}
