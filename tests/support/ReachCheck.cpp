@@ -93,6 +93,9 @@ engine::Rect2 viewRect(SScrollView* view) {
 
 engine::Rect2 touchRect(engine::Node* n) {
     if (auto* view = dynamic_cast<SScrollView*>(n)) return viewRect(view);
+    // An arc slider is dragged by its knob.
+    if (auto* arc = dynamic_cast<ArcSlider*>(n))
+        if (arc->getKnob() != nullptr) return layouttouch::worldRect(arc->getKnob());
     return layouttouch::touchRect(n);
 }
 
@@ -106,6 +109,9 @@ engine::Rect2 shownRect(engine::Node* n) {
                                         -static_cast<float>(static_cast<int>(h) / 2), w, h));
     }
     if (dynamic_cast<CMScale9Button*>(n) != nullptr) return layouttouch::worldRect(n);
+    // An arc slider shows its arc graphic.
+    if (auto* arc = dynamic_cast<ArcSlider*>(n))
+        if (engine::Node* graphic = arc->FindControl("1/0/1")) return layouttouch::worldRect(graphic);
     return touchRect(n);
 }
 
@@ -123,18 +129,20 @@ SScrollView* enclosingView(const engine::Node* n) {
 }
 
 // The frame a control must lie in: the window of the nearest popup frame
-// around it, else the window. A frame's own close button sits on its corner.
+// around it, else the window. The frame's own parts (its close button on its
+// corner) are not its content.
 engine::Rect2 frameRect(const engine::Node* n, std::string& name) {
     const engine::Size2 win = engine::Stage::get().winSize();
-    for (engine::Node* p = n->getParent(); p != nullptr; p = p->getParent()) {
+    const engine::Node* below = n;
+    for (engine::Node* p = n->getParent(); p != nullptr; below = p, p = p->getParent()) {
         if (auto* popup = dynamic_cast<SPopupDialog*>(p)) {
             if (popup->getWindow() == nullptr) continue;
-            if (n == popup->getCloseButton()) break;
+            if (below == popup->GetContent() || n == popup->getCloseButton()) break;
             name = "frame " + layouttouch::idPath(popup);
             return layouttouch::worldRect(popup->getWindow());
         }
         if (auto* popup = dynamic_cast<SPopupDialog2*>(p)) {
-            if (n == popup->getCloseButton()) break;
+            if (below == popup->GetContent() || n == popup->getCloseButton()) break;
             name = "frame " + layouttouch::idPath(popup);
             return layouttouch::worldRect(popup);
         }
