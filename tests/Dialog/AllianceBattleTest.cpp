@@ -39,6 +39,7 @@
 #include "UI/Dialog/SDispatchFleetUI.h"
 #include "UI/Dialog/SMallUIInfoUI.h"
 #include "engine/Clock.h"
+#include "support/ReachCheck.h"
 
 using namespace alliancetest;
 
@@ -432,6 +433,30 @@ TEST_F(AllianceBattleTest, BattlePageAsksForAttacksAndItsPiratePanelFollowsTheEv
     EXPECT_EQ(SDispatchFleetUI::getTargetKind(), 0);
     EXPECT_FALSE(SDispatchFleetUI::getTargetFlag());
     EXPECT_TRUE(hub->GetConsortiaInfoCtrl()->ShowBattleIcon());  // cleared on the first load only
+}
+
+TEST_F(AllianceBattleTest, EachPanelsRulesButtonOpensItsRules) {
+    postAlliance();
+    SCorpsUI::show(4, true);
+    auto* battle = page<SCorpsBattlePage>(4);
+    ASSERT_NE(battle, nullptr);
+    frames(2);
+    EXPECT_EQ(reachcheck::describe("alliance battle page", reachcheck::check(rootOf(battle))), "");
+    struct Case {
+        const char* button;
+        const char* rules;
+    };
+    for (const Case& c : {Case{"1/1/3", "4"}, Case{"2/1/3", "5"}}) {
+        SCOPED_TRACE(c.button);
+        EXPECT_FALSE(shownAt(battle, c.rules));
+        ASSERT_TRUE(layouttouch::tap(rootOf(battle), c.button));
+        EXPECT_TRUE(shownAt(battle, c.rules));
+        EXPECT_EQ(reachcheck::describe("alliance battle rules",
+                                       reachcheck::check(rootOf(battle)->getChildByTag(std::atoi(c.rules)))),
+                  "");
+        ASSERT_TRUE(layouttouch::tap(rootOf(battle), std::string(c.rules) + "/9"));
+        EXPECT_FALSE(shownAt(battle, c.rules));
+    }
 }
 
 // ---- pirate defence ----

@@ -21,9 +21,11 @@
 #include "UI/Dialog/SBattleUILeagueResultPage.h"
 #include "UI/Dialog/SBattleUIRestrictedItem.h"
 #include "UI/Dialog/SBattleUIRestrictedPage.h"
+#include "UI/Dialog/SBattleUIStarBack.h"
 #include "UI/Main/ClientControlTable.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 
 using namespace mapviewtest;
 
@@ -141,6 +143,23 @@ TEST_F(BattleUIHubTest, ShowOnTheLeaguePageLoadsItAndSelectsNothing) {
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
     ASSERT_FALSE(music().empty());
     EXPECT_NE(music().back().find("galaxy"), std::string::npos);
+}
+
+TEST_F(BattleUIHubTest, TheStarFieldDrawsTranslucent) {
+    SBattleUI::show(SBattleUI::kLeagueMatchPage, -1);
+    SBattleUI* d = current();
+    ASSERT_NE(d, nullptr);
+    stepFor(0.2f);
+    auto* stars = dynamic_cast<SBattleUIStarBack*>(d->FindControl("2"));
+    ASSERT_NE(stars, nullptr);
+    EXPECT_FLOAT_EQ(stars->getAlpha(), 0.7f);
+    ASSERT_TRUE(stars->isDone());
+    ASSERT_EQ(stars->getChildren().size(), 40u);
+    for (engine::Node* child : stars->getChildren()) {
+        auto* star = dynamic_cast<engine::Sprite*>(child);
+        ASSERT_NE(star, nullptr);
+        EXPECT_EQ(+star->getOpacity(), 178);
+    }
 }
 
 TEST_F(BattleUIHubTest, InstancePageSelectsTheInstanceBeforeItsLayoutWasEverDrawn) {

@@ -23,6 +23,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "support/LayoutTouch.h"
+#include "support/ReachCheck.h"
 
 using homebar::entry;
 
@@ -291,6 +292,18 @@ TEST_F(UpgradeCompleteTest, ShownOnlyWhenTheLevelUnlocksSomething) {
     EXPECT_FALSE(hud->hasMsgBox());
 }
 
+TEST_F(UpgradeCompleteTest, AnEntryTappedOnTheWindowOpensItsLevelPopup) {
+    BuildUpgradeComplete::show(0, 1);
+    BuildUpgradeComplete* box = BuildUpgradeComplete::getInstance();
+    ASSERT_NE(box, nullptr);
+    stepFor(1.f);
+    EXPECT_EQ(reachcheck::describe("BuildUpgradeComplete", reachcheck::check(box)), "");
+    ASSERT_TRUE(layouttouch::tapNode(box->getUnlockList()->GetButtonByTag(3)));
+    ASSERT_NE(BuildLevelInfoUI::getInstance(), nullptr);
+    EXPECT_EQ(BuildLevelInfoUI::getInstance()->getID(), 3);
+    BuildLevelInfoUI::destroyUI();
+}
+
 TEST_F(UpgradeCompleteTest, SpaceStationListsItsTowersConfirmReopensTheBarRemovalForgetsIt) {
     store({entry(13, 8, 1)});
     enterPort();
@@ -402,6 +415,14 @@ TEST_F(ResPlanetUpgradeTest, NextLevelNeedsTheAllianceWealthTheTopLevelIsRefused
     EXPECT_EQ(Alert::getInstance()->getText(), "The alliance does not have enough wealth.");
     EXPECT_TRUE(queuedWithId(1226).empty());
     EXPECT_EQ(d->getParent(), hud);
+}
+
+TEST_F(ResPlanetUpgradeTest, TheDialogStandsOnTheWindow) {
+    BuildUpgradeInfoResPlanet* d = open(17, 7, 1);
+    ASSERT_NE(d, nullptr);
+    stepFor(1.f);
+    ASSERT_NE(d->getConfirmButton(), nullptr);
+    EXPECT_EQ(reachcheck::describe("BuildUpgradeInfoResPlanet", reachcheck::check(d)), "");
 }
 
 TEST_F(ResPlanetUpgradeTest, ConfirmBelowTheTopWaitsForItsOwnBuildingsAnswerOnly) {

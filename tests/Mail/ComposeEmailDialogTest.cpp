@@ -13,6 +13,7 @@
 #include "engine/EditDialog.h"
 #include "engine/Log.h"
 #include "support/GameServerSession.h"
+#include "support/ReachCheck.h"
 
 using namespace mailtest;
 
@@ -103,6 +104,36 @@ TEST_F(ComposeEmailDialogTest, LayoutHoldsEveryControlAndTheDialogHandsTheRecipi
     Email_ShowComposeUI(repeat(kHan, 11).c_str(), nullptr, true);
     frameUntil([page] { return !page->isDataDirty(); });
     EXPECT_EQ(page->getNameInput()->getString(), repeat(kHan, 10));
+}
+
+TEST_F(ComposeEmailDialogTest, ThePageAndItsChooserLieInsideTheWindow) {
+    ComposeEmailDialog* page = open();
+    ASSERT_NE(page, nullptr);
+    engine::Node* mail = hud->getCurrentDialog();
+    const engine::Rect2 window(0, 0, 960, 640);
+    auto within = [&window](engine::Node* n) {
+        const engine::Rect2 r = layouttouch::worldRect(n);
+        return r.getMinX() >= window.getMinX() && r.getMaxX() <= window.getMaxX() &&
+               r.getMinY() >= window.getMinY() && r.getMaxY() <= window.getMaxY();
+    };
+    for (const char* path : {"1/1", "1/5/1", "1/6/1", "1/7/1"}) {
+        ASSERT_NE(page->FindControl(path), nullptr) << path;
+        EXPECT_TRUE(within(page->FindControl(path))) << path;
+    }
+    EXPECT_EQ(reachcheck::describe("compose page", reachcheck::check(mail)), "");
+    // The friend chooser, opened by its button, with rows, and closed by its own.
+    ASSERT_TRUE(layouttouch::tapNode(page->FindControl("1/12")));
+    ASSERT_TRUE(page->getChooser()->isVisible());
+    const auto rec = friendPage(0, 3, 3);
+    post(1606, rec.data(), rec.size());
+    frame();
+    frame();
+    ASSERT_EQ(page->getFriendList()->count(), 3);
+    EXPECT_TRUE(within(page->FindControl("14/2/10")));
+    // Open, it stands over the page: its own controls take the taps.
+    EXPECT_EQ(reachcheck::describe("compose page chooser", reachcheck::check(page->FindControl("14"))), "");
+    ASSERT_TRUE(layouttouch::tapNode(page->FindControl("14/2/3")));
+    EXPECT_FALSE(page->getChooser()->isVisible());
 }
 
 TEST_F(ComposeEmailDialogTest, SendChecksRunInOrderAndOnlyASoundMailGoesOut) {

@@ -268,6 +268,31 @@ TEST_F(EmailReportPagesTest, ARowFillsItselfOnceItsFightResultIsStored) {
     EXPECT_EQ(text(rowOf(page, 712), "1"), "");
 }
 
+TEST_F(EmailReportPagesTest, TheLostShipsLieInsideTheirRow) {
+    for (int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        MSG_RESP_FIGHTRESULT r = resultOf(721, side);
+        FightTotalLossShip* theirs = side == 1 ? r.defenderLoss : r.attackerLoss;
+        theirs[0] = FightTotalLossShip{4, 3};
+        theirs[1] = FightTotalLossShip{2, 9};
+        theirs[2] = FightTotalLossShip{7, 1};
+        EmailBattleItem* row = openWithOne(reportOf(721, 100, side), r);
+        ASSERT_NE(row, nullptr);
+        frame();
+        ASSERT_NE(row->getLossList(), nullptr);
+        ASSERT_EQ(row->getLossList()->count(), 3);
+        const engine::Rect2 box = layouttouch::touchRect(row);
+        for (SScale9Button* icon : row->getLossList()->getButtons()) {
+            const engine::Rect2 at = layouttouch::touchRect(icon);
+            EXPECT_TRUE(at.getMinX() >= box.getMinX() && at.getMaxX() <= box.getMaxX() &&
+                        at.getMinY() >= box.getMinY() && at.getMaxY() <= box.getMaxY())
+                << "icon (" << at.getMinX() << ", " << at.getMinY() << ")-(" << at.getMaxX() << ", "
+                << at.getMaxY() << ") row (" << box.getMinX() << ", " << box.getMinY() << ")-("
+                << box.getMaxX() << ", " << box.getMaxY() << ")";
+        }
+    }
+}
+
 TEST_F(EmailReportPagesTest, TheTwinRowsReadTheirOwnSideOfTheResult) {
     struct Case {
         const char* what;

@@ -2,20 +2,18 @@
 // rows: the activities fixtures with the lottery tables of
 // tests/fixtures/lottery packed over them.
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include <atomic>
-
 #include "Common/CMScale9Button.h"
-#include "DevServer.h"
-#include "LoginScript.h"
-#include "support/GameServerSession.h"
 #include "Common/SScale9ButtonList.h"
 #include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/CommanderRecords.h"
 #include "DataCtrl/ShopRecords.h"
+#include "DevServer.h"
+#include "LoginScript.h"
 #include "TaskUI/DoingsTestSupport.h"
 #include "UI/Dialog/SLotteryBroadcastItem.h"
 #include "UI/Dialog/SLotteryDialog.h"
@@ -28,6 +26,9 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "support/GameServerSession.h"
+#include "support/LayoutTouch.h"
+#include "support/ReachCheck.h"
 
 using doingstest::bytesOf;
 using doingstest::DoingsTest;
@@ -699,6 +700,37 @@ TEST_F(LotteryTest, RecordPanelListsTheStoredWins) {
     engine::Notifier::get().post("2658", nullptr);
     ASSERT_NE(page->FindControl(&list, "2/1/1", panel), nullptr);
     EXPECT_EQ(list->count(), 1);
+}
+
+TEST_F(LotteryTest, RecordRowsLieInsideTheirFrame) {
+    storeBoard(fullBoard());
+    ASSERT_NE(openPage(), nullptr);
+    frames(3);
+    MSG_RESP_LOOTINFO_BROADCAST* others = hub->GetLotteryCtrl()->getLotteryBroadcast();
+    others->count = 2;
+    others->entries[0] = winOf("Ann", 1, 0);
+    others->entries[1] = winOf("Bo", 1, 1);
+    MSG_RESP_LOOTINFO_BROADCAST* own = hub->GetLotteryCtrl()->getOwnLotteryBroadcast();
+    own->count = 3;
+    for (int i = 0; i < 3; ++i) own->entries[i] = winOf("Me", 1, 1);
+    SPopupDialog2* panel = nullptr;
+    ASSERT_NE(page->FindControl(&panel, "36"), nullptr);
+    ASSERT_TRUE(tapNode(button("35/1")));
+    frames(5);
+    const engine::Rect2 frame = layouttouch::worldRect(panel);
+    for (const char* path : {"2/1/1", "2/2/1"}) {
+        SCOPED_TRACE(path);
+        SScale9ButtonList* list = nullptr;
+        ASSERT_NE(page->FindControl(&list, path, panel), nullptr);
+        ASSERT_GT(list->count(), 0);
+        const engine::Rect2 row = layouttouch::touchRect(list->GetButtonAtIndex(0));
+        EXPECT_TRUE(row.getMinX() >= frame.getMinX() && row.getMaxX() <= frame.getMaxX() &&
+                    row.getMinY() >= frame.getMinY() && row.getMaxY() <= frame.getMaxY())
+            << "row (" << row.getMinX() << ", " << row.getMinY() << ")-(" << row.getMaxX() << ", "
+            << row.getMaxY() << ") frame (" << frame.getMinX() << ", " << frame.getMinY() << ")-("
+            << frame.getMaxX() << ", " << frame.getMaxY() << ")";
+    }
+    EXPECT_EQ(reachcheck::describe("lottery record frame", reachcheck::check(panel)), "");
 }
 
 // ---- against the devserver ----

@@ -87,8 +87,10 @@ void BuildUpgradeComplete::show(int type, int level) {
 }
 
 void BuildUpgradeComplete::afterInit() {
-    if (auto* frame = dynamic_cast<SPopupDialog*>(getLayoutRoot()))
+    if (auto* frame = dynamic_cast<SPopupDialog*>(getLayoutRoot())) {
         frame->setDestroyFun(this, ENGINE_CALLND(BuildUpgradeComplete::onUIClose));
+        frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
+    }
     if (FindControl(&m_confirm, "101/4/14"))
         m_confirm->setTapFunc(this, ENGINE_CALLND(BuildUpgradeComplete::onUIConfirm));
     FindControl(&m_title, "101/2");

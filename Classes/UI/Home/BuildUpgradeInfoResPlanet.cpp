@@ -65,8 +65,10 @@ BuildUpgradeInfoResPlanet* BuildUpgradeInfoResPlanet::create() {
 }
 
 void BuildUpgradeInfoResPlanet::afterInit() {
-    if (auto* frame = dynamic_cast<SPopupDialog*>(getLayoutRoot()))
+    if (auto* frame = dynamic_cast<SPopupDialog*>(getLayoutRoot())) {
         frame->setDestroyFun(this, ENGINE_CALLND(BuildUpgradeInfoResPlanet::onUIClose));
+        frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
+    }
     FindControl(&m_icon, "2/17");
     FindControl(&m_levelTitle, "5");
     FindControl(&m_name, "4");

@@ -44,7 +44,7 @@ SCommonMsgBox* SCommonMsgBox::getSingleton() {
     box->init();
     MainViewCtrl::shareMainViewCtrl()->addChild(box, kZOrder);
     const engine::Size2 win = engine::Stage::get().winSize();
-    box->setPosition(win.width, win.height);
+    box->setPosition(win.width / 2, win.height / 2);
     box->release();  // the root view holds it
     engine::Notifier::get().addObserver(box, ENGINE_NOTIFY(SCommonMsgBox::onLanguageChange), "2647");
     return box;
@@ -80,6 +80,9 @@ void SCommonMsgBox::resetButtonPositionsForTest() {
 void SCommonMsgBox::afterInit() {
     m_frame = dynamic_cast<SPopupDialog2*>(getLayoutRoot());
     if (m_frame) {
+        // The frame centres itself on the box's origin, whether the box is the
+        // singleton or a dialog the dialog manager puts on the window's centre.
+        m_frame->setPosition(0.f, 0.f);
         m_frame->setDestroyFun(this, ENGINE_CALLND(SCommonMsgBox::onDestroy), 0);
         m_frame->setCloseBtnCallback(this, ENGINE_CALLND(SCommonMsgBox::onClose));
     }
