@@ -49,7 +49,8 @@ protected:
         helper = MissionTaskGuideHelper::getInstance();
         SBattleSelectUI::resetRequests();
         ForceUI_ResetRequests();
-        // The actions open the game's own dialogs.
+        // The actions open the game's own dialogs, with the resource root's pictures.
+        rootframes::addAtlasFrames();
         home = HomeCtrl::sharedHomeCtrl();
         hud->addChild(home, 0);
         port = SpacePortCtrl::sharedSpacePortCtrl();
@@ -133,7 +134,10 @@ TEST_F(GoThereTest, DialogAndOpenerTypes) {
     EXPECT_EQ(tasks->getCurrentPage(), 1);  // the daily page
     helper->gotoTask(100, -1, 32, -1, 0, -1);
     EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 64);
-    EXPECT_NE(dynamic_cast<SMallUI*>(hud->getCurrentDialog()), nullptr);
+    auto* mall = dynamic_cast<SMallUI*>(hud->getCurrentDialog());
+    ASSERT_NE(mall, nullptr);
+    stepSeconds(0.5f);
+    EXPECT_EQ(mall->getCurrentPage(), SMallUI::kPageTopUp);  // its first page
     helper->gotoTask(100, -1, 40, -1, 0, -1);
     EXPECT_NE(dynamic_cast<SettingDialog*>(hud->getCurrentDialog()), nullptr);
     helper->gotoTask(100, -1, 9, -1, 0, -1);
