@@ -11,7 +11,12 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Chat/ChatUI.h"
+#include "UI/Dialog/RankDialog.h"
+#include "UI/Dialog/SItemUIInfoUI.h"
 #include "UI/Dialog/SMallUI.h"
+#include "UI/ForceUI/CommanderListPage.h"
+#include "UI/ForceUI/FleetMainUI.h"
+#include "UI/Friend/SFriendDialog.h"
 #include "UI/Home/BuildSpaceBuildingItem.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Home/BuildUpgradeInfo.h"
@@ -22,6 +27,7 @@
 #include "UI/Mail/EmailListDialog.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/Main/MenuUI.h"
+#include "UI/Main/SettingDialog.h"
 #include "UI/Main/VIPUI.h"
 #include "UI/SpacePort/ShipTeam.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
@@ -60,6 +66,14 @@ protected:
         dialogtest::addHudFrames();
         addFrame("mail_tab_01.png", 60, 60);
         addFrame("mail_tab_02.png", 60, 60);
+        // The pop-up menu's pictures, so that its buttons exist.
+        for (const char* f : {"menu_btn_commander.png", "menu_btn_fleet.png", "menu_btn_bag.png",
+                              "menu_btn_friends.png", "menu_btn_rank.png", "menu_btn_setting.png",
+                              "menu_icon_friends.png", "menu_text_friends.png", "NullFrame.png"})
+            addFrame(f, 70, 70);
+        addFrame("menu_piece_1.png", 40, 120);
+        addFrame("menu_piece_2.png", 100, 120);
+        addFrame("menu_piece_3.png", 40, 120);
         hud = MainUICtrl::shareMainUICtrl();
         scene->addChild(hud);
         frame();
@@ -551,4 +565,39 @@ TEST_F(MainHudPanelsTest, HudButtonsOpenTheGamesOwnScreens) {
     ASSERT_NE(doings, nullptr);
     EXPECT_EQ(doings->getStartPage(), DoingsMainUI::kPageEvents);
     hud->hideDialog();
+}
+
+TEST_F(MainHudPanelsTest, PopupMenuButtonsOpenTheGamesOwnScreens) {
+    hud->setUIMode(0);
+    frame();
+    ASSERT_NE(menu, nullptr);
+    if (menu->isShowed()) {
+        tap("201/104/10");
+        stepFor(0.5f);
+    }
+    struct Case {
+        int button;
+        unsigned type;
+        bool (*is)(engine::Node*);
+    };
+    // Commanders, fleets, item bag, friends, rankings, settings.
+    const Case kCases[] = {{0, 19, &is<CommanderListPage>}, {1, 15, &is<FleetMainUI>},
+                           {2, 63, &is<SItemUIInfoUI>},     {3, 11, &is<SFriendDialog>},
+                           {4, 39, &is<RankDialog>},        {5, 14, &is<SettingDialog>}};
+    for (const Case& c : kCases) {
+        tap("201/104/10");  // the menu button opens the pop-up menu
+        stepFor(0.5f);
+        ASSERT_TRUE(menu->isShowed()) << c.button;
+        ASSERT_NE(menu->getButton(c.button), nullptr) << c.button;
+        ASSERT_TRUE(layouttouch::tapNode(menu->getButton(c.button))) << c.button;
+        stepFor(0.1f);
+        EXPECT_EQ(hud->getCurrentDialogID(), c.type) << c.button;
+        EXPECT_TRUE(c.is(hud->getCurrentDialog())) << c.button;
+        hud->hideDialog();
+        stepFor(0.5f);
+        if (menu->isShowed()) {
+            tap("201/104/10");
+            stepFor(0.5f);
+        }
+    }
 }
