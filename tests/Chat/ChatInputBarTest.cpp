@@ -1,6 +1,7 @@
 // The chat input bar on the stage: what a send queues, the 3 s throttle, the
 // pasted link's tag rule, private sends, the text limits and the "review"
 // command.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "Common/CursorTextField.h"
 #include "UI/Chat/ChatInputBar.h"
 #include "engine/Files.h"
+#include "engine/Notifier.h"
+#include "support/RecordBuilder.h"
 
 namespace {
 
@@ -95,19 +98,42 @@ TEST_F(ChatInputBarTest, SendQueuesOneRecordAndThrottlesForThreeSeconds) {
 }
 
 TEST_F(ChatInputBarTest, ReviewReplaysTheOwnFolderFileAndIsNeverSent) {
-    BattleMap::setDebuggableBuild(true);
+    // Three bout starts in the review file of the writable folder.
+    std::string file;
+    auto put32 = [&file](int v) {
+        for (int i = 0; i < 4; ++i) file.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    put32(3);
+    for (int bout = 1; bout <= 3; ++bout) {
+        const std::vector<char> r =
+            testsupport::BasicRec<char>(1413, 14).put(12, static_cast<uint64_t>(bout), 2).b;
+        put32(1413);
+        put32(static_cast<int>(r.size()));
+        file.append(r.begin(), r.end());
+    }
+    const std::string path = engine::Files::get().writablePath() + "review/review.data";
+    std::filesystem::create_directories(engine::Files::get().writablePath() + "review");
+    packfixture::writeFile(path, file);
+    struct Counter : engine::Object {
+        void seen(engine::Object*) { ++posted; }
+        int posted = 0;
+    };
+    Counter* counter = new Counter();
+    engine::Notifier::get().addObserver(counter, ENGINE_NOTIFY(Counter::seen), "1413");
+
     probeType(3);
     hud->showDialog(3, false);
     send("review");
+    engine::Notifier::get().removeObserver(counter, "1413");
+    EXPECT_EQ(counter->posted, 3);
+    counter->release();
     EXPECT_EQ(chatCount(), 0u);
     frames(40);  // the closing
     EXPECT_EQ(hud->getCurrentDialogID(), 0u);
     ASSERT_TRUE(BattleMap::hasInstance());
     EXPECT_EQ(BattleMap::sharedBattleMap()->getBattleType(), 0);
     EXPECT_TRUE(BattleMap::sharedBattleMap()->isReplay());
-    const std::string file = engine::Files::get().writablePath() + "review/review.data";
-    EXPECT_TRUE(engine::Log::contains("BattleMap::showBattleSDCard() " + file)) << file;
-    EXPECT_FALSE(engine::Log::contains("/sdcard"));
+    EXPECT_EQ(BattleMap::sharedBattleMap()->getReplayFile(), std::filesystem::canonical(path).string());
     EXPECT_TRUE(bar->isReady());  // no throttle
     // Near misses are ordinary chat.
     bar->getTextField()->setString("review ");

@@ -124,7 +124,6 @@ protected:
         Alert::releaseInstance();
         SItemInfoBox::releaseInstance();
         if (BattleMap::hasInstance()) BattleMap::releaseBattleMap();
-        BattleMap::setDebuggableBuild(false);
         ChatMsgDataMgr::releaseInstance();
         GalaxyMapCtrl::releaseGalaxyMapCtrl();
         ChatUI_ResetOpenerCalls();

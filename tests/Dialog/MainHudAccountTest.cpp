@@ -2,6 +2,7 @@
 // "MainUINew.xml" and "OtherUserHeaderItem.xml": bind and switch results
 // (2639, 2642), the account change back to loading, the language change and
 // its rebuild, chat bans (1627) and the other player's header item (1624).
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -15,18 +16,20 @@
 #include "NetCenter/ApplicationHelper.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Home/BuildingPopupMenu.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Home/Kv2Build.h"
 #include "UI/Main/BindUI.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/Main/UserInfoViewer.h"
 #include "UI/Main/VIPUI.h"
-#include "UI/MsgBox/SLotteryAwardBox.h"
-#include "engine/FrameStore.h"
-#include "engine/Sprite.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SLotteryAwardBox.h"
 #include "UI/MsgBox/SWaitBox.h"
+#include "engine/FrameStore.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
 #include "engine/Prefs.h"
+#include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
 
 using dialogtest::addFrame;
@@ -71,6 +74,7 @@ protected:
         DialogTest::TearDown();
         if (Alert::hasInstance()) Alert::getInstance()->hide();
         root->removeFromParentAndCleanup(true);
+        HomeCtrl::releaseHomeCtrl();
         MainViewCtrl::releaseMainViewCtrl();
         LocalizedStrings::resetForTest();
     }
@@ -238,6 +242,14 @@ TEST_F(MainHudAccountTest, LanguageChangeReloadsStringsPathsAndTheHudOnce) {
     hud->changeLanguage(0);
     EXPECT_FALSE(SWaitBox::isShown());
 
+    // A home map with a building node of the old tables.
+    HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
+    root->addChild(home, 0);
+    frame();
+    Kv2Build* stale = Kv2Build::createBuilding(4);
+    home->addBuilding(stale);
+    engine::WeakRef<Kv2Build> staleRef(stale);
+
     hud->showDialog(2);
     stepFor(1.0);
     hud->changeLanguage(1);
@@ -268,6 +280,10 @@ TEST_F(MainHudAccountTest, LanguageChangeReloadsStringsPathsAndTheHudOnce) {
     EXPECT_NE(hud->getHudLayout(), old);
     EXPECT_NE(hud->getHudControl("103/14"), nullptr);
     EXPECT_EQ(BuildingPopupMenu::sharedBuildingPopupMenu()->getParent(), hud);
+    // The home map rebuilt its buildings from the records.
+    const std::vector<Kv2Build*>& rebuilt = home->getBuildingList();
+    EXPECT_EQ(std::find(rebuilt.begin(), rebuilt.end(), staleRef.get()), rebuilt.end());
+    EXPECT_EQ(staleRef.get() ? staleRef.get()->getParent() : nullptr, nullptr);
     stepFor(4.0);
     EXPECT_FALSE(SWaitBox::isShown());  // its 5 s are over
 }

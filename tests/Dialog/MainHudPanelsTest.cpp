@@ -2,28 +2,39 @@
 // panel at a time and the restore of the remembered ones, the building
 // pop-up menu and its refusal rule, the space-port build bar, and what the
 // HUD's buttons do by tag: the build-bar items, the resource centre's
-// upgrade shortcut and the mail button's page.
+// upgrade shortcut, the mail button's page and the game's own screens the
+// buttons open.
 #include <deque>
 
+#include "Common/SScale9RadioButtonList.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Chat/ChatUI.h"
+#include "UI/Dialog/RankDialog.h"
+#include "UI/Dialog/SItemUIInfoUI.h"
+#include "UI/Dialog/SMallUI.h"
+#include "UI/ForceUI/CommanderListPage.h"
+#include "UI/ForceUI/FleetMainUI.h"
+#include "UI/Friend/SFriendDialog.h"
 #include "UI/Home/BuildSpaceBuildingItem.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Home/BuildUpgradeInfo.h"
 #include "UI/Home/BuildingPopupMenu.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
-#include "UI/Main/CustomControlTable.h"
-#include "UI/Main/MenuUI.h"
 #include "UI/Mail/EmailCommonPage.h"
 #include "UI/Mail/EmailListDialog.h"
-#include "UI/TaskUI/TaskUI.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "UI/Main/CustomControlTable.h"
+#include "UI/Main/MenuUI.h"
+#include "UI/Main/SettingDialog.h"
+#include "UI/Main/VIPUI.h"
+#include "UI/SpacePort/ShipTeam.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "UI/SpacePort/SpacePortFleetMenu.h"
-#include "UI/SpacePort/ShipTeam.h"
+#include "UI/TaskUI/DoingsMainUI.h"
+#include "UI/TaskUI/TaskMainUI.h"
+#include "UI/TaskUI/TaskUI.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
@@ -55,6 +66,14 @@ protected:
         dialogtest::addHudFrames();
         addFrame("mail_tab_01.png", 60, 60);
         addFrame("mail_tab_02.png", 60, 60);
+        // The pop-up menu's pictures, so that its buttons exist.
+        for (const char* f : {"menu_btn_commander.png", "menu_btn_fleet.png", "menu_btn_bag.png",
+                              "menu_btn_friends.png", "menu_btn_rank.png", "menu_btn_setting.png",
+                              "menu_icon_friends.png", "menu_text_friends.png", "NullFrame.png"})
+            addFrame(f, 70, 70);
+        addFrame("menu_piece_1.png", 40, 120);
+        addFrame("menu_piece_2.png", 100, 120);
+        addFrame("menu_piece_3.png", 40, 120);
         hud = MainUICtrl::shareMainUICtrl();
         scene->addChild(hud);
         frame();
@@ -100,6 +119,11 @@ protected:
     BuildingPopupMenu* popup = nullptr;
     MSG_RESP_BUILDINFO_TEMP entry = {0, 3, 4, 7, 4, 2};
 };
+
+template <class T>
+bool is(engine::Node* node) {
+    return dynamic_cast<T*>(node) != nullptr;
+}
 
 }  // namespace
 
@@ -501,4 +525,79 @@ TEST_F(MainHudPanelsTest, MailButtonOpensTheOrdinaryMailPage) {
         EXPECT_TRUE(page == nullptr || !page->isVisible()) << other;
     }
     hud->hideDialog();
+}
+
+TEST_F(MainHudPanelsTest, HudButtonsOpenTheGamesOwnScreens) {
+    hud->setUIMode(0);
+    frame();
+    auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) frame();
+    };
+    struct Case {
+        const char* key;
+        unsigned type;
+        bool (*is)(engine::Node*);
+    };
+    const Case kCases[] = {{"103/15", 64, &is<SMallUI>},      {"103/16", 64, &is<SMallUI>},
+                           {"103/14", 76, &is<DoingsMainUI>}, {"103/17", 79, &is<TaskMainUI>},
+                           {"12/1", 85, &is<VIPUI>},          {"101/17", 7, &is<EmailListDialog>}};
+    for (const Case& c : kCases) {
+        tap(c.key);
+        frames(2);
+        EXPECT_EQ(hud->getCurrentDialogID(), c.type) << c.key;
+        engine::Node* dialog = hud->getCurrentDialog();
+        EXPECT_TRUE(c.is(dialog)) << c.key;
+        // Built from its layout.
+        EXPECT_TRUE(dialog != nullptr && dialog->getChildrenCount() > 0) << c.key;
+        hud->hideDialog();
+        frames(30);
+    }
+    tap("103/17");
+    frames(2);
+    auto* tasks = dynamic_cast<TaskMainUI*>(hud->getCurrentDialog());
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_EQ(tasks->getCurrentPage(), 2);  // the quests
+    hud->hideDialog();
+    frames(30);
+    tap("103/14");
+    frames(2);
+    auto* doings = dynamic_cast<DoingsMainUI*>(hud->getCurrentDialog());
+    ASSERT_NE(doings, nullptr);
+    EXPECT_EQ(doings->getStartPage(), DoingsMainUI::kPageEvents);
+    hud->hideDialog();
+}
+
+TEST_F(MainHudPanelsTest, PopupMenuButtonsOpenTheGamesOwnScreens) {
+    hud->setUIMode(0);
+    frame();
+    ASSERT_NE(menu, nullptr);
+    if (menu->isShowed()) {
+        tap("201/104/10");
+        stepFor(0.5f);
+    }
+    struct Case {
+        int button;
+        unsigned type;
+        bool (*is)(engine::Node*);
+    };
+    // Commanders, fleets, item bag, friends, rankings, settings.
+    const Case kCases[] = {{0, 19, &is<CommanderListPage>}, {1, 15, &is<FleetMainUI>},
+                           {2, 63, &is<SItemUIInfoUI>},     {3, 11, &is<SFriendDialog>},
+                           {4, 39, &is<RankDialog>},        {5, 14, &is<SettingDialog>}};
+    for (const Case& c : kCases) {
+        tap("201/104/10");  // the menu button opens the pop-up menu
+        stepFor(0.5f);
+        ASSERT_TRUE(menu->isShowed()) << c.button;
+        ASSERT_NE(menu->getButton(c.button), nullptr) << c.button;
+        ASSERT_TRUE(layouttouch::tapNode(menu->getButton(c.button))) << c.button;
+        stepFor(0.1f);
+        EXPECT_EQ(hud->getCurrentDialogID(), c.type) << c.button;
+        EXPECT_TRUE(c.is(hud->getCurrentDialog())) << c.button;
+        hud->hideDialog();
+        stepFor(0.5f);
+        if (menu->isShowed()) {
+            tap("201/104/10");
+            stepFor(0.5f);
+        }
+    }
 }

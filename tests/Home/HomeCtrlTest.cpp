@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "Common/Alert.h"
+#include "Common/LocalizedString.h"
 #include "Common/SScale9Button.h"
 #include "DataCtrl/BuildInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
 #include "Main/HudTestSupport.h"
 #include "Platform/AudioPlayer.h"
+#include "UI/Battle/SBattleSelectUI.h"
+#include "UI/Battle/SBattleUI.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
@@ -23,24 +27,31 @@
 #include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
+#include "UI/Wormhole/WormholeUI.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Clock.h"
-#include "engine/Touch.h"
 #include "engine/FrameStore.h"
 #include "engine/LabelBMFont.h"
 #include "engine/ObjectDict.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
 #include "engine/TileMap.h"
+#include "engine/Touch.h"
 #include "engine/TouchInjector.h"
 #include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
+#include "support/LayoutTouch.h"
 #include "support/RootFrames.h"
 
 namespace {
 
 const std::string kRoot = std::string(VOSTREL_RESOURCE_ROOT) + "/";
 const std::string kAssets = std::string(VOSTREL_FIXTURES) + "/../../assets/";
+
+template <class T>
+bool is(engine::Node* node) {
+    return dynamic_cast<T*>(node) != nullptr;
+}
 
 MSG_RESP_BUILDINFO_TEMP entry(int type, int index, int level, int seconds = 0) {
     MSG_RESP_BUILDINFO_TEMP e = {};
@@ -209,6 +220,40 @@ TEST_F(HomeCtrlTest, LeagueEntranceFollowsTheCityCentreAgainstTheThreshold) {
         EXPECT_EQ(home->getWormholeButton()->getTag(), HomeCtrl::kTagWormhole);
         leave();
     }
+}
+
+TEST_F(HomeCtrlTest, OverlayButtonsOpenTheInstanceSelectionTheBattleHubAndTheWormhole) {
+    store({entry(0, 1, 9)});  // the league entrance and the wormhole show
+    enter();
+    ASSERT_NE(home->getBattleButton(), nullptr);
+    ASSERT_NE(home->getLeagueButton(), nullptr);
+    ASSERT_NE(home->getWormholeButton(), nullptr);
+    hub->GetShipInfoCtrl()->GetHomeGalaxyShipInfo()["1"] = MSG_RESP_GALAXYSHIP_TEMP();  // a fleet at home
+
+    struct Case {
+        SScale9Button* button;
+        unsigned type;
+        bool (*is)(engine::Node*);
+    };
+    const Case kCases[] = {{home->getBattleButton(), 43, &is<SBattleSelectUI>},
+                           {home->getLeagueButton(), 42, &is<SBattleUI>},
+                           {home->getWormholeButton(), 87, &is<WormholeUI>}};
+    for (const Case& c : kCases) {
+        ASSERT_TRUE(layouttouch::tapNode(c.button)) << c.type;
+        frame();
+        EXPECT_EQ(hud->getCurrentDialogID(), c.type);
+        EXPECT_TRUE(c.is(hud->getCurrentDialog())) << c.type;
+        EXPECT_TRUE(hud->getCurrentDialog() != nullptr && hud->getCurrentDialog()->getChildrenCount() > 0)
+            << c.type;
+        hud->hideDialog();
+        for (int i = 0; i < 30; ++i) frame();
+    }
+    // Without a fleet at home the battle button only warns.
+    hub->GetShipInfoCtrl()->GetHomeGalaxyShipInfo().clear();
+    ASSERT_TRUE(layouttouch::tapNode(home->getBattleButton()));
+    frame();
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    EXPECT_EQ(Alert::getInstance()->getText(), CCLocalizedString("WaringText4"));
 }
 
 TEST_F(HomeCtrlTest, HourlyProductionIsTheServersFigure) {

@@ -3,9 +3,12 @@
 // downloaded replays with their result, recorded files, and replayed
 // records that leave the stored game state alone.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "Common/CMButton.h"
@@ -128,7 +131,6 @@ protected:
     }
     void TearDown() override {
         CCSetCurrentLanguage(0);
-        BattleMap::setDebuggableBuild(false);
         BattleMapTest::TearDown();
     }
     static std::string writable() { return engine::Files::get().writablePath(); }
@@ -410,30 +412,63 @@ TEST_F(BattleReplayTest, ADownloadedReplayPostsItsResultLast) {
     EXPECT_EQ(BattleReport_GetShowCount(), 1);
 }
 
-TEST_F(BattleReplayTest, RecordedFilesReplayOnlyInDebuggableBuildsAndFromTheRecorderFolder) {
-    const std::string root = ReciveMsgToFile::recordingRoot();
-    ReciveMsgToFile::creatfolder(root);
-    packfixture::writeFile(root + "fight.data", recordFile({{1413, boutStart(5)}, {1413, boutStart(6)}}));
-    packfixture::writeFile(root + "short.data", recordFile({}, 3));
-    packfixture::writeFile(writable() + "outside.data", recordFile({{1413, boutStart(5)}}));
+TEST_F(BattleReplayTest, RecordFilesReplayOnlyFromInsideTheWritableFolder) {
+    namespace fs = std::filesystem;
+    const std::string root = writable();
+    ReciveMsgToFile::creatfolder(root + "review/");
+    packfixture::writeFile(root + "review/fight.data",
+                           recordFile({{1413, boutStart(5)}, {1413, boutStart(6)}}));
+    packfixture::writeFile(root + "review/short.data", recordFile({}, 3));
+    // A folder beside the writable one, and links from inside to both.
+    const fs::path outsideDir =
+        fs::path(fs::canonical(root)).parent_path() / ("outside-" + std::to_string(::getpid()));
+    fs::create_directories(outsideDir);
+    const std::string outside = (outsideDir / "fight.data").string();
+    packfixture::writeFile(outside, recordFile({{1413, boutStart(5)}}));
+    std::error_code ec;
+    fs::create_symlink(outside, root + "review/out.data", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    fs::create_symlink(root + "review/fight.data", root + "review/in.data", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    fs::create_directory_symlink(outsideDir, root + "review/away", ec);
+    ASSERT_FALSE(ec) << ec.message();
+
     const struct {
-        bool debuggable;
         std::string path;
         size_t posted;
-    } cases[] = {{false, root + "fight.data", 0},     {true, writable() + "outside.data", 0},
-                 {true, root + "../outside.data", 0}, {true, root + "short.data", 0},
-                 {true, root + "missing.data", 0},    {true, root + "fight.data", 2}};
+        const char* log;
+    } cases[] = {{root + "review/fight.data", 2, nullptr},
+                 {"review/fight.data", 2, nullptr},  // relative: inside the writable folder
+                 {root + "review/in.data", 2, nullptr},
+                 {"../x", 0, "names a parent folder"},
+                 {root + "review/../review/fight.data", 0, "names a parent folder"},
+                 {outside, 0, "lies outside the writable folder"},
+                 {root + "review/out.data", 0, "lies outside the writable folder"},
+                 {root + "review/away/fight.data", 0, "lies outside the writable folder"},
+                 {root + "review", 0, "is not a regular file"},
+                 {root + "review/missing.data", 0, "cannot be found"},
+                 {root + "review/short.data", 0, nullptr},
+                 {"", 0, "no path"}};
     BattleMap* map = enter(0);
     for (const auto& c : cases) {
-        BattleMap::setDebuggableBuild(c.debuggable);
+        engine::Log::clear();
         map->setBattlePause(true);
         Watcher watch({"1413"});
         map->showBattleSDCard(c.path.c_str());
         EXPECT_EQ(watch.ids.size(), c.posted) << c.path;
+        if (c.log) {
+            EXPECT_TRUE(engine::Log::contains(std::string("BattleMap::showBattleSDCard() ") +
+                                              (*c.path.c_str() ? c.path + " " : std::string()) + c.log))
+                << c.path;
+            EXPECT_EQ(map->getReplayFile(), "") << c.path;
+        }
         EXPECT_TRUE(map->isReplay());
         EXPECT_EQ(map->getReplayFightID(), 0);
     }
-    EXPECT_EQ(map->getBattleListSize(), 2u);
+    map->showBattleSDCard(nullptr);
+    EXPECT_TRUE(engine::Log::contains("BattleMap::showBattleSDCard() no path"));
+    EXPECT_EQ(map->getBattleListSize(), 0u);  // the last call cleared the queue
+    fs::remove_all(outsideDir);
 }
 
 }  // namespace

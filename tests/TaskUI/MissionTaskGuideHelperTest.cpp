@@ -1,25 +1,42 @@
-// The go-there helper: actions by task type, building arrows and the kept
-// building id, missing-building toasts.
+// The go-there helper: actions by task type opening the game's own screens,
+// the instance selection refused during a space fight, building arrows and
+// the kept building id, missing-building toasts.
 #include <cstdio>
 #include <cstring>
 
 #include "Common/Alert.h"
+#include "Common/LocalizedString.h"
+#include "Common/SMessage.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
+#include "DataCtrl/FightInfoCtrl.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "TaskUI/DailyTestSupport.h"
+#include "UI/Battle/PVPSeachRival.h"
 #include "UI/Battle/RadarUI.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Battle/SBattleUI.h"
 #include "UI/Chat/ChatHistoryUI.h"
 #include "UI/Chat/ChatUI.h"
+#include "UI/Dialog/SCorpsUI.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/SMallUI.h"
+#include "UI/Dialog/SShipBuildUI.h"
+#include "UI/Dialog/SShipRecycleSelecUI.h"
+#include "UI/ForceUI/CommanderListPage.h"
+#include "UI/ForceUI/CommanderReruitFrame.h"
+#include "UI/ForceUI/FleetMainUI.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "UI/Home/Kv2Build.h"
+#include "UI/Main/SettingDialog.h"
 #include "UI/ShipRD/SScienceDialog.h"
+#include "UI/ShipRD/ShipRDCenterFrame.h"
+#include "UI/TaskUI/DoingsMainUI.h"
+#include "UI/TaskUI/TaskMainUI.h"
 #include "UI/TaskUI/TaskUI.h"
-#include "DataCtrl/CEctypeInfoCtrl.h"
-#include "DataCtrl/PlayerInfoCtrl.h"
+#include "support/RecordBuilder.h"
 
 using dailytest::DailyTest;
 
@@ -32,13 +49,8 @@ protected:
         helper = MissionTaskGuideHelper::getInstance();
         SBattleSelectUI::resetRequests();
         ForceUI_ResetRequests();
-        // Plain dialogs for the types the actions open.
-        for (int type : {14, 43, 51, 63, 64, 70, 73, 79, 81, 84, 19, 23, 25})
-            DialogFactory::shareFactory()->setCreator(
-                type, [] { return new SDialogBase("SScienceDialog.xml", -75); });
-        // The technology dialog's owner registers it in the game.
-        DialogFactory::shareFactory()->setCreator(SScienceDialog::kDialogType,
-                                                  [] { return new SScienceDialog(); });
+        // The actions open the game's own dialogs, with the resource root's pictures.
+        rootframes::addAtlasFrames();
         home = HomeCtrl::sharedHomeCtrl();
         hud->addChild(home, 0);
         port = SpacePortCtrl::sharedSpacePortCtrl();
@@ -62,6 +74,12 @@ protected:
     }
 
     std::string toastText() { return Alert::hasInstance() ? Alert::getInstance()->getText() : ""; }
+    // The PVP opponent search on the HUD, or null.
+    PVPSeachRival* searchPopup() const {
+        for (engine::Node* child : hud->getChildren())
+            if (auto* popup = dynamic_cast<PVPSeachRival*>(child)) return popup;
+        return nullptr;
+    }
 
     MissionTaskGuideHelper* helper = nullptr;
     HomeCtrl* home = nullptr;
@@ -70,6 +88,11 @@ protected:
 
 bool hasArrow(Kv2Build* b) {
     return b->getGuideArrow() != nullptr;
+}
+
+template <class T>
+bool is(engine::Node* node) {
+    return dynamic_cast<T*>(node) != nullptr;
 }
 
 }  // namespace
@@ -85,17 +108,17 @@ TEST_F(GoThereTest, InstanceAndHubTypes) {
                           {4, 9, 0, false},  {5, -1, 301, false}, {38, -1, 601, false}};
     CEctypeInfoCtrl* ectypes = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetEctypeInfoCtrl();
     for (const Case& c : cases) {
-        SBattleSelectUI::resetRequests();
         ectypes->setShowEctypeId(-1);
         ectypes->setShowEctypeArrow(!c.arrow);
         helper->gotoTask(100, c.target, c.type, -1, 0, -1);
-        EXPECT_EQ(SBattleSelectUI::getShowCount(), 1) << c.type;
+        EXPECT_NE(dynamic_cast<SBattleSelectUI*>(hud->getCurrentDialog()), nullptr) << c.type;
         EXPECT_EQ(ectypes->getShowEctypeId(), c.id) << c.type;
         EXPECT_EQ(ectypes->getShowEctypeArrow(), c.arrow) << c.type;
     }
     ectypes->setShowEctypeId(-1);
     ectypes->setShowEctypeArrow(false);
     EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), SBattleSelectUI::kDialogType);
+    EXPECT_NE(dynamic_cast<SBattleSelectUI*>(hud->getCurrentDialog()), nullptr);
     helper->gotoTask(100, -1, 20, -1, 0, -1);
     auto* battleHub = dynamic_cast<SBattleUI*>(hud->getCurrentDialog());
     ASSERT_NE(battleHub, nullptr);
@@ -106,21 +129,34 @@ TEST_F(GoThereTest, InstanceAndHubTypes) {
 TEST_F(GoThereTest, DialogAndOpenerTypes) {
     openDialog();
     helper->gotoTask(100, -1, 21, -1, 0, -1);
-    EXPECT_EQ(TaskUI_GetRequestedPage(), 1);
+    auto* tasks = dynamic_cast<TaskMainUI*>(hud->getCurrentDialog());
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_EQ(tasks->getCurrentPage(), 1);  // the daily page
     helper->gotoTask(100, -1, 32, -1, 0, -1);
     EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 64);
-    EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
+    auto* mall = dynamic_cast<SMallUI*>(hud->getCurrentDialog());
+    ASSERT_NE(mall, nullptr);
+    stepSeconds(0.5f);
+    EXPECT_EQ(mall->getCurrentPage(), SMallUI::kPageTopUp);  // its first page
     helper->gotoTask(100, -1, 40, -1, 0, -1);
-    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 14);
+    EXPECT_NE(dynamic_cast<SettingDialog*>(hud->getCurrentDialog()), nullptr);
     helper->gotoTask(100, -1, 9, -1, 0, -1);
+    auto* doings = dynamic_cast<DoingsMainUI*>(hud->getCurrentDialog());
+    ASSERT_NE(doings, nullptr);
     EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 84);
     EXPECT_TRUE(hud->hasBackDialog());
     helper->gotoTask(100, -1, 16, -1, 0, -1);
-    EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 19);
-    EXPECT_EQ(ForceUI_GetLastRequest().value, 0);
+    auto* commanders = dynamic_cast<CommanderListPage*>(hud->getCurrentDialog());
+    ASSERT_NE(commanders, nullptr);
+    EXPECT_EQ(commanders->getCommanderOperatorType(), CommanderListPage::kOPBrowse);
     helper->gotoTask(100, -1, 31, -1, 0, -1);
-    EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 23);
-    EXPECT_EQ(ForceUI_GetLastRequest().value, 1);
+    auto* recruit = dynamic_cast<CommanderReruitFrame*>(hud->getCurrentDialog());
+    ASSERT_NE(recruit, nullptr);
+    EXPECT_EQ(recruit->getSelectedPage(), 1);
+    helper->gotoTask(100, -1, 18, -1, 0, -1);
+    auto* fleets = dynamic_cast<FleetMainUI*>(hud->getCurrentDialog());
+    ASSERT_NE(fleets, nullptr);
+    EXPECT_EQ(fleets->getSelectedPage(), FleetMainUI::kPageChooseCommander);
 }
 
 TEST_F(GoThereTest, OtherTypesOnlyCloseTheDialog) {
@@ -142,11 +178,12 @@ TEST_F(GoThereTest, BuildingsTheActionsNeed) {
         int building;
         const char* toast;
         int dialog;
+        bool (*is)(engine::Node*);
     };
-    const Case cases[] = {{12, 10, "TaskMainUI_20", 81},
-                          {13, 7, "TaskMainUI_18", 70},
-                          {19, 32, "TaskMainUI_17", 73},
-                          {27, 5, "TaskMainUI_19", 23}};
+    const Case cases[] = {{12, 10, "TaskMainUI_20", 81, &is<ShipRDCenterFrame>},
+                          {13, 7, "TaskMainUI_18", 70, &is<SShipBuildUI>},
+                          {19, 32, "TaskMainUI_17", 73, &is<SShipRecycleSelecUI>},
+                          {27, 5, "TaskMainUI_19", 23, &is<CommanderReruitFrame>}};
     for (const Case& c : cases) {
         setBuildings({});
         openDialog();
@@ -156,6 +193,7 @@ TEST_F(GoThereTest, BuildingsTheActionsNeed) {
         setBuildings({{c.building, 1}});
         helper->gotoTask(1, -1, c.type, -1, 0, -1);
         EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), c.dialog) << c.type;
+        EXPECT_TRUE(c.is(hud->getCurrentDialog())) << c.type;
         hud->hideDialog();
     }
     // The PVP search wants the radar, then usable ships and fleets.
@@ -164,11 +202,11 @@ TEST_F(GoThereTest, BuildingsTheActionsNeed) {
     EXPECT_EQ(toastText(), "Build a radar first.");
     setBuildings({{14, 1}});
     helper->gotoTask(1, -1, 8, -1, 0, -1);
-    EXPECT_EQ(RadarUI_GetPVPSearchCount(), 0);
+    EXPECT_EQ(searchPopup(), nullptr);
     // A fleet at home.
     PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetHomeGalaxyShipInfo()["1"] = MSG_RESP_GALAXYSHIP_TEMP();
     helper->gotoTask(1, -1, 28, -1, 0, -1);
-    EXPECT_EQ(RadarUI_GetPVPSearchCount(), 1);
+    EXPECT_NE(searchPopup(), nullptr);
 }
 
 TEST_F(GoThereTest, AllianceDonation) {
@@ -184,6 +222,7 @@ TEST_F(GoThereTest, AllianceDonation) {
     openDialog();
     helper->gotoTask(1, -1, 22, -1, 0, -1);
     EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 51);
+    EXPECT_NE(dynamic_cast<SCorpsUI*>(hud->getCurrentDialog()), nullptr);
 }
 
 TEST_F(GoThereTest, TechnologyOpensTheTabOfTheTech) {
@@ -343,4 +382,32 @@ TEST_F(GoThereTest, MapFindsBuildingsByIndexAndKeepsOnePlacement) {
     EXPECT_EQ(port->getBuildingList()[0], placed);
     EXPECT_EQ(placed->getParent(), port->getBuildingLayer());
     EXPECT_EQ(firstRef.get() ? firstRef.get()->getParent() : nullptr, nullptr);
+}
+
+TEST_F(GoThereTest, InstanceTypesAreRefusedDuringASpaceFightAtHome) {
+    // A fight starts on the home galaxy on view.
+    GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
+    map->isVisiting = true;
+    map->viewGalaxyId = 777;
+    const std::vector<char> fight = testsupport::BasicRec<char>(1416, 16 + 448).i64(4, 777).i32(12, 1).b;
+    hub->GetFightInfoCtrl()->DealMsg(
+        SMessage::createWithData(1416, fight.data(), static_cast<int>(fight.size())));
+    ASSERT_TRUE(hub->GetFightInfoCtrl()->isSpaceFighting());
+    map->isVisiting = false;
+    CEctypeInfoCtrl* ectypes = hub->GetEctypeInfoCtrl();
+    for (int type : {1, 2, 3, 4, 5, 7, 38}) {
+        openDialog();
+        Alert::releaseInstance();
+        ectypes->setShowEctypeId(-1);
+        helper->gotoTask(100, 12, type, -1, 0, -1);
+        EXPECT_EQ(toastText(), CCLocalizedString("BattleTXT24", "BattleTXT24")) << type;
+        EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 79) << type;  // the task dialog stays
+        EXPECT_EQ(ectypes->getShowEctypeId(), -1) << type;
+        hud->hideDialog();
+    }
+    // On a visit the fight at home does not refuse.
+    map->isVisiting = true;
+    helper->gotoTask(100, 12, 1, -1, 0, -1);
+    EXPECT_NE(dynamic_cast<SBattleSelectUI*>(hud->getCurrentDialog()), nullptr);
+    EXPECT_EQ(ectypes->getShowEctypeId(), 12);
 }

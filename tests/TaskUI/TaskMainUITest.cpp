@@ -1,16 +1,24 @@
 // The task dialog: pages, the quests it lists and their order, the gradual
 // fill, claims with the storage check, the 1067 answer, the refresh after the
-// award box, the menu bubbles and the tutorial target.
+// award box, the menu bubbles, the tutorial target and a row's go-there.
+#include "Common/Alert.h"
+#include "Common/LocalizedString.h"
 #include "Common/SMessage.h"
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9RadioButtonList.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
+#include "DataCtrl/FightInfoCtrl.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
 #include "TaskUI/QuestTestSupport.h"
+#include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Dialog/DailyAwardBox.h"
 #include "UI/TaskUI/DailyTaskPage.h"
 #include "UI/TaskUI/QuestListItem.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "engine/Notifier.h"
 #include "engine/Scheduler.h"
+#include "support/LayoutTouch.h"
+#include "support/RecordBuilder.h"
 
 using questtest::QuestTest;
 using questtest::Task;
@@ -281,4 +289,42 @@ TEST_F(TaskDialogTest, HidingTheFirstMenuEntryStopsAtTheEndOfTheMenusRange) {
     EXPECT_LE(end, ui->getMenu()->getMaxPoint());
     EXPECT_FALSE(
         engine::Stage::get().scheduler().isScheduled(ui, ENGINE_TIMER(TaskMainUI::updateHideMissionItem)));
+}
+
+TEST_F(TaskDialogTest, GoThereOnAQuestRowOpensTheInstanceSelectionUnlessASpaceFightRuns) {
+    setTasks({{201, 0, 0}});  // an instance quest aimed at instance 12
+    TaskMainUI* ui = show(2);
+    ASSERT_NE(ui, nullptr);
+    stepSeconds(0.5f);
+    ASSERT_EQ(ui->getQuestList()->count(), 1);
+    auto* row = dynamic_cast<QuestListItem*>(ui->getQuestList()->getButtons()[0]);
+    ASSERT_NE(row, nullptr);
+
+    // The instance selection on instance 12, the task dialog behind it.
+    ASSERT_TRUE(layouttouch::tap(row->getLayoutRoot(), "8"));
+    frames(2);
+    EXPECT_NE(dynamic_cast<SBattleSelectUI*>(hud->getCurrentDialog()), nullptr);
+    EXPECT_EQ(hub->GetEctypeInfoCtrl()->getShowEctypeId(), 12);
+    EXPECT_TRUE(hub->GetEctypeInfoCtrl()->getShowEctypeArrow());
+    ASSERT_TRUE(hud->hasBackDialog());
+    hud->changeBackDialog();
+    stepSeconds(0.5f);
+    ASSERT_EQ(hud->getCurrentDialog(), ui);
+
+    // A fight on the home galaxy: the toast, and the task dialog stays.
+    GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
+    map->isVisiting = true;
+    map->viewGalaxyId = 777;
+    const std::vector<char> fight = testsupport::BasicRec<char>(1416, 16 + 448).i64(4, 777).i32(12, 1).b;
+    hub->GetFightInfoCtrl()->DealMsg(
+        SMessage::createWithData(1416, fight.data(), static_cast<int>(fight.size())));
+    map->isVisiting = false;
+    ASSERT_TRUE(hub->GetFightInfoCtrl()->isSpaceFighting());
+    hub->GetEctypeInfoCtrl()->setShowEctypeId(-1);
+    ASSERT_TRUE(layouttouch::tap(row->getLayoutRoot(), "8"));
+    frames(2);
+    ASSERT_TRUE(Alert::hasInstance());
+    EXPECT_EQ(Alert::getInstance()->getText(), CCLocalizedString("BattleTXT24", "BattleTXT24"));
+    EXPECT_EQ(hud->getCurrentDialog(), ui);
+    EXPECT_EQ(hub->GetEctypeInfoCtrl()->getShowEctypeId(), -1);
 }

@@ -17,6 +17,7 @@
 #include "Common/LocalizedString.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/BuildRecords.h"
+#include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/TaskRecords.h"
@@ -105,6 +106,7 @@ inline void releaseStage() {
     if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
     NetCtrl::releaseNetCtrl();
     PlayerInfoCtrl::releasePlayerInfoCtrl();
+    GalaxyMapCtrl::releaseGalaxyMapCtrl();
     AudioPlayer::destory();
     LayoutManager::shareLayoutManager()->Removecache();
     SourceCtrl::releaseSourceCtrl();

@@ -33,7 +33,6 @@
 #include "UI/Main/GameSettingPage.h"
 #include "UI/Main/MenuButtonFactory.h"
 #include "UI/Main/MenuUIFactory.h"
-#include "UI/Main/PendingControlFactory.h"
 #include "UI/Main/SwitchButton.h"
 #include "UI/Dialog/STradingUIBlackMarketPage.h"
 #include "UI/MergeCenter/LevelUpCommander.h"
@@ -102,8 +101,7 @@ size_t CustomControlTable::rowCount() {
 }
 
 CustomControlFactory* CustomControlTable::makeFactory(const CustomControlRow& row) {
-    if (row.make) return row.make();
-    return new PendingControlFactory(row.name);
+    return row.make();
 }
 
 void RegisterCustomControl() {

@@ -2469,6 +2469,8 @@ void MainUICtrl::changeLanguageDelay(float) {
     DialogFactory::shareFactory()->removeDiaLogCache();
     CCLocalizedString("Testew", "", true);
     reloadUINormal();
+    // The home map's buildings take the new tables and texts.
+    if (HomeCtrl::hasInstance()) HomeCtrl::sharedHomeCtrl()->initBuildInfo();
 }
 
 void MainUICtrl::reloadUINormal() {

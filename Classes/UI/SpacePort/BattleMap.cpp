@@ -1,5 +1,6 @@
 #include "UI/SpacePort/BattleMap.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -1877,8 +1878,6 @@ void BattleMap::reduceShipTeamNum(ShipTeam* fleet, const MSG_RESP_FORTRESSFIGHT*
 
 namespace {
 
-bool s_debuggable = false;
-
 bool writeInt32(FILE* f, int v) {
     unsigned char b[4];
     msgfield::write32(b, v);
@@ -1892,14 +1891,6 @@ std::string realPathOf(const std::string& path) {
 }
 
 }  // namespace
-
-void BattleMap::setDebuggableBuild(bool debuggable) {
-    s_debuggable = debuggable;
-}
-
-bool BattleMap::isDebuggableBuild() {
-    return s_debuggable;
-}
 
 std::string BattleMap::replayFileName(const std::string& replayUrl) {
     std::string name = replayUrl;
@@ -1972,25 +1963,54 @@ void BattleMap::showGuideBattle(const MSG_RESP_FIGHTRESULT* result, const std::s
         if (engine::Node* box = ui("200")) box->setVisible(false);
 }
 
+std::string BattleMap::writableFileOf(const char* path) {
+    static const char* const kWhere = "BattleMap::showBattleSDCard()";
+    if (path == nullptr || *path == '\0') {
+        engine::Log::print("%s no path", kWhere);
+        return std::string();
+    }
+    const std::string given(path);
+    size_t start = 0;
+    while (start <= given.size()) {
+        const size_t end = std::min(given.find('/', start), given.size());
+        if (given.compare(start, end - start, "..") == 0) {
+            engine::Log::print("%s %s names a parent folder: refused", kWhere, path);
+            return std::string();
+        }
+        start = end + 1;
+    }
+    std::string root = realPathOf(engine::Files::get().writablePath());
+    if (root.empty()) {
+        engine::Log::print("%s no writable folder: %s refused", kWhere, path);
+        return std::string();
+    }
+    if (root.back() != '/') root += '/';
+    // A relative path is taken inside the writable folder.
+    const std::string real = realPathOf(given[0] == '/' ? given : root + given);
+    if (real.empty()) {
+        engine::Log::print("%s %s cannot be found", kWhere, path);
+        return std::string();
+    }
+    if (real.compare(0, root.size(), root) != 0) {
+        engine::Log::print("%s %s lies outside the writable folder: refused", kWhere, path);
+        return std::string();
+    }
+    struct stat info;
+    if (::stat(real.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        engine::Log::print("%s %s is not a regular file: refused", kWhere, path);
+        return std::string();
+    }
+    return real;
+}
+
 void BattleMap::showBattleSDCard(const char* path) {
     m_llReplayFightID = 0;
     m_bReplay = true;
     std::string data;
-    m_strReplayFile.clear();
-    if (!s_debuggable) {
-        engine::Log::print("BattleMap::showBattleSDCard() only in debuggable builds");
-    } else if (path == nullptr) {
-        engine::Log::print("BattleMap::showBattleSDCard() no path");
-    } else {
-        const std::string real = realPathOf(path);
-        std::string root = realPathOf(ReciveMsgToFile::recordingRoot());
-        if (!root.empty() && root.back() != '/') root += '/';
-        if (real.empty() || root.empty() || real.compare(0, root.size(), root) != 0) {
-            engine::Log::print("BattleMap::showBattleSDCard() %s is not a recording", path);
-        } else {
-            m_strReplayFile = real;
-            if (!engine::Files::get().read(real, data)) data.clear();
-        }
+    m_strReplayFile = writableFileOf(path);
+    if (!m_strReplayFile.empty() && !engine::Files::get().read(m_strReplayFile, data)) {
+        engine::Log::print("BattleMap::showBattleSDCard() cannot read %s", m_strReplayFile.c_str());
+        data.clear();
     }
     clearBattleMsg();
     replayData(data);

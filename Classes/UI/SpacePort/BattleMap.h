@@ -207,11 +207,13 @@ public:
     // language, a named packaged file, or for a fight result its downloaded
     // replay (then the result is posted last) or the last-battle file.
     void showGuideBattle(const MSG_RESP_FIGHTRESULT* result, const std::string& name);
-    // Replays a recorded file; only in debuggable builds and only a file
-    // inside the recorder's folder (logged otherwise).
+    // Replays a battle record file: only a regular file whose real path lies
+    // inside the writable folder (a relative path is taken there); any other
+    // path is refused with a log line and replays nothing.
     void showBattleSDCard(const char* path);
-    static void setDebuggableBuild(bool debuggable);
-    static bool isDebuggableBuild();
+    // The real path of `path` when showBattleSDCard may read it, else ""
+    // (logged): no "..", no link leading out, no path outside the folder.
+    static std::string writableFileOf(const char* path);
     // The downloaded replay's file name for a replay address ("" when none
     // is usable).
     static std::string replayFileName(const std::string& replayUrl);
