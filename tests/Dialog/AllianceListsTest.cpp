@@ -493,9 +493,9 @@ TEST_F(AllianceListsTest, SettingsDialogClampsStepsAndSavesThenGoesBack) {
     EXPECT_EQ(dialog->getProclaimField()->getString(), "We hold the line.");
     EXPECT_EQ(dialog->getFlagSprite()->displayFrame(), engine::FrameStore::get().frameByName("corp_3.png"));
 
-    dialog->onButtonClick(dialog->getStepButton(0), nullptr);  // type down
-    dialog->onButtonClick(dialog->getStepButton(2), nullptr);  // threshold down
-    dialog->onButtonClick(dialog->getStepButton(2), nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(dialog->getStepButton(0)));  // type down
+    ASSERT_TRUE(layouttouch::tapReaches(dialog->getStepButton(2)));  // threshold down
+    ASSERT_TRUE(layouttouch::tapReaches(dialog->getStepButton(2)));
     EXPECT_EQ(dialog->getJoinType(), 1);
     EXPECT_EQ(dialog->getJoinLimit(), 1800);
     dialog->getFlagList()->setSelectedID(14, true);
@@ -719,9 +719,7 @@ TEST_F(InfoPageTest, MemberMenuFollowsTheJobsAndTheOwnRowOpensNothing) {
     EXPECT_TRUE(menu->isMenuItemEnabled(SCorpsMemberPage::kWhisper));
 
     // Expel: a cancel sends nothing, a confirmation sends 1564 and drops the row.
-    engine::Node* expel = engine::Node::create();
-    expel->setTag(SCorpsMemberPage::kExpel);
-    page->onMenuClick(expel, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(menu->getItemByTag(SCorpsMemberPage::kExpel)));
     int cancel = 1;
     page->onMsgBoxAccept(nullptr, &cancel);
     frames(3);
@@ -740,9 +738,7 @@ TEST_F(InfoPageTest, MemberMenuFollowsTheJobsAndTheOwnRowOpensNothing) {
     frames(3);
     EXPECT_FALSE(menu->isMenuItemEnabled(SCorpsMemberPage::kWhisper));
     EXPECT_FALSE(menu->isMenuItemVisible(SCorpsMemberPage::kDemote));  // a job-0 member
-    engine::Node* chat = engine::Node::create();
-    chat->setTag(SCorpsMemberPage::kWhisper);
-    page->onMenuClick(chat, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(menu->getItemByTag(SCorpsMemberPage::kWhisper)));  // greyed, it toasts
     EXPECT_EQ(toast(), localized("SCorpsText14"));
 }
 
