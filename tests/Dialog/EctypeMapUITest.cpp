@@ -462,8 +462,10 @@ TEST_F(EctypeMapUITest, MopUpReplyOpensTheReportRevealsItsCellsAndClosingRestore
     // finger on either reaches it.
     layouttouch::expectInWindow(rewards, "reward list");
     layouttouch::expectInWindow(report->getCommanderList(), "commander list");
-    EXPECT_LE(layouttouch::touchRect(report->getCommanderList()).getMaxY(), layouttouch::touchRect(rewards).getMinY());
-    for (SScale9ButtonList* list : {rewards, report->getCommanderList()}) EXPECT_TRUE(layouttouch::tapReaches(list));
+    EXPECT_LE(layouttouch::touchRect(report->getCommanderList()).getMaxY(),
+              layouttouch::touchRect(rewards).getMinY());
+    for (SScale9ButtonList* list : {rewards, report->getCommanderList()})
+        EXPECT_TRUE(layouttouch::tapReaches(list));
 
     // Closing gives the map its panels back and marks its rows for a refresh.
     ASSERT_TRUE(layouttouch::tap(report->getLayoutRoot(), "3/13"));

@@ -5,32 +5,32 @@
 // upgrade shortcut and the mail button's page.
 #include <deque>
 
+#include "Common/SFileNode.h"
+#include "Common/SScale9RadioButtonList.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Chat/ChatUI.h"
+#include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/Home/BuildSpaceBuildingItem.h"
 #include "UI/Home/BuildSpaceBuildingItemFactory.h"
 #include "UI/Home/BuildUpgradeInfo.h"
 #include "UI/Home/BuildingPopupMenu.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
-#include "UI/Main/CustomControlTable.h"
-#include "UI/Main/MenuUI.h"
 #include "UI/Mail/EmailCommonPage.h"
 #include "UI/Mail/EmailListDialog.h"
-#include "UI/TaskUI/TaskUI.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "UI/Main/CustomControlTable.h"
+#include "UI/Main/MenuUI.h"
+#include "UI/SpacePort/ShipTeam.h"
 #include "UI/SpacePort/SpacePortCtrl.h"
 #include "UI/SpacePort/SpacePortFleetMenu.h"
-#include "UI/SpacePort/ShipTeam.h"
+#include "UI/TaskUI/TaskUI.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
 #include "support/RootFrames.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
-#include "Common/SFileNode.h"
 
 using dialogtest::addFrame;
 
@@ -128,7 +128,8 @@ TEST_F(MainHudAtlasTest, TheResourceBarLiesOnTheWindowBesideTheMallAndCreditsBut
     auto* bar = dynamic_cast<SFileNode*>(layouttouch::find(hud, "99/101/13"));
     ASSERT_NE(bar, nullptr);
     for (const char* path : {"1/7", "2/8", "3/9", "5/10", "5/11", "5/12", "5/13", "5/14", "5/15"})
-        layouttouch::expectInWindow(layouttouch::find(bar->GetContent(), path), std::string("resource bar ") + path);
+        layouttouch::expectInWindow(layouttouch::find(bar->GetContent(), path),
+                                    std::string("resource bar ") + path);
     for (const char* path : {"103/15", "103/16"}) {
         EXPECT_TRUE(layouttouch::tapReaches(hud->getHudControl(path))) << path;
         EXPECT_EQ(hud->getCurrentDialogID(), 64u) << path;

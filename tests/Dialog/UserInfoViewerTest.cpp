@@ -13,8 +13,8 @@
 #include "UI/MsgBox/SCorpsInfoBox.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "support/LayoutTouch.h"
 #include "support/BoxPlacement.h"
+#include "support/LayoutTouch.h"
 
 using dialogtest::addFrame;
 

@@ -8,8 +8,8 @@
 #include "UI/Dialog/SCorpsJoinBox.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCorpsInfoBox.h"
-#include "engine/LabelTTF.h"
 #include "engine/FrameStore.h"
+#include "engine/LabelTTF.h"
 #include "support/BoxPlacement.h"
 #include "support/LayoutTouch.h"
 #include "support/RootFrames.h"
@@ -61,7 +61,8 @@ protected:
         NetBoxTest::SetUp();
         dialogtest::addFrame("btn_green.png", 180, 56);
         // The popup frames' close button as the atlas has it.
-        for (const char* f : {"btn_popup_close.png", "btn_popup_close_down.png"}) engine::FrameStore::get().removeFrame(f);
+        for (const char* f : {"btn_popup_close.png", "btn_popup_close_down.png"})
+            engine::FrameStore::get().removeFrame(f);
         rootframes::addAtlasFrames({"UIImg/UI3.plist"});
         setPlayer(-1, true);
         DialogFactory::shareFactory()->setCreator(kBelow, [] { return new BelowDialog(); });

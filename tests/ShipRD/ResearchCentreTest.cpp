@@ -221,7 +221,8 @@ TEST_F(ResearchCentreTest, ARowsSlotsTakeTheirTapsBeforeTheList) {
         ASSERT_NE(slot, nullptr);
         std::vector<engine::TouchDelegate*> claimed;
         ASSERT_TRUE(layouttouch::tapNode(slot, &claimed));
-        EXPECT_NE(std::find(claimed.begin(), claimed.end(), dynamic_cast<engine::TouchDelegate*>(slot)), claimed.end())
+        EXPECT_NE(std::find(claimed.begin(), claimed.end(), dynamic_cast<engine::TouchDelegate*>(slot)),
+                  claimed.end())
             << layouttouch::idPath(slot);
         frames(3);
         EXPECT_EQ(hud->getCurrentDialogID(), 81u);

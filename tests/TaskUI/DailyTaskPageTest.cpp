@@ -210,7 +210,7 @@ TEST_F(DailyPageTest, RowsAreSortedAndReusedByTheirIds) {
 
 TEST_F(DailyPageTest, ChestClaimChecksTheStorageFirst) {
     RootViewOnStage view(scene);
-    setResources(9600, 100, 100);  // room for 400 metal
+    setResources(9600, 100, 100);              // room for 400 metal
     setTasks({kDone601, kDone602, kDone603});  // 50 points: the first two chests open
     open();
     for (int award : {0, 1}) {  // built before the tasks came: as a chest built after them

@@ -80,10 +80,11 @@ bool expectInWindow(const engine::Node* node, const std::string& what) {
     }
     const engine::Rect2 r = touchRect(node);
     const engine::Size2 win = engine::Stage::get().winSize();
-    if (r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= win.width && r.getMaxY() <= win.height) return true;
+    if (r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= win.width && r.getMaxY() <= win.height)
+        return true;
     ADD_FAILURE() << what << " (id path " << idPath(node) << ") at (" << r.getMinX() << ", " << r.getMinY()
-                  << ")-(" << r.getMaxX() << ", " << r.getMaxY() << ") is not inside the " << win.width << " x "
-                  << win.height << " window";
+                  << ")-(" << r.getMaxX() << ", " << r.getMaxY() << ") is not inside the " << win.width
+                  << " x " << win.height << " window";
     return false;
 }
 
@@ -133,7 +134,8 @@ bool tapReaches(const engine::Node* node) {
     }
     const engine::Vec2 at = touchCentre(node);
     ADD_FAILURE() << "a tap at the centre (" << at.x << ", " << at.y << ") of id path " << idPath(node)
-                  << (isShownOnStage(node) ? "" : " (not shown)") << " reached" << (others.empty() ? " nothing" : others);
+                  << (isShownOnStage(node) ? "" : " (not shown)") << " reached"
+                  << (others.empty() ? " nothing" : others);
     return false;
 }
 
