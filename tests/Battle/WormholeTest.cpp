@@ -67,7 +67,7 @@ protected:
         SearchWormholeItem* r = row(index);
         ASSERT_NE(r, nullptr);
         ASSERT_NE(r->getSearchButton(), nullptr);
-        r->onSearchBtnClicked(nullptr, nullptr);
+        ASSERT_TRUE(layouttouch::tapReaches(r->getSearchButton()));
     }
 
     engine::WeakRef<SearchWormholeListUI> list;
@@ -299,12 +299,13 @@ TEST_F(WormholeTest, NoAttemptsOfferTheBuyBoxAtTheClampedPrice) {
     openList();
     ASSERT_NE(row(0), nullptr);
     EXPECT_FALSE(row(0)->getSearchButton()->getEnabled());
-    list.get()->onDoSearch(row(0), nullptr);
+    searchRow(0);  // greyed, but it answers with the buy box
     SUseMoneyBox* box = SUseMoneyBox::getInstance();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getCost(), 40);
     EXPECT_TRUE(queuedWithId(1964).empty());
-    list.get()->onConfirmBuyExplNum(nullptr, nullptr);
+    stepFor(0.7);
+    ASSERT_TRUE(layouttouch::tapNode(box->getConfirmButton()));
     EXPECT_EQ(queuedWithId(1962).size(), 1u);
     // Bought: the rows' buttons follow the new count.
     setExplore(1, 8, 100);
@@ -423,10 +424,13 @@ TEST_F(WormholeDialogTest, EntriesOpenTheirWormholeAndTheBuyButtonPricesAnAttemp
     EXPECT_EQ(list.get()->getWormholeId(), 2);
 
     setExplore(3, 1, 100);
-    d->onAddExploreNumBtnClicked(nullptr, nullptr);
+    list.get()->removeFromParentAndCleanup(true);
+    frame();
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "3/4"));
     ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);
     EXPECT_EQ(SUseMoneyBox::getInstance()->getCost(), 20);
-    d->onConfirmBuyExplNum(nullptr, nullptr);
+    stepFor(0.7);
+    ASSERT_TRUE(layouttouch::tapNode(SUseMoneyBox::getInstance()->getConfirmButton()));
     EXPECT_EQ(queuedWithId(1962).size(), 1u);
     hudtest::Rec refused(1963, 8);
     refused.i32(4, 2);

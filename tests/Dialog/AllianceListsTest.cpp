@@ -521,9 +521,9 @@ TEST_F(AllianceListsTest, SettingsDialogClampsStepsAndSavesThenGoesBack) {
     EXPECT_EQ(dialog->getProclaimField()->getString(), "We hold the line.");
     EXPECT_EQ(dialog->getFlagSprite()->displayFrame(), engine::FrameStore::get().frameByName("corp_3.png"));
 
-    dialog->onButtonClick(dialog->getStepButton(0), nullptr);  // type down
-    dialog->onButtonClick(dialog->getStepButton(2), nullptr);  // threshold down
-    dialog->onButtonClick(dialog->getStepButton(2), nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(dialog->getStepButton(0)));  // type down
+    ASSERT_TRUE(layouttouch::tapReaches(dialog->getStepButton(2)));  // threshold down
+    ASSERT_TRUE(layouttouch::tapReaches(dialog->getStepButton(2)));
     EXPECT_EQ(dialog->getJoinType(), 1);
     EXPECT_EQ(dialog->getJoinLimit(), 1800);
     dialog->getFlagList()->setSelectedID(14, true);

@@ -226,7 +226,7 @@ TEST_F(DispatchFleetTest, GuideZeroListsTwoPlaceholderFleetsAndSendsNothing) {
     EXPECT_EQ(d->getMaxFleets(), 4);
     d->showUI(true);
     ASSERT_TRUE(layouttouch::tapNode(row(d->getFleetList(), 0)));
-    d->onGoClick(d->getAttackButton(), nullptr);
+    d->onGoClick(d->getAttackButton(), nullptr);  // under the guide's mask: the guide's target takes taps
     EXPECT_FALSE(d->getMainPanel()->isVisible());
     EXPECT_TRUE(boxes().empty());
     EXPECT_TRUE(queued().empty());
@@ -273,7 +273,7 @@ TEST_F(DispatchFleetTest, CancellingTheDirectionBoxSendsNothing) {
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(layouttouch::tapNode(row(d->getFleetList(), 0)));
     net->clearSendPool();
-    d->onGoClick(d->getAttackButton(), nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(d->getAttackButton()));
     frames2();
     std::vector<SelectJumpDriectionBox*> open = boxes();
     ASSERT_EQ(open.size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(DispatchFleetTest, AProtectedTargetRefusesTheAttackWithOneButton) {
     ASSERT_EQ(d->getJumpTargetState(), 3);
     ASSERT_TRUE(layouttouch::tapNode(row(d->getFleetList(), 0)));
     net->clearSendPool();
-    d->onGoClick(d->getAttackButton(), nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(d->getAttackButton()));
     frames2();
     ASSERT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), CCLocalizedString("GalaxyText2"));
@@ -406,7 +406,7 @@ TEST_F(DispatchFleetTest, AShieldAndShortHe3AskFirstThenTheFleetsGoPartlyFilled)
     std::memcpy(&shield[12], &seconds, 4);
     hub->do_MSG_RESP_TIMEQUEUE(shield.data(), static_cast<int>(shield.size()));
     net->clearSendPool();
-    d->onGoClick(d->getAttackButton(), nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(d->getAttackButton()));
     frames2();
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(box->isShown());
@@ -460,7 +460,7 @@ TEST_F(DispatchFleetTest, AnswersFromAGameServerFillTheTargetAndItsState) {
     ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return d->getJumpTargetState() == 3; }));
     ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return text(d, "4/1/101/2") == "Vega"; }));
     ASSERT_TRUE(layouttouch::tapNode(row(d->getFleetList(), 0)));
-    d->onGoClick(d->getAttackButton(), nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(d->getAttackButton()));
     frames2();
     EXPECT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
     EXPECT_TRUE(queuedWithId(1400).empty());
@@ -693,7 +693,7 @@ TEST_F(DispatchFleetTest, LeagueFleetsTakeFourAndSendThemInTheOrderChosen) {
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->getFleetList()->count(), 5);
     EXPECT_FALSE(d->getConfirmButton()->getEnabled());
-    d->onGoClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(d->getConfirmButton()));  // greyed: it answers with a toast
     EXPECT_EQ(toast(), "SBattleUILeagueFleet_0");
     SScale9ButtonList* list = d->getFleetList();
     auto tapRow = [&](size_t i) {

@@ -221,7 +221,7 @@ TEST_F(EctypeMapUITest, NoFleetAtHomeLeavesFightAndSweepsDisabled) {
     auto* go = dynamic_cast<CMScale9Button*>(layouttouch::find(d->getLayoutRoot(), "9/1"));
     ASSERT_NE(go, nullptr);
     EXPECT_FALSE(go->getEnabled());
-    d->onGoClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "9/1"));
     EXPECT_EQ(toast(), "SEctypeMapUI_TEXT1");
     EXPECT_TRUE(queuedWithId(1134).empty());
 }
@@ -247,7 +247,7 @@ TEST_F(EctypeMapUITest, TheMaximumIsHeldToWhatARequestCarries) {
     SEctypeMapUI* d = open();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->getChosen().size(), static_cast<size_t>(SEctypeMapUI::kMaxRequestFleets));
-    d->onGoClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "9/1"));
     auto sent = queuedWithId(1134);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(fieldAt<uint8_t>(sent[0], 7), SEctypeMapUI::kMaxRequestFleets);
@@ -270,7 +270,7 @@ TEST_F(EctypeMapUITest, FightTopsUpHe3SendsTheChosenFleetsAndPlaysTheEntryOnlyOn
     ASSERT_TRUE(layouttouch::tapNode(row(d, 0)));
     ASSERT_EQ(d->getChosen(), (std::vector<int64_t>{22, 21}));
     net->clearSendPool();
-    d->onGoClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "9/1"));
     ASSERT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
     EXPECT_TRUE(queuedWithId(1134).empty());
     int confirm = 0;
@@ -304,7 +304,7 @@ TEST_F(EctypeMapUITest, FightTopsUpHe3SendsTheChosenFleetsAndPlaysTheEntryOnlyOn
     ASSERT_NE(again, nullptr);
     net->clearSendPool();
     hub->getPlayerResourceInfo()->helium = 100000;
-    again->onGoClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(again->getLayoutRoot(), "9/1"));
     EXPECT_EQ(queuedWithId(1134).size(), 1u);
     EXPECT_EQ(again->getEnterAnim(), nullptr);
     stepFor(0.5f);
@@ -338,7 +338,7 @@ TEST_F(EctypeMapUITest, ChecksBeforeAFightStopIt) {
         SEctypeMapUI* d = open(c.kind, c.kind == 1 ? 301 : 1);
         ASSERT_NE(d, nullptr);
         net->clearSendPool();
-        d->onGoClick(nullptr, nullptr);
+        ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "9/1"));
         EXPECT_TRUE(queuedWithId(1134).empty());
         EXPECT_EQ(toast(), c.toast);
         EXPECT_EQ(SUseMoneyBox::getInstance() != nullptr && SUseMoneyBox::getInstance()->isVisible(), c.staminaBox);
@@ -402,7 +402,7 @@ TEST_F(EctypeMapUITest, SweepWithFewerFleetsThanPossibleAsksFirst) {
     setProgress(1, 3);
     SEctypeMapUI* d = open();
     ASSERT_NE(d, nullptr);
-    d->onMopUpOneTimeClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "9/3"));
     ASSERT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), ZurEvadi::formatKey("EctypeMapUIText8", 2, 1, 1));
     EXPECT_TRUE(queuedWithId(1938).empty());
@@ -420,7 +420,7 @@ TEST_F(EctypeMapUITest, EmptyPriceListsOpenNoBoxAndSendNothing) {
     ASSERT_NE(d, nullptr);
     d->onSpButtonClick(nullptr, nullptr);
     EXPECT_TRUE(engine::Log::contains("SEctypeMapUI::onSpButtonClick() no stamina prices"));
-    d->onResetRestTimesClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "6/1"));
     EXPECT_TRUE(SUseMoneyBox::getInstance() == nullptr || !SUseMoneyBox::getInstance()->isVisible());
     EXPECT_EQ(SEctypeMapUI::getSpBuyPrice(2), 0);
 }
@@ -458,6 +458,14 @@ TEST_F(EctypeMapUITest, MopUpReplyOpensTheReportRevealsItsCellsAndClosingRestore
     EXPECT_GE(report->getAnimationStep(), 5);
     stepFor(5.f);
     for (int tag = 1; tag <= 7; ++tag) EXPECT_TRUE(cell(tag)->isVisible()) << tag;
+    // Both lists come to rest on the window, the commander list below the rewards, and a
+    // finger on either reaches it.
+    layouttouch::expectInWindow(rewards, "reward list");
+    layouttouch::expectInWindow(report->getCommanderList(), "commander list");
+    EXPECT_LE(layouttouch::touchRect(report->getCommanderList()).getMaxY(),
+              layouttouch::touchRect(rewards).getMinY());
+    for (SScale9ButtonList* list : {rewards, report->getCommanderList()})
+        EXPECT_TRUE(layouttouch::tapReaches(list));
 
     // Closing gives the map its panels back and marks its rows for a refresh.
     ASSERT_TRUE(layouttouch::tap(report->getLayoutRoot(), "3/13"));
@@ -626,7 +634,7 @@ TEST_F(EctypeMapUITest, SweepAgainstAGameServerOpensTheReportWithItsAnswer) {
     ASSERT_TRUE(session.connect(net));
     SEctypeMapUI* d = open();
     ASSERT_NE(d, nullptr);
-    d->onMopUpFewTimesClick(nullptr, nullptr);  // four free sweeps, stamina for 16
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "9/4"));  // four free sweeps, stamina for 16
     ASSERT_TRUE(session.waitFor(1938));
     EXPECT_EQ(session.got(1938)[0].bytes[488], 4);
     ASSERT_TRUE(testsupport::GameServerSession::stepUntil([] { return InstanceMopUpReport::getInstance() != nullptr; }));

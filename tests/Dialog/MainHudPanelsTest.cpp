@@ -6,12 +6,14 @@
 // buttons open.
 #include <deque>
 
+#include "Common/SFileNode.h"
 #include "Common/SScale9RadioButtonList.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Chat/ChatUI.h"
 #include "UI/Dialog/RankDialog.h"
+#include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SItemUIInfoUI.h"
 #include "UI/Dialog/SMallUI.h"
 #include "UI/ForceUI/CommanderListPage.h"
@@ -39,6 +41,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
+#include "support/RootFrames.h"
 
 using dialogtest::addFrame;
 
@@ -126,6 +129,45 @@ bool is(engine::Node* node) {
 }
 
 }  // namespace
+
+// The HUD with the pictures at the atlas lists' sizes.
+class MainHudAtlasTest : public MainHudPanelsTest {
+protected:
+    void SetUp() override {
+        MainHudPanelsTest::SetUp();
+        hud->removeFromParentAndCleanup(true);
+        MainUICtrl::releaseMainUICtrl();
+        rootframes::useAtlasFrames();
+        hud = MainUICtrl::shareMainUICtrl();
+        scene->addChild(hud);
+        frame();
+        frame();
+    }
+};
+
+TEST_F(MainHudAtlasTest, TheResourceBarLiesOnTheWindowBesideTheMallAndCreditsButtons) {
+    for (int type : {14, 64}) probeType(type);
+    hud->setUIMode(0);
+    frame();
+    auto* bar = dynamic_cast<SFileNode*>(layouttouch::find(hud, "99/101/13"));
+    ASSERT_NE(bar, nullptr);
+    for (const char* path : {"1/7", "2/8", "3/9", "5/10", "5/11", "5/12", "5/13", "5/14", "5/15"})
+        layouttouch::expectInWindow(layouttouch::find(bar->GetContent(), path),
+                                    std::string("resource bar ") + path);
+    for (const char* path : {"103/15", "103/16"}) {
+        EXPECT_TRUE(layouttouch::tapReaches(hud->getHudControl(path))) << path;
+        EXPECT_EQ(hud->getCurrentDialogID(), 64u) << path;
+        hud->hideDialog();
+        frame();
+    }
+    // A board of the bar: the resource mall of its kind.
+    EXPECT_TRUE(layouttouch::tapReaches(layouttouch::find(bar->GetContent(), "5/15")));
+    EXPECT_EQ(SIncreaseQuantityUI::getRequestedResourceKind(), 3);
+    hud->hideDialog();
+    frame();
+    // The SP plus beside the bar.
+    EXPECT_TRUE(layouttouch::tapReaches(hud->getHudControl("101/16/20")));
+}
 
 TEST_F(MainHudPanelsTest, BuildingMenuCoversThePopupMenuWhichComesBackLater) {
     ASSERT_NE(menu, nullptr);

@@ -147,7 +147,7 @@ TEST_F(SettingDialogTest, AccountRowAndButtons) {
     EXPECT_EQ(BindUI::s_pDialog->getType(), BindUI::kTypeBind);
     EXPECT_EQ(BindUI::s_pDialog->getParent(), hud);
     BindUI::destroyUI();
-    settings->onChangeAcountBtnClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(settings->GetContent(), "1/4/1/2"));
     ASSERT_NE(BindUI::s_pDialog, nullptr);
     EXPECT_EQ(BindUI::s_pDialog->getType(), BindUI::kTypeSwitch);
     BindUI::destroyUI();
@@ -233,13 +233,13 @@ TEST_F(SettingDialogTest, HelpAndFollowUsButtonsOpenTheirPagesByLanguage) {
     EXPECT_EQ(version->getString().rfind("Version: ", 0), 0u);
     PlayerInfoCtrl::sharePlayerInfoCtrl()->SetPlayerInfo(0ull, "pilot", "key");
     host.clearCalls();
-    help->onLiveSupportBtnClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(help->GetContent(), "1/1/4"));
     EXPECT_TRUE(host.calls().empty());
     // An address without an allowed scheme never reaches the host.
     GameHelpPage::Links links = GameHelpPage::links();
     links.terms[1] = "javascript:alert(1)";
     GameHelpPage::setLinks(links);
-    help->onTermOfBtnClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(help->GetContent(), "1/1/6"));
     EXPECT_EQ(host.callCount("LoadURL"), 0u);
     GameHelpPage::resetLinks();
 }

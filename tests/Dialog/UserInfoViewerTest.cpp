@@ -14,6 +14,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "support/BoxPlacement.h"
+#include "support/LayoutTouch.h"
 
 using dialogtest::addFrame;
 
@@ -181,7 +182,7 @@ TEST_F(UserInfoViewerTest, PeaceCountdownAndAllianceButton) {
 
     // The alliance button closes at once and opens the alliance box.
     viewer->retain();
-    viewer->onViewCorpClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(viewer->getAllianceButton()));
     ASSERT_NE(SCorpsInfoBox::getInstance(), nullptr);
     EXPECT_EQ(SCorpsInfoBox::getInstance()->getConsortiaId(), 42);
     EXPECT_EQ(UserInfoViewer::getOpen(), nullptr);

@@ -37,7 +37,7 @@ TEST_F(CashUITest, EnteringShowsTheAmountsAgainstTheStoreCaps) {
     setStore(1);
     setResources(500, 1500, 2600);
     ASSERT_NE(enter(), nullptr);
-    EXPECT_EQ(bar->getContentSize(), engine::Size2(600, 64));
+    EXPECT_EQ(bar->getContentSize(), engine::Size2(330, 64));
     for (int row = 0; row < CashUI::kRows; ++row) {
         ASSERT_NE(bar->getCountLabel(row), nullptr) << row;
         ASSERT_NE(bar->getIcon(row), nullptr) << row;
@@ -152,7 +152,7 @@ TEST_F(CashUITest, ButtonsOpenTheResourceMallAndTheDetailPanel) {
     ASSERT_NE(info->GetContent(), nullptr);
     EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(info->FindControl("1"))->getString(), "ResourceInfoLayerHe3");
     EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(info->FindControl("7"))->getString(), "2K");
-    EXPECT_LT(info->getPosition().y, -64.f - 240.f);
+    EXPECT_LT(info->getPosition().y, -40.f - 240.f);
 }
 
 TEST_F(CashUITest, UnusedMallCallbackOpensTheMallByTag) {

@@ -7,6 +7,7 @@
 #include "Common/SProgressBar.h"
 #include "Common/SScale9ButtonList.h"
 #include "Main/HudTestSupport.h"
+#include "MainViewCtrl.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "UI/Main/SPlayerInfoUI.h"
 #include "UI/Main/SPlayerInfoUIItem.h"
@@ -45,10 +46,13 @@ protected:
         res->metal = 2600;
         res->honour = 7;
         res->credits = 99;
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());  // the message box's parent
     }
     void TearDown() override {
         SPlayerInfoUI::setUseBoxOpener(nullptr);
         SCommonMsgBox::releaseSingleton();
+        MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
+        MainViewCtrl::releaseMainViewCtrl();
         HudTest::TearDown();
     }
     void setQueue(std::initializer_list<std::pair<int, int>> entries) {
@@ -152,6 +156,27 @@ TEST_F(SPlayerInfoUITest, VipAndShieldRowsShowTheirTextsAndCountdowns) {
     EXPECT_FALSE(list[0]->FindControl("18/2")->isVisible());
 }
 
+TEST_F(SPlayerInfoUITest, BuffRowsStandOneBelowTheOtherInsideTheList) {
+    setQueue({{10, 5000}, {1, 100}});
+    SPlayerInfoUI* d = open();
+    ASSERT_NE(d, nullptr);
+    frame();
+    std::vector<SPlayerInfoUIItem*> list = rows(d);
+    ASSERT_EQ(list.size(), 2u);
+    const engine::Rect2 first = layouttouch::touchRect(list[0]), second = layouttouch::touchRect(list[1]);
+    EXPECT_LE(second.getMaxY(), first.getMinY()) << "the shield row lies under the VIP row";
+    const engine::Rect2 view = layouttouch::touchRect(d->getBuffList());
+    for (SPlayerInfoUIItem* row : list) {
+        const engine::Rect2 r = layouttouch::touchRect(row);
+        EXPECT_GE(r.getMinY(), view.getMinY()) << row->getKind();
+        EXPECT_LE(r.getMaxY(), view.getMaxY()) << row->getKind();
+        EXPECT_LE(r.getMaxX(), view.getMaxX()) << row->getKind();
+    }
+    // Each row's own button takes its tap: the shield row's opens the mall's shield page.
+    EXPECT_TRUE(layouttouch::tapReaches(list[1]->FindControl("18/4")));
+    EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 2);
+}
+
 TEST_F(SPlayerInfoUITest, SpPricesFollowThePurchasesMadeToday) {
     SPlayerInfoUI* d = open();
     ASSERT_NE(d, nullptr);
@@ -159,7 +184,7 @@ TEST_F(SPlayerInfoUITest, SpPricesFollowThePurchasesMadeToday) {
     for (const auto& c : cases) EXPECT_EQ(d->getSpBuyPrice(c.first), c.second) << c.first;
 
     hub->getPlayerResourceInfo()->spBuyToday = 1;
-    d->onSpButtonClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "4/10"));
     EXPECT_EQ(s_boxCost, 20);
     hub->getPlayerResourceInfo()->credits = 5;
     d->onBuySpConfirm(nullptr, nullptr);
@@ -178,7 +203,7 @@ TEST_F(SPlayerInfoUITest, WithoutSpPricesNoPurchaseIsOffered) {
     SPlayerInfoUI* d = open();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->getSpBuyPrice(0), -1);
-    d->onSpButtonClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "4/10"));
     EXPECT_EQ(s_boxCost, -1);
     d->onBuySpConfirm(nullptr, nullptr);
     EXPECT_TRUE(queuedWithId(1943).empty());
@@ -211,17 +236,23 @@ TEST_F(SPlayerInfoUITest, RenameIsCheckedAskedAndPaid) {
     EXPECT_TRUE(box->isShown());
     EXPECT_EQ(box->getStyle(), 2);
     EXPECT_EQ(d->getPendingName(), "Vega");
-    int ok = 0;
-    d->onChangeNameConfirm(nullptr, &ok);  // 99 credits: short
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));  // confirm; 99 credits: short
     EXPECT_TRUE(queuedWithId(1024).empty());
     EXPECT_EQ(box->getStyle(), 0);
     EXPECT_EQ(name->getString(), "Rigel");
+    stepFor(0.7f);
 
     hub->getPlayerResourceInfo()->credits = 100;
-    int cancel = 1;
-    d->onChangeNameConfirm(nullptr, &cancel);
+    name->setString(" Vega ");
+    d->onChangeName(nullptr, nullptr);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));  // cancel
     EXPECT_TRUE(queuedWithId(1024).empty());
-    d->onChangeNameConfirm(nullptr, &ok);
+    name->setString(" Vega ");
+    d->onChangeName(nullptr, nullptr);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));
     auto sent = queuedWithId(1024);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0].data() + 4), "Vega");

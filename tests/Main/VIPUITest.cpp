@@ -2,16 +2,17 @@
 // over the Buff rows of tests/fixtures/hud: the page by VIP type, prices of
 // opening, extending and upgrading, the privilege rows, the daily award, the
 // countdown and the announcement of a VIP change.
+#include "Common/Alert.h"
 #include "Common/CMScale9Button.h"
 #include "Common/SScale9ButtonList.h"
 #include "Main/HudTestSupport.h"
-#include "UI/Main/VIPPrivilegeItem.h"
+#include "MainViewCtrl.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Main/VIPPrivilegeItem.h"
 #include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SLotteryAwardBox.h"
-#include "Common/Alert.h"
 #include "support/BoxPlacement.h"
 
 using hudtest::HudTest;
@@ -33,10 +34,13 @@ protected:
             hudtest::addFrame(f, 60, 60);
         s_glowStops = 0;
         VIPUI::setGlowStopper(&countGlowStop);
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());  // the message box's parent
     }
     void TearDown() override {
         VIPUI::setGlowStopper(nullptr);
         SCommonMsgBox::releaseSingleton();
+        MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
+        MainViewCtrl::releaseMainViewCtrl();
         HudTest::TearDown();
     }
     // The player's VIP: a time queue with one entry of the type (none for -1).
@@ -70,6 +74,10 @@ TEST_F(VIPUITest, OpensOnThePlayersPageAndShowsEachPagesPriceArea) {
     VIPUI* d = open();
     ASSERT_NE(d, nullptr);
     boxplacement::expectPlaced(d, "VIPUI");
+    // The privilege list shows its rows on the window, above the award button.
+    layouttouch::expectInWindow(d->getPrivilegeList(), "privilege list");
+    EXPECT_GE(layouttouch::touchRect(d->getPrivilegeList()).getMinY(),
+              layouttouch::touchRect(d->FindControl("5/8")).getMaxY());
     EXPECT_EQ(hud->getCurrentDialogID(), 85u);
     EXPECT_EQ(d->getSelectedPage(), 1);
     EXPECT_EQ(d->getPageType(), 10);
@@ -179,11 +187,11 @@ TEST_F(VIPUITest, TheDailyAwardIsClaimedOnceOnTheOwnPage) {
     EXPECT_EQ(queuedWithId(2061).size(), 1u);
 
     hub->getPlayerRoleInfo()->vipDailyTaken = 1;
-    d->onGainAwardBtnClicked(nullptr, nullptr);
+    tapNode(award);
     EXPECT_EQ(Alert::getInstance()->getText(), "Taken today");
     d->setSelectPage(0, false);
     EXPECT_FALSE(award->getEnabled());
-    d->onGainAwardBtnClicked(nullptr, nullptr);
+    tapNode(award);  // greyed, yet it answers
     EXPECT_EQ(Alert::getInstance()->getText(), "Only on VIP1");
     EXPECT_EQ(queuedWithId(2061).size(), 1u);
 
@@ -200,13 +208,14 @@ TEST_F(VIPUITest, OpeningAsksToConfirmOrForCredits) {
     setVip(-1, 0);
     VIPUI* d = open(0);
     ASSERT_NE(d, nullptr);
-    d->onOpenVipBtnClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "5/5/1"));
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     EXPECT_TRUE(box->isShown());
     EXPECT_EQ(box->getStyle(), 0);  // not enough credits
-    int ok = 0;
-    d->onMallMsgBoxAccept(nullptr, &ok);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
+    stepFor(0.7f);  // the box closes
 
     hub->getPlayerResourceInfo()->credits = 300;
     VIPUI_Show(0, false);
@@ -214,7 +223,7 @@ TEST_F(VIPUITest, OpeningAsksToConfirmOrForCredits) {
     ASSERT_NE(d, nullptr);
     d->onOpenVipBtnClicked(nullptr, nullptr);
     EXPECT_EQ(box->getStyle(), 2);
-    int cancel = 1;
+    int cancel = 1, ok = 0;
     d->onConfirmOpen(nullptr, &cancel);
     EXPECT_TRUE(queuedWithId(1030).empty());
     d->onConfirmOpen(nullptr, &ok);

@@ -141,7 +141,8 @@ TEST_F(MallDevServerTest, TheFirstTopUpClaimGoesToTheServer) {
     hud->showDialog(SFirstPunchUI::kDialogType, true);
     auto* dialog = dynamic_cast<SFirstPunchUI*>(hud->getCurrentDialog());
     ASSERT_NE(dialog, nullptr);
-    dialog->onButtonClick(dialog->getClaimButton(), nullptr);
+    frameUntil([] { return false; }, 30);
+    ASSERT_TRUE(layouttouch::tapNode(dialog->getClaimButton()));
     ASSERT_TRUE(session.waitFor(1066));
     const devserver::Record claim = session.got(1066).front();
     ASSERT_EQ(claim.bytes.size(), 12u);
@@ -244,17 +245,17 @@ TEST_F(MallDevServerTest, TheBagDeletesAndMergesThroughTheServer) {
         return nullptr;
     };
     ASSERT_NE(cellOf(3122), nullptr);
-    d->onItemClick(cellOf(3122), nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(cellOf(3122)));
     EXPECT_FALSE(d->getTipButton(3)->getEnabled());  // its blueprint names no fragments
-    d->onItemClick(cellOf(3121), nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(cellOf(3121)));
     ASSERT_TRUE(d->getTipButton(3)->getEnabled());
-    d->onItemTipButtonClick(d->getTipButton(3), nullptr);  // 12 fragments make one
+    ASSERT_TRUE(layouttouch::tapNode(d->getTipButton(3)));  // 12 fragments make one
     ASSERT_TRUE(session.waitFor(1098));
     ASSERT_TRUE(session.stepUntil([props] { return props->GetBagPropsById(3131) != nullptr; }));
     EXPECT_EQ(static_cast<int>(props->GetBagPropsById(3121)->count1), 2);
 
-    d->onItemClick(cellOf(2500), nullptr);
-    d->onItemTipButtonClick(d->getTipButton(2), nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(cellOf(2500)));
+    ASSERT_TRUE(layouttouch::tapNode(d->getTipButton(2)));
     SEnterNumberBox* box = SEnterNumberBox::getInstance();
     ASSERT_NE(box, nullptr);
     stepFor(1.f);

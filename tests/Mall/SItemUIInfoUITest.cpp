@@ -13,6 +13,8 @@
 #include "UI/Dialog/SItemUIInfoUIItem.h"
 #include "UI/MsgBox/SEnterNumberBox.h"
 #include "engine/SortedObjectArray.h"
+#include "support/BoxPlacement.h"
+#include "support/LayoutTouch.h"
 
 namespace {
 
@@ -129,10 +131,11 @@ TEST_F(ItemBagTest, DeletingAWholeCountRemovesTheCellAndSelectsTheFirstRemaining
     frameUntil([d] { return d->getItemList()->count() == 2; }, 5);
     EXPECT_EQ(text(d, "5/2"), "2/120");
     auto cells = rows<SItemUIInfoUIItem>(d->getItemList());
-    d->onItemClick(cells[1], nullptr);
-    d->onItemTipButtonClick(d->getTipButton(2), nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(cells[1]));
+    ASSERT_TRUE(layouttouch::tapNode(d->getTipButton(2)));
     ASSERT_NE(SEnterNumberBox::getInstance(), nullptr);
-    d->MakeSureDeleteItem(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(5)));
+    frameUntil([] { return false; }, 40);
+    ASSERT_TRUE(layouttouch::tapNode(SEnterNumberBox::getInstance()->getOkButton()));  // the whole count
     auto sent = malltest::queuedWithId(1059);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(malltest::int32At(sent[0], 4), 626);
@@ -155,11 +158,12 @@ TEST_F(ItemBagTest, DeletingAWholeCountRemovesTheCellAndSelectsTheFirstRemaining
 
     // A later confirm for the removed cell sends nothing.
     NetCtrl::shareNetCtrl()->clearSendPool();
-    d->onItemClick(rows<SItemUIInfoUIItem>(d->getItemList())[0], nullptr);
-    d->onItemTipButtonClick(d->getTipButton(2), nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(rows<SItemUIInfoUIItem>(d->getItemList())[0]));
+    ASSERT_TRUE(layouttouch::tapNode(d->getTipButton(2)));
     giveBag({entry(626, 1, 0)});
     d->setInfo(0);  // the captured cell is gone
-    d->MakeSureDeleteItem(nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(1)));
+    frameUntil([] { return false; }, 40);
+    ASSERT_TRUE(layouttouch::tapNode(SEnterNumberBox::getInstance()->getOkButton()));
     EXPECT_TRUE(malltest::queuedWithId(1059).empty());
 }
 
@@ -170,11 +174,11 @@ TEST_F(ItemBagTest, MergeWithoutFragmentCountSendsNothingAndPastePastesTheItem) 
     frameUntil([d] { return d->getSelected() != nullptr; }, 5);
     ASSERT_NE(d->getSelected(), nullptr);
     EXPECT_FALSE(d->getTipButton(3)->getEnabled());
-    d->onItemTipButtonClick(d->getTipButton(3), nullptr);
+    layouttouch::tapNode(d->getTipButton(3));
     EXPECT_TRUE(malltest::queuedWithId(1098).empty());
 
     // The chat history takes the bag's place (sanitizer run: nothing freed is touched).
-    d->onItemTipButtonClick(d->getTipButton(1), nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(d->getTipButton(1)));
     EXPECT_NE(dynamic_cast<ChatHistoryUI*>(hud->getCurrentDialog()), nullptr);
 }
 
@@ -190,6 +194,27 @@ TEST_F(ItemBagTest, APageWithoutATabShowsTabZero) {
         EXPECT_EQ(d->getCurrentTab(), c.tab) << c.page;
         frameUntil([] { return false; }, 3);
         EXPECT_EQ(static_cast<size_t>(d->getItemList()->count()), c.cells) << c.page;
+    }
+}
+
+TEST_F(ItemBagTest, ATappedTabShowsItsItemsOnly) {
+    giveBag({entry(625, 1, 0), entry(641, 1, 0)});
+    SItemUIInfoUI* d = open(0);
+    ASSERT_NE(d, nullptr);
+    frameUntil([d] { return d->getItemList()->count() == 2; }, 5);
+    boxplacement::expectPlaced(d, "SItemUIInfoUI");
+    auto* tabs = dynamic_cast<SScale9ButtonList*>(layouttouch::find(d->getLayoutRoot(), "3"));
+    ASSERT_NE(tabs, nullptr);
+    const struct {
+        int tab;
+        int shown;
+        size_t cells;
+    } kCases[] = {{3, 3, 1}, {6, 6, 1}, {0, 0, 2}};
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(layouttouch::tapReaches(tabs->GetButtonByTag(c.tab))) << c.tab;
+        EXPECT_EQ(d->getCurrentTab(), c.shown) << c.tab;
+        frameUntil([] { return false; }, 3);
+        EXPECT_EQ(static_cast<size_t>(d->getItemList()->count()), c.cells) << c.tab;
     }
 }
 
@@ -210,9 +235,9 @@ TEST_F(ItemBagTest, AScrollMergesOnlyWithCardsOfBothItsSkills) {
         for (auto* cell : rows<SItemUIInfoUIItem>(d->getItemList()))
             if (cell->getPropsId() == 945) scroll = cell;
         ASSERT_NE(scroll, nullptr);
-        d->onItemClick(scroll, nullptr);
+        ASSERT_TRUE(layouttouch::tapNode(scroll));
         ASSERT_TRUE(scroll->canUse());
-        d->onItemTipButtonClick(d->getTipButton(4), nullptr);
+        ASSERT_TRUE(layouttouch::tapNode(d->getTipButton(4)));
         EXPECT_EQ(toast() == localized("MergeText8"), c.refused) << c.bag.size();
         EXPECT_TRUE(malltest::queuedWithId(1055).empty());
     }

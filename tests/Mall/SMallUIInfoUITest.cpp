@@ -169,7 +169,7 @@ TEST_F(BuyItemListTest, ATapOnACardOpensThePurchaseBox) {
     ASSERT_NE(d, nullptr);
     auto cards = rows<SMallUIInfoUIItem>(d->getList());
     ASSERT_FALSE(cards.empty());
-    d->onItemClick(cards[0], nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(cards[0]));
     ASSERT_NE(SMallBuyBox::getInstance(), nullptr);
     EXPECT_TRUE(SMallBuyBox::getInstance()->isVisible());
     EXPECT_EQ(toast(), "");
@@ -197,7 +197,7 @@ TEST_F(BuyItemListTest, TheMallsDiamondPageListsTheCreditGoodsOfAssortThreeOnce)
     EXPECT_EQ(m->getDiamondCards()->count(), 9u);
     // Short credits: the message box, not the purchase box.
     hub->getPlayerResourceInfo()->credits = 19;
-    m->onDiamondClick(cards[0], nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(cards[0]));
     EXPECT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown() &&
                 SCommonMsgBox::getSingleton()->getText() == localized("AuctionText31"));
     EXPECT_EQ(SMallBuyBox::getInstance(), nullptr);

@@ -148,7 +148,7 @@ TEST_F(ShopRowTest, ExactMoneyBuysAfterTheBoxAndTheAnswerMarksTheRowSold) {
     EXPECT_EQ(text(box, "2/7"), ZurEvadi::stringWithFormat(localized("SMallUIPropBox_2").c_str(), 3));
     EXPECT_EQ(text(box, "2/10"), ZurEvadi::stringWithFormat(localized("SMallUIPropBox_1").c_str(), 0));
     // A second row opens nothing while the box is open.
-    row(shop, 105)->onItemClick(nullptr, nullptr);
+    layouttouch::tapNode(row(shop, 105));  // under the box: the box takes the tap
     EXPECT_EQ(SMallUIProBox::getInstance(), box);
     EXPECT_EQ(box->getTarget(), r);
     stepFor(1.f);

@@ -173,7 +173,7 @@ TEST_F(MallDialogTest, SupportAndOfferWallGoToTheHostByLanguage) {
         auto* free = dynamic_cast<CMScale9Button*>(m->FindControl("10/1/1/1"));
         ASSERT_NE(free, nullptr);
         EXPECT_EQ(free->getEnabled(), c.offers);
-        m->onBtnFreeClick(free, nullptr);
+        ASSERT_TRUE(layouttouch::tapNode(free));  // greyed without offers, yet it answers
         EXPECT_EQ(engine::HostDouble::get().hasCall("showOffers"), c.offers) << c.language;
         if (!c.offers) {
             EXPECT_EQ(toast(), localized("SBetaTips"));

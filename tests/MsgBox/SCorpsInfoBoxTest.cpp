@@ -8,8 +8,11 @@
 #include "UI/Dialog/SCorpsJoinBox.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCorpsInfoBox.h"
+#include "engine/FrameStore.h"
 #include "engine/LabelTTF.h"
 #include "support/BoxPlacement.h"
+#include "support/LayoutTouch.h"
+#include "support/RootFrames.h"
 
 using namespace msgboxtest;
 
@@ -57,6 +60,10 @@ protected:
     void SetUp() override {
         NetBoxTest::SetUp();
         dialogtest::addFrame("btn_green.png", 180, 56);
+        // The popup frames' close button as the atlas has it.
+        for (const char* f : {"btn_popup_close.png", "btn_popup_close_down.png"})
+            engine::FrameStore::get().removeFrame(f);
+        rootframes::addAtlasFrames({"UIImg/UI3.plist"});
         setPlayer(-1, true);
         DialogFactory::shareFactory()->setCreator(kBelow, [] { return new BelowDialog(); });
     }
@@ -228,6 +235,14 @@ TEST_F(SCorpsInfoBoxTest, InstantJoinClosesTheDialogBelowAndApplicationOnlyToast
     engine::LabelTTF* name = nullptr;
     ASSERT_NE(joinBox->FindControl(&name, "2"), nullptr);
     EXPECT_EQ(name->getString(), "Orion Pact");
+    // The join box stands on the window over the info box; its send button asks to join.
+    boxplacement::expectPlaced(joinBox, "SCorpsJoinBox");
+    engine::Node* message = joinBox->FindControl("3/1");
+    ASSERT_TRUE(layouttouch::tapReaches(message));  // not under the frame's close button
+    ASSERT_TRUE(layouttouch::tap(joinBox->GetContent(), "5"));
+    ASSERT_TRUE(waitFor(1566));
+    EXPECT_EQ(getLE(got(1566).front().bytes, 4, 8), kAlliance);
+    EXPECT_FALSE(joinBox->isVisible());
     ASSERT_TRUE(serverSendsBytes(1567, joinAnswer(0)));
     frames(30);
     EXPECT_EQ(toastText(), CCLocalizedString("SCorpsJoinPage1", "SCorpsJoinPage1"));

@@ -132,7 +132,8 @@ TEST_F(BindScreensTest, GoogleBindAsksTheChooserOrReportsNoAccount) {
     EXPECT_EQ(chooser->getAccountUsage(), SelectGoogleAccountUI::kUsageBind);
     EXPECT_EQ(chooser->getQelID(), "4200000001");
     ASSERT_EQ(chooser->getGoogleAccountNum(), 2);
-    chooser->buttonCallback(chooser->getAccountList()->GetButtonAtIndex(0), nullptr);
+    frames(30);
+    ASSERT_TRUE(layouttouch::tapReaches(chooser->getAccountList()->GetButtonAtIndex(0)));
     EXPECT_EQ(host.lastCall("setBindEmail").args, (std::vector<std::string>{"a@example.com"}));
     EXPECT_EQ(host.lastCall("RequestBindGoogleAccount").args, (std::vector<std::string>{"4200000001", kKey}));
     EXPECT_EQ(SWaitBox::waitingFor(), 2639);

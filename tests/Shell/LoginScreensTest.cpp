@@ -109,7 +109,7 @@ TEST_F(LoginScreensTest, LoginTypeZeroShowsOnlyGoogleAndItOpensTheChooser) {
 
     host.clearCalls();
     engine::Log::clear();
-    chooser->buttonCallback(row, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(row));
     const auto calls = host.calls();
     std::vector<std::string> names;
     for (const auto& c : calls)

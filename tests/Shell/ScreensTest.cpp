@@ -130,7 +130,7 @@ TEST_F(ScreensTest, NewPlayerSeesTheStoryAndSkipEndsIt) {
         EXPECT_TRUE(s->getStoryPanel()->isVisible());
         EXPECT_FALSE(s->getLoadingPanel()->isVisible());
         EXPECT_EQ(done->calls, 0);
-        s->onSkipBtnClicked(nullptr, nullptr);
+        ASSERT_TRUE(layouttouch::tap(s->getLayoutRoot(), "2/3"));
     }
     EXPECT_EQ(done->calls, 1);
     done->release();
@@ -234,8 +234,8 @@ TEST_F(ScreensTest, ServerChooserFillsTwoColumnsAndConfirmsTheSelection) {
     // Selecting a second row gives the first its normal look back.
     SScale9Button* a = list->GetButtonAtIndex(0);
     SScale9Button* b = list->GetButtonAtIndex(3);
-    ui->buttonCallback(a, nullptr);
-    ui->buttonCallback(b, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(a));
+    ASSERT_TRUE(layouttouch::tapReaches(b));
     EXPECT_EQ(ui->getSelected(), b);
     EXPECT_EQ(b->getColor().g, 255);
     EXPECT_EQ(b->getColor().b, 0);

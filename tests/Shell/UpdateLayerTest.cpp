@@ -109,7 +109,7 @@ TEST_F(UpdateLayerTest, StartAsksTheLogoSceneAndSupportOpensLiveSupport) {
     for (int language : {0, 1}) {
         CCSetCurrentLanguage(language);
         host.clearCalls();
-        layer->onSupportBtnClick(nullptr, nullptr);
+        ASSERT_TRUE(layouttouch::tap(layer->GetContent(), "8"));
         ASSERT_EQ(host.callCount("LoadURL"), 1u);
         EXPECT_EQ(host.lastCall("LoadURL").args.at(0), language == 1 ? "5" : "0");
     }

@@ -28,6 +28,7 @@
 #include "UI/ShipRD/ShipRDBlueprintSpacerItem.h"
 #include "UI/ShipRD/ShipRDCenterFrame.h"
 #include "engine/Stage.h"
+#include "engine/TouchDelegate.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
 
@@ -205,6 +206,27 @@ TEST_F(ResearchCentreTest, AReadyRowOpensTheViewerOnItsBlueprintALockedRowByMode
     ASSERT_NE(viewer(), nullptr);
     EXPECT_EQ(viewer()->getBlueprintId(), 1011);
     EXPECT_TRUE(viewer()->isModelMode());
+}
+
+TEST_F(ResearchCentreTest, ARowsSlotsTakeTheirTapsBeforeTheList) {
+    ShipRDCenterFrame* centre = open<ShipRDCenterFrame>(81);
+    ASSERT_NE(centre, nullptr);
+    const std::vector<Row*> rows = rowsOf(centre->getBlueprintList());
+    ASSERT_FALSE(rows.empty());
+    Row* row = rows[0];
+    frames(3);
+    // The slot itself claims the touch, so the row under it opens no viewer.
+    for (engine::Node* slot : {static_cast<engine::Node*>(row->getPartItems()[1]),
+                               static_cast<engine::Node*>(row->getBlueprintPartItem())}) {
+        ASSERT_NE(slot, nullptr);
+        std::vector<engine::TouchDelegate*> claimed;
+        ASSERT_TRUE(layouttouch::tapNode(slot, &claimed));
+        EXPECT_NE(std::find(claimed.begin(), claimed.end(), dynamic_cast<engine::TouchDelegate*>(slot)),
+                  claimed.end())
+            << layouttouch::idPath(slot);
+        frames(3);
+        EXPECT_EQ(hud->getCurrentDialogID(), 81u);
+    }
 }
 
 TEST_F(ResearchCentreTest, NewBlueprintPanelPlaysOnceAndClosesByItsTimeline) {

@@ -25,7 +25,9 @@
 #include "engine/TileMap.h"
 #include "engine/Touch.h"
 #include "engine/TouchInjector.h"
+#include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
+#include "support/LayoutTouch.h"
 
 namespace {
 
@@ -637,8 +639,10 @@ TEST_F(SpacePortTest, DismissBoxShowsTotalsAndDismissesOnce) {
     EXPECT_EQ(box->getTotalLabel(2)->getString(), "10");
 
     // OK: one dismissal on the queue, the box closes.
+    stepFor(0.7f);
+    boxplacement::expectPlaced(box, "DismissFleetComfirmBox");
     net->clearSendPool();
-    box->onOkBtnClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(box->getLayoutRoot(), "2/6"));
     EXPECT_EQ(queuedWithId(1326).size(), 1u);
     EXPECT_EQ(DismissFleetComfirmBox::getShown(), nullptr);
 }
@@ -650,8 +654,8 @@ TEST_F(SpacePortTest, DismissBoxAnswersItsCallerButNotThroughTheFrame) {
     };
     Caller* caller = new Caller();
     DismissFleetComfirmBox_Show(501, caller, ENGINE_CALLND(Caller::onResult));
-    frame();
-    DismissFleetComfirmBox::getShown()->onCancelBntClicked(nullptr, nullptr);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tap(DismissFleetComfirmBox::getShown()->getLayoutRoot(), "2/7"));
     EXPECT_EQ(caller->results, std::vector<int>{1});
     DismissFleetComfirmBox_Show(501, caller, ENGINE_CALLND(Caller::onResult));
     frame();

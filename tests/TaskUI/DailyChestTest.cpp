@@ -71,7 +71,7 @@ TEST_F(DailyTest, ChestShowsItsScaledAwardsAndThreshold) {
     scene->addChild(chest);
     frame();
     ASSERT_TRUE(chest->isInited());
-    EXPECT_EQ(chest->getPriority(), -75);
+    EXPECT_EQ(chest->getPriority(), -10);  // the priority it is built with
     EXPECT_FALSE(visibleAt(chest, "10"));
     EXPECT_TRUE(visibleAt(chest, "11"));
     EXPECT_FALSE(visibleAt(chest, "12"));
@@ -137,7 +137,7 @@ TEST_F(DailyTest, ReachedChestGlowsWithAdditiveBlendAndCanBeClaimed) {
     // A disabled button does not claim.
     claims.chest = nullptr;
     chest->setReceiveBtnEnabled(false);
-    chest->onChestBtnClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(chest->GetContent(), "6"));
     EXPECT_EQ(claims.chest, nullptr);
 }
 

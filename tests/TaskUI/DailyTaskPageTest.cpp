@@ -24,6 +24,15 @@ const Task kDone601 = {601, 1, 2};
 const Task kDone602 = {602, 5, 2};
 const Task kDone603 = {603, 7, 2};
 
+// The root view on the scene for a test: the message box's parent.
+struct RootViewOnStage {
+    explicit RootViewOnStage(engine::Node* scene) { scene->addChild(MainViewCtrl::shareMainViewCtrl()); }
+    ~RootViewOnStage() {
+        MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
+        MainViewCtrl::releaseMainViewCtrl();
+    }
+};
+
 class DailyPageTest : public QuestTest {
 protected:
     void SetUp() override {
@@ -200,40 +209,47 @@ TEST_F(DailyPageTest, RowsAreSortedAndReusedByTheirIds) {
 }
 
 TEST_F(DailyPageTest, ChestClaimChecksTheStorageFirst) {
-    setResources(100, 9600, 100);  // room for 400 He3
-    setTasks({kDone602});
+    RootViewOnStage view(scene);
+    setResources(9600, 100, 100);              // room for 400 metal
+    setTasks({kDone601, kDone602, kDone603});  // 50 points: the first two chests open
     open();
+    for (int award : {0, 1}) {  // built before the tasks came: as a chest built after them
+        DailyChestItem* chest = page->getChest(award);
+        chest->updateStatus();
+        chest->setReceiveBtnEnabled(chest->getStatus() == DailyChestItem::kStatusOpenable);
+    }
     net->clearSendPool();
-    int award = 0;  // money 50 fits
-    page->onChestBtnClicked(page->getChest(0), &award);
-    ASSERT_EQ(queuedIds(), std::vector<int>{1068});
-    EXPECT_EQ(int32At(queued()[0], 4), 0);
+    // Money 50 fits: the claim button inside the page's list takes the tap.
     CMScale9Button* button = nullptr;
     page->getChest(0)->FindControl(&button, "6");
     ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(button));
+    ASSERT_EQ(queuedIds(), std::vector<int>{1068});
+    EXPECT_EQ(int32At(queued()[0], 4), 0);
     EXPECT_FALSE(button->getEnabled());
 
+    // 500 metal does not fit.
     net->clearSendPool();
-    award = 2;  // 1000 He3 does not fit
-    page->onChestBtnClicked(page->getChest(2), &award);
+    ASSERT_TRUE(layouttouch::tap(page->getChest(1)->GetContent(), "6"));
     EXPECT_TRUE(queued().empty());
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(box->isShown());
     EXPECT_EQ(box->getStyle(), 2);
-    EXPECT_EQ(box->getText(), "The storage is too small for the He3.");
+    EXPECT_EQ(box->getText(), "The storage is too small for the metal.");
     EXPECT_EQ(box->getTitle(), "Notice");
 
-    int answer = -1;
-    page->onResourceCenterLimitWarningCallback(box, &answer);
-    EXPECT_TRUE(queued().empty());
-    answer = 1;
-    page->onResourceCenterLimitWarningCallback(box, &answer);
-    ASSERT_EQ(queuedIds(), std::vector<int>{1068});
-    EXPECT_EQ(int32At(queued()[0], 4), 2);
-    answer = 0;
-    page->onResourceCenterLimitWarningCallback(box, &answer);
+    // Its right button levels the resource centre up, its left one claims anyway.
+    frames(40);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));
     EXPECT_EQ(TaskUI_GetHudCallCount(kTaskUIHudLevelUpResourceCenter), 1);
-    EXPECT_EQ(queued().size(), 1u);
+    EXPECT_TRUE(queued().empty());
+    frames(40);
+    ASSERT_TRUE(layouttouch::tap(page->getChest(1)->GetContent(), "6"));
+    ASSERT_TRUE(box->isShown());
+    frames(40);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));
+    ASSERT_EQ(queuedIds(), std::vector<int>{1068});
+    EXPECT_EQ(int32At(queued()[0], 4), 1);
 }
 
 TEST_F(DailyPageTest, AnswerOpensTheAwardBoxAndAShortOneIsIgnored) {

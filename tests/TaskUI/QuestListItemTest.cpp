@@ -187,7 +187,8 @@ TEST_F(QuestRowTest, GoThereAndClaimPassTheRowsOwnArguments) {
     EXPECT_EQ(row->getTargetId(), -1);
     EXPECT_EQ(row->getBuildingId(), 1);
     EXPECT_EQ(row->getArrow(), 1);
-    row->onButtonCallback(nullptr, nullptr);
+    hud->hideDialog();  // the go-there above opened the instance selection over the list
+    ASSERT_TRUE(layouttouch::tap(row->getLayoutRoot(), "8"));
     EXPECT_EQ(ectypes->getShowEctypeId(), 0);
     EXPECT_FALSE(ectypes->getShowEctypeArrow());
     row->initQuestItem(entryOf({210, 0, 0}));

@@ -2,7 +2,9 @@
 // fill, claims with the storage check, the 1067 answer, the refresh after the
 // award box, the menu bubbles, the tutorial target and a row's go-there.
 #include "Common/Alert.h"
+#include "Common/CMScale9Button.h"
 #include "Common/LocalizedString.h"
+#include "Common/SButton.h"
 #include "Common/SMessage.h"
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9RadioButtonList.h"
@@ -194,7 +196,17 @@ TEST_F(TaskDialogTest, ClaimSendsTheTaskGainWhenTheRewardFits) {
     EXPECT_EQ(int32At(queued()[0], 8), 0);
 }
 
+// The root view on the scene for a test: the message box's parent.
+struct RootViewOnStage {
+    explicit RootViewOnStage(engine::Node* scene) { scene->addChild(MainViewCtrl::shareMainViewCtrl()); }
+    ~RootViewOnStage() {
+        MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
+        MainViewCtrl::releaseMainViewCtrl();
+    }
+};
+
 TEST_F(TaskDialogTest, ClaimOverTheStorageCapAsksFirst) {
+    RootViewOnStage view(scene);
     setResources(100, 9500, 100);  // 1000 He3 do not fit
     setTasks({{210, 5, 0, 0, 1}});
     TaskMainUI* ui = show(2);
@@ -203,7 +215,7 @@ TEST_F(TaskDialogTest, ClaimOverTheStorageCapAsksFirst) {
     ASSERT_NE(row, nullptr);
     frames(2);
     net->clearSendPool();
-    ui->onClaimQuestBtnClicked(row, nullptr);
+    ASSERT_TRUE(layouttouch::tap(row->getLayoutRoot(), "4"));
     EXPECT_TRUE(queued().empty());
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(box->isShown());
@@ -211,19 +223,30 @@ TEST_F(TaskDialogTest, ClaimOverTheStorageCapAsksFirst) {
     EXPECT_EQ(box->getText(), "The storage is too small for the He3.");
     EXPECT_EQ(box->getCloseCode(), -1);
 
-    int answer = -1;  // the close button
-    ui->onResourceCenterLimitWarningCallback(box, &answer);
+    // The close code (this stage's frame builds no close button): nothing sent.
+    int closed = -1;
+    ui->onResourceCenterLimitWarningCallback(box, &closed);
     EXPECT_TRUE(queued().empty());
-    answer = 1;  // left: claim anyway
-    ui->onResourceCenterLimitWarningCallback(box, &answer);
-    ASSERT_EQ(queuedIds(), std::vector<int>{1066});
-    EXPECT_EQ(int32At(queued()[0], 4), 210);
-    answer = 0;  // right: to the storage upgrade
-    ui->onResourceCenterLimitWarningCallback(box, &answer);
+    // Right: to the storage upgrade.
+    stepSeconds(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));
     EXPECT_EQ(TaskUI_GetHudCallCount(kTaskUIHudLevelUpResourceCenter), 1);
     stepSeconds(1.f);
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
-    EXPECT_EQ(queued().size(), 1u);
+    EXPECT_TRUE(queued().empty());
+
+    // Left: claim anyway.
+    ui = show(2);
+    stepSeconds(0.5f);
+    row = dynamic_cast<QuestListItem*>(ui->getQuestList()->GetButtonAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    frames(2);
+    net->clearSendPool();
+    ASSERT_TRUE(layouttouch::tap(row->getLayoutRoot(), "4"));
+    stepSeconds(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));
+    ASSERT_EQ(queuedIds(), std::vector<int>{1066});
+    EXPECT_EQ(int32At(queued()[0], 4), 210);
 }
 
 TEST_F(TaskDialogTest, TaskGainOpensTheAwardBoxAndTheRefreshWaitsForItToClose) {

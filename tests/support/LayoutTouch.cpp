@@ -10,6 +10,7 @@
 #include "Common/LayoutManager.h"
 #include "Common/SButton.h"
 #include "Common/SScale9Button.h"
+#include "Common/SScrollView.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
 #include "engine/TouchInjector.h"
@@ -52,6 +53,11 @@ engine::Rect2 touchRect(const engine::Node* node) {
     if (auto* b = dynamic_cast<CMScale9Button*>(n)) return toWorld(b, b->frameRectForTouch());
     if (auto* b = dynamic_cast<const SButton*>(node)) return toWorld(b, b->frameRectForTouch());
     if (auto* b = dynamic_cast<const CMButton*>(node)) return toWorld(b, b->frameRectForTouch());
+    // A list shows its rows below its origin, in its view's size.
+    if (auto* l = dynamic_cast<const SScrollView*>(node)) {
+        const engine::Size2& view = l->getDimension();
+        return toWorld(l, engine::Rect2(0.f, -view.height, view.width, view.height));
+    }
     return worldRect(node);
 }
 
@@ -65,6 +71,21 @@ std::string idPath(const engine::Node* node) {
 bool inWindow(const engine::Vec2& at) {
     const engine::Size2 win = engine::Stage::get().winSize();
     return at.x >= 0 && at.y >= 0 && at.x < win.width && at.y < win.height;
+}
+
+bool expectInWindow(const engine::Node* node, const std::string& what) {
+    if (!node) {
+        ADD_FAILURE() << "no control: " << what;
+        return false;
+    }
+    const engine::Rect2 r = touchRect(node);
+    const engine::Size2 win = engine::Stage::get().winSize();
+    if (r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= win.width && r.getMaxY() <= win.height)
+        return true;
+    ADD_FAILURE() << what << " (id path " << idPath(node) << ") at (" << r.getMinX() << ", " << r.getMinY()
+                  << ")-(" << r.getMaxX() << ", " << r.getMaxY() << ") is not inside the " << win.width
+                  << " x " << win.height << " window";
+    return false;
 }
 
 bool tapAt(const engine::Vec2& at, const std::string& what, std::vector<engine::TouchDelegate*>* claimed) {
@@ -82,6 +103,40 @@ bool tapAt(const engine::Vec2& at, const std::string& what, std::vector<engine::
 bool tapNode(const engine::Node* node, std::vector<engine::TouchDelegate*>* claimed) {
     if (!node) return false;
     return tapAt(touchCentre(node), "id path " + idPath(node), claimed);
+}
+
+namespace {
+
+bool isShownOnStage(const engine::Node* node) {
+    for (const engine::Node* n = node; n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+}  // namespace
+
+bool tapReaches(const engine::Node* node) {
+    std::vector<engine::TouchDelegate*> who;
+    if (!tapNode(node, &who)) {
+        if (!node) ADD_FAILURE() << "no control to tap";
+        return false;
+    }
+    std::string others;
+    for (engine::TouchDelegate* d : who) {
+        const engine::Node* n = dynamic_cast<const engine::Node*>(d);
+        for (const engine::Node* p = n; p != nullptr; p = p->getParent())
+            if (p == node) return true;
+        // A list takes the touches of its rows and hands the tap to the row under it.
+        if (dynamic_cast<const SScrollView*>(n) != nullptr)
+            for (const engine::Node* p = node->getParent(); p != nullptr; p = p->getParent())
+                if (p == n) return true;
+        others += " " + (n ? idPath(n) : std::string("(not a node)"));
+    }
+    const engine::Vec2 at = touchCentre(node);
+    ADD_FAILURE() << "a tap at the centre (" << at.x << ", " << at.y << ") of id path " << idPath(node)
+                  << (isShownOnStage(node) ? "" : " (not shown)") << " reached"
+                  << (others.empty() ? " nothing" : others);
+    return false;
 }
 
 bool tap(engine::Node* root, const std::string& path, std::vector<engine::TouchDelegate*>* claimed) {

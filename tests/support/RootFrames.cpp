@@ -17,7 +17,9 @@ void addFrame(const std::string& name, int width, int height) {
     engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), name);
 }
 
-void addAtlasFrames(std::initializer_list<const char*> lists) {
+namespace {
+
+void registerLists(std::initializer_list<const char*> lists, bool replace) {
     const std::string root = std::string(VOSTREL_RESOURCE_ROOT) + "/";
     engine::Files& files = engine::Files::get();
     for (const char* list : lists) {
@@ -30,13 +32,26 @@ void addAtlasFrames(std::initializer_list<const char*> lists) {
             engine::FrameStore::parseFrames(dict, engine::Texture::create(list, 2048, 4096));
         dict->release();
         for (const auto& f : parsed.frames()) {
-            if (engine::FrameStore::get().frameByName(f.first)) continue;
+            if (engine::FrameStore::get().frameByName(f.first)) {
+                if (!replace) continue;
+                engine::FrameStore::get().removeFrame(f.first);
+            }
             const engine::Size2 size = f.second->getOriginalSize();
             engine::Texture* texture =
                 engine::Texture::create(f.first, static_cast<int>(size.width), static_cast<int>(size.height));
             engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), f.first);
         }
     }
+}
+
+}  // namespace
+
+void addAtlasFrames(std::initializer_list<const char*> lists) {
+    registerLists(lists, false);
+}
+
+void useAtlasFrames(std::initializer_list<const char*> lists) {
+    registerLists(lists, true);
 }
 
 }  // namespace rootframes

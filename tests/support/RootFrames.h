@@ -18,4 +18,10 @@ void addAtlasFrames(std::initializer_list<const char*> lists = {"UIImg/UI.plist"
                                                                 "UIImg/UI3.plist", "UIImg/UI4.plist",
                                                                 "UIImg/icon1.plist"});
 
+// As addAtlasFrames, but a frame the lists name that is already registered
+// (a test's stand-in size) is replaced by the list's size.
+void useAtlasFrames(std::initializer_list<const char*> lists = {"UIImg/UI.plist", "UIImg/UI2.plist",
+                                                                "UIImg/UI3.plist", "UIImg/UI4.plist",
+                                                                "UIImg/icon1.plist"});
+
 }  // namespace rootframes

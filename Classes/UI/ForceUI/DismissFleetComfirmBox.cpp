@@ -62,6 +62,9 @@ void DismissFleetComfirmBox_Show(int64_t fleetId, engine::Object* target, engine
     }
     DismissFleetComfirmBox* box = DismissFleetComfirmBox::create();
     if (!box) return;
+    // The frame, anchored at its centre, stands on the box's origin: the
+    // window's centre once the box is placed there.
+    if (box->getLayoutRoot()) box->getLayoutRoot()->setPosition(0, 0);
     s_box = box;
     AudioPlayer::getInstance()->play(DismissFleetComfirmBox::kOpenSound);
     MainUICtrl::shareMainUICtrl()->addChild(box, DismissFleetComfirmBox::kZOrder);

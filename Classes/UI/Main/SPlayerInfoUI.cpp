@@ -233,8 +233,9 @@ void SPlayerInfoUI::UpdateData() {
                                            static_cast<float>(m_buffList->getHeight())),
                              true, false);
             row->setFirstRowMargin(m_buffList->getIndependentFirstLineMargin());
+            // Appended rows are laid out by the list, one below the other; a
+            // grid position of the row's own would put the two over each other.
             m_buffList->addButton(row, true, nullptr, nullptr, -1);
-            row->updatePos();
         }
     }
     onHeadChaneged(nullptr);

@@ -126,10 +126,13 @@ void ShipRDBlueprintItem::initPartItemVector() {
         m_partItems.assign(kPartSlots, nullptr);
         return;
     }
-    FindControl(&m_blueprintItem, "0", m_needsGroup);
+    // A tapped slot opens the info box of what it shows.
+    if (FindControl(&m_blueprintItem, "0", m_needsGroup))
+        m_blueprintItem->setTapFunc(this, ENGINE_CALLND(ShipRDBlueprintItem::onClickedShipModelItem));
     for (int n = 1; n <= kPartSlots; ++n) {
         ShipPartItem* item = nullptr;
-        FindControl(&item, std::to_string(n).c_str(), m_needsGroup);
+        if (FindControl(&item, std::to_string(n).c_str(), m_needsGroup))
+            item->setTapFunc(this, ENGINE_CALLND(ShipRDBlueprintItem::onClickedShipPartItem));
         m_partItems.push_back(item);
     }
 }

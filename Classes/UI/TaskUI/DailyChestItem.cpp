@@ -35,8 +35,8 @@ const engine::BlendPair kGlowBlend = {770, 1};  // source alpha, one
 
 }  // namespace
 
-DailyChestItem* DailyChestItem::create(int, int awardId) {
-    DailyChestItem* chest = new DailyChestItem(awardId);
+DailyChestItem* DailyChestItem::create(int priority, int awardId) {
+    DailyChestItem* chest = new DailyChestItem(priority, awardId);
     if (!chest->init()) {
         chest->release();
         return nullptr;
@@ -46,8 +46,10 @@ DailyChestItem* DailyChestItem::create(int, int awardId) {
     return chest;
 }
 
-DailyChestItem::DailyChestItem(int awardId)
-    : SFileNode("DailyChestItem.xml", kPriority), m_awardId(awardId) {}
+// At the priority it is built with: inside the daily page's list its claim
+// button is asked before the list.
+DailyChestItem::DailyChestItem(int priority, int awardId)
+    : SFileNode("DailyChestItem.xml", priority), m_awardId(awardId) {}
 
 void DailyChestItem::setClickCallback(engine::Object* target, engine::CallNDFn callback) {
     m_target = target;

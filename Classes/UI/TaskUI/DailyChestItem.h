@@ -21,7 +21,7 @@ public:
     static constexpr int kStatusOpenable = 1;
     static constexpr int kStatusTaken = 2;
 
-    // The priority argument is not used. Autoreleased; null when init fails.
+    // At that touch priority (kPriority for a chest of its own). Autoreleased; null when init fails.
     static DailyChestItem* create(int priority, int awardId);
 
     void setClickCallback(engine::Object* target, engine::CallNDFn callback);
@@ -45,7 +45,7 @@ public:
     bool initLayout() override;
 
 private:
-    DailyChestItem(int awardId);
+    DailyChestItem(int priority, int awardId);
     ~DailyChestItem() override = default;
 
     int m_awardId;
