@@ -33,14 +33,6 @@ struct Known {
     const char* path;
 };
 const Known kKnown[] = {
-    // Mended on their own branch.
-    {"SItemUIInfoUI", "3"},            // the bag's tabs under its item list
-    {"TaskMainUI-1", "8/1/"},          // the daily chests' claim buttons after their list
-    {"ShipProduceFrame-3", "5/"},      // the 36 part slots after their list
-    {"VIPUI", "5/4"},                  // the privilege list below the window
-    {"SPlayerInfoUI", "5/9/"},         // the buff rows drawn over each other
-    {"DismissFleetComfirmBox", "2/"},  // centred on the window's lower-left corner
-    {"InstanceMopUpReport", "2/8"},    // its list moved off the window by code
     // Not mended yet.
     {"SBattleSelectUI-3", "13/3/-1/99"},     // the page's background button half below the window
     {"SBattleSelectUI-3", "13/3/-1/100/"},   // an activity's panel takes no tap

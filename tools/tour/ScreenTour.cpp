@@ -122,6 +122,9 @@ struct BoxSpec {
     const char* name;
     const char* how;
     std::function<void()> show;
+    // A panel shown inside another screen: the panel itself, which covers
+    // that screen's controls while it is up. Unset: the newest node shown.
+    std::function<engine::Node*()> panel = nullptr;
 };
 
 const std::vector<BoxSpec>& boxSpecs() {
@@ -237,6 +240,10 @@ const std::vector<BoxSpec>& boxSpecs() {
              SCorpsStarUI::show(0, false);
              if (auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()))
                  if (SCorpsResourceRuleBox* rules = map->getRuleBox()) rules->show();
+         },
+         []() -> engine::Node* {
+             auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+             return map != nullptr ? map->getRuleBox() : nullptr;
          }},
         {"SEctypeMapStarItem", "the instance map on instance 1 with its stars 3/2 (SEctypeMapUI::setInfo)",
          [] {
@@ -582,8 +589,8 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     if (e.name != "SWaitBox") waitForAnswers(out);
     // The box: a node that came under the scene, the root view or the HUD, or
     // one that was there hidden and shows now (the singletons stay).
-    engine::Node* root = nullptr;
-    for (engine::Node* p : hosts()) {
+    engine::Node* root = spec->panel ? spec->panel() : nullptr;
+    for (engine::Node* p : spec->panel ? std::vector<engine::Node*>() : hosts()) {
         for (engine::Node* c : p->getChildren()) {
             if (!c->isVisible()) continue;
             const bool isNew = before.count(c) == 0;
