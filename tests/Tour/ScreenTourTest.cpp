@@ -236,6 +236,23 @@ TEST_F(ScreenTourTest, EveryTabOfTheAllianceAndActivityDialogsIsReached) {
     EXPECT_EQ(tabs, 8);
 }
 
+TEST_F(ScreenTourTest, TheCommanderListOpensAsTheMenuOpensItWithItsCountFilled) {
+    ScreenTour tour;
+    size_t list = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "CommanderListPage") list = i;
+    ASSERT_LT(list, tour.size());
+    const ScreenTour::Opened opened = tour.open(list);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* page = dynamic_cast<SDialogBase*>(opened.root);
+    ASSERT_NE(page, nullptr);
+    engine::LabelTTF* count = nullptr;
+    ASSERT_NE(page->FindControl(&count, "8"), nullptr);
+    EXPECT_TRUE(shown(count));
+    EXPECT_EQ(count->getString().find('%'), std::string::npos) << count->getString();
+    tour.close(list);
+}
+
 TEST_F(ScreenTourTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyScreenOpens) {
     const std::string file = folder("tour-not-a-folder");
     packfixture::writeFile(file, "x");

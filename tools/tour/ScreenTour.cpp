@@ -30,7 +30,9 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Dialog/SShipRecycleWarningBox.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
+#include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
+#include "UI/ForceUI/ForceUI.h"
 #include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
@@ -462,7 +464,10 @@ void ScreenTour::waitForAnswers(Opened& out) {
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
-    hud->showDialog(static_cast<unsigned>(e.dialogType));
+    if (e.dialogType == CommanderListPage::kDialogType)
+        ForceUI_ShowCommanderListPage(0, 0, 0, true);  // as the menu opens it: browsing, first order
+    else
+        hud->showDialog(static_cast<unsigned>(e.dialogType));
     frames(kOpenFrames);
     SDialog* dialog = hud->getCurrentDialog();
     if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
