@@ -253,6 +253,29 @@ TEST_F(ScreenTourTest, TheCommanderListOpensAsTheMenuOpensItWithItsCountFilled) 
     tour.close(list);
 }
 
+TEST_F(ScreenTourTest, TheWormholesAreDrawnInAndTheirCloseButtonOnTheWindow) {
+    rootframes::addFrame("btn_dialog_close.png", 140, 60);  // the atlas's size
+    ScreenTour tour;
+    size_t at = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "WormholeUI") at = i;
+    ASSERT_LT(at, tour.size());
+    const ScreenTour::Opened opened = tour.open(at);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* dialog = dynamic_cast<SDialogBase*>(opened.root);
+    ASSERT_NE(dialog, nullptr);
+    for (int tag = 1; tag <= 4; ++tag) {
+        engine::Node* entry = dialog->FindControl(("2/1/" + std::to_string(tag)).c_str());
+        ASSERT_NE(entry, nullptr) << tag;
+        EXPECT_TRUE(shown(entry)) << tag;
+        EXPECT_TRUE(insideWindow(layouttouch::touchRect(entry))) << tag << " at " << str(layouttouch::touchRect(entry));
+    }
+    engine::Node* close = dialog->FindControl("1/1");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(insideWindow(layouttouch::touchRect(close))) << str(layouttouch::touchRect(close));
+    tour.close(at);
+}
+
 TEST_F(ScreenTourTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyScreenOpens) {
     const std::string file = folder("tour-not-a-folder");
     packfixture::writeFile(file, "x");
