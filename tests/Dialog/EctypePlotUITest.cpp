@@ -1,5 +1,6 @@
 // The instance story dialogue, line by line through taps on the running
 // scene; and the mop-up report's reward cell.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -54,7 +55,16 @@ TEST_F(EctypePlotUITest, TapsWalkTheLinesAndTheLastTapRemovesTheDialogue) {
     stepFor(1.5f);
     EXPECT_TRUE(d->getText(0)->isVisible());
     EXPECT_EQ(d->getPortrait(0)->getOpacity(), 255);
-    EXPECT_FLOAT_EQ(bubbleHeight(d, 0), SEctypePlotUI::kMinBubbleHeight);  // a short text
+    // At least the minimum; the layout's margin keeps the text below the name.
+    EXPECT_FLOAT_EQ(bubbleHeight(d, 0), std::max(static_cast<float>(SEctypePlotUI::kMinBubbleHeight),
+                                                 d->getText(0)->getTextHeight() + d->getTextMargin()));
+    // The text's box lies below the speaker's name (the name hangs from its top).
+    {
+        engine::LabelTTF* name = d->getNameLabel(0);
+        RichTextLabel* text = d->getText(0);
+        const float nameBottom = name->getPositionY() - name->getContentSize().height;
+        EXPECT_LE(text->getPositionY() + text->getDimensions().height, nameBottom);
+    }
     stepFor(1.f);
     EXPECT_TRUE(d->getNextMarker()->isVisible());  // typing ended
     EXPECT_FALSE(d->getFirstMarker()->isVisible());
