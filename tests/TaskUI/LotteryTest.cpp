@@ -460,14 +460,15 @@ TEST_F(LotteryTest, DrawButtonsLieBetweenTheCardsAndOffTheirLabels) {
                     << b << " over card " << card;
         }
         for (size_t i = 0; i < parts.size(); ++i)
-            for (size_t j = i + 1; j < parts.size(); ++j)
-                if (i < 3 || j < 3)
-                    EXPECT_FALSE(parts[i].second.intersectsRect(parts[j].second))
-                        << parts[i].first << " over " << parts[j].first << ": y " << parts[i].second.getMinY()
-                        << ".." << parts[i].second.getMaxY() << " x " << parts[i].second.getMinX() << ".."
-                        << parts[i].second.getMaxX() << " and y " << parts[j].second.getMinY() << ".."
-                        << parts[j].second.getMaxY() << " x " << parts[j].second.getMinX() << ".."
-                        << parts[j].second.getMaxX();
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (i >= 3 && j >= 3) continue;  // two labels: only a button with anything counts
+                EXPECT_FALSE(parts[i].second.intersectsRect(parts[j].second))
+                    << parts[i].first << " over " << parts[j].first << ": y " << parts[i].second.getMinY() << ".."
+                    << parts[i].second.getMaxY() << " x " << parts[i].second.getMinX() << ".."
+                    << parts[i].second.getMaxX() << " and y " << parts[j].second.getMinY() << ".."
+                    << parts[j].second.getMaxY() << " x " << parts[j].second.getMinX() << ".."
+                    << parts[j].second.getMaxX();
+            }
     }
 }
 
