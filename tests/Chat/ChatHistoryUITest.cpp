@@ -18,6 +18,7 @@
 #include "UI/Chat/ChatMsgContPanel.h"
 #include "UI/Chat/ChatWhisperUI.h"
 #include "UI/Dialog/SDialogBack.h"
+#include "engine/DrawRecorder.h"
 
 namespace {
 
@@ -114,6 +115,41 @@ TEST_F(ChatHistoryUITest, ListsAreCappedAndAPrivateLineMakesTheFourthTabBlink) {
     EXPECT_FALSE(window->getNewWhisperIcon()->isVisible());
     EXPECT_EQ(window->getPrivateList()->count(), 1);
     EXPECT_EQ(window->getCurrentList(), window->getPrivateList());
+}
+
+TEST_F(ChatHistoryUITest, SenderNameAndTextEachDrawInTheirOwnBar) {
+    ChatHistoryUI* window = open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(lines({from(kBob, "Bob", 0, "hello there")}));
+    auto* row = dynamic_cast<ChatInfoItemBase*>(window->getPublicList()->GetButtonAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    engine::Node* nameBar = row->FindControl("3");
+    engine::Node* textBar = row->FindControl("4");
+    ASSERT_NE(nameBar, nullptr);
+    ASSERT_NE(textBar, nullptr);
+    engine::DrawRecorder& recorder = engine::DrawRecorder::get();
+    recorder.setEnabled(true);
+    recorder.clear();
+    frames(1);
+    // The texts drawn inside each bar, by the bar they belong to.
+    int names = 0, texts = 0;
+    for (const engine::DrawRecord& r : recorder.records()) {
+        engine::Node* n = r.node.get();
+        if (r.kind != "label" || n == nullptr || r.name.empty()) continue;
+        for (engine::Node* p = n; p != nullptr; p = p->getParent()) {
+            if (p != nameBar && p != textBar) continue;
+            const engine::Rect2 own = layouttouch::worldRect(p);
+            const engine::Rect2 other = layouttouch::worldRect(p == nameBar ? textBar : nameBar);
+            (p == nameBar ? names : texts) += 1;
+            EXPECT_TRUE(r.worldBox.getMinY() >= own.getMinY() - 0.5f && r.worldBox.getMaxY() <= own.getMaxY() + 0.5f)
+                << r.name << " at y " << r.worldBox.getMinY() << ".." << r.worldBox.getMaxY() << " outside its bar "
+                << own.getMinY() << ".." << own.getMaxY();
+            EXPECT_FALSE(r.worldBox.intersectsRect(other)) << r.name << " over the other bar";
+            break;
+        }
+    }
+    EXPECT_GT(names, 0);
+    EXPECT_GT(texts, 0);
 }
 
 TEST_F(ChatHistoryUITest, ASentLineComesBackAndResultOneRestoresTheText) {

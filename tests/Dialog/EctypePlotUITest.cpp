@@ -1,5 +1,6 @@
 // The instance story dialogue, line by line through taps on the running
 // scene; and the mop-up report's reward cell.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -54,7 +55,16 @@ TEST_F(EctypePlotUITest, TapsWalkTheLinesAndTheLastTapRemovesTheDialogue) {
     stepFor(1.5f);
     EXPECT_TRUE(d->getText(0)->isVisible());
     EXPECT_EQ(d->getPortrait(0)->getOpacity(), 255);
-    EXPECT_FLOAT_EQ(bubbleHeight(d, 0), SEctypePlotUI::kMinBubbleHeight);  // a short text
+    // At least the minimum; the layout's margin keeps the text below the name.
+    EXPECT_FLOAT_EQ(bubbleHeight(d, 0), std::max(static_cast<float>(SEctypePlotUI::kMinBubbleHeight),
+                                                 d->getText(0)->getTextHeight() + d->getTextMargin()));
+    // The text's box lies below the speaker's name (the name hangs from its top).
+    {
+        engine::LabelTTF* name = d->getNameLabel(0);
+        RichTextLabel* text = d->getText(0);
+        const float nameBottom = name->getPositionY() - name->getContentSize().height;
+        EXPECT_LE(text->getPositionY() + text->getDimensions().height, nameBottom);
+    }
     stepFor(1.f);
     EXPECT_TRUE(d->getNextMarker()->isVisible());  // typing ended
     EXPECT_FALSE(d->getFirstMarker()->isVisible());
@@ -95,9 +105,29 @@ TEST_F(EctypePlotUITest, TapsWalkTheLinesAndTheLastTapRemovesTheDialogue) {
     d->release();
 }
 
-TEST_F(EctypePlotUITest, InstanceWithoutLinesGoesAtTheFirstTapAndShowDoesNothing) {
+TEST_F(EctypePlotUITest, ShowTellsTheStoryOverTheSceneOnceAtATime) {
     const size_t children = scene->getChildrenCount();
     SEctypePlotUI::show(1);
+    ASSERT_TRUE(SEctypePlotUI::isShow());
+    ASSERT_EQ(scene->getChildrenCount(), children + 1);
+    auto* d = dynamic_cast<SEctypePlotUI*>(scene->getChildren().back());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->getZOrder(), SEctypePlotUI::kZOrder);
+    // The first line at once, the others tap by tap.
+    EXPECT_EQ(d->getLineIndex(), 1);
+    EXPECT_TRUE(d->getPanel(0)->isVisible());
+    // A second call while it shows (the map's, when its animation ends) adds none.
+    SEctypePlotUI::show(1);
+    EXPECT_EQ(scene->getChildrenCount(), children + 1);
+    const int lines = d->getLineCount();
+    for (int i = 0; i < lines && SEctypePlotUI::isShow(); ++i) tap();
+    EXPECT_FALSE(SEctypePlotUI::isShow());
+    EXPECT_EQ(scene->getChildrenCount(), children);
+}
+
+TEST_F(EctypePlotUITest, InstanceWithoutLinesGoesAtTheFirstTapAndShowShowsNothingForIt) {
+    const size_t children = scene->getChildrenCount();
+    SEctypePlotUI::show(77);
     EXPECT_EQ(scene->getChildrenCount(), children);
     EXPECT_FALSE(SEctypePlotUI::isShow());
     SEctypePlotUI* d = open(77);

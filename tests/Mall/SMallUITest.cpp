@@ -53,6 +53,8 @@ TEST_F(MallDialogTest, AStoredShopListIsTakenWithoutARequestAndTheCoolDownStopsA
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(malltest::queuedWithId(1042).empty());
     EXPECT_TRUE(shown(m, "10/2/2"));
+    // Shown filled, never with its bare format.
+    EXPECT_EQ(text(m, "10/2/2").find('%'), std::string::npos) << text(m, "10/2/2");
     EXPECT_EQ(m->getShopList().count, 2);
     stepFor(5.f);
     EXPECT_EQ(m->getRefreshCoolDown(), 0.f);

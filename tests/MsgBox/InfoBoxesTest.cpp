@@ -15,6 +15,7 @@
 #include "UI/MsgBox/SBattleUIInstanceInfoBox.h"
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "UI/MsgBox/SItemInfoBox.h"
+#include "engine/DrawRecorder.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "engine/HostDouble.h"
 #include "engine/MainQueue.h"
@@ -32,7 +33,9 @@ protected:
     }
     static std::string label(SDialogBase* box, const char* path) {
         engine::LabelTTF* l = nullptr;
-        return box->FindControl(&l, path) ? l->getString() : "<none>";
+        if (!box->FindControl(&l, path)) return "<none>";
+        if (auto* rich = dynamic_cast<RichTextLabel*>(l)) return rich->getString();
+        return l->getString();
     }
 };
 
@@ -211,6 +214,18 @@ TEST_F(InfoBoxesTest, ItemInfoBoxItemsAndResources) {
     SItemInfoBox::show(1001, 0, false);
     frames(3);
     EXPECT_EQ(label(box, "2/11"), "Ore crate");
+    // The description is mark-up: drawn as lines, never with its tags.
+    EXPECT_NE(label(box, "2/3").find("<br/>"), std::string::npos);
+    engine::DrawRecorder::get().setEnabled(true);
+    engine::DrawRecorder::get().clear();
+    frames(1);
+    int drawn = 0;
+    for (const engine::DrawRecord& r : engine::DrawRecorder::get().records()) {
+        if (r.kind != "label") continue;
+        ++drawn;
+        EXPECT_EQ(r.name.find('<'), std::string::npos) << r.name;
+    }
+    EXPECT_GT(drawn, 0);
     EXPECT_FALSE(box->FindControl("2/13")->isVisible());
     SIconItem* icon = nullptr;
     ASSERT_NE(box->FindControl(&icon, "2/2"), nullptr);

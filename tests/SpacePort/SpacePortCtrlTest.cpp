@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LayoutTouch.h"
 #include "Common/RichTextLabel.h"
 #include "Common/SSPopMenu.h"
 #include "DataCtrl/CCommanderCtrl.h"
@@ -137,6 +138,13 @@ TEST_F(SpacePortTest, EnteringBuildsTheGridMapGatesAndClassOneBuildings) {
     EXPECT_EQ(hub->getPlayerBuildInfo()->entries[1].x, 12);
     // The station stands half a tile right of its cell.
     EXPECT_EQ(port->getBuildByIndexID(1)->getPosition(), cell(10, 10) + engine::Vec2(100, 0));
+
+    // The view is drawn at 0.75, the map at its own 1; the middle of the grid
+    // lies on the window.
+    EXPECT_FLOAT_EQ(port->getScale(), 0.75f);
+    EXPECT_FLOAT_EQ(port->getMap()->getScale(), 1.f);
+    const engine::Vec2 middle = worldOf(port, cell(12, 12));
+    EXPECT_TRUE(layouttouch::inWindow(middle)) << middle.x << ", " << middle.y;
 
     // Leaving drops the map, keeps the singleton.
     view->showMainView(0);

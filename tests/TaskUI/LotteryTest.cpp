@@ -432,6 +432,47 @@ TEST_F(LotteryTest, FreeDrawLabelsFollowTheCoolDownAndTheDrawsLeft) {
     EXPECT_EQ(labelText("34/2"), "Free 2/5");
 }
 
+TEST_F(LotteryTest, DrawButtonsLieBetweenTheCardsAndOffTheirLabels) {
+    storeBoard(fullBoard());
+    ASSERT_NE(openPage(), nullptr);
+    frames(3);
+    const char* buttons[] = {"34/1", "33/1", "31/1"};
+    const char* labels[] = {"34/2", "34/3/1", "34/3/2", "34/3/3", "34/4/1", "33/2", "31/2"};
+    for (int seconds : {0, 3725}) {
+        SCOPED_TRACE(seconds);
+        page->setLuckTimeLabel(seconds, 3, 5);
+        std::vector<std::pair<std::string, engine::Rect2>> parts;
+        for (const char* b : buttons) {
+            ASSERT_NE(button(b), nullptr) << b;
+            parts.emplace_back(b, layouttouch::touchRect(button(b)));
+        }
+        for (const char* l : labels) {
+            engine::Node* n = page->FindControl(l);
+            ASSERT_NE(n, nullptr) << l;
+            bool visible = true;
+            for (engine::Node* p = n; p != nullptr && p != page; p = p->getParent()) visible = visible && p->isVisible();
+            if (visible && !labelText(l).empty()) parts.emplace_back(l, layouttouch::worldRect(n));
+        }
+        for (int card = 1; card <= 12; ++card) {
+            engine::Node* n = page->FindControl(("32/" + std::to_string(card)).c_str());
+            ASSERT_NE(n, nullptr);
+            for (const char* b : buttons)
+                EXPECT_FALSE(layouttouch::touchRect(n).intersectsRect(layouttouch::touchRect(button(b))))
+                    << b << " over card " << card;
+        }
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (i >= 3 && j >= 3) continue;  // two labels: only a button with anything counts
+                EXPECT_FALSE(parts[i].second.intersectsRect(parts[j].second))
+                    << parts[i].first << " over " << parts[j].first << ": y " << parts[i].second.getMinY() << ".."
+                    << parts[i].second.getMaxY() << " x " << parts[i].second.getMinX() << ".."
+                    << parts[i].second.getMaxX() << " and y " << parts[j].second.getMinY() << ".."
+                    << parts[j].second.getMaxY() << " x " << parts[j].second.getMinX() << ".."
+                    << parts[j].second.getMaxX();
+            }
+    }
+}
+
 TEST_F(LotteryTest, PricesAreGreenUpToTheCredits) {
     setCredits(250);
     storeBoard(fullBoard());

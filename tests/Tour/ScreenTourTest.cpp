@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "Common/SScale9RadioButtonList.h"
+#include "Common/SScale9ToggleButton.h"
 #include "Dialog/ScreenSweepSupport.h"
 #include "ScreenTour.h"
 #include "TourRunner.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "engine/Files.h"
+#include "engine/LabelTTF.h"
+#include "support/LayoutTouch.h"
 #include "support/RootFrames.h"
 
 namespace {
@@ -35,6 +38,33 @@ std::vector<unsigned char> decodePng(const std::string& path, int* width, int* h
     *width = static_cast<int>(image.width);
     *height = static_cast<int>(image.height);
     return pixels;
+}
+
+// Whether the node and every parent are visible.
+bool shown(const engine::Node* node) {
+    for (; node != nullptr; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// The tab buttons below a tab list or the tabs' parent.
+void collectTabs(engine::Node* node, std::vector<engine::Node*>& out) {
+    for (engine::Node* child : node->getChildren()) {
+        if (dynamic_cast<SScale9ToggleButton*>(child) != nullptr)
+            out.push_back(child);
+        else
+            collectTabs(child, out);
+    }
+}
+
+bool insideWindow(const engine::Rect2& r) {
+    return r.getMinX() >= 0.f && r.getMaxX() <= 960.f && r.getMinY() >= 0.f && r.getMaxY() <= 640.f;
+}
+
+std::string str(const engine::Rect2& r) {
+    return "(" + std::to_string(static_cast<int>(r.getMinX())) + ", " + std::to_string(static_cast<int>(r.getMinY())) +
+           ")-(" + std::to_string(static_cast<int>(r.getMaxX())) + ", " +
+           std::to_string(static_cast<int>(r.getMaxY())) + ")";
 }
 
 class ScreenTourTest : public screensweep::ScreenSweepTest {
@@ -133,6 +163,117 @@ TEST_F(ScreenTourTest, AnEntryOpensWithItsRootAndFrameAndClosesAgain) {
     EXPECT_EQ(tabs->getSelectedID(), 3);
     tour.close(mail);
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+}
+
+TEST_F(ScreenTourTest, TitleBarsCoverTheWindowKeepTheirButtonsInsideAndTabsOffThem) {
+    // The title bar's buttons at the atlas's size.
+    for (const char* f : {"btn_dialog_close.png", "btn_dialog_close_down.png", "btn_dialog_return.png",
+                          "btn_dialog_return_down.png"})
+        rootframes::addFrame(f, 140, 60);
+    ScreenTour tour;
+    int frames = 0;
+    for (size_t i = 0; i < tour.size(); ++i) {
+        const ScreenTour::Entry& e = tour.entries()[i];
+        if (e.kind != ScreenTour::Kind::Dialog || e.page > 1) continue;
+        const ScreenTour::Opened opened = tour.open(i);
+        ASSERT_TRUE(opened.ok) << e.name << ": " << opened.error;
+        if (auto* bar = dynamic_cast<SDialogBack*>(opened.frame)) {
+            ++frames;
+            // The background covers the window, so nothing behind the dialog shows.
+            engine::Node* back = bar->FindControl("0");
+            ASSERT_NE(back, nullptr) << e.name;
+            const engine::Rect2 b = layouttouch::worldRect(back);
+            EXPECT_TRUE(b.getMinX() <= 0.f && b.getMaxX() >= 960.f && b.getMinY() <= 0.f && b.getMaxY() >= 640.f)
+                << e.name << ": background " << str(b);
+            std::vector<engine::Rect2> taken;
+            for (const char* id : {"1", "2"}) {
+                engine::Node* button = bar->FindControl(id);
+                if (button == nullptr || !shown(button)) continue;
+                const engine::Rect2 r = layouttouch::touchRect(button);
+                EXPECT_TRUE(insideWindow(r)) << e.name << ": title bar button " << id << " at " << str(r);
+                taken.push_back(r);
+            }
+            auto* title = dynamic_cast<engine::LabelTTF*>(bar->FindControl("3"));
+            if (title != nullptr && shown(title) && !title->getString().empty())
+                taken.push_back(layouttouch::worldRect(title));
+            // No tab lies on the title bar's buttons or on its title.
+            engine::Node* layout = opened.root;
+            if (auto* base = dynamic_cast<SDialogBase*>(opened.root))
+                if (base->getLayoutRoot() != nullptr) layout = base->getLayoutRoot();
+            engine::Node* tabs = e.tabPath.empty() ? nullptr : LayoutManager::GetChildByID(e.tabPath, layout);
+            std::vector<engine::Node*> toggles;
+            if (auto* list = dynamic_cast<SScale9ButtonList*>(tabs)) {
+                for (engine::Node* b : list->getButtons()) toggles.push_back(b);
+            } else if (tabs != nullptr) {
+                collectTabs(tabs, toggles);
+            }
+            if (!e.tabPath.empty()) EXPECT_FALSE(toggles.empty()) << e.name << ": no tabs at " << e.tabPath;
+            for (engine::Node* tab : toggles) {
+                    if (!shown(tab)) continue;
+                    const engine::Rect2 t = layouttouch::touchRect(tab);
+                    for (const engine::Rect2& r : taken)
+                        EXPECT_FALSE(t.intersectsRect(r))
+                            << e.name << ": tab " << layouttouch::idPath(tab) << " at " << str(t) << " over " << str(r);
+                }
+        }
+        tour.close(i);
+    }
+    EXPECT_GT(frames, 20);
+}
+
+TEST_F(ScreenTourTest, EveryTabOfTheAllianceAndActivityDialogsIsReached) {
+    ScreenTour tour;
+    int tabs = 0;
+    for (size_t i = 0; i < tour.size(); ++i) {
+        const ScreenTour::Entry& e = tour.entries()[i];
+        if (e.name.rfind("SCorpsUI-", 0) != 0 && e.name.rfind("DoingsMainUI_30-", 0) != 0) continue;
+        ++tabs;
+        const ScreenTour::Opened opened = tour.open(i);
+        EXPECT_TRUE(opened.ok) << e.name << ": " << opened.error;
+        EXPECT_TRUE(opened.problems.empty()) << e.name << ": " << (opened.problems.empty() ? "" : opened.problems[0]);
+        tour.close(i);
+    }
+    EXPECT_EQ(tabs, 8);
+}
+
+TEST_F(ScreenTourTest, TheCommanderListOpensAsTheMenuOpensItWithItsCountFilled) {
+    ScreenTour tour;
+    size_t list = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "CommanderListPage") list = i;
+    ASSERT_LT(list, tour.size());
+    const ScreenTour::Opened opened = tour.open(list);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* page = dynamic_cast<SDialogBase*>(opened.root);
+    ASSERT_NE(page, nullptr);
+    engine::LabelTTF* count = nullptr;
+    ASSERT_NE(page->FindControl(&count, "8"), nullptr);
+    EXPECT_TRUE(shown(count));
+    EXPECT_EQ(count->getString().find('%'), std::string::npos) << count->getString();
+    tour.close(list);
+}
+
+TEST_F(ScreenTourTest, TheWormholesAreDrawnInAndTheirCloseButtonOnTheWindow) {
+    rootframes::addFrame("btn_dialog_close.png", 140, 60);  // the atlas's size
+    ScreenTour tour;
+    size_t at = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "WormholeUI") at = i;
+    ASSERT_LT(at, tour.size());
+    const ScreenTour::Opened opened = tour.open(at);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* dialog = dynamic_cast<SDialogBase*>(opened.root);
+    ASSERT_NE(dialog, nullptr);
+    for (int tag = 1; tag <= 4; ++tag) {
+        engine::Node* entry = dialog->FindControl(("2/1/" + std::to_string(tag)).c_str());
+        ASSERT_NE(entry, nullptr) << tag;
+        EXPECT_TRUE(shown(entry)) << tag;
+        EXPECT_TRUE(insideWindow(layouttouch::touchRect(entry))) << tag << " at " << str(layouttouch::touchRect(entry));
+    }
+    engine::Node* close = dialog->FindControl("1/1");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(insideWindow(layouttouch::touchRect(close))) << str(layouttouch::touchRect(close));
+    tour.close(at);
 }
 
 TEST_F(ScreenTourTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyScreenOpens) {

@@ -28,13 +28,16 @@
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
 #include "UI/Dialog/SEctypeMapUI.h"
+#include "UI/Dialog/SEctypePlotUI.h"
 #include "UI/Dialog/SGameEventInfoBox.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Dialog/SShipRecycleWarningBox.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
+#include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
+#include "UI/ForceUI/ForceUI.h"
 #include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
@@ -70,6 +73,7 @@
 #include "UI/ShipRD/ShipPartInfoBox.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
+#include "UI/Wormhole/WormholeUI.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -81,6 +85,9 @@ namespace {
 
 constexpr float kStep = 1.f / 60.f;
 constexpr int kOpenFrames = 30;      // past every opening animation (0.23 s for dialogs)
+constexpr int kStoryFrames = 150;    // the first story line: bubble grown at 1.22 s, then it types itself
+constexpr int kMaxStoryTaps = 64;    // lines of a story dialogue sent away on closing
+constexpr int kEntranceFrames = 120; // the wormhole entries fade in one after another until 1.92 s
 constexpr int kTabFrames = 20;       // a page after its tab's tap
 constexpr int kCloseFrames = 30;     // closing animations
 constexpr int kBattleFrames = 150;   // the tutorial battle a little way in
@@ -146,6 +153,8 @@ const std::vector<BoxSpec>& boxSpecs() {
              SUseMoneyBox::getSingleton()->showUseBox("Speed up", "Finish the upgrade now?", nullptr, nullptr,
                                                       50, 0, nullptr);
          }},
+        {"SEctypePlotUI", "SEctypePlotUI::show, the first instance's story",
+         [] { SEctypePlotUI::show(1); }},
         {"SEctypeUseMoneyBox", "SEctypeUseMoneyBox::showUseBox",
          [] {
              SEctypeUseMoneyBox::getSingleton()->showUseBox("Reset", "Reset the instance's attempts?",
@@ -490,8 +499,12 @@ void ScreenTour::waitForAnswers(Opened& out) {
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
-    hud->showDialog(static_cast<unsigned>(e.dialogType));
+    if (e.dialogType == CommanderListPage::kDialogType)
+        ForceUI_ShowCommanderListPage(0, 0, 0, true);  // as the menu opens it: browsing, first order
+    else
+        hud->showDialog(static_cast<unsigned>(e.dialogType));
     frames(kOpenFrames);
+    if (e.dialogType == WormholeUI::kDialogType) frames(kEntranceFrames);
     SDialog* dialog = hud->getCurrentDialog();
     if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
         out.error = "MainUICtrl::showDialog(" + std::to_string(e.dialogType) + ") showed no dialog";
@@ -585,6 +598,7 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
     spec->show();
     frames(kOpenFrames);
+    if (e.name == "SEctypePlotUI") frames(kStoryFrames);
     // A box that asks the server waits for its answer (the wait box itself is shown as it is).
     if (e.name != "SWaitBox") waitForAnswers(out);
     // The box: a node that came under the scene, the root view or the HUD, or
@@ -624,6 +638,14 @@ void ScreenTour::close(size_t index) {
             if (m_boxRoot != nullptr) {
                 engine::Node* box = m_boxRoot;
                 m_boxRoot = nullptr;
+                // The story dialogue goes as a player sends it away: a tap per line.
+                if (dynamic_cast<SEctypePlotUI*>(box) != nullptr) {
+                    const engine::Size2 win = engine::Stage::get().winSize();
+                    for (int i = 0; i < kMaxStoryTaps && SEctypePlotUI::isShow(); ++i) {
+                        engine::TouchInjector::get().tap(engine::Vec2(win.width / 2, win.height / 2));
+                        frames(2);
+                    }
+                }
                 // As a player closes it: the frame's close button, else the
                 // dialog manager's newest pop-up; what still shows is hidden.
                 engine::Node* frame = findFrame(box);

@@ -126,6 +126,8 @@ void SMallUI::takeStoredShopList() {
     std::memcpy(&m_shopList, stored, sizeof(m_shopList));
     m_refreshCoolDown = static_cast<float>(PlayerInfoCtrl::sharePlayerInfoCtrl()->GetMallInfoCtrl()->getRefreshCDTime());
     if (m_coolDownLabel) m_coolDownLabel->setVisible(true);
+    // Filled at once: the label is never shown with its bare format.
+    checkDownUp(0.f);
 }
 
 void SMallUI::setPageIndex(int page) {

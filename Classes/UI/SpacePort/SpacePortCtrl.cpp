@@ -175,7 +175,8 @@ void SpacePortCtrl::onEnter() {
             }
         }
         initMapWithMaxMinScale(0.75f, 1.5f);
-        map->setScale(0.75f);
+        // The view, not the map: the map's own scale is the pinch zoom.
+        setScale(0.75f);
         if (m_rangeNode && !m_rangeNode->getParent()) map->addChild(m_rangeNode, -1);
         const engine::Size2 tile = map->getTileSize();
         m_tileHeight = static_cast<int>(tile.height);
