@@ -85,7 +85,6 @@ namespace {
 
 constexpr float kStep = 1.f / 60.f;
 constexpr int kOpenFrames = 30;      // past every opening animation (0.23 s for dialogs)
-constexpr int kStoryFrames = 150;    // the first story line: bubble grown at 1.22 s, then it types itself
 constexpr int kMaxStoryTaps = 64;    // lines of a story dialogue sent away on closing
 constexpr int kEntranceFrames = 120; // the wormhole entries fade in one after another until 1.92 s
 constexpr int kTabFrames = 20;       // a page after its tab's tap
@@ -598,7 +597,6 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
     spec->show();
     frames(kOpenFrames);
-    if (e.name == "SEctypePlotUI") frames(kStoryFrames);
     // A box that asks the server waits for its answer (the wait box itself is shown as it is).
     if (e.name != "SWaitBox") waitForAnswers(out);
     // The box: a node that came under the scene, the root view or the HUD, or
