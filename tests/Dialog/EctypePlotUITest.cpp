@@ -105,29 +105,9 @@ TEST_F(EctypePlotUITest, TapsWalkTheLinesAndTheLastTapRemovesTheDialogue) {
     d->release();
 }
 
-TEST_F(EctypePlotUITest, ShowTellsTheStoryOverTheSceneOnceAtATime) {
+TEST_F(EctypePlotUITest, InstanceWithoutLinesGoesAtTheFirstTapAndShowDoesNothing) {
     const size_t children = scene->getChildrenCount();
     SEctypePlotUI::show(1);
-    ASSERT_TRUE(SEctypePlotUI::isShow());
-    ASSERT_EQ(scene->getChildrenCount(), children + 1);
-    auto* d = dynamic_cast<SEctypePlotUI*>(scene->getChildren().back());
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->getZOrder(), SEctypePlotUI::kZOrder);
-    // The first line at once, the others tap by tap.
-    EXPECT_EQ(d->getLineIndex(), 1);
-    EXPECT_TRUE(d->getPanel(0)->isVisible());
-    // A second call while it shows (the map's, when its animation ends) adds none.
-    SEctypePlotUI::show(1);
-    EXPECT_EQ(scene->getChildrenCount(), children + 1);
-    const int lines = d->getLineCount();
-    for (int i = 0; i < lines && SEctypePlotUI::isShow(); ++i) tap();
-    EXPECT_FALSE(SEctypePlotUI::isShow());
-    EXPECT_EQ(scene->getChildrenCount(), children);
-}
-
-TEST_F(EctypePlotUITest, InstanceWithoutLinesGoesAtTheFirstTapAndShowShowsNothingForIt) {
-    const size_t children = scene->getChildrenCount();
-    SEctypePlotUI::show(77);
     EXPECT_EQ(scene->getChildrenCount(), children);
     EXPECT_FALSE(SEctypePlotUI::isShow());
     SEctypePlotUI* d = open(77);

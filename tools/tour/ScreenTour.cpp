@@ -28,7 +28,6 @@
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
 #include "UI/Dialog/SEctypeMapUI.h"
-#include "UI/Dialog/SEctypePlotUI.h"
 #include "UI/Dialog/SGameEventInfoBox.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
@@ -85,7 +84,6 @@ namespace {
 
 constexpr float kStep = 1.f / 60.f;
 constexpr int kOpenFrames = 30;      // past every opening animation (0.23 s for dialogs)
-constexpr int kMaxStoryTaps = 64;    // lines of a story dialogue sent away on closing
 constexpr int kEntranceFrames = 120; // the wormhole entries fade in one after another until 1.92 s
 constexpr int kTabFrames = 20;       // a page after its tab's tap
 constexpr int kCloseFrames = 30;     // closing animations
@@ -152,8 +150,6 @@ const std::vector<BoxSpec>& boxSpecs() {
              SUseMoneyBox::getSingleton()->showUseBox("Speed up", "Finish the upgrade now?", nullptr, nullptr,
                                                       50, 0, nullptr);
          }},
-        {"SEctypePlotUI", "SEctypePlotUI::show, the first instance's story",
-         [] { SEctypePlotUI::show(1); }},
         {"SEctypeUseMoneyBox", "SEctypeUseMoneyBox::showUseBox",
          [] {
              SEctypeUseMoneyBox::getSingleton()->showUseBox("Reset", "Reset the instance's attempts?",
@@ -636,14 +632,6 @@ void ScreenTour::close(size_t index) {
             if (m_boxRoot != nullptr) {
                 engine::Node* box = m_boxRoot;
                 m_boxRoot = nullptr;
-                // The story dialogue goes as a player sends it away: a tap per line.
-                if (dynamic_cast<SEctypePlotUI*>(box) != nullptr) {
-                    const engine::Size2 win = engine::Stage::get().winSize();
-                    for (int i = 0; i < kMaxStoryTaps && SEctypePlotUI::isShow(); ++i) {
-                        engine::TouchInjector::get().tap(engine::Vec2(win.width / 2, win.height / 2));
-                        frames(2);
-                    }
-                }
                 // As a player closes it: the frame's close button, else the
                 // dialog manager's newest pop-up; what still shows is hidden.
                 engine::Node* frame = findFrame(box);

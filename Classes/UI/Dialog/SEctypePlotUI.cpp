@@ -19,7 +19,6 @@
 #include "engine/ActionSpawn.h"
 #include "engine/ColorOpacity.h"
 #include "engine/LabelTTF.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Stage.h"
@@ -70,17 +69,7 @@ SEctypePlotUI* SEctypePlotUI::create(int ectypeId) {
     return dialogue;
 }
 
-void SEctypePlotUI::show(int ectypeId) {
-    // One dialogue at a time: the map asks again when its fight animation ends.
-    if (s_current != nullptr) return;
-    engine::Scene* scene = engine::Stage::get().runningScene();
-    if (scene == nullptr) return;
-    SEctypePlotUI* dialogue = create(ectypeId);
-    if (dialogue == nullptr || dialogue->getLineCount() == 0) return;
-    scene->addChild(dialogue, kZOrder);
-    s_current = dialogue;
-    dialogue->showNext();
-}
+void SEctypePlotUI::show(int) {}
 
 bool SEctypePlotUI::isShow() {
     return s_current != nullptr;

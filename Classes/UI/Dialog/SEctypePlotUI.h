@@ -28,7 +28,6 @@ class SEctypePlotUI : public SDialogBase {
 public:
     static constexpr int kTouchPriority = -127;
     static constexpr int kPortraitRows = 10000;
-    static constexpr int kZOrder = 2000;  // over the root view and the HUD
     static constexpr int kSayAudio = 43;
     static constexpr float kMinBubbleHeight = 72.f;
     static constexpr const char* kLayout = "SEctypePlotUI.xml";
@@ -38,10 +37,9 @@ public:
     // Constructed and initialised (layout loaded); autoreleased.
     static SEctypePlotUI* create(int ectypeId);
 
-    // Shows the instance's dialogue over the running scene with its first
-    // line; nothing when one is on screen or the instance has no lines.
+    // Callers start the dialogue here; it shows nothing.
     static void show(int ectypeId);
-    // Whether a dialogue shown by show() is on screen.
+    // Whether a dialogue is on screen; nothing sets it, so false.
     static bool isShow();
 
     void onEnter() override;
