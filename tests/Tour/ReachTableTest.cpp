@@ -41,11 +41,6 @@ const Known kKnown[] = {
     {"SPlayerInfoUI", "5/9/"},         // the buff rows drawn over each other
     {"DismissFleetComfirmBox", "2/"},  // centred on the window's lower-left corner
     {"InstanceMopUpReport", "2/8"},    // its list moved off the window by code
-    // Not mended yet.
-    {"SBattleSelectUI-3", "13/3/-1/99"},     // the page's background button half below the window
-    {"SBattleSelectUI-3", "13/3/-1/100/"},   // an activity's panel takes no tap
-    {"SUserMsgBox", "1/2/1"},                // the box's close button beside the frame's own
-    {"STradingSellBox", "1/2/1"},            // the same
 };
 
 // The lines of `out` that no known entry names.
@@ -150,7 +145,9 @@ protected:
         }
         return dialog;
     }
-    static constexpr float kTabSeconds = 0.4f;
+    // Long enough for a page's reveal (the activity panels fade in as a scan
+    // line passes them).
+    static constexpr float kTabSeconds = 1.5f;
     static constexpr int kSettleFrames = 120;
 };
 
