@@ -327,7 +327,14 @@ TEST_F(BattleSelectUITest, ActivityPanelsOpenByWeekdayRevealByTheScanAndOpenTheI
     ASSERT_TRUE(layouttouch::tap(page->GetContent(), "100/3/3/3"));
     EXPECT_TRUE(page->FindControl("101/3")->isVisible());
     EXPECT_FALSE(page->FindControl("101/1")->isVisible());
-    page->onMoreInfoClick(page->FindControl("100/3/3/3"), nullptr);
+    ASSERT_TRUE(layouttouch::tap(page->GetContent(), "100/3/3/3"));
+    EXPECT_FALSE(page->FindControl("101/3")->isVisible());
+    // With the instance list closed, a tap on the background strip hides the
+    // open pop-up.
+    page->setSubPageVisible(false);
+    ASSERT_TRUE(layouttouch::tap(page->GetContent(), "100/3/3/3"));
+    EXPECT_TRUE(page->FindControl("101/3")->isVisible());
+    ASSERT_TRUE(layouttouch::tap(page->GetContent(), "99"));
     EXPECT_FALSE(page->FindControl("101/3")->isVisible());
 }
 

@@ -3,6 +3,7 @@
 #include "Common/SScale9Button.h"
 #include "MsgBox/MsgBoxTestSupport.h"
 #include "UI/Dialog/GuideEvent.h"
+#include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUserMsgBox.h"
@@ -259,6 +260,11 @@ TEST_F(UserMsgBoxTest, AnswersHideAtOnceAndLeaveTheOpenPopups) {
     hud->ClosePopupDialog();  // nothing stale left
     EXPECT_EQ(answers->codes.size(), 1u);
 
+    // The box's close "1/2/1" is the only one offered: the frame's own is hidden.
+    auto* frame = dynamic_cast<SPopupDialog*>(box->getLayoutRoot());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->getCloseButton(), nullptr);
+    EXPECT_FALSE(frame->getCloseButton()->isVisible());
     for (int code : {1, 1000}) {
         box->showMsgBox("User", "Close?", answers, ENGINE_CALLND(Answers::onAnswer), 1, kWhite, "", "");
         if (code != 1) box->setCloseCode(code);

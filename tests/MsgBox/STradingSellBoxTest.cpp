@@ -10,6 +10,7 @@
 #include "MsgBox/NetBoxTestSupport.h"
 #include "UI/Dialog/ArcSlider.h"
 #include "UI/Dialog/ArcSliderFactory.h"
+#include "UI/Dialog/SPopupDialog.h"
 #include "UI/MsgBox/STradingSellBox.h"
 #include "engine/EditDialog.h"
 #include "engine/LabelTTF.h"
@@ -152,6 +153,11 @@ TEST_F(STradingSellBoxTest, PriceCountFeeAndOffer) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(hud->popupCount(), 1u);
     EXPECT_EQ(box->getCountField()->getString(), "1");
+    // It is the only close offered: the frame's own is hidden.
+    auto* frame = dynamic_cast<SPopupDialog*>(box->getLayoutRoot());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->getCloseButton(), nullptr);
+    EXPECT_FALSE(frame->getCloseButton()->isVisible());
     ASSERT_TRUE(tapNode(box->getCloseButton()));
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(hud->popupCount(), 0u);

@@ -26,44 +26,6 @@
 
 namespace {
 
-// Known findings, by screen (a tab's screen starts with it) and id path (a
-// row's path starts with it). Drop an entry once its screen is mended.
-struct Known {
-    const char* screen;
-    const char* path;
-};
-const Known kKnown[] = {
-    // Not mended yet.
-    {"SBattleSelectUI-3", "13/3/-1/99"},     // the page's background button half below the window
-    {"SBattleSelectUI-3", "13/3/-1/100/"},   // an activity's panel takes no tap
-    {"SUserMsgBox", "1/2/1"},                // the box's close button beside the frame's own
-    {"STradingSellBox", "1/2/1"},            // the same
-};
-
-// The lines of `out` that no known entry names.
-std::string unknown(const std::string& out) {
-    std::string left;
-    size_t at = 0;
-    while (at < out.size()) {
-        const size_t end = out.find('\n', at);
-        const std::string line = out.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        at = end == std::string::npos ? out.size() : end + 1;
-        bool known = false;
-        for (const Known& k : kKnown) {
-            if (line.rfind(k.screen, 0) != 0) continue;
-            const size_t colon = line.find(": ");
-            for (const char* kind :
-                 {"off the window ", "tap lost ", "outside its frame ", "outside its list "}) {
-                const std::string prefix = std::string(": ") + kind + k.path;
-                if (colon != std::string::npos && line.compare(colon, prefix.size(), prefix) == 0)
-                    known = true;
-            }
-        }
-        if (!known) left += line + "\n";
-    }
-    return left;
-}
-
 class ReachTable : public screensweep::ScreenSweepTest {
 protected:
     void SetUp() override {
@@ -142,7 +104,9 @@ protected:
         }
         return dialog;
     }
-    static constexpr float kTabSeconds = 0.4f;
+    // Long enough for a page's reveal (the activity panels fade in as a scan
+    // line passes them).
+    static constexpr float kTabSeconds = 1.5f;
     static constexpr int kSettleFrames = 120;
 };
 
@@ -153,7 +117,7 @@ TEST_F(ReachTable, EveryControlOfEveryScreenIsWithinReach) {
     ASSERT_GT(tour.size(), 100u);
     std::string out;
     for (size_t i = 0; i < tour.size(); ++i) out += findings(tour, i);
-    EXPECT_EQ(unknown(out), "");
+    EXPECT_EQ(out, "");
 }
 
 TEST_F(ReachTable, ATabBarMovedOffTheWindowIsNamed) {

@@ -66,9 +66,11 @@ bool isControl(const engine::Node* n) {
            dynamic_cast<const ArcSlider*>(n) || dynamic_cast<const ComboBox*>(n);
 }
 
+// Whether the control is meant to answer a tap (a button its screen turned
+// off, like a closed activity's panel, is not).
 bool enabled(engine::Node* n) {
     if (auto* b = dynamic_cast<SButton*>(n)) return b->isEnabled();
-    if (auto* b = dynamic_cast<CMButton*>(n)) return b->isEnabled();
+    if (auto* b = dynamic_cast<CMButton*>(n)) return b->isEnabled() && b->isTouchEnabled();
     if (auto* b = dynamic_cast<SScale9Button*>(n)) return b->isEnabled();
     if (auto* b = dynamic_cast<CMScale9Button*>(n)) return b->getEnabled();
     if (auto* c = dynamic_cast<engine::Control*>(n)) return c->isEnabled();

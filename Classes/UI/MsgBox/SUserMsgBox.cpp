@@ -86,9 +86,9 @@ void SUserMsgBox::findControls() {
     // The box stands on the window's centre; so does the frame's window.
     if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     if (m_frame) {
-        // The frame's own close and the back key answer the close code too.
-        if (m_frame->getCloseButton())
-            m_frame->getCloseButton()->setTapFunc(this, ENGINE_CALLND(SUserMsgBox::onFrameClose), nullptr);
+        // The box offers its own close "1/2/1" in the frame's corner, so the
+        // frame's own is hidden; the back key answers the close code too.
+        if (m_frame->getCloseButton()) m_frame->getCloseButton()->setVisible(false);
         m_frame->setDestroyFun(this, ENGINE_CALLND(SUserMsgBox::onFrameClose));
     }
 }
