@@ -84,8 +84,8 @@ case "${1:-}" in
       jvm_tests
     fi
     # The connection tests again under ThreadSanitizer, built at -O1 with
-    # line tables: its reports keep their lines, the build takes less time.
-    # The screens are built plain (Classes/CMakeLists.txt).
+    # line tables (the test code at -O0): its reports keep their lines, the
+    # build takes less time. The screens are built plain (Classes/CMakeLists.txt).
     if [ -d tests/NetCenter ]; then
       configure build-tsan -DVOSTREL_TSAN=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
       cmake --build build-tsan -j "$JOBS" --target test_NetCenter
