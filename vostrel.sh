@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 JOBS=$(nproc 2>/dev/null || echo 4)
 
 PACKAGES="g++ cmake ninja-build pkg-config libtinyxml-dev libcjson-dev libcurl4-openssl-dev \
-zlib1g-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless libcairo2-dev fonts-dejavu-core"
+zlib1g-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless libcairo2-dev fonts-dejavu-core \
+lld"
 
 install_missing() {
   local missing=""
@@ -44,7 +45,10 @@ jvm_tests() {
   local bin
   bin=$(dirname "$javac")
   [ -x "$bin/java" ] || jvm_not_run "no java beside $javac"
-  configure build-jvm -DVOSTREL_TESTS=ON -DJava_JAVAC_EXECUTABLE="$javac" -DJava_JAVA_EXECUTABLE="$bin/java" ||
+  # The bridge's behaviour is tested, not its speed: built without
+  # optimisation or debug information, it takes a fraction of the time.
+  configure build-jvm -DVOSTREL_TESTS=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g0 -DNDEBUG" \
+    -DJava_JAVAC_EXECUTABLE="$javac" -DJava_JAVA_EXECUTABLE="$bin/java" ||
     jvm_not_run "build-jvm could not be configured"
   cmake --build build-jvm -j "$JOBS" --target jvm_tests ||
     jvm_not_run "they could not be built (a JDK 17 with its JNI headers is needed)"
@@ -64,8 +68,11 @@ case "${1:-}" in
     exec ./build/tools/desktop/vostrel2 "$@"
     ;;
   test)
+    trap 'echo "vostrel.sh test: $((SECONDS / 60)) min $((SECONDS % 60)) s"' EXIT
     install_missing
-    configure build-asan -DVOSTREL_SANITIZE=ON -DVOSTREL_BENCH=ON
+    # Line tables are all the sanitizers' reports read: their file and line
+    # come out as with full debug information, and the build is quicker.
+    configure build-asan -DVOSTREL_SANITIZE=ON -DVOSTREL_BENCH=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     cmake --build build-asan -j "$JOBS"
     # A test whose memory runs away fails with a report instead of taking
     # the machine down.
@@ -78,7 +85,8 @@ case "${1:-}" in
       jvm_tests
     fi
     # The connection tests again under ThreadSanitizer, built at -O1 with
-    # line tables: its reports keep their lines, the build takes less time.
+    # line tables (the test code at -O0): its reports keep their lines, the
+    # build takes less time. The screens are built plain (Classes/CMakeLists.txt).
     if [ -d tests/NetCenter ]; then
       configure build-tsan -DVOSTREL_TSAN=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
       cmake --build build-tsan -j "$JOBS" --target test_NetCenter

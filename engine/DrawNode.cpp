@@ -39,12 +39,12 @@ void DrawNode::drawPolygon(const Vec2* vertices, unsigned count, const Color4F& 
 
 void DrawNode::draw() {
     DrawRecorder& rec = DrawRecorder::get();
-    DrawRecord r = rec.make(this, "drawNode");
+    DrawRecord& r = rec.start(this, DrawRecorder::kinds().drawNode);
     AffineTransform t = AffineTransform::fromMatrix(r.transform.data());
     for (const Primitive& p : m_primitives)
         for (const Vec2& v : p.points) r.points.push_back(t.apply(v));
     r.count = static_cast<long long>(m_primitives.size());
-    rec.add(r);
+    rec.finish(r);
 }
 
 }  // namespace engine

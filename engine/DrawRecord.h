@@ -1,5 +1,7 @@
 // What one draw leaves behind: the record the visit pass appends for every
-// drawable node (and stencil, batch and render-texture entries).
+// drawable node (and stencil, batch and render-texture entries). Its texts,
+// lines and clips are shared with the node and the recorder (SharedString,
+// SharedVector): a draw copies pointers, not strings.
 #pragma once
 
 #include <array>
@@ -10,6 +12,8 @@
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
+#include "engine/SharedString.h"
+#include "engine/SharedVector.h"
 #include "engine/TextMetrics.h"
 
 namespace engine {
@@ -25,16 +29,16 @@ struct DrawClip {
 struct DrawRecord {
     WeakRef<Node> node;
     Node* rawNode = nullptr;    // identity, valid to compare after destruction
-    std::string kind;           // "sprite", "label", "layerColor", "drawNode", ...
-    std::string texture;        // texture key, when the kind draws one
-    std::string name;           // frame name or label text
+    SharedString kind;          // "sprite", "label", "layerColor", "drawNode", ...
+    SharedString texture;       // texture key, when the kind draws one
+    SharedString name;          // frame name or label text
     GLState::Matrix transform;  // the matrix stack top at draw time
     Rect2 worldBox;             // the content rectangle through that matrix
     Color4B color{255, 255, 255, 255};
     BlendPair blend;
-    std::string program;  // the program's key in the program store, or ""
+    SharedString program;  // the program's key in the program store, or ""
     GLState::ScissorState scissor;
-    std::vector<DrawClip> clips;      // active clipping nodes, outermost first
+    SharedVector<DrawClip> clips;     // active clipping nodes, outermost first
     RenderTexture* target = nullptr;  // null: the screen
     bool grid = false;                // an active grid was in effect
     bool batched = false;             // drawn as a child of a batch node
@@ -50,9 +54,9 @@ struct DrawRecord {
     bool flipY = false;
     bool rotated = false;
     // Labels: font name (TTF) or font file (bitmap font), size and laid-out lines.
-    std::string font;
+    SharedString font;
     float fontSize = 0.f;
-    std::vector<TextMetrics::Line> lines;
+    SharedVector<TextMetrics::Line> lines;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ProgramStore.h"
 #include "engine/RenderTexture.h"
+#include "engine/ShaderProgram.h"
 
 namespace engine {
 
@@ -13,15 +14,22 @@ DrawRecorder& DrawRecorder::get() {
     return *instance;
 }
 
-DrawRecord DrawRecorder::make(Node* node, const std::string& kind) const {
-    DrawRecord r;
+const DrawRecorder::Kinds& DrawRecorder::kinds() {
+    static const Kinds* kinds = new Kinds();
+    return *kinds;
+}
+
+void DrawRecorder::fill(DrawRecord& r, Node* node, const SharedString& kind) const {
     r.node = node;
     r.rawNode = node;
     r.kind = kind;
     GLState& gl = GLState::get();
-    r.transform = gl.topMatrix();
+    gl.copyTopMatrix(r.transform);
     r.scissor = gl.scissorState();
-    r.clips = m_clips;
+    if (!m_clips.empty()) {
+        if (m_clipsShared.empty()) m_clipsShared = m_clips;
+        r.clips = m_clipsShared;
+    }
     r.target = currentTarget();
     r.grid = m_gridDepth > 0;
     r.stencil = m_stencilDepth > 0;
@@ -30,17 +38,15 @@ DrawRecord DrawRecorder::make(Node* node, const std::string& kind) const {
         r.tag = node->getTag();
         AffineTransform t = AffineTransform::fromMatrix(r.transform.data());
         r.worldBox = t.apply(Rect2(Vec2(), node->getContentSize()));
-        if (auto* co = dynamic_cast<ColorOpacity*>(node)) r.color = co->drawColor();
-        if (auto* bl = dynamic_cast<Blending*>(node)) r.blend = bl->getBlendFunc();
-        if (ShaderProgram* p = node->getShaderProgram()) {
-            ProgramStore& store = ProgramStore::get();
-            for (const std::string& key : store.keys())
-                if (store.programForKey(key) == p) {
-                    r.program = key;
-                    break;
-                }
-        }
+        if (ColorOpacity* co = node->colorOpacity()) r.color = co->drawColor();
+        if (Blending* bl = node->blending()) r.blend = bl->getBlendFunc();
+        if (ShaderProgram* p = node->getShaderProgram()) r.program = p->storeKey();
     }
+}
+
+DrawRecord DrawRecorder::make(Node* node, const SharedString& kind) const {
+    DrawRecord r;
+    fill(r, node, kind);
     return r;
 }
 
@@ -48,6 +54,28 @@ void DrawRecorder::add(const DrawRecord& record) {
     GLState::get().addDrawCalls(1);
     if (record.target && !record.stencil) record.target->rasterize(record, record.node.get());
     if (m_enabled) m_records.push_back(record);
+}
+
+void DrawRecorder::add(DrawRecord&& record) {
+    GLState::get().addDrawCalls(1);
+    if (record.target && !record.stencil) record.target->rasterize(record, record.node.get());
+    if (m_enabled) m_records.push_back(std::move(record));
+}
+
+DrawRecord& DrawRecorder::start(Node* node, const SharedString& kind) {
+    DrawRecord* r = &m_scratch;
+    if (m_enabled) {
+        r = &m_records.emplace_back();
+    } else {
+        m_scratch = DrawRecord();
+    }
+    fill(*r, node, kind);
+    return *r;
+}
+
+void DrawRecorder::finish(DrawRecord& record) {
+    GLState::get().addDrawCalls(1);
+    if (record.target && !record.stencil) record.target->rasterize(record, record.node.get());
 }
 
 bool DrawRecorder::wasDrawn(const Node* node) const {
@@ -98,6 +126,7 @@ void DrawRecorder::popClip() {
         return;
     }
     m_clips.pop_back();
+    m_clipsShared.clear();
 }
 
 void DrawRecorder::endStencil() {
@@ -117,6 +146,8 @@ void DrawRecorder::resetForTest() {
     m_enabled = true;
     m_targets.clear();
     m_clips.clear();
+    m_clipsShared.clear();
+    m_scratch = DrawRecord();
     m_stencilDepth = m_gridDepth = m_batchDepth = 0;
 }
 

@@ -19,9 +19,25 @@ public:
     // matrix top, the world box of the node's content, scissor, clips,
     // target, grid and stencil marks, the program key; colour and blend
     // from the node's protocols when it has them.
-    DrawRecord make(Node* node, const std::string& kind) const;
+    // The kinds the engine draws pass a kept SharedString (DrawRecorder::kinds).
+    DrawRecord make(Node* node, const SharedString& kind) const;
     // Appends (nothing while switched off); counts a GL draw call.
     void add(const DrawRecord& record);
+    void add(DrawRecord&& record);
+    // A draw's record made in place: start gives the record filled as make
+    // fills it (appended, or a scratch one while switched off), the caller
+    // sets the kind's own fields, finish counts the draw call and hands it
+    // to the render target as add does. Nothing else may draw in between.
+    DrawRecord& start(Node* node, const SharedString& kind);
+    void finish(DrawRecord& record);
+
+    // The engine's kinds, made once.
+    struct Kinds {
+        SharedString sprite{"sprite"}, label{"label"}, layerColor{"layerColor"}, drawNode{"drawNode"},
+            charmap{"charmap"}, bmfont{"bmfont"}, tileLayer{"tileLayer"}, particles{"particles"},
+            progressBar{"progressBar"}, progressRadial{"progressRadial"};
+    };
+    static const Kinds& kinds();
 
     const std::vector<DrawRecord>& records() const { return m_records; }
     size_t count() const { return m_records.size(); }
@@ -45,7 +61,10 @@ public:
     void pushTarget(RenderTexture* target) { m_targets.push_back(target); }
     void popTarget();
     RenderTexture* currentTarget() const { return m_targets.empty() ? nullptr : m_targets.back(); }
-    void pushClip(const DrawClip& clip) { m_clips.push_back(clip); }
+    void pushClip(const DrawClip& clip) {
+        m_clips.push_back(clip);
+        m_clipsShared.clear();
+    }
     void popClip();
     void beginStencil() { ++m_stencilDepth; }
     void endStencil();
@@ -58,11 +77,16 @@ public:
 
 private:
     DrawRecorder() = default;
+    // The fields every draw captures.
+    void fill(DrawRecord& r, Node* node, const SharedString& kind) const;
 
     std::vector<DrawRecord> m_records;
     bool m_enabled = true;
     std::vector<RenderTexture*> m_targets;
     std::vector<DrawClip> m_clips;
+    // m_clips as the records share it; made again after a push or pop.
+    mutable SharedVector<DrawClip> m_clipsShared;
+    DrawRecord m_scratch;  // start's record while switched off
     int m_stencilDepth = 0;
     int m_gridDepth = 0;
     int m_batchDepth = 0;

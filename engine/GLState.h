@@ -105,6 +105,16 @@ public:
         if (!top.written) writeOut(m_depth);
         return m_stack[m_depth];
     }
+    // The top's 4x4 form written into out (a draw's record) without being
+    // kept: the same numbers topMatrix gives.
+    void copyTopMatrix(Matrix& out) const {
+        const Level& top = m_levels[m_depth];
+        if (!top.plane || top.written) {
+            out = m_stack[m_depth];
+            return;
+        }
+        out = {top.a, top.b, 0.f, 0.f, top.c, top.d, 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, top.tx, top.ty, 0.f, 1.f};
+    }
     void loadMatrix(const Matrix& m);
     void loadIdentity();
 

@@ -207,15 +207,34 @@ Rect2 parseRect2(const std::string& text) {
 
 namespace engine {
 
+namespace {
+// std::fmin and std::fmax with their results, called only where they decide
+// something a comparison does not: zeros of either sign and NaNs (equal
+// numbers other than zero have the same bits). Every draw's world box takes
+// twelve of them.
+inline float minOf(float a, float b) {
+    if (a < b) return a;
+    if (b < a) return b;
+    if (a == b && a != 0.f) return a;
+    return std::fmin(a, b);
+}
+inline float maxOf(float a, float b) {
+    if (a > b) return a;
+    if (b > a) return b;
+    if (a == b && a != 0.f) return a;
+    return std::fmax(a, b);
+}
+}  // namespace
+
 Rect2 AffineTransform::apply(const Rect2& r) const {
     Vec2 p[4] = {apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
                  apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (const Vec2& q : p) {
-        minX = std::fmin(minX, q.x);
-        maxX = std::fmax(maxX, q.x);
-        minY = std::fmin(minY, q.y);
-        maxY = std::fmax(maxY, q.y);
+        minX = minOf(minX, q.x);
+        maxX = maxOf(maxX, q.x);
+        minY = minOf(minY, q.y);
+        maxY = maxOf(maxY, q.y);
     }
     return Rect2(minX, minY, maxX - minX, maxY - minY);
 }

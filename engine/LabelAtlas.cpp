@@ -70,11 +70,11 @@ void LabelAtlas::setTexture(Texture* texture) {
 
 void LabelAtlas::draw() {
     DrawRecorder& rec = DrawRecorder::get();
-    DrawRecord r = rec.make(this, "charmap");
+    DrawRecord& r = rec.start(this, DrawRecorder::kinds().charmap);
     r.name = m_text;
-    if (m_texture) r.texture = m_texture->getKey();
+    if (m_texture) r.texture = m_texture->sharedKey();
     r.count = static_cast<long long>(m_text.size() - blankCount());
-    rec.add(r);
+    rec.finish(r);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/Blending.h"
 #include "engine/ColorOpacity.h"
 #include "engine/Node.h"
+#include "engine/SharedString.h"
 #include "engine/TextureDrawing.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
     virtual bool initWithString(const std::string& text, const std::string& imageFile, int itemWidth,
                                 int itemHeight, unsigned startChar);
     virtual void setString(const std::string& text);
-    const std::string& getString() const { return m_text; }
+    const std::string& getString() const { return m_text.str(); }
     // Characters of the text that lie outside the map (drawn blank).
     size_t blankCount() const;
 
@@ -32,7 +33,7 @@ public:
     void draw() override;
 
 private:
-    std::string m_text;
+    SharedString m_text;
     Texture* m_texture = nullptr;  // retained
     int m_itemWidth = 0;
     int m_itemHeight = 0;

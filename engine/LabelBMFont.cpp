@@ -140,11 +140,11 @@ void LabelBMFont::relayout() {
 
 void LabelBMFont::draw() {
     DrawRecorder& rec = DrawRecorder::get();
-    DrawRecord r = rec.make(this, "bmfont");
+    DrawRecord& r = rec.start(this, DrawRecorder::kinds().bmfont);
     r.name = m_text;
     r.font = m_fontFile;
     r.texture = m_page;
-    rec.add(r);
+    rec.finish(r);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/Blending.h"
 #include "engine/ColorOpacity.h"
 #include "engine/Node.h"
+#include "engine/SharedString.h"
 
 namespace engine {
 
@@ -24,8 +25,8 @@ public:
 
     virtual bool initWithString(const std::string& text, const std::string& fontFile);
     virtual void setString(const std::string& text);
-    const std::string& getString() const { return m_text; }
-    const std::string& getFontFile() const { return m_fontFile; }
+    const std::string& getString() const { return m_text.str(); }
+    const std::string& getFontFile() const { return m_fontFile.str(); }
     float getLineHeight() const { return m_lineHeight; }
 
     void draw() override;
@@ -34,9 +35,9 @@ private:
     bool loadFont(const std::string& fontFile);
     void relayout();
 
-    std::string m_text;
-    std::string m_fontFile;
-    std::string m_page;  // the page image named by the font
+    SharedString m_text;
+    SharedString m_fontFile;
+    SharedString m_page;  // the page image named by the font
     float m_lineHeight = 0.f;
     std::map<uint32_t, float> m_advances;
     std::map<std::pair<uint32_t, uint32_t>, float> m_kerning;

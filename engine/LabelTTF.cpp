@@ -44,6 +44,7 @@ bool LabelTTF::initWithString(const std::string& text, const std::string& font, 
 
 void LabelTTF::relayout() {
     fillTextLayout(m_layout, m_text, m_font, m_size, m_dimensions.width);
+    m_drawLines = m_layout.lines;
     Size2 content(m_dimensions.width > 0.f ? m_dimensions.width : m_layout.size.width,
                   m_dimensions.height > 0.f ? m_dimensions.height : m_layout.size.height);
     setTextureRect(Rect2(Vec2(), content));
@@ -105,12 +106,12 @@ std::vector<Vec2> LabelTTF::lineOrigins() const {
 
 void LabelTTF::draw() {
     DrawRecorder& rec = DrawRecorder::get();
-    DrawRecord r = rec.make(this, "label");
+    DrawRecord& r = rec.start(this, DrawRecorder::kinds().label);
     r.name = m_text;
     r.font = m_font;
     r.fontSize = m_size;
-    r.lines = m_layout.lines;
-    rec.add(r);
+    r.lines = m_drawLines;
+    rec.finish(r);
 }
 
 }  // namespace engine

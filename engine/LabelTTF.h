@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "engine/SharedVector.h"
 #include "engine/TextMetrics.h"
 
 namespace engine {
@@ -36,9 +37,9 @@ public:
                                 int vAlign = kAlignTop);
 
     virtual void setString(const std::string& text);
-    const std::string& getString() const { return m_text; }
+    const std::string& getString() const { return m_text.str(); }
     void setFontName(const std::string& font);
-    const std::string& getFontName() const { return m_font; }
+    const std::string& getFontName() const { return m_font.str(); }
     void setFontSize(float size);
     float getFontSize() const { return m_size; }
     void setDimensions(const Size2& dimensions);
@@ -59,13 +60,14 @@ public:
 protected:
     void relayout();
 
-    std::string m_text;
-    std::string m_font;
+    SharedString m_text;
+    SharedString m_font;
     float m_size = 12.f;
     Size2 m_dimensions;
     int m_hAlign = kAlignLeft;
     int m_vAlign = kAlignTop;
     TextMetrics::Layout m_layout;
+    SharedVector<TextMetrics::Line> m_drawLines;  // m_layout's lines, as the draws share them
 };
 
 }  // namespace engine

@@ -49,7 +49,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 
 void LayerColor::draw() {
     DrawRecorder& rec = DrawRecorder::get();
-    rec.add(rec.make(this, "layerColor"));
+    rec.finish(rec.start(this, DrawRecorder::kinds().layerColor));
 }
 
 }  // namespace engine

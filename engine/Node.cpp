@@ -5,6 +5,7 @@
 
 #include "engine/Action.h"
 #include "engine/ActionRunner.h"
+#include "engine/Blending.h"
 #include "engine/ColorOpacity.h"
 #include "engine/DrawRecorder.h"
 #include "engine/GLState.h"
@@ -82,6 +83,12 @@ Node::~Node() {
 
 bool Node::init() {
     return true;
+}
+
+Blending* Node::findBlending() const {
+    m_blendPart = dynamic_cast<Blending*>(const_cast<Node*>(this));
+    m_blendFor = &typeid(*this);
+    return m_blendPart;
 }
 
 ColorOpacity* Node::findColorOpacity() const {

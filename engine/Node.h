@@ -30,6 +30,7 @@
 namespace engine {
 
 class Action;
+class Blending;
 class ColorOpacity;
 class Grid;
 class ShaderProgram;
@@ -271,6 +272,9 @@ public:
     ColorOpacity* colorOpacity() const {
         return m_colorFor == &typeid(*this) ? m_colorPart : findColorOpacity();
     }
+    // The node's blend part, or null; found once for its class as the
+    // colour part is (a draw records both).
+    Blending* blending() const { return m_blendFor == &typeid(*this) ? m_blendPart : findBlending(); }
 
 protected:
 
@@ -338,11 +342,14 @@ private:
     void placeInDrawOrder(Node* child);
 
     ColorOpacity* findColorOpacity() const;
+    Blending* findBlending() const;
 
     const std::type_info* m_visitFor = &typeid(Node);    // see visitDirectAs
     const std::type_info* m_settersFor = &typeid(Node);  // see settersDirectAs
     mutable const std::type_info* m_colorFor = nullptr;  // the class m_colorPart was found for
     mutable ColorOpacity* m_colorPart = nullptr;
+    mutable const std::type_info* m_blendFor = nullptr;  // the class m_blendPart was found for
+    mutable Blending* m_blendPart = nullptr;
     // The children in drawing order; a child removed during a walk leaves a
     // null until the walk ends.
     std::vector<Node*> m_drawOrder;

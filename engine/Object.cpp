@@ -102,6 +102,9 @@ Object* Object::copy() const {
 }
 
 std::shared_ptr<LifeToken> Object::lifeToken() const {
+    // Made once and kept until the object goes: once the flag shows it, it
+    // is read without the lock (every draw record takes one).
+    if (m_hasLife.load(std::memory_order_acquire)) return m_life;
     std::lock_guard<std::mutex> lock(lifeMutex());
     if (!m_life) {
         m_life = std::make_shared<LifeToken>();

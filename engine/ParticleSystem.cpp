@@ -91,10 +91,10 @@ void ParticleSystem::stopSystem() {
 
 void ParticleSystem::draw() {
     DrawRecorder& rec = DrawRecorder::get();
-    DrawRecord r = rec.make(this, "particles");
+    DrawRecord& r = rec.start(this, DrawRecorder::kinds().particles);
     r.texture = m_texture;
     r.count = aliveCount();
-    rec.add(r);
+    rec.finish(r);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/Blending.h"
 #include "engine/Node.h"
+#include "engine/SharedString.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ public:
     int getTotalParticles() const { return m_total; }
     float getDuration() const { return m_duration; }
     float getLife() const { return m_life; }
-    const std::string& getTextureName() const { return m_texture; }
+    const std::string& getTextureName() const { return m_texture.str(); }
     int emittedCount() const { return m_emitted; }
     int aliveCount() const;
 
@@ -48,7 +49,7 @@ private:
     int m_total = 0;
     float m_duration = -1.f;
     float m_life = 1.f;
-    std::string m_texture;
+    SharedString m_texture;
     PositionType m_positionType = PositionType::Free;
     bool m_active = true;
     bool m_autoRemove = false;

@@ -63,9 +63,20 @@ struct ProgramStore::Impl {
             if (def.second == kFragmentEtc)
                 p->setUniformLocationWith1i(p->getUniformLocation("u_alphaTexture"), 1);
             ShaderProgram*& slot = programs[def.first];
-            if (slot) slot->release();
+            ShaderProgram* old = slot;
             slot = p;
+            rekey(old);
+            if (old) old->release();
         }
+    }
+
+    // Gives every program its first key in the map's order; a dropped one
+    // (replaced or removed) that the map no longer holds gets none.
+    void rekey(ShaderProgram* dropped) {
+        if (dropped) dropped->setStoreKey(SharedString());
+        for (auto& kv : programs) kv.second->setStoreKey(SharedString());
+        for (auto& kv : programs)
+            if (kv.second->storeKey().empty()) kv.second->setStoreKey(SharedString(kv.first));
     }
 };
 
@@ -102,6 +113,7 @@ void ProgramStore::addProgram(ShaderProgram* program, const std::string& key) {
     ShaderProgram*& slot = m_impl->programs[key];
     ShaderProgram* old = slot;
     slot = program;
+    m_impl->rekey(old);
     if (old) old->release();
 }
 
@@ -110,6 +122,7 @@ void ProgramStore::removeProgram(const std::string& key) {
     if (it == m_impl->programs.end()) return;
     ShaderProgram* old = it->second;
     m_impl->programs.erase(it);
+    m_impl->rekey(old);
     old->release();
 }
 
@@ -134,6 +147,7 @@ void ProgramStore::reloadDefaultPrograms() {
 void ProgramStore::resetForTest() {
     std::map<std::string, ShaderProgram*> doomed;
     doomed.swap(m_impl->programs);
+    for (auto& kv : doomed) kv.second->setStoreKey(SharedString());
     for (auto& kv : doomed) kv.second->release();
     m_impl->addDefaults();
 }

@@ -73,16 +73,17 @@ float ProgressTimer::radialSweep() const {
 
 void ProgressTimer::draw() {
     DrawRecorder& rec = DrawRecorder::get();
-    DrawRecord r = rec.make(this, m_type == Type::Bar ? "progressBar" : "progressRadial");
-    if (m_sprite && m_sprite->getTexture()) r.texture = m_sprite->getTexture()->getKey();
-    if (m_sprite) r.name = m_sprite->getFrameName();
+    const DrawRecorder::Kinds& kinds = DrawRecorder::kinds();
+    DrawRecord& r = rec.start(this, m_type == Type::Bar ? kinds.progressBar : kinds.progressRadial);
+    if (m_sprite && m_sprite->getTexture()) r.texture = m_sprite->getTexture()->sharedKey();
+    if (m_sprite) r.name = m_sprite->sharedFrameName();
     if (m_type == Type::Bar) {
         r.part = visibleBarRect();
     } else {
         r.part = Rect2(Vec2(), getContentSize());
         r.sweep = radialSweep();
     }
-    rec.add(r);
+    rec.finish(r);
 }
 
 void ProgressTimer::displayedChanged() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/SharedString.h"
 
 namespace engine {
 
@@ -45,6 +46,10 @@ public:
     bool initWithSources(const std::string& vertex, const std::string& fragment);
     const std::string& vertexSource() const { return m_vertex; }
     const std::string& fragmentSource() const { return m_fragment; }
+    // Its first key in the program store (in the store's key order), or ""
+    // when the store does not hold it; kept by the store.
+    const SharedString& storeKey() const { return m_storeKey; }
+    void setStoreKey(const SharedString& key) { m_storeKey = key; }
 
     void addAttribute(const std::string& name, int index);
     // The bound index, or -1.
@@ -94,6 +99,7 @@ private:
     bool m_uniformsLooked = false;
     int m_builtinUpdates = 0;
     unsigned long m_lastUse = 0;
+    SharedString m_storeKey;
 };
 
 }  // namespace engine

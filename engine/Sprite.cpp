@@ -164,14 +164,14 @@ void Sprite::setTextureRect(const Rect2& rect, bool rotated, const Size2& untrim
 
 void Sprite::draw() {
     DrawRecorder& rec = DrawRecorder::get();
-    DrawRecord r = rec.make(this, "sprite");
-    if (m_texture) r.texture = m_texture->getKey();
+    DrawRecord& r = rec.start(this, DrawRecorder::kinds().sprite);
+    if (m_texture) r.texture = m_texture->sharedKey();
     r.name = m_frameName;
     r.textureRect = m_rect;
     r.rotated = m_rectRotated;
     r.flipX = m_flipX;
     r.flipY = m_flipY;
-    rec.add(r);
+    rec.finish(r);
 }
 
 void Sprite::setFlipX(bool flip) {

@@ -8,6 +8,7 @@
 #include "engine/Blending.h"
 #include "engine/ColorOpacity.h"
 #include "engine/Node.h"
+#include "engine/SharedString.h"
 #include "engine/TextureDrawing.h"
 
 namespace engine {
@@ -45,7 +46,8 @@ public:
     // Whether the sprite shows that frame's texture and rectangle.
     bool isFrameDisplayed(const SpriteFrame* frame) const;
     // The name given to the frame-name forms; empty otherwise.
-    const std::string& getFrameName() const { return m_frameName; }
+    const std::string& getFrameName() const { return m_frameName.str(); }
+    const SharedString& sharedFrameName() const { return m_frameName; }
 
     void setTexture(Texture* texture) override;
     Texture* getTexture() const override { return m_texture; }
@@ -69,7 +71,7 @@ public:
 protected:
     Texture* m_texture = nullptr;    // retained
     SpriteFrame* m_frame = nullptr;  // retained
-    std::string m_frameName;
+    SharedString m_frameName;
     Rect2 m_rect;
     bool m_rectRotated = false;
     Vec2 m_offset;

@@ -8,6 +8,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Object.h"
+#include "engine/SharedString.h"
 
 namespace engine {
 
@@ -30,7 +31,8 @@ public:
     Image* getImage();
     bool hasImage() const { return m_image != nullptr; }
 
-    const std::string& getKey() const { return m_key; }
+    const std::string& getKey() const { return m_key.str(); }
+    const SharedString& sharedKey() const { return m_key; }
     Kind getKind() const { return m_kind; }
     int getPixelsWide() const { return m_pixelsWide; }
     int getPixelsHigh() const { return m_pixelsHigh; }
@@ -55,7 +57,7 @@ public:
     static bool readHeaderSize(const std::string& bytes, int& wide, int& high, Kind& kind);
 
 private:
-    std::string m_key;
+    SharedString m_key;
     int m_pixelsWide;
     int m_pixelsHigh;
     float m_contentScale;

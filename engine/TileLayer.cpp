@@ -71,10 +71,10 @@ size_t TileLayer::nonEmptyCount() const {
 
 void TileLayer::draw() {
     DrawRecorder& rec = DrawRecorder::get();
-    DrawRecord r = rec.make(this, "tileLayer");
+    DrawRecord& r = rec.start(this, DrawRecorder::kinds().tileLayer);
     r.name = m_name;
     r.count = static_cast<long long>(nonEmptyCount());
-    rec.add(r);
+    rec.finish(r);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/ColorOpacity.h"
 #include "engine/Node.h"
+#include "engine/SharedString.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ public:
     static TileLayer* create(TileMap* map, const std::string& name, int width, int height,
                              std::vector<uint32_t> gids);
 
-    const std::string& getLayerName() const { return m_name; }
+    const std::string& getLayerName() const { return m_name.str(); }
     int getLayerWidth() const { return m_width; }
     int getLayerHeight() const { return m_height; }
     // 0 for an empty tile or any coordinate outside the layer.
@@ -40,7 +41,7 @@ public:
 
 private:
     TileMap* m_map = nullptr;
-    std::string m_name;
+    SharedString m_name;
     int m_width = 0;
     int m_height = 0;
     std::vector<uint32_t> m_gids;

@@ -92,8 +92,8 @@ void RepeatSprite::draw() {
     const std::vector<engine::Vec2> origins = copyOrigins();
     if (origins.empty()) return;
     engine::DrawRecorder& recorder = engine::DrawRecorder::get();
-    engine::DrawRecord r = recorder.make(this, "sprite");
-    if (m_texture) r.texture = m_texture->getKey();
+    engine::DrawRecord& r = recorder.start(this, engine::DrawRecorder::kinds().sprite);
+    if (m_texture) r.texture = m_texture->sharedKey();
     r.name = m_frameName;
     r.count = static_cast<long long>(origins.size());
     // Each copy shows the frame's rectangle at its origin.
@@ -104,5 +104,5 @@ void RepeatSprite::draw() {
         const engine::Rect2 box = world.apply(engine::Rect2(origins[i], quad));
         r.worldBox = i == 0 ? box : r.worldBox.unionWithRect(box);
     }
-    recorder.add(r);
+    recorder.finish(r);
 }
