@@ -152,10 +152,11 @@ TEST_F(ShippedTablesTest, EveryFixedRowAndKeyTheClientReadsIsThere) {
             if (p) ++p;
         }
         engine::Log::clear();
-        if (m->Attribute("BodyId"))
+        if (m->Attribute("BodyId")) {
             EXPECT_FALSE(
                 source->FindPropertyMapBySecond(StaticTableSlot::ShipBody, std::atoi(m->Attribute("BodyId")))
                     .empty());
+        }
         for (int part : parts)
             EXPECT_FALSE(source->FindPropertyMapBySecond(StaticTableSlot::ShipPart, part).empty()) << part;
         EXPECT_EQ(engine::Log::count("Not Found"), 0u);

@@ -207,7 +207,9 @@ TEST_F(ScreenTourTest, TitleBarsCoverTheWindowKeepTheirButtonsInsideAndTabsOffTh
             } else if (tabs != nullptr) {
                 collectTabs(tabs, toggles);
             }
-            if (!e.tabPath.empty()) EXPECT_FALSE(toggles.empty()) << e.name << ": no tabs at " << e.tabPath;
+            if (!e.tabPath.empty()) {
+                EXPECT_FALSE(toggles.empty()) << e.name << ": no tabs at " << e.tabPath;
+            }
             for (engine::Node* tab : toggles) {
                     if (!shown(tab)) continue;
                     const engine::Rect2 t = layouttouch::touchRect(tab);
