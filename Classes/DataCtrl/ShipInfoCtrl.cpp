@@ -94,6 +94,7 @@ std::string text(const char* s) {
 // The first learned id of the same "GroupID" decides: learned when its
 // "GroupLV" is at least the asked one's.
 bool learnedInGroup(unsigned slot, int id, const std::vector<int32_t>& learned) {
+    if (id < 0) return false;  // "-1": the item names no design
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     const std::string group = text(source->FindAttributeBySecond(slot, id, "GroupID"));
     const int level = std::atoi(text(source->FindAttributeBySecond(slot, id, "GroupLV")).c_str());

@@ -2,7 +2,9 @@
 // the client's code reads by a fixed key is there; every building type has a
 // level row below its "MaxLevel", its pictures as atlas frames and as image
 // files of the frame's size, and its effect layout; the collect effects and
-// the card-type crystals are the rows their callers expect.
+// the card-type crystals are the rows their callers expect; the rows and keys
+// the screens read are there, and every placeholder picture is an image of
+// its frame's size.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
@@ -16,6 +18,7 @@
 #include "DataCtrl/PackFixture.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Home/BuildUpgradeInfoMain.h"
 #include "engine/Files.h"
 #include "engine/FrameStore.h"
 #include "engine/Log.h"
@@ -253,6 +256,101 @@ TEST_F(ShippedTablesTest, BuildingPicturesAreFramesAndImageFilesOfTheFramesSize)
             EXPECT_NE(frames.frameByName(frameName), nullptr) << frameName;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The keys the screens read that may hold an empty value ("no such award",
+// "not a fragment"): the row is there and the look-up logs nothing.
+TEST_F(ShippedTablesTest, TheScreensRowsAndKeysAreThereEmptyOrNot) {
+    std::vector<Lookup> lookups;
+    // The VIP levels (the VIP dialog, the build queue, the SP purchases).
+    for (int vip = 9; vip <= 11; ++vip)
+        for (const char* key : {"Price", "Time", "DailyBadge", "BuildQueueNum", "SpBuyNum", "DecCmdTime",
+                                "EliteEctypeNum"})
+            lookups.push_back({StaticTableSlot::Buff, vip, -1, key});
+    // The daily chests: every award kind of the chest and its box.
+    for (int chest = 0; chest <= 2; ++chest)
+        for (const char* key : {"PointDepend", "Money", "Metal", "He3", "Sp", "Credit", "Debris"})
+            lookups.push_back({StaticTableSlot::DailyAward, chest, -1, key});
+    // The building detail of the civic centre.
+    lookups.push_back({StaticTableSlot::Building, 0, -1, "LevelComment"});
+    lookups.push_back({StaticTableSlot::Building, 0, -1, "Comment1"});
+    for (const Lookup& l : lookups) {
+        engine::Log::clear();
+        find(l);
+        EXPECT_EQ(engine::Log::count("Not Found"), 0u)
+            << "table " << l.slot << " (" << l.first << ", " << l.second << ") \"" << l.key << "\"";
+    }
+    EXPECT_FALSE(find({StaticTableSlot::Building, 0, -1, "LevelComment"}).empty());
+    // Items by their id: the activities' rewards, the merge centre's chip.
+    struct ById {
+        int propsId;
+        const char* key;
+    };
+    for (const ById& b : {ById{36, "UnionBluePrintID"}, ById{36, "GemLevel"}, ById{903, "UnionBluePrintID"},
+                          ById{903, "GemLevel"}, ById{905, "UnionBluePrintID"}, ById{905, "GemLevel"},
+                          ById{979, "PackID"}, ById{979, "ImageFileName"}, ById{979, "Name"}}) {
+        engine::Log::clear();
+        source->FindAttributeBySecond(StaticTableSlot::Props, b.propsId, b.key);
+        EXPECT_EQ(engine::Log::count("Not Found"), 0u) << b.propsId << " " << b.key;
+    }
+    // The civic centre's unlock list names building types the table has no
+    // row for (the monument, fountain, park and college): they unlock nothing
+    // and are not looked up.
+    for (int next = 1; next <= 10; ++next) {
+        engine::Log::clear();
+        for (const UnlockBuild& u : BuildUpgradeInfoMain::cityCenterUnlocks(next))
+            EXPECT_TRUE(source->hasPropertyMap(StaticTableSlot::Building, u.type, 0)) << u.type;
+        EXPECT_EQ(engine::Log::count("Not Found"), 0u) << next;
+    }
+    // A VIP level's privileges are numbers (the dialog shows them so).
+    EXPECT_GT(std::atoi(find({StaticTableSlot::Buff, 11, -1, "Price"}).c_str()),
+              std::atoi(find({StaticTableSlot::Buff, 9, -1, "Price"}).c_str()));
+}
+
+// Every picture of the asset tool's placeholder list is an atlas frame, and
+// the resource root holds an image of the frame's size by its name.
+TEST_F(ShippedTablesTest, EveryPlaceholderPictureIsAFrameAndAnImageOfItsSize) {
+    engine::Files& files = engine::Files::get();
+    engine::FrameStore& frames = engine::FrameStore::get();
+    for (const char* list : {"UI.plist", "UI2.plist", "UI3.plist", "UI4.plist", "icon1.plist"}) {
+        engine::ObjectDict* dict = files.readDictionary(list);
+        ASSERT_NE(nullptr, dict) << list;
+        frames.addFramesFromDict(dict, engine::Texture::create(list, 2048, 4096));
+        dict->release();
+    }
+    const std::string list = packfixture::readFile(kAssets + "../tools/packtool/placeholders.txt");
+    size_t lines = 0;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find('\n', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string line = list.substr(start, end - start);
+        start = end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        ++lines;
+        const std::string picture = line.substr(line.rfind('/') + 1);
+        SCOPED_TRACE(line);
+        engine::SpriteFrame* frame = frames.frameByName(picture);
+        ASSERT_NE(frame, nullptr);
+        // Found by its bare name through the start-up's search paths.
+        ASSERT_TRUE(files.exists(picture));
+        std::string head;
+        ASSERT_TRUE(files.readPrefix(files.fullPath(picture), 64, head));
+        int wide = 0, high = 0;
+        engine::Texture::Kind kind;
+        ASSERT_TRUE(engine::Texture::readHeaderSize(head, wide, high, kind));
+        EXPECT_EQ(wide, static_cast<int>(frame->getOriginalSizeInPixels().width));
+        EXPECT_EQ(high, static_cast<int>(frame->getOriginalSizeInPixels().height));
+    }
+    // The item, commander, ship and part pictures the screens open as files.
+    for (const char* picture : {"Props903.png", "Cmd31.png", "Body1201.png", "part_ion.png", "ship_lancer.png",
+                                "icon_close.png", "chip_icon.png", "card_draw1.png", "science_icon_weapon.png"})
+        EXPECT_TRUE(files.exists(picture)) << picture;
+    EXPECT_GT(lines, 60u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "DataCtrl/DesignTestSupport.h"
 #include "DataCtrl/TechInfoCtrl.h"
+#include "engine/Log.h"
 #include "SourceCtrl/SourceCtrl.h"
 
 namespace {
@@ -298,6 +299,11 @@ TEST_F(PublicDesigns, LearnedRecordMovesUsablePublicDesignsToTheOwnDesigns) {
     EXPECT_TRUE(ships->IsLearnBody(1102));
     EXPECT_FALSE(ships->IsLearnBody(1103));
     EXPECT_FALSE(ships->IsLearnPart(3001));
+    // "-1" (an item that names no design) is never learned and looks nothing up.
+    engine::Log::clear();
+    EXPECT_FALSE(ships->IsLearnBody(-1));
+    EXPECT_FALSE(ships->IsLearnPart(-1));
+    EXPECT_EQ(engine::Log::count("Not Found"), 0u);
     // No part learned: every public design stays public, the moved ones stay own.
     EXPECT_EQ(keys(ships->GetAllSystemShipModelInfo()), (std::vector<std::string>{"300", "301", "302"}));
     EXPECT_EQ(ships->GetAllShipModelInfo().count("300"), 1u);

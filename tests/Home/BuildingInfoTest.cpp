@@ -111,7 +111,8 @@ TEST_F(BuildingInfoTest, OwnPlanetPopupTakesStorageLinesFirstLevelAndTheCentresC
     home->unselectBuilding();
     ASSERT_NE(select(1), nullptr);
     home->viewBuildInfo();
-    EXPECT_EQ(comment(), "<font color='#06f6ff'></font>");
+    EXPECT_EQ(comment(), "<font color='#06f6ff'>The heart of the base: its level opens fields, houses and new "
+                         "buildings.</font>");
 
     // Nothing current: logged, no popup.
     home->unselectBuilding();

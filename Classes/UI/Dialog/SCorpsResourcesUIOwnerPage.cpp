@@ -1,6 +1,7 @@
 #include "UI/Dialog/SCorpsResourcesUIOwnerPage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -64,8 +65,11 @@ void SCorpsResourcesUIOwnerPage::onShow() {
         *PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself();
     const int efficiency = BaseXMLReader::readInt(
         SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Corps, 0, mine.level, "Efficiency"));
+    // The table's value is not trusted to keep the difference in range.
+    const int bonus = static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(mine.productionBonus) - efficiency, INT_MIN, INT_MAX));
     for (engine::LabelTTF* label : m_efficiency)
-        if (label) UpdateLabelFormat(label, mine.productionBonus - efficiency);
+        if (label) UpdateLabelFormat(label, bonus);
     if (m_stars)
         UpdateLabelFormat(m_stars, static_cast<int>(mine.starsHeld), static_cast<int>(mine.starCapacity));
 }

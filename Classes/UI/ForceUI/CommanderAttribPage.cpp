@@ -336,8 +336,10 @@ int CommanderAttribPage::getAvaCrystalNumber(int* itemId) const {
 }
 
 int CommanderAttribPage::neededCrystals(int cardLevel) const {
-    return std::atoi(
-        text(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Commander, 7, cardLevel, "LevelUpExp")));
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    // No level row (a card not yet read gives level -1): nothing needed.
+    if (!source->hasPropertyMap(StaticTableSlot::Commander, 7, cardLevel)) return 0;
+    return std::atoi(text(source->FindAttribute(StaticTableSlot::Commander, 7, cardLevel, "LevelUpExp")));
 }
 
 void CommanderAttribPage::initCardLv(int level) {

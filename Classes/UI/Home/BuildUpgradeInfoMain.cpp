@@ -121,7 +121,10 @@ std::vector<UnlockBuild> BuildUpgradeInfoMain::cityCenterUnlocks(int next) {
             if (d > 0) entries.push_back({id, d, old == 0 && d == 1 ? 1 : 0, iconScaleOf(id)});
             continue;
         }
-        const char* depend = SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, id, 0, "Dependbuilding");
+        // A type the building table has no row for unlocks nothing.
+        SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+        if (!source->hasPropertyMap(StaticTableSlot::Building, id, 0)) continue;
+        const char* depend = source->FindAttribute(StaticTableSlot::Building, id, 0, "Dependbuilding");
         if (!depend || !*depend) continue;
         std::vector<std::string> pieces;
         ZurEvadi::split(depend, ";", pieces);
