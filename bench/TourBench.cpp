@@ -36,30 +36,6 @@
 
 namespace {
 
-// The atlas images by the sizes their frame lists give, as the host does.
-void registerImageSizes() {
-    engine::TextureStore& textures = engine::TextureStore::get();
-    textures.registerSize("logo_qel.png", 300, 120);
-    textures.registerSize("logo_turvane.png", 300, 120);
-    engine::Files& files = engine::Files::get();
-    files.setSearchPaths(AppDelegate::searchPathsFor(0));
-    std::vector<std::pair<std::string, std::vector<std::string>>> lists = {
-        {"loading.plist", {"loading.png"}}};
-    for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i)
-        lists.push_back({MainViewCtrl::g_plistNames[i],
-                         {MainViewCtrl::g_pImageNames[i], MainViewCtrl::g_pRealTextureNames[i]}});
-    for (const auto& list : lists) {
-        engine::ObjectDict* dict = files.readDictionary(list.first);
-        if (dict == nullptr) continue;
-        int wide = 0, high = 0;
-        auto* meta = dynamic_cast<engine::ObjectDict*>(dict->get("metadata"));
-        const engine::TextValue* size = meta != nullptr ? meta->getText("size") : nullptr;
-        if (size != nullptr && std::sscanf(size->getText().c_str(), "{%d,%d}", &wide, &high) == 2 &&
-            wide > 0 && high > 0)
-            for (const std::string& image : list.second) textures.registerSize(image, wide, high);
-        dict->release();
-    }
-}
 
 // The client logged in and on its home view, once for the program.
 class LoggedIn {
@@ -97,7 +73,7 @@ private:
         host.setQuery("getPasswordKey", std::string(64, 'a'));
         host.setLanguage(0);
         engine::Files::get().setResourceRoot(VOSTREL_RESOURCE_ROOT);
-        registerImageSizes();
+        TourRunner::registerImageSizes(0);
         nativeInit(960, 640);
         engine::Stage& stage = engine::Stage::get();
         MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();

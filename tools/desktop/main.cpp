@@ -181,36 +181,6 @@ const char* stepName(int step) {
     }
 }
 
-// The sizes stand in for the image files the phone's package holds: the logo
-// the logo scene shows before any frame list is read, and each atlas image
-// with the size its frame list gives ("metadata" / "size"), so the
-// sprite-frame step builds every frame without an image file.
-void registerImageSizes(int language) {
-    engine::TextureStore& textures = engine::TextureStore::get();
-    textures.registerSize("logo_qel.png", 300, 120);
-    textures.registerSize("logo_turvane.png", 300, 120);
-    // The start-up sets the same paths again.
-    engine::Files& files = engine::Files::get();
-    files.setSearchPaths(AppDelegate::searchPathsFor(language));
-    std::vector<std::pair<std::string, std::vector<std::string>>> lists = {{"loading.plist", {"loading.png"}}};
-    for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i)
-        lists.push_back({MainViewCtrl::g_plistNames[i],
-                         {MainViewCtrl::g_pImageNames[i], MainViewCtrl::g_pRealTextureNames[i]}});
-    for (const auto& list : lists) {
-        engine::ObjectDict* dict = files.readDictionary(list.first);
-        if (dict == nullptr) continue;
-        int wide = 0, high = 0;
-        auto* meta = dynamic_cast<engine::ObjectDict*>(dict->get("metadata"));
-        const engine::TextValue* size = meta != nullptr ? meta->getText("size") : nullptr;
-        if (size == nullptr || std::sscanf(size->getText().c_str(), "{%d,%d}", &wide, &high) != 2 || wide <= 0 ||
-            high <= 0) {
-            std::fprintf(stderr, "vostrel2: %s gives no atlas size\n", list.first.c_str());
-        } else {
-            for (const std::string& image : list.second) textures.registerSize(image, wide, high);
-        }
-        dict->release();
-    }
-}
 
 // The texts of the HUD's labels, in tree order; those under a hidden part
 // (the main panel while the tutorial runs) are marked.
@@ -438,7 +408,7 @@ int main(int argc, char** argv) {
 
     engine::Stage& stage = engine::Stage::get();
     engine::Files::get().setResourceRoot(VOSTREL_RESOURCE_ROOT);
-    registerImageSizes(language);
+    TourRunner::registerImageSizes(language);
     // The tour draws the 960 x 640 design window.
     if (tourDir.empty()) {
         nativeInit(1136, 640);

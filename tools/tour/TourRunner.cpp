@@ -4,41 +4,23 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
+#include "AppDelegate.h"
 #include "DrawRenderer.h"
 #include "MainViewCtrl.h"
 #include "engine/DrawRecorder.h"
+#include "engine/Files.h"
+#include "engine/ObjectDict.h"
+#include "engine/SaxReader.h"
 #include "engine/Stage.h"
+#include "engine/TextValue.h"
+#include "engine/TextureStore.h"
 
 namespace {
 
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-std::string escapeHtml(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-                break;
-        }
-    }
-    return out;
 }
 
 std::string joinPath(const std::string& dir, const std::string& name) {
@@ -143,12 +125,15 @@ bool TourRunner::writeIndex(const std::string& dir, const Result& result, std::s
         if (!result.failed.empty()) f << ", <span class=\"bad\">" << result.failed.size() << " failed</span>";
         f << ". The window is the bright frame; what lies outside it is dimmed.</p>\n";
         for (const Screen& s : result.screens) {
-            f << "<figure id=\"" << escapeHtml(s.name) << "\">";
+            f << "<figure id=\"" << engine::SaxReader::escape(s.name) << "\">";
             if (s.drawn)
-                f << "<a href=\"" << escapeHtml(s.picture) << "\"><img src=\"" << escapeHtml(s.picture)
-                  << "\" alt=\"" << escapeHtml(s.name) << "\"></a>";
-            f << "<figcaption><b>" << escapeHtml(s.name) << "</b> &mdash; " << escapeHtml(s.how);
-            if (!s.error.empty()) f << "<br><span class=\"bad\">" << escapeHtml(s.error) << "</span>";
+                f << "<a href=\"" << engine::SaxReader::escape(s.picture) << "\"><img src=\""
+                  << engine::SaxReader::escape(s.picture) << "\" alt=\"" << engine::SaxReader::escape(s.name)
+                  << "\"></a>";
+            f << "<figcaption><b>" << engine::SaxReader::escape(s.name) << "</b> &mdash; "
+              << engine::SaxReader::escape(s.how);
+            if (!s.error.empty())
+                f << "<br><span class=\"bad\">" << engine::SaxReader::escape(s.error) << "</span>";
             const ScreenTour::Opened& o = s.opening;
             if (!o.problems.empty() || !o.missingFiles.empty() || !o.missingTableKeys.empty() ||
                 !o.missingTextKeys.empty()) {
@@ -156,7 +141,7 @@ bool TourRunner::writeIndex(const std::string& dir, const Result& result, std::s
                 auto list = [&f](const char* what, const std::vector<std::string>& lines) {
                     if (lines.empty()) return;
                     f << what << ":\n";
-                    for (const std::string& l : lines) f << "  " << escapeHtml(l) << "\n";
+                    for (const std::string& l : lines) f << "  " << engine::SaxReader::escape(l) << "\n";
                 };
                 list("problems", o.problems);
                 list("missing files", o.missingFiles);
@@ -203,5 +188,33 @@ void TourRunner::printSummary(const Result& result, std::FILE* out) {
         std::fprintf(out, "tour: %zu screen(s) could not be opened or drawn:", result.failed.size());
         for (const std::string& n : result.failed) std::fprintf(out, " %s", n.c_str());
         std::fprintf(out, "\n");
+    }
+}
+
+void TourRunner::registerImageSizes(int language) {
+    engine::TextureStore& textures = engine::TextureStore::get();
+    textures.registerSize("logo_qel.png", 300, 120);
+    textures.registerSize("logo_turvane.png", 300, 120);
+    // The start-up sets the same paths again.
+    engine::Files& files = engine::Files::get();
+    files.setSearchPaths(AppDelegate::searchPathsFor(language));
+    std::vector<std::pair<std::string, std::vector<std::string>>> lists = {
+        {"loading.plist", {"loading.png"}}};
+    for (int i = 0; i < MainViewCtrl::kAtlasCount; ++i)
+        lists.push_back({MainViewCtrl::g_plistNames[i],
+                         {MainViewCtrl::g_pImageNames[i], MainViewCtrl::g_pRealTextureNames[i]}});
+    for (const auto& list : lists) {
+        engine::ObjectDict* dict = files.readDictionary(list.first);
+        if (dict == nullptr) continue;
+        int wide = 0, high = 0;
+        auto* meta = dynamic_cast<engine::ObjectDict*>(dict->get("metadata"));
+        const engine::TextValue* size = meta != nullptr ? meta->getText("size") : nullptr;
+        if (size == nullptr || std::sscanf(size->getText().c_str(), "{%d,%d}", &wide, &high) != 2 ||
+            wide <= 0 || high <= 0) {
+            std::fprintf(stderr, "vostrel2: %s gives no atlas size\n", list.first.c_str());
+        } else {
+            for (const std::string& image : list.second) textures.registerSize(image, wide, high);
+        }
+        dict->release();
     }
 }

@@ -37,6 +37,13 @@ public:
 
     explicit TourRunner(ScreenTour& tour) : m_tour(tour) {}
 
+    // Registers the sizes that stand in for the image files the phone's
+    // package holds: the logos, and each atlas image with the size its frame
+    // list gives ("metadata" / "size"), so that frames build without an image
+    // file. Sets the start-up's search paths for `language`. The lists that
+    // give no size are logged to standard error.
+    static void registerImageSizes(int language);
+
     // Which entries get a picture; every one when unset. The others are
     // opened and closed all the same.
     void setDrawFilter(std::function<bool(size_t)> filter) { m_filter = std::move(filter); }
