@@ -99,7 +99,7 @@ struct TabSpec {
 };
 
 const std::vector<TabSpec>& tabSpecs() {
-    static const std::vector<TabSpec> specs = {
+    static const std::vector<TabSpec> entries = {
         {3, "4", {1, 2, 7, 8}},   {4, "4", {1, 2}},           {7, "2", {1, 2, 3, 4}},
         {11, "2", {1, 2, 3, 4}},  {12, "3", {1, 2, 3, 4}},    {14, "1", {1, 2, 3}},
         {15, "4", {1, 2, 3}},     {16, "4", {1, 2, 3}},       {23, "4", {1, 2, 3, 4}},
@@ -111,7 +111,7 @@ const std::vector<TabSpec>& tabSpecs() {
         {79, "5", {1, 2}},        {80, "10", {1, 2, 3}},      {81, "4/1/1", {1, 2, 3, 4}},
         {83, "4/1/1", {1, 2, 3}}, {84, "10", {1, 2, 3}},      {85, "4", {0, 1, 2}},
     };
-    return specs;
+    return entries;
 }
 
 const TabSpec* tabsOf(int type) {
@@ -133,7 +133,7 @@ struct BoxSpec {
 
 const std::vector<BoxSpec>& boxSpecs() {
     static const engine::Color3B white{255, 255, 255};
-    static const std::vector<BoxSpec> specs = {
+    static const std::vector<BoxSpec> entries = {
         {"SCommonMsgBox", "SCommonMsgBox::showMsgBox, two buttons",
          [] {
              SCommonMsgBox::getSingleton()->showMsgBox(1, "Notice", "The fleet has returned to base.",
@@ -256,7 +256,7 @@ const std::vector<BoxSpec>& boxSpecs() {
                  map->setInfo(0, 1, 0, 0);
          }},
     };
-    return specs;
+    return entries;
 }
 
 const BoxSpec* boxOf(const std::string& name) {
@@ -580,8 +580,8 @@ bool ScreenTour::tapTab(const Entry& e, Opened& out) {
 }
 
 bool ScreenTour::openBox(const Entry& e, Opened& out) {
-    const BoxSpec* spec = boxOf(e.name);
-    if (spec == nullptr) {
+    const BoxSpec* box = boxOf(e.name);
+    if (box == nullptr) {
         out.error = "no show function for " + e.name;
         return false;
     }
@@ -591,14 +591,14 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     const std::set<engine::Node*> before = childrenOf(parents);
     std::vector<std::pair<engine::Node*, bool>> shownBefore;
     for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
-    spec->show();
+    box->show();
     frames(kOpenFrames);
     // A box that asks the server waits for its answer (the wait box itself is shown as it is).
     if (e.name != "SWaitBox") waitForAnswers(out);
     // The box: a node that came under the scene, the root view or the HUD, or
     // one that was there hidden and shows now (the singletons stay).
-    engine::Node* root = spec->panel ? spec->panel() : nullptr;
-    for (engine::Node* p : spec->panel ? std::vector<engine::Node*>() : hosts()) {
+    engine::Node* root = box->panel ? box->panel() : nullptr;
+    for (engine::Node* p : box->panel ? std::vector<engine::Node*>() : hosts()) {
         for (engine::Node* c : p->getChildren()) {
             if (!c->isVisible()) continue;
             const bool isNew = before.count(c) == 0;
@@ -609,7 +609,7 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
         }
     }
     if (root == nullptr) {
-        out.error = spec->how + std::string(" showed nothing");
+        out.error = box->how + std::string(" showed nothing");
         return false;
     }
     root->retain();
