@@ -13,9 +13,9 @@
 #include "Common/SScale9Button.h"
 #include "Common/SScale9ButtonList.h"
 #include "DataCtrl/FriendInfoCtrl.h"
-#include "Dialog/ScreenSweepSupport.h"
 #include "LoginScript.h"
 #include "ScreenTour.h"
+#include "Tour/TourTestSupport.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Friend/FriendAuthPage.h"
 #include "UI/MsgBox/SWaitBox.h"
@@ -26,16 +26,10 @@
 
 namespace {
 
-class ReachTable : public screensweep::ScreenSweepTest {
+class ReachTable : public tourtest::TourSceneTest {
 protected:
     void SetUp() override {
-        ScreenSweepTest::SetUp();
-        engine::Files& files = engine::Files::get();
-        files.setSearchPaths({files.writablePath(), std::string(VOSTREL_RESOURCE_ROOT) + "/",
-                              std::string(VOSTREL_FIXTURES) + "/dialog/"});
-        rootframes::addAtlasFrames();
-        view->showMainView(0);
-        stepFor(0.5f);
+        TourSceneTest::SetUp();
         seedRows();
     }
     // A few records for the lists to show rows: the scripted server's friend

@@ -13,8 +13,8 @@
 
 #include "Common/SScale9RadioButtonList.h"
 #include "Common/SScale9ToggleButton.h"
-#include "Dialog/ScreenSweepSupport.h"
 #include "ScreenTour.h"
+#include "Tour/TourTestSupport.h"
 #include "TourRunner.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "engine/Files.h"
@@ -62,22 +62,14 @@ bool insideWindow(const engine::Rect2& r) {
 }
 
 std::string str(const engine::Rect2& r) {
-    return "(" + std::to_string(static_cast<int>(r.getMinX())) + ", " + std::to_string(static_cast<int>(r.getMinY())) +
-           ")-(" + std::to_string(static_cast<int>(r.getMaxX())) + ", " +
+    return "(" + std::to_string(static_cast<int>(r.getMinX())) + ", " +
+           std::to_string(static_cast<int>(r.getMinY())) + ")-(" +
+           std::to_string(static_cast<int>(r.getMaxX())) + ", " +
            std::to_string(static_cast<int>(r.getMaxY())) + ")";
 }
 
-class ScreenTourTest : public screensweep::ScreenSweepTest {
+class ScreenTourTest : public tourtest::TourSceneTest {
 protected:
-    void SetUp() override {
-        ScreenSweepTest::SetUp();
-        engine::Files& files = engine::Files::get();
-        files.setSearchPaths({files.writablePath(), std::string(VOSTREL_RESOURCE_ROOT) + "/",
-                              std::string(VOSTREL_FIXTURES) + "/dialog/"});
-        rootframes::addAtlasFrames();
-        view->showMainView(0);
-        stepFor(0.5f);
-    }
     std::string folder(const char* name) const { return engine::Files::get().writablePath() + name; }
 };
 
@@ -183,7 +175,8 @@ TEST_F(ScreenTourTest, TitleBarsCoverTheWindowKeepTheirButtonsInsideAndTabsOffTh
             engine::Node* back = bar->FindControl("0");
             ASSERT_NE(back, nullptr) << e.name;
             const engine::Rect2 b = layouttouch::worldRect(back);
-            EXPECT_TRUE(b.getMinX() <= 0.f && b.getMaxX() >= 960.f && b.getMinY() <= 0.f && b.getMaxY() >= 640.f)
+            EXPECT_TRUE(b.getMinX() <= 0.f && b.getMaxX() >= 960.f && b.getMinY() <= 0.f &&
+                        b.getMaxY() >= 640.f)
                 << e.name << ": background " << str(b);
             std::vector<engine::Rect2> taken;
             for (const char* id : {"1", "2"}) {
@@ -211,12 +204,12 @@ TEST_F(ScreenTourTest, TitleBarsCoverTheWindowKeepTheirButtonsInsideAndTabsOffTh
                 EXPECT_FALSE(toggles.empty()) << e.name << ": no tabs at " << e.tabPath;
             }
             for (engine::Node* tab : toggles) {
-                    if (!shown(tab)) continue;
-                    const engine::Rect2 t = layouttouch::touchRect(tab);
-                    for (const engine::Rect2& r : taken)
-                        EXPECT_FALSE(t.intersectsRect(r))
-                            << e.name << ": tab " << layouttouch::idPath(tab) << " at " << str(t) << " over " << str(r);
-                }
+                if (!shown(tab)) continue;
+                const engine::Rect2 t = layouttouch::touchRect(tab);
+                for (const engine::Rect2& r : taken)
+                    EXPECT_FALSE(t.intersectsRect(r)) << e.name << ": tab " << layouttouch::idPath(tab)
+                                                      << " at " << str(t) << " over " << str(r);
+            }
         }
         tour.close(i);
     }
@@ -232,7 +225,8 @@ TEST_F(ScreenTourTest, EveryTabOfTheAllianceAndActivityDialogsIsReached) {
         ++tabs;
         const ScreenTour::Opened opened = tour.open(i);
         EXPECT_TRUE(opened.ok) << e.name << ": " << opened.error;
-        EXPECT_TRUE(opened.problems.empty()) << e.name << ": " << (opened.problems.empty() ? "" : opened.problems[0]);
+        EXPECT_TRUE(opened.problems.empty())
+            << e.name << ": " << (opened.problems.empty() ? "" : opened.problems[0]);
         tour.close(i);
     }
     EXPECT_EQ(tabs, 8);
@@ -270,7 +264,8 @@ TEST_F(ScreenTourTest, TheWormholesAreDrawnInAndTheirCloseButtonOnTheWindow) {
         engine::Node* entry = dialog->FindControl(("2/1/" + std::to_string(tag)).c_str());
         ASSERT_NE(entry, nullptr) << tag;
         EXPECT_TRUE(shown(entry)) << tag;
-        EXPECT_TRUE(insideWindow(layouttouch::touchRect(entry))) << tag << " at " << str(layouttouch::touchRect(entry));
+        EXPECT_TRUE(insideWindow(layouttouch::touchRect(entry)))
+            << tag << " at " << str(layouttouch::touchRect(entry));
     }
     engine::Node* close = dialog->FindControl("1/1");
     ASSERT_NE(close, nullptr);
