@@ -1,20 +1,15 @@
 #include "Common/CMScale9Button.h"
 
 #include <cmath>
-#include <vector>
 
-#include "Common/SScrollView.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrame.h"
-#include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 
 const engine::Color3B CMScale9Button::kDefaultLabelColor{235, 254, 255};
-const engine::Color3B CMScale9Button::kGrayLabelColor{160, 160, 160};
 
 CMScale9Button* CMScale9Button::createWithFrameName(const char* name, const engine::Rect2& insets) {
     return engine::createAutoreleased<CMScale9Button>(
@@ -25,6 +20,8 @@ CMScale9Button* CMScale9Button::createWithFrame(engine::SpriteFrame* frame, cons
     return engine::createAutoreleased<CMScale9Button>(
         [&](CMScale9Button* b) { return b->initWithFrame(frame, insets); });
 }
+
+CMScale9Button::CMScale9Button() : Scale9ButtonBase(engine::Color3B{235, 254, 255}) {}
 
 CMScale9Button::~CMScale9Button() {
     hold(m_normalFrame, nullptr);
@@ -75,11 +72,7 @@ engine::Scale9Sprite* CMScale9Button::createScale9Sprite(engine::SpriteFrame* fr
         engine::Log::print("CMScale9Button::createScale9Sprite() frame without a texture");
         return nullptr;
     }
-    engine::Scale9Sprite* sprite = engine::Scale9Sprite::createWithSpriteFrame(frame, insets);
-    if (sprite == nullptr) return nullptr;
-    if (m_flipX) sprite->setScaleX(-1.f);
-    if (m_flipY) sprite->setScaleY(-1.f);
-    return sprite;
+    return flipped(engine::Scale9Sprite::createWithSpriteFrame(frame, insets));
 }
 
 void CMScale9Button::placeSprite(engine::Scale9Sprite* sprite) const {
@@ -177,25 +170,9 @@ void CMScale9Button::setLabel(const char* text) {
     m_label->setPosition(engine::Vec2(0.f, 0.f));
 }
 
-std::string CMScale9Button::getLabel() const {
-    return m_label != nullptr ? m_label->getString() : std::string();
-}
-
 void CMScale9Button::setLabelColor(const engine::Color3B& color) {
     m_labelColor = color;
     if (m_label != nullptr) m_label->setColor(color);
-}
-
-void CMScale9Button::setLabelFontName(const char* name) {
-    if (name != nullptr && m_label != nullptr) m_label->setFontName(name);
-}
-
-void CMScale9Button::setLabelFontSize(int size) {
-    if (m_label != nullptr) m_label->setFontSize(static_cast<float>(size));
-}
-
-void CMScale9Button::setLabelPosition(const engine::Vec2& position) {
-    if (m_label != nullptr) m_label->setPosition(position);
 }
 
 // ---- state and look --------------------------------------------------------------------
@@ -216,14 +193,6 @@ void CMScale9Button::Enabled(bool enabled) {
     if (enabled) setLabelColor(m_labelColor);
 }
 
-void CMScale9Button::setGrayMode(bool gray) {
-    if (gray == m_grayMode) return;
-    m_grayMode = gray;
-    if (m_normal != nullptr) ZurEvadi::setScale9SpriteGrayMode(m_normal, gray);
-    if (m_pressedSprite != nullptr) ZurEvadi::setScale9SpriteGrayMode(m_pressedSprite, gray);
-    if (m_label != nullptr) m_label->setColor(gray ? kGrayLabelColor : m_labelColor);
-}
-
 void CMScale9Button::setFlipX(bool flip) {
     m_flipX = flip;
     for (engine::Scale9Sprite* sprite : {m_normal, m_pressedSprite, m_disabledSprite})
@@ -241,71 +210,15 @@ void CMScale9Button::setScale(float scale) {
     setDownScale(0.95f);
 }
 
-void CMScale9Button::setColor(const engine::Color3B& color) {
-    if (m_normal != nullptr) m_normal->setColor(color);
-    if (m_pressedSprite != nullptr) m_pressedSprite->setColor(color);
-}
-
-const engine::Color3B& CMScale9Button::getColor() const {
-    static const engine::Color3B kWhite{255, 255, 255};
-    return m_normal != nullptr ? m_normal->getColor() : kWhite;
-}
-
 void CMScale9Button::setOpacity(uint8_t opacity) {
     if (m_normal != nullptr) m_normal->setOpacity(opacity);
     if (m_pressedSprite != nullptr) m_pressedSprite->setOpacity(opacity);
 }
 
-uint8_t CMScale9Button::getOpacity() const {
-    return m_normal != nullptr ? m_normal->getOpacity() : 0;
-}
-
-void CMScale9Button::setOpacityModifyRGB(bool on) {
-    if (m_normal != nullptr) m_normal->setOpacityModifyRGB(on);
-    if (m_pressedSprite != nullptr) m_pressedSprite->setOpacityModifyRGB(on);
-}
-
-bool CMScale9Button::isOpacityModifyRGB() const {
-    return m_normal != nullptr && m_normal->isOpacityModifyRGB();
-}
-
 // ---- touch -----------------------------------------------------------------------------
 
-void CMScale9Button::setPriority(int priority) {
-    if (priority == m_priority) return;
-    m_priority = priority;
-    m_touchPriority = priority;
-    // Off and on again: re-registers at the new priority while in the scene.
-    setTouchEnabled(false);
-    setTouchEnabled(true);
-}
-
-void CMScale9Button::registerWithTouchDispatcher() {
-    if (!m_registToTouch) return;
-    engine::TouchDispatcher& d = engine::TouchDispatcher::get();
-    if (d.isRegistered(this)) return;
-    d.addTargetedDelegate(this, m_priority, true);
-}
-
-bool CMScale9Button::ccTouchBegan(engine::Touch* touch) {
-    if (!isTouchEnabled() || !isVisible() || !isParentVisible()) return false;
-    if (!touchInFrameRect(touch)) return false;
-    if (!SScrollView::enclosingTakesTouch(this, touch)) return false;
-    buttonDown();
-    return true;
-}
-
-void CMScale9Button::ccTouchEnded(engine::Touch* touch) {
-    buttonUp();
-    if (touchInFrameRect(touch)) buttonClick();
-}
-
-void CMScale9Button::ccTouchCancelled(engine::Touch*) {
-    buttonUp();
-}
-
 void CMScale9Button::buttonDown() {
-    if (m_disabledSprite == nullptr && !m_enabled) return;
+    if (!takesPress()) return;
     if (m_pressedSprite != nullptr) m_pressedSprite->setVisible(true);
     if (m_inner != nullptr) m_scaleBeforePress = m_inner->getScale();
     if (m_scaleOnPress && m_inner != nullptr) m_inner->setScale(m_pressedScale * m_scaleBeforePress);
@@ -320,56 +233,10 @@ void CMScale9Button::buttonUp() {
     if (m_pressedSprite != nullptr) m_pressedSprite->setVisible(false);
 }
 
-void CMScale9Button::buttonClick() {
-    if (m_disabledSprite == nullptr && !m_enabled) {
-        AudioPlayer::getInstance()->play(kDisabledAudioEffect);
-        return;
-    }
-    AudioPlayer::getInstance()->play(m_audioEffect);
-    engine::Object* target = m_tapTarget.get();
-    if (target == nullptr || m_tapSelector == nullptr) return;
-    const engine::CallNDFn selector = m_tapSelector;
-    // The callback may remove the button: keep both alive for the call.
-    retain();
-    target->retain();
-    (target->*selector)(this, m_tapData);
-    target->release();
-    release();
-}
-
-bool CMScale9Button::touchInFrameRect(engine::Touch* touch) {
-    if (touch == nullptr) return false;
-    // Scaled to nothing on screen: the engine would map every point to the origin.
-    for (const engine::Node* n = this; n != nullptr; n = n->getParent())
-        if (n->getScaleX() == 0.f || n->getScaleY() == 0.f) return false;
-    return frameRectForTouch().containsPoint(convertTouchToNodeSpace(touch));
-}
-
-engine::Rect2 CMScale9Button::frameRectForTouch() {
-    engine::Rect2 rect;
-    if (m_customTouchRectOn) {
-        rect = m_customTouchRect;
-    } else {
-        const engine::Size2& size = getContentSize();
-        rect = engine::Rect2(0.f, 0.f, static_cast<float>(static_cast<int>(size.width)),
-                             static_cast<float>(static_cast<int>(size.height)));
-    }
-    scaleRectForTouch(rect);
-    return rect;
-}
-
-void CMScale9Button::scaleRectForTouch(engine::Rect2& rect) {
-    if (!m_enlargeTouchRect) return;
-    engine::Size2 onScreen = ZurEvadi::getContentSizeScaled(this);
-    // A mirroring ancestor gives negative extents; the size on screen is the same.
-    onScreen.width = std::fabs(onScreen.width);
-    onScreen.height = std::fabs(onScreen.height);
-    const engine::Size2 reference = onScreen.width < rect.size.width ? onScreen : rect.size;
-    // Zero (or no) extent: factor 1, never a division by zero.
-    const auto factor = [](float extent) {
-        return extent > 0.f && extent < kMinTouchExtent ? kMinTouchExtent / extent : 1.f;
-    };
-    ZurEvadi::scaleRectRelativeToCenter(rect, factor(reference.width), factor(reference.height));
+engine::Rect2 CMScale9Button::defaultTouchRect() const {
+    const engine::Size2& size = getContentSize();
+    return engine::Rect2(0.f, 0.f, static_cast<float>(static_cast<int>(size.width)),
+                         static_cast<float>(static_cast<int>(size.height)));
 }
 
 void CMScale9Button::setCustomTouchSize(const engine::Size2& size) {
@@ -386,11 +253,6 @@ void CMScale9Button::setCustomTouchSize(const engine::Size2& size) {
     } else {
         rect.origin.y = (own.height - size.height) / 2.f;
     }
-    m_customTouchRect = rect;
-}
-
-void CMScale9Button::setCustomTouchRect(const engine::Rect2& rect) {
-    m_customTouchRectOn = true;
     m_customTouchRect = rect;
 }
 

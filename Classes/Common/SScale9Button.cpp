@@ -3,17 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "Common/SScrollView.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrame.h"
-#include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
-
-const engine::Color3B SScale9Button::kGrayLabelColor{160, 160, 160};
 
 namespace {
 template <class Init>
@@ -57,6 +52,8 @@ SScale9Button* SScale9Button::createWithFrameAndDownFrame(const char* up, const 
                                                           const engine::Rect2& insets) {
     return made([&](SScale9Button* b) { return b->initWithFrameAndDownFrame(up, down, insets); });
 }
+
+SScale9Button::SScale9Button() : Scale9ButtonBase(engine::Color3B{255, 255, 255}) {}
 
 SScale9Button::~SScale9Button() = default;
 
@@ -114,11 +111,7 @@ engine::Scale9Sprite* SScale9Button::createScale9Sprite(const char* name, const 
         return nullptr;
     }
     // The engine asserts on a frame without a texture and gives null.
-    engine::Scale9Sprite* sprite = engine::Scale9Sprite::createWithSpriteFrame(frame, insets);
-    if (sprite == nullptr) return nullptr;
-    if (m_flipX) sprite->setScaleX(-1.f);
-    if (m_flipY) sprite->setScaleY(-1.f);
-    return sprite;
+    return flipped(engine::Scale9Sprite::createWithSpriteFrame(frame, insets));
 }
 
 // ---- sprites and size ----------------------------------------------------------------
@@ -178,32 +171,9 @@ void SScale9Button::setFlipY(bool flip) {
     if (m_pressedSprite != nullptr) m_pressedSprite->setScaleY(flip ? -1.f : 1.f);
 }
 
-void SScale9Button::setColor(const engine::Color3B& color) {
-    if (m_normal != nullptr) m_normal->setColor(color);
-    if (m_pressedSprite != nullptr) m_pressedSprite->setColor(color);
-}
-
-const engine::Color3B& SScale9Button::getColor() const {
-    static const engine::Color3B kWhite{255, 255, 255};
-    return m_normal != nullptr ? m_normal->getColor() : kWhite;
-}
-
 void SScale9Button::setOpacity(uint8_t opacity) {
     engine::LayerRGBA::setOpacity(opacity);
     setOpacityBelow(this, opacity);
-}
-
-uint8_t SScale9Button::getOpacity() const {
-    return m_normal != nullptr ? m_normal->getOpacity() : 0;
-}
-
-void SScale9Button::setOpacityModifyRGB(bool on) {
-    if (m_normal != nullptr) m_normal->setOpacityModifyRGB(on);
-    if (m_pressedSprite != nullptr) m_pressedSprite->setOpacityModifyRGB(on);
-}
-
-bool SScale9Button::isOpacityModifyRGB() const {
-    return m_normal != nullptr && m_normal->isOpacityModifyRGB();
 }
 
 // ---- caption -------------------------------------------------------------------------
@@ -218,27 +188,10 @@ void SScale9Button::setLabel(const char* text) {
     m_label->setString(text);
 }
 
-std::string SScale9Button::getLabel() const {
-    return m_label != nullptr ? m_label->getString() : std::string();
-}
-
 void SScale9Button::setLabelColor(const engine::Color3B& color) {
     m_labelColor = color;
     m_secondLabelColor = color;
     if (m_label != nullptr) m_label->setColor(color);
-}
-
-void SScale9Button::setLabelFontName(const char* name) {
-    if (name == nullptr || m_label == nullptr) return;
-    m_label->setFontName(name);
-}
-
-void SScale9Button::setLabelFontSize(int size) {
-    if (m_label != nullptr) m_label->setFontSize(static_cast<float>(size));
-}
-
-void SScale9Button::setLabelPosition(const engine::Vec2& position) {
-    if (m_label != nullptr) m_label->setPosition(position);
 }
 
 void SScale9Button::applyLabelLook(const engine::Color3B& color, float size) {
@@ -248,14 +201,6 @@ void SScale9Button::applyLabelLook(const engine::Color3B& color, float size) {
 }
 
 // ---- state ---------------------------------------------------------------------------
-
-void SScale9Button::setGrayMode(bool gray) {
-    if (gray == m_grayMode) return;
-    m_grayMode = gray;
-    if (m_normal != nullptr) ZurEvadi::setScale9SpriteGrayMode(m_normal, gray);
-    if (m_pressedSprite != nullptr) ZurEvadi::setScale9SpriteGrayMode(m_pressedSprite, gray);
-    if (m_label != nullptr) m_label->setColor(gray ? kGrayLabelColor : m_labelColor);
-}
 
 void SScale9Button::Enabled(bool on) {
     setGrayMode(!on);
@@ -275,41 +220,8 @@ void SScale9Button::setDownScale(float scale) {
 
 // ---- touch ---------------------------------------------------------------------------
 
-void SScale9Button::setPriority(int priority) {
-    if (priority == m_priority) return;
-    m_priority = priority;
-    m_touchPriority = priority;
-    // Off and on again: re-registers at the new priority while in the scene.
-    setTouchEnabled(false);
-    setTouchEnabled(true);
-}
-
-void SScale9Button::registerWithTouchDispatcher() {
-    if (!m_registToTouch) return;
-    engine::TouchDispatcher& d = engine::TouchDispatcher::get();
-    if (d.isRegistered(this)) return;
-    d.addTargetedDelegate(this, m_priority, true);
-}
-
-bool SScale9Button::ccTouchBegan(engine::Touch* touch) {
-    if (!isTouchEnabled() || !isVisible() || !isParentVisible()) return false;
-    if (!touchInFrameRect(touch)) return false;
-    if (!SScrollView::enclosingTakesTouch(this, touch)) return false;
-    buttonDown();
-    return true;
-}
-
-void SScale9Button::ccTouchEnded(engine::Touch* touch) {
-    buttonUp();
-    if (touchInFrameRect(touch)) buttonClick();
-}
-
-void SScale9Button::ccTouchCancelled(engine::Touch*) {
-    buttonUp();
-}
-
 void SScale9Button::buttonDown() {
-    if (!m_enabled) return;
+    if (!takesPress()) return;
     if (m_normal != nullptr && m_pressedSprite != nullptr) {
         m_pressedSprite->setVisible(true);
         m_normal->setVisible(false);
@@ -332,65 +244,18 @@ void SScale9Button::buttonUp() {
     callBack(m_upTarget, m_upSelector, nullptr);
 }
 
-void SScale9Button::buttonClick() {
-    if (!m_enabled) {
-        AudioPlayer::getInstance()->play(kDisabledAudioEffect);
-        return;
-    }
-    AudioPlayer::getInstance()->play(m_audioEffect);
-    callBack(m_tapTarget, m_tapSelector, m_tapData);
-}
-
-void SScale9Button::callBack(const engine::WeakRef<engine::Object>& target, engine::CallNDFn selector,
-                             void* data) {
-    engine::Object* t = target.get();
-    if (t == nullptr || selector == nullptr) return;
-    // The callback may remove the button: keep both alive for the call.
-    retain();
-    t->retain();
-    (t->*selector)(this, data);
-    t->release();
-    release();
-}
-
 bool SScale9Button::touchInFrameRect(engine::Touch* touch) {
-    if (touch == nullptr) return false;
-    // Scaled to nothing on screen: no point maps into the rect (the engine
-    // would map every point to the origin).
-    for (const engine::Node* n = this; n != nullptr; n = n->getParent())
-        if (n->getScaleX() == 0.f || n->getScaleY() == 0.f) return false;
     const engine::Rect2 rect = frameRectForTouch();
     // An empty rect (or one turned inside out) holds nothing, not even its origin.
     if (!(rect.size.width > 0.f) || !(rect.size.height > 0.f)) return false;
-    return rect.containsPoint(convertTouchToNodeSpace(touch));
+    return Scale9ButtonBase::touchInFrameRect(touch);
 }
 
-engine::Rect2 SScale9Button::frameRectForTouch() {
-    engine::Rect2 rect;
-    if (m_customTouchRectOn) {
-        rect = m_customTouchRect;
-    } else {
-        const int w = static_cast<int>(getContentSize().width);
-        const int h = static_cast<int>(getContentSize().height);
-        rect = engine::Rect2(static_cast<float>(-(w / 2)), static_cast<float>(-(h / 2)), static_cast<float>(w),
-                             static_cast<float>(h));
-    }
-    scaleRectForTouch(rect);
-    return rect;
-}
-
-void SScale9Button::scaleRectForTouch(engine::Rect2& rect) {
-    if (!m_enlargeSmallTouchRect) return;
-    engine::Size2 onScreen = ZurEvadi::getContentSizeScaled(this);
-    // A mirroring ancestor gives negative extents; the size on screen is the same.
-    onScreen.width = std::fabs(onScreen.width);
-    onScreen.height = std::fabs(onScreen.height);
-    const engine::Size2 reference = onScreen.width < rect.size.width ? onScreen : rect.size;
-    // Zero (or no) extent: factor 1, never a division by zero.
-    const auto factor = [](float extent) {
-        return extent > 0.f && extent < kMinTouchExtent ? kMinTouchExtent / extent : 1.f;
-    };
-    ZurEvadi::scaleRectRelativeToCenter(rect, factor(reference.width), factor(reference.height));
+engine::Rect2 SScale9Button::defaultTouchRect() const {
+    const int w = static_cast<int>(getContentSize().width);
+    const int h = static_cast<int>(getContentSize().height);
+    return engine::Rect2(static_cast<float>(-(w / 2)), static_cast<float>(-(h / 2)), static_cast<float>(w),
+                         static_cast<float>(h));
 }
 
 void SScale9Button::setCustomTouchSize(const engine::Size2& size) {
@@ -399,11 +264,6 @@ void SScale9Button::setCustomTouchSize(const engine::Size2& size) {
     const float w = size.width < 0.f ? own.width : size.width;
     const float h = size.height < 0.f ? own.height : size.height;
     m_customTouchRect = engine::Rect2(-w / 2.f, -h / 2.f, w, h);
-}
-
-void SScale9Button::setCustomTouchRect(const engine::Rect2& rect) {
-    m_customTouchRect = rect;
-    m_customTouchRectOn = true;
 }
 
 // ---- callbacks -----------------------------------------------------------------------

@@ -22,28 +22,12 @@
 // Main thread only.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "Common/Scale9ButtonBase.h"
 
-#include "engine/Geometry.h"
-#include "engine/LayerRGBA.h"
-#include "engine/Object.h"
-
-namespace engine {
-class LabelTTF;
-class Scale9Sprite;
-class Touch;
-}  // namespace engine
-
-class SScale9Button : public engine::LayerRGBA {
+class SScale9Button : public Scale9ButtonBase {
 public:
-    static constexpr int kDefaultPriority = -76;
-    static constexpr int kDefaultAudioEffect = 43;
-    static constexpr int kDisabledAudioEffect = 0;
-    static constexpr float kMinTouchExtent = 64.f;
     static constexpr int kLabelZOrder = 128;
     static constexpr float kLabelFontSize = 20.f;
-    static const engine::Color3B kGrayLabelColor;  // (160, 160, 160)
 
     // Autoreleased; null when the initialiser fails.
     static SScale9Button* create();
@@ -53,7 +37,7 @@ public:
     static SScale9Button* createWithFrameAndDownFrame(const char* up, const char* down,
                                                       const engine::Rect2& insets);
 
-    SScale9Button() = default;
+    SScale9Button();
     ~SScale9Button() override;
 
     bool init() override;
@@ -74,8 +58,6 @@ public:
     // and grey mode; false (and nothing added) when the sprite cannot be made.
     bool setUpFrame(const char* name, const engine::Rect2& insets);
     bool setDownFrame(const char* name, const engine::Rect2& insets);
-    engine::Scale9Sprite* getNormalSprite() const { return m_normal; }
-    engine::Scale9Sprite* getPressedSprite() const { return m_pressedSprite; }
     const engine::Rect2& getInsets() const { return m_insets; }
 
     using engine::Node::setContentSize;
@@ -83,39 +65,18 @@ public:
     void setContentSize(const engine::Size2& size) override;
     virtual void setFlipX(bool flip);
     virtual void setFlipY(bool flip);
-    bool isFlipX() const { return m_flipX; }
-    bool isFlipY() const { return m_flipY; }
 
-    // Both sprites; the caption keeps its colour.
-    void setColor(const engine::Color3B& color) override;
-    // The normal sprite's; white without one.
-    const engine::Color3B& getColor() const override;
     // The layer, then every descendant with the colour protocol, depth first.
     void setOpacity(uint8_t opacity) override;
-    // The normal sprite's; 0 without one.
-    uint8_t getOpacity() const override;
-    void setOpacityModifyRGB(bool on) override;
-    bool isOpacityModifyRGB() const override;
 
     // --- caption -------------------------------------------------------------------
     // Creates the caption on first use; null is ignored.
     virtual void setLabel(const char* text);
-    // The caption text; empty without a caption.
-    std::string getLabel() const;
-    std::string getString() const { return getLabel(); }
-    engine::LabelTTF* getLabelNode() const { return m_label; }
     // Both caption colours become c.
     void setLabelColor(const engine::Color3B& color);
-    const engine::Color3B& getLabelColor() const { return m_labelColor; }
     const engine::Color3B& getSecondLabelColor() const { return m_secondLabelColor; }
-    // These three do nothing without a caption.
-    void setLabelFontName(const char* name);
-    void setLabelFontSize(int size);
-    void setLabelPosition(const engine::Vec2& position);
 
     // --- state -----------------------------------------------------------------------
-    virtual void setGrayMode(bool gray);
-    bool isGrayMode() const { return m_grayMode; }
     // Grey and without presses or clicks when false.
     void Enabled(bool on);
     bool isEnabled() const { return m_enabled; }
@@ -123,94 +84,36 @@ public:
     virtual void setDownScale(float scale);
     bool isDownScaleOn() const { return m_downScaleOn; }
     float getDownScale() const { return m_downScale; }
-    void setAudioEffect(int id) { m_audioEffect = id; }
-    int getAudioEffect() const { return m_audioEffect; }
-    virtual void setID64(int64_t id) { m_id64 = id; }
-    int64_t getID64() const { return m_id64; }
     virtual void setIndex(int index) { m_index = index; }
     virtual int getIndex() const { return m_index; }
-    void setPushBackFlag(bool flag) { m_pushBack = flag; }
-    bool getPushBackFlag() const { return m_pushBack; }
-    bool isPressed() const { return m_pressed; }
-    void setEnlargeSmallTouchRect(bool on) { m_enlargeSmallTouchRect = on; }
+    void setEnlargeSmallTouchRect(bool on) { m_enlargeTouchRect = on; }
 
     // --- touch ---------------------------------------------------------------------
-    // Re-registers at once when in the scene.
-    virtual void setPriority(int priority);
-    int getPriority() const { return m_priority; }
-    // Set before the button enters the scene.
-    void setRegistToTouch(bool regist) { m_registToTouch = regist; }
-    bool isRegistToTouch() const { return m_registToTouch; }
-    void registerWithTouchDispatcher() override;
-
-    virtual bool ccTouchBegan(engine::Touch* touch);
-    virtual void ccTouchEnded(engine::Touch* touch);
-    // A release without a click.
-    virtual void ccTouchCancelled(engine::Touch* touch);
-    virtual void buttonDown();
-    virtual void buttonUp();
-    virtual void buttonClick();
-
-    bool touchInFrameRect(engine::Touch* touch);
-    // The custom rect when on, else the content size around the centre; then
-    // widened by scaleRectForTouch.
-    engine::Rect2 frameRectForTouch();
-    // Widens the rect about its centre to 64 on-screen points per axis; an
-    // axis of zero extent keeps factor 1.
-    void scaleRectForTouch(engine::Rect2& rect);
+    void buttonDown() override;
+    void buttonUp() override;
+    // An empty rect (or a button scaled to nothing on screen) takes no touches.
+    bool touchInFrameRect(engine::Touch* touch) override;
     // Centred; a negative extent takes the content's.
     void setCustomTouchSize(const engine::Size2& size);
-    // Button space, origin at the centre.
-    void setCustomTouchRect(const engine::Rect2& rect);
     bool isCustomTouchRectOn() const { return m_customTouchRectOn; }
 
     // --- callbacks -------------------------------------------------------------------
     // Keeps the stored data.
     virtual void setTapFunc(engine::Object* target, engine::CallNDFn selector);
     virtual void setTapFunc(engine::Object* target, engine::CallNDFn selector, void* data);
-    engine::Object* getTapFuncTarget() const { return m_tapTarget.get(); }
-    engine::CallNDFn getTapFunc() const { return m_tapSelector; }
-    void* getTapData() const { return m_tapData; }
     // Called as (button, null).
     void setButtonDownCallback(engine::Object* target, engine::CallNDFn selector);
     void setButtonUpCallback(engine::Object* target, engine::CallNDFn selector);
 
-    // --- engine --------------------------------------------------------------------
-    bool onTouchBegan(engine::Touch* touch) override { return ccTouchBegan(touch); }
-    void onTouchEnded(engine::Touch* touch) override { ccTouchEnded(touch); }
-    void onTouchCancelled(engine::Touch* touch) override { ccTouchCancelled(touch); }
-
 protected:
-    // Calls (target, selector) with (this, data), keeping both alive.
-    void callBack(const engine::WeakRef<engine::Object>& target, engine::CallNDFn selector, void* data);
+    // The content size around the centre.
+    engine::Rect2 defaultTouchRect() const override;
+    bool takesPress() const override { return m_enabled; }
     void applyLabelLook(const engine::Color3B& color, float size);
 
-    bool m_grayMode = false;
-    engine::WeakRef<engine::Object> m_tapTarget;
-    engine::CallNDFn m_tapSelector = nullptr;
-    void* m_tapData = nullptr;
-    engine::Scale9Sprite* m_normal = nullptr;         // a child
-    engine::Scale9Sprite* m_pressedSprite = nullptr;  // a child
-    bool m_flipX = false;
-    bool m_flipY = false;
-    bool m_enabled = true;
-    bool m_registToTouch = true;
-    int m_audioEffect = kDefaultAudioEffect;
-    int64_t m_id64 = 0;
-    engine::LabelTTF* m_label = nullptr;  // a child
-    bool m_pressed = false;
-    bool m_enlargeSmallTouchRect = true;
-    bool m_customTouchRectOn = false;
     bool m_downScaleOn = false;
     float m_downScale = 1.f;
-    float m_scaleBeforePress = 1.f;
-    engine::Rect2 m_customTouchRect;
-    int m_priority = kDefaultPriority;
     engine::Rect2 m_insets;
-    bool m_pushBack = true;
-    int m_index = -1;
-    engine::Size2 m_buttonSize;
-    engine::Color3B m_labelColor{255, 255, 255};
     engine::Color3B m_secondLabelColor{255, 255, 255};
     engine::WeakRef<engine::Object> m_downTarget;
     engine::CallNDFn m_downSelector = nullptr;
