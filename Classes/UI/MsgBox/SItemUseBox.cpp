@@ -29,27 +29,17 @@
 
 namespace {
 SItemUseBox* s_box = nullptr;
-
-std::string number(int value) {
-    return ZurEvadi::int2String(value);
-}
-
-const char* localized(const char* key) {
-    return CCLocalizedString(key, key);
-}
-
-const Props* bagEntry(int propsId) {
-    return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->GetBagPropsById(propsId);
-}
 }  // namespace
 
-SItemUseBox::SItemUseBox() : SDialogBase(kLayout, kPriority, true) {
+SItemUseBox::SItemUseBox() : ItemUseBoxBase(kLayout) {
     if (s_box) engine::Log::print("SItemUseBox::SItemUseBox() this is an singleton");
 }
 
 SItemUseBox::~SItemUseBox() {
-    engine::Notifier::get().removeObserver(this, "2647");
-    engine::Notifier::get().removeObserver(this, "1056");
+    forgetInstance();
+}
+
+void SItemUseBox::forgetInstance() {
     if (s_box == this) s_box = nullptr;
 }
 
@@ -60,12 +50,8 @@ SItemUseBox* SItemUseBox::getInstance() {
 void SItemUseBox::show(int propsId, int countSelector, bool resultToasts, engine::Object* target,
                        engine::CallNDFn callback) {
     if (!s_box) {
-        SItemUseBox* box = new SItemUseBox();
-        s_box = box;
-        box->init();
-        MainUICtrl::shareMainUICtrl()->addChild(box, kZOrder);
-        box->release();  // the HUD holds it
-        engine::Notifier::get().addObserver(box, ENGINE_NOTIFY(SItemUseBox::onLanguageChange), "2647");
+        s_box = new SItemUseBox();
+        s_box->enterHud();
     }
     SItemUseBox* box = s_box;
     AudioPlayer::getInstance()->play(kOpenSound);
@@ -78,43 +64,15 @@ void SItemUseBox::show(int propsId, int countSelector, bool resultToasts, engine
 
 void SItemUseBox::findControls() {
     if (m_use) return;
-    m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
-    // The box stands on the window's centre; so does the frame's window.
-    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
-    if (FindControl(&m_use, "7/1")) m_use->setTapFunc(this, ENGINE_CALLND(SItemUseBox::onUse), nullptr);
-    if (FindControl(&m_field, "7/2/1")) {
-        m_field->setAcceptTextMask(1);
-        m_field->setTextChangeFunc(this, ENGINE_CALLND(SItemUseBox::onTextChange));
-    }
-    FindControl(&m_owned, "7/9");
-    if (FindControl(&m_slider, "7/5"))
-        m_slider->setDragSliderCallback(this, ENGINE_CALLND(SItemUseBox::onDrag));
-    if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SItemUseBox::onFrameClosed));
-    if (getLayoutRoot() && (!m_frame || !m_use || !m_field || !m_owned || !m_slider))
-        engine::Log::print("SItemUseBox::findControls() a control of %s is missing", getLayoutPath().c_str());
-    const engine::Size2 win = engine::Stage::get().winSize();
-    setPosition(win.width / 2, win.height / 2);
+    wireControls({"7/1", "7/2/1", "7/5", "7/9"}, ENGINE_CALLND(SItemUseBox::onUse),
+                 ENGINE_CALLND(SItemUseBox::onTextChange), ENGINE_CALLND(SItemUseBox::onDrag),
+                 ENGINE_CALLND(SItemUseBox::onFrameClosed), "SItemUseBox::findControls()");
 }
 
 void SItemUseBox::onEnter() {
     SDialogBase::onEnter();
     findControls();
     engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(SItemUseBox::OnItemUse), "1056");
-}
-
-void SItemUseBox::onExit() {
-    engine::Notifier::get().removeObserver(this, "1056");
-    SDialogBase::onExit();
-}
-
-void SItemUseBox::setCallback(engine::Object* target, engine::CallNDFn selector) {
-    m_target.reset(target);
-    m_callback = selector;
-}
-
-void SItemUseBox::setUseCallback(engine::Object* target, engine::CallNDFn selector) {
-    m_useTarget.reset(target);
-    m_useCallback = selector;
 }
 
 int SItemUseBox::ownedCount() const {
@@ -153,7 +111,7 @@ void SItemUseBox::refresh() {
     if (!m_slider) return;
     m_chosen = m_slider->getValue();
     if (m_field) m_field->setString(number(m_chosen).c_str());
-    if (m_owned) m_owned->setString("/" + number(ownedCount()));
+    if (m_countLabel) m_countLabel->setString("/" + number(ownedCount()));
 }
 
 void SItemUseBox::onDrag(engine::Node*, void*) {
@@ -163,13 +121,6 @@ void SItemUseBox::onDrag(engine::Node*, void*) {
 void SItemUseBox::onTextChange(engine::Node*, void* data) {
     const char* text = static_cast<const char*>(data);
     if (text && *text) DialField::takeTyped(m_slider, m_field, text);
-}
-
-void SItemUseBox::hideBox() {
-    setVisible(false);
-    if (m_field) m_field->setVisible(false);
-    // Hidden at once: out of the open pop-ups, so the back key finds no stale close.
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
 }
 
 void SItemUseBox::onUse(engine::Node*, void*) {
@@ -220,11 +171,7 @@ void SItemUseBox::OnItemUse(engine::Object* object) {
             if (key) Alert::getInstance()->show(localized(key), kToastSeconds);
             return;
         }
-        if (result != 0) {
-            if (result != 2 && result != 3)
-                engine::Log::print("SItemUseBox::OnItemUse() props %d not used, result %d", propsId, result);
-            return;
-        }
+        if (!used(result, propsId, "SItemUseBox::OnItemUse()")) return;
         const int packId = BaseXMLReader::readInt(BaseXMLReader::GetProps(
             source->FindFirstPropertyMapBySecond(StaticTableSlot::Props, propsId), "PackID", "0"));
         HudBox::toastUsed(packId != 0, BaseXMLReader::GetProps(row, "Name", ""), kToastSeconds);
@@ -233,15 +180,5 @@ void SItemUseBox::OnItemUse(engine::Object* object) {
 }
 
 void SItemUseBox::releaseInstance() {
-    if (!s_box) return;
-    SItemUseBox* box = s_box;
-    s_box = nullptr;
-    HudBox::drop(box, box->m_frame);
-}
-
-void SItemUseBox::onLanguageChange(engine::Object*) {
-    if (s_box == this) s_box = nullptr;
-    retain();
-    HudBox::drop(this, m_frame);
-    release();
+    if (s_box) s_box->dropFromHud();
 }

@@ -13,20 +13,11 @@
 // -200); 2647 drops it. Main thread only.
 #pragma once
 
-#include "UI/Dialog/SDialogBase.h"
+#include "UI/MsgBox/ItemUseBoxBase.h"
 
-class ArcSlider;
-class CMScale9Button;
-class CursorTextField;
-class SPopupDialog;
-
-class SItemUseBox : public SDialogBase {
+class SItemUseBox : public ItemUseBoxBase {
 public:
-    static constexpr int kPriority = -200;
-    static constexpr int kZOrder = 200;
-    static constexpr int kOpenSound = 30;
     static constexpr int kGuideTask = 197;
-    static constexpr float kToastSeconds = 3.5f;
     static constexpr const char* kLayout = "SItemUseBox.xml";
 
     static void show(int propsId, int countSelector, bool resultToasts, engine::Object* target,
@@ -35,17 +26,8 @@ public:
     static void releaseInstance();
 
     void setInfo(int propsId, int countSelector, bool resultToasts);
-    void setCallback(engine::Object* target, engine::CallNDFn selector) override;
-    void setUseCallback(engine::Object* target, engine::CallNDFn selector);
     void onEnter() override;
-    void onExit() override;
     void OnItemUse(engine::Object* object);
-
-    int getChosenCount() const { return m_chosen; }
-    CursorTextField* getField() const { return m_field; }
-    ArcSlider* getSlider() const { return m_slider; }
-    CMScale9Button* getUseButton() const { return m_use; }
-    SPopupDialog* getFrame() const { return m_frame; }
 
 private:
     SItemUseBox();
@@ -57,20 +39,8 @@ private:
     void onTextChange(engine::Node* sender, void* data);
     void onUse(engine::Node* sender, void* data);
     void onFrameClosed(engine::Node* sender, void* data);
-    void onLanguageChange(engine::Object* object);
-    void hideBox();
+    void forgetInstance() override;
 
-    int m_propsId = 0;
     int m_selector = 0;
     bool m_toasts = false;
-    int m_chosen = 0;
-    engine::WeakRef<engine::Object> m_target;
-    engine::CallNDFn m_callback = nullptr;
-    engine::WeakRef<engine::Object> m_useTarget;  // set by nothing else; cleared on close
-    engine::CallNDFn m_useCallback = nullptr;
-    CMScale9Button* m_use = nullptr;  // controls of the layout
-    CursorTextField* m_field = nullptr;
-    engine::LabelTTF* m_owned = nullptr;
-    ArcSlider* m_slider = nullptr;
-    SPopupDialog* m_frame = nullptr;
 };

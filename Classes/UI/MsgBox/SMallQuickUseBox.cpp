@@ -26,27 +26,17 @@
 
 namespace {
 SMallQuickUseBox* s_box = nullptr;
-
-std::string number(int value) {
-    return ZurEvadi::int2String(value);
-}
-
-const char* localized(const char* key) {
-    return CCLocalizedString(key, key);
-}
-
-const Props* bagEntry(int propsId) {
-    return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetPropsInfoCtrl()->GetBagPropsById(propsId);
-}
 }  // namespace
 
-SMallQuickUseBox::SMallQuickUseBox() : SDialogBase(kLayout, kPriority, true) {
+SMallQuickUseBox::SMallQuickUseBox() : ItemUseBoxBase(kLayout) {
     if (s_box) engine::Log::print("SMallQuickUseBox::SMallQuickUseBox() this is an singleton");
 }
 
 SMallQuickUseBox::~SMallQuickUseBox() {
-    engine::Notifier::get().removeObserver(this, "2647");
-    engine::Notifier::get().removeObserver(this, "1056");
+    forgetInstance();
+}
+
+void SMallQuickUseBox::forgetInstance() {
     if (s_box == this) s_box = nullptr;
 }
 
@@ -56,12 +46,8 @@ SMallQuickUseBox* SMallQuickUseBox::getInstance() {
 
 SMallQuickUseBox* SMallQuickUseBox::instance() {
     if (!s_box) {
-        SMallQuickUseBox* box = new SMallQuickUseBox();
-        s_box = box;
-        box->init();
-        MainUICtrl::shareMainUICtrl()->addChild(box, kZOrder);
-        box->release();  // the HUD holds it
-        engine::Notifier::get().addObserver(box, ENGINE_NOTIFY(SMallQuickUseBox::onChangeLanguage), "2647");
+        s_box = new SMallQuickUseBox();
+        s_box->enterHud();
     }
     return s_box;
 }
@@ -106,45 +92,16 @@ void SMallQuickUseBox::showMergeGem(int propsId, int count, bool flag, int minim
 }
 
 void SMallQuickUseBox::afterInit() {
-    m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
-    // The box stands on the window's centre; so does the frame's window.
-    if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
-    if (FindControl(&m_field, "2/5/1")) {
-        m_field->setAcceptTextMask(1);
-        m_field->setTextChangeFunc(this, ENGINE_CALLND(SMallQuickUseBox::onNumEditChanged));
-    }
-    if (FindControl(&m_slider, "2/8"))
-        m_slider->setDragSliderCallback(this, ENGINE_CALLND(SMallQuickUseBox::_onBuyNumSliderDrag));
-    FindControl(&m_total, "2/9/1");
-    if (FindControl(&m_use, "2/10/1"))
-        m_use->setTapFunc(this, ENGINE_CALLND(SMallQuickUseBox::_onUseClickEX), nullptr);
-    if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SMallQuickUseBox::_onClose));
-    if (getLayoutRoot() && (!m_frame || !m_field || !m_slider || !m_total || !m_use))
-        engine::Log::print("SMallQuickUseBox::afterInit() a control of %s is missing",
-                           getLayoutPath().c_str());
-    const engine::Size2 win = engine::Stage::get().winSize();
-    setPosition(win.width / 2, win.height / 2);
+    wireControls({"2/10/1", "2/5/1", "2/8", "2/9/1"}, ENGINE_CALLND(SMallQuickUseBox::_onUseClickEX),
+                 ENGINE_CALLND(SMallQuickUseBox::onNumEditChanged),
+                 ENGINE_CALLND(SMallQuickUseBox::_onBuyNumSliderDrag), ENGINE_CALLND(SMallQuickUseBox::_onClose),
+                 "SMallQuickUseBox::afterInit()");
 }
 
 void SMallQuickUseBox::onEnter() {
     SDialogBase::onEnter();
     engine::Notifier::get().removeObserver(this, "1056");
     engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(SMallQuickUseBox::OnItemUse), "1056");
-}
-
-void SMallQuickUseBox::onExit() {
-    engine::Notifier::get().removeObserver(this, "1056");
-    SDialogBase::onExit();
-}
-
-void SMallQuickUseBox::setCallback(engine::Object* target, engine::CallNDFn selector) {
-    m_target.reset(target);
-    m_callback = selector;
-}
-
-void SMallQuickUseBox::setUseCallback(engine::Object* target, engine::CallNDFn selector) {
-    m_useTarget.reset(target);
-    m_useCallback = selector;
 }
 
 void SMallQuickUseBox::_setTitle(const std::string& title) {
@@ -222,7 +179,7 @@ void SMallQuickUseBox::_UpdateBuyLayerInfo() {
     if (!m_slider) return;
     m_chosen = m_slider->getValue();
     if (m_field) m_field->setString(number(m_chosen).c_str());
-    if (m_total) m_total->setString("/" + number(total));
+    if (m_countLabel) m_countLabel->setString("/" + number(total));
 }
 
 void SMallQuickUseBox::_onBuyNumSliderDrag(engine::Node*, void*) {
@@ -262,11 +219,8 @@ void SMallQuickUseBox::_onUseClickEX(engine::Node*, void*) {
 }
 
 void SMallQuickUseBox::hideBox() {
-    setVisible(false);
-    if (m_field) m_field->setVisible(false);
     TextInput_CloseIME();
-    // Hidden at once: out of the open pop-ups, so the back key finds no stale close.
-    if (MainUICtrl::hasInstance() && m_frame) MainUICtrl::shareMainUICtrl()->ReleasePopuDialog(m_frame);
+    ItemUseBoxBase::hideBox();
 }
 
 void SMallQuickUseBox::_onUseClick() {
@@ -312,11 +266,7 @@ void SMallQuickUseBox::OnItemUse(engine::Object* object) {
         Alert::getInstance()->show(localized("StarText23"), kToastSeconds);
         return;
     }
-    if (result != 0) {
-        if (result != 2 && result != 3)
-            engine::Log::print("SMallQuickUseBox::OnItemUse() props %d not used, result %d", propsId, result);
-        return;
-    }
+    if (!used(result, propsId, "SMallQuickUseBox::OnItemUse()")) return;
     const std::string packId =
         SourceCtrl::shareSourceCtrl()->FindFirstAttributeBySecond(StaticTableSlot::Props, propsId, "PackID");
     const std::string name = BaseXMLReader::GetProps(
@@ -326,15 +276,5 @@ void SMallQuickUseBox::OnItemUse(engine::Object* object) {
 }
 
 void SMallQuickUseBox::releaseInstance() {
-    if (!s_box) return;
-    SMallQuickUseBox* box = s_box;
-    s_box = nullptr;
-    HudBox::drop(box, box->m_frame);
-}
-
-void SMallQuickUseBox::onChangeLanguage(engine::Object*) {
-    if (s_box == this) s_box = nullptr;
-    retain();
-    HudBox::drop(this, m_frame);
-    release();
+    if (s_box) s_box->dropFromHud();
 }

@@ -12,19 +12,10 @@
 // the HUD (z 200, touch priority -200); 2647 drops it. Main thread only.
 #pragma once
 
-#include "UI/Dialog/SDialogBase.h"
+#include "UI/MsgBox/ItemUseBoxBase.h"
 
-class ArcSlider;
-class CMScale9Button;
-class CursorTextField;
-class SPopupDialog;
-
-class SMallQuickUseBox : public SDialogBase {
+class SMallQuickUseBox : public ItemUseBoxBase {
 public:
-    static constexpr int kPriority = -200;
-    static constexpr int kZOrder = 200;
-    static constexpr int kOpenSound = 30;
-    static constexpr float kToastSeconds = 3.5f;
     static constexpr const char* kLayout = "SMallQuickUseBox.xml";
 
     // Nothing for a count below 1 or a negative id.
@@ -41,19 +32,11 @@ public:
     void setInfo(int propsId, int count, bool flag);
     void setDecompCardInfo(int propsId, int value, bool flag, int minimum, int maximum);
     void setMergeGemInfo(int propsId, int count, bool flag, int minimum, int maximum);
-    void setCallback(engine::Object* target, engine::CallNDFn selector) override;
-    void setUseCallback(engine::Object* target, engine::CallNDFn selector);
     void afterInit() override;
     void onEnter() override;
-    void onExit() override;
 
-    int getChosenCount() const { return m_chosen; }
     bool isDecompCardMode() const { return m_decompCard; }
     bool isMergeGemMode() const { return m_mergeGem; }
-    CursorTextField* getField() const { return m_field; }
-    ArcSlider* getSlider() const { return m_slider; }
-    CMScale9Button* getUseButton() const { return m_use; }
-    SPopupDialog* getFrame() const { return m_frame; }
 
 private:
     SMallQuickUseBox();
@@ -67,26 +50,15 @@ private:
     void _onBuyNumSliderDrag(engine::Node* sender, void* data);
     void _onClose(engine::Node* sender, void* data);
     void OnItemUse(engine::Object* object);
-    void onChangeLanguage(engine::Object* object);
+    void forgetInstance() override;
     void replayFrame();
     // The chooser modes keep the frame as it is, back in the open pop-ups.
     void enterPopups();
     void hideBox();
 
-    engine::WeakRef<engine::Object> m_target;  // the caller, after a use
-    engine::CallNDFn m_callback = nullptr;
-    engine::WeakRef<engine::Object> m_useTarget;  // the chooser modes
-    engine::CallNDFn m_useCallback = nullptr;
-    int m_propsId = 0;
     int m_count = 0;
-    int m_chosen = 0;
     int m_mergeMax = 0;
     bool m_mergeGem = false;
     bool m_decompCard = false;
     bool m_flag = false;
-    CursorTextField* m_field = nullptr;  // controls of the layout
-    ArcSlider* m_slider = nullptr;
-    engine::LabelTTF* m_total = nullptr;
-    CMScale9Button* m_use = nullptr;
-    SPopupDialog* m_frame = nullptr;
 };
