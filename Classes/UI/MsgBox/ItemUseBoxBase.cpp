@@ -14,11 +14,17 @@
 #include "engine/Notifier.h"
 #include "engine/Stage.h"
 
-ItemUseBoxBase::ItemUseBoxBase(const char* layout) : SDialogBase(layout, kPriority, true) {}
+ItemUseBoxBase::ItemUseBoxBase(const char* layout, ItemUseBoxBase*& instance)
+    : SDialogBase(layout, kPriority, true), m_instance(instance) {}
 
 ItemUseBoxBase::~ItemUseBoxBase() {
     engine::Notifier::get().removeObserver(this, "2647");
     engine::Notifier::get().removeObserver(this, "1056");
+    forgetInstance();
+}
+
+void ItemUseBoxBase::forgetInstance() {
+    if (m_instance == this) m_instance = nullptr;
 }
 
 void ItemUseBoxBase::enterHud() {

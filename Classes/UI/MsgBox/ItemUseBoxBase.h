@@ -42,14 +42,13 @@ protected:
         const char* count;
     };
 
-    explicit ItemUseBoxBase(const char* layout);
+    // `instance` is the box's one instance for the run, cleared when it goes.
+    ItemUseBoxBase(const char* layout, ItemUseBoxBase*& instance);
     ~ItemUseBoxBase() override;
 
     // Initialised and on the HUD, which holds it; 2647 drops it.
     void enterHud();
-    // The box's one instance is no longer this one.
-    virtual void forgetInstance() = 0;
-    // Off the HUD (the frame out of the open pop-ups first), forgotten.
+    // Forgotten, then off the HUD (the frame out of the open pop-ups first).
     void dropFromHud();
     // Finds the frame and the controls and wires them to the handlers; a
     // missing control is logged as `who`'s.
@@ -77,5 +76,8 @@ protected:
     SPopupDialog* m_frame = nullptr;
 
 private:
+    void forgetInstance();
     void onLanguageChange(engine::Object* object);
+
+    ItemUseBoxBase*& m_instance;
 };

@@ -28,32 +28,27 @@
 #include "engine/Stage.h"
 
 namespace {
-SItemUseBox* s_box = nullptr;
+ItemUseBoxBase* s_box = nullptr;
 }  // namespace
 
-SItemUseBox::SItemUseBox() : ItemUseBoxBase(kLayout) {
+SItemUseBox::SItemUseBox() : ItemUseBoxBase(kLayout, s_box) {
     if (s_box) engine::Log::print("SItemUseBox::SItemUseBox() this is an singleton");
 }
 
-SItemUseBox::~SItemUseBox() {
-    forgetInstance();
-}
-
-void SItemUseBox::forgetInstance() {
-    if (s_box == this) s_box = nullptr;
-}
+SItemUseBox::~SItemUseBox() = default;
 
 SItemUseBox* SItemUseBox::getInstance() {
-    return s_box;
+    return static_cast<SItemUseBox*>(s_box);
 }
 
 void SItemUseBox::show(int propsId, int countSelector, bool resultToasts, engine::Object* target,
                        engine::CallNDFn callback) {
     if (!s_box) {
-        s_box = new SItemUseBox();
-        s_box->enterHud();
+        SItemUseBox* box = new SItemUseBox();
+        s_box = box;
+        box->enterHud();
     }
-    SItemUseBox* box = s_box;
+    SItemUseBox* box = getInstance();
     AudioPlayer::getInstance()->play(kOpenSound);
     box->setVisible(true);
     box->setCallback(target, callback);
@@ -180,5 +175,5 @@ void SItemUseBox::OnItemUse(engine::Object* object) {
 }
 
 void SItemUseBox::releaseInstance() {
-    if (s_box) s_box->dropFromHud();
+    if (SItemUseBox* box = getInstance()) box->dropFromHud();
 }

@@ -39,7 +39,6 @@ private:
     void onTextChange(engine::Node* sender, void* data);
     void onUse(engine::Node* sender, void* data);
     void onFrameClosed(engine::Node* sender, void* data);
-    void forgetInstance() override;
 
     int m_selector = 0;
     bool m_toasts = false;

@@ -25,31 +25,26 @@
 #include "engine/Stage.h"
 
 namespace {
-SMallQuickUseBox* s_box = nullptr;
+ItemUseBoxBase* s_box = nullptr;
 }  // namespace
 
-SMallQuickUseBox::SMallQuickUseBox() : ItemUseBoxBase(kLayout) {
+SMallQuickUseBox::SMallQuickUseBox() : ItemUseBoxBase(kLayout, s_box) {
     if (s_box) engine::Log::print("SMallQuickUseBox::SMallQuickUseBox() this is an singleton");
 }
 
-SMallQuickUseBox::~SMallQuickUseBox() {
-    forgetInstance();
-}
-
-void SMallQuickUseBox::forgetInstance() {
-    if (s_box == this) s_box = nullptr;
-}
+SMallQuickUseBox::~SMallQuickUseBox() = default;
 
 SMallQuickUseBox* SMallQuickUseBox::getInstance() {
-    return s_box;
+    return static_cast<SMallQuickUseBox*>(s_box);
 }
 
 SMallQuickUseBox* SMallQuickUseBox::instance() {
     if (!s_box) {
-        s_box = new SMallQuickUseBox();
-        s_box->enterHud();
+        SMallQuickUseBox* box = new SMallQuickUseBox();
+        s_box = box;
+        box->enterHud();
     }
-    return s_box;
+    return getInstance();
 }
 
 bool SMallQuickUseBox::CheckCanUse(int propsId) {
@@ -276,5 +271,5 @@ void SMallQuickUseBox::OnItemUse(engine::Object* object) {
 }
 
 void SMallQuickUseBox::releaseInstance() {
-    if (s_box) s_box->dropFromHud();
+    if (SMallQuickUseBox* box = getInstance()) box->dropFromHud();
 }

@@ -50,7 +50,6 @@ private:
     void _onBuyNumSliderDrag(engine::Node* sender, void* data);
     void _onClose(engine::Node* sender, void* data);
     void OnItemUse(engine::Object* object);
-    void forgetInstance() override;
     void replayFrame();
     // The chooser modes keep the frame as it is, back in the open pop-ups.
     void enterPopups();
