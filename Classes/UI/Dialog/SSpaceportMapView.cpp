@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "Common/SMessage.h"
 #include "DataCtrl/BuildInfoCtrl.h"
@@ -14,10 +15,8 @@
 #include "DataCtrl/ShipRecords.h"
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "UI/Dialog/SEctypeMapView.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/SpacePort/ShipTeam.h"
-#include "UI/SpacePort/SpaceDynamicBg.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
 #include "engine/Stage.h"
@@ -52,66 +51,29 @@ T readAt(const SMessage* m, int offset) {
     return value;
 }
 
-void removeAll(std::vector<ShipTeam*>& list) {
-    for (ShipTeam* t : list) {
-        t->removeFromParentAndCleanup(true);
-        t->release();
-    }
-    list.clear();
-}
-
 const char* const kObserved[] = {"1241", "1380", "1372", "1950", "1951"};
 
 }  // namespace
 
 SSpaceportMapView* SSpaceportMapView::create(int priority, const AttributeMap& attributes) {
-    SSpaceportMapView* view = new SSpaceportMapView(priority);
-    if (!view->init()) {
-        view->release();
-        return nullptr;
-    }
-    view->setAttribute(attributes);
-    view->autorelease();
-    return view;
+    return made(new SSpaceportMapView(priority), attributes);
 }
 
-SSpaceportMapView::SSpaceportMapView(int priority) {
-    setTouchPriority(priority);
-}
+SSpaceportMapView::SSpaceportMapView(int priority) : SpaceMapView(priority) {}
 
-SSpaceportMapView::~SSpaceportMapView() {
-    for (ShipTeam* t : m_otherShips) t->release();
-    for (ShipTeam* t : m_ownShips) t->release();
-    for (Kv2Build* b : m_builds) b->release();
-}
+SSpaceportMapView::~SSpaceportMapView() = default;
 
 bool SSpaceportMapView::init() {
     if (!DragView::init()) return false;
     setTouchMode(TouchMode::OneByOne);
     m_playerPlaces.clear();
-    m_tileMap = engine::TileMap::create(SEctypeMapView::kMapFile);
-    if (!m_tileMap) {
-        engine::Log::print("SSpaceportMapView::init() no map %s", SEctypeMapView::kMapFile);
-        return true;
-    }
-    initMap(m_tileMap);
-    if (engine::TileLayer* apron = m_tileMap->layerNamed("ApronLayer")) apron->setVisible(false);
-    m_starGateLayer = m_tileMap->layerNamed("StarGate");
+    if (!loadMap("SSpaceportMapView::init()")) return true;
     if (m_starGateLayer) {
         m_starGateHolder = engine::Node::create();
         m_tileMap->addChild(m_starGateHolder);
-        SEctypeMapView::fillStarGates(m_starGateHolder, m_starGateLayer);
+        fillStarGates(m_starGateHolder, m_starGateLayer);
     }
-    initMapWithMaxMinScale(0.75f, 1.0f);
-    setScale(0.75f);
-    const engine::Size2 size = m_tileMap->getContentSize();
-    const engine::Size2 win = engine::Stage::get().winSize();
-    m_tileMap->setPosition(
-        engine::Vec2(static_cast<float>(-0.5 * size.width + 0.67 * static_cast<double>(win.width)),
-                     -0.5f * size.height + 0.6f * win.height));
-    m_tileWidth = static_cast<int>(m_tileMap->getTileSize().width);
-    m_tileHeight = static_cast<int>(m_tileMap->getTileSize().height);
-    m_background = nullptr;
+    placeMap();
     return true;
 }
 
@@ -122,31 +84,16 @@ void SSpaceportMapView::addChild(engine::Node* child, int z, int tag) {
         engine::Node::addChild(child, z, tag);
 }
 
-std::string SSpaceportMapView::getAttributeValue(const std::string& name) const {
-    auto it = m_attributes.find(name);
-    return it == m_attributes.end() ? std::string() : it->second;
-}
-
 void SSpaceportMapView::onEnter() {
     DragView::onEnter();
-    engine::Node* map = getMap();
-    if (!m_background && map) {
-        const engine::Size2 size = map->getContentSize();
-        m_background = SpaceDynamicBg::create(static_cast<int>(size.width), static_cast<int>(size.height));
-        if (m_background) {
-            m_background->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            m_background->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-            map->addChild(m_background, -1);
-        }
-    }
+    addBackground();
     const std::string type = getAttributeValue("MapViewType");
     m_viewType = type.empty() ? 0 : std::atoi(type.c_str());
     m_autoLoad = !(getAttributeValue("AutoLoadData") == "false" && m_viewType == 2);
     m_asynLoad = getAttributeValue("AsynLoadData") == "true" && m_viewType == 2;
     if (m_starGateLayer) {
-        const std::string gate = getAttributeValue("StarGate");
-        if (!gate.empty()) m_starGateLayer->setVisible(gate == "true");
-        if (m_starGateHolder) m_starGateHolder->setVisible(m_starGateLayer->isVisible());
+        const bool shown = readStarGate();
+        if (m_starGateHolder) m_starGateHolder->setVisible(shown);
     }
     if (getAttributeValue("Grid") == "false") showGrid(false);
     engine::Notifier& n = engine::Notifier::get();
@@ -162,17 +109,12 @@ void SSpaceportMapView::onEnter() {
             loadPVPRrsultMap();
         }
     }
-    m_savedHudVisible = SEctypeMapView::enterFullScreen();
+    m_savedHudVisible = enterFullScreen();
 }
 
 void SSpaceportMapView::onExit() {
-    if (m_background) {
-        m_background->removeFromParentAndCleanup(true);
-        m_background = nullptr;
-    }
     for (const char* id : kObserved) engine::Notifier::get().removeObserver(this, id);
-    SEctypeMapView::leaveFullScreen(m_savedHudVisible, m_gotoBattle);
-    DragView::onExit();
+    SpaceMapView::onExit();
 }
 
 void SSpaceportMapView::observeOpponent(bool on) {
@@ -210,21 +152,8 @@ void SSpaceportMapView::showGrid(bool show) {
 
 // ---- lists ----
 
-void SSpaceportMapView::clearBuild() {
-    for (Kv2Build* b : m_builds) {
-        b->removeFromParentAndCleanup(true);
-        b->release();
-    }
-    m_builds.clear();
-    m_buildRecords.clear();
-}
-
 void SSpaceportMapView::clearNpcShip() {
     removeAll(m_otherShips);
-}
-
-void SSpaceportMapView::clearOwnerShip() {
-    removeAll(m_ownShips);
 }
 
 ShipTeam* SSpaceportMapView::getTeamByID(int64_t teamId) const {
@@ -234,17 +163,8 @@ ShipTeam* SSpaceportMapView::getTeamByID(int64_t teamId) const {
 }
 
 void SSpaceportMapView::placeBuild(const MSG_RESP_BUILDINFO_TEMP& entry) {
-    std::unique_ptr<MSG_RESP_BUILDINFO_TEMP> record(new MSG_RESP_BUILDINFO_TEMP(entry));
-    const int x = record->x > 24 ? SEctypeMapView::kFixedCell : record->x;
-    const int y = record->y > 24 ? SEctypeMapView::kFixedCell : record->y;
-    Kv2Build* build = Kv2Build::createWithData(SEctypeMapView::cellPoint(x, y), record.get());
-    if (!build) return;
-    build->setAnchorPoint(engine::Vec2(0, 0));
-    build->retain();
-    m_builds.push_back(build);
-    m_buildRecords.push_back(std::move(record));
-    if (engine::Node* map = getMap()) map->addChild(build, static_cast<int>(10000 - build->getPosition().y));
-    if (entry.type == 13)
+    Kv2Build* build = addBuild(std::make_unique<MSG_RESP_BUILDINFO_TEMP>(entry));
+    if (build && entry.type == 13)
         build->setPosition(build->getPosition() + engine::Vec2(static_cast<float>(m_tileWidth / 2), 0));
 }
 
@@ -257,7 +177,7 @@ void SSpaceportMapView::addGalaxyShipTeam(const MSG_RESP_GALAXYSHIP_TEMP& record
     if (!team) return;
     team->retain();
     m_otherShips.push_back(team);
-    team->setPosition(SEctypeMapView::cellPoint(record.x, record.y));
+    team->setPosition(cellPoint(record.x, record.y));
     if (engine::Node* map = getMap()) map->addChild(team, static_cast<int>(10000 - team->getPosition().y));
     if (MSG_RESP_FIGHTINIT_SHIPTEAM_TEMP* fight = ships()->GetTeamDetailDataByID(record.fleetId)) {
         team->setShipTeamDetailData(*fight);
@@ -439,73 +359,37 @@ void SSpaceportMapView::setOwnerShip(const std::vector<int64_t>& teamIds) {
     }
 }
 
-void SSpaceportMapView::gotoOwnerShipTeam(int64_t teamId) {
-    engine::Node* map = getMap();
-    if (!map) return;
-    for (ShipTeam* t : m_ownShips)
-        if (t->getTeamID() == teamId) {
-            const engine::Vec2 p = t->getPosition();
-            const float s = map->getScale();
-            const engine::Size2 win = engine::Stage::get().winSize();
-            gotoPosition(-static_cast<int>(p.x * s - win.width / 2), -static_cast<int>(p.y * s - win.height / 2));
-            return;
-        }
-}
-
 // ---- an instance ----
 
 void SSpaceportMapView::setViewType(int kind, int ectypeId) {
     if (kind == 2) return;
     EctypeMapItems items;
-    const SEctypeMapView::EctypeRead read = SEctypeMapView::readEctypeItems(ectypeId, items);
-    ENGINE_ASSERT(read != SEctypeMapView::kEctypeMissing, "Ectype not find");
-    if (read != SEctypeMapView::kEctypeRead) return;
+    const EctypeRead read = readEctypeItems(ectypeId, items);
+    ENGINE_ASSERT(read != kEctypeMissing, "Ectype not find");
+    if (read != kEctypeRead) return;
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
     engine::Node* map = getMap();
     for (const AttributeMap& item : items.shipTeams) {
-        const int teamId = SEctypeMapView::itemInt(item, "ShipTeamID");
+        const int teamId = itemInt(item, "ShipTeamID");
         MSG_RESP_GALAXYSHIP_TEMP fleet;
         fleet.fleetId = teamId;
         fleet.direction = static_cast<uint8_t>(std::atoi(source->FindAttribute(StaticTableSlot::ShipTeam, teamId, "Direction")));
-        fleet.x = static_cast<int8_t>(SEctypeMapView::itemInt(item, "PosX"));
-        fleet.y = static_cast<int8_t>(SEctypeMapView::itemInt(item, "PosY"));
+        fleet.x = static_cast<int8_t>(itemInt(item, "PosX"));
+        fleet.y = static_cast<int8_t>(itemInt(item, "PosY"));
         const std::string info = source->FindAttribute(StaticTableSlot::ShipTeam, teamId, "TeamInfo");
         long long total = 0;
-        size_t start = 0;
-        while (start <= info.size()) {
-            const size_t end = info.find('#', start);
-            const std::string entry = info.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            int slot = 0, model = 0, count = 0;
-            if (std::sscanf(entry.c_str(), "%d,%d,%d", &slot, &model, &count) == 3 && slot >= 0 &&
-                slot < kTeamSlotCount)
-                total += count;
-            if (end == std::string::npos) break;
-            start = end + 1;
-        }
+        for (const TeamEntry& e : teamEntries(info)) total += e.count;
         fleet.number = static_cast<int32_t>(std::clamp<long long>(total, INT32_MIN, INT32_MAX));
-        fleet.bodyId = static_cast<int16_t>(SEctypeMapView::leadingBody(info));
+        fleet.bodyId = static_cast<int16_t>(leadingBody(info));
         ShipTeam* team = ShipTeam::createWithData(fleet);
         if (!team) continue;
-        team->setPosition(SEctypeMapView::cellPoint(fleet.x, fleet.y));
+        team->setPosition(cellPoint(fleet.x, fleet.y));
         team->retain();
         m_otherShips.push_back(team);
         if (map) map->addChild(team, static_cast<int>(10000 - team->getPosition().y));
     }
-    m_playerPlaces.clear();
-    for (const AttributeMap& item : items.playerPlaces)
-        m_playerPlaces.push_back(
-            SEctypeMapView::cellPoint(SEctypeMapView::itemInt(item, "PosX"), SEctypeMapView::itemInt(item, "PosY")));
-    for (const AttributeMap& item : items.builds) {
-        MSG_RESP_BUILDINFO_TEMP record;
-        std::memset(&record, 0, sizeof(record));
-        const int x = SEctypeMapView::itemInt(item, "PosX"), y = SEctypeMapView::itemInt(item, "PosY");
-        record.x = static_cast<uint16_t>(x > 24 ? SEctypeMapView::kFixedCell : x);
-        record.y = static_cast<uint16_t>(y > 24 ? SEctypeMapView::kFixedCell : y);
-        record.index = static_cast<uint16_t>(m_builds.size());
-        record.type = static_cast<uint8_t>(SEctypeMapView::itemInt(item, "BuildingId"));
-        record.level = static_cast<int8_t>(SEctypeMapView::itemInt(item, "LevelId"));
-        placeBuild(record);
-    }
+    readPlayerPlaces(items);
+    for (const AttributeMap& item : items.builds) placeBuild(ectypeBuildRecord(item));
 }
 
 engine::Node* SSpaceportMapViewFactory::createControl(int priority, AttributeMap& attributes) {

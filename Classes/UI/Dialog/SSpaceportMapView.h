@@ -15,26 +15,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "Common/CustomControlFactory.h"
-#include "Common/DragView.h"
-#include "engine/Geometry.h"
+#include "UI/Dialog/SpaceMapView.h"
 
-class Kv2Build;
-class ShipTeam;
-class SpaceDynamicBg;
-struct MSG_RESP_BUILDINFO_TEMP;
 struct MSG_RESP_GALAXYSHIP_TEMP;
 
-namespace engine {
-class TileLayer;
-class TileMap;
-}  // namespace engine
-
-class SSpaceportMapView : public DragView {
+class SSpaceportMapView : public SpaceMapView {
 public:
     static constexpr int kMsgBuildList = 1241;  // int32 count at 12, 12-byte entries from 16
     static constexpr int kMsgFleetList = 1380;  // int16 count at 4, 50-byte entries from 18
@@ -60,13 +47,8 @@ public:
 
     void setManualLoadDataMode(bool manual);
     void manualLoadData();
-    void clearBuild();
     void clearNpcShip();
-    void clearOwnerShip();
     void setOwnerShip(const std::vector<int64_t>& teamIds);
-    void gotoOwnerShipTeam(int64_t teamId);
-    void setGotoBattleFlag(bool on) { m_gotoBattle = on; }
-    bool getGotoBattleFlag() const { return m_gotoBattle; }
     void showGrid(bool show);
     void setPlanetType(int type) { m_planetType = type; }
     int getPlanetType() const { return m_planetType; }
@@ -75,9 +57,6 @@ public:
     ShipTeam* getTeamByID(int64_t teamId) const;
     // An instance of "xml/base/Ectype.xml"; kind 2 draws nothing.
     void setViewType(int kind, int ectypeId);
-
-    void setAttribute(const AttributeMap& attributes) { m_attributes = attributes; }
-    std::string getAttributeValue(const std::string& name) const;
 
     void loadSpaceMap();
     void loadPVPRrsultMap();
@@ -97,32 +76,12 @@ public:
     bool isAutoLoad() const { return m_autoLoad; }
     bool isAsynLoad() const { return m_asynLoad; }
     const std::vector<ShipTeam*>& getOtherShips() const { return m_otherShips; }
-    const std::vector<ShipTeam*>& getOwnerShips() const { return m_ownShips; }
-    const std::vector<Kv2Build*>& getBuilds() const { return m_builds; }
-    const std::vector<engine::Vec2>& getPlayerPlaces() const { return m_playerPlaces; }
-    engine::TileMap* getTileMap() const { return m_tileMap; }
-    engine::Node* getStarGateHolder() const { return m_starGateHolder; }
-    SpaceDynamicBg* getBackground() const { return m_background; }
 
 private:
     void observeOpponent(bool on);
     void placeBuild(const MSG_RESP_BUILDINFO_TEMP& record);
     int storedOpponentBuildCount() const;
 
-    std::vector<ShipTeam*> m_otherShips;  // retained
-    std::vector<ShipTeam*> m_ownShips;    // retained
-    std::vector<Kv2Build*> m_builds;      // retained
-    std::vector<std::unique_ptr<MSG_RESP_BUILDINFO_TEMP>> m_buildRecords;  // the buildings point at them
-    SpaceDynamicBg* m_background = nullptr;
-    engine::TileMap* m_tileMap = nullptr;
-    engine::TileLayer* m_starGateLayer = nullptr;
-    engine::Node* m_starGateHolder = nullptr;
-    AttributeMap m_attributes;
-    int m_tileWidth = 0;
-    int m_tileHeight = 0;
-    std::vector<engine::Vec2> m_playerPlaces;
-    bool m_savedHudVisible = true;
-    bool m_gotoBattle = false;
     int m_viewType = 0;
     int m_planetType = 0;
     bool m_asynLoad = false;
