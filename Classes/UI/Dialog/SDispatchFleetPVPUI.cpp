@@ -78,10 +78,6 @@ int fightCredit() {
     return attributeInt(StaticTableSlot::SysParam, 3, 0, "FightCredit");
 }
 
-void toast(const std::string& line) {
-    Alert::getInstance()->show(line.c_str(), 3.5f);
-}
-
 // A zero-terminated text of at most `size` bytes.
 std::string boundedText(const char* s, size_t size) {
     return std::string(s, strnlen(s, size));
@@ -134,7 +130,7 @@ void SDispatchFleetPVPUI::startEnterAnimate() {
 
 // --- the dialog -----------------------------------------------------------------
 
-SDispatchFleetPVPUI::SDispatchFleetPVPUI() : SDialogBase("SDispatchFleetPVPUI.xml", -75, true) {}
+SDispatchFleetPVPUI::SDispatchFleetPVPUI() : FleetDispatchDialog("SDispatchFleetPVPUI.xml") {}
 
 SDispatchFleetPVPUI::~SDispatchFleetPVPUI() {
     engine::Notifier& n = engine::Notifier::get();
@@ -235,10 +231,6 @@ void SDispatchFleetPVPUI::updateFightButton() {
     if (m_fight) m_fight->Enabled(!isRobTimesLacking() && m_chosenCount > 0);
 }
 
-void SDispatchFleetPVPUI::showCount() {
-    if (m_countLabel) UpdateLabelFormat(m_countLabel, static_cast<int>(m_chosen.size()), m_maxFleets);
-}
-
 void SDispatchFleetPVPUI::UpdateData() {
     if (m_deferred)
         doAsynLoadOwnAllShipList();
@@ -314,13 +306,6 @@ void SDispatchFleetPVPUI::UpdateData() {
     }
 }
 
-void SDispatchFleetPVPUI::addRow(int64_t id) {
-    SEctypeMapFleetItem* row = SEctypeMapFleetItem::create();
-    if (!row) return;
-    row->setID64(id);
-    m_fleetList->addButton(row, true, nullptr, nullptr, -1);
-}
-
 void SDispatchFleetPVPUI::doSynLoadOwnAllShipList() {
     unschedule(ENGINE_TIMER(SDispatchFleetPVPUI::onAsynLoadOwnShipTeamItem));
     if (!m_fleetList) return;
@@ -371,36 +356,6 @@ void SDispatchFleetPVPUI::updateSelectedFleetStatus() {
     updateFightButton();
 }
 
-void SDispatchFleetPVPUI::onFleetClick(engine::Node* sender, void*) {
-    auto* row = dynamic_cast<SEctypeMapFleetItem*>(sender);
-    if (!row) return;
-    const bool selected = row->IsSelected();
-    if (selected && static_cast<int>(m_chosen.size()) >= m_maxFleets) {
-        row->setSelected(false);
-        toast(CCLocalizedString("SDispatchFleetPVPUI_10"));
-        return;
-    }
-    m_chosenCount += selected ? 1 : -1;
-    updateFightButton();
-    if (selected) {
-        m_chosen.push_back(row->getID64());
-    } else {
-        auto it = std::find(m_chosen.begin(), m_chosen.end(), row->getID64());
-        if (it != m_chosen.end()) m_chosen.erase(it);
-    }
-    showCount();
-    updateOwnerShipTeam();
-    if (selected && m_mapView) m_mapView->gotoOwnerShipTeam(row->getID64());
-}
-
-void SDispatchFleetPVPUI::updateOwnerShipTeam() {
-    if (m_mapView) m_mapView->setOwnerShip(m_chosen);
-}
-
-int SDispatchFleetPVPUI::selectedRows(int* needHe3) const {
-    return FleetDispatchSteps::countSelected(m_fleetList, needHe3);
-}
-
 void SDispatchFleetPVPUI::onMakeSureFight1(engine::Node*, void*) {
     if (isRobTimesLacking()) {
         toast(CCLocalizedString("SDispatchFleetPVPUI_11"));
@@ -418,49 +373,17 @@ void SDispatchFleetPVPUI::onMakeSureFight1(engine::Node*, void*) {
                                                   CCLocalizedString("SCommonMsgBox_5"), nullptr, false);
         return;
     }
-    int need = 0;
-    const int n = selectedRows(&need);
-    if (m_maxFleets < n) {
-        toast(ZurEvadi::formatKey("BattleTXT08", m_maxFleets));
-        return;
-    }
-    if (resource(&MSG_RESP_PLAYERRESOURCE::helium) < need) {
-        FleetDispatchSteps::askLowHe3(this, ENGINE_CALLND(SDispatchFleetPVPUI::onMakeSureFight2));
-        return;
-    }
-    Fight();
-}
-
-void SDispatchFleetPVPUI::onMakeSureFight2(engine::Node*, void* answer) {
-    if (answer && *static_cast<int*>(answer) == 1) return;
-    Fight();
+    checkFleetsAndFight("BattleTXT08");
 }
 
 void SDispatchFleetPVPUI::onMallMsgBoxAccept(engine::Node*, void* answer) {
     if (answer && *static_cast<int*>(answer) == 0) SIncreaseQuantityUI::show(0);
 }
 
-void SDispatchFleetPVPUI::Fight() {
-    showAttackDirectionPanel();
-}
-
 void SDispatchFleetPVPUI::showAttackDirectionPanel() {
     FleetDispatchSteps::showDirectionBox(true, m_direction, this,
                                          ENGINE_CALLND(SDispatchFleetPVPUI::onConfirmAttackDirectionPanel),
                                          ENGINE_CALLND(SDispatchFleetPVPUI::onCloseAttackDirectionPanel));
-}
-
-void SDispatchFleetPVPUI::onConfirmAttackDirectionPanel(engine::Node*, void* direction) {
-    if (direction) m_direction = *static_cast<int8_t*>(direction);
-    ConfirmFight();
-}
-
-void SDispatchFleetPVPUI::onCloseAttackDirectionPanel(engine::Node*, void*) {
-    m_direction = 0;
-}
-
-void SDispatchFleetPVPUI::SupplyFull() {
-    FleetDispatchSteps::topUpSelected(m_fleetList, resource(&MSG_RESP_PLAYERRESOURCE::helium));
 }
 
 void SDispatchFleetPVPUI::ConfirmFight() {
@@ -577,15 +500,4 @@ void SDispatchFleetPVPUI::playEnterAnimate() {
                                         engine::ActionEase::Kind::ElasticOut, 0.6f)}));
     }
     if (m_mapView) m_mapView->manualLoadData();
-}
-
-void SDispatchFleetPVPUI::onRequestShipTeamInfo(engine::Object* message) {
-    SMessage* msg = dynamic_cast<SMessage*>(message);
-    if (!msg || !msg->getMsgData() || msg->GetMsgLength() < 12 || !m_fleetList) return;
-    int64_t id = 0;
-    std::memcpy(&id, msg->getMsgData() + 4, sizeof(id));
-    auto* row = dynamic_cast<SEctypeMapFleetItem*>(m_fleetList->GetButtonByID64(id));
-    if (!row) return;
-    row->setDataDirty(true);
-    if (row->IsSelected()) row->updateData();
 }

@@ -17,18 +17,16 @@
 #include <memory>
 #include <vector>
 
-#include "UI/Dialog/SDialogBase.h"
+#include "UI/Dialog/FleetDispatchDialog.h"
 
 class CMScale9Button;
 class SProgressBar;
-class SScale9ButtonList;
-class SSpaceportMapView;
 struct MSG_RESP_FINDOPPONENT;
 namespace engine {
 class Sprite;
 }  // namespace engine
 
-class SDispatchFleetPVPUI : public SDialogBase {
+class SDispatchFleetPVPUI : public FleetDispatchDialog {
 public:
     static constexpr int kDialogType = 47;
     static constexpr int kMaxRequestFleets = 60;  // ids a 1948 carries
@@ -67,35 +65,21 @@ public:
     void doAsynLoadOwnAllShipList();
     void onAsynLoadOwnShipTeamItem(float dt);
     void updateSelectedFleetStatus();
-    void onFleetClick(engine::Node* row, void* data);
     void onMakeSureFight1(engine::Node* sender, void* data);
-    void onMakeSureFight2(engine::Node* sender, void* answer);
     void onMallMsgBoxAccept(engine::Node* sender, void* answer);
-    void Fight();
-    void showAttackDirectionPanel();
-    void onConfirmAttackDirectionPanel(engine::Node* sender, void* direction);
-    void onCloseAttackDirectionPanel(engine::Node* sender, void* data);
-    void ConfirmFight();
-    void SupplyFull();
-    void updateOwnerShipTeam();
+    void showAttackDirectionPanel() override;
+    void ConfirmFight() override;
     void onSearchRavial(engine::Node* sender, void* data);
     void updateSearchBtn();
     void onLeftRobTimeChanged(engine::Object* message);
     void updateRobRestTime(float dt);
     void updateRobSurplusTimes();
     bool isRobTimesLacking() const;
-    void onRequestShipTeamInfo(engine::Object* message);
 
     const MSG_RESP_FINDOPPONENT* getOpponentCopy() const { return m_opponent.get(); }
-    const std::vector<int64_t>& getChosen() const { return m_chosen; }
-    int getChosenCount() const { return m_chosenCount; }
-    int getMaxFleets() const { return m_maxFleets; }
     int getLoadedRows() const { return m_loadedRows; }
     int getRobRest() const { return m_robRest; }
-    int getAttackDirection() const { return m_direction; }
     bool isPaid() const { return m_paid; }
-    SScale9ButtonList* getFleetList() const { return m_fleetList; }
-    SSpaceportMapView* getMapView() const { return m_mapView; }
     CMScale9Button* getFightButton() const { return m_fight; }
     CMScale9Button* getSearchButton() const { return m_search; }
 
@@ -106,18 +90,13 @@ private:
     static bool s_deferred;
     static int s_enterAnimations;
 
-    void addRow(int64_t id);
+    void chosenChanged() override { updateFightButton(); }
     void updateFightButton();
-    void showCount();
-    int selectedRows(int* needHe3) const;
     void setPanelsVisible(bool visible);
     void sendRobRefresh();
 
     engine::Node* m_top = nullptr;  // controls of the layout
     engine::Node* m_bottom = nullptr;
-    SSpaceportMapView* m_mapView = nullptr;
-    SScale9ButtonList* m_fleetList = nullptr;
-    engine::LabelTTF* m_countLabel = nullptr;
     engine::Node* m_searchPanel = nullptr;
     CMScale9Button* m_search = nullptr;
     engine::LabelTTF* m_searchCost = nullptr;
@@ -126,13 +105,9 @@ private:
     engine::LabelTTF* m_restLabel = nullptr;
     engine::LabelTTF* m_timesLabel = nullptr;
     engine::Node* m_restNode = nullptr;
-    int m_maxFleets = 0;
-    int m_chosenCount = 0;
-    std::vector<int64_t> m_chosen;
     std::unique_ptr<MSG_RESP_FINDOPPONENT> m_opponent;
     bool m_paid = false;
     bool m_deferred = false;
-    int8_t m_direction = 0;
     int m_loadedRows = 0;
     int m_robRest = 0;
     bool m_robTicking = false;

@@ -57,17 +57,6 @@ PlayerInfoCtrl* hub() {
     return PlayerInfoCtrl::sharePlayerInfoCtrl();
 }
 
-int playerHe3() {
-    if (!hub()->getPlayerInfo()) return 0;
-    int32_t value = 0;  // packed record: no aligned load
-    std::memcpy(&value, &hub()->getPlayerResourceInfo()->helium, sizeof(value));
-    return value;
-}
-
-void toast(const std::string& line) {
-    Alert::getInstance()->show(line.c_str(), 3.5f);
-}
-
 // The received bytes of a message and their count; null when there are none.
 const unsigned char* bytesOf(engine::Object* message, int& length) {
     SMessage* msg = dynamic_cast<SMessage*>(message);
@@ -91,7 +80,7 @@ std::string textAt(const unsigned char* data, int at, int size) {
 }  // namespace
 
 SDispatchFleetUI::SDispatchFleetUI()
-    : SDialogBase("SDispatchFleetUI.xml", -75, true), m_jump(new MSG_RESP_JUMPGALAXYSHIP()) {}
+    : FleetDispatchDialog("SDispatchFleetUI.xml"), m_jump(new MSG_RESP_JUMPGALAXYSHIP()) {}
 
 SDispatchFleetUI::~SDispatchFleetUI() {
     engine::Notifier& n = engine::Notifier::get();
@@ -207,20 +196,12 @@ void SDispatchFleetUI::UpdateData() {
         if (guideRunning()) {
             const int ids[2] = {kGuideFleetA, kGuideFleetB};
             const int targets[2] = {158, 159};
-            for (int i = 0; i < 2; ++i) {
-                SEctypeMapFleetItem* row = SEctypeMapFleetItem::create();
-                if (!row) continue;
-                row->setID64(ids[i]);
-                m_fleetList->addButton(row, true, nullptr, nullptr, -1);
-                STaskGuideUI::getInstance()->setGuideScale9Button(targets[i], row, 0);
-            }
+            for (int i = 0; i < 2; ++i)
+                if (SEctypeMapFleetItem* row = addRow(ids[i]))
+                    STaskGuideUI::getInstance()->setGuideScale9Button(targets[i], row, 0);
         } else {
-            for (const auto& entry : hub()->GetShipInfoCtrl()->GetHomeGalaxyShipInfo()) {
-                SEctypeMapFleetItem* row = SEctypeMapFleetItem::create();
-                if (!row) continue;
-                row->setID64(ZurEvadi::atoi64(entry.first));
-                m_fleetList->addButton(row, true, nullptr, nullptr, -1);
-            }
+            for (const auto& entry : hub()->GetShipInfoCtrl()->GetHomeGalaxyShipInfo())
+                addRow(ZurEvadi::atoi64(entry.first));
         }
     }
     showCount();
@@ -230,39 +211,9 @@ void SDispatchFleetUI::UpdateData() {
     if (m_targetPanel) m_targetPanel->setVisible(m_player != -1);
 }
 
-void SDispatchFleetUI::showCount() {
-    if (m_countLabel) UpdateLabelFormat(m_countLabel, static_cast<int>(m_chosen.size()), m_maxFleets);
-}
-
 void SDispatchFleetUI::setButtonsEnabled(bool enabled) {
     if (m_attack) m_attack->Enabled(enabled);
     if (m_send) m_send->Enabled(enabled);
-}
-
-void SDispatchFleetUI::updateOwnerShipTeam() {
-    if (m_mapView) m_mapView->setOwnerShip(m_chosen);
-}
-
-void SDispatchFleetUI::onFleetClick(engine::Node* sender, void*) {
-    auto* row = dynamic_cast<SEctypeMapFleetItem*>(sender);
-    if (!row) return;
-    const bool selected = row->IsSelected();
-    if (selected && static_cast<int>(m_chosen.size()) >= m_maxFleets) {
-        row->setSelected(false);
-        toast(CCLocalizedString("SDispatchFleetPVPUI_10"));
-        return;
-    }
-    m_chosenCount += selected ? 1 : -1;
-    if (selected) {
-        m_chosen.push_back(row->getID64());
-    } else {
-        auto it = std::find(m_chosen.begin(), m_chosen.end(), row->getID64());
-        if (it != m_chosen.end()) m_chosen.erase(it);
-    }
-    showCount();
-    updateOwnerShipTeam();
-    if (selected && m_mapView) m_mapView->gotoOwnerShipTeam(row->getID64());
-    setButtonsEnabled(!m_chosen.empty());
 }
 
 void SDispatchFleetUI::onGoClick(engine::Node* sender, void*) {
@@ -303,32 +254,9 @@ void SDispatchFleetUI::onMsgBoxAccept(engine::Node*, void*) {
                                               nullptr, nullptr);
 }
 
-int SDispatchFleetUI::selectedRows(int* needHe3) const {
-    return FleetDispatchSteps::countSelected(m_fleetList, needHe3);
-}
-
 void SDispatchFleetUI::onMakeSureFight1(engine::Node*, void* answer) {
     if (answer && *static_cast<int*>(answer) == 1) return;  // the shield box's Cancel
-    int need = 0;
-    const int n = selectedRows(&need);
-    if (m_maxFleets < n) {
-        toast(ZurEvadi::formatKey("BattleTXT30", m_maxFleets));
-        return;
-    }
-    if (playerHe3() < need) {
-        FleetDispatchSteps::askLowHe3(this, ENGINE_CALLND(SDispatchFleetUI::onMakeSureFight2));
-        return;
-    }
-    Fight();
-}
-
-void SDispatchFleetUI::onMakeSureFight2(engine::Node*, void* answer) {
-    if (answer && *static_cast<int*>(answer) == 1) return;
-    Fight();
-}
-
-void SDispatchFleetUI::Fight() {
-    showAttackDirectionPanel();
+    checkFleetsAndFight("BattleTXT30");
 }
 
 void SDispatchFleetUI::showAttackDirectionPanel() {
@@ -339,19 +267,6 @@ void SDispatchFleetUI::showAttackDirectionPanel() {
     FleetDispatchSteps::showDirectionBox(m_attackFlag, m_direction, this,
                                          ENGINE_CALLND(SDispatchFleetUI::onConfirmAttackDirectionPanel),
                                          ENGINE_CALLND(SDispatchFleetUI::onCloseAttackDirectionPanel));
-}
-
-void SDispatchFleetUI::onConfirmAttackDirectionPanel(engine::Node*, void* direction) {
-    if (direction) m_direction = *static_cast<int8_t*>(direction);
-    ConfirmFight();
-}
-
-void SDispatchFleetUI::onCloseAttackDirectionPanel(engine::Node*, void*) {
-    m_direction = 0;
-}
-
-void SDispatchFleetUI::SupplyFull() {
-    FleetDispatchSteps::topUpSelected(m_fleetList, playerHe3());
 }
 
 void SDispatchFleetUI::visitTarget(long long owner, int placeKind) {
@@ -396,17 +311,6 @@ void SDispatchFleetUI::onRespJumpGalaxyShip(engine::Object* message) {
     *m_jump = MSG_RESP_JUMPGALAXYSHIP();
     std::memset(static_cast<void*>(m_jump.get()), 0, sizeof(MSG_RESP_JUMPGALAXYSHIP));
     std::memcpy(static_cast<void*>(m_jump.get()), data, static_cast<size_t>(n));
-}
-
-void SDispatchFleetUI::onRequestShipTeamInfo(engine::Object* message) {
-    int length = 0;
-    const unsigned char* data = bytesOf(message, length);
-    if (!data || length < 12 || !m_fleetList) return;
-    SScale9Button* button = m_fleetList->GetButtonByID64(valueAt<int64_t>(data, 4));
-    auto* row = dynamic_cast<SEctypeMapFleetItem*>(button);
-    if (!row) return;
-    row->setDataDirty(true);
-    if (row->IsSelected()) row->updateData();
 }
 
 void SDispatchFleetUI::onRevUserinfo(engine::Object* message) {

@@ -14,18 +14,15 @@
 #include <memory>
 #include <vector>
 
-#include "UI/Dialog/SDialogBase.h"
+#include "UI/Dialog/FleetDispatchDialog.h"
 
 class CMScale9Button;
-class SEctypeMapFleetItem;
-class SScale9ButtonList;
-class SSpaceportMapView;
 struct MSG_RESP_JUMPGALAXYSHIP;
 namespace engine {
 class Sprite;
 }  // namespace engine
 
-class SDispatchFleetUI : public SDialogBase {
+class SDispatchFleetUI : public FleetDispatchDialog {
 public:
     static constexpr int kDialogType = 46;
     static constexpr int kMaxRequestFleets = 100;  // ids a 1400 or 1359 carries
@@ -51,34 +48,20 @@ public:
     void setInfo(long long player, long long galaxy, int kind, bool attack);
     void showUI(bool visible);
     void UpdateData();
-    void onFleetClick(engine::Node* row, void* data);
     void onGoClick(engine::Node* sender, void* data);
     void onBackClick(engine::Node* sender, void* data);
     void onMsgBoxAccept(engine::Node* sender, void* answer);
     void onMakeSureFight1(engine::Node* sender, void* answer);
-    void onMakeSureFight2(engine::Node* sender, void* answer);
-    void Fight();
-    void showAttackDirectionPanel();
-    void onConfirmAttackDirectionPanel(engine::Node* sender, void* direction);
-    void onCloseAttackDirectionPanel(engine::Node* sender, void* data);
-    void ConfirmFight();
-    void SupplyFull();
-    void updateOwnerShipTeam();
+    void showAttackDirectionPanel() override;
+    void ConfirmFight() override;
     void onRespJumpGalaxyShip(engine::Object* message);
-    void onRequestShipTeamInfo(engine::Object* message);
     void onRevUserinfo(engine::Object* message);
     void onRespCopsInfo(engine::Object* message);
     void onRespGalaxyFightBegin(engine::Object*) {}
 
     engine::Node* getMainPanel() const { return m_mainPanel; }
-    SSpaceportMapView* getMapView() const { return m_mapView; }
-    SScale9ButtonList* getFleetList() const { return m_fleetList; }
     CMScale9Button* getAttackButton() const { return m_attack; }
     CMScale9Button* getSendButton() const { return m_send; }
-    const std::vector<int64_t>& getChosen() const { return m_chosen; }
-    int getChosenCount() const { return m_chosenCount; }
-    int getMaxFleets() const { return m_maxFleets; }
-    int getAttackDirection() const { return m_direction; }
     bool isAttack() const { return m_attackFlag; }
     int getJumpTargetKind() const;
     int getJumpTargetState() const;
@@ -91,29 +74,21 @@ private:
     static bool s_flag;
 
     bool guideRunning() const;
-    int selectedRows(int* needHe3) const;
-    void showCount();
+    void chosenChanged() override { setButtonsEnabled(!m_chosen.empty()); }
     void setButtonsEnabled(bool enabled);
     void visitTarget(long long owner, int placeKind);
 
-    SSpaceportMapView* m_mapView = nullptr;  // controls of the layout
-    engine::Node* m_mainPanel = nullptr;
+    engine::Node* m_mainPanel = nullptr;  // controls of the layout
     engine::Node* m_targetPanel = nullptr;
     engine::LabelTTF* m_targetName = nullptr;
     engine::Sprite* m_targetIcon = nullptr;
     engine::LabelTTF* m_targetLevel = nullptr;
-    engine::LabelTTF* m_countLabel = nullptr;
     CMScale9Button* m_attack = nullptr;
     CMScale9Button* m_send = nullptr;
-    SScale9ButtonList* m_fleetList = nullptr;
-    int m_maxFleets = 0;
-    int m_chosenCount = 0;
-    std::vector<int64_t> m_chosen;
     long long m_player = -1;
     long long m_galaxy = 0;
     bool m_attackFlag = false;
     std::unique_ptr<MSG_RESP_JUMPGALAXYSHIP> m_jump;
-    int8_t m_direction = 0;
     int64_t m_allianceId = -1;
     bool m_observing = false;
 };
