@@ -30,25 +30,12 @@ const char* const kRankCup = "1705";
 const char* const kUserInfo = "1624";
 const char* const kOpponent = "1947";
 
-void toast(const char* key) {
-    Alert::getInstance()->show(CCLocalizedString(key, key), RankCupPage::kToastSeconds);
-}
 std::string localized(const char* key) {
     return CCLocalizedString(key, key);
 }
-int64_t ownGuid() {
-    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
-    return hub->getPlayerInfo() ? static_cast<int64_t>(hub->getPlayerInfo()->guid) : -1;
-}
-template <typename T>
-T fieldAt(const char* data, size_t at) {
-    T v{};
-    std::memcpy(&v, data + at, sizeof(T));
-    return v;
-}
 }  // namespace
 
-RankCupPage::RankCupPage(int priority) : RankPageBase(kLayout, priority), m_pageFlags(kPageFlags, 0) {
+RankCupPage::RankCupPage(int priority) : RankListPage(kLayout, priority, kPageFlags) {
     engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(RankCupPage::onRankCup), kRankCup);
 }
 
@@ -58,18 +45,10 @@ RankCupPage::~RankCupPage() {
 }
 
 bool RankCupPage::initLayout() {
-    if (!SFileNode::initLayout()) {
-        engine::Log::print("RankCupPage::initLayout() %s did not load", getXmlFilePath().c_str());
+    if (!loadList("RankCupPage::initLayout()", ENGINE_CALLND(RankCupPage::onRowTapped),
+                  {ENGINE_CALLND(RankCupPage::onMenuView), ENGINE_CALLND(RankCupPage::onMenuMail),
+                   ENGINE_CALLND(RankCupPage::onMenuFriend), ENGINE_CALLND(RankCupPage::onMenuAttack)}))
         return false;
-    }
-    if (FindControl(&m_list, "3")) m_list->setCallback(this, ENGINE_CALLND(RankCupPage::onRowTapped));
-    if (FindControl(&m_menu, "10")) {
-        m_menu->setTouchPriority(kMenuPriority);
-        m_menu->setMenuItemCallback(kView, this, ENGINE_CALLND(RankCupPage::onMenuView));
-        m_menu->setMenuItemCallback(kMail, this, ENGINE_CALLND(RankCupPage::onMenuMail));
-        m_menu->setMenuItemCallback(kFriend, this, ENGINE_CALLND(RankCupPage::onMenuFriend));
-        m_menu->setMenuItemCallback(kAttack, this, ENGINE_CALLND(RankCupPage::onMenuAttack));
-    }
     if (FindControl(&m_switch, "6/2/1/2")) {
         m_switch->setTapFunc(this, ENGINE_CALLND(RankCupPage::onChangeSts));
         m_switch->Enabled(false);
@@ -80,31 +59,17 @@ bool RankCupPage::initLayout() {
     return true;
 }
 
-void RankCupPage::onShow() {
-    SFileNode::onShow();
-    setRankSts(kRankStsTop);
-    m_selected = nullptr;
-}
-
 void RankCupPage::setRankSts(RankSts sts) {
-    if (m_list) m_list->removeAllButton();
-    m_selected = nullptr;  // it went with the rows
-    m_pageFlags.clear();
-    m_shownPages = 0;
+    m_selected = nullptr;  // it goes with the rows
+    resetRows(sts);
     if (sts == kRankStsTop) {
-        m_pageFlags.assign(kPageFlags, 0);
-        m_pageFlags[0] = 1;
         NetCtrl::shareNetCtrl()->get_MSG_REQUEST_RANKCUP(0);
         SWaitBox::show(1705, kWaitSeconds);
     }
-    m_state = sts;
 }
 
 void RankCupPage::requestDataByPage(int page) {
-    if (m_state != kRankStsTop) return;
-    if (page < 0 || page >= static_cast<int>(m_pageFlags.size()) || m_pageFlags[page] == 1) return;
-    m_pageFlags[page] = 1;
-    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_RANKCUP(page);
+    if (takePage(page)) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_RANKCUP(page);
 }
 
 void RankCupPage::searchByID(int64_t playerGuid) {
@@ -138,22 +103,9 @@ RankCupItem* RankCupPage::makeRow(int tag, float width, float height) {
     return row;
 }
 
-void RankCupPage::setAllItemDirty() {
-    if (!m_list) return;
-    for (SScale9Button* row : m_list->getButtons())
-        if (auto* item = dynamic_cast<RankCupItem*>(row)) item->setDataDirty(true);
-}
-
-void RankCupPage::scrollToRow(engine::Node* row) {
-    if (!m_list || !row) return;
-    m_list->setRealPoint(-row->getPositionY() - row->getContentSize().height / 2.f, true, true);
-}
-
 void RankCupPage::goTo(int rowTag) {
     if (!m_list) return;
-    if (rowTag == -2) rowTag = 0;
-    if (rowTag == -1) rowTag = (m_shownPages - 1) * kRowsPerPage;
-    SScale9Button* row = m_list->GetButtonByTag(rowTag);
+    SScale9Button* row = m_list->GetButtonByTag(rowTagFor(rowTag));
     if (!row) return;
     m_list->StopAllScrollAction();
     scrollToRow(row);
@@ -180,32 +132,32 @@ void RankCupPage::onRankCup(engine::Object* object) {
     float height = 0.f;
     measureRow(width, height);
     const int pageCount = std::max(reply.pageCount, 0);
-    if (m_state == kRankStsTop && m_shownPages == 0) {
-        m_shownPages = pageCount;
-        const int64_t rows = std::min<int64_t>(static_cast<int64_t>(m_shownPages) * kRowsPerPage, kMaxRows);
+    if (m_state == kRankStsTop && m_pageCount == 0) {
+        m_pageCount = pageCount;
+        const int64_t rows = std::min<int64_t>(static_cast<int64_t>(m_pageCount) * kRowsPerPage, kMaxRows);
         for (int tag = 0; tag < rows; ++tag) makeRow(tag, width, height);
         m_lastPage = pageCount - 1;
         setAllItemDirty();
         resetBtnListPosition();
-    } else if (m_state == kRankStsSearch && m_shownPages == 0) {
+    } else if (m_state == kRankStsSearch && m_pageCount == 0) {
         bool found = false;
         for (int i = 0; i < reply.count && !found; ++i) found = reply.rows[i].guid == m_searchedGuid;
         if (!found) return;
         const int p = page;
         const int n = pageCount;
         NetCtrl* net = NetCtrl::shareNetCtrl();
-        m_shownPages = 3;
+        m_pageCount = 3;
         int first = (p - 1) * kRowsPerPage;
         if (p == 0) {
             first = 0;
-            m_shownPages = 2;
+            m_pageCount = 2;
             if (p + 1 <= n - 1)
                 net->get_MSG_REQUEST_RANKCUP(p + 1);
             else
-                m_shownPages = 1;
+                m_pageCount = 1;
             m_lastPage = p + 1;
         } else if (p == n - 1) {
-            m_shownPages = 2;
+            m_pageCount = 2;
             net->get_MSG_REQUEST_RANKCUP(p - 1);
             m_lastPage = p;
         } else {
@@ -213,71 +165,44 @@ void RankCupPage::onRankCup(engine::Object* object) {
             net->get_MSG_REQUEST_RANKCUP(p + 1);
             m_lastPage = p + 1;
         }
-        for (int i = 0; i < m_shownPages * kRowsPerPage; ++i) makeRow(first + i, width, height);
+        for (int i = 0; i < m_pageCount * kRowsPerPage; ++i) makeRow(first + i, width, height);
         setAllItemDirty();
         resetBtnListPosition();
     }
-    if (page == m_lastPage && m_shownPages > 0) {
+    if (page == m_lastPage && m_pageCount > 0) {
         // The last page may hold rows beyond the listed ones; one page more at most.
-        int64_t target = static_cast<int64_t>(m_shownPages - 1) * kRowsPerPage + reply.count;
+        int64_t target = static_cast<int64_t>(m_pageCount - 1) * kRowsPerPage + reply.count;
         target = std::min<int64_t>(target, m_list->count() + kRowsPerPage);
         while (m_list->count() < target) {
             if (!makeRow(m_list->count(), width, height)) break;
         }
         resetBtnListPosition();
     }
-    for (int i = 0; i < reply.count; ++i) {
-        auto* row = dynamic_cast<RankCupItem*>(m_list->GetButtonByTag(page * kRowsPerPage + i));
-        if (!row) continue;
-        row->setDataInfo(reply.rows[i]);
-        if (m_state == kRankStsSearch && reply.rows[i].guid == m_searchedGuid) {
-            scrollToRow(row);
-            m_searchedGuid = -1;
-            row->setIsMeFlag(true);
-        }
-    }
+    fillRows(page, reply.rows, reply.count);
+}
+
+bool RankCupPage::fillRow(engine::Node* node, const MSG_RANKUSERINFO& record, bool mine) {
+    return fillItem<RankCupItem>(node, record, mine);
+}
+
+const MSG_RANKUSERINFO* RankCupPage::selectedData() const {
+    return m_selected ? m_selected->getDataInfo() : nullptr;
 }
 
 void RankCupPage::onRowTapped(engine::Node* node, void*) {
-    auto* row = dynamic_cast<RankCupItem*>(node);
+    RankCupItem* row = tappedItem(node, m_selected);
     if (!row) return;
     const MSG_RANKUSERINFO* data = row->getDataInfo();
-    if (!data) {
-        m_selected = nullptr;
-        return;
-    }
     if (data->guid == ownGuid()) return;
     m_selected = row;
-    if (!m_menu || !m_list) return;
-    float y = m_list->getPositionY() + row->getPositionY() + m_list->getRealPoint();
-    y = y - m_menu->getDimemsion().height + row->getContentSize().height / 2.f + 20.f;
-    if (y <= kMenuMinY) y = kMenuMinY;
-    m_menu->setPosition(engine::Vec2(kMenuX, y));
-    m_menu->setTitle(utf8FieldText(data->name, sizeof(data->name)).c_str());
-    m_menu->show();
+    if (!showMenuBeside(row, *data)) return;
     m_menu->setMenuItemEnabled(kAttack, !row->IsInPeaceState());
 }
 
-void RankCupPage::onMenuView(engine::Node*, void*) {
-    if (!m_selected || !m_selected->getDataInfo()) return;
+void RankCupPage::onMenuView(engine::Node* sender, void* data) {
+    if (!selectedData()) return;
     m_attackPending = 0;
-    UserInfoViewer_Show(m_selected->getDataInfo()->guid, -1);
-}
-
-void RankCupPage::onMenuMail(engine::Node*, void*) {
-    if (!m_selected || !m_selected->getDataInfo()) return;
-    const MSG_RANKUSERINFO* data = m_selected->getDataInfo();
-    Email_ShowComposeUI(utf8FieldText(data->name, sizeof(data->name)).c_str(), nullptr, true);
-}
-
-void RankCupPage::onMenuFriend(engine::Node*, void*) {
-    if (!m_selected || !m_selected->getDataInfo()) return;
-    const int64_t guid = m_selected->getDataInfo()->guid;
-    engine::Log::print("Add Friend id: %lld", static_cast<long long>(guid));
-    if (guid != ownGuid())
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ADDFRIEND(guid);
-    else
-        toast("FriendText20");
+    RankListPage::onMenuView(sender, data);
 }
 
 void RankCupPage::onMenuAttack(engine::Node*, void*) {

@@ -16,23 +16,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "UI/Dialog/RankPageBase.h"
+#include "UI/Dialog/RankListPage.h"
 
 class CMScale9Button;
 class RankCupItem;
-class SScale9ButtonList;
-class SSPopMenu;
 
-class RankCupPage : public RankPageBase {
+class RankCupPage : public RankListPage {
 public:
     static constexpr const char* kLayout = "RankCupPage.xml";
-    static constexpr int kRowsPerPage = 6;
     static constexpr int kPageFlags = 200;
     static constexpr int kMaxRows = 200;
-    static constexpr int kMenuPriority = -200;
-    static constexpr float kMenuX = 555.f;
-    static constexpr float kMenuMinY = 80.f;
-    static constexpr float kToastSeconds = 3.5f;
     static constexpr float kWaitSeconds = 10.f;
     enum MenuItem { kView = 1, kMail, kFriend, kAttack };
 
@@ -40,23 +33,18 @@ public:
     ~RankCupPage() override;
 
     bool initLayout() override;
-    void onShow() override;
 
     void searchByID(int64_t playerGuid) override;
-    RankSts getRankSts() override { return m_state; }
     void setRankSts(RankSts sts) override;
 
     void requestDataByPage(int page);
     void showOnlyMyRank();
-    void setAllItemDirty();
     void resetBtnListPosition() {}
     bool checkAttack() const { return true; }
     void goTo(int rowTag);
 
     void onRowTapped(engine::Node* row, void* data);
     void onMenuView(engine::Node* sender, void* data);
-    void onMenuMail(engine::Node* sender, void* data);
-    void onMenuFriend(engine::Node* sender, void* data);
     void onMenuAttack(engine::Node* sender, void* data);
     void onChangeSts(engine::Node* sender, void* data);
 
@@ -64,31 +52,24 @@ public:
     void onUserInfo(engine::Object* object);
     void onFindOpponent(engine::Object* object);
 
-    SScale9ButtonList* getList() const { return m_list; }
-    SSPopMenu* getMenu() const { return m_menu; }
     CMScale9Button* getSwitchButton() const { return m_switch; }
     RankCupItem* getSelected() const { return m_selected; }
-    int getShownPageCount() const { return m_shownPages; }
+    int getShownPageCount() const { return m_pageCount; }
     int getLastPage() const { return m_lastPage; }
     int getOwnRank() const { return m_ownRank; }
     int64_t getSearchedGuid() const { return m_searchedGuid; }
     int getAttackPending() const { return m_attackPending; }
 
 private:
+    const MSG_RANKUSERINFO* selectedData() const override;
+    bool fillRow(engine::Node* row, const MSG_RANKUSERINFO& record, bool mine) override;
     RankCupItem* makeRow(int tag, float width, float height);
     // The size of a row once its layout is loaded.
     void measureRow(float& width, float& height);
-    void scrollToRow(engine::Node* row);
 
-    SScale9ButtonList* m_list = nullptr;  // controls of the layout
-    SSPopMenu* m_menu = nullptr;
     RankCupItem* m_selected = nullptr;  // a row of the list
-    CMScale9Button* m_switch = nullptr;
-    int m_shownPages = 0;
+    CMScale9Button* m_switch = nullptr;  // a control of the layout
     int m_lastPage = 0;
-    int64_t m_searchedGuid = -1;
-    RankSts m_state = kRankStsTop;
-    std::vector<int> m_pageFlags;
     int m_ownRank = -1;
     int m_attackPending = 0;
     int64_t m_attackGuid = -1;  // the player the pending attack is for

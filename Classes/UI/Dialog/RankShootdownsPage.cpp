@@ -24,20 +24,10 @@
 namespace {
 const char* const kKillTotal = "1703";
 const char* const kUserInfo = "1624";
-
-void toast(const char* key) {
-    Alert::getInstance()->show(CCLocalizedString(key, key), RankShootdownsPage::kToastSeconds);
-}
-template <typename T>
-T fieldAt(const char* data, size_t at) {
-    T v{};
-    std::memcpy(&v, data + at, sizeof(T));
-    return v;
-}
 }  // namespace
 
 RankShootdownsPage::RankShootdownsPage(int priority)
-    : RankPageBase(kLayout, priority), m_pageFlags(kPageFlags, 0) {
+    : RankListPage(kLayout, priority, kPageFlags) {
     engine::Notifier& center = engine::Notifier::get();
     center.addObserver(this, ENGINE_NOTIFY(RankShootdownsPage::onMsgRankKillTotal), kKillTotal);
     center.addObserver(this, ENGINE_NOTIFY(RankShootdownsPage::updateUserInfo), kUserInfo);
@@ -50,57 +40,32 @@ RankShootdownsPage::~RankShootdownsPage() {
 }
 
 void RankShootdownsPage::onEnter() {
-    RankPageBase::onEnter();
+    RankListPage::onEnter();
 }
 
 void RankShootdownsPage::onExit() {
-    RankPageBase::onExit();
+    RankListPage::onExit();
 }
 
 bool RankShootdownsPage::initLayout() {
-    if (!SFileNode::initLayout()) {
-        engine::Log::print("RankShootdownsPage::initLayout() %s did not load", getXmlFilePath().c_str());
+    if (!loadList("RankShootdownsPage::initLayout()", ENGINE_CALLND(RankShootdownsPage::buttonCallback),
+                  {ENGINE_CALLND(RankShootdownsPage::onMenuView), ENGINE_CALLND(RankShootdownsPage::onMenuMail),
+                   ENGINE_CALLND(RankShootdownsPage::onMenuEnter), ENGINE_CALLND(RankShootdownsPage::onMenuFriend)}))
         return false;
-    }
-    if (FindControl(&m_list, "3"))
-        m_list->setCallback(this, ENGINE_CALLND(RankShootdownsPage::buttonCallback));
-    if (FindControl(&m_menu, "10")) {
-        m_menu->setTouchPriority(kMenuPriority);
-        m_menu->setMenuItemCallback(kView, this, ENGINE_CALLND(RankShootdownsPage::onMenuView));
-        m_menu->setMenuItemCallback(kMail, this, ENGINE_CALLND(RankShootdownsPage::onMenuMail));
-        m_menu->setMenuItemCallback(kVisit, this, ENGINE_CALLND(RankShootdownsPage::onMenuEnter));
-        m_menu->setMenuItemCallback(kFriend, this, ENGINE_CALLND(RankShootdownsPage::onMenuAddAsFriend));
-    }
     if (!m_list || !m_menu)
         engine::Log::print("RankShootdownsPage::initLayout() a control of %s is missing",
                            getXmlFilePath().c_str());
     return true;
 }
 
-void RankShootdownsPage::onShow() {
-    SFileNode::onShow();
-    setRankSts(kRankStsTop);
-    m_selected = nullptr;
-}
-
 void RankShootdownsPage::setRankSts(RankSts sts) {
-    if (m_list) m_list->removeAllButton();
-    m_selected = nullptr;  // it went with the rows
-    m_pageFlags.clear();
-    m_pageCount = 0;
-    if (sts == kRankStsTop) {
-        m_pageFlags.assign(kPageFlags, 0);
-        m_pageFlags[0] = 1;
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_RANKKILLTOTAL(0, -1);
-    }
-    m_state = sts;
+    m_selected = nullptr;  // it goes with the rows
+    resetRows(sts);
+    if (sts == kRankStsTop) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_RANKKILLTOTAL(0, -1);
 }
 
 void RankShootdownsPage::requestDataByPage(int page) {
-    if (m_state != kRankStsTop) return;
-    if (page < 0 || page >= static_cast<int>(m_pageFlags.size()) || m_pageFlags[page] == 1) return;
-    m_pageFlags[page] = 1;
-    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_RANKKILLTOTAL(page, -1);
+    if (takePage(page)) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_RANKKILLTOTAL(page, -1);
 }
 
 void RankShootdownsPage::searchByID(int64_t playerGuid) {
@@ -108,16 +73,9 @@ void RankShootdownsPage::searchByID(int64_t playerGuid) {
     m_searchedGuid = playerGuid;
 }
 
-void RankShootdownsPage::centre(engine::Node* row) {
-    if (!m_list || !row) return;
-    m_list->setRealPoint(-row->getPositionY() - row->getContentSize().height / 2.f, true, true);
-}
-
 void RankShootdownsPage::goTo(int index) {
     if (!m_list) return;
-    if (index == -2) index = 0;
-    if (index == -1) index = m_pageCount * kRowsPerPage - kRowsPerPage;
-    centre(m_list->GetButtonByTag(index));
+    scrollToRow(m_list->GetButtonByTag(rowTagFor(index)));
 }
 
 void RankShootdownsPage::resetBtnListPosition() {
@@ -129,12 +87,6 @@ void RankShootdownsPage::resetBtnListPosition() {
         row->setPosition(engine::Vec2(row->getPositionX(), y));
         y -= h / 2.f + 10.f;
     }
-}
-
-void RankShootdownsPage::setAllItemDirty() {
-    if (!m_list) return;
-    for (SScale9Button* row : m_list->getButtons())
-        if (auto* item = dynamic_cast<RankShootdownsItem*>(row)) item->setDataDirty(true);
 }
 
 RankShootdownsItem* RankShootdownsPage::makeRow(int tag) {
@@ -193,35 +145,23 @@ void RankShootdownsPage::onMsgRankKillTotal(engine::Object* object) {
         setAllItemDirty();
         resetBtnListPosition();
     }
-    for (int i = 0; i < answer.count; ++i) {
-        auto* row = dynamic_cast<RankShootdownsItem*>(m_list->GetButtonByTag(page * kRowsPerPage + i));
-        if (!row) continue;
-        row->setDataInfo(answer.rows[i]);
-        if (m_state == kRankStsSearch && answer.rows[i].guid == m_searchedGuid) {
-            centre(row);
-            m_searchedGuid = -1;
-            row->setIsMeFlag(true);
-        }
-    }
+    fillRows(page, answer.rows, answer.count);
+}
+
+bool RankShootdownsPage::fillRow(engine::Node* node, const MSG_RANKUSERINFO& record, bool mine) {
+    return fillItem<RankShootdownsItem>(node, record, mine);
+}
+
+const MSG_RANKUSERINFO* RankShootdownsPage::selectedData() const {
+    return m_selected ? m_selected->getDataInfo() : nullptr;
 }
 
 void RankShootdownsPage::buttonCallback(engine::Node* node, void*) {
-    auto* row = dynamic_cast<RankShootdownsItem*>(node);
+    RankShootdownsItem* row = tappedItem(node, m_selected);
     if (!row) return;
     const MSG_RANKUSERINFO* data = row->getDataInfo();
-    if (!data) {
-        m_selected = nullptr;
-        return;
-    }
     m_selected = row;
-    if (m_menu && m_list) {
-        float y = m_list->getPositionY() + row->getPositionY() + m_list->getRealPoint();
-        y = y - m_menu->getDimemsion().height + row->getContentSize().height / 2.f + 20.f;
-        if (y < kMenuMinY) y = kMenuMinY;
-        m_menu->setPosition(engine::Vec2(kMenuX, y));
-        m_menu->setTitle(utf8FieldText(data->name, sizeof(data->name)).c_str());
-        m_menu->show();
-    }
+    showMenuBeside(row, *data);
     if (!row->getUserInfo()) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_USERINFO(data->guid, -1, -1, -1, "");
 }
 
@@ -239,17 +179,6 @@ void RankShootdownsPage::updateUserInfo(engine::Object* object) {
     m_selected->setUserInfo(profile);
 }
 
-void RankShootdownsPage::onMenuView(engine::Node*, void*) {
-    if (!m_selected || !m_selected->getDataInfo()) return;
-    UserInfoViewer_Show(m_selected->getDataInfo()->guid, -1);
-}
-
-void RankShootdownsPage::onMenuMail(engine::Node*, void*) {
-    if (!m_selected || !m_selected->getDataInfo()) return;
-    const MSG_RANKUSERINFO* data = m_selected->getDataInfo();
-    Email_ShowComposeUI(utf8FieldText(data->name, sizeof(data->name)).c_str(), nullptr, true);
-}
-
 void RankShootdownsPage::onMenuEnter(engine::Node*, void*) {
     if (!m_selected || !m_selected->getUserInfo()) return;
     const char* profile = reinterpret_cast<const char*>(m_selected->getUserInfo());
@@ -262,14 +191,4 @@ void RankShootdownsPage::onMenuEnter(engine::Node*, void*) {
     map->placeKind = fieldAt<uint8_t>(profile, 178);
     NetCtrl::shareNetCtrl()->sendMsgWithMsgId(1100);
     hud->switchView(0);
-}
-
-void RankShootdownsPage::onMenuAddAsFriend(engine::Node*, void*) {
-    if (!m_selected || !m_selected->getDataInfo()) return;
-    const int64_t guid = m_selected->getDataInfo()->guid;
-    engine::Log::print("Add Friend id: %lld", static_cast<long long>(guid));
-    if (guid == static_cast<int64_t>(PlayerInfoCtrl::sharePlayerInfoCtrl()->getGuid()))
-        toast("FriendText20");
-    else
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ADDFRIEND(guid);
 }
