@@ -23,11 +23,11 @@ class RankCupItem;
 
 class RankCupPage : public RankListPage {
 public:
+    enum MenuItem { kView = 1, kMail, kFriend, kAttack };
     static constexpr const char* kLayout = "RankCupPage.xml";
     static constexpr int kPageFlags = 200;
     static constexpr int kMaxRows = 200;
     static constexpr float kWaitSeconds = 10.f;
-    enum MenuItem { kView = 1, kMail, kFriend, kAttack };
 
     explicit RankCupPage(int priority);
     ~RankCupPage() override;
