@@ -26,8 +26,7 @@ const char* const kKillTotal = "1703";
 const char* const kUserInfo = "1624";
 }  // namespace
 
-RankShootdownsPage::RankShootdownsPage(int priority)
-    : RankListPage(kLayout, priority, kPageFlags) {
+RankShootdownsPage::RankShootdownsPage(int priority) : RankListPage(kLayout, priority, kPageFlags) {
     engine::Notifier& center = engine::Notifier::get();
     center.addObserver(this, ENGINE_NOTIFY(RankShootdownsPage::onMsgRankKillTotal), kKillTotal);
     center.addObserver(this, ENGINE_NOTIFY(RankShootdownsPage::updateUserInfo), kUserInfo);
@@ -48,9 +47,11 @@ void RankShootdownsPage::onExit() {
 }
 
 bool RankShootdownsPage::initLayout() {
-    if (!loadList("RankShootdownsPage::initLayout()", ENGINE_CALLND(RankShootdownsPage::buttonCallback),
-                  {ENGINE_CALLND(RankShootdownsPage::onMenuView), ENGINE_CALLND(RankShootdownsPage::onMenuMail),
-                   ENGINE_CALLND(RankShootdownsPage::onMenuEnter), ENGINE_CALLND(RankShootdownsPage::onMenuFriend)}))
+    if (!loadList(
+            "RankShootdownsPage::initLayout()", ENGINE_CALLND(RankShootdownsPage::buttonCallback),
+            {ENGINE_CALLND(RankShootdownsPage::onMenuView), ENGINE_CALLND(RankShootdownsPage::onMenuMail),
+             ENGINE_CALLND(RankShootdownsPage::onMenuEnter),
+             ENGINE_CALLND(RankShootdownsPage::onMenuFriend)}))
         return false;
     if (!m_list || !m_menu)
         engine::Log::print("RankShootdownsPage::initLayout() a control of %s is missing",

@@ -109,7 +109,8 @@ void SEctypeMapView::setViewType(int /*kind*/, int ectypeId) {
 
         int best = 0;
         long long he3 = 0, total = 0;
-        for (const TeamEntry& e : teamEntries(source()->FindAttribute(StaticTableSlot::ShipTeam, teamId, "TeamInfo"))) {
+        for (const TeamEntry& e :
+             teamEntries(source()->FindAttribute(StaticTableSlot::ShipTeam, teamId, "TeamInfo"))) {
             const int slot = e.slot, model = e.model, count = e.count;
             const int body = bodyOfModel(model);
             const int level = bodyValue(body, "ShowLevel");

@@ -33,7 +33,8 @@ std::vector<std::string> splitEntries(const std::string& text) {
     size_t start = 0;
     while (start <= text.size()) {
         const size_t end = text.find('#', start);
-        const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!part.empty()) out.push_back(part);
         if (end == std::string::npos) break;
         start = end + 1;
@@ -46,7 +47,8 @@ void readContainer(const TiXmlElement* map, const char* name, std::vector<Attrib
     if (!container) return;
     for (const TiXmlElement* item = container->FirstChildElement(); item; item = item->NextSiblingElement()) {
         AttributeMap attributes;
-        for (const TiXmlAttribute* a = item->FirstAttribute(); a; a = a->Next()) attributes.emplace(a->Name(), a->Value());
+        for (const TiXmlAttribute* a = item->FirstAttribute(); a; a = a->Next())
+            attributes.emplace(a->Name(), a->Value());
         out.push_back(std::move(attributes));
     }
 }
@@ -101,7 +103,8 @@ int SpaceMapView::leadingBody(const std::string& teamInfo) {
     int best = 0, lead = -1;
     for (const TeamEntry& e : teamEntries(teamInfo)) {
         const int body = std::atoi(source()->FindAttribute(StaticTableSlot::ShipModel, e.model, "BodyId"));
-        const int level = std::atoi(source()->FindAttributeBySecond(StaticTableSlot::ShipBody, body, "ShowLevel"));
+        const int level =
+            std::atoi(source()->FindAttributeBySecond(StaticTableSlot::ShipBody, body, "ShowLevel"));
         if (level > best) {
             best = level;
             lead = body;
@@ -271,7 +274,8 @@ void SpaceMapView::gotoOwnerShipTeam(int64_t teamId) {
             const engine::Vec2 p = t->getPosition();
             const float s = map->getScale();
             const engine::Size2 win = engine::Stage::get().winSize();
-            gotoPosition(-static_cast<int>(p.x * s - win.width / 2), -static_cast<int>(p.y * s - win.height / 2));
+            gotoPosition(-static_cast<int>(p.x * s - win.width / 2),
+                         -static_cast<int>(p.y * s - win.height / 2));
             return;
         }
 }

@@ -123,9 +123,9 @@ protected:
     Kv2Build* addBuild(std::unique_ptr<MSG_RESP_BUILDINFO_TEMP> record);
     static void removeAll(std::vector<ShipTeam*>& list);
 
-    std::vector<ShipTeam*> m_otherShips;  // retained
-    std::vector<ShipTeam*> m_ownShips;    // retained
-    std::vector<Kv2Build*> m_builds;      // retained
+    std::vector<ShipTeam*> m_otherShips;                                   // retained
+    std::vector<ShipTeam*> m_ownShips;                                     // retained
+    std::vector<Kv2Build*> m_builds;                                       // retained
     std::vector<std::unique_ptr<MSG_RESP_BUILDINFO_TEMP>> m_buildRecords;  // the buildings point at them
     SpaceDynamicBg* m_background = nullptr;
     engine::TileMap* m_tileMap = nullptr;

@@ -89,8 +89,8 @@ void SMallQuickUseBox::showMergeGem(int propsId, int count, bool flag, int minim
 void SMallQuickUseBox::afterInit() {
     wireControls({"2/10/1", "2/5/1", "2/8", "2/9/1"}, ENGINE_CALLND(SMallQuickUseBox::_onUseClickEX),
                  ENGINE_CALLND(SMallQuickUseBox::onNumEditChanged),
-                 ENGINE_CALLND(SMallQuickUseBox::_onBuyNumSliderDrag), ENGINE_CALLND(SMallQuickUseBox::_onClose),
-                 "SMallQuickUseBox::afterInit()");
+                 ENGINE_CALLND(SMallQuickUseBox::_onBuyNumSliderDrag),
+                 ENGINE_CALLND(SMallQuickUseBox::_onClose), "SMallQuickUseBox::afterInit()");
 }
 
 void SMallQuickUseBox::onEnter() {
