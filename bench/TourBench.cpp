@@ -10,7 +10,8 @@
 // then the HUD's showDialog and the first frame, on the thread's CPU clock,
 // beside a bare TinyXML parse of the layout files that open parsed (the
 // documents the loader holds after it), alternating type by type. Five
-// rounds; per type the medians of both and their ratio, then the median
+// rounds; per type the medians of both (and of the first frame alone) and
+// their ratio, then the median
 // ratio over the types and the worst. Counters: x_parse_median,
 // x_parse_worst, worst_ms.
 #include <benchmark/benchmark.h>
@@ -193,6 +194,11 @@ void settle(engine::Stage& stage) {
     }
 }
 
+// The dialog's first frame, a function of its own for the profiler.
+__attribute__((noinline)) void firstFrame(engine::Stage& stage) {
+    stage.step(1.0f / 60.0f);
+}
+
 void BM_DialogFirstOpen(benchmark::State& state) {
     LoggedIn& client = LoggedIn::get();
     if (!client.ready()) {
@@ -209,7 +215,7 @@ void BM_DialogFirstOpen(benchmark::State& state) {
     for (int type = 0; type < DialogFactory::kTypeCount; ++type)
         if (factory->hasCreator(type)) types.push_back(type);
     const int kRounds = 5;
-    std::vector<std::vector<double>> open(types.size()), bare(types.size());
+    std::vector<std::vector<double>> open(types.size()), frame(types.size()), bare(types.size());
     std::vector<int> nodes(types.size()), files(types.size());
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
@@ -220,8 +226,11 @@ void BM_DialogFirstOpen(benchmark::State& state) {
                 layouts->Removecache();
                 const double start = cpuNow();
                 hud->showDialog(static_cast<unsigned>(types[i]));
-                stage.step(1.0f / 60.0f);
-                open[i].push_back(cpuNow() - start);
+                const double shown = cpuNow();
+                firstFrame(stage);
+                const double end = cpuNow();
+                open[i].push_back(end - start);
+                frame[i].push_back(end - shown);
                 if (const engine::Node* dialog = hud->getCurrentDialog()) nodes[i] = countNodes(dialog);
                 const std::vector<std::string> paths = layouts->cachedDocumentPaths();
                 files[i] = static_cast<int>(paths.size());
@@ -244,8 +253,8 @@ void BM_DialogFirstOpen(benchmark::State& state) {
             }
         }
     }
-    std::printf("%4s %-34s %5s %6s %9s %9s %8s\n", "type", "dialog", "files", "nodes", "open ms", "parse ms",
-                "x_parse");
+    std::printf("%4s %-34s %5s %6s %9s %9s %9s %8s\n", "type", "dialog", "files", "nodes", "open ms", "frame ms",
+                "parse ms", "x_parse");
     std::vector<double> ratios;
     double worstRatio = 0, worstMs = 0;
     for (size_t i = 0; i < types.size(); ++i) {
@@ -254,8 +263,8 @@ void BM_DialogFirstOpen(benchmark::State& state) {
         ratios.push_back(ratio);
         worstRatio = std::max(worstRatio, ratio);
         worstMs = std::max(worstMs, o * 1e3);
-        std::printf("%4d %-34s %5d %6d %9.3f %9.3f %8.1f\n", types[i], DialogFactory::className(types[i]),
-                    files[i], nodes[i], o * 1e3, b * 1e3, ratio);
+        std::printf("%4d %-34s %5d %6d %9.3f %9.3f %9.3f %8.1f\n", types[i], DialogFactory::className(types[i]),
+                    files[i], nodes[i], o * 1e3, median(frame[i]) * 1e3, b * 1e3, ratio);
     }
     const double medianRatio = median(ratios);
     std::printf("%zu types: median x_parse %.1f, worst x_parse %.1f, worst open %.3f ms\n", types.size(),
