@@ -43,6 +43,7 @@
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/Clock.h"
+#include "engine/DrawRecorder.h"
 #include "engine/Files.h"
 #include "engine/HostDouble.h"
 #include "engine/Log.h"
@@ -216,7 +217,7 @@ void BM_DialogFirstOpen(benchmark::State& state) {
         if (factory->hasCreator(type)) types.push_back(type);
     const int kRounds = 5;
     std::vector<std::vector<double>> open(types.size()), frame(types.size()), bare(types.size());
-    std::vector<int> nodes(types.size()), files(types.size());
+    std::vector<int> nodes(types.size()), files(types.size()), draws(types.size());
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             for (size_t i = 0; i < types.size(); ++i) {
@@ -231,6 +232,7 @@ void BM_DialogFirstOpen(benchmark::State& state) {
                 const double end = cpuNow();
                 open[i].push_back(end - start);
                 frame[i].push_back(end - shown);
+                draws[i] = static_cast<int>(engine::DrawRecorder::get().count());
                 if (const engine::Node* dialog = hud->getCurrentDialog()) nodes[i] = countNodes(dialog);
                 const std::vector<std::string> paths = layouts->cachedDocumentPaths();
                 files[i] = static_cast<int>(paths.size());
@@ -253,8 +255,8 @@ void BM_DialogFirstOpen(benchmark::State& state) {
             }
         }
     }
-    std::printf("%4s %-34s %5s %6s %9s %9s %9s %8s\n", "type", "dialog", "files", "nodes", "open ms", "frame ms",
-                "parse ms", "x_parse");
+    std::printf("%4s %-34s %5s %6s %6s %9s %9s %9s %8s\n", "type", "dialog", "files", "nodes", "draws", "open ms",
+                "frame ms", "parse ms", "x_parse");
     std::vector<double> ratios;
     double worstRatio = 0, worstMs = 0;
     for (size_t i = 0; i < types.size(); ++i) {
@@ -263,8 +265,8 @@ void BM_DialogFirstOpen(benchmark::State& state) {
         ratios.push_back(ratio);
         worstRatio = std::max(worstRatio, ratio);
         worstMs = std::max(worstMs, o * 1e3);
-        std::printf("%4d %-34s %5d %6d %9.3f %9.3f %9.3f %8.1f\n", types[i], DialogFactory::className(types[i]),
-                    files[i], nodes[i], o * 1e3, median(frame[i]) * 1e3, b * 1e3, ratio);
+        std::printf("%4d %-34s %5d %6d %6d %9.3f %9.3f %9.3f %8.1f\n", types[i], DialogFactory::className(types[i]),
+                    files[i], nodes[i], draws[i], o * 1e3, median(frame[i]) * 1e3, b * 1e3, ratio);
     }
     const double medianRatio = median(ratios);
     std::printf("%zu types: median x_parse %.1f, worst x_parse %.1f, worst open %.3f ms\n", types.size(),
