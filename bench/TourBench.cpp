@@ -10,10 +10,9 @@
 // then the HUD's showDialog and the first frame, on the thread's CPU clock,
 // beside a bare TinyXML parse of the layout files that open parsed (the
 // documents the loader holds after it), alternating type by type. Five
-// rounds; per type the medians of both (and of the first frame alone) and
-// their ratio, then the median
-// ratio over the types and the worst. Counters: x_parse_median,
-// x_parse_worst, worst_ms.
+// rounds; per type the medians of both (and of the first frame alone, with
+// its draw records) and their ratio, then the median ratio over the types
+// and the worst. Counters: x_parse_median, x_parse_worst, worst_ms.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <tinyxml.h>
@@ -36,10 +35,10 @@
 #include "Platform/ApplicationInfo.h"
 #include "Platform/InvokeHelper.h"
 #include "RendererEntry.h"
-#include "SourceCtrl/SourceCtrl.h"
-#include "UI/Dialog/DialogFactory.h"
 #include "ScreenTour.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "TourRunner.h"
+#include "UI/Dialog/DialogFactory.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/Clock.h"
@@ -255,8 +254,8 @@ void BM_DialogFirstOpen(benchmark::State& state) {
             }
         }
     }
-    std::printf("%4s %-34s %5s %6s %6s %9s %9s %9s %8s\n", "type", "dialog", "files", "nodes", "draws", "open ms",
-                "frame ms", "parse ms", "x_parse");
+    std::printf("%4s %-34s %5s %6s %6s %9s %9s %9s %8s\n", "type", "dialog", "files", "nodes", "draws",
+                "open ms", "frame ms", "parse ms", "x_parse");
     std::vector<double> ratios;
     double worstRatio = 0, worstMs = 0;
     for (size_t i = 0; i < types.size(); ++i) {
@@ -265,8 +264,9 @@ void BM_DialogFirstOpen(benchmark::State& state) {
         ratios.push_back(ratio);
         worstRatio = std::max(worstRatio, ratio);
         worstMs = std::max(worstMs, o * 1e3);
-        std::printf("%4d %-34s %5d %6d %6d %9.3f %9.3f %9.3f %8.1f\n", types[i], DialogFactory::className(types[i]),
-                    files[i], nodes[i], draws[i], o * 1e3, median(frame[i]) * 1e3, b * 1e3, ratio);
+        std::printf("%4d %-34s %5d %6d %6d %9.3f %9.3f %9.3f %8.1f\n", types[i],
+                    DialogFactory::className(types[i]), files[i], nodes[i], draws[i], o * 1e3,
+                    median(frame[i]) * 1e3, b * 1e3, ratio);
     }
     const double medianRatio = median(ratios);
     std::printf("%zu types: median x_parse %.1f, worst x_parse %.1f, worst open %.3f ms\n", types.size(),

@@ -1,5 +1,7 @@
 #include "engine/TextureStore.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <map>
 #include <mutex>
@@ -7,8 +9,8 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/MissCache.h"
 #include "engine/MainQueue.h"
+#include "engine/MissCache.h"
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 
@@ -173,6 +175,24 @@ Texture* TextureStore::textureForKey(const std::string& name) {
     auto it = m_impl->textures.find(key);
     if (it == m_impl->textures.end()) it = m_impl->textures.find(name);
     return it == m_impl->textures.end() ? nullptr : it->second;
+}
+
+Texture* TextureStore::textureOrExistingImage(const std::string& name) {
+    Files& files = Files::get();
+    const std::string key = files.fullPath(name);
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        auto it = m_impl->textures.find(key);
+        if (it == m_impl->textures.end()) it = m_impl->textures.find(name);
+        if (it != m_impl->textures.end()) return it->second;
+    }
+    // The search gives the name back for a missing file, and for one found
+    // as the name itself (an empty search folder): only then is it asked.
+    if (key == name) {
+        struct stat st;
+        if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !files.exists(name)) return nullptr;
+    }
+    return addImage(name);
 }
 
 void TextureStore::removeTexture(Texture* texture) {

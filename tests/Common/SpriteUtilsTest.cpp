@@ -215,6 +215,12 @@ TEST_F(SpriteUtilsTest, SpriteExistsForCachedFramesAndLoadableImages) {
     EXPECT_TRUE(ZurEvadi::isSpriteExit("real.png"));
     EXPECT_FALSE(ZurEvadi::isSpriteExit("missing.png"));  // the fallback does not count
     EXPECT_FALSE(ZurEvadi::isSpriteExit(""));
+    EXPECT_FALSE(engine::Log::contains("missing.png"));  // a probe, not a missing file
+    // A picture file in the searched folder, not loaded yet, is loaded by the question.
+    writeFile(engine::Files::get().writablePath() + "ondisk.png", fixture("pixels.png"));
+    EXPECT_EQ(nullptr, textures().textureForKey("ondisk.png"));
+    EXPECT_TRUE(ZurEvadi::isSpriteExit("ondisk.png"));
+    EXPECT_NE(nullptr, textures().textureForKey("ondisk.png"));
 }
 
 TEST_F(SpriteUtilsTest, FrameRectPlacesTrimmedPartInsideUntrimmedSize) {

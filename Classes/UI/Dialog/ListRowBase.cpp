@@ -70,8 +70,8 @@ template <class Button>
 bool ListRowBase<Button>::initLayout() {
     m_loaded = true;
     if (m_path.empty()) return false;
-    m_root = LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), this->getPriority() - 1, nullptr,
-                                                               nullptr);
+    m_root = LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), this->getPriority() - 1,
+                                                               nullptr, nullptr);
     if (!m_root) return false;
     if (m_useLayoutSize) this->setContentSize(m_root->getContentSize());
     m_root->setVisible(false);

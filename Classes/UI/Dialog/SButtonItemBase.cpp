@@ -19,7 +19,8 @@ SButtonItemBase::~SButtonItemBase() = default;
 bool SButtonItemBase::init() {
     if (!SButton::init()) return false;
     if (m_path.empty()) return false;
-    m_root = LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), getPriority() - 1, nullptr, nullptr);
+    m_root = LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), getPriority() - 1, nullptr,
+                                                               nullptr);
     if (!m_root) return false;
     m_root->setVisible(false);
     addChild(m_root, 1, m_root->getTag());

@@ -38,7 +38,8 @@ void SDialogBase::unloadLayout() {
 bool SDialogBase::loadLayout() {
     unloadLayout();
     if (m_path.empty()) return false;
-    engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), m_priority, nullptr, nullptr);
+    engine::Node* root =
+        LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), m_priority, nullptr, nullptr);
     if (!root) return false;
     m_initialised = true;
     const engine::Size2 win = engine::Stage::get().winSize();
