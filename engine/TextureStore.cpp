@@ -38,6 +38,8 @@ struct TextureStore::Impl {
     // searched every time (downloads land there) and only logged once.
     MissCache misses;
     MissCache loggedAbsolute;
+    // Names probed (textureOrExistingImage) and missing, not logged.
+    MissCache probed;
 
     Texture* cachedByName(const std::string& name) {
         const uint64_t generation = Files::get().searchGeneration();
@@ -178,6 +180,16 @@ Texture* TextureStore::textureForKey(const std::string& name) {
 }
 
 Texture* TextureStore::textureOrExistingImage(const std::string& name) {
+    const bool searched = !Impl::isAbsolutePath(name);
+    if (searched) {
+        // As addImage: a name seen or missed under these search paths is not searched again.
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (Texture* t = m_impl->cachedByName(name)) return t;
+        if (m_impl->misses.contains(name) || m_impl->probed.contains(name)) {
+            auto it = m_impl->textures.find(name);
+            return it == m_impl->textures.end() ? nullptr : it->second;
+        }
+    }
     Files& files = Files::get();
     const std::string key = files.fullPath(name);
     {
@@ -190,7 +202,13 @@ Texture* TextureStore::textureOrExistingImage(const std::string& name) {
     // as the name itself (an empty search folder): only then is it asked.
     if (key == name) {
         struct stat st;
-        if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !files.exists(name)) return nullptr;
+        if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !files.exists(name)) {
+            if (searched) {
+                std::lock_guard<std::mutex> lock(m_impl->mutex);
+                m_impl->probed.add(name);
+            }
+            return nullptr;
+        }
     }
     return addImage(name);
 }
@@ -216,6 +234,7 @@ void TextureStore::removeTextureForKey(const std::string& name) {
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         m_impl->misses.remove(name);  // the next addImage searches again
+        m_impl->probed.remove(name);
         auto it = m_impl->textures.find(key);
         if (it == m_impl->textures.end()) it = m_impl->textures.find(name);
         if (it == m_impl->textures.end()) return;
@@ -266,6 +285,7 @@ void TextureStore::registerSize(const std::string& name, int pixelsWide, int pix
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->sizes[name] = {pixelsWide, pixelsHigh};
     m_impl->misses.remove(name);
+    m_impl->probed.remove(name);
 }
 
 void TextureStore::clearRegisteredSizes() {
@@ -280,6 +300,7 @@ void TextureStore::resetForTest() {
     m_impl->resolved.clear();
     m_impl->misses.clear();
     m_impl->loggedAbsolute.clear();
+    m_impl->probed.clear();
 }
 
 }  // namespace engine

@@ -38,7 +38,8 @@ public:
     // Look-up without loading (the name is resolved like addImage); null when absent.
     Texture* textureForKey(const std::string& name);
     // textureForKey, else addImage when the file exists; null without a log
-    // line when neither (a probe for a picture). One search of the folders.
+    // line when neither (a probe for a picture). One search of the folders;
+    // a name missing under these search paths is not searched again.
     Texture* textureOrExistingImage(const std::string& name);
     void removeTexture(Texture* texture);
     // Also forgets a miss of the name: the next addImage searches again.

@@ -221,6 +221,12 @@ TEST_F(SpriteUtilsTest, SpriteExistsForCachedFramesAndLoadableImages) {
     EXPECT_EQ(nullptr, textures().textureForKey("ondisk.png"));
     EXPECT_TRUE(ZurEvadi::isSpriteExit("ondisk.png"));
     EXPECT_NE(nullptr, textures().textureForKey("ondisk.png"));
+    // A miss holds until the search paths are set again.
+    engine::Files& files = engine::Files::get();
+    EXPECT_FALSE(ZurEvadi::isSpriteExit("later.png"));
+    writeFile(files.writablePath() + "later.png", fixture("pixels.png"));
+    files.setSearchPaths({files.writablePath()});
+    EXPECT_TRUE(ZurEvadi::isSpriteExit("later.png"));
 }
 
 TEST_F(SpriteUtilsTest, FrameRectPlacesTrimmedPartInsideUntrimmedSize) {
