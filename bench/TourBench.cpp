@@ -4,8 +4,20 @@
 // with the screens opened and closed alone (no drawing). Prints the time of
 // each screen in both and the whole tour; counters: tour_s (the whole tour
 // with pictures), open_s (opened alone) and x_open (their ratio).
+//
+// And the first open of every dialog type the factory builds, on the same
+// logged-in client: the layout cache and the factory's kept dialogs emptied,
+// then the HUD's showDialog and the first frame, on the thread's CPU clock,
+// beside a bare TinyXML parse of the layout files that open parsed (the
+// documents the loader holds after it), alternating type by type. Five
+// rounds; per type the medians of both (and of the first frame alone, with
+// its draw records) and their ratio, then the median ratio over the types
+// and the worst. Counters: x_parse_median, x_parse_worst, worst_ms.
 #include <benchmark/benchmark.h>
+#include <time.h>
+#include <tinyxml.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +25,8 @@
 #include <thread>
 
 #include "AppDelegate.h"
+#include "Common/LayoutManager.h"
+#include "Common/SDialog.h"
 #include "HttpServer.h"
 #include "LoginScript.h"
 #include "MainViewCtrl.h"
@@ -22,13 +36,17 @@
 #include "Platform/InvokeHelper.h"
 #include "RendererEntry.h"
 #include "ScreenTour.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "TourRunner.h"
+#include "UI/Dialog/DialogFactory.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/Clock.h"
+#include "engine/DrawRecorder.h"
 #include "engine/Files.h"
 #include "engine/HostDouble.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/ObjectDict.h"
 #include "engine/Stage.h"
 #include "engine/TextValue.h"
@@ -147,5 +165,117 @@ void BM_Tour(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_Tour)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The thread's CPU clock, in seconds: the machine's other load stays out.
+double cpuNow() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+int countNodes(const engine::Node* n) {
+    int count = 1;
+    for (const engine::Node* c : n->getChildren()) count += countNodes(c);
+    return count;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// Frames after a close, with a moment for the servers' answers to come in.
+void settle(engine::Stage& stage) {
+    for (int i = 0; i < 12; ++i) {
+        stage.step(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+}
+
+// The dialog's first frame, a function of its own for the profiler.
+__attribute__((noinline)) void firstFrame(engine::Stage& stage) {
+    stage.step(1.0f / 60.0f);
+}
+
+void BM_DialogFirstOpen(benchmark::State& state) {
+    LoggedIn& client = LoggedIn::get();
+    if (!client.ready()) {
+        state.SkipWithError("the client did not reach the home view");
+        return;
+    }
+    engine::Stage& stage = engine::Stage::get();
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+    DialogFactory* factory = DialogFactory::shareFactory();
+    LayoutManager* layouts = LayoutManager::shareLayoutManager();
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    std::vector<int> types;
+    for (int type = 0; type < DialogFactory::kTypeCount; ++type)
+        if (factory->hasCreator(type)) types.push_back(type);
+    const int kRounds = 5;
+    std::vector<std::vector<double>> open(types.size()), frame(types.size()), bare(types.size());
+    std::vector<int> nodes(types.size()), files(types.size()), draws(types.size());
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            for (size_t i = 0; i < types.size(); ++i) {
+                view->showMainView(0);
+                settle(stage);
+                factory->removeDiaLogCache();
+                layouts->Removecache();
+                const double start = cpuNow();
+                hud->showDialog(static_cast<unsigned>(types[i]));
+                const double shown = cpuNow();
+                firstFrame(stage);
+                const double end = cpuNow();
+                open[i].push_back(end - start);
+                frame[i].push_back(end - shown);
+                draws[i] = static_cast<int>(engine::DrawRecorder::get().count());
+                if (const engine::Node* dialog = hud->getCurrentDialog()) nodes[i] = countNodes(dialog);
+                const std::vector<std::string> paths = layouts->cachedDocumentPaths();
+                files[i] = static_cast<int>(paths.size());
+                double parse = 0;
+                for (const std::string& path : paths) {
+                    unsigned long length = 0;
+                    const char* text = source->findPackFile(path.c_str(), &length);
+                    if (!text) continue;
+                    const double t = cpuNow();
+                    TiXmlDocument doc;
+                    doc.Parse(text, nullptr, TIXML_ENCODING_UNKNOWN);
+                    benchmark::DoNotOptimize(doc.RootElement());
+                    doc.Clear();
+                    parse += cpuNow() - t;
+                }
+                bare[i].push_back(parse);
+                hud->hideDialog();
+                hud->ClosePopupDialog();
+                settle(stage);
+            }
+        }
+    }
+    std::printf("%4s %-34s %5s %6s %6s %9s %9s %9s %8s\n", "type", "dialog", "files", "nodes", "draws",
+                "open ms", "frame ms", "parse ms", "x_parse");
+    std::vector<double> ratios;
+    double worstRatio = 0, worstMs = 0;
+    for (size_t i = 0; i < types.size(); ++i) {
+        const double o = median(open[i]), b = median(bare[i]);
+        const double ratio = b > 0 ? o / b : 0;
+        ratios.push_back(ratio);
+        worstRatio = std::max(worstRatio, ratio);
+        worstMs = std::max(worstMs, o * 1e3);
+        std::printf("%4d %-34s %5d %6d %6d %9.3f %9.3f %9.3f %8.1f\n", types[i],
+                    DialogFactory::className(types[i]), files[i], nodes[i], draws[i], o * 1e3,
+                    median(frame[i]) * 1e3, b * 1e3, ratio);
+    }
+    const double medianRatio = median(ratios);
+    std::printf("%zu types: median x_parse %.1f, worst x_parse %.1f, worst open %.3f ms\n", types.size(),
+                medianRatio, worstRatio, worstMs);
+    state.counters["x_parse_median"] = medianRatio;
+    state.counters["x_parse_worst"] = worstRatio;
+    state.counters["worst_ms"] = worstMs;
+    state.counters["types"] = static_cast<double>(types.size());
+}
+BENCHMARK(BM_DialogFirstOpen)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 
 #include "engine/Log.h"
@@ -167,30 +168,41 @@ struct Files::Impl {
     std::vector<std::string> paths{""};
     std::string writable = defaultWritablePath();
 
-    std::vector<std::string> dirs() {
+    // The folders searched, in order, as of the last change; rebuilt on the
+    // first look-up after one (under the mutex).
+    std::shared_ptr<const std::vector<std::string>> dirList;
+    uint64_t dirListGeneration = 0;
+
+    std::shared_ptr<const std::vector<std::string>> dirs() {
         std::lock_guard<std::mutex> lock(mutex);
-        std::vector<std::string> out;
-        out.reserve(paths.size() + 1);
+        const uint64_t now = generation.load();
+        if (dirList && dirListGeneration == now) return dirList;
+        auto out = std::make_shared<std::vector<std::string>>();
+        out->reserve(paths.size() + 1);
         const std::string rootDir = withSlash(root);
         bool rootListed = false;
         for (const std::string& p : paths) {
             if (isAbsolute(p))
-                out.push_back(withSlash(p));
+                out->push_back(withSlash(p));
             else
-                out.push_back(rootDir + withSlash(p));
-            rootListed = rootListed || out.back() == rootDir;
+                out->push_back(rootDir + withSlash(p));
+            rootListed = rootListed || out->back() == rootDir;
         }
         // A set root is searched last, as the package's own folder.
-        if (!root.empty() && !rootListed) out.push_back(rootDir);
-        return out;
+        if (!root.empty() && !rootListed) out->push_back(rootDir);
+        dirList = std::move(out);
+        dirListGeneration = now;
+        return dirList;
     }
 
     // The existing file for name, or "" when none.
     std::string locate(const std::string& name) {
         if (name.empty()) return std::string();
         if (isAbsolute(name)) return isRegularFile(name) ? name : std::string();
-        for (const std::string& d : dirs()) {
-            std::string candidate = d + name;
+        const std::shared_ptr<const std::vector<std::string>> list = dirs();
+        std::string candidate;
+        for (const std::string& d : *list) {
+            candidate.assign(d).append(name);
             if (isRegularFile(candidate)) return candidate;
         }
         return std::string();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/Action.h"
 #include "engine/ActionRunner.h"
@@ -85,14 +88,35 @@ bool Node::init() {
     return true;
 }
 
+namespace {
+
+// Where a protocol part sits from the node, per class: the same for every
+// node of a class, so each class pays its cast once. -1 for none.
+template <class Part>
+Part* partOf(const Node* node) {
+    static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const std::type_info* type = &typeid(*node);
+    auto it = offsets.find(type);
+    if (it == offsets.end()) {
+        Part* part = dynamic_cast<Part*>(const_cast<Node*>(node));
+        const std::ptrdiff_t offset =
+            part ? reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(node) : -1;
+        it = offsets.emplace(type, offset).first;
+    }
+    if (it->second < 0) return nullptr;
+    return reinterpret_cast<Part*>(const_cast<char*>(reinterpret_cast<const char*>(node)) + it->second);
+}
+
+}  // namespace
+
 Blending* Node::findBlending() const {
-    m_blendPart = dynamic_cast<Blending*>(const_cast<Node*>(this));
+    m_blendPart = partOf<Blending>(this);
     m_blendFor = &typeid(*this);
     return m_blendPart;
 }
 
 ColorOpacity* Node::findColorOpacity() const {
-    m_colorPart = dynamic_cast<ColorOpacity*>(const_cast<Node*>(this));
+    m_colorPart = partOf<ColorOpacity>(this);
     m_colorFor = &typeid(*this);
     return m_colorPart;
 }
@@ -236,13 +260,44 @@ std::vector<Node*> Node::sortedChildren() const {
     return out;
 }
 
+namespace {
+
+// A retained copy of a list of children, in place for a short list (the
+// lifecycle walks of every node of a screen); released when it goes.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(const std::vector<Node*>& children) : m_size(children.size()) {
+        if (m_size > kInPlace) {
+            m_more.assign(children.begin(), children.end());
+            m_items = m_more.data();
+        }
+        std::copy(children.begin(), children.end(), m_items);
+        for (size_t i = 0; i < m_size; ++i) m_items[i]->retain();
+    }
+    ~ChildSnapshot() {
+        for (size_t i = 0; i < m_size; ++i) m_items[i]->release();
+    }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+
+    Node* const* begin() const { return m_items; }
+    Node* const* end() const { return m_items + m_size; }
+
+private:
+    static constexpr size_t kInPlace = 16;
+    Node* m_inPlace[kInPlace];
+    std::vector<Node*> m_more;
+    Node** m_items = m_inPlace;
+    size_t m_size;
+};
+
+}  // namespace
+
 void Node::forEachChildSnapshot(const std::function<void(Node*)>& fn) {
     if (m_children.empty()) return;
-    std::vector<Node*> snapshot = m_children;
-    for (Node* c : snapshot) c->retain();
+    const ChildSnapshot snapshot(m_children);
     for (Node* c : snapshot)
         if (c->m_parent == this) fn(c);
-    for (Node* c : snapshot) c->release();
 }
 
 // --- lifecycle --------------------------------------------------------------
@@ -251,20 +306,30 @@ void Node::onEnter() {
     m_running = true;
     sched().resumeTarget(this);
     runner().resumeTarget(this);
-    forEachChildSnapshot([](Node* c) { c->onEnter(); });
+    if (m_children.empty()) return;
+    const ChildSnapshot snapshot(m_children);
+    for (Node* c : snapshot)
+        if (c->m_parent == this) c->onEnter();
 }
 
 void Node::onExit() {
     sched().pauseTarget(this);
     runner().pauseTarget(this);
-    forEachChildSnapshot([](Node* c) { c->onExit(); });
+    if (!m_children.empty()) {
+        const ChildSnapshot snapshot(m_children);
+        for (Node* c : snapshot)
+            if (c->m_parent == this) c->onExit();
+    }
     m_running = false;
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    forEachChildSnapshot([](Node* c) { c->cleanup(); });
+    if (m_children.empty()) return;
+    const ChildSnapshot snapshot(m_children);
+    for (Node* c : snapshot)
+        if (c->m_parent == this) c->cleanup();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/TextureStore.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <map>
 #include <mutex>
@@ -7,8 +9,8 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/MissCache.h"
 #include "engine/MainQueue.h"
+#include "engine/MissCache.h"
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 
@@ -36,6 +38,8 @@ struct TextureStore::Impl {
     // searched every time (downloads land there) and only logged once.
     MissCache misses;
     MissCache loggedAbsolute;
+    // Names probed (textureOrExistingImage) and missing, not logged.
+    MissCache probed;
 
     Texture* cachedByName(const std::string& name) {
         const uint64_t generation = Files::get().searchGeneration();
@@ -175,6 +179,40 @@ Texture* TextureStore::textureForKey(const std::string& name) {
     return it == m_impl->textures.end() ? nullptr : it->second;
 }
 
+Texture* TextureStore::textureOrExistingImage(const std::string& name) {
+    const bool searched = !Impl::isAbsolutePath(name);
+    if (searched) {
+        // As addImage: a name seen or missed under these search paths is not searched again.
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (Texture* t = m_impl->cachedByName(name)) return t;
+        if (m_impl->misses.contains(name) || m_impl->probed.contains(name)) {
+            auto it = m_impl->textures.find(name);
+            return it == m_impl->textures.end() ? nullptr : it->second;
+        }
+    }
+    Files& files = Files::get();
+    const std::string key = files.fullPath(name);
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        auto it = m_impl->textures.find(key);
+        if (it == m_impl->textures.end()) it = m_impl->textures.find(name);
+        if (it != m_impl->textures.end()) return it->second;
+    }
+    // The search gives the name back for a missing file, and for one found
+    // as the name itself (an empty search folder): only then is it asked.
+    if (key == name) {
+        struct stat st;
+        if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !files.exists(name)) {
+            if (searched) {
+                std::lock_guard<std::mutex> lock(m_impl->mutex);
+                m_impl->probed.add(name);
+            }
+            return nullptr;
+        }
+    }
+    return addImage(name);
+}
+
 void TextureStore::removeTexture(Texture* texture) {
     if (!texture) return;
     Texture* doomed = nullptr;
@@ -196,6 +234,7 @@ void TextureStore::removeTextureForKey(const std::string& name) {
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         m_impl->misses.remove(name);  // the next addImage searches again
+        m_impl->probed.remove(name);
         auto it = m_impl->textures.find(key);
         if (it == m_impl->textures.end()) it = m_impl->textures.find(name);
         if (it == m_impl->textures.end()) return;
@@ -246,6 +285,7 @@ void TextureStore::registerSize(const std::string& name, int pixelsWide, int pix
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->sizes[name] = {pixelsWide, pixelsHigh};
     m_impl->misses.remove(name);
+    m_impl->probed.remove(name);
 }
 
 void TextureStore::clearRegisteredSizes() {
@@ -260,6 +300,7 @@ void TextureStore::resetForTest() {
     m_impl->resolved.clear();
     m_impl->misses.clear();
     m_impl->loggedAbsolute.clear();
+    m_impl->probed.clear();
 }
 
 }  // namespace engine

@@ -37,6 +37,10 @@ public:
     void addTexture(const std::string& key, Texture* texture);
     // Look-up without loading (the name is resolved like addImage); null when absent.
     Texture* textureForKey(const std::string& name);
+    // textureForKey, else addImage when the file exists; null without a log
+    // line when neither (a probe for a picture). One search of the folders;
+    // a name missing under these search paths is not searched again.
+    Texture* textureOrExistingImage(const std::string& name);
     void removeTexture(Texture* texture);
     // Also forgets a miss of the name: the next addImage searches again.
     void removeTextureForKey(const std::string& name);

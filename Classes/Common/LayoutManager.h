@@ -87,6 +87,12 @@ public:
     // Destroys every cached document.
     void Removecache();
     size_t cachedDocumentCount() const { return m_documents.size(); }
+    // The paths of the cached documents, in byte order.
+    std::vector<std::string> cachedDocumentPaths() const {
+        std::vector<std::string> paths;
+        for (const auto& d : m_documents) paths.push_back(d.first);
+        return paths;
+    }
 
     // --- action files ------------------------------------------------------------
     // The top action of the file (autoreleased, not started), or null: a

@@ -1,7 +1,6 @@
 #include "Common/SFileNode.h"
 
 #include "Common/LayoutManager.h"
-#include "engine/Files.h"
 #include "engine/LabelTTF.h"
 
 SFileNode::SFileNode(const char* fileName, int priority) : m_priority(priority) {
@@ -17,9 +16,8 @@ void SFileNode::setXmlFileName(const char* fileName) {
 
 bool SFileNode::initLayout() {
     m_loaded = true;
-    const std::string full = engine::Files::get().fullPath(m_path);
     m_root =
-        LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), getPriority() - 1, this, nullptr);
+        LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), getPriority() - 1, this, nullptr);
     if (!m_root) return false;
     addChild(m_root, 0, m_root->getTag());
     return true;

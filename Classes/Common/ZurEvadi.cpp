@@ -1130,11 +1130,8 @@ engine::Sprite* ZurEvadi::createSprite(const std::string& name) {
 
 bool ZurEvadi::isSpriteExit(const std::string& name) {
     if (engine::FrameStore::get().frameByName(name)) return true;
-    engine::TextureStore& textures = engine::TextureStore::get();
-    if (textures.textureForKey(name)) return true;
     // A probe (the toggle buttons count their states so) is no missing file.
-    if (!engine::Files::get().exists(name)) return false;
-    return textures.addImage(name) != nullptr;
+    return engine::TextureStore::get().textureOrExistingImage(name) != nullptr;
 }
 
 engine::Rect2 ZurEvadi::spriteFrameRect(const engine::SpriteFrame* frame) {

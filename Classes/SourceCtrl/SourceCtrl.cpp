@@ -252,7 +252,12 @@ char* SourceCtrl::getCachePackFile(const char* path, unsigned long* length) {
 const char* SourceCtrl::findPackFile(const char* path, unsigned long* length) {
     unsigned long dummy = 0;
     if (!length) length = &dummy;
-    auto it = m_cache.find(engine::Files::get().fullPath(path ? path : ""));
+    // The pack's files are kept under their full path at load; one that had
+    // no file of its own on disk then is kept under its name, found without
+    // a search of the disk.
+    const std::string name = path ? path : "";
+    auto it = m_cache.find(name);
+    if (it == m_cache.end()) it = m_cache.find(engine::Files::get().fullPath(name));
     if (it == m_cache.end()) {
         *length = 0;
         return nullptr;

@@ -215,6 +215,18 @@ TEST_F(SpriteUtilsTest, SpriteExistsForCachedFramesAndLoadableImages) {
     EXPECT_TRUE(ZurEvadi::isSpriteExit("real.png"));
     EXPECT_FALSE(ZurEvadi::isSpriteExit("missing.png"));  // the fallback does not count
     EXPECT_FALSE(ZurEvadi::isSpriteExit(""));
+    EXPECT_FALSE(engine::Log::contains("missing.png"));  // a probe, not a missing file
+    // A picture file in the searched folder, not loaded yet, is loaded by the question.
+    writeFile(engine::Files::get().writablePath() + "ondisk.png", fixture("pixels.png"));
+    EXPECT_EQ(nullptr, textures().textureForKey("ondisk.png"));
+    EXPECT_TRUE(ZurEvadi::isSpriteExit("ondisk.png"));
+    EXPECT_NE(nullptr, textures().textureForKey("ondisk.png"));
+    // A miss holds until the search paths are set again.
+    engine::Files& files = engine::Files::get();
+    EXPECT_FALSE(ZurEvadi::isSpriteExit("later.png"));
+    writeFile(files.writablePath() + "later.png", fixture("pixels.png"));
+    files.setSearchPaths({files.writablePath()});
+    EXPECT_TRUE(ZurEvadi::isSpriteExit("later.png"));
 }
 
 TEST_F(SpriteUtilsTest, FrameRectPlacesTrimmedPartInsideUntrimmedSize) {

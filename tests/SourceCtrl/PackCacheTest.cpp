@@ -51,6 +51,16 @@ TEST_F(PackCacheTest, EntriesAreReturnedWholeWithTheirZeroBytes) {
     EXPECT_TRUE(engine::Log::contains("CachePackFile End ---- time: "));
 }
 
+// A file of the same name in the searched folder, there before the pack is
+// read or written after it, leaves the pack's entry as it is.
+TEST_F(PackCacheTest, AFileOfTheSameNameOnDiskLeavesThePacksEntry) {
+    installPack("before.xml", "<disk/>");
+    SourceCtrl* ctrl = load(pack(2, {entry("before.xml", "<before/>"), entry("after.xml", "<after/>")}));
+    installPack("after.xml", "<disk/>");
+    EXPECT_EQ(read(ctrl, "before.xml"), "<before/>");
+    EXPECT_EQ(read(ctrl, "after.xml"), "<after/>");
+}
+
 TEST_F(PackCacheTest, MissingPathGivesLengthZeroAndOneZeroByte) {
     SourceCtrl* ctrl = load(pack(1, {entry("a.xml", "<a/>")}));
     engine::Log::clear();

@@ -167,6 +167,38 @@ TEST_F(NodeTest, RemovalDuringAWalkSkipsTheRemovedAndDefersTheAdded) {
     root->release();
 }
 
+// The walk's snapshot of the children, short and long lists alike.
+TEST_F(NodeTest, AWalkOverManyChildrenSkipsTheLastRemovedAndKeepsItAliveToTheEnd) {
+    for (int count : {5, 40}) {
+        SCOPED_TRACE(count);
+        g_trace.clear();
+        Rec* root = Rec::make("root");
+        std::vector<Rec*> kids;
+        for (int i = 0; i < count; ++i) {
+            kids.push_back(Rec::make("n" + std::to_string(i)));
+            root->addChild(kids.back());
+        }
+        Rec* late = Rec::make("late");
+        Rec* last = kids.back();
+        kids.front()->onEnterDo = [&](Rec*) {
+            root->removeChild(last, true);
+            root->addChild(late);
+        };
+        root->retain();
+        late->retain();
+        ReleasePool::drain();
+        root->onEnter();
+        std::vector<std::string> want = {"enter root", "enter n0", "cleanup n" + std::to_string(count - 1),
+                                         "enter late"};
+        for (int i = 1; i < count - 1; ++i) want.push_back("enter n" + std::to_string(i));
+        want.push_back("~n" + std::to_string(count - 1));
+        EXPECT_EQ(g_trace, want);
+        root->onExit();
+        late->release();
+        root->release();
+    }
+}
+
 TEST_F(NodeTest, ChildrenKeepInsertionOrderAndDrawSortsByZThenArrival) {
     Rec* root = Rec::make("root");
     Rec* a = Rec::make("a");

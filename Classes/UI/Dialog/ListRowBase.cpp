@@ -4,7 +4,6 @@
 #include "Common/SScale9Button.h"
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9ToggleButton.h"
-#include "engine/Files.h"
 #include "engine/LabelTTF.h"
 
 template <class Button>
@@ -71,9 +70,8 @@ template <class Button>
 bool ListRowBase<Button>::initLayout() {
     m_loaded = true;
     if (m_path.empty()) return false;
-    const std::string full = engine::Files::get().fullPath(m_path);
-    m_root = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), this->getPriority() - 1, nullptr,
-                                                               nullptr);
+    m_root = LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), this->getPriority() - 1,
+                                                               nullptr, nullptr);
     if (!m_root) return false;
     if (m_useLayoutSize) this->setContentSize(m_root->getContentSize());
     m_root->setVisible(false);

@@ -2,7 +2,6 @@
 
 #include "Common/LayoutManager.h"
 #include "Common/SButtonList.h"
-#include "engine/Files.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 
@@ -20,8 +19,8 @@ SButtonItemBase::~SButtonItemBase() = default;
 bool SButtonItemBase::init() {
     if (!SButton::init()) return false;
     if (m_path.empty()) return false;
-    const std::string full = engine::Files::get().fullPath(m_path);
-    m_root = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), getPriority() - 1, nullptr, nullptr);
+    m_root = LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), getPriority() - 1, nullptr,
+                                                               nullptr);
     if (!m_root) return false;
     m_root->setVisible(false);
     addChild(m_root, 1, m_root->getTag());

@@ -3,7 +3,6 @@
 #include "Common/LayoutManager.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/TaskUI/STaskGuideUI.h"
-#include "engine/Files.h"
 #include "engine/LabelTTF.h"
 #include "engine/Stage.h"
 #include "engine/TouchDispatcher.h"
@@ -39,8 +38,8 @@ void SDialogBase::unloadLayout() {
 bool SDialogBase::loadLayout() {
     unloadLayout();
     if (m_path.empty()) return false;
-    const std::string full = engine::Files::get().fullPath(m_path);
-    engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), m_priority, nullptr, nullptr);
+    engine::Node* root =
+        LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), m_priority, nullptr, nullptr);
     if (!root) return false;
     m_initialised = true;
     const engine::Size2 win = engine::Stage::get().winSize();

@@ -19,7 +19,6 @@
 #include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/ShipRD/SScienceItem.h"
 #include "UI/TaskUI/STaskGuideUI.h"
-#include "engine/Files.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -56,8 +55,7 @@ ScienceInfo::~ScienceInfo() {
 
 bool ScienceInfo::init() {
     if (!engine::Layer::init()) return false;
-    const std::string full = engine::Files::get().fullPath(m_path);
-    engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile(full.c_str(), kPriority);
+    engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile(m_path.c_str(), kPriority);
     if (root == nullptr) {
         engine::Log::print("ScienceInfo::init() no layout %s", m_path.c_str());
         return true;
