@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/SListContent.h"
 #include "Common/SScrollView.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
@@ -283,4 +284,24 @@ void CMButton::scaleRectForTouch(engine::Rect2& rect) const {
         return extent > 0.f && extent < kMinTouchExtent ? kMinTouchExtent / extent : 1.f;
     };
     ZurEvadi::scaleRectRelativeToCenter(rect, factor(reference.width), factor(reference.height));
+}
+
+void CMButton::setPosition(const engine::Vec2& position) {
+    engine::Sprite::setPosition(position);
+    SListContent::rowChanged(this);
+}
+
+void CMButton::setAnchorPoint(const engine::Vec2& anchor) {
+    engine::Sprite::setAnchorPoint(anchor);
+    SListContent::rowChanged(this);
+}
+
+void CMButton::ignoreAnchorPointForPosition(bool ignore) {
+    engine::Sprite::ignoreAnchorPointForPosition(ignore);
+    SListContent::rowChanged(this);
+}
+
+void CMButton::setContentSize(const engine::Size2& size) {
+    engine::Sprite::setContentSize(size);
+    SListContent::rowChanged(this);
 }

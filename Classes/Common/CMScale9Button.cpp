@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Common/SListContent.h"
 #include "Common/SScrollView.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
@@ -150,6 +151,7 @@ bool CMScale9Button::setDisableFrame(const char* name, const engine::Rect2& inse
 void CMScale9Button::setContentSize(const engine::Size2& size) {
     m_buttonSize = size;
     engine::Node::setContentSize(size);
+    SListContent::rowChanged(this);
     if (m_inner == nullptr) return;
     m_inner->setContentSize(size);
     m_inner->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
@@ -400,4 +402,19 @@ void CMScale9Button::setTapFunc(engine::Object* target, engine::CallNDFn selecto
     m_tapTarget.reset(target);
     m_tapSelector = selector;
     m_tapData = data;
+}
+
+void CMScale9Button::setPosition(const engine::Vec2& position) {
+    engine::LayerRGBA::setPosition(position);
+    SListContent::rowChanged(this);
+}
+
+void CMScale9Button::setAnchorPoint(const engine::Vec2& anchor) {
+    engine::LayerRGBA::setAnchorPoint(anchor);
+    SListContent::rowChanged(this);
+}
+
+void CMScale9Button::ignoreAnchorPointForPosition(bool ignore) {
+    engine::LayerRGBA::ignoreAnchorPointForPosition(ignore);
+    SListContent::rowChanged(this);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/SListContent.h"
 #include "Common/SScrollView.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
@@ -288,4 +289,24 @@ void SButton::setTapFunc(engine::Object* target, engine::CallNDFn selector, void
     m_tapTarget.reset(target);
     m_tapSelector = selector;
     m_tapData = data;
+}
+
+void SButton::setPosition(const engine::Vec2& position) {
+    engine::Sprite::setPosition(position);
+    SListContent::rowChanged(this);
+}
+
+void SButton::setAnchorPoint(const engine::Vec2& anchor) {
+    engine::Sprite::setAnchorPoint(anchor);
+    SListContent::rowChanged(this);
+}
+
+void SButton::ignoreAnchorPointForPosition(bool ignore) {
+    engine::Sprite::ignoreAnchorPointForPosition(ignore);
+    SListContent::rowChanged(this);
+}
+
+void SButton::setContentSize(const engine::Size2& size) {
+    engine::Sprite::setContentSize(size);
+    SListContent::rowChanged(this);
 }

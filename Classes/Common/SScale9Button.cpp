@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Common/SListContent.h"
 #include "Common/SScrollView.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
@@ -162,6 +163,7 @@ bool SScale9Button::setDownFrame(const char* name, const engine::Rect2& insets) 
 void SScale9Button::setContentSize(const engine::Size2& size) {
     m_buttonSize = size;
     engine::Node::setContentSize(size);
+    SListContent::rowChanged(this);
     if (m_normal != nullptr) m_normal->setContentSize(size);
     if (m_pressedSprite != nullptr) m_pressedSprite->setContentSize(size);
 }
@@ -426,4 +428,19 @@ void SScale9Button::setButtonDownCallback(engine::Object* target, engine::CallND
 void SScale9Button::setButtonUpCallback(engine::Object* target, engine::CallNDFn selector) {
     m_upTarget.reset(target);
     m_upSelector = selector;
+}
+
+void SScale9Button::setPosition(const engine::Vec2& position) {
+    engine::LayerRGBA::setPosition(position);
+    SListContent::rowChanged(this);
+}
+
+void SScale9Button::setAnchorPoint(const engine::Vec2& anchor) {
+    engine::LayerRGBA::setAnchorPoint(anchor);
+    SListContent::rowChanged(this);
+}
+
+void SScale9Button::ignoreAnchorPointForPosition(bool ignore) {
+    engine::LayerRGBA::ignoreAnchorPointForPosition(ignore);
+    SListContent::rowChanged(this);
 }

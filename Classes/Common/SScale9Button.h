@@ -176,6 +176,11 @@ public:
     void setButtonUpCallback(engine::Object* target, engine::CallNDFn selector);
 
     // --- engine --------------------------------------------------------------------
+    // The list holding the button hears of a new place, anchor or size.
+    using engine::Node::setPosition;
+    void setPosition(const engine::Vec2& position) override;
+    void setAnchorPoint(const engine::Vec2& anchor) override;
+    void ignoreAnchorPointForPosition(bool ignore) override;
     bool onTouchBegan(engine::Touch* touch) override { return ccTouchBegan(touch); }
     void onTouchEnded(engine::Touch* touch) override { ccTouchEnded(touch); }
     void onTouchCancelled(engine::Touch* touch) override { ccTouchCancelled(touch); }
