@@ -287,21 +287,25 @@ void CMButton::scaleRectForTouch(engine::Rect2& rect) const {
 }
 
 void CMButton::setPosition(const engine::Vec2& position) {
+    const bool moved = !(position == getPosition());
     engine::Sprite::setPosition(position);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
 
 void CMButton::setAnchorPoint(const engine::Vec2& anchor) {
+    const bool moved = !(anchor == getAnchorPoint());
     engine::Sprite::setAnchorPoint(anchor);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
 
 void CMButton::ignoreAnchorPointForPosition(bool ignore) {
+    const bool moved = ignore != isIgnoreAnchorPointForPosition();
     engine::Sprite::ignoreAnchorPointForPosition(ignore);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
 
 void CMButton::setContentSize(const engine::Size2& size) {
+    const bool resized = !(size == getContentSize());
     engine::Sprite::setContentSize(size);
-    SListContent::rowChanged(this);
+    if (resized) SListContent::rowChanged(this);
 }

@@ -149,9 +149,10 @@ bool CMScale9Button::setDisableFrame(const char* name, const engine::Rect2& inse
 }
 
 void CMScale9Button::setContentSize(const engine::Size2& size) {
+    const bool resized = !(size == getContentSize());
     m_buttonSize = size;
     engine::Node::setContentSize(size);
-    SListContent::rowChanged(this);
+    if (resized) SListContent::rowChanged(this);
     if (m_inner == nullptr) return;
     m_inner->setContentSize(size);
     m_inner->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
@@ -405,16 +406,19 @@ void CMScale9Button::setTapFunc(engine::Object* target, engine::CallNDFn selecto
 }
 
 void CMScale9Button::setPosition(const engine::Vec2& position) {
+    const bool moved = !(position == getPosition());
     engine::LayerRGBA::setPosition(position);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
 
 void CMScale9Button::setAnchorPoint(const engine::Vec2& anchor) {
+    const bool moved = !(anchor == getAnchorPoint());
     engine::LayerRGBA::setAnchorPoint(anchor);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
 
 void CMScale9Button::ignoreAnchorPointForPosition(bool ignore) {
+    const bool moved = ignore != isIgnoreAnchorPointForPosition();
     engine::LayerRGBA::ignoreAnchorPointForPosition(ignore);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }

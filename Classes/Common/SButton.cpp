@@ -292,21 +292,25 @@ void SButton::setTapFunc(engine::Object* target, engine::CallNDFn selector, void
 }
 
 void SButton::setPosition(const engine::Vec2& position) {
+    const bool moved = !(position == getPosition());
     engine::Sprite::setPosition(position);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
 
 void SButton::setAnchorPoint(const engine::Vec2& anchor) {
+    const bool moved = !(anchor == getAnchorPoint());
     engine::Sprite::setAnchorPoint(anchor);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
 
 void SButton::ignoreAnchorPointForPosition(bool ignore) {
+    const bool moved = ignore != isIgnoreAnchorPointForPosition();
     engine::Sprite::ignoreAnchorPointForPosition(ignore);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
 
 void SButton::setContentSize(const engine::Size2& size) {
+    const bool resized = !(size == getContentSize());
     engine::Sprite::setContentSize(size);
-    SListContent::rowChanged(this);
+    if (resized) SListContent::rowChanged(this);
 }

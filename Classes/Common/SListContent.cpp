@@ -30,7 +30,8 @@ SListContent* SListContent::create(SScrollView* owner) {
 
 void SListContent::rowChanged(engine::Node* row) {
     engine::Node* parent = row->getParent();
-    if (parent != nullptr && typeid(*parent) == typeid(SListContent)) static_cast<SListContent*>(parent)->changed();
+    if (parent != nullptr && typeid(*parent) == typeid(SListContent))
+        static_cast<SListContent*>(parent)->rowMoved(row);
 }
 
 bool SListContent::vertical() const {
@@ -57,10 +58,42 @@ void SListContent::reorderChild(engine::Node* child, int z) {
     changed();
 }
 
+void SListContent::rowMoved(engine::Node* row) {
+    ++m_changes;
+    if (m_indexDirty) return;
+    if (m_moved.size() >= kMaxMoved) {
+        m_indexDirty = true;
+        m_moved.clear();
+        return;
+    }
+    if (std::find(m_moved.begin(), m_moved.end(), row) == m_moved.end()) m_moved.push_back(row);
+}
+
+SListContent::Entry SListContent::entryOf(engine::Node* child, bool alongY) {
+    const engine::Rect2 box = child->boundingBox();
+    if (alongY) return Entry{box.getMinY(), box.getMaxY(), box.getMinX(), box.getMaxX(), child};
+    return Entry{box.getMinX(), box.getMaxX(), box.getMinY(), box.getMaxY(), child};
+}
+
 void SListContent::rebuildIndex() {
     const bool alongY = vertical();
-    if (!m_indexDirty && m_indexVertical == alongY) return;
+    if (!m_indexDirty && m_indexVertical == alongY) {
+        // A few rows moved: each taken out and put back in its place.
+        for (engine::Node* row : m_moved) {
+            auto it = std::find_if(m_index.begin(), m_index.end(), [row](const Entry& e) { return e.node == row; });
+            if (it == m_index.end()) continue;
+            m_index.erase(it);
+            const Entry e = entryOf(row, alongY);
+            m_longest = std::max(m_longest, e.high - e.low);
+            m_index.insert(std::upper_bound(m_index.begin(), m_index.end(), e,
+                                            [](const Entry& a, const Entry& b) { return a.low < b.low; }),
+                           e);
+        }
+        m_moved.clear();
+        return;
+    }
     m_indexDirty = false;
+    m_moved.clear();
     m_indexVertical = alongY;
     m_index.clear();
     m_others.clear();
@@ -70,13 +103,7 @@ void SListContent::rebuildIndex() {
             m_others.push_back(child);
             continue;
         }
-        const engine::Rect2 box = child->boundingBox();
-        Entry e;
-        if (alongY) {
-            e = Entry{box.getMinY(), box.getMaxY(), box.getMinX(), box.getMaxX(), child};
-        } else {
-            e = Entry{box.getMinX(), box.getMaxX(), box.getMinY(), box.getMaxY(), child};
-        }
+        const Entry e = entryOf(child, alongY);
         m_longest = std::max(m_longest, e.high - e.low);
         m_index.push_back(e);
     }

@@ -6,10 +6,10 @@
 // are visited in drawing order (z, then arrival). Without the mask, or while
 // the node is scaled or rotated, every child is visited as usual.
 //
-// The index is rebuilt when it is next read after a child was added or
-// removed or a button moved or changed size (the buttons report it through
-// rowChanged; a scale or rotation of a row is covered by the slack). Main
-// thread only.
+// The index is brought up to date when it is next read: rebuilt after a
+// child was added or removed, the few buttons that moved or changed size
+// put back in place (the buttons report it through rowChanged; a scale or
+// rotation of a row is covered by the slack). Main thread only.
 #pragma once
 
 #include <vector>
@@ -21,6 +21,7 @@ class SScrollView;
 class SListContent : public engine::Node {
 public:
     static constexpr float kSlack = 32.f;
+    static constexpr size_t kMaxMoved = 8;
 
     // Autoreleased; the owner is the scroll view it becomes the content of.
     static SListContent* create(SScrollView* owner);
@@ -64,7 +65,11 @@ private:
     void changed() {
         ++m_changes;
         m_indexDirty = true;
+        m_moved.clear();
     }
+    // Up to kMaxMoved moved rows are put back in place; more rebuild it.
+    void rowMoved(engine::Node* row);
+    static Entry entryOf(engine::Node* child, bool alongY);
     bool vertical() const;
     void rebuildIndex();
     // Appends the indexed rows meeting [low, high] along the axis and
@@ -75,6 +80,7 @@ private:
     std::vector<Entry> m_index;           // rows sorted by low
     std::vector<engine::Node*> m_others;  // children that report nothing
     std::vector<engine::Node*> m_visiting;
+    std::vector<engine::Node*> m_moved;  // rows moved since the index was made
     float m_longest = 0.f;  // the longest row along the axis
     unsigned m_changes = 0;
     engine::Rect2 m_rect;

@@ -161,9 +161,10 @@ bool SScale9Button::setDownFrame(const char* name, const engine::Rect2& insets) 
 }
 
 void SScale9Button::setContentSize(const engine::Size2& size) {
+    const bool resized = !(size == getContentSize());
     m_buttonSize = size;
     engine::Node::setContentSize(size);
-    SListContent::rowChanged(this);
+    if (resized) SListContent::rowChanged(this);
     if (m_normal != nullptr) m_normal->setContentSize(size);
     if (m_pressedSprite != nullptr) m_pressedSprite->setContentSize(size);
 }
@@ -431,16 +432,19 @@ void SScale9Button::setButtonUpCallback(engine::Object* target, engine::CallNDFn
 }
 
 void SScale9Button::setPosition(const engine::Vec2& position) {
+    const bool moved = !(position == getPosition());
     engine::LayerRGBA::setPosition(position);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
 
 void SScale9Button::setAnchorPoint(const engine::Vec2& anchor) {
+    const bool moved = !(anchor == getAnchorPoint());
     engine::LayerRGBA::setAnchorPoint(anchor);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
 
 void SScale9Button::ignoreAnchorPointForPosition(bool ignore) {
+    const bool moved = ignore != isIgnoreAnchorPointForPosition();
     engine::LayerRGBA::ignoreAnchorPointForPosition(ignore);
-    SListContent::rowChanged(this);
+    if (moved) SListContent::rowChanged(this);
 }
