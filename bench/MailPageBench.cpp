@@ -4,7 +4,8 @@
 // the mails are marked read. The reference is the same page loading 30 mails
 // in the same run: the counter "x_per_row" is the cost of a row in the long
 // mailbox over its cost in the short one (rows outside the list's shown part
-// load and fill nothing, so it should stay near 1).
+// load and fill nothing, so it should stay near 1). And the frames a
+// rebuild of 1,000 mails takes until the list is complete.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -118,8 +119,9 @@ void storeMails(int mails) {
     }
 }
 
-// Seconds from the page's rebuild until every row of `mails` exists.
-double loadSeconds(int mails) {
+// Seconds from the page's rebuild until every row of `mails` exists, and
+// the frames it took.
+double loadSeconds(int mails, int* framesTaken = nullptr) {
     engine::Scene* scene = setUp();
     storeMails(mails);
     EmailCommonPage* page = EmailCommonPage::create(-75);
@@ -129,8 +131,9 @@ double loadSeconds(int mails) {
     page->SetDelayUpdateUI(false);
     const auto start = std::chrono::steady_clock::now();
     page->UpdateUI();
-    for (int frames = 0; !page->isListComplete() && frames < mails + 10; ++frames)
-        engine::Stage::get().step(1.0 / 60.0);
+    int frames = 0;
+    for (; !page->isListComplete() && frames < mails + 10; ++frames) engine::Stage::get().step(1.0 / 60.0);
+    if (framesTaken) *framesTaken = frames;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     page->removeFromParentAndCleanup(true);
     engine::ReleasePool::drain();
@@ -153,5 +156,20 @@ void BM_MailPageOf300Mails(benchmark::State& state) {
     state.counters["x_per_row"] = reference > 0 ? (total / kLong) / (reference / kShort) : 0;
 }
 BENCHMARK(BM_MailPageOf300Mails)->Unit(benchmark::kMillisecond);
+
+// A rebuild of 1,000 mails, as a new mail makes it once the store is whole
+// again: the frames until the list is complete ("frames") and their time.
+void BM_MailPageOf1000Mails(benchmark::State& state) {
+    int frames = 0;
+    double total = 0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        total += loadSeconds(1000, &frames);
+        ++runs;
+    }
+    state.counters["frames"] = frames;
+    state.counters["ms_rebuild"] = runs > 0 ? total / static_cast<double>(runs) * 1e3 : 0;
+}
+BENCHMARK(BM_MailPageOf1000Mails)->Unit(benchmark::kMillisecond);
 
 }  // namespace

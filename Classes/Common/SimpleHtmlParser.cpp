@@ -87,6 +87,8 @@ void SimpleHtmlParser::clearData() {
     m_entries.clear();
     m_labels.clear();
     m_groups.clear();
+    m_spans.clear();
+    m_shownGroups.clear();
     m_group = nullptr;
     m_fonts.clear();
     scrollToBegin(false, false);
@@ -116,6 +118,47 @@ void SimpleHtmlParser::layoutEntry(const std::string& document) {
     m_href.clear();
     for (TiXmlNode* child = root->FirstChild(); child != nullptr; child = child->NextSibling())
         layoutNode(child);
+    keepSpan(m_group);
+}
+
+void SimpleHtmlParser::keepSpan(engine::Node* group) {
+    float low = static_cast<float>(m_y), high = static_cast<float>(m_y);
+    for (const engine::Node* label : group->getChildren()) {
+        const engine::Rect2 box = label->boundingBox();
+        low = std::min(low, box.getMinY());
+        high = std::max(high, box.getMaxY());
+    }
+    m_spans.emplace_back(low, high);
+    m_shownGroups.push_back(group);
+}
+
+void SimpleHtmlParser::showGroupsAtWindow() {
+    if (!isMaskEnabled()) {
+        for (engine::Node* group : m_groups) group->setVisible(true);
+        m_shownGroups = m_groups;
+        return;
+    }
+    // The window in the content node's space, a line height wider.
+    const float slack = static_cast<float>(m_lineHeight);
+    const float cy = m_contentNode->getPositionY();
+    const float top = getMaskRect().getMaxY() - cy + slack;
+    const float bottom = getMaskRect().getMinY() - cy - slack;
+    // Groups run downward: the first whose bottom is at or below the top
+    // of the window, then on while their tops reach its bottom.
+    auto first = std::partition_point(m_spans.begin(), m_spans.end(),
+                                      [top](const std::pair<float, float>& s) { return s.first > top; });
+    size_t from = static_cast<size_t>(first - m_spans.begin());
+    size_t to = from;
+    while (to < m_spans.size() && m_spans[to].second >= bottom) ++to;
+    for (engine::Node* group : m_shownGroups) group->setVisible(false);
+    m_shownGroups.assign(m_groups.begin() + static_cast<std::ptrdiff_t>(from),
+                         m_groups.begin() + static_cast<std::ptrdiff_t>(to));
+    for (engine::Node* group : m_shownGroups) group->setVisible(true);
+}
+
+void SimpleHtmlParser::visit() {
+    if (isVisible() && m_spans.size() == m_groups.size()) showGroupsAtWindow();
+    SScrollView::visit();
 }
 
 void SimpleHtmlParser::removeOldestGroup() {
@@ -126,12 +169,22 @@ void SimpleHtmlParser::removeOldestGroup() {
     for (size_t i = 1; i < children.size(); ++i)
         if (children[i]->getPositionY() < children[i - 1]->getPositionY())
             shift = toInt(static_cast<double>(shift) + m_lineHeight);
-    for (engine::Node* child : children)
-        m_labels.erase(std::remove(m_labels.begin(), m_labels.end(), child), m_labels.end());
+    // The oldest group's labels lead the list; anything else is searched for.
+    size_t lead = 0;
+    while (lead < children.size() && lead < m_labels.size() && m_labels[lead] == children[lead]) ++lead;
+    m_labels.erase(m_labels.begin(), m_labels.begin() + static_cast<std::ptrdiff_t>(lead));
+    for (size_t i = lead; i < children.size(); ++i)
+        m_labels.erase(std::remove(m_labels.begin(), m_labels.end(), children[i]), m_labels.end());
     m_groups.erase(m_groups.begin());
+    if (!m_spans.empty()) m_spans.erase(m_spans.begin());
+    m_shownGroups.erase(std::remove(m_shownGroups.begin(), m_shownGroups.end(), oldest), m_shownGroups.end());
     if (m_group == oldest) m_group = nullptr;
     m_contentNode->removeChild(oldest, true);
     for (engine::LabelTTF* label : m_labels) label->setPositionY(label->getPositionY() + shift);
+    for (auto& span : m_spans) {
+        span.first += static_cast<float>(shift);
+        span.second += static_cast<float>(shift);
+    }
     m_y = toInt(static_cast<double>(m_y) + shift);
 }
 
@@ -299,6 +352,8 @@ void SimpleHtmlParser::resize(int width, int height) {
     m_contentNode->removeAllChildren(true);
     m_labels.clear();
     m_groups.clear();
+    m_spans.clear();
+    m_shownGroups.clear();
     m_group = nullptr;
     for (const std::string& entry : m_entries) {
         m_x = m_leftMargin;
@@ -341,6 +396,10 @@ void SimpleHtmlParser::enableScrollBar() {
 void SimpleHtmlParser::moveAllLabel(float dx, float dy) {
     for (engine::LabelTTF* label : m_labels)
         label->setPosition(label->getPositionX() + dx, label->getPositionY() + dy);
+    for (auto& span : m_spans) {
+        span.first += dy;
+        span.second += dy;
+    }
 }
 
 engine::Rect2 SimpleHtmlParser::getRect() {

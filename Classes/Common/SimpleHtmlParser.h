@@ -11,7 +11,11 @@
 // Before parsing, an entry is made valid UTF-8 (an incomplete sequence at
 // the end dropped, other bad bytes replaced) and "&quot;" in the raw entry
 // becomes a double quote. Outside text must come through
-// ZurEvadi::escapeMarkup, so it shows as itself. Main thread only.
+// ZurEvadi::escapeMarkup, so it shows as itself.
+//
+// While the mask is on, only the line groups within a line height of the
+// window are shown (visible) and visited; the others are hidden until they
+// scroll back. Main thread only.
 #pragma once
 
 #include <map>
@@ -83,6 +87,7 @@ public:
     int getCursorY() const { return m_y; }
 
     void update(float dt) override;
+    void visit() override;
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch) override;
     void ccTouchMoved(engine::Touch* touch) override;
@@ -104,6 +109,10 @@ private:
     int lineBelow(int y) const;
     void newLine();
     void removeOldestGroup();
+    // The group just laid out: its span kept, shown until the next visit.
+    void keepSpan(engine::Node* group);
+    // Shows the groups meeting the window, hides the ones that left it.
+    void showGroupsAtWindow();
     bool labelHit(engine::LabelTTF* label, engine::Touch* touch) const;
 
     int m_lineHeight;
@@ -114,6 +123,9 @@ private:
     std::vector<std::string> m_entries;
     std::vector<engine::Node*> m_groups;      // children of the content node
     std::vector<engine::LabelTTF*> m_labels;  // children of the groups
+    // Of each group, the lowest and highest y of its labels' boxes.
+    std::vector<std::pair<float, float>> m_spans;
+    std::vector<engine::Node*> m_shownGroups;  // groups visible now
     engine::Node* m_contentNode = nullptr;    // retained
     engine::Node* m_group = nullptr;
     std::vector<SFontMeta> m_fonts;
