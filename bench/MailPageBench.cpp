@@ -8,7 +8,7 @@
 // rebuild of 1,000 mails takes until the list is complete.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -119,8 +119,14 @@ void storeMails(int mails) {
     }
 }
 
-// Seconds from the page's rebuild until every row of `mails` exists, and
-// the frames it took.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Seconds of the thread's CPU from the page's rebuild until every row of
+// `mails` exists, and the frames it took.
 double loadSeconds(int mails, int* framesTaken = nullptr) {
     engine::Scene* scene = setUp();
     storeMails(mails);
@@ -129,12 +135,12 @@ double loadSeconds(int mails, int* framesTaken = nullptr) {
     scene->addChild(page);
     engine::Stage::get().step(1.0 / 60.0);  // loads the layout
     page->SetDelayUpdateUI(false);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     page->UpdateUI();
     int frames = 0;
     for (; !page->isListComplete() && frames < mails + 10; ++frames) engine::Stage::get().step(1.0 / 60.0);
     if (framesTaken) *framesTaken = frames;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = cpuSeconds() - start;
     page->removeFromParentAndCleanup(true);
     engine::ReleasePool::drain();
     NetCtrl::shareNetCtrl()->clearSendPool();
