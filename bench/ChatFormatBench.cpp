@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "Common/LocalizedString.h"
+#include "Common/SimpleHtmlParser.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "Common/SimpleHtmlParser.h"
 #include "UI/Chat/FTChatMsg.h"
-#include "engine/ReleasePool.h"
-#include "engine/Scene.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ReleasePool.h"
+#include "engine/Scene.h"
 #include "engine/Stage.h"
 
 namespace {

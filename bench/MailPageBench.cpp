@@ -8,9 +8,9 @@
 // rebuild of 1,000 mails takes until the list is complete.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>

@@ -64,8 +64,8 @@ void setUp() {
     std::fwrite(pack.data(), 1, pack.size(), f);
     std::fclose(f);
     SourceCtrl::shareSourceCtrl();
-    for (const char* frame : {"btn_green.png", "popup_dlg_bg.png", "corp_0.png", "list_bg.png", "RankIcon_1.png",
-                              "RankIcon_2.png", "RankIcon_3.png"}) {
+    for (const char* frame : {"btn_green.png", "popup_dlg_bg.png", "corp_0.png", "list_bg.png",
+                              "RankIcon_1.png", "RankIcon_2.png", "RankIcon_3.png"}) {
         engine::Texture* texture = engine::Texture::create(frame, 120, 60);
         engine::FrameStore::get().addFrame(engine::SpriteFrame::create(texture), frame);
     }
@@ -92,7 +92,8 @@ void answer(int total, int page) {
         e.memberCapacity = 20;
         std::memcpy(&rec[12 + i * sizeof(e)], &e, sizeof(e));
     }
-    engine::Notifier::get().post("1586", SMessage::createWithData(1586, rec.data(), static_cast<int>(rec.size())));
+    engine::Notifier::get().post("1586",
+                                 SMessage::createWithData(1586, rec.data(), static_cast<int>(rec.size())));
 }
 
 engine::Scene* scene() {

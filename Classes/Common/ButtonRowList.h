@@ -98,7 +98,7 @@ protected:
 private:
     void markInView(Row* row, const engine::AffineTransform& toWorld, const engine::Size2& screen);
 
-    std::vector<engine::Node*> m_inView;  // rows marked in view by the last pass
+    std::vector<engine::Node*> m_inView;      // rows marked in view by the last pass
     std::vector<engine::Node*> m_markedRows;  // the rows of the last full pass, sorted
     std::vector<engine::Node*> m_near;
     unsigned m_marksAt = 0;  // the content's change count of the last full pass

@@ -80,7 +80,8 @@ void SListContent::rebuildIndex() {
     if (!m_indexDirty && m_indexVertical == alongY) {
         // A few rows moved: each taken out and put back in its place.
         for (engine::Node* row : m_moved) {
-            auto it = std::find_if(m_index.begin(), m_index.end(), [row](const Entry& e) { return e.node == row; });
+            auto it =
+                std::find_if(m_index.begin(), m_index.end(), [row](const Entry& e) { return e.node == row; });
             if (it == m_index.end()) continue;
             m_index.erase(it);
             const Entry e = entryOf(row, alongY);
@@ -107,7 +108,8 @@ void SListContent::rebuildIndex() {
         m_longest = std::max(m_longest, e.high - e.low);
         m_index.push_back(e);
     }
-    std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) { return a.low < b.low; });
+    std::stable_sort(m_index.begin(), m_index.end(),
+                     [](const Entry& a, const Entry& b) { return a.low < b.low; });
 }
 
 bool SListContent::holdsOnlyRows() {
@@ -132,7 +134,8 @@ void SListContent::collect(float low, float high, float crossLow, float crossHig
     auto it = std::lower_bound(m_index.begin(), m_index.end(), low - m_longest,
                                [](const Entry& e, float v) { return e.low < v; });
     for (; it != m_index.end() && it->low <= high; ++it)
-        if (it->high >= low && it->crossHigh >= crossLow && it->crossLow <= crossHigh) out.push_back(it->node);
+        if (it->high >= low && it->crossHigh >= crossLow && it->crossLow <= crossHigh)
+            out.push_back(it->node);
 }
 
 void SListContent::rowsMeeting(const engine::Rect2& rect, std::vector<engine::Node*>& out) {

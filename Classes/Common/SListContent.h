@@ -55,7 +55,7 @@ private:
     explicit SListContent(SScrollView* owner) : m_owner(owner) {}
 
     struct Entry {
-        float low;   // the box along the axis
+        float low;  // the box along the axis
         float high;
         float crossLow;  // and across it
         float crossHigh;
@@ -76,12 +76,12 @@ private:
     // [crossLow, crossHigh] across it.
     void collect(float low, float high, float crossLow, float crossHigh, std::vector<engine::Node*>& out);
 
-    SScrollView* m_owner;  // the parent while the node is its content
+    SScrollView* m_owner;                 // the parent while the node is its content
     std::vector<Entry> m_index;           // rows sorted by low
     std::vector<engine::Node*> m_others;  // children that report nothing
     std::vector<engine::Node*> m_visiting;
     std::vector<engine::Node*> m_moved;  // rows moved since the index was made
-    float m_longest = 0.f;  // the longest row along the axis
+    float m_longest = 0.f;               // the longest row along the axis
     unsigned m_changes = 0;
     engine::Rect2 m_rect;
     unsigned m_rectChanges = 0;

@@ -6,10 +6,10 @@
 // disabled rows.
 #include <gtest/gtest.h>
 
+#include "Common/SListContent.h"
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9RadioButtonList.h"
 #include "Common/SScale9ToggleButton.h"
-#include "Common/SListContent.h"
 #include "Common/Scale9TestSupport.h"
 #include "engine/DrawRecorder.h"
 #include "engine/Sprite.h"
