@@ -83,7 +83,13 @@ TEST_F(SimpleHtmlParserTest, OldestEntryGoesAtTheLimitAndEverythingMovesUp) {
     EXPECT_EQ(4u, view->getLineGroups().size());
     EXPECT_EQ(std::vector<std::string>({"e2", "e3", "e4", "e5"}), texts(view));
     const float ys[] = {-13, -38, -63, -88};
-    for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(ys[i], view->getLabels()[i]->getPositionY()) << i;
+    // Where each shows in the content node, one line higher.
+    for (size_t i = 0; i < 4; ++i) {
+        engine::LabelTTF* label = view->getLabels()[i];
+        const Vec2 at = view->getContentNode()->convertToNodeSpace(label->convertToWorldSpace(Vec2()));
+        EXPECT_FLOAT_EQ(ys[i], view->contentY(label)) << i;
+        EXPECT_FLOAT_EQ(ys[i], at.y + label->getAnchorPointInPoints().y) << i;
+    }
     EXPECT_EQ(-88, view->getCursorY());
 }
 
