@@ -1,7 +1,12 @@
 // Chat lines as the chat views build them: 40 stored lines of every kind
 // (player, own, private and item lines, system lines 1000 to 1014) formatted
 // with the client's string file and tables, against copying the same 40
-// records' texts, timed in the same run ("ref_ns", "ratio").
+// records' texts, timed in the same run ("ref_ns", "ratio"). And a world
+// chat line arriving on the HUD strip's text view (330 x 90, lines 30 apart,
+// as "ChatUI.xml" has it) after 1,000 or 10,000 lines (the view keeps its
+// last 1,000), formatted, appended, scrolled to the end and drawn in the
+// next frame, against the same with 100 to 150 lines held (filled again
+// every 50 lines), alternating in one loop ("x_100").
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,11 +18,14 @@
 #include <vector>
 
 #include "Common/LocalizedString.h"
+#include "Common/SimpleHtmlParser.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Chat/FTChatMsg.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ReleasePool.h"
+#include "engine/Scene.h"
 #include "engine/Stage.h"
 
 namespace {
@@ -161,5 +169,61 @@ void BM_FormatStoredLines(benchmark::State& state) {
     state.counters["ratio"] = ns / ref;
 }
 BENCHMARK(BM_FormatStoredLines);
+
+// The strip's text view on a scene, `held` world lines appended.
+SimpleHtmlParser* chatStrip(engine::Scene* scene, int held, const MSG_CHAT_MESSAGE& line) {
+    SimpleHtmlParser* view = SimpleHtmlParser::create(330, 90, 30);
+    view->setPosition(10, 110);
+    scene->addChild(view);
+    std::string text;
+    FTChatMsg_ChatMsgToString(text, line, false, 18);
+    for (int i = 0; i < held; ++i) view->appendData(text);
+    view->scrollToEnd(false, false);
+    return view;
+}
+
+void BM_WorldLineArrivesOnTheStrip(benchmark::State& state) {
+    installData();
+    const MSG_CHAT_MESSAGE line =
+        record(0, 0, -1, 7007, "Bob", "meet at the north gate, bring the big fleet and the tankers");
+    engine::Scene* scene = engine::Scene::create();
+    scene->retain();
+    engine::Stage::get().runScene(scene);
+    SimpleHtmlParser* full = chatStrip(scene, static_cast<int>(state.range(0)), line);
+    SimpleHtmlParser* light = chatStrip(scene, 100, line);
+    engine::Stage::get().step(1.f / 60.f);
+    double measured = 0, base = 0;
+    int64_t lines = 0;
+    // As ChatUI::appendChatData does it, then the frame that shows it; the
+    // other view is hidden meanwhile.
+    auto arrive = [&](SimpleHtmlParser* view, SimpleHtmlParser* other, double& total) {
+        other->setVisible(false);
+        view->setVisible(true);
+        const Clock::time_point start = Clock::now();
+        std::string text;
+        FTChatMsg_ChatMsgToString(text, line, false, 18);
+        view->appendData(text);
+        view->scrollToEnd(false, false);
+        engine::Stage::get().step(1.f / 60.f);
+        total += nsSince(start);
+    };
+    for (auto _ : state) {
+        arrive(full, light, measured);
+        arrive(light, full, base);
+        if (++lines % 50 == 0) {
+            state.PauseTiming();
+            light->removeFromParentAndCleanup(true);
+            light = chatStrip(scene, 100, line);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["us_line"] = measured / static_cast<double>(lines) / 1e3;
+    state.counters["us_line_100"] = base / static_cast<double>(lines) / 1e3;
+    state.counters["x_100"] = base > 0 ? measured / base : 0;
+    scene->removeAllChildren(true);
+    scene->release();
+    engine::ReleasePool::drain();
+}
+BENCHMARK(BM_WorldLineArrivesOnTheStrip)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

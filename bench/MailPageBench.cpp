@@ -4,12 +4,13 @@
 // the mails are marked read. The reference is the same page loading 30 mails
 // in the same run: the counter "x_per_row" is the cost of a row in the long
 // mailbox over its cost in the short one (rows outside the list's shown part
-// load and fill nothing, so it should stay near 1).
+// load and fill nothing, so it should stay near 1). And the frames a
+// rebuild of 1,000 mails takes until the list is complete.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -118,8 +119,15 @@ void storeMails(int mails) {
     }
 }
 
-// Seconds from the page's rebuild until every row of `mails` exists.
-double loadSeconds(int mails) {
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Seconds of the thread's CPU from the page's rebuild until every row of
+// `mails` exists, and the frames it took.
+double loadSeconds(int mails, int* framesTaken = nullptr) {
     engine::Scene* scene = setUp();
     storeMails(mails);
     EmailCommonPage* page = EmailCommonPage::create(-75);
@@ -127,11 +135,12 @@ double loadSeconds(int mails) {
     scene->addChild(page);
     engine::Stage::get().step(1.0 / 60.0);  // loads the layout
     page->SetDelayUpdateUI(false);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     page->UpdateUI();
-    for (int frames = 0; !page->isListComplete() && frames < mails + 10; ++frames)
-        engine::Stage::get().step(1.0 / 60.0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int frames = 0;
+    for (; !page->isListComplete() && frames < mails + 10; ++frames) engine::Stage::get().step(1.0 / 60.0);
+    if (framesTaken) *framesTaken = frames;
+    const double seconds = cpuSeconds() - start;
     page->removeFromParentAndCleanup(true);
     engine::ReleasePool::drain();
     NetCtrl::shareNetCtrl()->clearSendPool();
@@ -153,5 +162,20 @@ void BM_MailPageOf300Mails(benchmark::State& state) {
     state.counters["x_per_row"] = reference > 0 ? (total / kLong) / (reference / kShort) : 0;
 }
 BENCHMARK(BM_MailPageOf300Mails)->Unit(benchmark::kMillisecond);
+
+// A rebuild of 1,000 mails, as a new mail makes it once the store is whole
+// again: the frames until the list is complete ("frames") and their time.
+void BM_MailPageOf1000Mails(benchmark::State& state) {
+    int frames = 0;
+    double total = 0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        total += loadSeconds(1000, &frames);
+        ++runs;
+    }
+    state.counters["frames"] = frames;
+    state.counters["ms_rebuild"] = runs > 0 ? total / static_cast<double>(runs) * 1e3 : 0;
+}
+BENCHMARK(BM_MailPageOf1000Mails)->Unit(benchmark::kMillisecond);
 
 }  // namespace

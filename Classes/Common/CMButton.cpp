@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/SListContent.h"
 #include "Common/SScrollView.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
@@ -283,4 +284,28 @@ void CMButton::scaleRectForTouch(engine::Rect2& rect) const {
         return extent > 0.f && extent < kMinTouchExtent ? kMinTouchExtent / extent : 1.f;
     };
     ZurEvadi::scaleRectRelativeToCenter(rect, factor(reference.width), factor(reference.height));
+}
+
+void CMButton::setPosition(const engine::Vec2& position) {
+    const bool moved = !(position == getPosition());
+    engine::Sprite::setPosition(position);
+    if (moved) SListContent::rowChanged(this);
+}
+
+void CMButton::setAnchorPoint(const engine::Vec2& anchor) {
+    const bool moved = !(anchor == getAnchorPoint());
+    engine::Sprite::setAnchorPoint(anchor);
+    if (moved) SListContent::rowChanged(this);
+}
+
+void CMButton::ignoreAnchorPointForPosition(bool ignore) {
+    const bool moved = ignore != isIgnoreAnchorPointForPosition();
+    engine::Sprite::ignoreAnchorPointForPosition(ignore);
+    if (moved) SListContent::rowChanged(this);
+}
+
+void CMButton::setContentSize(const engine::Size2& size) {
+    const bool resized = !(size == getContentSize());
+    engine::Sprite::setContentSize(size);
+    if (resized) SListContent::rowChanged(this);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/SListContent.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
 #include "engine/LabelTTF.h"
@@ -141,8 +142,10 @@ bool CMScale9Button::setDisableFrame(const char* name, const engine::Rect2& inse
 }
 
 void CMScale9Button::setContentSize(const engine::Size2& size) {
+    const bool resized = !(size == getContentSize());
     m_buttonSize = size;
     engine::Node::setContentSize(size);
+    if (resized) SListContent::rowChanged(this);
     if (m_inner == nullptr) return;
     m_inner->setContentSize(size);
     m_inner->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
@@ -263,3 +266,6 @@ void CMScale9Button::setTapFunc(engine::Object* target, engine::CallNDFn selecto
     m_tapSelector = selector;
     m_tapData = data;
 }
+
+
+

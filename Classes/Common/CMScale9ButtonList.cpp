@@ -27,7 +27,7 @@ CMScale9ButtonList::CMScale9ButtonList(int width, int height)
     : Scale9RowList(width, height), m_width(width), m_height(height) {
     setTouchEnabled(true);
     engine::Node::setContentSize(engine::Size2(f(width), f(height)));
-    m_listContent = engine::Node::create();
+    m_listContent = SListContent::create(this);
     setMask(engine::Rect2(0.f, f(-height), f(width), f(height)));
     setContent(m_listContent);
     setScrollEnabled(true);
@@ -294,6 +294,15 @@ void CMScale9ButtonList::buttonTapped(engine::Node* node, void* data) {
 // ---- scroll view -----------------------------------------------------------------------
 
 engine::Rect2 CMScale9ButtonList::getRect() {
+    // Read a few times a frame: measured again only after a row changed.
+    engine::Rect2 rect;
+    if (m_listContent->keptRect(&rect)) return rect;
+    rect = measureRect();
+    m_listContent->keepRect(rect);
+    return rect;
+}
+
+engine::Rect2 CMScale9ButtonList::measureRect() const {
     const std::vector<engine::Node*>& children = m_listContent->getChildren();
     if (children.empty()) return engine::Rect2();
     const engine::Node* first = children.front();

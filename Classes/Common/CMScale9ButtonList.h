@@ -90,6 +90,7 @@ public:
     engine::Rect2 getRect() override;
 
 protected:
+    engine::Rect2 measureRect() const;
     // The content child at index, or the row itself when there is none.
     engine::Size2 neighbourSize(CMScale9Button* row, int index) const;
     int firstGap() const { return m_independentMarginOn ? m_independentFirstLineMargin : m_margin; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/SListContent.h"
 #include "Common/SScrollView.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
@@ -288,4 +289,28 @@ void SButton::setTapFunc(engine::Object* target, engine::CallNDFn selector, void
     m_tapTarget.reset(target);
     m_tapSelector = selector;
     m_tapData = data;
+}
+
+void SButton::setPosition(const engine::Vec2& position) {
+    const bool moved = !(position == getPosition());
+    engine::Sprite::setPosition(position);
+    if (moved) SListContent::rowChanged(this);
+}
+
+void SButton::setAnchorPoint(const engine::Vec2& anchor) {
+    const bool moved = !(anchor == getAnchorPoint());
+    engine::Sprite::setAnchorPoint(anchor);
+    if (moved) SListContent::rowChanged(this);
+}
+
+void SButton::ignoreAnchorPointForPosition(bool ignore) {
+    const bool moved = ignore != isIgnoreAnchorPointForPosition();
+    engine::Sprite::ignoreAnchorPointForPosition(ignore);
+    if (moved) SListContent::rowChanged(this);
+}
+
+void SButton::setContentSize(const engine::Size2& size) {
+    const bool resized = !(size == getContentSize());
+    engine::Sprite::setContentSize(size);
+    if (resized) SListContent::rowChanged(this);
 }

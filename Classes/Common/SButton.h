@@ -123,6 +123,13 @@ public:
     engine::CallNDFn getTapFunc() const { return m_tapSelector; }
 
     // --- engine ----------------------------------------------------------------
+    // The list holding the button hears of a new place, anchor or size.
+    using engine::Node::setPosition;
+    void setPosition(const engine::Vec2& position) override;
+    void setAnchorPoint(const engine::Vec2& anchor) override;
+    void ignoreAnchorPointForPosition(bool ignore) override;
+    using engine::Node::setContentSize;
+    void setContentSize(const engine::Size2& size) override;
     void onEnter() override;
     void onExit() override;
     void visit() override;

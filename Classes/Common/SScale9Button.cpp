@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Common/SListContent.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
 #include "engine/LabelTTF.h"
@@ -153,8 +154,10 @@ bool SScale9Button::setDownFrame(const char* name, const engine::Rect2& insets) 
 }
 
 void SScale9Button::setContentSize(const engine::Size2& size) {
+    const bool resized = !(size == getContentSize());
     m_buttonSize = size;
     engine::Node::setContentSize(size);
+    if (resized) SListContent::rowChanged(this);
     if (m_normal != nullptr) m_normal->setContentSize(size);
     if (m_pressedSprite != nullptr) m_pressedSprite->setContentSize(size);
 }
@@ -287,3 +290,6 @@ void SScale9Button::setButtonUpCallback(engine::Object* target, engine::CallNDFn
     m_upTarget.reset(target);
     m_upSelector = selector;
 }
+
+
+

@@ -24,7 +24,7 @@ SScale9ButtonList::SScale9ButtonList(int width, int height)
     : Scale9RowList(width, height), m_width(width), m_height(height) {
     engine::Node::setContentSize(engine::Size2(static_cast<float>(width), static_cast<float>(height)));
     setTouchEnabled(true);
-    m_listContent = engine::Node::create();
+    m_listContent = SListContent::create(this);
     setMask(engine::Rect2(0.f, -static_cast<float>(height), static_cast<float>(width), static_cast<float>(height)));
     setContent(m_listContent);
     setScrollEnabled(true);
@@ -294,6 +294,15 @@ void SScale9ButtonList::buttonTapped(engine::Node* node, void* data) {
 // ---- scroll view -----------------------------------------------------------------------
 
 engine::Rect2 SScale9ButtonList::getRect() {
+    // Read a few times a frame: measured again only after a row changed.
+    engine::Rect2 rect;
+    if (m_listContent->keptRect(&rect)) return rect;
+    rect = measureRect();
+    m_listContent->keepRect(rect);
+    return rect;
+}
+
+engine::Rect2 SScale9ButtonList::measureRect() const {
     const std::vector<engine::Node*>& children = m_listContent->getChildren();
     if (children.empty()) return engine::Rect2();
     const engine::Node* first = children.front();

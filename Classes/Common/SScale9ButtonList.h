@@ -97,6 +97,7 @@ public:
     engine::Rect2 getRect() override;
 
 protected:
+    engine::Rect2 measureRect() const;
     // The size of the content child at index when it is a row, else the
     // row's own.
     engine::Size2 neighbourSize(SScale9Button* row, int index) const;

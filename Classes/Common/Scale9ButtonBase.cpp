@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Common/SListContent.h"
 #include "Common/SScrollView.h"
 #include "Common/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
@@ -157,4 +158,22 @@ void Scale9ButtonBase::scaleRectForTouch(engine::Rect2& rect) {
 void Scale9ButtonBase::setCustomTouchRect(const engine::Rect2& rect) {
     m_customTouchRectOn = true;
     m_customTouchRect = rect;
+}
+
+void Scale9ButtonBase::setPosition(const engine::Vec2& position) {
+    const bool moved = !(position == getPosition());
+    engine::LayerRGBA::setPosition(position);
+    if (moved) SListContent::rowChanged(this);
+}
+
+void Scale9ButtonBase::setAnchorPoint(const engine::Vec2& anchor) {
+    const bool moved = !(anchor == getAnchorPoint());
+    engine::LayerRGBA::setAnchorPoint(anchor);
+    if (moved) SListContent::rowChanged(this);
+}
+
+void Scale9ButtonBase::ignoreAnchorPointForPosition(bool ignore) {
+    const bool moved = ignore != isIgnoreAnchorPointForPosition();
+    engine::LayerRGBA::ignoreAnchorPointForPosition(ignore);
+    if (moved) SListContent::rowChanged(this);
 }

@@ -106,6 +106,11 @@ public:
     engine::CallNDFn getTapFunc() const { return m_tapSelector; }
     void* getTapData() const { return m_tapData; }
 
+    // The list holding the button hears of a new place, anchor or size.
+    using engine::Node::setPosition;
+    void setPosition(const engine::Vec2& position) override;
+    void setAnchorPoint(const engine::Vec2& anchor) override;
+    void ignoreAnchorPointForPosition(bool ignore) override;
     bool onTouchBegan(engine::Touch* touch) override { return ccTouchBegan(touch); }
     void onTouchEnded(engine::Touch* touch) override { ccTouchEnded(touch); }
     void onTouchCancelled(engine::Touch* touch) override { ccTouchCancelled(touch); }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Common/SListContent.h"
 #include "Common/SScrollView.h"
 
 template <class Row>
@@ -41,7 +42,7 @@ protected:
     void callListCallback(engine::Node* node, void* data);
 
     std::vector<Row*> m_rows;               // retained
-    engine::Node* m_listContent = nullptr;  // the scroll view's content
+    SListContent* m_listContent = nullptr;  // the scroll view's content
     Row* m_pressedRow = nullptr;            // one of the rows
     engine::Vec2 m_touchDown;
     bool m_blocked = false;

@@ -40,6 +40,8 @@ SimpleHtmlParser::SimpleHtmlParser(int width, int height, int lineHeight)
     setTouchEnabled(true);
     m_contentNode = engine::Node::create();
     m_contentNode->retain();
+    m_lines = engine::Node::create();
+    m_lines->retain();
     setContent(m_contentNode);
     setScrollEnabled(true);
     setMask(engine::Rect2(0.f, 0.f, static_cast<float>(width), static_cast<float>(height)));
@@ -47,6 +49,7 @@ SimpleHtmlParser::SimpleHtmlParser(int width, int height, int lineHeight)
 }
 
 SimpleHtmlParser::~SimpleHtmlParser() {
+    m_lines->release();
     m_contentNode->release();
 }
 
@@ -83,10 +86,12 @@ void SimpleHtmlParser::setString(const std::string& text) {
 
 void SimpleHtmlParser::clearData() {
     m_links.clear();
-    m_contentNode->removeAllChildren(true);
+    restartLines();
     m_entries.clear();
     m_labels.clear();
     m_groups.clear();
+    m_spans.clear();
+    m_shownGroups.clear();
     m_group = nullptr;
     m_fonts.clear();
     scrollToBegin(false, false);
@@ -110,12 +115,69 @@ void SimpleHtmlParser::layoutEntry(const std::string& document) {
     }
     if (static_cast<int>(m_groups.size()) >= m_entryLimit) removeOldestGroup();
     m_group = engine::Node::create();
-    m_contentNode->addChild(m_group);
+    m_lines->addChild(m_group);
     m_groups.push_back(m_group);
     m_fonts.clear();
     m_href.clear();
     for (TiXmlNode* child = root->FirstChild(); child != nullptr; child = child->NextSibling())
         layoutNode(child);
+    keepSpan(m_group);
+}
+
+void SimpleHtmlParser::restartLines() {
+    m_contentNode->removeAllChildren(true);
+    m_lines->removeAllChildren(true);
+    m_lines->setPosition(0.f, 0.f);
+    m_contentNode->addChild(m_lines);
+}
+
+float SimpleHtmlParser::contentY(const engine::Node* label) const {
+    const engine::Node* group = label->getParent();
+    if (group == nullptr) return label->getPositionY();
+    const engine::Node* lines = group->getParent();
+    return label->getPositionY() + group->getPositionY() + (lines ? lines->getPositionY() : 0.f);
+}
+
+void SimpleHtmlParser::keepSpan(engine::Node* group) {
+    const float at = group->getPositionY();
+    const float y = static_cast<float>(m_y) - m_lines->getPositionY();
+    float low = y, high = y;
+    for (const engine::Node* label : group->getChildren()) {
+        const engine::Rect2 box = label->boundingBox();
+        low = std::min(low, box.getMinY() + at);
+        high = std::max(high, box.getMaxY() + at);
+    }
+    m_spans.emplace_back(low, high);
+    m_shownGroups.push_back(group);
+}
+
+void SimpleHtmlParser::showGroupsAtWindow() {
+    if (!isMaskEnabled()) {
+        for (engine::Node* group : m_groups) group->setVisible(true);
+        m_shownGroups = m_groups;
+        return;
+    }
+    // The window in the lines node's space, a line height wider.
+    const float slack = static_cast<float>(m_lineHeight);
+    const float cy = m_contentNode->getPositionY() + m_lines->getPositionY();
+    const float top = getMaskRect().getMaxY() - cy + slack;
+    const float bottom = getMaskRect().getMinY() - cy - slack;
+    // Groups run downward: the first whose bottom is at or below the top
+    // of the window, then on while their tops reach its bottom.
+    auto first = std::partition_point(m_spans.begin(), m_spans.end(),
+                                      [top](const std::pair<float, float>& s) { return s.first > top; });
+    size_t from = static_cast<size_t>(first - m_spans.begin());
+    size_t to = from;
+    while (to < m_spans.size() && m_spans[to].second >= bottom) ++to;
+    for (engine::Node* group : m_shownGroups) group->setVisible(false);
+    m_shownGroups.assign(m_groups.begin() + static_cast<std::ptrdiff_t>(from),
+                         m_groups.begin() + static_cast<std::ptrdiff_t>(to));
+    for (engine::Node* group : m_shownGroups) group->setVisible(true);
+}
+
+void SimpleHtmlParser::visit() {
+    if (isVisible() && m_spans.size() == m_groups.size()) showGroupsAtWindow();
+    SScrollView::visit();
 }
 
 void SimpleHtmlParser::removeOldestGroup() {
@@ -126,12 +188,19 @@ void SimpleHtmlParser::removeOldestGroup() {
     for (size_t i = 1; i < children.size(); ++i)
         if (children[i]->getPositionY() < children[i - 1]->getPositionY())
             shift = toInt(static_cast<double>(shift) + m_lineHeight);
-    for (engine::Node* child : children)
-        m_labels.erase(std::remove(m_labels.begin(), m_labels.end(), child), m_labels.end());
+    // The oldest group's labels lead the list; anything else is searched for.
+    size_t lead = 0;
+    while (lead < children.size() && lead < m_labels.size() && m_labels[lead] == children[lead]) ++lead;
+    m_labels.erase(m_labels.begin(), m_labels.begin() + static_cast<std::ptrdiff_t>(lead));
+    for (size_t i = lead; i < children.size(); ++i)
+        m_labels.erase(std::remove(m_labels.begin(), m_labels.end(), children[i]), m_labels.end());
     m_groups.erase(m_groups.begin());
+    if (!m_spans.empty()) m_spans.erase(m_spans.begin());
+    m_shownGroups.erase(std::remove(m_shownGroups.begin(), m_shownGroups.end(), oldest), m_shownGroups.end());
     if (m_group == oldest) m_group = nullptr;
-    m_contentNode->removeChild(oldest, true);
-    for (engine::LabelTTF* label : m_labels) label->setPositionY(label->getPositionY() + shift);
+    m_lines->removeChild(oldest, true);
+    // The later groups move up together: their labels keep their places.
+    m_lines->setPositionY(m_lines->getPositionY() + static_cast<float>(shift));
     m_y = toInt(static_cast<double>(m_y) + shift);
 }
 
@@ -286,7 +355,8 @@ engine::LabelTTF* SimpleHtmlParser::makeLabel(const std::string& text) {
 }
 
 void SimpleHtmlParser::placeLabel(engine::LabelTTF* label) {
-    label->setPosition(static_cast<float>(m_x), static_cast<float>(m_y));
+    // The cursor is in the content node's space, the label in the lines node's.
+    label->setPosition(static_cast<float>(m_x), static_cast<float>(m_y) - m_lines->getPositionY());
     m_x = toInt(m_x + label->getContentSize().width);
 }
 
@@ -296,9 +366,11 @@ void SimpleHtmlParser::resize(int width, int height) {
     SScrollView::resize(width, height);
     setMask(engine::Rect2(0.f, 0.f, static_cast<float>(width), static_cast<float>(height)));
     m_y = toInt(m_lineHeight * 0.5);
-    m_contentNode->removeAllChildren(true);
+    restartLines();
     m_labels.clear();
     m_groups.clear();
+    m_spans.clear();
+    m_shownGroups.clear();
     m_group = nullptr;
     for (const std::string& entry : m_entries) {
         m_x = m_leftMargin;
@@ -341,6 +413,10 @@ void SimpleHtmlParser::enableScrollBar() {
 void SimpleHtmlParser::moveAllLabel(float dx, float dy) {
     for (engine::LabelTTF* label : m_labels)
         label->setPosition(label->getPositionX() + dx, label->getPositionY() + dy);
+    for (auto& span : m_spans) {
+        span.first += dy;
+        span.second += dy;
+    }
 }
 
 engine::Rect2 SimpleHtmlParser::getRect() {
@@ -348,8 +424,8 @@ engine::Rect2 SimpleHtmlParser::getRect() {
     const engine::LabelTTF* first = m_labels.front();
     const engine::LabelTTF* last = m_labels.back();
     const int x = toInt(last->getPositionX());
-    const int y = toInt(last->getPositionY());
-    const int height = toInt(first->getPositionY() + m_lineHeight - y);
+    const int y = toInt(contentY(last));
+    const int height = toInt(contentY(first) + m_lineHeight - y);
     return engine::Rect2(static_cast<float>(x), static_cast<float>(y),
                          static_cast<float>(getDimensionWidth() + 10), static_cast<float>(height));
 }

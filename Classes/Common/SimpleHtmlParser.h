@@ -6,12 +6,19 @@
 // become LinkLabel pieces tagged with their link id. A touch that begins on a
 // link and ends within a line height of its start calls onClickHref with the
 // href; a longer move scrolls. At most the entry limit of entries (and line
-// groups) are kept; the oldest goes and everything moves up.
+// groups) are kept; the oldest goes and everything moves up: the groups
+// hang from one node of the content (getLinesNode) that moves up a line for
+// each line that went, so a label's place in the content node is its own
+// plus its group's plus that node's (contentY).
 //
 // Before parsing, an entry is made valid UTF-8 (an incomplete sequence at
 // the end dropped, other bad bytes replaced) and "&quot;" in the raw entry
 // becomes a double quote. Outside text must come through
-// ZurEvadi::escapeMarkup, so it shows as itself. Main thread only.
+// ZurEvadi::escapeMarkup, so it shows as itself.
+//
+// While the mask is on, only the line groups within a line height of the
+// window are shown (visible) and visited; the others are hidden until they
+// scroll back. Main thread only.
 #pragma once
 
 #include <map>
@@ -77,12 +84,16 @@ public:
     const std::vector<std::string>& getEntries() const { return m_entries; }
     const std::vector<engine::Node*>& getLineGroups() const { return m_groups; }
     const std::vector<engine::LabelTTF*>& getLabels() const { return m_labels; }
+    engine::Node* getLinesNode() const { return m_lines; }
+    // A label's y in the content node's space.
+    float contentY(const engine::Node* label) const;
     const std::map<int, std::string>& getLinkTargets() const { return m_links; }
     float getTargetHeight() const { return m_targetHeight; }
     int getCursorX() const { return m_x; }
     int getCursorY() const { return m_y; }
 
     void update(float dt) override;
+    void visit() override;
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch) override;
     void ccTouchMoved(engine::Touch* touch) override;
@@ -104,6 +115,12 @@ private:
     int lineBelow(int y) const;
     void newLine();
     void removeOldestGroup();
+    // The content emptied but for the lines node, itself empty and in place.
+    void restartLines();
+    // The group just laid out: its span kept, shown until the next visit.
+    void keepSpan(engine::Node* group);
+    // Shows the groups meeting the window, hides the ones that left it.
+    void showGroupsAtWindow();
     bool labelHit(engine::LabelTTF* label, engine::Touch* touch) const;
 
     int m_lineHeight;
@@ -112,9 +129,14 @@ private:
     int m_y = 0;
     std::string m_fontName = "Droid Sans";
     std::vector<std::string> m_entries;
-    std::vector<engine::Node*> m_groups;      // children of the content node
+    std::vector<engine::Node*> m_groups;      // children of m_lines
     std::vector<engine::LabelTTF*> m_labels;  // children of the groups
-    engine::Node* m_contentNode = nullptr;    // retained
+    // Of each group, the lowest and highest y of its labels' boxes (the
+    // lines node's space).
+    std::vector<std::pair<float, float>> m_spans;
+    std::vector<engine::Node*> m_shownGroups;  // groups visible now
+    engine::Node* m_contentNode = nullptr;     // retained
+    engine::Node* m_lines = nullptr;           // retained; a child of the content, parent of the groups
     engine::Node* m_group = nullptr;
     std::vector<SFontMeta> m_fonts;
     std::map<int, std::string> m_links;

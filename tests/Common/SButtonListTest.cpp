@@ -1,6 +1,7 @@
 // The sprite-button list: stacking (vertical, horizontal, put first, hidden
 // rows), relayout after a removal or a margin change, the content rect,
-// look-ups, culling of rows off the screen, and touch routing (tap, drag,
+// look-ups, culling of rows off the screen (also of a long list while it
+// is dragged and moved), and touch routing (tap, drag,
 // cancel, lists that do not scroll).
 #include <gtest/gtest.h>
 
@@ -175,6 +176,47 @@ TEST_F(SButtonListTest, RowsFarOffTheScreenAreNotDrawnUntilTheyScrollBack) {
     stage.frame();
     EXPECT_TRUE(first->isInView());
     EXPECT_TRUE(engine::DrawRecorder::get().wasDrawn(first));
+}
+
+TEST_F(SButtonListTest, InViewMarksOfALongListFollowDragsAndMoves) {
+    SButtonList* l = list(200, 300);
+    for (int k = 0; k < 1000; ++k) l->addButton(row("row30.png", k));
+    const Size2 screen = engine::Stage::get().winSize();
+    // Every row against the rule, from its place in the world now.
+    auto expectMarks = [&](const char* when) {
+        int shown = 0;
+        for (SButton* r : l->getButtons()) {
+            const Vec2 p = l->getContentNode()->convertToWorldSpace(r->getPosition());
+            const bool in = p.x >= -200.f && p.x <= screen.width && p.y >= -30.f && p.y <= screen.height;
+            EXPECT_EQ(in, r->isInView()) << when << ": row " << r->getTag() << " at " << p.y;
+            shown += in ? 1 : 0;
+        }
+        return shown;
+    };
+    stage.frame();
+    EXPECT_EQ(13, expectMarks("first frame"));  // origins from 460 down to -20
+    EXPECT_TRUE(engine::DrawRecorder::get().wasDrawn(l->getButtons()[0]));
+    EXPECT_FALSE(engine::DrawRecorder::get().wasDrawn(l->getButtons()[12]));  // below the window
+
+    const Vec2 start = middle(l, l->getButtons()[2]);
+    touches.began(1, start);
+    for (int dy = 50; dy <= 600; dy += 50) touches.moved(1, start + Vec2(0, static_cast<float>(dy)));
+    touches.ended(1, start + Vec2(0, 600));
+    l->stopAction();
+    stage.frame();
+    EXPECT_GT(l->getRealPoint(), 500.f);
+    expectMarks("after a drag");
+    EXPECT_FALSE(engine::DrawRecorder::get().wasDrawn(l->getButtons()[0]));
+
+    l->setPosition(100, 2500);  // the whole list moves up: rows from far below show
+    stage.frame();
+    EXPECT_GT(expectMarks("moved up"), 10);
+    EXPECT_FALSE(l->getButtons()[20]->isInView());
+    l->setPosition(100, 500);
+    l->setBtnPoint(l->getButtons()[900], l->getButtons()[20]->getPosition());
+    stage.frame();
+    expectMarks("moved back, a far row put among the shown ones");
+    EXPECT_TRUE(l->getButtons()[900]->isInView());
 }
 
 TEST_F(SButtonListTest, TapsClickRowsDragsAndCancelsDoNot) {

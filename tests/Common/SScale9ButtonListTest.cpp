@@ -1,14 +1,18 @@
 // The scale-9 lists: layout (margins, first-line rules, prepending,
 // horizontal lists, missing neighbours), the content rect, show/hide and
 // removal with renumbering, checked look-ups, tap versus drag, blocked and
-// cancelled touches, visibility helpers, and the radio list's selection,
-// pages, silent re-taps and disabled rows.
+// cancelled touches, visibility helpers, only the rows at the window
+// visited, and the radio list's selection, pages, silent re-taps and
+// disabled rows.
 #include <gtest/gtest.h>
 
+#include "Common/SListContent.h"
 #include "Common/SScale9ButtonList.h"
 #include "Common/SScale9RadioButtonList.h"
 #include "Common/SScale9ToggleButton.h"
 #include "Common/Scale9TestSupport.h"
+#include "engine/DrawRecorder.h"
+#include "engine/Sprite.h"
 
 namespace {
 
@@ -285,6 +289,67 @@ TEST_F(SScale9ButtonListTest, RowOutsideTheWindowBlocksCancelReleases) {
     EXPECT_FALSE(l->isDragging());
     EXPECT_TRUE(probe->senders.empty());
     EXPECT_EQ(0u, scale9test::anySounds());
+}
+
+// Whether anything of the row was drawn in the last frame.
+bool drawnUnder(const engine::Node* row) {
+    for (const engine::DrawRecord& r : engine::DrawRecorder::get().records())
+        for (const engine::Node* n = r.node.get(); n != nullptr; n = n->getParent())
+            if (n == row) return true;
+    return false;
+}
+
+TEST_F(SScale9ButtonListTest, OnlyRowsAtTheWindowAreVisitedAndScrolledOnesAppear) {
+    // 100 points of window, rows 50 apart: rows 0 and 1 show, 2 lies
+    // within the slack below the window.
+    SScale9ButtonList* l = list();
+    for (int k = 0; k < 2000; ++k) l->addButton(row(k));
+    stage.frame();
+    const std::vector<SScale9Button*>& rows = l->getButtons();
+    auto* content = dynamic_cast<SListContent*>(l->getContentNode());
+    ASSERT_NE(content, nullptr);
+    EXPECT_LE(content->getLastVisited(), 4u);
+    EXPECT_TRUE(drawnUnder(rows[0]));
+    EXPECT_TRUE(drawnUnder(rows[1]));
+    EXPECT_FALSE(drawnUnder(rows[4]));
+    EXPECT_FALSE(drawnUnder(rows[1999]));
+    EXPECT_FLOAT_EQ(100000.f, l->getRect().size.height);
+
+    // A drag of 300 points up brings rows 6 and 7 into the window.
+    const Vec2 start(200, 450);
+    touches.began(1, start);
+    for (int dy = 30; dy <= 300; dy += 30) touches.moved(1, start + Vec2(0, static_cast<float>(dy)));
+    touches.ended(1, start + Vec2(0, 300));
+    l->stopAction();
+    stage.frame();
+    const int top = static_cast<int>(l->getRealPoint()) / 50;
+    EXPECT_GE(top, 5);
+    EXPECT_TRUE(drawnUnder(rows[static_cast<size_t>(top)]));
+    EXPECT_TRUE(drawnUnder(rows[static_cast<size_t>(top + 1)]));
+    EXPECT_FALSE(drawnUnder(rows[0]));
+    EXPECT_LE(content->getLastVisited(), 5u);
+
+    // The last row moved into the window shows at once; the one that went
+    // away is drawn no more.
+    SScale9Button* far = rows[1999];
+    const Vec2 place = rows[static_cast<size_t>(top)]->getPosition();
+    l->setBtnPoint(far, place);
+    rows[static_cast<size_t>(top)]->setPosition(Vec2(100, 40000));
+    stage.frame();
+    EXPECT_TRUE(drawnUnder(far));
+    EXPECT_FALSE(drawnUnder(rows[static_cast<size_t>(top)]));
+    // The content rect follows the move: row 1998 is the lowest now.
+    EXPECT_FLOAT_EQ(99950.f, l->getRect().size.height);
+
+    // A plain node far off the window is visited all the same.
+    engine::Sprite* plain = engine::Sprite::createWithSpriteFrameName("row.png");
+    plain->setPosition(Vec2(100, -200000));
+    l->addNode(plain);
+    stage.frame();
+    EXPECT_TRUE(engine::DrawRecorder::get().wasDrawn(plain));
+    EXPECT_FLOAT_EQ(200020.f, l->getRect().size.height);
+    plain->setPosition(Vec2(100, -300000));
+    EXPECT_FLOAT_EQ(300020.f, l->getRect().size.height);
 }
 
 TEST_F(SScale9ButtonListTest, AdjustScrollsTheLeastThatShowsARow) {

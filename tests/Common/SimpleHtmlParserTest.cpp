@@ -1,6 +1,7 @@
 // The mark-up scroll view on the stage with the widget text rule (a letter
 // or blank is 0.5 x size wide, a wide character 1 x size): entries and their
-// limit, styles, links and their touches, splitting, resize, display lines
+// limit, only the lines at the window drawn, styles, links and their
+// touches, splitting, resize, display lines
 // and the content extent.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -12,6 +13,7 @@
 #include "Common/SimpleHtmlParser.h"
 #include "Common/WidgetTestSupport.h"
 #include "Common/ZurEvadi.h"
+#include "engine/DrawRecorder.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/TextMetrics.h"
@@ -81,8 +83,64 @@ TEST_F(SimpleHtmlParserTest, OldestEntryGoesAtTheLimitAndEverythingMovesUp) {
     EXPECT_EQ(4u, view->getLineGroups().size());
     EXPECT_EQ(std::vector<std::string>({"e2", "e3", "e4", "e5"}), texts(view));
     const float ys[] = {-13, -38, -63, -88};
-    for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(ys[i], view->getLabels()[i]->getPositionY()) << i;
+    // Where each shows in the content node, one line higher.
+    for (size_t i = 0; i < 4; ++i) {
+        engine::LabelTTF* label = view->getLabels()[i];
+        const Vec2 at = view->getContentNode()->convertToNodeSpace(label->convertToWorldSpace(Vec2()));
+        EXPECT_FLOAT_EQ(ys[i], view->contentY(label)) << i;
+        EXPECT_FLOAT_EQ(ys[i], at.y + label->getAnchorPointInPoints().y) << i;
+    }
     EXPECT_EQ(-88, view->getCursorY());
+}
+
+TEST_F(SimpleHtmlParserTest, OnlyLinesAtTheWindowAreDrawnAndScrolledOnesAppear) {
+    // A window of four lines over 200 entries, scrolled to the end.
+    ClickView* view = make(300, 100, 25);
+    for (int i = 0; i < 200; ++i) view->appendData("line" + std::to_string(i));
+    view->scrollToEnd(false, false);
+    stage.frame();
+    auto drawn = [](const engine::Node* label) { return engine::DrawRecorder::get().wasDrawn(label); };
+    const std::vector<engine::LabelTTF*>& labels = view->getLabels();
+    ASSERT_EQ(200u, labels.size());
+    EXPECT_TRUE(drawn(labels[199]));
+    EXPECT_TRUE(drawn(labels[197]));
+    EXPECT_FALSE(drawn(labels[150]));
+    EXPECT_FALSE(drawn(labels[0]));
+    size_t shown = 0;
+    for (engine::Node* group : view->getLineGroups()) shown += group->isVisible() ? 1 : 0;
+    EXPECT_LE(shown, 7u);
+
+    // Dragged down by about 2,000 points: the lines inside the window then
+    // are drawn, those two lines or more outside it are not.
+    const Vec2 start(200, 450);
+    engine::TouchInjector& touch = engine::TouchInjector::get();
+    touch.began(1, start);
+    for (int dy = 100; dy <= 2000; dy += 100) touch.moved(1, start - Vec2(0, static_cast<float>(dy)));
+    touch.ended(1, start - Vec2(0, 2000));
+    view->stopAction();
+    stage.frame();
+    const float offset = view->getRealPoint();
+    EXPECT_LT(offset, 3500.f);
+    int inside = 0;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const float y = labels[i]->getPositionY();
+        if (y <= -offset && y >= -100.f - offset) {
+            EXPECT_TRUE(drawn(labels[i])) << i;
+            ++inside;
+        } else if (y > -offset + 50.f || y < -150.f - offset) {
+            EXPECT_FALSE(drawn(labels[i])) << i;
+        }
+    }
+    EXPECT_GE(inside, 3);
+
+    // A new line scrolls to the end again and shows; the oldest goes.
+    view->setEntryLimit(200);
+    view->appendData("newest");
+    view->scrollToEnd(false, false);
+    stage.frame();
+    EXPECT_TRUE(drawn(view->getLabels().back()));
+    EXPECT_FALSE(drawn(labels[100]));
+    EXPECT_EQ("line1", texts(view).front());
 }
 
 TEST_F(SimpleHtmlParserTest, FontStylesAreNotInherited) {

@@ -1,6 +1,6 @@
 // The ordinary mail page on the project's own layouts, opened as the game
-// opens it: the list waits for the opening action, then one row a frame,
-// newest first, bodies asked for the mails without one, the mails marked
+// opens it: the list waits for the opening action, then every row in one
+// frame, newest first, bodies asked for the mails without one, the mails marked
 // read and 2606 posted once; the compose road lists the mails on tab 3; a
 // new mail (1622) rebuilds the page; the row menu and deleting.
 #include "Common/SSPopMenu.h"
@@ -25,9 +25,31 @@ const std::vector<Mail> kThree = {
     {503, 2000, 0, "c", "Middle", 9},
 };
 
+// The list in pages of nine, each naming the whole total, as the server
+// sends a long mailbox.
+void postMailPages(const std::vector<Mail>& mails) {
+    for (size_t at = 0; at < mails.size(); at += 9) {
+        const size_t n = std::min<size_t>(9, mails.size() - at);
+        std::vector<unsigned char> rec(12 + n * sizeof(MSG_RESP_EMAILINFO_TEMP), 0);
+        const uint16_t length = static_cast<uint16_t>(rec.size()), id = 1609;
+        const int16_t count = static_cast<int16_t>(n), total = static_cast<int16_t>(mails.size());
+        const int32_t filter = -1;
+        std::memcpy(&rec[0], &length, 2);
+        std::memcpy(&rec[2], &id, 2);
+        std::memcpy(&rec[4], &count, 2);
+        std::memcpy(&rec[6], &total, 2);
+        std::memcpy(&rec[8], &filter, 4);
+        for (size_t i = 0; i < n; ++i) {
+            const MSG_RESP_EMAILINFO_TEMP h = headerOf(mails[at + i]);
+            std::memcpy(&rec[12 + i * sizeof(h)], &h, sizeof(h));
+        }
+        post(1609, rec.data(), rec.size());
+    }
+}
+
 }  // namespace
 
-TEST_F(EmailCommonPageOpeningTest, RowsComeOneAFrameNewestFirstAfterTheOpeningAction) {
+TEST_F(EmailCommonPageOpeningTest, EveryRowComesInOneFrameNewestFirstAfterTheOpeningAction) {
     postMailList(kThree);
     postBody(503, "stored already");
     Counter* counter = new Counter();
@@ -46,12 +68,15 @@ TEST_F(EmailCommonPageOpeningTest, RowsComeOneAFrameNewestFirstAfterTheOpeningAc
     }
     ASSERT_FALSE(page->isDelayUpdateUI());
     EXPECT_GT(actionFrames, 3);  // the action took its time
-    ASSERT_TRUE(frameUntil([page] { return page->getList() && page->getList()->count() == 1; }, 5));
-    // One more row each frame.
-    frame();
-    EXPECT_EQ(page->getList()->count(), 2);
-    frame();
+    FriendInfoCtrl* friends = hub->GetFriendInfoCtrl();
+    EXPECT_EQ(friends->getNoReadEmailNum(0), 3);
+    // The frame that builds the first row builds them all, marks them read
+    // and announces it.
+    ASSERT_TRUE(frameUntil([page] { return page->getList() && page->getList()->count() > 0; }, 5));
     EXPECT_EQ(page->getList()->count(), 3);
+    EXPECT_TRUE(page->isListComplete());
+    EXPECT_EQ(counter->posts, 1);
+    EXPECT_EQ(friends->getNoReadEmailNum(0), 0);
     const std::vector<EmailItem*> built = rows(page);
     ASSERT_EQ(built.size(), 3u);
     EXPECT_EQ(built[0]->GetAutoId(), 502);
@@ -65,13 +90,7 @@ TEST_F(EmailCommonPageOpeningTest, RowsComeOneAFrameNewestFirstAfterTheOpeningAc
     EXPECT_EQ(fieldAt<int64_t>(reads[1], 4), 501);
     EXPECT_EQ(fieldAt<int32_t>(reads[0], 12), 0);
 
-    // Read and announced one frame after the last row, once.
-    FriendInfoCtrl* friends = hub->GetFriendInfoCtrl();
-    EXPECT_EQ(counter->posts, 0);
-    EXPECT_EQ(friends->getNoReadEmailNum(0), 3);
-    frame();
-    EXPECT_EQ(counter->posts, 1);
-    EXPECT_EQ(friends->getNoReadEmailNum(0), 0);
+    // Announced once.
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(counter->posts, 1);
     EXPECT_EQ(queuedWithId(1611).size(), 2u);
@@ -212,6 +231,33 @@ TEST_F(EmailCommonPageTest, ANewMailRebuildsThePageAndAFormerRowReadsNothing) {
     EXPECT_EQ(rows(page)[0]->GetAutoId(), 504);
 }
 
+TEST_F(EmailCommonPageTest, ANewMailInALongMailboxCompletesTheListWithinAFewFrames) {
+    std::vector<Mail> mails;
+    for (int i = 0; i < 1000; ++i) mails.push_back(Mail{1000 + i, 5000 + i});
+    postMailPages(mails);
+    EmailListDialog* mail = openLoaded();
+    ASSERT_NE(mail, nullptr);
+    EmailCommonPage* page = mail->getCommonPage();
+    ASSERT_EQ(page->getList()->count(), 1000);
+
+    const std::vector<char> notice(12, 0);
+    post(1622, notice.data(), notice.size());
+    mails.push_back(Mail{3000, 9000, 0, "n", "Newest", 3});
+    postMailPages(mails);
+    // The store is polled every 0.05 s; the step after it is whole builds
+    // every row.
+    int frames = 0;
+    while (!page->isListComplete() && frames < 10) {
+        frame();
+        ++frames;
+    }
+    EXPECT_TRUE(page->isListComplete());
+    EXPECT_LE(frames, 5);
+    ASSERT_EQ(page->getList()->count(), 1001);
+    EXPECT_EQ(rows(page)[0]->GetAutoId(), 3000);
+    EXPECT_EQ(rows(page)[1000]->GetAutoId(), 1000);
+}
+
 TEST_F(EmailCommonPageTest, TheRowMenuOpensForPlayersOnlyAndShowsTheirAlliance) {
     Mail withAlliance{601, 300, 0, "a", "Orion", 7};
     withAlliance.allianceId = 42;
@@ -269,17 +315,15 @@ TEST_F(EmailCommonPageTest, DeletingRemovesTheRowAndTellsTheServer) {
     EXPECT_EQ(page->getList()->count(), 2);
 }
 
-TEST_F(EmailCommonPageTest, DeletingMailMinusOneSendsNothingAndWhileLoadingNoMailIsLeftOut) {
+TEST_F(EmailCommonPageTest, DeletingMailMinusOneSendsNothingAndDeletingARowKeepsTheRest) {
     std::vector<Mail> mails = kThree;
     mails.push_back(Mail{-1, 500, 0, "x", "Ghost", 4});
     postMailList(mails);
-    EmailListDialog* mail = openFromHud();
+    EmailListDialog* mail = openLoaded();
     ASSERT_NE(mail, nullptr);
     EmailCommonPage* page = mail->getCommonPage();
-    ASSERT_TRUE(frameUntil([page] { return page->getList() && page->getList()->count() == 2; }));
-    // Delete a built row while the rest are still being made.
+    ASSERT_EQ(page->getList()->count(), 4);
     page->DeleteEmailById(rows(page)[0]->GetAutoId());
-    ASSERT_TRUE(frameUntil([page] { return loaded(page); }));
     std::vector<int64_t> ids;
     for (EmailItem* row : rows(page)) ids.push_back(row->GetAutoId());
     EXPECT_EQ(ids, (std::vector<int64_t>{503, 501, -1}));

@@ -50,11 +50,7 @@ engine::Size2 ChatMsgContPanel::sizeHint() {
     const float width = getDimension().width;
     const float line = static_cast<float>(getLineHeight());
     if (labels.size() < 2) return engine::Size2(width, line);
-    auto yOf = [](engine::LabelTTF* label) {
-        const engine::Node* group = label->getParent();
-        return label->getPositionY() + (group ? group->getPositionY() : 0.f);
-    };
-    return engine::Size2(width, std::fabs(yOf(labels.front()) - yOf(labels.back())) + line);
+    return engine::Size2(width, std::fabs(contentY(labels.front()) - contentY(labels.back())) + line);
 }
 
 void ChatMsgContPanel::resize(int width, int height) {

@@ -131,7 +131,9 @@ void EmailCommonPage::onAsynLoadMails(float) {
         unschedule(ENGINE_TIMER(EmailCommonPage::onAsynLoadMails));
         return;
     }
-    if (m_created < m_sorted.size()) {
+    // Every row in this step: a row loads its layout only when it shows, so
+    // building one costs little and the list is whole within the frame.
+    while (m_created < m_sorted.size()) {
         const MSG_RESP_EMAILINFO_TEMP& info = m_sorted[m_created];
         const int64_t id = info.mailId;
         ++m_created;
@@ -140,7 +142,7 @@ void EmailCommonPage::onAsynLoadMails(float) {
         if (row == nullptr) {
             engine::Log::print("EmailCommonPage::onAsynLoadMails() no row for mail %lld",
                                static_cast<long long>(id));
-            return;
+            continue;
         }
         row->setContentSize(m_rowSize);
         m_list->addButton(row, true, nullptr, nullptr, -1);
@@ -148,7 +150,6 @@ void EmailCommonPage::onAsynLoadMails(float) {
         row->setID64(id);
         row->SetEmailCommonPage(this);
         if (!hasBody) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_READEMAIL(id, 0);
-        return;
     }
     finishLoading();
 }

@@ -5,10 +5,10 @@
 // hidden) with its fleet list at "2/1" below it.
 //
 // UpdateUI waits (polling every 0.05 s) until the social controller holds
-// the whole mail list, copies the headers, sorts them newest first and
-// builds one EmailItem a frame, asking for the body (1611) of every mail
-// without one; once every row exists the mails are marked read, the
-// dialog's badges refresh and 2606 is posted. A body (1612) marks its row
+// the whole mail list, copies the headers, sorts them newest first and, in
+// the next step, builds every EmailItem, asking for the body (1611) of
+// every mail without one; then the mails are marked read, the dialog's
+// badges refresh and 2606 is posted. A body (1612) marks its row
 // dirty. The list is not built while the delayed-update flag is set (the
 // dialog's opening action). The page and its rows keep their own copies of
 // the headers and look bodies and ship-loss records up by mail id at each
