@@ -22,6 +22,7 @@
 #include "UI/MsgBox/SShipEnterNumberBox.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipNewUnlockBlueprint.h"
+#include "UI/ShipRD/ShipPartInfoBox.h"
 #include "UI/ShipRD/ShipPartItem.h"
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/ShipRD/ShipRDBlueprintItem.h"
@@ -229,6 +230,32 @@ TEST_F(ResearchCentreTest, ARowsSlotsTakeTheirTapsBeforeTheList) {
     }
 }
 
+TEST_F(ResearchCentreTest, ATappedPartSlotOpensTheBoxOfThePartItShows) {
+    ShipRDCenterFrame* centre = open<ShipRDCenterFrame>(81);
+    ASSERT_NE(centre, nullptr);
+    const std::vector<Row*> rows = rowsOf(centre->getBlueprintList());
+    ASSERT_FALSE(rows.empty());
+    Row* row = rows[0];
+    frames(3);
+    const std::vector<SShipBlueprintPartMeta> needs = ships->getShipBlueprintPartVector(row->getShipBlueprintId());
+    ASSERT_GE(needs.size(), 2u);
+    for (size_t i : {size_t{0}, needs.size() - 1}) {
+        SCOPED_TRACE(i);
+        ShipPartItem* slot = row->getPartItems()[i];
+        ASSERT_NE(slot, nullptr);
+        ASSERT_TRUE(layouttouch::tapNode(slot));
+        frames(3);
+        ShipPartInfoBox* box = ShipPartInfoBox::getShown();
+        ASSERT_NE(box, nullptr) << layouttouch::idPath(slot);
+        EXPECT_EQ(box->getPartId(), needs[i].propsId);
+        EXPECT_EQ(box->getPartCount(), needs[i].count);
+        EXPECT_EQ(hud->getCurrentDialogID(), 81u);
+        box->removeFromParentAndCleanup(true);
+        frames(2);
+        ASSERT_EQ(ShipPartInfoBox::getShown(), nullptr);
+    }
+}
+
 TEST_F(ResearchCentreTest, NewBlueprintPanelPlaysOnceAndClosesByItsTimeline) {
     hudtest::post(3053, hudtest::Rec(3053, 4).b);
     ASSERT_TRUE(ships->hasNewUnloadShipBlueprint());
@@ -399,6 +426,7 @@ TEST_F(ResearchCentreTest, AReadyRowGlowsOnlyWithEveryNeedMet) {
         own(3211, 5);
         own(3212, 5);
         own(3213, c.plates);
+        own(3214, 2);
         Row* row = place(c.active ? Row::createActivateItem(1001) : Row::create(1001, false));
         EXPECT_EQ(row->getGlowSprite() != nullptr, c.glow);
         EXPECT_EQ(row->isNeedsMet(), c.glow || c.active);

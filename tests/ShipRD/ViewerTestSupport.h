@@ -87,12 +87,13 @@ protected:
         hub->GetBulidInfoCtrl()->SetBuildInfo(&record);
     }
     void own(int propsId, int count) { hub->GetPropsInfoCtrl()->AddPropsCount(propsId, count, 0); }
-    // Every fragment the Corvette (1001) needs: blueprint 10, laser 5, cannon 5, plate 3.
+    // Every fragment the Corvette (1001) needs: blueprint 10, laser 5, cannon 5, plate 3, engine 2.
     void ownCorvetteFragments() {
         own(3111, 10);
         own(3211, 5);
         own(3212, 5);
         own(3213, 3);
+        own(3214, 2);
     }
     // The reply to a research: the blueprint and the status.
     static void postResearched(int blueprintId, int status, size_t size = 18) {

@@ -310,10 +310,11 @@ std::vector<uint8_t> LoginScript::mailListRecord() {
         int kind;
         int goods;
         const char* alliance;
+        int head;  // the sender's portrait
     };
-    const Mail mails[] = {{"orion", "Orion", 1798000000, 777, 501, 0, 0, "Nova"},
-                          {"", "", 1798003600, 0, 502, 2, 1, ""},
-                          {"lyra", "Lyra", 1797990000, 778, 503, 0, 0, ""}};
+    const Mail mails[] = {{"orion", "Orion", 1798000000, 777, 501, 0, 0, "Nova", 4},
+                          {"", "", 1798003600, 0, 502, 2, 1, "", 0},
+                          {"lyra", "Lyra", 1797990000, 778, 503, 0, 0, "", 5}};
     for (size_t i = 0; i < 3; ++i) {
         const Mail& m = mails[i];
         const size_t at = 12 + i * kHeader;
@@ -324,6 +325,7 @@ std::vector<uint8_t> LoginScript::mailListRecord() {
         put64(r, at + 88, static_cast<uint64_t>(m.id));
         r[at + 104] = static_cast<uint8_t>(m.kind);
         put32(r, at + 108, m.goods);
+        put32(r, at + 112, m.head);
         putText(r, at + 124, 31, m.alliance);
         put32(r, at + 156, m.alliance[0] ? 2 : 0);
         if (m.goods > 0) {
@@ -336,8 +338,10 @@ std::vector<uint8_t> LoginScript::mailListRecord() {
         int64_t time;
         int64_t id;
         int side;
+        int head;  // the opponent's portrait
     };
-    const Report reports[] = {{"Vesper", 1798001000, kAttackReport, 1}, {"Kestrel", 1798002000, kDefendReport, 2}};
+    const Report reports[] = {{"Vesper", 1798001000, kAttackReport, 1, 2},
+                              {"Kestrel", 1798002000, kDefendReport, 2, 6}};
     for (size_t i = 0; i < 2; ++i) {
         const Report& m = reports[i];
         const size_t at = 12 + (3 + i) * kHeader;
@@ -347,6 +351,7 @@ std::vector<uint8_t> LoginScript::mailListRecord() {
         put64(r, at + 80, static_cast<uint64_t>(-1));
         put64(r, at + 88, static_cast<uint64_t>(m.id));
         r[at + 104] = 1;  // battle report
+        put32(r, at + 112, m.head);
         r[at + 321] = static_cast<uint8_t>(m.side);
     }
     return r;
@@ -545,6 +550,7 @@ std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid) {
     put64(r, 4, static_cast<uint64_t>(guid));
     putText(r, 20, 31, "Pilot");
     put64(r, 104, static_cast<uint64_t>(guid + 1000));
+    r[168] = 3;  // portrait "head_3"
     return r;
 }
 
@@ -1300,6 +1306,7 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
             }
             if (fleet != 8101 && fleet != 8102) return false;
             std::vector<uint8_t> r = blank(1372, 311);
+            r[304] = r[305] = 0xFF;  // no card, as in the fleet list
             put64(r, 4, static_cast<uint64_t>(fleet));
             put64(r, 24, 7001);
             putText(r, 32, 31, fleet == 8101 ? "Aurora" : "Borealis");
@@ -1394,7 +1401,7 @@ std::vector<uint8_t> LoginScript::rankPageRecord(int id, int32_t page, uint64_t 
         put32(r, at + 84, 300 - 10 * rank);  // kills
         put64(r, at + 88, mine ? self : static_cast<uint64_t>(kFirstRankedGuid + rank));
         put64(r, at + 96, rank % 2 == 0 ? static_cast<uint64_t>(kFirstAlliance) : 0);
-        r[at + 104] = static_cast<uint8_t>(rank % 4);  // portrait
+        r[at + 104] = static_cast<uint8_t>(1 + rank % 4);  // portrait, "head_1" to "head_4"
         r[at + 105] = static_cast<uint8_t>(30 - rank);  // level - 1
         put32(r, at + 106, 5000 - 100 * rank);          // cups
         r[at + 110] = 1;
@@ -1425,7 +1432,7 @@ std::vector<uint8_t> LoginScript::leagueRankRecord(int32_t page, uint64_t self, 
         r[at + 46] = static_cast<uint8_t>(place);                           // lost
         r[at + 47] = static_cast<uint8_t>(place % 3);                       // drawn
         r[at + 48] = static_cast<uint8_t>(40 - place);
-        r[at + 49] = static_cast<uint8_t>(place % 4);  // portrait
+        r[at + 49] = static_cast<uint8_t>(1 + place % 4);  // portrait, "head_1" to "head_4"
     }
     return r;
 }

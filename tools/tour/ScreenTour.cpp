@@ -190,8 +190,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SQuickPayDialog::show(905, 1, "Buy a repair drone?", false, nullptr, nullptr, nullptr); }},
         {"SShipEnterNumberBox", "SShipEnterNumberBox::show, model 1001",
          [] { SShipEnterNumberBox::show(0, 1001, nullptr, nullptr, 20); }},
-        {"STradingSellBox", "STradingSellBox::show, metal",
-         [] { STradingSellBox::show(1, 0, 1000, nullptr, nullptr); }},
+        {"STradingSellBox", "STradingSellBox::show, ten metal crates",
+         [] { STradingSellBox::show(1001, 0, 10, nullptr, nullptr); }},
         {"SVIPAwardBox", "SVIPAwardBox::show", [] { SVIPAwardBox::show(); }},
         {"SWaitBox", "SWaitBox::show", [] { SWaitBox::show(0, 5.f); }},
         {"SelectJumpDriectionBox", "SelectJumpDriectionBox_Show",
@@ -211,8 +211,8 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"ShipPartInfoBox", "ShipPartInfoBox_Show, the laser part item 3201", [] { ShipPartInfoBox_Show(3201, 1); }},
         {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the first fleet",
          [] { ShipTeamInfoOverview::show(int64_t{1}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
-        {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 11",
-         [] { SearchWormholeListUI_Show(11, 1); }},
+        {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 2 (the Orion Rift) as the wormhole map opens it",
+         [] { SearchWormholeListUI_Show(2, -1); }},
         {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
          [] { CommanderAttribViewer_ShowWithPropsID(27, "Nova"); }},
         {"UserInfoViewer", "UserInfoViewer_Show, the player", [] { UserInfoViewer_Show(10001, 1); }},
@@ -224,6 +224,7 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"FriendPassAuth", "FriendPassAuth::show, a friend request from Orion",
          [] {
              MSG_RESP_ADDFRIENDAUTH request{};
+             request.headId = 2;
              request.guid = 20002;
              std::strncpy(request.name, "Orion", sizeof(request.name) - 1);
              request.level = 12;

@@ -20,16 +20,16 @@ def record(rid, size, fields):
     return bytes(b)
 
 
-# The two fleets: team id, ship body, commander card, grid cell, facing and
-# side (1 the player's, 0 the other one).
-FLEETS = ((9001, 1101, 30, (10, 12), 0, 1), (9002, 1201, 7, (14, 12), 2, 0))
+# The two fleets: team id, ship body, commander card, grid cell, facing,
+# side (1 the player's, 0 the other one) and the owner's head portrait.
+FLEETS = ((9001, 1101, 30, (10, 12), 0, 1, 1), (9002, 1201, 7, (14, 12), 2, 0, 2))
 
 
 def galaxy_fleets():
     """The fleets at the galaxy (1336): int16 count at 4, the first part
     (int32 0 at 14), 50-byte entries from 18."""
     b = bytearray(record(1336, 18 + 50 * len(FLEETS), [(4, "h", len(FLEETS)), (14, "i", 0)]))
-    for i, (team_id, body, card, (x, y), facing, side) in enumerate(FLEETS):
+    for i, (team_id, body, card, (x, y), facing, side, _head) in enumerate(FLEETS):
         at = 18 + 50 * i
         struct.pack_into("<qiih", b, at, team_id, i + 1, 27, body)
         for slot in range(9):  # the first three slots hold ships
@@ -38,8 +38,9 @@ def galaxy_fleets():
     return bytes(b)
 
 
-def fleet_entry(team_id, body, fourth_name):
+def fleet_entry(team_id, body, head, fourth_name):
     e = bytearray(448)
+    struct.pack_into("<h", e, 442, head)
     name = fourth_name.encode("utf-8")[:31]
     e[96:96 + len(name)] = name
     struct.pack_into("<q", e, 136, team_id)
@@ -59,14 +60,16 @@ def section(bout, src, obj, direction):
     b[185:201] = b"\xff" * 16
     b[185] = direction  # one step, then the path ends
     b[201:210] = bytes([0, 1, 2, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff])
-    for i in range(9):  # no weapon part named
-        struct.pack_into("<h", b, 210 + 125 * i + 80, -1)
+    for i in range(9):  # no ship part named on either side
+        for p in range(7):
+            struct.pack_into("<h", b, 210 + 125 * i + 80 + 2 * p, -1)
+            struct.pack_into("<h", b, 210 + 125 * i + 101 + 2 * p, -1)
         struct.pack_into("<i", b, 210 + 125 * i + 56, 40)
     return bytes(b)
 
 
 def battle(fourth_name):
-    teams = b"".join(fleet_entry(f[0], f[1], fourth_name) for f in FLEETS)
+    teams = b"".join(fleet_entry(f[0], f[1], f[6], fourth_name) for f in FLEETS)
     init_teams = record(1416, 16 + len(teams), [(12, "i", 2)])[:16] + teams
     build = struct.pack("<IIHBB", 1000, 1000, 1, 0, 0)
     init_build = record(1417, 14 + len(build), [(12, "H", 1)])[:14] + build

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Common/CMButton.h"
-#include "Common/LocalizedString.h"
 #include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "SourceCtrl/BaseXMLReader.h"
@@ -15,7 +12,6 @@
 #include "UI/MsgBox/SShipEnterNumberBox.h"
 #include "UI/ShipRD/ShipBlueprintViewerOpener.h"
 #include "UI/ShipRD/ShipRDBlueprintItem.h"
-#include "UI/ShipRD/ShipRDBlueprintSpacerItem.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 
 namespace {
@@ -24,10 +20,9 @@ ShipInfoCtrl* ships() {
     return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
 }
 
-int bodyTypeOf(int bodyId) {
-    const char* value =
-        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBody, bodyId, "BodyType");
-    return value && *value ? std::atoi(value) : -1;
+// The viewer steps through the rows that are not active.
+bool viewerListed(const ShipRDBlueprintItem& row) {
+    return !row.isActive();
 }
 
 // Defence + attack assessment of the stored model; 0 without one.
@@ -43,19 +38,13 @@ bool CompareShipActiveShipModel(ShipRDBlueprintItem* a, ShipRDBlueprintItem* b) 
     return assessmentOf(a->getShipModelId()) > assessmentOf(b->getShipModelId());
 }
 
-ShipProduceFrame::ShipProduceFrame() : SDialogBase(kLayout, kPriority, true) {}
+ShipProduceFrame::ShipProduceFrame() : ShipBlueprintListFrame(kLayout, kPriority, &viewerListed) {}
 
 ShipProduceFrame::~ShipProduceFrame() = default;
 
 void ShipProduceFrame::afterInit() {
     SDialogBase::afterInit();
-    if (FindControl(&m_tabs, "4/1/1")) {
-        m_tabs->setCallbackAways(true);
-        m_tabs->setCallback(this, ENGINE_CALLND(ShipProduceFrame::onMenuItemClicked));
-    }
-    if (CMButton* back = nullptr; FindControl(&back, "4/2"))
-        back->setTapFunc(this, ENGINE_CALLND(ShipProduceFrame::onDialogReturn));
-    FindControl(&m_list, "5");
+    bindControls(ENGINE_CALLND(ShipProduceFrame::onMenuItemClicked));
     const long long last = ships()->getLastBuildID();
     if (last == -1) return;
     if (const ShipModelInfoEx* model = ships()->GetShipModelInfo(last, true)) {
@@ -65,23 +54,6 @@ void ShipProduceFrame::afterInit() {
             m_scrollToLastOrder = true;
         }
     }
-}
-
-void ShipProduceFrame::onEnter() {
-    SDialogBase::onEnter();
-    if (m_tabs) m_tabs->setSelectedID(m_selectedTab, true);
-}
-
-void ShipProduceFrame::onExit() {
-    SDialogBase::onExit();
-}
-
-bool ShipProduceFrame::isBlueprintBodyTypeCompare(int bodyId, int bodyType) {
-    return bodyTypeOf(bodyId) == bodyType;
-}
-
-bool ShipProduceFrame::isBluePrintAccept(int blueprintId, int bodyType) {
-    return isBlueprintBodyTypeCompare(ShipRDCenter_GetShipBodyIdByBlueprintId(blueprintId), bodyType);
 }
 
 void ShipProduceFrame::onMenuItemClicked(engine::Node* sender, void*) {
@@ -103,7 +75,6 @@ void ShipProduceFrame::appendSorted(std::vector<ShipRDBlueprintItem*>& rows) {
 
 void ShipProduceFrame::loadPubActiveBlueprintList(int bodyType) {
     if (!m_list) return;
-    const engine::Size2 size(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
     std::vector<ShipRDBlueprintItem*> rows;
     for (const auto& model : SourceCtrl::shareSourceCtrl()->GetAllFirstProperty(StaticTableSlot::ShipModel)) {
         if (!model.second) continue;
@@ -113,8 +84,7 @@ void ShipProduceFrame::loadPubActiveBlueprintList(int bodyType) {
             continue;
         ShipRDBlueprintItem* row = ShipRDBlueprintItem::createPubActivateItem(model.first);
         if (!row) continue;
-        row->setListInfo(size, m_list->getDirectory() == 0, true);
-        row->setTag(model.first);
+        fitRow(row, model.first);
         rows.push_back(row);
     }
     appendSorted(rows);
@@ -123,15 +93,13 @@ void ShipProduceFrame::loadPubActiveBlueprintList(int bodyType) {
 void ShipProduceFrame::loadActivateBlueprintList(int bodyType) {
     loadPubActiveBlueprintList(bodyType);
     if (!m_list) return;
-    const engine::Size2 size(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
     std::vector<ShipRDBlueprintItem*> rows;
     const std::vector<int32_t> active = ships()->getActiveBlueprintIDVect();
     for (int32_t id : active) {
         if (!isBluePrintAccept(id, bodyType)) continue;
         ShipRDBlueprintItem* row = ShipRDBlueprintItem::createActivateItem(id);
         if (!row) continue;
-        row->setListInfo(size, m_list->getDirectory() == 0, true);
-        row->setTag(id);
+        fitRow(row, id);
         rows.push_back(row);
     }
     appendSorted(rows);
@@ -139,28 +107,15 @@ void ShipProduceFrame::loadActivateBlueprintList(int bodyType) {
 
 void ShipProduceFrame::loadReadyBlueprintList(int bodyType) {
     if (!m_list) return;
-    const engine::Size2 size(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
     const std::vector<int32_t> ready = ships()->getReadyBlueprintIDVect();
     for (int32_t id : ready) {
         if (!isBluePrintAccept(id, bodyType)) continue;
         ShipRDBlueprintItem* row = ShipRDBlueprintItem::create(id, false);
         if (!row) continue;
-        row->setListInfo(size, m_list->getDirectory() == 0, true);
-        row->setTag(id);
+        fitRow(row, id);
         row->setIndex(m_rowCounter++);
         m_list->addButton(row, true, this, ENGINE_CALLND(ShipProduceFrame::onUnlockedItemClicked), -1);
     }
-}
-
-int ShipProduceFrame::addSpacerItem() {
-    if (!m_list) return -1;
-    const char* key = "ShipRDCenterFrame_4";
-    ShipRDBlueprintSpacerItem* spacer =
-        ShipRDBlueprintSpacerItem::create(CCLocalizedString(key, key), m_list->getWidth());
-    if (!spacer) return -1;
-    const int index = m_list->count();
-    m_list->addButton(spacer, true, nullptr, nullptr, -1);
-    return index;
 }
 
 void ShipProduceFrame::loadBlueprintList(int bodyType) {
@@ -189,18 +144,4 @@ void ShipProduceFrame::onUnlockedItemClicked(engine::Node* sender, void*) {
 
 void ShipProduceFrame::onConfirmBuildShips(engine::Node*, void*) {
     MainUICtrl::shareMainUICtrl()->changeBackDialog();
-}
-
-namespace {
-bool viewerListed(const ShipRDBlueprintItem& row) {
-    return !row.isActive();
-}
-}  // namespace
-
-int ShipProduceFrame::getPrevBlueprintId(int blueprintId) {
-    return m_list ? ShipRDBlueprintItem::previousListedId(m_list->getButtons(), blueprintId, &viewerListed) : -1;
-}
-
-int ShipProduceFrame::getNextBlueprintId(int blueprintId) {
-    return m_list ? ShipRDBlueprintItem::nextListedId(m_list->getButtons(), blueprintId, &viewerListed) : -1;
 }

@@ -10,18 +10,14 @@
 
 #include <vector>
 
-#include "UI/Dialog/SDialogBase.h"
-
-class SScale9ButtonList;
-class SScale9RadioButtonList;
-class ShipRDBlueprintItem;
+#include "UI/ShipRD/ShipBlueprintListFrame.h"
 
 // Row order: true when a's stored model has the larger defence + attack
 // assessment; false when either row is null. A model without stored values
 // counts 0.
 bool CompareShipActiveShipModel(ShipRDBlueprintItem* a, ShipRDBlueprintItem* b);
 
-class ShipProduceFrame : public SDialogBase {
+class ShipProduceFrame : public ShipBlueprintListFrame {
 public:
     static constexpr int kDialogType = 83;
     static constexpr int kPriority = -77;
@@ -32,37 +28,22 @@ public:
     ~ShipProduceFrame() override;
 
     void afterInit() override;
-    void onEnter() override;
-    void onExit() override;
 
     void loadBlueprintList(int bodyType);
     void loadPubActiveBlueprintList(int bodyType);
     void loadActivateBlueprintList(int bodyType);
     void loadReadyBlueprintList(int bodyType);
-    bool isBluePrintAccept(int blueprintId, int bodyType);
-    bool isBlueprintBodyTypeCompare(int bodyId, int bodyType);
-    int addSpacerItem();
 
     void onMenuItemClicked(engine::Node* sender, void* data);
     void onActivatedItemClicked(engine::Node* sender, void* data);
     void onUnlockedItemClicked(engine::Node* sender, void* data);
     void onConfirmBuildShips(engine::Node* sender, void* data);
 
-    // Neighbours among the rows that are not active; -1 when there is none.
-    int getPrevBlueprintId(int blueprintId);
-    int getNextBlueprintId(int blueprintId);
-
-    SScale9RadioButtonList* getTabList() const { return m_tabs; }
     SScale9ButtonList* getDesignList() const { return m_list; }
-    int getSelectedTab() const { return m_selectedTab; }
 
 private:
     // Sorts the rows, numbers them and appends them with the row callback.
     void appendSorted(std::vector<ShipRDBlueprintItem*>& rows);
 
-    SScale9RadioButtonList* m_tabs = nullptr;  // controls of the layout
-    SScale9ButtonList* m_list = nullptr;
-    int m_selectedTab = 1;
-    int m_rowCounter = 0;
     bool m_scrollToLastOrder = false;
 };

@@ -1,10 +1,8 @@
 #include "UI/ShipRD/ShipRDCenterFrame.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "Common/Alert.h"
-#include "Common/CMButton.h"
 #include "Common/CMScale9Button.h"
 #include "Common/LocalizedString.h"
 #include "Common/PopupLayer.h"
@@ -15,12 +13,10 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "Platform/AudioPlayer.h"
-#include "SourceCtrl/SourceCtrl.h"
 #include "UI/ShipRD/BlueprintUI.h"
 #include "UI/ShipRD/ShipBlueprintViewerOpener.h"
 #include "UI/ShipRD/ShipNewUnlockBlueprint.h"
 #include "UI/ShipRD/ShipRDBlueprintItem.h"
-#include "UI/ShipRD/ShipRDBlueprintSpacerItem.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"
 #include "engine/ActionHide.h"
@@ -39,28 +35,21 @@ ShipInfoCtrl* ships() {
     return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
 }
 
-// The "BodyType" of a body id; -1 when the body has none.
-int bodyTypeOf(int bodyId) {
-    const char* value =
-        SourceCtrl::shareSourceCtrl()->FindAttributeBySecond(StaticTableSlot::ShipBody, bodyId, "BodyType");
-    return value && *value ? std::atoi(value) : -1;
+// The viewer steps through the rows that are not locked.
+bool viewerListed(const ShipRDBlueprintItem& row) {
+    return !row.isLocked();
 }
 
 }  // namespace
 
-ShipRDCenterFrame::ShipRDCenterFrame() : SDialogBase(kLayout, kPriority, true) {}
+ShipRDCenterFrame::ShipRDCenterFrame() : ShipBlueprintListFrame(kLayout, kPriority, &viewerListed) {}
 
 ShipRDCenterFrame::~ShipRDCenterFrame() = default;
 
 void ShipRDCenterFrame::afterInit() {
     SDialogBase::afterInit();
-    if (FindControl(&m_tabs, "4/1/1")) {
-        m_tabs->setCallbackAways(true);
-        m_tabs->setCallback(this, ENGINE_CALLND(ShipRDCenterFrame::onMenuItemClicked));
-    }
-    if (CMButton* back = nullptr; FindControl(&back, "4/2"))
-        back->setTapFunc(this, ENGINE_CALLND(ShipRDCenterFrame::onDialogReturn));
-    if (FindControl(&m_list, "5")) m_list->setCallback(this, ENGINE_CALLND(ShipRDCenterFrame::onItemClicked));
+    bindControls(ENGINE_CALLND(ShipRDCenterFrame::onMenuItemClicked));
+    if (m_list) m_list->setCallback(this, ENGINE_CALLND(ShipRDCenterFrame::onItemClicked));
     if (CMScale9Button* catalogue = nullptr; FindControl(&catalogue, "7"))
         catalogue->setTapFunc(this, ENGINE_CALLND(ShipRDCenterFrame::onCatalogueClicked));
     if ((m_panel = FindControl("6")) != nullptr) {
@@ -78,21 +67,8 @@ void ShipRDCenterFrame::onCatalogueClicked(engine::Node*, void*) {
 }
 
 void ShipRDCenterFrame::onEnter() {
-    SDialogBase::onEnter();
-    if (m_tabs) m_tabs->setSelectedID(m_selectedTab, true);
+    ShipBlueprintListFrame::onEnter();
     if (ships()->hasNewUnloadShipBlueprint()) showNewUnloadBlueprintList();
-}
-
-void ShipRDCenterFrame::onExit() {
-    SDialogBase::onExit();
-}
-
-bool ShipRDCenterFrame::isBlueprintBodyTypeCompare(int bodyId, int bodyType) {
-    return bodyTypeOf(bodyId) == bodyType;
-}
-
-bool ShipRDCenterFrame::isBluePrintAccept(int blueprintId, int bodyType) {
-    return isBlueprintBodyTypeCompare(ShipRDCenter_GetShipBodyIdByBlueprintId(blueprintId), bodyType);
 }
 
 void ShipRDCenterFrame::onMenuItemClicked(engine::Node* sender, void*) {
@@ -136,42 +112,27 @@ void ShipRDCenterFrame::loadBlueprintList(int bodyType) {
 
 void ShipRDCenterFrame::loadReadyBlueprintList(int bodyType) {
     if (!m_list) return;
-    const engine::Size2 size(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
     const std::vector<int32_t> ready = ships()->getReadyBlueprintIDVect();
     for (int32_t id : ready) {
         if (!isBluePrintAccept(id, bodyType)) continue;
         ShipRDBlueprintItem* row = ShipRDBlueprintItem::create(id, false);
         if (!row) continue;
         m_list->addButton(row, true, nullptr, nullptr, -1);
-        row->setListInfo(size, m_list->getDirectory() == 0, true);
-        row->setTag(id);
+        fitRow(row, id);
     }
 }
 
 void ShipRDCenterFrame::loadUnreadyBlueprintList(int bodyType) {
     if (!m_list) return;
-    const engine::Size2 size(static_cast<float>(m_list->getWidth()), static_cast<float>(m_list->getHeight()));
     const std::vector<int32_t> locked = ships()->getLockedBlueprintIDVect();
     for (int32_t id : locked) {
         if (!isBluePrintAccept(id, bodyType)) continue;
         ShipRDBlueprintItem* row = ShipRDBlueprintItem::create(id, true);
         if (!row) continue;
         m_list->addButton(row, true, nullptr, nullptr, -1);
-        row->setListInfo(size, m_list->getDirectory() == 0, true);
-        row->setTag(id);
+        fitRow(row, id);
         row->setIndex(m_rowCounter++);
     }
-}
-
-int ShipRDCenterFrame::addSpacerItem() {
-    if (!m_list) return -1;
-    const char* key = "ShipRDCenterFrame_4";
-    ShipRDBlueprintSpacerItem* spacer =
-        ShipRDBlueprintSpacerItem::create(CCLocalizedString(key, key), m_list->getWidth());
-    if (!spacer) return -1;
-    const int index = m_list->count();
-    m_list->addButton(spacer, true, nullptr, nullptr, -1);
-    return index;
 }
 
 void ShipRDCenterFrame::onItemClicked(engine::Node* sender, void*) {
@@ -182,20 +143,6 @@ void ShipRDCenterFrame::onItemClicked(engine::Node* sender, void*) {
         ShipRDCenter_ShowShipBlueprintModelViewerWithModelId(tag, true);
     else
         ShipRDCenter_ShowShipBlueprintModelViewer(tag, true);
-}
-
-namespace {
-bool viewerListed(const ShipRDBlueprintItem& row) {
-    return !row.isLocked();
-}
-}  // namespace
-
-int ShipRDCenterFrame::getPrevBlueprintId(int blueprintId) {
-    return m_list ? ShipRDBlueprintItem::previousListedId(m_list->getButtons(), blueprintId, &viewerListed) : -1;
-}
-
-int ShipRDCenterFrame::getNextBlueprintId(int blueprintId) {
-    return m_list ? ShipRDBlueprintItem::nextListedId(m_list->getButtons(), blueprintId, &viewerListed) : -1;
 }
 
 void ShipRDCenterFrame::showNewUnloadBlueprintList() {

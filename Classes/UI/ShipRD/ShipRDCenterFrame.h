@@ -10,15 +10,13 @@
 // neighbours of a blueprint among the ready rows. Main thread only.
 #pragma once
 
-#include "UI/Dialog/SDialogBase.h"
+#include "UI/ShipRD/ShipBlueprintListFrame.h"
 
-class SScale9ButtonList;
-class SScale9RadioButtonList;
 namespace engine {
 class LabelTTF;
 }
 
-class ShipRDCenterFrame : public SDialogBase {
+class ShipRDCenterFrame : public ShipBlueprintListFrame {
 public:
     static constexpr int kDialogType = 81;
     static constexpr int kPriority = -77;
@@ -33,17 +31,10 @@ public:
 
     void afterInit() override;
     void onEnter() override;
-    void onExit() override;
 
     void loadBlueprintList(int bodyType);
     void loadReadyBlueprintList(int bodyType);
     void loadUnreadyBlueprintList(int bodyType);
-    // Whether the blueprint's body has the body type.
-    bool isBluePrintAccept(int blueprintId, int bodyType);
-    // Whether the body's "BodyType" equals the type.
-    bool isBlueprintBodyTypeCompare(int bodyId, int bodyType);
-    // Appends a group title row below the last row; its index.
-    int addSpacerItem();
 
     void onMenuItemClicked(engine::Node* sender, void* data);
     void doDelayReselectLastMenu();
@@ -51,27 +42,16 @@ public:
     void onItemClicked(engine::Node* sender, void* data);
     void onCatalogueClicked(engine::Node* sender, void* data);
 
-    // Neighbours of a blueprint among the rows that are not locked; -1 when
-    // there is none.
-    int getPrevBlueprintId(int blueprintId);
-    int getNextBlueprintId(int blueprintId);
-
     void showNewUnloadBlueprintList();
     void onAutoCloseNewUnloadBlueprintPanel(engine::Node* sender, void* data);
 
-    SScale9RadioButtonList* getTabList() const { return m_tabs; }
     SScale9ButtonList* getBlueprintList() const { return m_list; }
     engine::Node* getNewBlueprintPanel() const { return m_panel; }
     engine::LabelTTF* getPanelTitle() const { return m_panelTitle; }
     SScale9ButtonList* getPanelList() const { return m_panelList; }
-    int getSelectedTab() const { return m_selectedTab; }
 
 private:
-    SScale9RadioButtonList* m_tabs = nullptr;  // controls of the layout
-    SScale9ButtonList* m_list = nullptr;
-    engine::Node* m_panel = nullptr;
+    engine::Node* m_panel = nullptr;  // controls of the layout
     engine::LabelTTF* m_panelTitle = nullptr;
     SScale9ButtonList* m_panelList = nullptr;
-    int m_selectedTab = 1;
-    int m_rowCounter = 0;
 };

@@ -1,0 +1,104 @@
+// The tour on the client as shipped: the project's own pack and string files
+// only, logged in against the scripted login and game servers as the desktop
+// host is, in English and in Chinese. No screen of the catalogue logs a
+// missing file, table key or text key on the way in.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "Common/LocalizedString.h"
+#include "LoginScript.h"
+#include "Platform/ApplicationInfo.h"
+#include "ScreenTour.h"
+#include "Tour/TourTestSupport.h"
+#include "TourRunner.h"
+#include "engine/Files.h"
+#include "engine/Stage.h"
+
+namespace {
+
+const char kKey[] = "0123456789abcdef0123456789abcdef";
+
+// Steps frames until `done` holds or `ms` of wall time passed.
+bool stepUntil(const std::function<bool()>& done, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        engine::Stage::get().step(1.0f / 60.0f);
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+}
+
+class TourLogTest : public tourtest::TourSceneTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        TourSceneTest::SetUp();
+        CCSetCurrentLanguage(GetParam());
+        // The resource root the build assembles, on the start-up's search
+        // paths, with the atlas images at their sizes: the shipped pack,
+        // tables and strings, with nothing of the fixtures over them.
+        engine::Files::get().setResourceRoot(VOSTREL_RESOURCE_ROOT);
+        TourRunner::registerImageSizes(GetParam());
+        SourceCtrl::releaseSourceCtrl();
+        SourceCtrl::shareSourceCtrl();
+        LayoutManager::shareLayoutManager()->Removecache();
+        CCLocalizedString("VIPUI_10", "", true);
+
+        // As the desktop host starts its own servers.
+        devserver::LoginScript::Options options;
+        options.crystalBag = true;
+        options.gemBag = true;
+        ASSERT_TRUE(script.start(options));
+        ApplicationInfo* info = ApplicationInfo::getInstance();
+        info->clearLoginServers();
+        info->addLoginServer({"127.0.0.1", script.loginPort()});
+        scene->addChild(net);
+        hub->ResetLoadingMsg();
+        hub->SetPlayerInfo(0x1122334455667788ULL, "DevPilot", kKey);
+        ASSERT_TRUE(stepUntil([this] { return view->getLoadingStep() == 5; }, 10000)) << "no login";
+        // The login-time records and the start-up requests' answers.
+        stepUntil([] { return false; }, 500);
+        view->showMainView(0);
+        stepFor(0.5f);
+    }
+    void TearDown() override {
+        CCSetCurrentLanguage(0);
+        net->closeNetworkThread();
+        stepUntil([this] { return !net->isConnectThreadRunning(); }, 3000);
+        net->removeFromParentAndCleanup(true);
+        TourSceneTest::TearDown();
+        script.stop();
+    }
+    devserver::LoginScript script;
+};
+
+TEST_P(TourLogTest, NoScreenLogsAMissingFileTableKeyOrTextKey) {
+    ScreenTour tour;
+    // The game server answers while the tour steps.
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    TourRunner runner(tour);
+    runner.setDrawFilter([](size_t) { return false; });
+    const TourRunner::Result result = runner.run(engine::Files::get().writablePath() + "tour-log");
+    ASSERT_TRUE(result.folderError.empty()) << result.folderError;
+    ASSERT_EQ(result.screens.size(), tour.size());
+    for (const TourRunner::Screen& s : result.screens) {
+        EXPECT_TRUE(s.opened) << s.name << ": " << s.error;
+        const ScreenTour::Opened& o = s.opening;
+        for (const std::string& line : o.missingFiles) ADD_FAILURE() << s.name << " missing file: " << line;
+        for (const std::string& line : o.missingTableKeys)
+            ADD_FAILURE() << s.name << " missing table key: " << line;
+        for (const std::string& line : o.missingTextKeys)
+            ADD_FAILURE() << s.name << " missing text key: " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TourLogTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("English") : std::string("Chinese");
+                         });
+
+}  // namespace
