@@ -48,10 +48,21 @@ TEST_F(GeometryTest, LeadingNumberRule) {
 
 // Whole numbers read as strtoll reads them, short or long, up to its clamps.
 TEST_F(GeometryTest, LeadingInt64MatchesStrtoll) {
-    const char* const texts[] = {"0", "-0", "+7", "  42abc", "007", "999999999999999999", "-999999999999999999",
-                                 "1000000000000000000", "9223372036854775807", "-9223372036854775808",
-                                 "9223372036854775808", "-99999999999999999999", "000000000000000000000012",
-                                 "123456789012345678", "-12,5"};
+    const char* const texts[] = {"0",
+                                 "-0",
+                                 "+7",
+                                 "  42abc",
+                                 "007",
+                                 "999999999999999999",
+                                 "-999999999999999999",
+                                 "1000000000000000000",
+                                 "9223372036854775807",
+                                 "-9223372036854775808",
+                                 "9223372036854775808",
+                                 "-99999999999999999999",
+                                 "000000000000000000000012",
+                                 "123456789012345678",
+                                 "-12,5"};
     for (const char* t : texts) EXPECT_EQ(leadingInt64(t), std::strtoll(t, nullptr, 10)) << t;
     EXPECT_EQ(leadingInt("99999999999"), INT_MAX);
     EXPECT_EQ(leadingInt("-99999999999"), INT_MIN);
@@ -59,10 +70,22 @@ TEST_F(GeometryTest, LeadingInt64MatchesStrtoll) {
 
 // The short decimal path gives strtod's double to the bit.
 TEST_F(GeometryTest, LeadingNumberMatchesStrtodExactly) {
-    const char* const texts[] = {"0.1",   "0.3",          "-0.0",  "123456.789012345", "999999999999999",
-                                 "1234567890123456", "0.000000000000001", "3.14159", "-17.25", "0.7",
-                                 "00000000000000000001.5", "2.2250738585072014", "1.00000000000000000001",
-                                 "640.5", "-1.1", "100000000000000.9"};
+    const char* const texts[] = {"0.1",
+                                 "0.3",
+                                 "-0.0",
+                                 "123456.789012345",
+                                 "999999999999999",
+                                 "1234567890123456",
+                                 "0.000000000000001",
+                                 "3.14159",
+                                 "-17.25",
+                                 "0.7",
+                                 "00000000000000000001.5",
+                                 "2.2250738585072014",
+                                 "1.00000000000000000001",
+                                 "640.5",
+                                 "-1.1",
+                                 "100000000000000.9"};
     for (const char* t : texts) {
         const double want = std::strtod(t, nullptr);
         const double got = leadingNumber(t);
@@ -143,4 +166,35 @@ TEST_F(GeometryTest, ParsersSurviveArbitraryText) {
         EXPECT_LE(consumed, text.size());
         EXPECT_FALSE(std::isnan(r.origin.x) || std::isnan(p.y)) << text;
     }
+}
+
+TEST_F(GeometryTest, TransformedBoxMatchesTheExactBoundsBitForBit) {
+    const float inf = INFINITY, nan = NAN;
+    const AffineTransform transforms[] = {
+        {1, 0, 0, 1, 0, 0},     {1, 0, 0, 1, 140, 45}, {2, 0, 0, -3, -10, 7}, {0.8f, 0.6f, -0.6f, 0.8f, 5, 5},
+        {-1, 0, 0, 1, 0, -0.f}, {0, 0, 0, 0, 0, 0},    {1, 0, 0, 1, inf, 0},  {0, 1, 1, 0, -0.f, 0.25f},
+    };
+    const Rect2 boxes[] = {
+        {0, 0, 24, 24}, {-5, -5, 10, 10}, {3, 4, -8, 2},  {0, 0, 0, 0},          {-0.f, 0, 0, -0.f},
+        {1, 1, nan, 2}, {1, 1, 2, inf},   {nan, 0, 1, 1}, {1e-30f, 2, 1e30f, 3}, {-7, -1, 7, 1},
+    };
+    auto bits = [](float v) {
+        uint32_t u;
+        std::memcpy(&u, &v, sizeof u);
+        return u;
+    };
+    for (const AffineTransform& t : transforms)
+        for (const Rect2& r : boxes) {
+            const Rect2 fast = t.apply(r), exact = t.applyExact(r);
+            const float f[4] = {fast.origin.x, fast.origin.y, fast.size.width, fast.size.height};
+            const float e[4] = {exact.origin.x, exact.origin.y, exact.size.width, exact.size.height};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(bits(f[i]), bits(e[i]))
+                    << "transform (" << t.a << " " << t.b << " " << t.c << " " << t.d << " " << t.tx << " "
+                    << t.ty << ") box (" << r.origin.x << " " << r.origin.y << " " << r.size.width << " "
+                    << r.size.height << ") part " << i;
+        }
+    // The exact bounds of a rotated box.
+    const Rect2 turned = AffineTransform(0, 1, -1, 0, 0, 0).apply(Rect2(0, 0, 4, 2));
+    EXPECT_EQ(turned, Rect2(-2, 0, 2, 4));
 }
