@@ -4,6 +4,11 @@
 // with the screens opened and closed alone (no drawing). Prints the time of
 // each screen in both and the whole tour; counters: tour_s (the whole tour
 // with pictures), open_s (opened alone) and x_open (their ratio).
+// A frame of the home view and of the battle map replaying the packaged
+// tutorial battle, each on the main thread's CPU clock beside the bare loop
+// over as many structs as the frame drew (bench/support/BareFrame.h),
+// alternating; counters: us_per_frame, bare_us_per_frame, records (a
+// frame's draws) and x_bare.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,7 +30,10 @@
 #include "TourRunner.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/SpacePort/BattleMap.h"
+#include "bench/support/BareFrame.h"
 #include "engine/Clock.h"
+#include "engine/DrawRecorder.h"
 #include "engine/Files.h"
 #include "engine/HostDouble.h"
 #include "engine/Log.h"
@@ -35,7 +43,6 @@
 #include "engine/TextureStore.h"
 
 namespace {
-
 
 // The client logged in and on its home view, once for the program.
 class LoggedIn {
@@ -147,5 +154,67 @@ void BM_Tour(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_Tour)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Frames of the screen of the given kind, shown as the tour shows it.
+void screenFrames(benchmark::State& state, ScreenTour::Kind kind) {
+    LoggedIn& client = LoggedIn::get();
+    if (!client.ready()) {
+        state.SkipWithError("the client did not reach the home view");
+        return;
+    }
+    ScreenTour tour;
+    size_t at = 0;
+    while (at < tour.size() && tour.entries()[at].kind != kind) ++at;
+    if (at == tour.size()) {
+        state.SkipWithError("the catalogue has no such screen");
+        return;
+    }
+    const ScreenTour::Opened opened = tour.open(at);
+    if (!opened.ok) {
+        state.SkipWithError(opened.error.c_str());
+        tour.close(at);
+        return;
+    }
+    const double dt = 1.0 / 60;
+    engine::Stage& stage = engine::Stage::get();
+    engine::DrawRecorder& recorder = engine::DrawRecorder::get();
+    benchsupport::BareFrame bare(recorder.count());
+    int64_t frames = 0;
+    size_t records = 0;
+    double ours = 0, ref = 0;
+    for (auto _ : state) {
+        double t0 = benchsupport::threadSeconds();
+        stage.step(dt);
+        ours += benchsupport::threadSeconds() - t0;
+        const size_t n = recorder.count();
+        records += n;
+        bare.resize(n);
+        t0 = benchsupport::threadSeconds();
+        bare.frame(dt);
+        benchmark::DoNotOptimize(bare.data());
+        benchmark::ClobberMemory();
+        ref += benchsupport::threadSeconds() - t0;
+        ++frames;
+    }
+    if (kind == ScreenTour::Kind::Battle && !BattleMap::sharedBattleMap()->isReplay())
+        state.SkipWithError("the replay ended before the last frame");
+    const double count = static_cast<double>(frames);
+    state.counters["us_per_frame"] = ours * 1e6 / count;
+    state.counters["bare_us_per_frame"] = ref * 1e6 / count;
+    state.counters["records"] = static_cast<double>(records) / count;
+    state.counters["x_bare"] = ref > 0 ? ours / ref : 0;
+    tour.close(at);
+}
+
+void BM_HomeFrame(benchmark::State& state) {
+    screenFrames(state, ScreenTour::Kind::Home);
+}
+BENCHMARK(BM_HomeFrame)->Iterations(600);
+
+// Ten seconds of the tutorial battle, from 2.5 s in.
+void BM_BattleFrame(benchmark::State& state) {
+    screenFrames(state, ScreenTour::Kind::Battle);
+}
+BENCHMARK(BM_BattleFrame)->Iterations(600);
 
 }  // namespace
