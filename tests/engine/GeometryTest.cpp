@@ -48,21 +48,10 @@ TEST_F(GeometryTest, LeadingNumberRule) {
 
 // Whole numbers read as strtoll reads them, short or long, up to its clamps.
 TEST_F(GeometryTest, LeadingInt64MatchesStrtoll) {
-    const char* const texts[] = {"0",
-                                 "-0",
-                                 "+7",
-                                 "  42abc",
-                                 "007",
-                                 "999999999999999999",
-                                 "-999999999999999999",
-                                 "1000000000000000000",
-                                 "9223372036854775807",
-                                 "-9223372036854775808",
-                                 "9223372036854775808",
-                                 "-99999999999999999999",
-                                 "000000000000000000000012",
-                                 "123456789012345678",
-                                 "-12,5"};
+    const char* const texts[] = {"0", "-0", "+7", "  42abc", "007", "999999999999999999", "-999999999999999999",
+                                 "1000000000000000000", "9223372036854775807", "-9223372036854775808",
+                                 "9223372036854775808", "-99999999999999999999", "000000000000000000000012",
+                                 "123456789012345678", "-12,5"};
     for (const char* t : texts) EXPECT_EQ(leadingInt64(t), std::strtoll(t, nullptr, 10)) << t;
     EXPECT_EQ(leadingInt("99999999999"), INT_MAX);
     EXPECT_EQ(leadingInt("-99999999999"), INT_MIN);
@@ -70,22 +59,10 @@ TEST_F(GeometryTest, LeadingInt64MatchesStrtoll) {
 
 // The short decimal path gives strtod's double to the bit.
 TEST_F(GeometryTest, LeadingNumberMatchesStrtodExactly) {
-    const char* const texts[] = {"0.1",
-                                 "0.3",
-                                 "-0.0",
-                                 "123456.789012345",
-                                 "999999999999999",
-                                 "1234567890123456",
-                                 "0.000000000000001",
-                                 "3.14159",
-                                 "-17.25",
-                                 "0.7",
-                                 "00000000000000000001.5",
-                                 "2.2250738585072014",
-                                 "1.00000000000000000001",
-                                 "640.5",
-                                 "-1.1",
-                                 "100000000000000.9"};
+    const char* const texts[] = {"0.1",   "0.3",          "-0.0",  "123456.789012345", "999999999999999",
+                                 "1234567890123456", "0.000000000000001", "3.14159", "-17.25", "0.7",
+                                 "00000000000000000001.5", "2.2250738585072014", "1.00000000000000000001",
+                                 "640.5", "-1.1", "100000000000000.9"};
     for (const char* t : texts) {
         const double want = std::strtod(t, nullptr);
         const double got = leadingNumber(t);
