@@ -5,14 +5,10 @@
 // reserved vector. Both run on the thread's CPU clock, alternating; the
 // counters print both and the ratio (x_bare).
 #include <benchmark/benchmark.h>
-#include <time.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "bench/support/BareFrame.h"
 #include "engine/ActionFadeTo.h"
 #include "engine/ActionMoveTo.h"
 #include "engine/DrawRecorder.h"
@@ -27,72 +23,14 @@
 
 namespace {
 
-double threadSeconds() {
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// The reference's draw record: what a renderer reads, held plainly.
-struct PlainRecord {
-    const void* node;
-    const char* kind;
-    const std::string* texture;
-    const std::string* name;
-    std::array<float, 16> transform;
-    float box[4];
-    uint8_t color[4];
-    int blend[2];
-};
-
-struct Plain {
-    double elapsed = 0;
-    double duration = 1e6;
-    float startX = 0, startY = 0, endX = 1000, endY = 500;
-    float x = 0, y = 0, w = 24, h = 24;
-    float opStart = 255, opEnd = 0;
-    uint8_t opacity = 255;
-};
-
-struct Bare {
-    std::vector<Plain> items;
-    std::vector<PlainRecord> records;
-    std::string texture = "UIImg/icons.png", name = "icon.png";
-
-    explicit Bare(size_t n) : items(n) { records.reserve(n); }
-    void frame(double dt) {
-        records.clear();
-        for (Plain& p : items) {
-            p.elapsed += dt;
-            const float t = static_cast<float>(std::min(1.0, p.elapsed / p.duration));
-            p.x = p.startX + (p.endX - p.startX) * t;
-            p.y = p.startY + (p.endY - p.startY) * t;
-            const float o = p.opStart + (p.opEnd - p.opStart) * t;
-            p.opacity = static_cast<uint8_t>(std::max(0.f, std::min(255.f, o)));
-            PlainRecord& r = records.emplace_back();
-            r.node = &p;
-            r.kind = "sprite";
-            r.texture = &texture;
-            r.name = &name;
-            r.transform = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, p.x, p.y, 0, 1};
-            r.box[0] = p.x;
-            r.box[1] = p.y;
-            r.box[2] = p.w;
-            r.box[3] = p.h;
-            r.color[0] = r.color[1] = r.color[2] = 255;
-            r.color[3] = p.opacity;
-            r.blend[0] = 1;
-            r.blend[1] = 0x0303;
-        }
-    }
-};
+using benchsupport::threadSeconds;
 
 // Steps the stage beside the bare loop, alternating.
 void frameBeside(benchmark::State& state, size_t n) {
     using namespace engine;
     const double dt = 1.0 / 60;
     Stage& stage = Stage::get();
-    Bare bare(n);
+    benchsupport::BareFrame bare(n);
     stage.step(dt);
     bare.frame(dt);
     int64_t frames = 0;
@@ -103,7 +41,7 @@ void frameBeside(benchmark::State& state, size_t n) {
         ours += threadSeconds() - t0;
         t0 = threadSeconds();
         bare.frame(dt);
-        benchmark::DoNotOptimize(bare.records.data());
+        benchmark::DoNotOptimize(bare.data());
         benchmark::ClobberMemory();
         ref += threadSeconds() - t0;
         ++frames;

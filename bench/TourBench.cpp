@@ -13,6 +13,12 @@
 // rounds; per type the medians of both (and of the first frame alone, with
 // its draw records) and their ratio, then the median ratio over the types
 // and the worst. Counters: x_parse_median, x_parse_worst, worst_ms.
+//
+// A frame of the home view and of the battle map replaying the packaged
+// tutorial battle, each on the main thread's CPU clock beside the bare loop
+// over as many structs as the frame drew (bench/support/BareFrame.h),
+// alternating; counters: us_per_frame, bare_us_per_frame, records (a
+// frame's draws) and x_bare.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <tinyxml.h>
@@ -41,6 +47,8 @@
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/SpacePort/BattleMap.h"
+#include "bench/support/BareFrame.h"
 #include "engine/Clock.h"
 #include "engine/DrawRecorder.h"
 #include "engine/Files.h"
@@ -53,7 +61,6 @@
 #include "engine/TextureStore.h"
 
 namespace {
-
 
 // The client logged in and on its home view, once for the program.
 class LoggedIn {
@@ -166,13 +173,6 @@ void BM_Tour(benchmark::State& state) {
 }
 BENCHMARK(BM_Tour)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// The thread's CPU clock, in seconds: the machine's other load stays out.
-double cpuNow() {
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 int countNodes(const engine::Node* n) {
     int count = 1;
     for (const engine::Node* c : n->getChildren()) count += countNodes(c);
@@ -224,11 +224,11 @@ void BM_DialogFirstOpen(benchmark::State& state) {
                 settle(stage);
                 factory->removeDiaLogCache();
                 layouts->Removecache();
-                const double start = cpuNow();
+                const double start = benchsupport::threadSeconds();
                 hud->showDialog(static_cast<unsigned>(types[i]));
-                const double shown = cpuNow();
+                const double shown = benchsupport::threadSeconds();
                 firstFrame(stage);
-                const double end = cpuNow();
+                const double end = benchsupport::threadSeconds();
                 open[i].push_back(end - start);
                 frame[i].push_back(end - shown);
                 draws[i] = static_cast<int>(engine::DrawRecorder::get().count());
@@ -240,12 +240,12 @@ void BM_DialogFirstOpen(benchmark::State& state) {
                     unsigned long length = 0;
                     const char* text = source->findPackFile(path.c_str(), &length);
                     if (!text) continue;
-                    const double t = cpuNow();
+                    const double t = benchsupport::threadSeconds();
                     TiXmlDocument doc;
                     doc.Parse(text, nullptr, TIXML_ENCODING_UNKNOWN);
                     benchmark::DoNotOptimize(doc.RootElement());
                     doc.Clear();
-                    parse += cpuNow() - t;
+                    parse += benchsupport::threadSeconds() - t;
                 }
                 bare[i].push_back(parse);
                 hud->hideDialog();
@@ -277,5 +277,67 @@ void BM_DialogFirstOpen(benchmark::State& state) {
     state.counters["types"] = static_cast<double>(types.size());
 }
 BENCHMARK(BM_DialogFirstOpen)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Frames of the screen of the given kind, shown as the tour shows it.
+void screenFrames(benchmark::State& state, ScreenTour::Kind kind) {
+    LoggedIn& client = LoggedIn::get();
+    if (!client.ready()) {
+        state.SkipWithError("the client did not reach the home view");
+        return;
+    }
+    ScreenTour tour;
+    size_t at = 0;
+    while (at < tour.size() && tour.entries()[at].kind != kind) ++at;
+    if (at == tour.size()) {
+        state.SkipWithError("the catalogue has no such screen");
+        return;
+    }
+    const ScreenTour::Opened opened = tour.open(at);
+    if (!opened.ok) {
+        state.SkipWithError(opened.error.c_str());
+        tour.close(at);
+        return;
+    }
+    const double dt = 1.0 / 60;
+    engine::Stage& stage = engine::Stage::get();
+    engine::DrawRecorder& recorder = engine::DrawRecorder::get();
+    benchsupport::BareFrame bare(recorder.count());
+    int64_t frames = 0;
+    size_t records = 0;
+    double ours = 0, ref = 0;
+    for (auto _ : state) {
+        double t0 = benchsupport::threadSeconds();
+        stage.step(dt);
+        ours += benchsupport::threadSeconds() - t0;
+        const size_t n = recorder.count();
+        records += n;
+        bare.resize(n);
+        t0 = benchsupport::threadSeconds();
+        bare.frame(dt);
+        benchmark::DoNotOptimize(bare.data());
+        benchmark::ClobberMemory();
+        ref += benchsupport::threadSeconds() - t0;
+        ++frames;
+    }
+    if (kind == ScreenTour::Kind::Battle && !BattleMap::sharedBattleMap()->isReplay())
+        state.SkipWithError("the replay ended before the last frame");
+    const double count = static_cast<double>(frames);
+    state.counters["us_per_frame"] = ours * 1e6 / count;
+    state.counters["bare_us_per_frame"] = ref * 1e6 / count;
+    state.counters["records"] = static_cast<double>(records) / count;
+    state.counters["x_bare"] = ref > 0 ? ours / ref : 0;
+    tour.close(at);
+}
+
+void BM_HomeFrame(benchmark::State& state) {
+    screenFrames(state, ScreenTour::Kind::Home);
+}
+BENCHMARK(BM_HomeFrame)->Iterations(600);
+
+// Ten seconds of the tutorial battle, from 2.5 s in.
+void BM_BattleFrame(benchmark::State& state) {
+    screenFrames(state, ScreenTour::Kind::Battle);
+}
+BENCHMARK(BM_BattleFrame)->Iterations(600);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/DrawRecorder.h"
 
+#include <algorithm>
+
 #include "engine/Blending.h"
 #include "engine/ColorOpacity.h"
 #include "engine/Log.h"
@@ -20,7 +22,6 @@ const DrawRecorder::Kinds& DrawRecorder::kinds() {
 }
 
 void DrawRecorder::fill(DrawRecord& r, Node* node, const SharedString& kind) const {
-    r.node = node;
     r.rawNode = node;
     r.kind = kind;
     GLState& gl = GLState::get();
@@ -36,8 +37,7 @@ void DrawRecorder::fill(DrawRecord& r, Node* node, const SharedString& kind) con
     r.batched = m_batchDepth > 0;
     if (node) {
         r.tag = node->getTag();
-        AffineTransform t = AffineTransform::fromMatrix(r.transform.data());
-        r.worldBox = t.apply(Rect2(Vec2(), node->getContentSize()));
+        r.worldBox = gl.topAffine().apply(Rect2(Vec2(), node->getContentSize()));
         if (ColorOpacity* co = node->colorOpacity()) r.color = co->drawColor();
         if (Blending* bl = node->blending()) r.blend = bl->getBlendFunc();
         if (ShaderProgram* p = node->getShaderProgram()) r.program = p->storeKey();
@@ -46,6 +46,7 @@ void DrawRecorder::fill(DrawRecord& r, Node* node, const SharedString& kind) con
 
 DrawRecord DrawRecorder::make(Node* node, const SharedString& kind) const {
     DrawRecord r;
+    r.node = node;
     fill(r, node, kind);
     return r;
 }
@@ -63,14 +64,32 @@ void DrawRecorder::add(DrawRecord&& record) {
 }
 
 DrawRecord& DrawRecorder::start(Node* node, const SharedString& kind) {
-    DrawRecord* r = &m_scratch;
-    if (m_enabled) {
-        r = &m_records.emplace_back();
-    } else {
+    if (!m_enabled) {
         m_scratch = DrawRecord();
+        m_scratch.node = node;
+        fill(m_scratch, node, kind);
+        return m_scratch;
     }
-    fill(*r, node, kind);
-    return *r;
+    const auto at = static_cast<uint32_t>(m_records.size());
+    DrawRecord& r = m_records.emplace_back();
+    fill(r, node, kind);
+    if (node) {
+        // Listed: the node tells the recorder when it goes (nodeGone).
+        r.node.list(node);
+        if (node->m_drawList != m_list) {
+            node->m_drawList = m_list;
+            node->m_firstDraw = at;
+        }
+        node->m_lastDraw = at;
+    }
+    return r;
+}
+
+void DrawRecorder::nodeGone(Node* node) {
+    if (node->m_drawList != m_list) return;
+    const size_t end = std::min(m_records.size(), static_cast<size_t>(node->m_lastDraw) + 1);
+    for (size_t i = node->m_firstDraw; i < end; ++i)
+        if (m_records[i].rawNode == node) m_records[i].node.markGone();
 }
 
 void DrawRecorder::finish(DrawRecord& record) {
@@ -143,6 +162,7 @@ void DrawRecorder::endBatch() {
 
 void DrawRecorder::resetForTest() {
     m_records.clear();
+    nextList();
     m_enabled = true;
     m_targets.clear();
     m_clips.clear();

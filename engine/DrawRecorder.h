@@ -4,6 +4,7 @@
 // the stencil flag and the active-grid depth.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,10 @@ public:
 
     const std::vector<DrawRecord>& records() const { return m_records; }
     size_t count() const { return m_records.size(); }
-    void clear() { m_records.clear(); }
+    void clear() {
+        m_records.clear();
+        nextList();
+    }
     void setEnabled(bool on) { m_enabled = on; }
     bool isEnabled() const { return m_enabled; }
 
@@ -76,11 +80,18 @@ public:
     void resetForTest();
 
 private:
+    friend class Node;
     DrawRecorder() = default;
     // The fields every draw captures.
     void fill(DrawRecord& r, Node* node, const SharedString& kind) const;
+    // A node being destroyed: its records in the list read null from now.
+    void nodeGone(Node* node);
+    void nextList() {
+        if (++m_list == 0) m_list = 1;
+    }
 
     std::vector<DrawRecord> m_records;
+    uint32_t m_list = 1;  // counts the clears of m_records (never 0)
     bool m_enabled = true;
     std::vector<RenderTexture*> m_targets;
     std::vector<DrawClip> m_clips;

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 namespace engine {
 
 class ShaderProgram;
@@ -114,6 +116,13 @@ public:
             return;
         }
         out = {top.a, top.b, 0.f, 0.f, top.c, top.d, 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, top.tx, top.ty, 0.f, 1.f};
+    }
+    // The top's plane part (the 4x4 form's a, b, c, d, tx, ty), as a draw
+    // converts its box with it.
+    AffineTransform topAffine() const {
+        const Level& top = m_levels[m_depth];
+        if (top.plane) return AffineTransform(top.a, top.b, top.c, top.d, top.tx, top.ty);
+        return AffineTransform::fromMatrix(m_stack[m_depth].data());
     }
     void loadMatrix(const Matrix& m);
     void loadIdentity();

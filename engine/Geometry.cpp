@@ -226,7 +226,7 @@ inline float maxOf(float a, float b) {
 }
 }  // namespace
 
-Rect2 AffineTransform::apply(const Rect2& r) const {
+Rect2 AffineTransform::applyExact(const Rect2& r) const {
     Vec2 p[4] = {apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
                  apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;

@@ -138,7 +138,26 @@ struct AffineTransform {
 
     Vec2 apply(const Vec2& p) const { return Vec2(a * p.x + c * p.y + tx, b * p.x + d * p.y + ty); }
     // The axis-aligned bounding rectangle of the four converted corners.
-    Rect2 apply(const Rect2& r) const;
+    Rect2 apply(const Rect2& r) const {
+        // The usual box: its corners are numbers and its edges are not zero,
+        // so plain comparisons give what fmin and fmax give.
+        const float x0 = r.origin.x, x1 = r.origin.x + r.size.width;
+        const float y0 = r.origin.y, y1 = r.origin.y + r.size.height;
+        const float ax0 = a * x0, ax1 = a * x1, bx0 = b * x0, bx1 = b * x1;
+        const float cy0 = c * y0, cy1 = c * y1, dy0 = d * y0, dy1 = d * y1;
+        const float px0 = ax0 + cy0 + tx, px1 = ax1 + cy0 + tx, px2 = ax0 + cy1 + tx, px3 = ax1 + cy1 + tx;
+        const float py0 = bx0 + dy0 + ty, py1 = bx1 + dy0 + ty, py2 = bx0 + dy1 + ty, py3 = bx1 + dy1 + ty;
+        const float lowX = lower(lower(px0, px1), lower(px2, px3));
+        const float highX = higher(higher(px0, px1), higher(px2, px3));
+        const float lowY = lower(lower(py0, py1), lower(py2, py3));
+        const float highY = higher(higher(py0, py1), higher(py2, py3));
+        const float all = px0 + px1 + px2 + px3 + py0 + py1 + py2 + py3;
+        if (all == all && lowX != 0.f && highX != 0.f && lowY != 0.f && highY != 0.f)
+            return Rect2(lowX, lowY, highX - lowX, highY - lowY);
+        return applyExact(r);
+    }
+    // The same with fmin and fmax deciding zeros of either sign and NaNs.
+    Rect2 applyExact(const Rect2& r) const;
     // This transform applied after `first` (first, then this).
     AffineTransform after(const AffineTransform& first) const;
     float determinant() const { return a * d - b * c; }
@@ -151,6 +170,10 @@ struct AffineTransform {
     bool operator==(const AffineTransform& o) const {
         return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;
     }
+
+private:
+    static float lower(float x, float y) { return y < x ? y : x; }
+    static float higher(float x, float y) { return y > x ? y : x; }
 };
 
 // Clamped to 0..255, then truncated (eased colour and opacity values overshoot).

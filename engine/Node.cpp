@@ -68,6 +68,7 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
+    if (m_drawList) DrawRecorder::get().nodeGone(this);
     if (m_program) m_program->release();
     if (m_grid) m_grid->release();
     std::vector<Node*> children;

@@ -309,16 +309,36 @@ protected:
 private:
     int m_walks = 0;  // visits of the children under way
 
+    // What a draw reads of a node follows, within one cache line: the size,
+    // the tag, the program, the colour and blend parts, the list it drew in.
+protected:
+    Size2 m_contentSize;
+    int m_tag = kInvalidTag;
+
+private:
+    friend class DrawRecorder;
+    // The recorder's list this node drew into (its clear count; 0: none) and
+    // the places of its first and last record there.
+    uint32_t m_drawList = 0;
+
+protected:
+    ShaderProgram* m_program = nullptr;  // retained
+
+private:
+    mutable const std::type_info* m_colorFor = nullptr;  // the class m_colorPart was found for
+    mutable ColorOpacity* m_colorPart = nullptr;
+    mutable const std::type_info* m_blendFor = nullptr;  // the class m_blendPart was found for
+    mutable Blending* m_blendPart = nullptr;
+    uint32_t m_firstDraw = 0;
+    uint32_t m_lastDraw = 0;
+
 protected:
     Vec2 m_anchor;
-    Size2 m_contentSize;
     float m_scaleX = 1.f;
     float m_scaleY = 1.f;
     float m_rotationX = 0.f;
     float m_rotationY = 0.f;
-    int m_tag = kInvalidTag;
     uint64_t m_arrival = 0;
-    ShaderProgram* m_program = nullptr;  // retained
     CameraState m_camera;
 
 private:
@@ -346,10 +366,6 @@ private:
 
     const std::type_info* m_visitFor = &typeid(Node);    // see visitDirectAs
     const std::type_info* m_settersFor = &typeid(Node);  // see settersDirectAs
-    mutable const std::type_info* m_colorFor = nullptr;  // the class m_colorPart was found for
-    mutable ColorOpacity* m_colorPart = nullptr;
-    mutable const std::type_info* m_blendFor = nullptr;  // the class m_blendPart was found for
-    mutable Blending* m_blendPart = nullptr;
     // The children in drawing order; a child removed during a walk leaves a
     // null until the walk ends.
     std::vector<Node*> m_drawOrder;

@@ -1,6 +1,9 @@
 // The director: window and view, the running scene, and the frame step.
 //
 // API changes (newest first):
+//   2026-12-30  DrawRecord::node is a DrawNodeRef (read as a WeakRef<Node>: get,
+//               raw, operator->); AffineTransform::applyExact is the box's
+//               bounds with fmin and fmax throughout; GLState::topAffine.
 //   2026-12-28  Gzip::inflate and inflateFile take an optional limit on the inflated
 //               bytes (beyond it: false, logged).
 //   2026-12-28  Action::advance(time) (composites call it on their children: a plain

@@ -9,6 +9,7 @@
 #include "engine/DrawRecorder.h"
 #include "engine/GLState.h"
 #include "engine/LabelTTF.h"
+#include "engine/ReleasePool.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
@@ -216,3 +217,49 @@ TEST_F(DrawRecordTest, ResetClearsFontRulesOfAnEarlierTest) {
 }
 
 }  // namespace
+
+TEST_F(DrawRecordTest, ARecordNamesItsNodeUntilTheNodeIsDestroyed) {
+    Sprite* gone = sprite();
+    Sprite* kept = sprite();
+    gone->retain();
+    kept->retain();
+    ReleasePool::drain();
+    gone->visit();
+    kept->visit();
+    gone->draw();  // two records of one node, another node's between them
+    const DrawRecord before = *rec.recordOf(gone);
+    EXPECT_EQ(before.node.get(), gone);
+    gone->release();
+    ASSERT_EQ(rec.count(), 3u);
+    for (const DrawRecord* r : {&rec.records()[0], &rec.records()[2]}) {
+        EXPECT_EQ(r->node.get(), nullptr);
+        EXPECT_EQ(r->node.raw(), static_cast<Node*>(gone)) << "identity outlives the node";
+        EXPECT_EQ(r->rawNode, static_cast<Node*>(gone));
+    }
+    EXPECT_EQ(rec.records()[1].node.get(), kept);
+    EXPECT_EQ(before.node.get(), nullptr) << "a copy made while it lived";
+    const DrawRecord after = rec.records()[0];
+    EXPECT_EQ(after.node.get(), nullptr) << "a copy made after";
+    EXPECT_EQ(after.node.raw(), static_cast<Node*>(gone));
+
+    // Records that moved when the list grew, and a node that drew only into
+    // a list cleared since.
+    rec.clear();
+    Sprite* early = sprite();
+    early->retain();
+    ReleasePool::drain();
+    early->visit();
+    std::vector<Sprite*> more;
+    for (int i = 0; i < 200; ++i) {
+        more.push_back(sprite());
+        more.back()->visit();
+    }
+    early->release();
+    EXPECT_EQ(rec.records()[0].node.get(), nullptr);
+    EXPECT_EQ(rec.records()[1].node.get(), more[0]);
+    rec.clear();
+    more[0]->visit();
+    kept->release();  // drew only before the clear
+    ASSERT_EQ(rec.count(), 1u);
+    EXPECT_EQ(rec.records()[0].node.get(), more[0]);
+}

@@ -144,3 +144,34 @@ TEST_F(GeometryTest, ParsersSurviveArbitraryText) {
         EXPECT_FALSE(std::isnan(r.origin.x) || std::isnan(p.y)) << text;
     }
 }
+
+TEST_F(GeometryTest, TransformedBoxMatchesTheExactBoundsBitForBit) {
+    const float inf = INFINITY, nan = NAN;
+    const AffineTransform transforms[] = {
+        {1, 0, 0, 1, 0, 0},     {1, 0, 0, 1, 140, 45}, {2, 0, 0, -3, -10, 7}, {0.8f, 0.6f, -0.6f, 0.8f, 5, 5},
+        {-1, 0, 0, 1, 0, -0.f}, {0, 0, 0, 0, 0, 0},    {1, 0, 0, 1, inf, 0},  {0, 1, 1, 0, -0.f, 0.25f},
+    };
+    const Rect2 boxes[] = {
+        {0, 0, 24, 24}, {-5, -5, 10, 10}, {3, 4, -8, 2},  {0, 0, 0, 0},          {-0.f, 0, 0, -0.f},
+        {1, 1, nan, 2}, {1, 1, 2, inf},   {nan, 0, 1, 1}, {1e-30f, 2, 1e30f, 3}, {-7, -1, 7, 1},
+    };
+    auto bits = [](float v) {
+        uint32_t u;
+        std::memcpy(&u, &v, sizeof u);
+        return u;
+    };
+    for (const AffineTransform& t : transforms)
+        for (const Rect2& r : boxes) {
+            const Rect2 fast = t.apply(r), exact = t.applyExact(r);
+            const float f[4] = {fast.origin.x, fast.origin.y, fast.size.width, fast.size.height};
+            const float e[4] = {exact.origin.x, exact.origin.y, exact.size.width, exact.size.height};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(bits(f[i]), bits(e[i]))
+                    << "transform (" << t.a << " " << t.b << " " << t.c << " " << t.d << " " << t.tx << " "
+                    << t.ty << ") box (" << r.origin.x << " " << r.origin.y << " " << r.size.width << " "
+                    << r.size.height << ") part " << i;
+        }
+    // The exact bounds of a rotated box.
+    const Rect2 turned = AffineTransform(0, 1, -1, 0, 0, 0).apply(Rect2(0, 0, 4, 2));
+    EXPECT_EQ(turned, Rect2(-2, 0, 2, 4));
+}
