@@ -186,7 +186,7 @@ TEST_F(EmailCommonPageTest, ANewMailRebuildsThePageAndAFormerRowReadsNothing) {
     EmailCommonPage* page = mail->getCommonPage();
     EmailItem* first = rowOf(page, 503);
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(layouttouch::tapNode(first));  // opens the row menu
+    ASSERT_TRUE(layouttouch::tapReaches(first));  // opens the row menu
     EXPECT_EQ(page->getMenuRow(), first);
     engine::Node* button = first->FindControl("8");
     ASSERT_NE(button, nullptr);
