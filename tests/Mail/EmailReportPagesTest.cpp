@@ -81,7 +81,9 @@ protected:
     }
     // Taps item `tag` of the row menu (the menu takes the touch for its items):
     // 1 the opponent's alliance, 2 delete.
-    static bool tapMenuItem(SSPopMenu* menu, int tag) { return layouttouch::tapNode(menu->getItemByTag(tag)); }
+    static bool tapMenuItem(SSPopMenu* menu, int tag) {
+        return layouttouch::tapNode(menu->getItemByTag(tag));
+    }
     void SetUp() override {
         MailTest::SetUp();
         // The game's own sound list, so that sound ids play their files.
