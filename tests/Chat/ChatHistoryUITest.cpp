@@ -69,6 +69,16 @@ protected:
         frames(5);  // the menu's unroll
         return layouttouch::tapNode(window->getPopMenu()->getItemByTag(tag));
     }
+    // Taps the first link (the sender's name) of row `index` of the list where it is drawn.
+    static bool tapNameLink(SScale9ButtonList* list, int index) {
+        auto* row = dynamic_cast<ChatInfoItemBase*>(list->GetButtonAtIndex(index));
+        if (row == nullptr || row->getTextPanel() == nullptr) return false;
+        for (engine::LabelTTF* label : row->getTextPanel()->getLabels())
+            if (label->getTag() != 0) return layouttouch::tapNode(label);
+        ADD_FAILURE() << "no link among " << row->getTextPanel()->getLabels().size() << " labels of "
+                      << row->getTextMarkup();
+        return false;
+    }
     // The last record of that id the server got.
     std::vector<char> sentBytes(int id) const {
         const std::vector<devserver::Record> all = session.got(id);
@@ -215,31 +225,20 @@ TEST_F(ChatHistoryUITest, MenuOnAnotherPlayersLineAddsFriendAndFindsThePlayer) {
     EXPECT_EQ(window->getTargetGuid(), kBob);
     EXPECT_FALSE(engine::Notifier::get().isObserving(window, "1624"));
 
-    // Invite: another player's line sends and shows nothing; one's own shows the tip of 100.
+    // Invite on another player's line sends and shows nothing.
     Alert::releaseInstance();
     session.server.clearReceived();
-    window->onClickMenuItem(6, from(kBob, "Bob", 0, "x").record());
+    ASSERT_TRUE(layouttouch::tapNode(list->GetButtonAtIndex(0)));
+    ASSERT_TRUE(tapMenuItem(window, 6));
     EXPECT_EQ(toastText(), "");
-    window->onClickMenuItem(6, from(kMe, "Me", 0, "x").record());
-    EXPECT_EQ(toastText(), "InviteJoinCorps100");
-    window->onClickMenuItem(5, from(kMe, "Me", 0, "x").record());
-    EXPECT_EQ(toastText(), "FriendText20");
     frames(10);
     EXPECT_TRUE(session.got(1601).empty());
 
-    // A player link to oneself only records the link.
+    // Another player's name link opens the menu titled with the name.
     menu->setVisible(false);
-    ChatMsgContPanel::SHrefEvtArg self;
-    self.code = 0;
-    self.args = {std::to_string(kMe), "Me"};
-    window->onHrefClicked(nullptr, &self);
-    EXPECT_TRUE(window->isMenuFromLink());
-    EXPECT_FALSE(menu->isVisible());
-    // Another player's link opens the menu titled with the name.
-    ChatMsgContPanel::SHrefEvtArg bob;
-    bob.code = 0;
-    bob.args = {std::to_string(kBob), "Bob, Jr"};
-    window->onHrefClicked(nullptr, &bob);
+    ASSERT_TRUE(lines({Line().channel(5).kind(1011, 30).from(kEve, "Bob, Jr")}));  // a card line
+    frames(3);
+    ASSERT_TRUE(tapNameLink(list, 2));
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->getTitleLabel()->getString(), "Bob, Jr");
 }

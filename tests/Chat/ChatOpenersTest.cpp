@@ -10,6 +10,7 @@
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Mail/EmailListDialog.h"
 #include "engine/LabelTTF.h"
+#include "support/LayoutTouch.h"
 
 using namespace chatscreen;
 
@@ -26,6 +27,11 @@ protected:
     static std::string inputText(ChatHistoryUI* window) {
         ChatInputBar* bar = window ? window->getInputBar() : nullptr;
         return bar ? bar->getPrefixText() : std::string("?");
+    }
+    // Taps the close button of the window's title bar ("1", its close "1").
+    static bool tapClose(ChatWhisperUI* window) {
+        SDialogBack* back = nullptr;
+        return window && window->FindControl(&back, "1") && layouttouch::tapNode(back->FindControl("1"));
     }
     static std::string titleOf(ChatWhisperUI* window) {
         SDialogBack* back = nullptr;
@@ -73,7 +79,7 @@ TEST_F(ChatOpenersTest, WhisperFromTheMailDialogReturnsThereAndShowsTheNameLiter
     std::string title = CCLocalizedString("ChatWhisperUI_2", "%s");
     title.replace(title.find("%s"), 2, "%s%n<b>");
     EXPECT_EQ(titleOf(window), title);
-    window->onBackClick(nullptr, nullptr);
+    ASSERT_TRUE(tapClose(window));
     frames(40);
     EXPECT_NE(dynamic_cast<EmailListDialog*>(hud->getCurrentDialog()), nullptr);
 }
@@ -125,6 +131,6 @@ TEST_F(ChatOpenersTest, ChildWhisperTakenOffByAnotherPathIsReplacedAtTheNextOpen
     EXPECT_EQ(second->getTargetGuid(), kEve);
     first->release();
     // The window's own close goes through the slot.
-    second->onBackClick(nullptr, nullptr);
+    ASSERT_TRUE(tapClose(second));
     EXPECT_EQ(ChatUI_ChildWhisper(), nullptr);
 }

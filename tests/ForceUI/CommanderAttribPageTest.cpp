@@ -143,7 +143,7 @@ TEST_F(CommanderAttribPageTest, GradedGiftsAreListedInTheirOrderAndTheTipShowsTh
     open(kVega);
     hudtest::post(1533, attribRecord(a));
     EXPECT_TRUE(giftTexts().empty());
-    page->onShowGiftTipDlg(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(page->GetContent(), "7/2"));
     EXPECT_FALSE(tip->isVisible());
     // The attribute tip shows its own text.
     ASSERT_TRUE(layouttouch::tap(page->GetContent(), "8/1"));
@@ -359,9 +359,16 @@ TEST_F(CommanderAttribPageTest, TheCardTipListsTheCrystalSourcesAndTheirTapsGoTh
     auto rowOf = [&](int index) {
         return dynamic_cast<CommanderFramgtScrItem*>(page->getSourceList()->GetButtonAtIndex(index));
     };
+    // A row below the list's view is brought in as a drag would.
+    auto showRow = [&](engine::Node* row) {
+        const engine::Rect2 at = layouttouch::touchRect(row);
+        if (!layouttouch::touchRect(page->getSourceList())
+                 .containsPoint(engine::Vec2(at.getMidX(), at.getMidY())))
+            page->getSourceList()->scrollToEnd(false, false);
+    };
     EXPECT_EQ(ids(), (std::vector<int>{-1, -2, 1, 301, 601}));
     // Reopening builds the list afresh.
-    page->cnClickCardLevelInfoBtn(nullptr, nullptr);
+    page->cnClickCardLevelInfoBtn(nullptr, nullptr);  // the open tip lies over its button
     frames(40);
     EXPECT_EQ(ids(), (std::vector<int>{-1, -2, 1, 301, 601}));
 
@@ -382,10 +389,11 @@ TEST_F(CommanderAttribPageTest, TheCardTipListsTheCrystalSourcesAndTheirTapsGoTh
         SCOPED_TRACE(c.index);
         ForceUI_ResetRequests();
         SBattleSelectUI::resetRequests();
-        page->cnClickCardLevelInfoBtn(nullptr, nullptr);
+        ASSERT_TRUE(layouttouch::tapNode(page->getCardLevelInfoButton()));
         frames(40);
         ASSERT_TRUE(tip->isOpen());
-        page->onGotoInstance(rowOf(c.index), nullptr);
+        showRow(rowOf(c.index));
+        ASSERT_TRUE(layouttouch::tapNode(rowOf(c.index)));
         EXPECT_EQ(ForceUI_GetLastRequest().dialogType, c.recruitTab >= 0 ? 23 : -1);
         if (c.recruitTab >= 0) {
             EXPECT_EQ(ForceUI_GetLastRequest().value, c.recruitTab);
@@ -401,14 +409,15 @@ TEST_F(CommanderAttribPageTest, TheCardTipListsTheCrystalSourcesAndTheirTapsGoTh
     // Rigel's crystal drops in 2 and 302, which the tables do not open: a toast, and the tip stays.
     open(kRigel);
     hudtest::post(1533, attribRecord(Attribs()));
-    page->cnClickCardLevelInfoBtn(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(page->getCardLevelInfoButton()));
     frames(40);
     EXPECT_EQ(ids(), (std::vector<int>{-1, -2, 2, 302, 701}));
     SBattleSelectUI::resetRequests();
     for (int index : {2, 3}) {
         CommanderFramgtScrItem* closed = rowOf(index);
         ASSERT_NE(closed, nullptr);
-        page->onGotoInstance(closed, nullptr);
+        showRow(closed);
+        ASSERT_TRUE(layouttouch::tapReaches(closed));
         EXPECT_FALSE(closed->isOpen());
         EXPECT_EQ(toast(), ZurEvadi::stringWithFormat(L("CommanderListPage_21").c_str(), closed->getInstanceName().c_str()));
     }

@@ -200,10 +200,11 @@ TEST_F(CrystalTest, OneShortOpensTheWhereToGetPopUp) {
         ids.push_back(dynamic_cast<CommanderFramgtScrItem*>(sources->GetButtonAtIndex(i))->getInstanceId());
     EXPECT_EQ(ids, (std::vector<int>{-1, 1, 301, 601}));
 
-    page->onGotoInstance(sources->GetButtonAtIndex(1), nullptr);  // instance 1 is open
+    ASSERT_TRUE(layouttouch::tapNode(sources->GetButtonAtIndex(1)));  // instance 1 is open
     EXPECT_EQ(SBattleSelectUI::getShowCount(), 1);
     EXPECT_EQ(SBattleSelectUI::getRequestedId(), 1);
-    page->onGotoInstance(sources->GetButtonAtIndex(0), nullptr);
+    tapButton(page->getOnceButton());  // the tip again
+    ASSERT_TRUE(layouttouch::tapNode(sources->GetButtonAtIndex(0)));
     EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 23);
     EXPECT_EQ(ForceUI_GetLastRequest().value, 0);
     tapButton(page->getOnceButton());  // a second showing lists the rows once

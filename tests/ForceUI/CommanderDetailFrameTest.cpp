@@ -109,7 +109,7 @@ TEST_F(CommanderDetailFrameTest, ReadOnlyWithoutTheListHidesBothAndKeepsThePages
     EXPECT_FALSE(prevShown(detail));
     EXPECT_FALSE(nextShown(detail));
     EXPECT_TRUE(detail->getGemsPage()->isReadOnly());
-    detail->onNextBtnClicked(nullptr, nullptr);  // no list: nothing
+    ASSERT_TRUE(layouttouch::tapNode(detail->getNextButton()));  // hidden, no list: nothing
     EXPECT_EQ(detail->getCommanderId(), 501);
 }
 

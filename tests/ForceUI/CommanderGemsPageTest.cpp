@@ -407,7 +407,11 @@ TEST_F(GemsPageTest, TheGetGemPanelShowsTheCountAndJumps) {
     tapIn(get, "2/5");
     EXPECT_FALSE(get->isVisible());
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 3);
-    page->onInstanceClicked(nullptr, nullptr);
+    tapRow(6401);
+    tapIn(info(), "2/3");
+    tapIn(levelUp(), "2/5");
+    ASSERT_TRUE(get->isVisible());
+    tapIn(get, "2/6");
     EXPECT_EQ(SBattleSelectUI::getShowCount(), 1);
     EXPECT_EQ(SBattleSelectUI::getRequestedId(), -1);
 }

@@ -9,6 +9,7 @@
 #include "UI/ForceUI/CommanderInfoItem.h"
 #include "UI/ForceUI/CommanderMetaBigItem.h"
 #include "UI/Main/MainUICtrl.h"
+#include "support/LayoutTouch.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(CommanderIllustrationsTest, DetailStepsThroughTheFilteredCodex) {
     page->updatePrevNextBtnStatus();
     EXPECT_FALSE(parentShown(page->FindControl("7/1")));
     EXPECT_FALSE(parentShown(page->FindControl("8/1")));
-    page->onNextBtnClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(page->FindControl("8/1")));  // where the hidden button lies
     EXPECT_EQ(page->getSkillId(), 36);
 }
 

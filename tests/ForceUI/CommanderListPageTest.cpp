@@ -303,7 +303,8 @@ TEST_F(CommanderListPageTest, FragmentCellsExchangeAFullSetOrShowTheirSources) {
     // The recruit source opens the recruit dialog, the pop-up gone.
     page->showCommanderFragmentInfoLayer(rigel);
     ForceUI_ResetRequests();
-    page->onGotoInstance(sources->getButtons().front(), nullptr);
+    frames(30);
+    ASSERT_TRUE(layouttouch::tapReaches(sources->getButtons().front()));
     EXPECT_FALSE(layer->isVisible());
     EXPECT_EQ(ForceUI_GetLastRequest().dialogType, 23);
 }

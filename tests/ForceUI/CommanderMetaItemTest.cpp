@@ -16,6 +16,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/SpriteFrame.h"
 #include "support/GameServerSession.h"
+#include "support/LayoutTouch.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ TEST_F(CommanderMetaItemTest, StateButtonHealsOrRevivesWithAnItemOrThroughTheQui
     frame();
     EXPECT_EQ(upFrame(item, "2/5"), "NullFrame.png");
     const size_t before = net->getSendPoolSize();
-    item->onCmnderStateBtnClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(item->FindControl("2/5")));
     EXPECT_EQ(net->getSendPoolSize(), before);
     EXPECT_EQ(SQuickPayDialog::getInstance(), nullptr);
 }

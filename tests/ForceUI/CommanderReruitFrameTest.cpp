@@ -74,7 +74,7 @@ TEST_F(RecruitTest, TabsShowOnePageAndTheMaskFollowsTheCardPage) {
     frame->setResetMaskEnable(true);
     frame->setResetMaskEnable(true);
     EXPECT_TRUE(frame->getResetMask()->isVisible());
-    frame->onStopCardAnimate(frame->getResetMask(), nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(frame->getResetMask()));
     EXPECT_FALSE(frame->getResetMask()->isVisible());
     EXPECT_FALSE(frame->getResetMask()->isTouchEnabled());
 }

@@ -9,6 +9,7 @@
 #include "UI/ForceUI/FleetInstructionPage.h"
 #include "UI/ForceUI/FleetListPage.h"
 #include "UI/ForceUI/FleetModifyPage.h"
+#include "support/LayoutTouch.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(FleetScreensTest, HelpPagesShowTheirNumberAsTheyTurn) {
     frame();
     auto* edit = dynamic_cast<FleetModifyPage*>(hud->getCurrentDialog());
     ASSERT_NE(edit, nullptr);
-    edit->onHelpBtnClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(edit->FindControl("2/10/3")));
     frame();
     auto* help = dynamic_cast<FleetInstructionPage*>(hud->getCurrentDialog());
     ASSERT_NE(help, nullptr);

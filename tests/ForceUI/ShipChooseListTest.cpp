@@ -184,8 +184,8 @@ TEST_F(ShipChooseListTest, BriefViewHandsTheLastTappedModelOverOneStepLater) {
     chooser->setVisible(true);
     chooser->setAutoSetupSelectItem(-1, -1, false);
     frame();
-    chooser->onClickItem(chooser->getRows()[0], nullptr);
-    chooser->onClickItem(chooser->getRows()[1], nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(chooser->getRows()[0]));
+    ASSERT_TRUE(layouttouch::tapNode(chooser->getRows()[1]));
     EXPECT_FALSE(chooser->getRows()[0]->isChecked());
     stepFor(0.1);
     ASSERT_EQ(recorder->picks.size(), 1u);

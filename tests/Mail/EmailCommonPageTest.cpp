@@ -205,7 +205,7 @@ TEST_F(EmailCommonPageTest, ANewMailRebuildsThePageAndAFormerRowReadsNothing) {
     EmailCommonPage* page = mail->getCommonPage();
     EmailItem* first = rowOf(page, 503);
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(layouttouch::tapNode(first));  // opens the row menu
+    ASSERT_TRUE(layouttouch::tapReaches(first));  // opens the row menu
     EXPECT_EQ(page->getMenuRow(), first);
     engine::Node* button = first->FindControl("8");
     ASSERT_NE(button, nullptr);
@@ -279,7 +279,13 @@ TEST_F(EmailCommonPageTest, TheRowMenuOpensForPlayersOnlyAndShowsTheirAlliance) 
     };
     for (const Case c : {Case{603, false}, Case{604, false}, Case{602, true}}) {
         menu->setVisible(false);
-        page->buttonCallback(rowOf(page, c.id), nullptr);
+        EmailItem* row = rowOf(page, c.id);
+        ASSERT_NE(row, nullptr) << c.id;
+        const engine::Rect2 at = layouttouch::touchRect(row);
+        if (!layouttouch::inWindow(engine::Vec2(at.getMidX(), at.getMidY())))
+            page->getList()->scrollToEnd(false, false);  // as a drag brings the last rows in
+        ASSERT_TRUE(layouttouch::tapNode(row)) << c.id;
+        for (int i = 0; i < 30; ++i) frame();  // the menu's unroll
         EXPECT_EQ(page->getMenuRow() != nullptr, c.opens) << c.id;
         EXPECT_EQ(menu->isVisible(), c.opens) << c.id;
     }
@@ -288,11 +294,13 @@ TEST_F(EmailCommonPageTest, TheRowMenuOpensForPlayersOnlyAndShowsTheirAlliance) 
     EXPECT_GE(menu->getPositionY(), 80.f);
     ASSERT_NE(menu->getTitleLabel(), nullptr);
     EXPECT_EQ(menu->getTitleLabel()->getString(), "Lyra");
-    page->OnClickViewUserCorps(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(menu->getItemByTag(1)));  // the menu takes the touch for its items
     EXPECT_EQ(toast(), "EmailCommomPage0");
 
-    page->buttonCallback(rowOf(page, 601), nullptr);
-    page->OnClickViewUserCorps(nullptr, nullptr);
+    page->getList()->scrollToBegin(false, false);
+    ASSERT_TRUE(layouttouch::tapNode(rowOf(page, 601)));
+    for (int i = 0; i < 30; ++i) frame();
+    ASSERT_TRUE(layouttouch::tapNode(menu->getItemByTag(1)));
     ASSERT_NE(SCorpsInfoBox::getInstance(), nullptr);
     EXPECT_EQ(SCorpsInfoBox::getInstance()->getConsortiaId(), 42);
 }

@@ -372,3 +372,37 @@ TEST_F(EmailItemTest, AFleetLossMailListsItsLostShipsByHull) {
     page->ShowDetailBox(999, 8);                    // no report: nothing
     EXPECT_EQ(fleets->GetButtonAtIndex(0), fleet);
 }
+
+TEST_F(EmailItemTest, PicturesAndAttachmentsLieInsideTheirRow) {
+    MSG_RESP_EMAILINFO_TEMP player = headerOf(Mail{2, 200, 0, "acct", "Orion", 5});
+    player.senderHeadId = -1;
+    MSG_RESP_EMAILINFO_TEMP goods = systemGoods(1);
+    goods.attachLeft = 3;
+    for (int i = 1; i < 3; ++i) goods.slots[i] = goods.slots[0];
+    EmailCommonPage* page = openWith({goods, player});
+    ASSERT_NE(page, nullptr);
+    auto describe = [](const engine::Rect2& r) {
+        return "(" + std::to_string(r.getMinX()) + ", " + std::to_string(r.getMinY()) + ")-(" +
+               std::to_string(r.getMaxX()) + ", " + std::to_string(r.getMaxY()) + ")";
+    };
+    for (int64_t id : {1, 2}) {
+        SCOPED_TRACE(id);
+        EmailItem* row = rowOf(page, id);
+        ASSERT_NE(row, nullptr);
+        const engine::Rect2 box = layouttouch::worldRect(row->FindControl("1"));
+        std::vector<std::pair<std::string, engine::Node*>> drawn;
+        for (const char* path : {"10", "12"})
+            if (shown(row, path)) drawn.push_back({path, row->FindControl(path)});
+        for (EmailPropsItem* icon : icons(row)) {
+            drawn.push_back({"9 icon", icon});
+            drawn.push_back({"9 icon picture", icon->getChildren().empty() ? icon : icon->getChildren()[0]});
+        }
+        EXPECT_EQ(drawn.size(), id == 1 ? 7u : 2u);
+        for (const auto& d : drawn) {
+            const engine::Rect2 at = layouttouch::worldRect(d.second);
+            EXPECT_TRUE(at.getMinX() >= box.getMinX() && at.getMaxX() <= box.getMaxX() &&
+                        at.getMinY() >= box.getMinY() && at.getMaxY() <= box.getMaxY())
+                << d.first << " " << describe(at) << " row " << describe(box);
+        }
+    }
+}

@@ -74,6 +74,16 @@ void postResult(const MSG_RESP_FIGHTRESULT& r) {
 
 class EmailReportPagesTest : public MailTest {
 protected:
+    // Taps the row as a player does and lets the row menu unroll.
+    static void tapRow(EmailBattleItem* row) {
+        ASSERT_TRUE(layouttouch::tapNode(row));
+        for (int i = 0; i < 30; ++i) frame();
+    }
+    // Taps item `tag` of the row menu (the menu takes the touch for its items):
+    // 1 the opponent's alliance, 2 delete.
+    static bool tapMenuItem(SSPopMenu* menu, int tag) {
+        return layouttouch::tapNode(menu->getItemByTag(tag));
+    }
     void SetUp() override {
         MailTest::SetUp();
         // The game's own sound list, so that sound ids play their files.
@@ -418,14 +428,16 @@ TEST_F(EmailReportPagesTest, TheRowMenuActsOnTheTappedReport) {
     EXPECT_EQ(menu->getTouchPriority(), -200);
 
     // No result stored (753) or no opponent (754): no menu, no selection.
-    page->buttonCallback(rowOf(page, 752), nullptr);
+    tapRow(rowOf(page, 752));
     ASSERT_EQ(page->getSelectedRow(), rowOf(page, 752));
     for (int64_t id : {753, 754}) {
         menu->setVisible(false);
-        page->buttonCallback(rowOf(page, id), nullptr);
+        if (id == 754) page->getList()->scrollToEnd(false, false);  // as a drag brings the last row in
+        tapRow(rowOf(page, id));
         EXPECT_EQ(page->getSelectedRow(), nullptr) << id;
         EXPECT_FALSE(menu->isVisible()) << id;
     }
+    page->getList()->scrollToBegin(false, false);
     ASSERT_TRUE(layouttouch::tapNode(rowOf(page, 751)));
     EXPECT_EQ(page->getSelectedRow(), rowOf(page, 751));
     EXPECT_TRUE(menu->isVisible());
@@ -433,19 +445,22 @@ TEST_F(EmailReportPagesTest, TheRowMenuActsOnTheTappedReport) {
     EXPECT_GE(menu->getPositionY(), 80.f);
     ASSERT_NE(menu->getTitleLabel(), nullptr);
     EXPECT_EQ(menu->getTitleLabel()->getString(), "Kestrel");  // the attacker's name
-    page->OnClickViewUserCorps(nullptr, nullptr);
+    for (int i = 0; i < 30; ++i) frame();
+    ASSERT_TRUE(tapMenuItem(menu, 1));
     ASSERT_NE(SCorpsInfoBox::getInstance(), nullptr);
     EXPECT_EQ(SCorpsInfoBox::getInstance()->getConsortiaId(), 42);
-    page->buttonCallback(rowOf(page, 752), nullptr);
-    page->OnClickViewUserCorps(nullptr, nullptr);
+    SCorpsInfoBox::getInstance()->setVisible(false);
+    tapRow(rowOf(page, 752));
+    ASSERT_TRUE(tapMenuItem(menu, 1));
     EXPECT_EQ(toast(), "EmailCommomPage0");
 
     // Delete: sound 15, 1610, 2606 and the rebuilt list without it.
     Counter* counter = new Counter();
     engine::Notifier::get().addObserver(counter, ENGINE_NOTIFY(Counter::onPost), "2606");
+    tapRow(rowOf(page, 752));
     NetCtrl::shareNetCtrl()->clearSendPool();
     engine::AudioRecorder::get().clearCalls();
-    page->OnClickDeleteEmail(nullptr, nullptr);
+    ASSERT_TRUE(tapMenuItem(menu, 2));
     EXPECT_EQ(sounds(), std::vector<std::string>{"EDelItem"});
     const auto deletes = queuedWithId(1610);
     ASSERT_EQ(deletes.size(), 1u);
@@ -455,7 +470,7 @@ TEST_F(EmailReportPagesTest, TheRowMenuActsOnTheTappedReport) {
     EXPECT_EQ(hub->GetFriendInfoCtrl()->GetAllReport().count(752), 0u);
     ASSERT_TRUE(frameUntil([page] { return built(page); }));
     EXPECT_EQ(idsOf(page), (std::vector<int64_t>{751, 753, 754}));
-    page->OnClickDeleteEmail(nullptr, nullptr);  // nothing selected: nothing
+    tapMenuItem(menu, 2);  // the menu closed, nothing selected: nothing
     EXPECT_EQ(queuedWithId(1610).size(), 1u);
     engine::Notifier::get().removeAllObservers(counter);
     counter->release();
@@ -501,8 +516,8 @@ TEST_F(EmailReportPagesTest, PlaybackReplaysTheStoredResult) {
     frame();
     EmailBattleItem* row = rowOf(attack, 771);
     ASSERT_NE(row, nullptr);
-    row->OnClickPlayBack(nullptr, nullptr);  // no result yet
-    row->OnClickRevenge(nullptr, nullptr);   // an attack row has none
+    ASSERT_TRUE(layouttouch::tapNode(row->FindControl("10")));  // no result yet
+    ASSERT_TRUE(layouttouch::tapNode(row->FindControl("11")));  // an attack row shows none
     EXPECT_EQ(BattleReportReplay::getShowCount(), 0);
     EXPECT_TRUE(queuedWithId(1623).empty());
     MSG_RESP_FIGHTRESULT r = resultOf(771, 1);
@@ -562,21 +577,21 @@ TEST_F(EmailReportPagesTest, RevengeStopsOnAProtectedAttackerOrAfterTheWait) {
     const int64_t now = hub->getServerTime_T();
 
     // Still protected (its end not earlier than now): a toast, no search.
-    row->OnClickRevenge(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(row->FindControl("11")));
     postProfile(888, now);
     EXPECT_EQ(toast(), "RankAttackPowerPage_11");
     EXPECT_TRUE(queuedWithId(1946).empty());
     EXPECT_EQ(row->getRevengeState(), EmailDefendItem::Revenge::kIdle);
 
     // Unanswered for the wait's 10 s: a late profile starts nothing.
-    row->OnClickRevenge(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(row->FindControl("11")));
     for (int i = 0; i < 11 * 60; ++i) frame();
     EXPECT_EQ(row->getRevengeState(), EmailDefendItem::Revenge::kIdle);
     postProfile(888, 0);
     EXPECT_TRUE(queuedWithId(1946).empty());
 
     // A short profile record is refused.
-    row->OnClickRevenge(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(row->FindControl("11")));
     const std::vector<char> stub(20, 0);
     post(1624, stub.data(), stub.size());
     EXPECT_EQ(row->getRevengeState(), EmailDefendItem::Revenge::kProfile);
@@ -605,7 +620,7 @@ TEST_F(EmailReportPagesTest, UnderItsOwnShieldTheRevengeAsksFirst) {
     auto* row = dynamic_cast<EmailDefendItem*>(openWithOne(reportOf(801, 30, 2), resultOf(801, 2, attacker)));
     ASSERT_NE(row, nullptr);
     NetCtrl::shareNetCtrl()->clearSendPool();
-    row->OnClickRevenge(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(row->FindControl("11")));
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->getStyle(), 0);

@@ -59,16 +59,8 @@ protected:
         post(1619, &auth, sizeof(auth));
     }
     FriendAuthPage* openPage() {
-        hud->showDialog(SFriendDialog::kDialogType, true);
-        auto* dialog = dynamic_cast<SFriendDialog*>(hud->getCurrentDialog());
-        frame();
-        if (dialog == nullptr) return nullptr;
-        auto* page = dynamic_cast<FriendAuthPage*>(dialog->FindControl("3/2"));
-        if (page == nullptr) return nullptr;
-        page->setVisible(true);
-        frameUntil([page] { return page->getList() != nullptr; });
-        page->onShow();
-        frame();
+        auto* page = dynamic_cast<FriendAuthPage*>(openTab(SFriendDialog::kDialogType, 2));
+        if (page) frameUntil([page] { return page->getList() != nullptr; });
         return page;
     }
     static FriendAuthItem* row(FriendAuthPage* page, int i) {
@@ -123,10 +115,7 @@ TEST_F(FriendAuthPageTest, AnsweringDropsTheRowRenumbersAndSendsTheAnswer) {
         changed.posts = 0;
         FriendAuthItem* tapped = row(page, c.tapped);
         const int64_t guid = tapped->getUserInfo().guid;
-        if (c.accept)
-            tapped->onConfirmClicked(nullptr, nullptr);
-        else
-            tapped->onRefuseClicked(nullptr, nullptr);
+        ASSERT_TRUE(layouttouch::tapNode(tapped->FindControl(c.accept ? "21" : "20")));
         const auto sent = queuedWithId(1620);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(fieldAt<int64_t>(sent[0], 4), guid);
@@ -150,10 +139,11 @@ TEST_F(FriendAuthPageTest, FollowsNewRequestsOnlyWhileShown) {
     EXPECT_EQ(guids(page), (std::vector<int64_t>{22, 11}));
     pending(11, "Again");  // the same player again: the older request goes
     EXPECT_EQ(guids(page), (std::vector<int64_t>{11, 22}));
-    page->onHide();
+    engine::Node* dialog = hud->getCurrentDialog();
+    ASSERT_NE(tapTab(dialog, 1), nullptr);
     pending(33);
     EXPECT_EQ(page->getList()->count(), 2);
-    page->onShow();
+    ASSERT_NE(tapTab(dialog, 2), nullptr);
     EXPECT_EQ(guids(page), (std::vector<int64_t>{33, 11, 22}));
 }
 
@@ -210,7 +200,7 @@ TEST_F(FriendAuthPageTest, AnswerReachesTheServer) {
     FriendAuthPage* page = openPage();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->getList()->count(), 1);
-    row(page, 0)->onConfirmClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(row(page, 0)->FindControl("21")));
     ASSERT_TRUE(session.waitFor(1620));
     const std::vector<uint8_t> sent = session.got(1620)[0].bytes;
     const std::vector<char> bytes(sent.begin(), sent.end());
@@ -242,7 +232,7 @@ TEST_F(FriendAuthPageTest, TheLoginTimeRequestBringsTheServersPendingRequests) {
     EXPECT_EQ(guids(page), (std::vector<int64_t>{devserver::LoginScript::kFirstRequester + 1,
                                                  devserver::LoginScript::kFirstRequester}));
     EXPECT_EQ(text(row(page, 0), "13"), "Deneb");
-    row(page, 1)->onRefuseClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(row(page, 1)->FindControl("20")));
     ASSERT_TRUE(session.waitFor(1620));
     EXPECT_EQ(page->getList()->count(), 1);
     session.disconnect();

@@ -31,14 +31,8 @@ protected:
         MailTest::TearDown();
     }
     FriendFaceBookPage* openPage() {
-        hud->showDialog(SFriendDialog::kDialogType, true);
-        auto* dialog = dynamic_cast<SFriendDialog*>(hud->getCurrentDialog());
-        frame();
-        if (dialog == nullptr) return nullptr;
-        auto* page = dynamic_cast<FriendFaceBookPage*>(dialog->FindControl("3/4"));
-        if (page == nullptr) return nullptr;
-        page->setVisible(true);
-        frameUntil([page] { return page->getList() != nullptr; });
+        auto* page = dynamic_cast<FriendFaceBookPage*>(openTab(SFriendDialog::kDialogType, 4));
+        if (page) frameUntil([page] { return page->getList() != nullptr; });
         engine::HostDouble::get().clearCalls();
         return page;
     }
@@ -65,10 +59,12 @@ TEST_F(FriendFaceBookPageTest, OnlyAFacebookSignInAsksTheHost) {
     for (const Case& c : {Case{-1, false}, Case{4, false}, Case{0, false}, Case{1, true}}) {
         SCOPED_TRACE(c.loginType);
         if (c.loginType >= 0) engine::Prefs::get().setInt("LoginType", c.loginType);
+        SWaitBox::hide();
+        ASSERT_NE(tapTab(hud->getCurrentDialog(), 1), nullptr);
+        SWaitBox::hide();  // the friends page's own request
         engine::HostDouble::get().clearCalls();
         Alert::releaseInstance();
-        SWaitBox::hide();
-        page->onShow();
+        ASSERT_EQ(tapTab(hud->getCurrentDialog(), 4), page);
         EXPECT_EQ(engine::HostDouble::get().hasCall("getFaceBookFriends"), c.asks);
         EXPECT_EQ(SWaitBox::isShown(), c.asks);
         EXPECT_EQ(toast(), c.asks ? "" : CCLocalizedString("FriendFaceBookPage0", "FriendFaceBookPage0"));
@@ -93,7 +89,7 @@ TEST_F(FriendFaceBookPageTest, RowsFollowTheHostsListInIdOrderAndInvite) {
     EXPECT_EQ(names(page), (std::vector<std::string>{"Eve", "Dan"}));
     auto* row = dynamic_cast<FriendFaceBookItem*>(page->getList()->GetButtonAtIndex(1));
     ASSERT_NE(row, nullptr);
-    row->onInviteBtnClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(row->FindControl("14")));
     ASSERT_TRUE(engine::HostDouble::get().hasCall("inviteFBFriend"));
     EXPECT_EQ(engine::HostDouble::get().lastCall("inviteFBFriend").args,
               (std::vector<std::string>{"e"}));

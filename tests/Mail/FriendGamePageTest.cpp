@@ -111,6 +111,17 @@ protected:
     static FriendGameItem* row(FriendGamePage* page, int i) {
         return dynamic_cast<FriendGameItem*>(page->getList()->GetButtonAtIndex(i));
     }
+    // Taps row i as a player does and lets its menu unroll.
+    static bool tapRow(FriendGamePage* page, int i) {
+        const bool tapped = layouttouch::tapReaches(row(page, i));
+        for (int f = 0; f < 30; ++f) frame();
+        return tapped;
+    }
+    // Taps item `tag` of the row menu (the menu takes the touch for its
+    // items): 1 whisper, 2 mail, 3 delete.
+    static bool tapMenu(FriendGamePage* page, int tag) {
+        return layouttouch::tapNode(page->getMenu()->getItemByTag(tag));
+    }
     static int validRows(FriendGamePage* page) {
         int n = 0;
         for (int i = 0; i < page->getList()->count(); ++i)
@@ -283,26 +294,28 @@ TEST_F(FriendGamePageTest, RowMenuWhispersMailsAndDeletesAfterConfirming) {
     frame();
     // An empty row opens no menu.
     page->getList()->scrollToBegin(false, false);
-    page->buttonCallback(row(page, 1), nullptr);
+    ASSERT_TRUE(tapRow(page, 1));
     ASSERT_EQ(page->getChosenRow(), row(page, 1));
     EXPECT_TRUE(page->getMenu()->isVisible());
     EXPECT_FLOAT_EQ(page->getMenu()->getPosition().x, 555.f);
     EXPECT_GE(page->getMenu()->getPosition().y, 80.f);
-    // Offline: whisper is refused with a toast.
-    page->onMenuWhisper(nullptr, nullptr);
-    EXPECT_EQ(toast(), CCLocalizedString("ChatingTXT35", "ChatingTXT35"));
+    // Offline: whisper is greyed and its tap opens nothing.
+    EXPECT_TRUE(layouttouch::tapNode(page->getMenu()->getItemByTag(1)));
+    EXPECT_EQ(hud->getCurrentDialogID(), static_cast<unsigned>(SFriendDialog::kDialogType));
+    EXPECT_TRUE(page->getMenu()->isVisible());
 
     // Delete: Cancel keeps the friend, confirming plays 15 and sends 1603.
     NetCtrl::shareNetCtrl()->clearSendPool();
     engine::AudioRecorder::get().clearCalls();
-    page->onMenuDelete(nullptr, nullptr);
+    ASSERT_TRUE(tapMenu(page, 3));
     EXPECT_TRUE(SCommonMsgBox::getSingleton()->isVisible());
     EXPECT_EQ(page->getChosenGuid(), 1001);
     int cancel = 1, ok = 0;
     page->onConfirmDelete(nullptr, &cancel);
     EXPECT_TRUE(queuedWithId(1603).empty());
     EXPECT_EQ(page->getChosenGuid(), -1);
-    page->onMenuDelete(nullptr, nullptr);
+    ASSERT_TRUE(tapRow(page, 1));
+    ASSERT_TRUE(tapMenu(page, 3));
     page->onConfirmDelete(nullptr, &ok);
     const auto del = queuedWithId(1603);
     ASSERT_EQ(del.size(), 1u);
@@ -313,16 +326,17 @@ TEST_F(FriendGamePageTest, RowMenuWhispersMailsAndDeletesAfterConfirming) {
 
     // The only friend: the list empties at once.
     send(friendPage(0, 1, 1));
-    page->buttonCallback(row(page, 0), nullptr);
-    page->onMenuDelete(nullptr, nullptr);
+    ASSERT_TRUE(tapRow(page, 0));
+    ASSERT_TRUE(tapMenu(page, 3));
     page->onConfirmDelete(nullptr, &ok);
     EXPECT_EQ(page->getList()->count(), 0);
     EXPECT_EQ(page->getChosenRow(), nullptr);
     EXPECT_EQ(text(page, "5/1/3"), "0/100");
-    // Menu items with no row chosen do nothing.
+    // With the list empty the menu is gone: taps where its items were do nothing.
     NetCtrl::shareNetCtrl()->clearSendPool();
-    page->onMenuDelete(nullptr, nullptr);
-    page->onMenuMail(nullptr, nullptr);
+    EXPECT_FALSE(page->getMenu()->isVisible());
+    layouttouch::tapNode(page->getMenu()->getItemByTag(3));
+    layouttouch::tapNode(page->getMenu()->getItemByTag(2));
     EXPECT_FALSE(SCommonMsgBox::getSingleton()->isVisible() && page->getChosenGuid() != -1);
     EXPECT_TRUE(queuedWithId(1603).empty());
 }
@@ -331,8 +345,8 @@ TEST_F(FriendGamePageTest, MailItemOpensTheComposePageForTheFriend) {
     FriendGamePage* page = openPage();
     ASSERT_NE(page, nullptr);
     send(friendPage(0, 1, 1));
-    page->buttonCallback(row(page, 0), nullptr);
-    page->onMenuMail(nullptr, nullptr);
+    ASSERT_TRUE(tapRow(page, 0));
+    ASSERT_TRUE(tapMenu(page, 2));
     auto* mail = dynamic_cast<EmailListDialog*>(hud->getCurrentDialog());
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->getComposeName(), "F0");
@@ -370,8 +384,8 @@ TEST_F(FriendGamePageTest, FriendsDialogListsTheServersFriends) {
     EXPECT_EQ(text(row(page, 0), "13"), "Orion");
     ASSERT_TRUE(session.waitFor(1623));
     // Deleting the second friend: 1603 out, the answer 1604 reloads page 0.
-    page->buttonCallback(row(page, 1), nullptr);
-    page->onMenuDelete(nullptr, nullptr);
+    ASSERT_TRUE(tapRow(page, 1));
+    ASSERT_TRUE(tapMenu(page, 3));
     int ok = 0;
     const size_t asked = session.got(1605).size();
     page->onConfirmDelete(nullptr, &ok);

@@ -76,8 +76,12 @@ TEST_F(FriendPassAuthTest, AcceptOrCloseAnswersOnceDropsTheRequestAndRemovesTheP
         ASSERT_NE(popup, nullptr);
         popup->retain();
         frame();
-        ASSERT_TRUE(accept ? layouttouch::tapNode(popup->getAcceptButton())
-                           : layouttouch::tapNode(popup->getCloseButton()));
+        const engine::Node* button = accept ? static_cast<engine::Node*>(popup->getAcceptButton())
+                                            : static_cast<engine::Node*>(popup->getCloseButton());
+        ASSERT_NE(button, nullptr);
+        const engine::Rect2 at = layouttouch::touchRect(button);
+        const engine::Vec2 centre(at.getMidX(), at.getMidY());
+        ASSERT_TRUE(layouttouch::tapNode(button));
         const auto sent = queuedWithId(1620);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(fieldAt<int64_t>(sent[0], 4), 11);
@@ -87,9 +91,8 @@ TEST_F(FriendPassAuthTest, AcceptOrCloseAnswersOnceDropsTheRequestAndRemovesTheP
         ASSERT_EQ(left.size(), 1u);
         EXPECT_EQ(left.front().guid, 22);
         EXPECT_EQ(popup->getParent(), nullptr);
-        // A second answer from the same popup sends nothing more.
-        popup->onAcceptClicked(nullptr, nullptr);
-        popup->onCloseClicked(nullptr, nullptr);
+        // A second tap where the button was sends nothing more.
+        layouttouch::tapAt(centre, "where the answer was");
         EXPECT_EQ(queuedWithId(1620).size(), 1u);
         popup->release();
         frame();

@@ -47,17 +47,19 @@ void send(const std::vector<unsigned char>& r) {
 class FriendSearchPageTest : public MailTest {
 protected:
     FriendSearchPage* openPage() {
-        hud->showDialog(SFriendDialog::kDialogType, true);
-        auto* dialog = dynamic_cast<SFriendDialog*>(hud->getCurrentDialog());
-        frame();
-        if (dialog == nullptr) return nullptr;
-        auto* page = dynamic_cast<FriendSearchPage*>(dialog->FindControl("3/3"));
-        if (page == nullptr) return nullptr;
-        page->setVisible(true);
-        frameUntil([page] { return page->getList() != nullptr; });
-        page->onShow();
-        frame();
+        auto* page = dynamic_cast<FriendSearchPage*>(openTab(SFriendDialog::kDialogType, 3));
+        if (page) frameUntil([page] { return page->getList() != nullptr; });
         return page;
+    }
+    // Taps "search" or "refresh" on the search row.
+    static bool tapSearch(FriendSearchPage* page) { return layouttouch::tapNode(page->FindControl("1/4/2")); }
+    static bool tapRefresh(FriendSearchPage* page) {
+        return layouttouch::tapNode(page->FindControl("1/4/3"));
+    }
+    // Leaves the page for the friends tab and comes back to it.
+    bool reopen() {
+        engine::Node* dialog = hud->getCurrentDialog();
+        return tapTab(dialog, 1) != nullptr && tapTab(dialog, 3) != nullptr;
     }
     // The rows in the list, drawn first so that they fill themselves.
     static std::vector<std::string> names(FriendSearchPage* page) {
@@ -90,7 +92,7 @@ TEST_F(FriendSearchPageTest, RefusalsBeforeASearchSendNothing) {
         Alert::releaseInstance();
         NetCtrl::shareNetCtrl()->clearSendPool();
         page->getTextField()->setString(c.text);
-        page->onSearchFriend(nullptr, nullptr);
+        ASSERT_TRUE(tapSearch(page));
         EXPECT_EQ(toast(), CCLocalizedString(c.toast, c.toast));
         EXPECT_TRUE(queuedWithId(1629).empty());
         EXPECT_EQ(page->getSearchDelayTime(), 0);
@@ -101,7 +103,7 @@ TEST_F(FriendSearchPageTest, SearchSendsTheLeadingDigitsAndCoolsDown) {
     FriendSearchPage* page = openPage();
     ASSERT_NE(page, nullptr);
     page->getTextField()->setString("42x");
-    page->onSearchFriend(nullptr, nullptr);
+    ASSERT_TRUE(tapSearch(page));
     const auto sent = queuedWithId(1629);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 45u);
@@ -121,11 +123,11 @@ TEST_F(FriendSearchPageTest, SearchSendsTheLeadingDigitsAndCoolsDown) {
     EXPECT_EQ(label(page, "1/4/2"), ZurEvadi::stringWithFormat(cooling.c_str(), 10));
     // During the cool-down: refused, counts untouched; the refresh runs on its own.
     NetCtrl::shareNetCtrl()->clearSendPool();
-    page->onSearchFriend(nullptr, nullptr);
+    ASSERT_TRUE(tapSearch(page));
     EXPECT_EQ(toast(), CCLocalizedString("FriendText9", "FriendText9"));
     EXPECT_TRUE(queuedWithId(1629).empty());
     EXPECT_EQ(page->getSearchDelayTime(), 99);
-    page->onRefreshRecommendFriend(nullptr, nullptr);
+    ASSERT_TRUE(tapRefresh(page));
     EXPECT_EQ(queuedWithId(1633).size(), 1u);
     EXPECT_EQ(page->getRefreshDelayTime(), 100);
     for (int i = 0; i < 99; ++i) page->updateDelayTime(0.1f);
@@ -140,7 +142,7 @@ TEST_F(FriendSearchPageTest, LongSearchTextIsCutAtAWholeCharacter) {
     std::string text = "12";
     while (text.size() < 40) text += "\xE6\x98\x9F";  // three-byte characters
     page->getTextField()->setString(text.c_str());
-    page->onSearchFriend(nullptr, nullptr);
+    ASSERT_TRUE(tapSearch(page));
     const auto sent = queuedWithId(1629);
     ASSERT_EQ(sent.size(), 1u);
     const std::string field(sent[0].data() + 13, strnlen(sent[0].data() + 13, 32));
@@ -154,7 +156,7 @@ TEST_F(FriendSearchPageTest, AnswerRowsAreBoundedByTheRecord) {
     FriendSearchPage* page = openPage();
     ASSERT_NE(page, nullptr);
     page->getTextField()->setString("42");
-    page->onSearchFriend(nullptr, nullptr);
+    ASSERT_TRUE(tapSearch(page));
     send(found({{7, "<i>Ann</i>"}, {8, "Bo"}}, 6));
     EXPECT_EQ(names(page), (std::vector<std::string>{"<i>Ann</i>", "Bo"}));
     EXPECT_EQ(page->getTextField()->getString(), "");
@@ -166,8 +168,7 @@ TEST_F(FriendSearchPageTest, AnswerRowsAreBoundedByTheRecord) {
     EXPECT_EQ(names(page).size(), 4u);
     EXPECT_EQ(toast(), CCLocalizedString("FriendText10", "FriendText10"));
     // Hiding drops search results; showing again leaves the list empty.
-    page->onHide();
-    page->onShow();
+    ASSERT_TRUE(reopen());
     EXPECT_EQ(page->getList()->count(), 0);
 }
 
@@ -205,7 +206,7 @@ TEST_F(FriendSearchPageTest, AddingARecommendedPlayerDropsTheRowAndTheStoredEntr
     NetCtrl::shareNetCtrl()->clearSendPool();
     auto* bo = dynamic_cast<FriendSearchItem*>(page->getList()->GetButtonAtIndex(1));
     ASSERT_NE(bo, nullptr);
-    bo->onAddFriendClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(bo->FindControl("20")));
     const auto sent = queuedWithId(1601);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(fieldAt<int64_t>(sent[0], 4), 22);
@@ -213,8 +214,7 @@ TEST_F(FriendSearchPageTest, AddingARecommendedPlayerDropsTheRowAndTheStoredEntr
     EXPECT_EQ(friends->GetFriendIntroduceInfo().size(), 2u);
     EXPECT_FLOAT_EQ(page->getList()->getRealPoint(), 0.f);
     // Showing the page again does not bring the player back.
-    page->getList()->removeAllButton();
-    page->onShow();
+    ASSERT_TRUE(reopen());
     EXPECT_EQ(names(page), (std::vector<std::string>{"Ann", "Cy"}));
 }
 
@@ -231,7 +231,7 @@ TEST_F(FriendSearchPageTest, SuggestionsSearchAndAddReachTheServer) {
     FriendInfoCtrl* friends = hub->GetFriendInfoCtrl();
     FriendSearchPage* page = openPage();
     ASSERT_NE(page, nullptr);
-    page->onRefreshRecommendFriend(nullptr, nullptr);
+    ASSERT_TRUE(tapRefresh(page));
     ASSERT_TRUE(session.waitFor(1633));
     ASSERT_TRUE(session.stepUntil([friends] {
         return friends->GetFriendIntroduceInfo().size() == static_cast<size_t>(devserver::LoginScript::kSuggestedPlayers);
@@ -240,20 +240,20 @@ TEST_F(FriendSearchPageTest, SuggestionsSearchAndAddReachTheServer) {
 
     // Found by id; an unknown id is refused by code 1.
     page->getTextField()->setString(std::to_string(devserver::LoginScript::kFirstSuggested + 1).c_str());
-    page->onSearchFriend(nullptr, nullptr);
+    ASSERT_TRUE(tapSearch(page));
     ASSERT_TRUE(session.waitFor(1629));
     ASSERT_TRUE(session.stepUntil([page] { return !SWaitBox::isShown(); }));
     EXPECT_EQ(names(page), (std::vector<std::string>{"Castor"}));
     auto* castor = dynamic_cast<FriendSearchItem*>(page->getList()->GetButtonAtIndex(0));
     ASSERT_NE(castor, nullptr);
-    castor->onAddFriendClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(castor->FindControl("20")));
     ASSERT_TRUE(session.waitFor(1601));
     int64_t guid = 0;
     std::memcpy(&guid, session.got(1601)[0].bytes.data() + 4, 8);
     EXPECT_EQ(guid, devserver::LoginScript::kFirstSuggested + 1);
     for (int i = 0; i < 100; ++i) page->updateDelayTime(0.1f);
     page->getTextField()->setString("9999");
-    page->onSearchFriend(nullptr, nullptr);
+    ASSERT_TRUE(tapSearch(page));
     ASSERT_TRUE(session.stepUntil([&session] { return session.got(1629).size() == 2u; }));
     ASSERT_TRUE(session.stepUntil([] { return toast() == CCLocalizedString("FriendText10", "FriendText10"); }));
     EXPECT_FALSE(SWaitBox::isShown());

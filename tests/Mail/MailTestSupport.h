@@ -183,6 +183,30 @@ protected:
         return done();
     }
     static bool loaded(EmailCommonPage* page) { return page && page->isListComplete(); }
+    // Opens dialog `type` as the HUD does and taps tab `tab` (1..) of its bar
+    // at "2"; the page at "3/<tab>" once it shows, else null.
+    engine::Node* openTab(int type, int tab) {
+        hud->showDialog(type, true);
+        auto* dialog = dynamic_cast<SDialogBase*>(hud->getCurrentDialog());
+        frameUntil([dialog, tab] {
+            auto* bar = dialog ? dynamic_cast<SScale9RadioButtonList*>(dialog->FindControl("2")) : nullptr;
+            engine::Node* first = bar ? dialog->FindControl("3/1") : nullptr;
+            return bar && bar->GetButtonAtIndex(tab - 1) && first && first->isVisible();
+        });
+        return dialog ? tapTab(dialog, tab) : nullptr;
+    }
+    static engine::Node* tapTab(engine::Node* root, int tab) {
+        auto* dialog = dynamic_cast<SDialogBase*>(root);
+        if (dialog == nullptr) return nullptr;
+        auto* bar = dynamic_cast<SScale9RadioButtonList*>(dialog->FindControl("2"));
+        engine::Node* page = dialog->FindControl(("3/" + std::to_string(tab)).c_str());
+        if (bar == nullptr || page == nullptr || !layouttouch::tapNode(bar->GetButtonAtIndex(tab - 1)))
+            return nullptr;
+        frameUntil([page] { return page->isVisible(); });
+        frame();
+        frame();
+        return page->isVisible() ? page : nullptr;
+    }
     EmailListDialog* openLoaded() {
         EmailListDialog* mail = openFromHud();
         if (mail == nullptr) return nullptr;

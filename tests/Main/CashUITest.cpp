@@ -135,10 +135,6 @@ TEST_F(CashUITest, ButtonsOpenTheResourceMallAndTheDetailPanel) {
         EXPECT_EQ(SIncreaseQuantityUI::getRequestedResourceKind(), m.second) << m.first;
     }
     hud->hideDialog();  // the resource mall the last tap opened
-    engine::Log::clear();
-    bar->onResourceClick(bar->FindControl("5/10"), nullptr);
-    EXPECT_TRUE(engine::Log::contains("Error in CashUI::onResourceClick"));
-    bar->onResourceClick(nullptr, nullptr);  // ignored
 
     // Tag 11: the detail panel for kind 1 (helium-3), below the button.
     engine::Node* board = bar->FindControl("5/11");

@@ -13,6 +13,7 @@
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SLotteryAwardBox.h"
+#include "UI/MsgBox/SWaitBox.h"
 #include "support/BoxPlacement.h"
 
 using hudtest::HudTest;
@@ -216,17 +217,22 @@ TEST_F(VIPUITest, OpeningAsksToConfirmOrForCredits) {
     ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
     stepFor(0.7f);  // the box closes
+    SWaitBox::hide();  // the mall's request answered
 
     hub->getPlayerResourceInfo()->credits = 300;
     VIPUI_Show(0, false);
     d = dynamic_cast<VIPUI*>(hud->getCurrentDialog());
     ASSERT_NE(d, nullptr);
-    d->onOpenVipBtnClicked(nullptr, nullptr);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(layouttouch::find(d->getLayoutRoot(), "5/5/1")));
     EXPECT_EQ(box->getStyle(), 2);
-    int cancel = 1, ok = 0;
-    d->onConfirmOpen(nullptr, &cancel);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));  // cancel
+    stepFor(0.7f);
     EXPECT_TRUE(queuedWithId(1030).empty());
-    d->onConfirmOpen(nullptr, &ok);
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "5/5/1"));
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));  // confirm
     auto sent = queuedWithId(1030);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(fieldAt<int32_t>(sent[0], 4), 9);

@@ -68,6 +68,17 @@ protected:
     }
 };
 
+namespace {
+
+// Taps a button of the sign-in form by its id path, as a player does.
+bool tapForm(SignUpUI* form, const char* path) {
+    const bool tapped = layouttouch::tapReaches(form->FindControl(path));
+    engine::Stage::get().step(1.0 / 60.0);
+    return tapped;
+}
+
+}  // namespace
+
 TEST_F(LoginScreensTest, LoginTypeZeroShowsOnlyGoogleAndItOpensTheChooser) {
     engine::HostDouble& host = engine::HostDouble::get();
     host.setQuery("getAllGoogleAccount", "first@example.com\nsecond.with.a.very.long.name@example.com");
@@ -183,14 +194,14 @@ TEST_F(LoginScreensTest, SignInTrimsTheNameAndSendsThePasswordAsTyped) {
     // Empty password: a toast, nothing sent.
     type(form, SignUpUI::kLoginName, "bob");
     type(form, SignUpUI::kLoginPassword, "");
-    form->onLogin(nullptr, nullptr);
+    ASSERT_TRUE(tapForm(form, "2/1/3"));
     frames(2);
     EXPECT_TRUE(targets(kLoginPath).empty());
     EXPECT_TRUE(Alert::hasInstance() && Alert::getInstance()->isShowing());
 
     type(form, SignUpUI::kLoginName, "  abc\t");
     type(form, SignUpUI::kLoginPassword, " pw x ");
-    form->onLogin(nullptr, nullptr);
+    ASSERT_TRUE(tapForm(form, "2/1/3"));
     EXPECT_EQ(SignUpUI::getInstance(), nullptr);
     engine::Prefs::get().flush();
     ASSERT_TRUE(stepUntil([&] { return !targets(kLoginPath).empty(); }));
@@ -215,18 +226,18 @@ TEST_F(LoginScreensTest, RegistrationSendsEveryFieldAndPanelsSwitch) {
     SignUpUI* form = openForm();
     ASSERT_NE(form, nullptr);
     type(form, SignUpUI::kRegName, "old");
-    form->onSignUp(nullptr, nullptr);
+    ASSERT_TRUE(tapForm(form, "2/1/4"));
     EXPECT_FALSE(form->isSignInShown());
     for (int f : {SignUpUI::kRegName, SignUpUI::kRegPassword, SignUpUI::kRegPassword2, SignUpUI::kRegEmail})
         EXPECT_EQ(form->getField(f)->getString(), "");
-    form->onCancel(nullptr, nullptr);
+    ASSERT_TRUE(tapForm(form, "2/2/6"));
     EXPECT_TRUE(form->isSignInShown());
-    form->onSignUp(nullptr, nullptr);
+    ASSERT_TRUE(tapForm(form, "2/1/4"));
     type(form, SignUpUI::kRegName, " new ");
     type(form, SignUpUI::kRegPassword, "one ");
     type(form, SignUpUI::kRegPassword2, "two");
     type(form, SignUpUI::kRegEmail, "\tn@example.com ");
-    form->onRegister(nullptr, nullptr);
+    ASSERT_TRUE(tapForm(form, "2/2/5"));
     EXPECT_EQ(engine::Prefs::get().getString("Username"), "new");
     EXPECT_EQ(SignUpUI::storedPassword(), "one ");
     ASSERT_TRUE(stepUntil([&] { return !targets(kRegisterPath).empty(); }));
@@ -237,7 +248,7 @@ TEST_F(LoginScreensTest, RegistrationSendsEveryFieldAndPanelsSwitch) {
     ASSERT_TRUE(stepUntil([&] { return !view->getShownAlerts().empty(); }));
 
     // Entering the form again fills the stored values in.
-    form->onBack(nullptr, nullptr);
+    ASSERT_TRUE(tapForm(form, "1/2/1"));
     EXPECT_EQ(SignUpUI::getInstance(), nullptr);
     ASSERT_NE(LoginUI::s_pDialog, nullptr);
     SignUpUI* again = openForm();

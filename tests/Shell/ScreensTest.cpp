@@ -228,7 +228,7 @@ TEST_F(ScreensTest, ServerChooserFillsTwoColumnsAndConfirmsTheSelection) {
         EXPECT_EQ(row->getLabel(), "ServerName" + std::to_string(101 + i));  // the key as the format
     }
     // Confirming with nothing selected: a toast, the chooser stays.
-    ui->onUIConfirm(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(ui->FindControl("3")));  // confirm
     EXPECT_EQ(Alert::getInstance()->getText(), "Server42");
     EXPECT_EQ(SelectServerUI::s_pDialog, ui);
     // Selecting a second row gives the first its normal look back.
@@ -240,7 +240,7 @@ TEST_F(ScreensTest, ServerChooserFillsTwoColumnsAndConfirmsTheSelection) {
     EXPECT_EQ(b->getColor().g, 255);
     EXPECT_EQ(b->getColor().b, 0);
     EXPECT_EQ(a->getColor().b, 255);
-    ui->onUIConfirm(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(ui->FindControl("3")));  // confirm
     EXPECT_EQ(PlayerInfoCtrl::sharePlayerInfoCtrl()->GetGameServerId(), 104);
     EXPECT_EQ(NetCtrl::shareNetCtrl()->getServerChosen(), 1);
     EXPECT_EQ(SelectServerUI::s_pDialog, nullptr);

@@ -105,6 +105,11 @@ TEST_F(UpdateLayerTest, ADownloadErrorLeavesTheScreenAsItWas) {
 }
 
 TEST_F(UpdateLayerTest, StartAsksTheLogoSceneAndSupportOpensLiveSupport) {
+    // Start shows once the update is done.
+    served.put("pack/a.txt", "first");
+    served.put("pack/b.txt", "second");
+    remoteManifest("<file src=\"a.txt\" version=\"1\"/><file src=\"b.txt\" version=\"1\"/>");
+    ASSERT_TRUE(stepUntil([&] { return layer->getStartButton()->isVisible(); }, 20.0));
     engine::HostDouble& host = engine::HostDouble::get();
     for (int language : {0, 1}) {
         CCSetCurrentLanguage(language);
@@ -114,7 +119,7 @@ TEST_F(UpdateLayerTest, StartAsksTheLogoSceneAndSupportOpensLiveSupport) {
         EXPECT_EQ(host.lastCall("LoadURL").args.at(0), language == 1 ? "5" : "0");
     }
     CCSetCurrentLanguage(0);
-    layer->onStatrBtnClick(nullptr, nullptr);  // not on the logo scene: logged only
+    ASSERT_TRUE(layouttouch::tap(layer->GetContent(), "9"));  // not on the logo scene: logged only
     EXPECT_TRUE(engine::Log::contains("UpdateLayer::onStatrBtnClick() the screen is not on the logo scene"));
 
     LogoScene* logo = LogoScene::create();
@@ -122,11 +127,13 @@ TEST_F(UpdateLayerTest, StartAsksTheLogoSceneAndSupportOpensLiveSupport) {
     logo->retain();
     layer->retain();
     layer->removeFromParentAndCleanup(false);
+    holder->addChild(logo);
     logo->addChild(layer);
     layer->release();
-    layer->onStatrBtnClick(nullptr, nullptr);
+    engine::Stage::get().step(1.0 / 60.0);
+    ASSERT_TRUE(layouttouch::tap(layer->GetContent(), "9"));
     EXPECT_TRUE(logo->isScheduled(ENGINE_TIMER(LogoScene::StartGame)));
     EXPECT_TRUE(updtest::waitUntil([logo] { return logo->isPreloadDone(); }, 20.0));
-    layer->removeFromParentAndCleanup(true);
+    logo->removeFromParentAndCleanup(true);
     logo->release();
 }

@@ -365,7 +365,7 @@ TEST_F(LotteryTest, FullBagRefusesDrawsWithAToast) {
     frames(3);
     net->clearSendPool();
     ASSERT_TRUE(tapNode(button("34/1")));
-    page->onClickDrawTen(nullptr, nullptr);
+    ASSERT_TRUE(tapNode(button("33/1")));
     EXPECT_EQ(countQueued(1082), 0);
     EXPECT_FALSE(page->isDrawing());
     ASSERT_TRUE(Alert::hasInstance());
@@ -633,7 +633,7 @@ TEST_F(LotteryCardTest, TapCallbackReplacesTheInformationBox) {
     SLotteryItem* item = card({{"PropId", "6"}, {"Type", "2"}, {"Number", "9"}});
     ASSERT_NE(item, nullptr);
     settle();
-    item->onViewInfo(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(item->FindControl("10")));
     SItemInfoBox* box = SItemInfoBox::getShown();
     EXPECT_NE(box, nullptr);  // the honour box
     SItemInfoBox::releaseInstance();
@@ -643,7 +643,7 @@ TEST_F(LotteryCardTest, TapCallbackReplacesTheInformationBox) {
     };
     Probe* probe = new Probe();
     item->setTapFunc(probe, static_cast<engine::CallNDFn>(&Probe::hit));
-    item->onViewInfo(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(item->FindControl("10")));
     EXPECT_EQ(probe->calls, 1);
     EXPECT_EQ(SItemInfoBox::getShown(), nullptr);
     probe->release();
@@ -830,7 +830,9 @@ TEST_F(LotteryServerTest, FreeDrawAndRefreshGoThroughTheServer) {
     EXPECT_GT(page->getRemaining(), 0);  // the next free draw counts down
 
     // A refresh for 20 credits: 1969, then 1970 and the next list.
-    page->onClickRefresh(nullptr, nullptr);
+    SLotteryAwardBox::getInstance()->closeDialog();
+    frames(40);
+    ASSERT_TRUE(tapNode(button("31/1")));
     int confirm = 1;
     page->onBuyTimeConfirm(nullptr, &confirm);
     ASSERT_TRUE(session.waitFor(1969));

@@ -383,8 +383,10 @@ TEST_F(GuideTest, ALanguageChangeReloadsTheLayoutAndFindsItsControlsAgain) {
 TEST_F(GuideTest, SkipJumpsToTheLastStepOfTheOpeningGuide) {
     guide()->StartTaskGuide(37);  // not guide 0: no skip button
     EXPECT_FALSE(guide()->getSkipButton()->isVisible());
-    guide()->StartTaskGuide(30);
-    guide()->onSkipClick(nullptr, nullptr);
+    guide()->StartTaskGuide(0);
+    frame();
+    ASSERT_TRUE(guide()->getSkipButton()->isVisible());
+    ASSERT_TRUE(layouttouch::tapReaches(guide()->getSkipButton()));
     EXPECT_EQ(guide()->getCurrentStep(), 2);
     EXPECT_TRUE(queued().empty());  // the skipped SaveGuide is not sent
 }

@@ -11,6 +11,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "Common/Alert.h"
 #include "Common/CMButton.h"
 #include "Common/CMScale9Button.h"
 #include "Common/LayoutManager.h"
@@ -663,5 +664,8 @@ void ScreenTour::close(size_t index) {
             frames(kCloseFrames);
             break;
     }
+    // A toast the screen raised would have run out before a player reached
+    // the next screen; left on, it lies over that screen's foot.
+    if (Alert::hasInstance()) Alert::getInstance()->hide();
     engine::Stage::get().setTimeScale(1.f);
 }
