@@ -747,15 +747,21 @@ TEST_F(InfoPageTest, MemberMenuFollowsTheJobsAndTheOwnRowOpensNothing) {
     EXPECT_TRUE(menu->isMenuItemEnabled(SCorpsMemberPage::kWhisper));
 
     // Expel: a cancel sends nothing, a confirmation sends 1564 and drops the row.
-    engine::Node* expel = engine::Node::create();
-    expel->setTag(SCorpsMemberPage::kExpel);
-    page->onMenuClick(expel, nullptr);
-    int cancel = 1;
-    page->onMsgBoxAccept(nullptr, &cancel);
+    auto askExpel = [&] {
+        if (!menu->isVisible()) {
+            if (!layouttouch::tapNode(officer)) return false;
+            frames(3);
+        }
+        if (!layouttouch::tapReaches(menu->getItemByTag(SCorpsMemberPage::kExpel))) return false;
+        frames(3);
+        return SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown();
+    };
+    ASSERT_TRUE(askExpel());
+    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getRightButton()));  // cancel
     frames(3);
     EXPECT_TRUE(got(1564).empty());
-    int ok = 0;
-    page->onMsgBoxAccept(nullptr, &ok);
+    ASSERT_TRUE(askExpel());
+    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getLeftButton()));  // confirm
     ASSERT_TRUE(waitFor(1564));
     EXPECT_EQ(getLE(got(1564).front().bytes, 4, 8), me + 1);
     EXPECT_EQ(list->count(), 2);
@@ -768,9 +774,7 @@ TEST_F(InfoPageTest, MemberMenuFollowsTheJobsAndTheOwnRowOpensNothing) {
     frames(3);
     EXPECT_FALSE(menu->isMenuItemEnabled(SCorpsMemberPage::kWhisper));
     EXPECT_FALSE(menu->isMenuItemVisible(SCorpsMemberPage::kDemote));  // a job-0 member
-    engine::Node* chat = engine::Node::create();
-    chat->setTag(SCorpsMemberPage::kWhisper);
-    page->onMenuClick(chat, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(menu->getItemByTag(SCorpsMemberPage::kWhisper)));
     EXPECT_EQ(toast(), localized("SCorpsText14"));
 }
 
