@@ -375,6 +375,7 @@ TEST_F(MainHudPanelsTest, OtherButtonsHideTheFleetMenu) {
     record.owner = 3;
     ShipTeam* team = ShipTeam::createWithData(record);
     ASSERT_NE(team, nullptr);
+    scene->addChild(team, -1);  // on the map, as the port holds its fleets
     SpacePortFleetMenu::show(team);
     SpacePortFleetMenu* fleet = SpacePortFleetMenu::sharedSpacePortFleetMenu();
     EXPECT_TRUE(fleet->isShown());

@@ -5,6 +5,7 @@
 #include "Common/Alert.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "Common/CMScale9Button.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
 
@@ -21,6 +22,14 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         installPack({{"xml/base/SysParam.xml", kParams}});
+        // The HUD again, on the project's layout with its pictures, so that its buttons are tapped.
+        MainUICtrl::releaseMainUICtrl();
+        STaskGuideUI::releaseInstance();
+        dialogtest::addHudFrames();
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());  // below the HUD, the boxes' parent
+        hud = MainUICtrl::shareMainUICtrl();
+        scene->addChild(hud);
+        frame();
         hub->getPlayerInfo()->vipType = -1;  // no VIP queues: the limit is 3
         MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
         res->credits = 1000;
@@ -90,8 +99,8 @@ TEST_F(MainHudPurchaseTest, QueuePurchaseWithEnoughAndWithTooFewCredits) {
     };
     ASSERT_TRUE(creditsShort());
     EXPECT_EQ(sent(1931), 1u);
-    // Its other answer leaves the top-up page closed; its first opens it.
-    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getRightButton()));
+    // Its close leaves the top-up page closed; its answer opens it.
+    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getFrame()->getCloseButton()));
     EXPECT_NE(SIncreaseQuantityUI::getRequestedPage(), 0);
     ASSERT_TRUE(creditsShort());
     ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getLeftButton()));
@@ -120,6 +129,8 @@ TEST_F(MainHudPurchaseTest, SpPurchaseAndAnEmptyPriceList) {
     ASSERT_TRUE(buy());
     EXPECT_EQ(sent(1943), 1u);
     EXPECT_TRUE(SCommonMsgBox::getSingleton()->isShown());
+    stepFor(1.f);
+    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getFrame()->getCloseButton()));
 
     // No prices: no purchase offered, none sent.
     installPack({{"xml/base/SysParam.xml",
@@ -127,7 +138,6 @@ TEST_F(MainHudPurchaseTest, SpPurchaseAndAnEmptyPriceList) {
     SUseMoneyBox::releaseInstance();
     res->credits = 1000;
     EXPECT_EQ(MainUICtrl::getSpBuyPrice(0), -1);
-    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getRightButton()));
     stepFor(1.f);
     ASSERT_TRUE(layouttouch::tapReaches(add));
     EXPECT_EQ(boxCost(), -1);
