@@ -402,7 +402,8 @@ TEST_F(EctypeMapUITest, APaidSweepConfirmedOnceSendsOneRequestAndNoSecondBox) {
     auto sent = queuedWithId(1938);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(fieldAt<uint16_t>(sent[0], 4), 1);
-    EXPECT_TRUE(SEctypeUseMoneyBox::getInstance() == nullptr || !SEctypeUseMoneyBox::getInstance()->isVisible());
+    EXPECT_TRUE(SEctypeUseMoneyBox::getInstance() == nullptr ||
+                !SEctypeUseMoneyBox::getInstance()->isVisible());
     ASSERT_NE(SWaitBox::getInstance(), nullptr);
 }
 

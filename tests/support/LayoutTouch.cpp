@@ -130,7 +130,8 @@ bool tapReaches(const engine::Node* node) {
         for (const engine::Node* c : below[i]->getChildren()) below.push_back(c);
     }
     for (const engine::Node* p = node->getParent(); p != nullptr; p = p->getParent())
-        if (dynamic_cast<const SScrollView*>(p) != nullptr) takers.push_back(dynamic_cast<const engine::TouchDelegate*>(p));
+        if (dynamic_cast<const SScrollView*>(p) != nullptr)
+            takers.push_back(dynamic_cast<const engine::TouchDelegate*>(p));
     const engine::Vec2 at = touchCentre(node);
     const std::string path = idPath(node);
     const bool onStage = isShownOnStage(node);
@@ -144,8 +145,7 @@ bool tapReaches(const engine::Node* node) {
         others += " " + (n ? idPath(n) : std::string("(not a node)"));
     }
     ADD_FAILURE() << "a tap at the centre (" << at.x << ", " << at.y << ") of id path " << path
-                  << (onStage ? "" : " (not shown)") << " reached"
-                  << (others.empty() ? " nothing" : others);
+                  << (onStage ? "" : " (not shown)") << " reached" << (others.empty() ? " nothing" : others);
     return false;
 }
 
