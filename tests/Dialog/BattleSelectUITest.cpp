@@ -212,7 +212,7 @@ TEST_F(BattleSelectUITest, OpensTheRestrictedPageOfTheShownIdAndLeavingResetsIt)
     // The tabs switch pages.
     auto* list = dynamic_cast<SScale9ButtonList*>(dialog->FindControl("12"));
     ASSERT_NE(list, nullptr);
-    dialog->onChangeView(list->GetButtonByTag(1001), nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(list->GetButtonByTag(1001)));
     EXPECT_EQ((std::vector<bool>{true, false, false}), pagesShown(dialog));
     EXPECT_EQ(1001, toggled(dialog));
     dialog->onChangeView(nullptr, nullptr);
@@ -428,7 +428,7 @@ TEST_F(BattleSelectUITest, SubPageRowsCheckEntriesLevelStaminaAndStateBeforeTheM
         ectypes()->DealMsg(state);
         if (Alert::hasInstance()) Alert::getInstance()->hide();
         sub->setVisible(true);
-        sub->onItemClick(open601, nullptr);
+        ASSERT_TRUE(layouttouch::tapReaches(open601));
         EXPECT_FALSE(sub->isVisible() && c.entries <= 2);
         if (c.toast.empty()) {
             ASSERT_EQ(41u, hud->getCurrentDialogID());
@@ -466,11 +466,11 @@ TEST_F(BattleSelectUITest, SubRowGoesToItsPrerequisiteOnTheNormalTab) {
     ASSERT_NE(second, nullptr);
     // No prerequisite: the button does nothing.
     EXPECT_EQ(-1, first->getGoToTarget());
-    first->onGoToPreEctypeClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(first->FindControl("2/1")));
     EXPECT_EQ(1003, toggled(dialog));
     EXPECT_TRUE(sub->isVisible());
     EXPECT_EQ(14, second->getGoToTarget());
-    second->onGoToPreEctypeClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(second->FindControl("2/1")));
     EXPECT_EQ(14, ectypes()->getShowEctypeId());
     EXPECT_TRUE(ectypes()->getShowEctypeArrow());
     EXPECT_EQ(1001, toggled(dialog));
@@ -494,7 +494,7 @@ TEST_F(BattleSelectUITest, ActivityRowCarriesItsIdAndShowsTheActivity) {
     EXPECT_EQ("Crack the vault on weekdays.", text(row->FindControl("10/3")));
     EXPECT_FALSE(row->isOpen());
     EXPECT_FALSE(row->FindControl("7")->isVisible());
-    row->onMoreInfoClick(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(row->FindControl("2")));
     EXPECT_TRUE(row->FindControl("10")->isVisible());
     list->removeFromParentAndCleanup(true);
 }

@@ -29,6 +29,7 @@
 #include "engine/Stage.h"
 #include "engine/TouchInjector.h"
 #include "engine/Sprite.h"
+#include "support/LayoutTouch.h"
 
 using namespace mapviewtest;
 
@@ -128,8 +129,7 @@ protected:
         attributes["StarScale"] = scale;
         auto* item = dynamic_cast<SBattleUIInstanceItem*>(f->createControl(-75, attributes));
         if (!item) return nullptr;
-        item->setTag(tag);
-        holder->addChild(item);
+        place(item, tag);
         return item->initLayout() ? item : nullptr;
     }
     SBattleUIRestrictedItem* restricted(int tag) {
@@ -139,9 +139,19 @@ protected:
         attributes["FrameName"] = "btn_back.png";
         auto* item = dynamic_cast<SBattleUIRestrictedItem*>(f->createControl(-75, attributes));
         if (!item) return nullptr;
-        item->setTag(tag);
-        holder->addChild(item);
+        place(item, tag);
         return item->initLayout() ? item : nullptr;
+    }
+    // Side by side on the window, as a page lays its nodes out.
+    void place(InstanceNodeItem* item, int tag) {
+        item->setTag(tag);
+        item->setPosition(engine::Vec2(150.f + 200.f * ((tag - 1) % 4), 200.f));
+        holder->addChild(item);
+    }
+    // A finger on the node's icon, once the page's reveal has shown it.
+    static bool tapIcon(InstanceNodeItem* item) {
+        item->getLayoutRoot()->setVisible(true);
+        return layouttouch::tapReaches(item->getIconButton());
     }
     std::vector<int> sentIds() const {
         std::vector<int> out;
@@ -282,7 +292,7 @@ TEST_F(BattleUIInstanceTest, TapChecksInOrderThenOpensTheMap) {
         SBattleUIInstanceItem* item = node(c.tag);
         ASSERT_NE(item, nullptr);
         const unsigned before = MainUICtrl::shareMainUICtrl()->getCurrentDialogID();
-        item->onAttackClick(nullptr, nullptr);
+        ASSERT_TRUE(tapIcon(item));
         if (c.toast.empty()) {
             EXPECT_EQ(41u, MainUICtrl::shareMainUICtrl()->getCurrentDialogID());
             auto* map = dynamic_cast<SEctypeMapUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
@@ -357,22 +367,22 @@ TEST_F(BattleUIInstanceTest, RestrictedNodeUnlocksByThePreviousRowAndChecksTheEn
     EXPECT_FALSE(at<engine::Node>(second, "102/2")->isVisible());
 
     // The normal prerequisite is named before the previous restricted row.
-    third->onAttackClick(nullptr, nullptr);
+    ASSERT_TRUE(tapIcon(third));
     EXPECT_EQ("Pass instance 2 first", toast());
-    second->onAttackClick(nullptr, nullptr);
+    ASSERT_TRUE(tapIcon(second));
     EXPECT_EQ("Pass restricted instance 1 first", toast());
 
     // Role value 2 without props 932: the quick pay box, not the map.
     hub->getPlayerRoleInfo()->res48 = 2;
     const unsigned before = MainUICtrl::shareMainUICtrl()->getCurrentDialogID();
-    first->onAttackClick(nullptr, nullptr);
+    ASSERT_TRUE(tapIcon(first));
     ASSERT_NE(SQuickPayDialog::getInstance(), nullptr);
     EXPECT_EQ(932, SQuickPayDialog::getInstance()->getPropsId());
     EXPECT_EQ(before, MainUICtrl::shareMainUICtrl()->getCurrentDialogID());
     SQuickPayDialog::releaseInstance();
     // With one in the bag the map opens on the restricted instance.
     hub->GetPropsInfoCtrl()->AddPropsCount(932, 1, 0);
-    first->onAttackClick(nullptr, nullptr);
+    ASSERT_TRUE(tapIcon(first));
     auto* map = dynamic_cast<SEctypeMapUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(1, map->getKind());
@@ -396,7 +406,7 @@ TEST_F(BattleUIInstanceTest, RestrictedPurchaseGoesThroughThenTheMapOpensOnTheRe
     SBattleUIRestrictedItem* first = restricted(1);
     ASSERT_NE(first, nullptr);
     const unsigned before = MainUICtrl::shareMainUICtrl()->getCurrentDialogID();
-    first->onAttackClick(nullptr, nullptr);
+    ASSERT_TRUE(tapIcon(first));
     for (int i = 0; i < 40; ++i) frame();
     SQuickPayDialog* box = SQuickPayDialog::getInstance();
     ASSERT_NE(box, nullptr);

@@ -46,7 +46,7 @@ const char* kSysParam = R"(<?xml version="1.0" encoding="utf-8"?>
 <SysParam><Row ID="2"><Param MaxRobTimes="5"/></Row><Row ID="3"><Param FightCredit="20"/></Row></SysParam>)";
 // The guide 0 step that opens the dispatch dialog.
 const char* kGuide = R"(<?xml version="1.0" encoding="utf-8"?>
-<GuideConfig><Row ID="0"><Item Type="157"/><Item Type="164"/><Item Type="58"/></Row></GuideConfig>)";
+<GuideConfig><Row ID="0"><Item Type="157"/><Item Type="164"/><Item Type="162"/><Item Type="58"/></Row></GuideConfig>)";
 const char* kCostTexts =
     "\"SDispatchFleetPVPUI_7\" = \"%s %s %d\";\n\"SDispatchFleetPVPUI_8\" = \"%s %s %d\";\n"
     "\"SDispatchFleetUI_Chosen\" = \"%d/%d\";\n";
@@ -72,7 +72,19 @@ protected:
         hub->getPlayerRoleInfo()->robTimesLeft = 5;
         SDispatchFleetPVPUI::resetForTest();
         SIncreaseQuantityUI::resetForTest();
+        if (MainViewCtrl::shareMainViewCtrl()->getParent() == nullptr)
+            scene->addChild(MainViewCtrl::shareMainViewCtrl());  // the message box's parent, as in the game
         net->clearSendPool();
+    }
+    // A finger on the open message box's answer (left confirms, right cancels), once it has opened.
+    static bool answerBox(bool confirm) {
+        engine::Stage::get().stepFor(1.0);
+        if (!SCommonMsgBox::hasSingleton() || !SCommonMsgBox::getSingleton()->isShown()) {
+            ADD_FAILURE() << "no message box to answer";
+            return false;
+        }
+        SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+        return layouttouch::tapReaches(confirm ? box->getLeftButton() : box->getRightButton());
     }
     void TearDown() override {
         for (SelectJumpDriectionBox* b : boxes()) b->removeFromParentAndCleanup(true);
@@ -215,6 +227,9 @@ TEST_F(DispatchFleetTest, OpeningAsksForTheJumpTheSpaceAndThePlayer) {
 
 TEST_F(DispatchFleetTest, GuideZeroListsTwoPlaceholderFleetsAndSendsNothing) {
     addHomeFleet(11);
+    // The guide with its pointer, which it needs to point at (and so hand taps on to) its target.
+    dialogtest::addFrame("guide_finger.png", 60, 80);
+    STaskGuideUI::releaseInstance();
     STaskGuideUI::getInstance()->StartTaskGuide(0);
     SDispatchFleetUI* d = current<SDispatchFleetUI>();
     ASSERT_NE(d, nullptr);
@@ -225,8 +240,13 @@ TEST_F(DispatchFleetTest, GuideZeroListsTwoPlaceholderFleetsAndSendsNothing) {
     EXPECT_EQ(rowIds(d->getFleetList()), (std::vector<int64_t>{608, 609}));
     EXPECT_EQ(d->getMaxFleets(), 4);
     d->showUI(true);
+    // Under the guide's mask, which takes every touch and hands on only its target's: the attack
+    // button, which the dialog registered after the step had shown. A tap on a fleet row goes nowhere.
+    EXPECT_EQ(STaskGuideUI::getInstance()->getGuideType(), 162);
+    stepFor(2.f);
     ASSERT_TRUE(layouttouch::tapNode(row(d->getFleetList(), 0)));
-    d->onGoClick(d->getAttackButton(), nullptr);  // under the guide's mask: the guide's target takes taps
+    EXPECT_TRUE(d->getChosen().empty());
+    ASSERT_TRUE(layouttouch::tapNode(d->getAttackButton()));
     EXPECT_FALSE(d->getMainPanel()->isVisible());
     EXPECT_TRUE(boxes().empty());
     EXPECT_TRUE(queued().empty());
@@ -411,14 +431,16 @@ TEST_F(DispatchFleetTest, AShieldAndShortHe3AskFirstThenTheFleetsGoPartlyFilled)
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(box->isShown());
     EXPECT_EQ(box->getText(), CCLocalizedString("CorpsText49"));
-    int answer = 1;
-    d->onMakeSureFight1(nullptr, &answer);  // cancelled: nothing more
+    ASSERT_TRUE(answerBox(false));  // cancelled: nothing more
     EXPECT_TRUE(boxes().empty());
-    answer = 0;
-    d->onMakeSureFight1(nullptr, &answer);
+    EXPECT_TRUE(queued().empty());
+    stepFor(1.f);
+    ASSERT_TRUE(layouttouch::tapReaches(d->getAttackButton()));
+    frames2();
+    ASSERT_TRUE(answerBox(true));
     frames2();
     EXPECT_EQ(box->getText(), CCLocalizedString("EctypeMapUIText1"));
-    d->onMakeSureFight2(nullptr, &answer);
+    ASSERT_TRUE(answerBox(true));
     frames2();
     confirmDirection(0);
     auto loads = queuedWithId(1328);
@@ -597,9 +619,10 @@ TEST_F(DispatchFleetTest, PVPFightRefusals) {
     hub->getPlayerRoleInfo()->robTimesLeft = 0;
     SDispatchFleetPVPUI* d = openPVP(opponent(), false);
     ASSERT_NE(d, nullptr);
-    d->onMakeSureFight1(nullptr, nullptr);
+    stepFor(1.f);  // the panels slide in
+    ASSERT_TRUE(layouttouch::tapNode(d->getFightButton()));
     EXPECT_EQ(toast(), "SDispatchFleetPVPUI_11");
-    d->onSearchRavial(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(d->getSearchButton()));
     EXPECT_EQ(toast(), "SDispatchFleetPVPUI_11");
     hud->closeDialog();
     frames2();
@@ -609,18 +632,17 @@ TEST_F(DispatchFleetTest, PVPFightRefusals) {
     d = openPVP(opponent(), true);
     ASSERT_NE(d, nullptr);
     stepFor(1.f);  // the panels slide in
-    d->onMakeSureFight1(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(d->getFightButton()));
     EXPECT_EQ(toast(), "SDispatchFleetPVPUI_9");
     // A paid fight without the credits offers the mall.
     hub->getPlayerResourceInfo()->credits = 5;
     ASSERT_TRUE(layouttouch::tapNode(row(d->getFleetList(), 0)));
     net->clearSendPool();
-    d->onMakeSureFight1(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(d->getFightButton()));
     frames2();
     ASSERT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown()) << toast();
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), CCLocalizedString("AuctionText31"));
-    int yes = 0;
-    d->onMallMsgBoxAccept(nullptr, &yes);
+    ASSERT_TRUE(answerBox(true));
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
     EXPECT_TRUE(boxes().empty());
     EXPECT_TRUE(queuedWithId(1948).empty());

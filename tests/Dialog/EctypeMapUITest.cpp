@@ -75,7 +75,19 @@ protected:
         r->helium = 10000;
         r->sp = 100;
         r->freeEctype = 4;
+        if (MainViewCtrl::shareMainViewCtrl()->getParent() == nullptr)
+            scene->addChild(MainViewCtrl::shareMainViewCtrl());  // the message box's parent, as in the game
         net->clearSendPool();
+    }
+    // A finger on the open message box's answer (left confirms, right cancels), once it has opened.
+    static bool answerBox(bool confirm) {
+        engine::Stage::get().stepFor(1.0);
+        if (!SCommonMsgBox::hasSingleton() || !SCommonMsgBox::getSingleton()->isShown()) {
+            ADD_FAILURE() << "no message box to answer";
+            return false;
+        }
+        SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+        return layouttouch::tapReaches(confirm ? box->getLeftButton() : box->getRightButton());
     }
     void TearDown() override {
         InstanceMopUpReport::releaseInstance();
@@ -273,8 +285,7 @@ TEST_F(EctypeMapUITest, FightTopsUpHe3SendsTheChosenFleetsAndPlaysTheEntryOnlyOn
     ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "9/1"));
     ASSERT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
     EXPECT_TRUE(queuedWithId(1134).empty());
-    int confirm = 0;
-    d->onMakeSureFight(nullptr, &confirm);
+    ASSERT_TRUE(answerBox(true));
     auto loads = queuedWithId(1328);
     ASSERT_EQ(loads.size(), 2u);  // list order, up to the He3 there is
     EXPECT_EQ(fieldAt<int64_t>(loads[0], 4), 21);
@@ -386,13 +397,13 @@ TEST_F(EctypeMapUITest, APaidSweepConfirmedOnceSendsOneRequestAndNoSecondBox) {
     ASSERT_NE(SEctypeUseMoneyBox::getInstance(), nullptr);
     EXPECT_TRUE(SEctypeUseMoneyBox::getInstance()->isVisible());
     EXPECT_EQ(SEctypeUseMoneyBox::getInstance()->getCost(), 5);
-    SEctypeUseMoneyBox::getInstance()->setVisible(false);
-    int confirm = 1;
-    d->onBuyTimeConfirm(nullptr, &confirm);
+    engine::Stage::get().stepFor(1.0);  // the box's opening
+    ASSERT_TRUE(layouttouch::tapReaches(SEctypeUseMoneyBox::getInstance()->getConfirmButton()));
     auto sent = queuedWithId(1938);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(fieldAt<uint16_t>(sent[0], 4), 1);
-    EXPECT_FALSE(SEctypeUseMoneyBox::getInstance()->isVisible());
+    EXPECT_TRUE(SEctypeUseMoneyBox::getInstance() == nullptr ||
+                !SEctypeUseMoneyBox::getInstance()->isVisible());
     ASSERT_NE(SWaitBox::getInstance(), nullptr);
 }
 
@@ -406,8 +417,7 @@ TEST_F(EctypeMapUITest, SweepWithFewerFleetsThanPossibleAsksFirst) {
     ASSERT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), ZurEvadi::formatKey("EctypeMapUIText8", 2, 1, 1));
     EXPECT_TRUE(queuedWithId(1938).empty());
-    int confirm = 0;
-    d->onMakeSureMopup(nullptr, &confirm);
+    ASSERT_TRUE(answerBox(true));
     EXPECT_EQ(queuedWithId(1938).size(), 1u);
 }
 
@@ -418,7 +428,9 @@ TEST_F(EctypeMapUITest, EmptyPriceListsOpenNoBoxAndSendNothing) {
     setProgress(301, 0, 3);
     SEctypeMapUI* d = open(1, 301);
     ASSERT_NE(d, nullptr);
-    d->onSpButtonClick(nullptr, nullptr);
+    // Too little stamina for the fight: the refill is offered, but there is no price.
+    hub->getPlayerResourceInfo()->sp = 0;
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "9/1"));
     EXPECT_TRUE(engine::Log::contains("SEctypeMapUI::onSpButtonClick() no stamina prices"));
     ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "6/1"));
     EXPECT_TRUE(SUseMoneyBox::getInstance() == nullptr || !SUseMoneyBox::getInstance()->isVisible());

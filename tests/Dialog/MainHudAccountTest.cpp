@@ -31,6 +31,7 @@
 #include "engine/Prefs.h"
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
+#include "support/LayoutTouch.h"
 
 using dialogtest::addFrame;
 
@@ -386,11 +387,17 @@ TEST_F(MainHudAccountTest, HeaderItemAsksForTheViewedOwnerAndTakesOnlyItsAnswer)
 
 TEST_F(MainHudAccountTest, HeaderTapOpensTheViewedOwnersInfo) {
     GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
-    hud->onOtherHeaderClicked(hud->getHudControl("header/1/1"), nullptr);
+    // The header item shows on a planet view; on the own planet its portrait opens nothing.
+    root->showMainView(0);
+    hud->setUIMode(5);
+    engine::Stage::get().step(1.f / 60);
+    engine::Node* portrait = hud->getHudControl("header/1/1");
+    ASSERT_TRUE(layouttouch::tapReaches(portrait));
+    EXPECT_EQ(hud->lastHudTap().handler, "onOtherHeaderClicked");
     EXPECT_EQ(UserInfoViewer::getOpen(), nullptr);
     map->isVisiting = true;
     map->viewGalaxyId = 777;
-    hud->onOtherHeaderClicked(hud->getHudControl("header/1/1"), nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(portrait));
     EXPECT_NE(UserInfoViewer::getOpen(), nullptr);
 }
 

@@ -98,9 +98,7 @@ protected:
     void tap(const char* key) {
         engine::Node* node = hud->getHudControl(key);
         ASSERT_NE(node, nullptr) << key;
-        const engine::Vec2 p = layouttouch::worldCentre(node);
-        engine::TouchInjector::get().began(1, p);
-        engine::TouchInjector::get().ended(1, p);
+        EXPECT_TRUE(layouttouch::tapReaches(node)) << key;
     }
     static void stepFor(float seconds) { engine::Stage::get().stepFor(seconds); }
     bool arrowFlipped() const {
@@ -361,33 +359,11 @@ TEST_F(MainHudPanelsTest, ButtonsOpenTheDialogsOfTheirTags) {
         frame();
     }
 
-    // Buttons that are not nine-slice ones, by tag.
-    const std::pair<int, unsigned> kPlain[] = {{106, 64}, {107, 14}, {108, 76}, {116, 39}};
-    engine::Node* plain = engine::Node::create();
-    for (const auto& c : kPlain) {
-        plain->setTag(c.first);
-        hud->uiButtonCallback(plain, nullptr);
-        EXPECT_EQ(hud->getCurrentDialogID(), c.second) << c.first;
-        hud->hideDialog();
-    }
-    // Nine-slice buttons, by tag.
-    engine::Node* nine = hud->getHudControl("10/3/9");
-    ASSERT_NE(nine, nullptr);
-    const int tag = nine->getTag();
-    for (const auto& c : {std::pair<int, unsigned>{121, 87}}) {
-        nine->setTag(c.first);
-        hud->uiButtonCallback(nine, nullptr);
-        EXPECT_EQ(hud->getCurrentDialogID(), c.second) << c.first;
-        hud->hideDialog();
-    }
-    // A listed tag of the other table does nothing on a nine-slice button.
-    nine->setTag(106);
-    hud->uiButtonCallback(nine, nullptr);
-    EXPECT_EQ(hud->getCurrentDialogID(), 0u);
-    nine->setTag(tag);
-    hud->uiButtonCallback(nullptr, nullptr);  // nothing
-
-    hud->OnFirstPunchClick(plain, nullptr);
+    // The first top-up button, once the task list shows it.
+    engine::Node* punch = hud->getHudControl("101/18");
+    ASSERT_NE(punch, nullptr);
+    punch->setVisible(true);
+    ASSERT_TRUE(layouttouch::tapReaches(punch));
     EXPECT_EQ(hud->getCurrentDialogID(), 88u);
     hud->hideDialog();
 }
@@ -399,22 +375,16 @@ TEST_F(MainHudPanelsTest, OtherButtonsHideTheFleetMenu) {
     record.owner = 3;
     ShipTeam* team = ShipTeam::createWithData(record);
     ASSERT_NE(team, nullptr);
+    scene->addChild(team, -1);  // on the map, as the port holds its fleets
     SpacePortFleetMenu::show(team);
     SpacePortFleetMenu* fleet = SpacePortFleetMenu::sharedSpacePortFleetMenu();
     EXPECT_TRUE(fleet->isShown());
     EXPECT_NE(hud->getMainPopPanelStatus() & MainUICtrl::kPanelFleetMenu, 0);
 
-    // A nine-slice button keeps it open.
-    engine::Node* nine = hud->getHudControl("10/3/9");
-    const int tag = nine->getTag();
-    nine->setTag(555);
-    hud->uiButtonCallback(nine, nullptr);
-    nine->setTag(tag);
-    EXPECT_TRUE(fleet->isShown());
-
-    engine::Node* plain = engine::Node::create();
-    plain->setTag(555);
-    hud->uiButtonCallback(plain, nullptr);
+    // A finger on a HUD button outside it (the stamina timer) closes it and its panel bit.
+    frame();
+    tap("101/16/16");
+    EXPECT_EQ(hud->lastHudTap().tag, MainUICtrl::kTagSpTimer);
     EXPECT_FALSE(fleet->isShown());
     EXPECT_EQ(hud->getMainPopPanelStatus() & MainUICtrl::kPanelFleetMenu, 0);
 

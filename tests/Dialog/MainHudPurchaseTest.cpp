@@ -5,6 +5,7 @@
 #include "Common/Alert.h"
 #include "UI/Dialog/SIncreaseQuantityUI.h"
 #include "Common/CMScale9Button.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
 
@@ -21,6 +22,14 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         installPack({{"xml/base/SysParam.xml", kParams}});
+        // The HUD again, on the project's layout with its pictures, so that its buttons are tapped.
+        MainUICtrl::releaseMainUICtrl();
+        STaskGuideUI::releaseInstance();
+        dialogtest::addHudFrames();
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());  // below the HUD, the boxes' parent
+        hud = MainUICtrl::shareMainUICtrl();
+        scene->addChild(hud);
+        frame();
         hub->getPlayerInfo()->vipType = -1;  // no VIP queues: the limit is 3
         MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
         res->credits = 1000;
@@ -56,52 +65,72 @@ TEST_F(MainHudPurchaseTest, SpPriceFollowsThePurchasesMadeWithinTheList) {
 
 TEST_F(MainHudPurchaseTest, QueuePurchaseWithEnoughAndWithTooFewCredits) {
     MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
+    engine::Node* queue = hud->getHudControl("101/15/15");
+    ASSERT_NE(queue, nullptr);
     // 1 of 3: nothing happens.
     res->buildQueues = 1;
-    hud->DealAddBuildingQueue(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(queue));
     EXPECT_EQ(boxCost(), -1);
     // 3 of 3: the toast, no box.
     res->buildQueues = 3;
-    hud->DealAddBuildingQueue(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(queue));
     EXPECT_EQ(Alert::getInstance()->getText(), "No room");
     EXPECT_EQ(boxCost(), -1);
 
     // 2 of 3: the last queue's price; confirmed, the request goes out.
     res->buildQueues = 2;
-    hud->DealAddBuildingQueue(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(queue));
     EXPECT_EQ(boxCost(), 60);
     stepFor(1.f);  // the box's opening
     ASSERT_NE(SUseMoneyBox::getInstance()->getConfirmButton(), nullptr);
-    tapNode(SUseMoneyBox::getInstance()->getConfirmButton());
+    ASSERT_TRUE(layouttouch::tapReaches(SUseMoneyBox::getInstance()->getConfirmButton()));
     EXPECT_EQ(sent(1931), 1u);
     EXPECT_FALSE(SCommonMsgBox::getSingleton()->isShown());
 
     // Too few credits (compared unsigned): the credits-short box, no request.
     res->credits = 59;
-    hud->onComomnMsgBoxAccelerateCallBack(nullptr, nullptr);
+    auto creditsShort = [&] {
+        stepFor(1.f);
+        if (!layouttouch::tapReaches(queue)) return false;
+        stepFor(1.f);
+        if (!layouttouch::tapReaches(SUseMoneyBox::getInstance()->getConfirmButton())) return false;
+        stepFor(1.f);
+        return SCommonMsgBox::getSingleton()->isShown();
+    };
+    ASSERT_TRUE(creditsShort());
     EXPECT_EQ(sent(1931), 1u);
-    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
-    EXPECT_TRUE(box->isShown());
-    int other = 1;
-    hud->onMallMsgBoxAccept(nullptr, &other);
+    // Its close leaves the top-up page closed; its answer opens it.
+    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getFrame()->getCloseButton()));
     EXPECT_NE(SIncreaseQuantityUI::getRequestedPage(), 0);
-    int accept = 0;
-    hud->onMallMsgBoxAccept(nullptr, &accept);
+    ASSERT_TRUE(creditsShort());
+    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getLeftButton()));
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
+    EXPECT_EQ(sent(1931), 1u);
 }
 
 TEST_F(MainHudPurchaseTest, SpPurchaseAndAnEmptyPriceList) {
     MSG_RESP_PLAYERRESOURCE* res = hub->getPlayerResourceInfo();
     res->spBuyToday = 1;
-    hud->uiButtonSpAddCallback(nullptr, nullptr);
+    engine::Node* add = hud->getHudControl("101/16/20");
+    ASSERT_NE(add, nullptr);
+    auto buy = [&] {
+        stepFor(1.f);
+        if (!layouttouch::tapReaches(add) || boxCost() < 0) return false;
+        stepFor(1.f);  // the box's opening
+        return layouttouch::tapReaches(SUseMoneyBox::getInstance()->getConfirmButton());
+    };
+    ASSERT_TRUE(layouttouch::tapReaches(add));
     EXPECT_EQ(boxCost(), 20);
     EXPECT_EQ(SUseMoneyBox::getInstance()->getTextLabel()->getString(), "Buy SP: max 5, price 20, bought 1");
-    hud->onBuySpConfirm(nullptr, nullptr);
+    stepFor(1.f);
+    ASSERT_TRUE(layouttouch::tapReaches(SUseMoneyBox::getInstance()->getConfirmButton()));
     EXPECT_EQ(sent(1943), 1u);
     res->credits = 19;
-    hud->onBuySpConfirm(nullptr, nullptr);
+    ASSERT_TRUE(buy());
     EXPECT_EQ(sent(1943), 1u);
     EXPECT_TRUE(SCommonMsgBox::getSingleton()->isShown());
+    stepFor(1.f);
+    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getFrame()->getCloseButton()));
 
     // No prices: no purchase offered, none sent.
     installPack({{"xml/base/SysParam.xml",
@@ -109,8 +138,9 @@ TEST_F(MainHudPurchaseTest, SpPurchaseAndAnEmptyPriceList) {
     SUseMoneyBox::releaseInstance();
     res->credits = 1000;
     EXPECT_EQ(MainUICtrl::getSpBuyPrice(0), -1);
-    hud->uiButtonSpAddCallback(nullptr, nullptr);
+    stepFor(1.f);
+    ASSERT_TRUE(layouttouch::tapReaches(add));
     EXPECT_EQ(boxCost(), -1);
-    hud->onBuySpConfirm(nullptr, nullptr);
+    hud->onBuySpConfirm(nullptr, nullptr);  // no box offered: a stale answer sends nothing either
     EXPECT_EQ(sent(1943), 1u);
 }

@@ -44,6 +44,17 @@
 
 namespace {
 
+// A finger on the open message box's answer (left confirms, right cancels), once it has opened.
+bool answerBox(bool confirm) {
+    engine::Stage::get().stepFor(1.0);
+    if (!SCommonMsgBox::hasSingleton() || !SCommonMsgBox::getSingleton()->isShown()) {
+        ADD_FAILURE() << "no message box to answer";
+        return false;
+    }
+    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+    return layouttouch::tapReaches(confirm ? box->getLeftButton() : box->getRightButton());
+}
+
 constexpr int64_t kAlliance = 77;
 constexpr int kOther = 3;  // a dialog open before the resource-star ones
 
@@ -105,6 +116,7 @@ protected:
         net = NetCtrl::shareNetCtrl();
         net->clearSendPool();
         probeType(kOther);
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());  // the message box's parent, as in the game
         engine::Log::clear();
     }
     void TearDown() override {
@@ -370,13 +382,13 @@ TEST_F(ResourceStarTest, AttackAtTheCapAsksFirstAndOpensTheDispatchForTheStar) {
         if (c.asks) {
             EXPECT_EQ(current<SCorpsStarUI>(), map);
             EXPECT_NE(ask->getText().find("Star 2-8"), std::string::npos) << ask->getText();
-            int cancel = 1;
-            box->onConfirmAttack(nullptr, &cancel);
+            ASSERT_TRUE(answerBox(false));
             EXPECT_TRUE(box->isVisible());
             EXPECT_EQ(current<SCorpsStarUI>(), map);
-            int confirm = 0;
-            box->onConfirmAttack(nullptr, &confirm);
-            ask->hide();
+            frame();
+            ASSERT_TRUE(layouttouch::tapNode(box->getAttackButton()));
+            ASSERT_TRUE(ask->isShown());
+            ASSERT_TRUE(answerBox(true));
         }
         ASSERT_NE(current<SDispatchFleetUI>(), nullptr) << c.held;
         EXPECT_EQ(SDispatchFleetUI::getTargetGalaxy(), 500031);
@@ -420,6 +432,7 @@ TEST_F(ResourceStarTest, InformationBoxActionsFollowPhaseAndOwner) {
         if (c.asks) {
             EXPECT_EQ(at<int64_t>(asked[0], 4), static_cast<int64_t>(c.info.starId));
             EXPECT_EQ(SWaitBox::waitingFor(), 1957);
+            SWaitBox::hide();  // as its answer would
         }
         if (c.visits) {
             SCorpsEnterResourcesUI* entry = current<SCorpsEnterResourcesUI>();
@@ -700,6 +713,12 @@ protected:
     static SCorpsResourceFleetItem* row(SCorpsResourceFleetPage* page, int index) {
         return dynamic_cast<SCorpsResourceFleetItem*>(page->getList()->getButtons().at(static_cast<size_t>(index)));
     }
+    // Scrolls the page's list to the row, as a finger's drag would, and taps it.
+    static bool tapRow(SCorpsResourceFleetPage* page, SCorpsResourceFleetItem* r) {
+        page->getList()->adjustButtonPositionToShow(r);
+        engine::Stage::get().step(1.f / 60);
+        return layouttouch::tapReaches(r);
+    }
     static SProgressBar* tank(SCorpsResourceFleetItem* r) {
         return dynamic_cast<SProgressBar*>(layouttouch::find(rootOf(r), "101/6"));
     }
@@ -831,9 +850,7 @@ TEST_F(ResourceFleetTest, DefendSuppliesInListOrderUntilTheHe3RunsOutAndSendsAll
     ASSERT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), text("EctypeMapUIText1"));
     EXPECT_TRUE(queued(1359).empty());
-    int confirm = 0;
-    page->onMakeSureFight2(nullptr, &confirm);
-    SCommonMsgBox::getSingleton()->hide();
+    ASSERT_TRUE(answerBox(true));  // go all the same
     auto loads = queued(1328);
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_EQ(at<int64_t>(loads[0], 4), 21);
@@ -862,18 +879,13 @@ TEST_F(ResourceFleetTest, DefendSendsTheFirstSixtySelected) {
     }
     ASSERT_EQ(page->getList()->count(), 72);
     // Selected from the last row back, 61 of them.
-    for (int i = 71; i >= 11; --i) {
-        row(page, i)->setSelected(true);
-        page->onFleetClick(row(page, i), nullptr);
-    }
+    for (int i = 71; i >= 11; --i) ASSERT_TRUE(tapRow(page, row(page, i))) << i;
     ASSERT_EQ(page->getSelectedIds().size(), 61u);
     net->clearSendPool();
     ASSERT_TRUE(layouttouch::tapNode(page->getActionButton()));
     // No He3 for the empty tanks: asked first, then sent all the same, nothing loaded.
     ASSERT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
-    int confirm = 0;
-    page->onMakeSureFight2(nullptr, &confirm);
-    SCommonMsgBox::getSingleton()->hide();
+    ASSERT_TRUE(answerBox(true));  // go all the same
     EXPECT_TRUE(queued(1328).empty());
     auto sent = queued(1359);
     ASSERT_EQ(sent.size(), 1u);

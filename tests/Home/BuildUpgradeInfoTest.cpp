@@ -258,7 +258,7 @@ TEST_F(BuildUpgradeInfoTest, CityCentreLevelsListWhatTheyAdd) {
     EXPECT_FLOAT_EQ(radar->getIcon()->getContentSize().width, 400.f);
 
     // Its tap opens the radar's level popup on the HUD at z 111, over the dialog.
-    d->onUnlockItemClick(radar, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(radar));
     BuildLevelInfoUI* popup = BuildLevelInfoUI::getInstance();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getParent(), hud);
@@ -289,13 +289,16 @@ TEST_F(BuildUpgradeInfoTest, ResearchCentreListsTheBlueprintsOfItsNextLevelATapO
     EXPECT_EQ(ship->getTag(), 1001);
     ASSERT_NE(dynamic_cast<ShipUnlockInfoItem*>(ship), nullptr);
     EXPECT_EQ(dynamic_cast<ShipUnlockInfoItem*>(ship)->getShipBodyId(), 1101);
-    d->onUnlockShipItemClick(ship, nullptr);
+    stepFor(0.5f);
+    d->retain();  // held to see that it left
+    ASSERT_TRUE(layouttouch::tapReaches(ship));
     auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog());
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isModelMode());
     EXPECT_EQ(viewer->getModelId(), 1001);
     EXPECT_TRUE(viewer->isWithTechnology());
     EXPECT_EQ(d->getParent(), nullptr);  // at once, without the closing slide
+    d->release();
 
     // At its top level: the list is emptied.
     d = open<BuildUpgradeInfo>();

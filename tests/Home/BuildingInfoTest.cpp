@@ -276,7 +276,8 @@ TEST_F(UpgradeCompleteTest, ShownOnlyWhenTheLevelUnlocksSomething) {
     EXPECT_EQ(box->getLevel(), 1);
 
     // An entry opens the level popup of its type above the box.
-    box->onUnlockItemClick(house, nullptr);
+    stepFor(1.f);  // the box's opening
+    ASSERT_TRUE(layouttouch::tapReaches(house));
     ASSERT_NE(BuildLevelInfoUI::getInstance(), nullptr);
     EXPECT_EQ(BuildLevelInfoUI::getInstance()->getID(), 3);
     EXPECT_EQ(BuildLevelInfoUI::getInstance()->getZOrder(), 111);

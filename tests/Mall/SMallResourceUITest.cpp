@@ -342,12 +342,21 @@ TEST_F(ResourceMallTest, ABuffRowIsBookedOnceAndStopsObservingWhenGone) {
     row->retain();
     EXPECT_EQ(row->getBuffPropsId(), 5003);
     EXPECT_EQ(row->getPrice(), 100);
-    row->onItemClick(row, nullptr);
+    // On the window, as its list shows it.
+    row->setPosition(engine::Vec2(480, 320));
+    scene->addChild(row);
+    frame();
+    ASSERT_TRUE(layouttouch::tapReaches(row));
     SUseMoneyBox* box = SUseMoneyBox::getInstance();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getCost(), 100);
     EXPECT_EQ(box->getTextLabel()->getString(), "Protects the base for a day.");
-    row->onComomnMsgBoxAccelerateCallBack(nullptr, nullptr);
+    auto confirm = [] {
+        stepFor(1.f);  // the box's opening
+        return SUseMoneyBox::getInstance() != nullptr &&
+               layouttouch::tapReaches(SUseMoneyBox::getInstance()->getConfirmButton());
+    };
+    ASSERT_TRUE(confirm());
     const auto sent = malltest::queuedWithId(1030);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(malltest::int32At(sent[0], 4), 2);
@@ -365,8 +374,11 @@ TEST_F(ResourceMallTest, ABuffRowIsBookedOnceAndStopsObservingWhenGone) {
     EXPECT_EQ(credits(), 200);
 
     // Waiting again, then gone before the answer.
-    row->onComomnMsgBoxAccelerateCallBack(nullptr, nullptr);
+    stepFor(1.f);
+    ASSERT_TRUE(layouttouch::tapReaches(row));
+    ASSERT_TRUE(confirm());
     EXPECT_TRUE(row->isWaiting());
+    row->removeFromParentAndCleanup(true);
     row->release();
     frame();
     malltest::post(1225, rec.data(), rec.size());

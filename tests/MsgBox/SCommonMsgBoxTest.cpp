@@ -181,7 +181,7 @@ TEST_F(CommonMsgBoxTest, SecondQuestionFromInsideTheAnswerStaysOpen) {
     second->release();
 }
 
-TEST_F(CommonMsgBoxTest, ModalWhileShown) {
+TEST_F(CommonMsgBoxTest, ModalWhileShownOnly) {
     SScale9Button* below = SScale9Button::createWithFrame("btn_below.png");
     ASSERT_NE(below, nullptr);
     below->setPriority(-2000);
@@ -189,6 +189,14 @@ TEST_F(CommonMsgBoxTest, ModalWhileShown) {
     below->setPosition(60, 60);
     scene->addChild(below, 1000);
     frame();
+    // Made but not yet shown (a caller that only asks whether it is shown), the box takes no touch.
+    SCommonMsgBox::releaseSingleton();
+    EXPECT_FALSE(SCommonMsgBox::getSingleton()->isShown());
+    frame();
+    tapNode(below);
+    EXPECT_EQ(answers->senders.size(), 1u);
+    answers->senders.clear();
+
     ask(1);
     settle();
     tapNode(below);

@@ -8,6 +8,7 @@
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "UI/Dialog/SDialogBack.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/ShipRD/ShipRDCenterFrame.h"
 #include "engine/Log.h"
 
@@ -63,7 +64,7 @@ TEST_F(BlueprintTest, LearnSendsTheItemWithItsSecondCountFlagOnlyWhenInTheBag) {
     CMScale9Button* learn = nullptr;
     ASSERT_NE(b->FindControl(&learn, "1/1/1"), nullptr);
     EXPECT_FALSE(learn->getEnabled());
-    b->onBtnClick(learn, nullptr);
+    ASSERT_TRUE(tapIn(b, "1/1/1"));
     EXPECT_TRUE(queuedWithId(1055).empty());
 
     hub->GetPropsInfoCtrl()->AddPropsCount(3502, 1, 0);
@@ -198,6 +199,8 @@ TEST_F(BlueprintTest, ADecimalDivisorOpensNoBoxAndSendsNothing) {
 }
 
 TEST_F(BlueprintTest, OnlyTheCancelBoxOkCancelsTheUpgrade) {
+    if (MainViewCtrl::shareMainViewCtrl()->getParent() == nullptr)
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());  // the message box's parent, as in the game
     ships->AddShipBodyId(1002);
     runUpgrade(true, 1002, 600);
     BlueprintUI* dialog = open();
@@ -211,13 +214,19 @@ TEST_F(BlueprintTest, OnlyTheCancelBoxOkCancelsTheUpgrade) {
     EXPECT_EQ(box->getStyle(), 1);
     EXPECT_EQ(box->getCloseCode(), 1);
     EXPECT_EQ(box->getTitle(), "Cancel upgrade");
-    box->hide();
-    // The box's answers as it gives them: Cancel 1, the close button its
-    // close code (1 without the close flag); neither cancels.
-    for (int answer : {1, box->getCloseCode()}) {
-        a->onCancelLv(nullptr, &answer);
-        frames(2);
-    }
+    // Its Cancel (1) and its close button (its close code, 1 without the close flag): neither cancels.
+    auto ask = [&] {
+        if (!box->isShown()) {
+            if (!tapIn(a, "1/3/6")) return false;
+            frames(40);
+        }
+        return box->isShown();
+    };
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));
+    frames(40);
+    ASSERT_TRUE(ask());
+    ASSERT_TRUE(layouttouch::tapReaches(box->getFrame()->getCloseButton()));
+    frames(40);
     EXPECT_TRUE(queuedWithId(1355).empty());
     const std::string before = labelIn(a, "1/3/11");
     stepFor(2.f);
@@ -225,8 +234,8 @@ TEST_F(BlueprintTest, OnlyTheCancelBoxOkCancelsTheUpgrade) {
     EXPECT_TRUE(shows(a, "1/3"));
     EXPECT_NE(labelIn(a, "1/3/11"), before);
 
-    int ok = 0;
-    a->onCancelLv(nullptr, &ok);
+    ASSERT_TRUE(ask());
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));
     frames(2);
     std::vector<Rec> sent = queuedWithId(1355);
     ASSERT_EQ(sent.size(), 1u);

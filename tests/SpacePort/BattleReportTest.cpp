@@ -194,6 +194,12 @@ protected:
         frame();
         return rep;
     }
+    // A finger on the spending box's confirm, once it has opened.
+    static bool confirmUseBox() {
+        engine::Stage::get().stepFor(1.0);
+        SUseMoneyBox* box = SUseMoneyBox::getInstance();
+        return box != nullptr && layouttouch::tapReaches(box->getConfirmButton());
+    }
     static bool useBoxShown() {
         SUseMoneyBox* box = SUseMoneyBox::getInstance();
         return box && box->isVisible();
@@ -610,12 +616,10 @@ TEST_F(BattleReportTest, FightingAgainChecksTheDailyLimitsAndTheSP) {
     EXPECT_EQ(report(), rep);
     ASSERT_TRUE(useBoxShown());
     EXPECT_EQ(SUseMoneyBox::getInstance()->getCost(), 60);
-    int yes = 1;
-    rep->onResetRestTimesConfirm(nullptr, &yes);
+    ASSERT_TRUE(confirmUseBox());
     EXPECT_EQ(sentCount(1941), 1);
     hudtest::post(2652, {});
     EXPECT_EQ(toastText(), CCLocalizedString("EctypeMapUIText6", "EctypeMapUIText6"));
-    SUseMoneyBox::getInstance()->setVisible(false);
     hud->hideDialog();
     frame();
 
@@ -635,11 +639,10 @@ TEST_F(BattleReportTest, FightingAgainChecksTheDailyLimitsAndTheSP) {
     rep = fightAgainTapped();
     ASSERT_TRUE(useBoxShown());
     EXPECT_EQ(SUseMoneyBox::getInstance()->getCost(), 20);
-    rep->onBuySpConfirm(nullptr, &yes);
+    ASSERT_TRUE(confirmUseBox());
     EXPECT_EQ(sentCount(1943), 1);
     hudtest::post(1944, {});
     EXPECT_EQ(toastText(), CCLocalizedString("EctypeMapUIText10", "EctypeMapUIText10"));
-    SUseMoneyBox::getInstance()->setVisible(false);
     hud->hideDialog();
     frame();
 
@@ -677,7 +680,7 @@ TEST_F(BattleReportTest, PricesComeFromTheListAndAnEmptyListOffersNothing) {
     hub->GetEctypeInfoCtrl()->setLastFightEctypeType(0);
     hub->GetEctypeInfoCtrl()->setLastFightSPNeed(6);
     hub->getPlayerResourceInfo()->sp = 0;
-    rep->onReplayBtnClicked(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(rep->getLayoutRoot(), "63/1/2"));
     EXPECT_FALSE(useBoxShown());
     EXPECT_EQ(report(), rep);
 }

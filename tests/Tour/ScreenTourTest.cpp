@@ -178,6 +178,8 @@ TEST_F(ScreenTourTest, TitleBarsCoverTheWindowKeepTheirButtonsInsideAndTabsOffTh
             EXPECT_TRUE(b.getMinX() <= 0.f && b.getMaxX() >= 960.f && b.getMinY() <= 0.f &&
                         b.getMaxY() >= 640.f)
                 << e.name << ": background " << str(b);
+            // Opened from another dialog, the return button shows: the tabs keep off it too.
+            bar->setReturnBtnAlwaysVisible(true);
             std::vector<engine::Rect2> taken;
             for (const char* id : {"1", "2"}) {
                 engine::Node* button = bar->FindControl(id);

@@ -116,26 +116,36 @@ bool isShownOnStage(const engine::Node* node) {
 }  // namespace
 
 bool tapReaches(const engine::Node* node) {
-    std::vector<engine::TouchDelegate*> who;
-    if (!tapNode(node, &who)) {
-        if (!node) ADD_FAILURE() << "no control to tap";
+    if (!node) {
+        ADD_FAILURE() << "no control to tap";
         return false;
     }
+    // Who may take it, named before the tap: a tap may close the screen and free its controls.
+    // The node, a node below it, or a list around it (a list takes the touches of its rows and
+    // hands the tap to the row under it).
+    std::vector<const void*> takers;
+    std::vector<const engine::Node*> below{node};
+    for (size_t i = 0; i < below.size(); ++i) {
+        takers.push_back(dynamic_cast<const engine::TouchDelegate*>(below[i]));
+        for (const engine::Node* c : below[i]->getChildren()) below.push_back(c);
+    }
+    for (const engine::Node* p = node->getParent(); p != nullptr; p = p->getParent())
+        if (dynamic_cast<const SScrollView*>(p) != nullptr)
+            takers.push_back(dynamic_cast<const engine::TouchDelegate*>(p));
+    const engine::Vec2 at = touchCentre(node);
+    const std::string path = idPath(node);
+    const bool onStage = isShownOnStage(node);
+    std::vector<engine::TouchDelegate*> who;
+    if (!tapNode(node, &who)) return false;
+    for (engine::TouchDelegate* d : who)
+        if (d != nullptr && std::find(takers.begin(), takers.end(), d) != takers.end()) return true;
     std::string others;
     for (engine::TouchDelegate* d : who) {
         const engine::Node* n = dynamic_cast<const engine::Node*>(d);
-        for (const engine::Node* p = n; p != nullptr; p = p->getParent())
-            if (p == node) return true;
-        // A list takes the touches of its rows and hands the tap to the row under it.
-        if (dynamic_cast<const SScrollView*>(n) != nullptr)
-            for (const engine::Node* p = node->getParent(); p != nullptr; p = p->getParent())
-                if (p == n) return true;
         others += " " + (n ? idPath(n) : std::string("(not a node)"));
     }
-    const engine::Vec2 at = touchCentre(node);
-    ADD_FAILURE() << "a tap at the centre (" << at.x << ", " << at.y << ") of id path " << idPath(node)
-                  << (isShownOnStage(node) ? "" : " (not shown)") << " reached"
-                  << (others.empty() ? " nothing" : others);
+    ADD_FAILURE() << "a tap at the centre (" << at.x << ", " << at.y << ") of id path " << path
+                  << (onStage ? "" : " (not shown)") << " reached" << (others.empty() ? " nothing" : others);
     return false;
 }
 

@@ -42,6 +42,8 @@ SCommonMsgBox* SCommonMsgBox::getSingleton() {
     SCommonMsgBox* box = new SCommonMsgBox();
     s_box = box;
     box->init();
+    // Hidden until shown: a visible box takes every touch on the window.
+    box->setVisible(false);
     MainViewCtrl::shareMainViewCtrl()->addChild(box, kZOrder);
     const engine::Size2 win = engine::Stage::get().winSize();
     box->setPosition(win.width / 2, win.height / 2);
