@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SingletonManager.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/SingletonManager.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "LogoScene.h"
 #include "MainViewCtrl.h"

@@ -3,8 +3,8 @@
 #include <mutex>
 #include <thread>
 
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <thread>
 
-#include "Common/Alert.h"
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/ApplicationHelper.h"
@@ -20,7 +20,7 @@
 #include "Platform/StoredPassword.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Dialog/SDialogBase.h"
-#include "UI/Dialog/SIncreaseQuantityData.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityData.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/LoginUI.h"

@@ -1,8 +1,8 @@
 #include "UpdateLayer.h"
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SProgressBar.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SProgressBar.h"
 #include "LogoScene.h"
 #include "Platform/ApplicationInfo.h"
 #include "Platform/PlatformImpl.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "NetCenter/UpdateVersion/DownloadResources.h"
 
 class CMScale9Button;

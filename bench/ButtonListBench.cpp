@@ -7,8 +7,8 @@
 #include <chrono>
 #include <string>
 
-#include "Common/SButton.h"
-#include "Common/SButtonList.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Controls/SButtonList.h"
 #include "engine/FrameStore.h"
 #include "engine/Node.h"
 #include "engine/ReleasePool.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/LocalizedString.h"
-#include "Common/SimpleHtmlParser.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SimpleHtmlParser.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Chat/FTChatMsg.h"

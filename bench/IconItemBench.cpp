@@ -11,8 +11,8 @@
 #include <iterator>
 #include <string>
 
-#include "Common/LayoutManager.h"
-#include "Common/SIconItem.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/SIconItem.h"
 #include "SourceCtrl/FileInfo.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Files.h"

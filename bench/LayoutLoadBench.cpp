@@ -24,8 +24,8 @@
 #include <set>
 #include <string>
 
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "SourceCtrl/FileInfo.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Main/CustomControlTable.h"

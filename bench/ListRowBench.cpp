@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Common/LayoutManager.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "SourceCtrl/FileInfo.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Dialog/SScale9ButtonItemBase.h"

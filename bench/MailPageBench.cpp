@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/LayoutManager.h"
-#include "Common/SMessage.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "Common/SMessage.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/ConsortiaRecords.h"
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/FileInfo.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "UI/Dialog/SCorpsRankPage.h"
+#include "UI/Dialog/Alliance/SCorpsRankPage.h"
 #include "engine/Files.h"
 #include "engine/FrameStore.h"
 #include "engine/Log.h"

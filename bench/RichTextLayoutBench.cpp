@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Common/RichTextLabel.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/Node.h"
 #include "engine/ReleasePool.h"
 #include "engine/Scene.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/Files.h"
 #include "engine/FrameStore.h"
 #include "engine/ReleasePool.h"

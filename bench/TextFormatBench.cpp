@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"

@@ -31,8 +31,8 @@
 #include <thread>
 
 #include "AppDelegate.h"
-#include "Common/LayoutManager.h"
-#include "Common/SDialog.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Controls/SDialog.h"
 #include "HttpServer.h"
 #include "LoginScript.h"
 #include "MainViewCtrl.h"

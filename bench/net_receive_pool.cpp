@@ -34,7 +34,7 @@
 #include <thread>
 #include <vector>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "NetCenter/NetCtrl.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"

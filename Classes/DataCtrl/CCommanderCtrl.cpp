@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfo.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/RecordCount.h"
 #include "NetCenter/MsgHead.h"

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/RecordCount.h"
 #include "NetCenter/MsgHead.h"

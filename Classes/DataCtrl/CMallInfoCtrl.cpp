@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "engine/Log.h"
 
 namespace {

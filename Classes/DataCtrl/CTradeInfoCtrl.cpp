@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "engine/Log.h"
 

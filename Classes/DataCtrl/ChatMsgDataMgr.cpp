@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/MsgHead.h"

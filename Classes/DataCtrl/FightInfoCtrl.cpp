@@ -4,8 +4,8 @@
 #include <cinttypes>
 #include <cstring>
 
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/EctypeRecords.h"
 #include "DataCtrl/GalaxyMapCtrl.h"

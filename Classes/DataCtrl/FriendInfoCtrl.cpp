@@ -4,10 +4,10 @@
 #include <cstring>
 #include <iterator>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/CModuleBase.h"
 #include "NetCenter/MsgHead.h"
 #include "engine/Log.h"

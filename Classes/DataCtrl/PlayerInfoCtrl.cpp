@@ -9,10 +9,10 @@
 #include <ctime>
 #include <map>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/RadarInfoCtrl.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/RecordCount.h"
 #include "SourceCtrl/SourceCtrl.h"

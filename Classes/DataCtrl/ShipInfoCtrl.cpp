@@ -9,10 +9,10 @@
 #include <set>
 #include <string>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "engine/Log.h"

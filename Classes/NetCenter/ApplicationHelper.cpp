@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/CCNetwork.h"

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <thread>
 
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
@@ -21,7 +21,7 @@
 #include "UI/MsgBox/SConnectRetryBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
-#include "UI/Widget/TextInput.h"
+#include "Common/Display/TextInput.h"
 #include "engine/Clock.h"
 #include "engine/FrameStore.h"
 #include "engine/Log.h"

@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "NetCenter/GoSocket.h"
 #include "NetCenter/SendMsg.h"
 #include "engine/Node.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "Platform/PlatformImpl.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <strings.h>
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "Platform/InvokeHelper.h"
 #include "engine/HostDouble.h"
 #include "engine/Log.h"

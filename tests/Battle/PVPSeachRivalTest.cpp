@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "Battle/PVPTestSupport.h"
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
 #include "DataCtrl/ShipRecords.h"
 #include "DevServer.h"
 #include "UI/Battle/PVPSeachRival.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
+#include "Common/Display/Alert.h"
 #include "Main/HudTestSupport.h"
-#include "UI/Dialog/SDispatchFleetPVPUI.h"
+#include "UI/Dialog/BattleHub/SDispatchFleetPVPUI.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"

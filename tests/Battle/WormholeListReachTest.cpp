@@ -2,8 +2,8 @@
 // the list's view inside the frame, and a row's search button tapped where a
 // player taps it sends the explore request.
 #include "Battle/PVPTestSupport.h"
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "UI/Wormhole/SearchWormholeItem.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "support/LayoutTouch.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "Battle/PVPTestSupport.h"
-#include "Common/CMScale9Button.h"
-#include "Common/SIconItem.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PlayerRecords.h"
 #include "DevServer.h"
 #include "support/GameServerSession.h"

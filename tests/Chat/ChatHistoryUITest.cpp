@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ChatScreenTestSupport.h"
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
-#include "Common/SSPopMenu.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9ToggleButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Controls/SSPopMenu.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "DataCtrl/GalaxyMapRecords.h"
 #include "UI/Chat/ChatHistoryUI.h"
 #include "UI/Chat/ChatInfoItemBase.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ChatScreenTestSupport.h"
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
 #include "UI/Chat/ChatInputBar.h"
 #include "engine/Files.h"
 #include "engine/Notifier.h"

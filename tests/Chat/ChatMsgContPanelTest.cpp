@@ -6,7 +6,7 @@
 
 #include "ChatScreenTestSupport.h"
 #include "UI/Chat/ChatMsgContPanel.h"
-#include "UI/Dialog/SCorpsStarUI.h"
+#include "UI/Dialog/Alliance/SCorpsStarUI.h"
 #include "engine/LabelTTF.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // became current; the child forms keep one window of each kind in a slot
 // over the HUD.
 #include "Chat/ChatScreenTestSupport.h"
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "UI/Chat/ChatHistoryUI.h"
 #include "UI/Chat/ChatInputBar.h"
 #include "UI/Chat/ChatWhisperUI.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ChatScreenTestSupport.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "UI/Chat/ChatInfoItem.h"
 #include "UI/Chat/ChatMsgContPanel.h"
 #include "UI/Chat/ChatWhiperInfoItem.h"

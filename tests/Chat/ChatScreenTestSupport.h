@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/SMessage.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "Common/WidgetTestSupport.h"
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Chat/ChatTestSupport.h"
-#include "Common/SimpleHtmlParser.h"
+#include "Common/Display/SimpleHtmlParser.h"
 #include "UI/Chat/FTChatMsg.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "engine/LabelTTF.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/ActionDialogLight.h"
-#include "Common/LocalizedString.h"
+#include "Common/Effects/ActionDialogLight.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PackFixture.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "Common/LayoutManager.h"
-#include "Common/SIconItemBigFactory.h"
-#include "Common/SIconItemFactory.h"
-#include "Common/SIconItemMiddleFactory.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/SIconItemBigFactory.h"
+#include "Common/Display/SIconItemFactory.h"
+#include "Common/Display/SIconItemMiddleFactory.h"
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"

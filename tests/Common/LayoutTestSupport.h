@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "DataCtrl/PackFixture.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Files.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SScale9Button.h"
+#include "Common/Controls/SScale9Button.h"
 #include "Common/WidgetTestSupport.h"
 #include "Platform/AudioPlayer.h"
 #include "engine/AudioRecorder.h"

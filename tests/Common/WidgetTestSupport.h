@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Common/SScrollView.h"
+#include "Common/Controls/SScrollView.h"
 #include "engine/DrawRecorder.h"
 #include "engine/FrameStore.h"
 #include "engine/Scene.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/BuildTechFixture.h"
 
 namespace {

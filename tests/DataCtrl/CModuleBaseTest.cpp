@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/CModuleBase.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "DataCtrl/HubTestSupport.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/FightInfoCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/HubTestSupport.h"
 #include "DataCtrl/ShipInfoCtrl.h"

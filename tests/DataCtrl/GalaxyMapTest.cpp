@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/HubTestSupport.h"
 #include "engine/Log.h"

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/CKeyWords.h"
-#include "Common/CursorTextField.h"
-#include "Common/LocalizedString.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/CKeyWords.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DevServer.h"
 #include "DialogTestSupport.h"
 #include "NetCenter/NetCtrl.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SWaitBox.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/SMessage.h"
-#include "Common/SimpleHtmlParser.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Display/SimpleHtmlParser.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "DialogTestSupport.h"
 #include "LoginScript.h"

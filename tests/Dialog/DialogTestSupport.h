@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
-#include "Common/PopupLayer.h"
-#include "Common/SButton.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/PopupLayer.h"
+#include "Common/Controls/SButton.h"
 #include "DataCtrl/PackFixture.h"
 #include "MainViewCtrl.h"
 #include "Platform/AudioPlayer.h"

@@ -4,10 +4,10 @@
 // list record (1609) and the full-bag toast (1097).
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/MailRecords.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"

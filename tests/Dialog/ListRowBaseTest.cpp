@@ -1,6 +1,6 @@
 // The list-row bases: lazy layouts inside scroll lists, the grid placement
 // and toggle rows with linked states.
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Dialog/SScale9ButtonItemBase.h"
 #include "UI/Dialog/SScale9ToggleButtonItemBase.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"

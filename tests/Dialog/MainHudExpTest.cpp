@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/DragView.h"
-#include "Common/LocalizedString.h"
-#include "Common/SProgressBar.h"
+#include "Common/Controls/DragView.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SProgressBar.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Home/BuildUpgradeComplete.h"

@@ -4,12 +4,12 @@
 // countdown, the mail badge and the records it reads.
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SProgressBar.h"
-#include "Common/SScale9Button.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Display/SProgressBar.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "MainViewCtrl.h"

@@ -4,9 +4,9 @@
 // server-time ticker, the main views and the return home.
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SScale9Button.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SScale9Button.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Main/HudTestSupport.h"
-#include "UI/Dialog/SEctypeMapView.h"
-#include "UI/Dialog/SSpaceportMapView.h"
+#include "UI/Dialog/BattleHub/SEctypeMapView.h"
+#include "UI/Dialog/BattleHub/SSpaceportMapView.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "engine/Stage.h"
 #include "support/BoxPlacement.h"

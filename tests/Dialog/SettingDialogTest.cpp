@@ -3,8 +3,8 @@
 // sound and push switches, the binding row, the bind and change-account
 // buttons, and every help and follow-us button's host call by language.
 #include "Dialog/DialogTestSupport.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "Platform/ApplicationInfo.h"

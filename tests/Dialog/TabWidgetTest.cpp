@@ -3,9 +3,9 @@
 // from tests/fixtures/dialog/pack/xml/UI/Dialog/Test/TabDialog.xml.
 #include <memory>
 
-#include "Common/PageWidget.h"
-#include "Common/SScale9ToggleButton.h"
-#include "Common/TabWidget.h"
+#include "Common/Controls/PageWidget.h"
+#include "Common/Controls/SScale9ToggleButton.h"
+#include "Common/Controls/TabWidget.h"
 #include "Dialog/DialogTestSupport.h"
 #include "engine/Notifier.h"
 #include "support/LayoutTouch.h"

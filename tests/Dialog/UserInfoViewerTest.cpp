@@ -4,8 +4,8 @@
 // colours, the peace countdown and the alliance button.
 #include <cstring>
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "NetCenter/NetCtrl.h"

@@ -2,10 +2,10 @@
 // taps, the 1 s long press and drags with the move icon, drops, the ship
 // choice list's answers kept in step with the home stock, the edit types and
 // the grid's own swallowing handler.
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "ForceUI/FleetGridTestSupport.h"
-#include "UI/Dialog/ArcSlider.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"

@@ -2,10 +2,10 @@
 // answer, gifts and their tips, paging between commanders, the card-level
 // section (stars, crystal bar, level-up and its answer), the card tip with
 // its source rows, and the page against the devserver.
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/RepeatProgressBar.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RepeatProgressBar.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ForceUI/CommanderUITestSupport.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/ForceUI/CardStarItem.h"

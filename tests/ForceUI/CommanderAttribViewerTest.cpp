@@ -1,8 +1,8 @@
 // The card viewer on the HUD through its three openers: the content of a
 // card, of a card item, of the default card and of an owned commander whose
 // stars follow its detail record; one viewer at a time; closing by its frame.
-#include "Common/RichTextLabel.h"
-#include "Common/SButton.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SButton.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"

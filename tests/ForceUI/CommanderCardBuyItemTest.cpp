@@ -3,10 +3,10 @@
 // claim timelines with the handlers they fire, reset and leaving the stage.
 #include <gtest/gtest.h>
 
-#include "Common/BaseAnimate.h"
-#include "Common/LayoutManager.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9Button.h"
+#include "Common/Effects/BaseAnimate.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9Button.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "UI/ForceUI/CommanderCardBuyItem.h"
 #include "engine/LabelTTF.h"

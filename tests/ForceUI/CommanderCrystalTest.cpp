@@ -4,12 +4,12 @@
 // controller applies it to the bag and the page shows it.
 #include <gtest/gtest.h>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LayoutManager.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "UI/Battle/SBattleSelectUI.h"

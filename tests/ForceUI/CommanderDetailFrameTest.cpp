@@ -4,8 +4,8 @@
 // without a list.
 #include <gtest/gtest.h>
 
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ForceUI/CommanderListTestSupport.h"
 #include "UI/ForceUI/CommanderAttribPage.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"

@@ -6,16 +6,16 @@
 
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LayoutManager.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SIconItem.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "UI/Battle/SBattleSelectUI.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/ForceUI/CommanderGemItem.h"

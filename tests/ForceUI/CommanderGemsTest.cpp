@@ -2,7 +2,7 @@
 // the icon's selection frame while a finger is down.
 #include <gtest/gtest.h>
 
-#include "Common/SIconItem.h"
+#include "Common/Display/SIconItem.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "UI/ForceUI/CommanderGemItem.h"
 #include "engine/LabelTTF.h"

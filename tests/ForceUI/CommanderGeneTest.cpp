@@ -3,11 +3,11 @@
 // reply 1546, and the broadcast rows of 1641 with other players' names.
 #include <gtest/gtest.h>
 
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/CommanderRecords.h"
 #include "ForceUI/CommanderRecruitTestSupport.h"
 #include "UI/Dialog/SPopupDialog2.h"

@@ -2,7 +2,7 @@
 // ones, the counts and the type filter, the fill one cell per frame, the
 // create reply (a short one ignored), and the detail's previous and next
 // under the filter, through a codex that may be gone.
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ForceUI/CommanderListTestSupport.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
 #include "UI/ForceUI/CommanderIllustrations.h"

@@ -3,7 +3,7 @@
 // the touch rect and the click argument.
 #include <algorithm>
 
-#include "Common/SProgressBar.h"
+#include "Common/Display/SProgressBar.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "UI/ForceUI/CommanderInfoItem.h"
 #include "UI/ForceUI/CommanderMetaItem.h"

@@ -5,8 +5,8 @@
 // source pop-up and exchange.
 #include <algorithm>
 
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ForceUI/CommanderListTestSupport.h"
 #include "LoginScript.h"
 #include "UI/Dialog/SPopupDialog2.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
+#include "Common/Display/Alert.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "MainViewCtrl.h"
 #include "UI/Battle/SBattleSelectUI.h"

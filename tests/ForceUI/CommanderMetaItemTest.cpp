@@ -4,10 +4,10 @@
 // against the devserver.
 #include <cstring>
 
-#include "Common/RichTextLabel.h"
-#include "Common/SButton.h"
-#include "Common/SProgressBar.h"
-#include "Common/SScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Display/SProgressBar.h"
+#include "Common/Controls/SScale9Button.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "UI/ForceUI/CommanderMetaItem.h"

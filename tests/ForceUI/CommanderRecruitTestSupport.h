@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/TipMsgBox.h"
+#include "Common/Display/Alert.h"
+#include "Common/Display/TipMsgBox.h"
 #include "ForceUI/ForceUITestSupport.h"
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "UI/ForceUI/CommanderGene.h"
 #include "UI/ForceUI/CommanderGetCard.h"
 #include "UI/ForceUI/CommanderReruitFrame.h"

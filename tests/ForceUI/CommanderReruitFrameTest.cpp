@@ -3,10 +3,10 @@
 // countdown, the draw requests, the result 1519 and the crystal flight.
 #include <gtest/gtest.h>
 
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "ForceUI/CommanderRecruitTestSupport.h"
 #include "UI/ForceUI/CommanderCardBuyItem.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
+#include "Common/Display/Alert.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "ForceUI/ForceUITestSupport.h"
-#include "Common/RichTextLabel.h"
+#include "Common/Display/RichTextLabel.h"
 #include "MainViewCtrl.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/ForceUI/CommanderAttribChart.h"

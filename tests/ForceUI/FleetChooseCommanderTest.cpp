@@ -1,7 +1,7 @@
 // The commander chooser: who is listed, the timed first fill with its empty
 // cells, the immediate loads of modify mode, the three orders, choosing in
 // both modes and the fleet limit.
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "ForceUI/FleetScreensTestSupport.h"
 #include "UI/ForceUI/ChooseCommanderItem.h"
 #include "UI/ForceUI/FleetChooseCommander.h"

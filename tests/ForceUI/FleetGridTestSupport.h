@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/CursorTextField.h"
+#include "Common/Display/CursorTextField.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "UI/ForceUI/ApronButton.h"
 #include "UI/ForceUI/ApronPanel.h"

@@ -1,9 +1,9 @@
 // The fleet list: the timed first fill and the immediate reloads, the cells
 // after a fleet is removed, locked fleets, the create cells, the star of a
 // fleet away from home, and supply against the devserver.
-#include "Common/CMButton.h"
-#include "Common/SButton.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
 #include "DataCtrl/ConsortiaRecords.h"
 #include "UI/SpacePort/BattleMap.h"

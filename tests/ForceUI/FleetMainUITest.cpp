@@ -1,10 +1,10 @@
 // The fleet dialog's tabs, the tab kept across the back stack, and the help
 // pages' indicator.
-#include "Common/RepeatProgressBar.h"
-#include "Common/SPageScroller.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Display/RepeatProgressBar.h"
+#include "Common/Controls/SPageScroller.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "ForceUI/FleetScreensTestSupport.h"
-#include "UI/Dialog/SShipShipUI.h"
+#include "UI/Dialog/Ships/SShipShipUI.h"
 #include "UI/ForceUI/FleetChooseCommander.h"
 #include "UI/ForceUI/FleetInstructionPage.h"
 #include "UI/ForceUI/FleetListPage.h"

@@ -2,10 +2,10 @@
 // commit and its refusals, the answers and the He3 top-up, leaving with and
 // without changes, the commander's aprons, auto setup, the formation slot
 // panel and clearing.
-#include "Common/Alert.h"
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/ShipRecords.h"
 #include "DataCtrl/ShipTeamTypes.h"

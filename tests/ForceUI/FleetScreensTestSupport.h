@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "MainViewCtrl.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"

@@ -1,7 +1,7 @@
 // The commander facade: image and text tables, fleet rules over the sample
 // tables, dismissing idle common commanders, the dialog openers on the real
 // dialog manager and the card flip.
-#include "Common/Alert.h"
+#include "Common/Display/Alert.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "MainViewCtrl.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"

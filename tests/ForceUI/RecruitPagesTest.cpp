@@ -3,9 +3,9 @@
 // the codex with its card detail dialog.
 #include <gtest/gtest.h>
 
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "ForceUI/CommanderRecruitTestSupport.h"
 #include "ForceUI/CommanderUITestSupport.h"

@@ -4,11 +4,11 @@
 // brief view's one-shot, and the join button.
 #include <climits>
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ForceUI/FleetGridTestSupport.h"
-#include "UI/Dialog/ArcSlider.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PackFixture.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Home/MainUIAnimate.h"

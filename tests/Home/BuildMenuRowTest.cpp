@@ -3,8 +3,8 @@
 // for the alliance record.
 #include <gtest/gtest.h>
 
-#include "Common/RichTextLabel.h"
-#include "Common/SIconNumber.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Display/SIconNumber.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/PlayerInfo.h"
 #include "Home/HomeBarTestSupport.h"

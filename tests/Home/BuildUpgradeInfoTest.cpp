@@ -5,11 +5,11 @@
 // centre, and the one level popup at a time.
 #include <gtest/gtest.h>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SIconNumber.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Display/SIconNumber.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "Home/HomeBarTestSupport.h"
 #include "UI/Dialog/SPopupDialog.h"

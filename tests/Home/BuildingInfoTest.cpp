@@ -5,10 +5,10 @@
 // upgrade dialog that waits for the alliance building answer.
 #include <gtest/gtest.h>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
 #include "Home/HomeBarTestSupport.h"

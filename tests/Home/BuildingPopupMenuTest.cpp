@@ -4,18 +4,18 @@
 // speed-up flows with the requests they queue.
 #include <gtest/gtest.h>
 
-#include "Common/Alert.h"
-#include "Common/CustomLabelTTF.h"
-#include "Common/SScale9Button.h"
-#include "Common/SUIButton.h"
+#include "Common/Display/Alert.h"
+#include "Common/Display/CustomLabelTTF.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SUIButton.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "Home/HomeBarTestSupport.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Home/BuildUpgradeInfo.h"
 #include "UI/Home/BuildUpgradeInfoMain.h"
 #include "engine/Stage.h"
 #include "support/BoxPlacement.h"
-#include "Common/CMScale9Button.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "support/GameServerSession.h"
 #include "support/LayoutTouch.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Main/HudTestSupport.h"
-#include "Common/SUIButton.h"
+#include "Common/Controls/SUIButton.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Home/BuildLevelInfoUI.h"
 #include "UI/Home/BuildingPopupMenu.h"

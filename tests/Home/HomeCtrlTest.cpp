@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SScale9Button.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SScale9Button.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "Main/HudTestSupport.h"

@@ -11,9 +11,9 @@
 #include <functional>
 #include <initializer_list>
 
-#include "Common/CustomLabelTTF.h"
-#include "Common/SButton.h"
-#include "Common/SProgressBar.h"
+#include "Common/Display/CustomLabelTTF.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Display/SProgressBar.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/FightRecords.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/CKeyWords.h"
-#include "Common/CursorTextField.h"
+#include "Common/Helpers/CKeyWords.h"
+#include "Common/Display/CursorTextField.h"
 #include "LoginScript.h"
 #include "Mail/MailTestSupport.h"
 #include "UI/Mail/ComposeEmailDialog.h"

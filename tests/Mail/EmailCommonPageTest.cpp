@@ -3,7 +3,7 @@
 // frame, newest first, bodies asked for the mails without one, the mails marked
 // read and 2606 posted once; the compose road lists the mails on tab 3; a
 // new mail (1622) rebuilds the page; the row menu and deleting.
-#include "Common/SSPopMenu.h"
+#include "Common/Controls/SSPopMenu.h"
 #include "Mail/MailTestSupport.h"
 #include "UI/MsgBox/SCorpsInfoBox.h"
 

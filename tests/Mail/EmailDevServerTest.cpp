@@ -10,7 +10,7 @@
 
 #include "LoginScript.h"
 #include "Mail/MailTestSupport.h"
-#include "UI/Dialog/SDispatchFleetPVPUI.h"
+#include "UI/Dialog/BattleHub/SDispatchFleetPVPUI.h"
 #include "UI/Mail/EmailDefendItem.h"
 #include "UI/Mail/EmailDefendPage.h"
 #include "support/GameServerSession.h"

@@ -3,8 +3,8 @@
 // slots), collecting (1613 / 1614 / 2655), deleting after a question,
 // replying, the alliance name kept out of the mark-up, bodies read only up
 // to their field, and the ship-loss rows and detail box of a fleet-loss mail.
-#include "Common/RichTextLabel.h"
-#include "Common/SIconItem.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Display/SIconItem.h"
 #include "Mail/MailTestSupport.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Mail/EmailDetailBoxItem.h"

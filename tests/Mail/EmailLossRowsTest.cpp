@@ -1,5 +1,5 @@
 // The ship-loss tally and its row, and the field text of outside records.
-#include "Common/Utf8Sequence.h"
+#include "Common/Helpers/Utf8Sequence.h"
 #include "Mail/MailTestSupport.h"
 #include "UI/Mail/EmailReportLossItem.h"
 #include "engine/Sprite.h"

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Common/SSPopMenu.h"
+#include "Common/Controls/SSPopMenu.h"
 #include "DataCtrl/ReportRecords.h"
 #include "DataCtrl/ShipRecords.h"
 #include "Mail/MailTestSupport.h"
 #include "Platform/AudioPlayer.h"
-#include "UI/Dialog/SDispatchFleetPVPUI.h"
+#include "UI/Dialog/BattleHub/SDispatchFleetPVPUI.h"
 #include "UI/Mail/EmailAttackItem.h"
 #include "UI/Mail/EmailAttackPage.h"
 #include "UI/Mail/EmailDefendItem.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "Mail/MailTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"

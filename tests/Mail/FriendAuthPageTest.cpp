@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "Mail/MailTestSupport.h"
 #include "UI/Friend/FriendAuthItem.h"
 #include "UI/Friend/FriendAuthPage.h"

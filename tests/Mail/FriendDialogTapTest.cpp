@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "Mail/MailTestSupport.h"
 #include "Platform/InvokeHelper.h"
 #include "UI/Friend/FriendAuthItem.h"

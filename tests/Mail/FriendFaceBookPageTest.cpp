@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "Mail/MailTestSupport.h"
 #include "Platform/InvokeHelper.h"
 #include "UI/Friend/FriendFaceBookItem.h"

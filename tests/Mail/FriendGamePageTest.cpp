@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SSPopMenu.h"
+#include "Common/Controls/SSPopMenu.h"
 #include "LoginScript.h"
 #include "Mail/MailTestSupport.h"
 #include "Platform/AudioPlayer.h"

@@ -3,9 +3,9 @@
 // the request and removing the popup.
 #include <string>
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
 #include "Mail/MailTestSupport.h"
 #include "UI/Friend/FriendPassAuth.h"
 #include "UI/Portrait/Portrait.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "Mail/MailTestSupport.h"
 #include "UI/Friend/FriendSearchItem.h"
 #include "UI/Friend/FriendSearchPage.h"

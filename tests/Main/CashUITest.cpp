@@ -1,9 +1,9 @@
 // The HUD resource bar on its own layout (assets CashUIItem.xml) and the
 // currency button of layouts: shown amounts against the store's caps, the
 // animated rows of a notification, the mall and detail-panel buttons.
-#include "Common/SProgressBar.h"
+#include "Common/Display/SProgressBar.h"
 #include "Main/HudTestSupport.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Home/ResourceInfoLayer.h"
 #include "UI/Main/CashButton.h"
 #include "UI/Main/CashUI.h"

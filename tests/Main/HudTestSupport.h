@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Dialog/DialogTestSupport.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"

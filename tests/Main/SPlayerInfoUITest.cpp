@@ -1,14 +1,14 @@
 // The player's profile on its own layout (assets SPlayerInfoUI.xml,
 // SPlayerInfoUIItem.xml): the fields from the player records, the VIP and
 // shield rows, SP prices, the rename flow and the answers it shows.
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
-#include "Common/SProgressBar.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Display/SProgressBar.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "Main/HudTestSupport.h"
 #include "MainViewCtrl.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Main/SPlayerInfoUI.h"
 #include "UI/Main/SPlayerInfoUIItem.h"
 #include "UI/MsgBox/SCommonMsgBox.h"

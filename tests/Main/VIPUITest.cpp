@@ -2,12 +2,12 @@
 // over the Buff rows of tests/fixtures/hud: the page by VIP type, prices of
 // opening, extending and upgrading, the privilege rows, the daily award, the
 // countdown and the announcement of a VIP change.
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "Main/HudTestSupport.h"
 #include "MainViewCtrl.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Main/VIPPrivilegeItem.h"
 #include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SCommonAwardBox.h"

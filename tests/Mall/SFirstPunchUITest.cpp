@@ -2,7 +2,7 @@
 // collected, the toast when it cannot, and the way to the top-up page.
 #include "Mall/MallTestSupport.h"
 #include "DataCtrl/TaskRecords.h"
-#include "UI/Dialog/SFirstPunchUI.h"
+#include "UI/Dialog/Events/SFirstPunchUI.h"
 
 namespace {
 

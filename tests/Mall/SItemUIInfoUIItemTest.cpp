@@ -1,10 +1,10 @@
 // The item bag cell: object ids and their order in the sorted array, the
 // type, can-use and can-merge of fragments, the new-item mark of each count,
 // and the count shown after a deletion.
-#include "Common/SIconItem.h"
+#include "Common/Display/SIconItem.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "Mall/MallTestSupport.h"
-#include "UI/Dialog/SItemUIInfoUIItem.h"
+#include "UI/Dialog/Mall/SItemUIInfoUIItem.h"
 #include "engine/SortedObjectArray.h"
 
 namespace {

@@ -4,13 +4,13 @@
 // paste, and a page without a tab.
 #include <cstdint>
 
-#include "Common/CMScale9Button.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "Mall/MallTestSupport.h"
 #include "UI/Chat/ChatHistoryUI.h"
 #include "UI/Chat/ChatUI.h"
-#include "UI/Dialog/SItemUIInfoUI.h"
-#include "UI/Dialog/SItemUIInfoUIItem.h"
+#include "UI/Dialog/Mall/SItemUIInfoUI.h"
+#include "UI/Dialog/Mall/SItemUIInfoUIItem.h"
 #include "UI/MsgBox/SEnterNumberBox.h"
 #include "engine/SortedObjectArray.h"
 #include "support/BoxPlacement.h"

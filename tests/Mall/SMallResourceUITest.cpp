@@ -5,16 +5,16 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "Common/CMScale9Button.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/PlayerRecords.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "Mall/MallTestSupport.h"
-#include "UI/Dialog/SItemUIInfoUI.h"
-#include "UI/Dialog/SItemUIInfoUIItem.h"
-#include "UI/Dialog/SMallResourceUI.h"
-#include "UI/Dialog/SMallUIResourceItem.h"
+#include "UI/Dialog/Mall/SItemUIInfoUI.h"
+#include "UI/Dialog/Mall/SItemUIInfoUIItem.h"
+#include "UI/Dialog/Mall/SMallResourceUI.h"
+#include "UI/Dialog/Mall/SMallUIResourceItem.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "engine/AudioRecorder.h"
 #include "engine/FrameStore.h"

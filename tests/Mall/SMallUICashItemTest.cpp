@@ -1,7 +1,7 @@
 // Top-up rows: credits, free credits, marks, the coin pile and the price in
 // the player's currency; a tap hands the purchase to the host.
 #include "Mall/MallTestSupport.h"
-#include "UI/Dialog/SMallUICashItem.h"
+#include "UI/Dialog/Mall/SMallUICashItem.h"
 #include "engine/FrameStore.h"
 #include "engine/Sprite.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Mall/MallTestSupport.h"
-#include "UI/Dialog/SMallUIInfoUI.h"
-#include "UI/Dialog/SMallUIInfoUIItem.h"
+#include "UI/Dialog/Mall/SMallUIInfoUI.h"
+#include "UI/Dialog/Mall/SMallUIInfoUIItem.h"
 #include "UI/MsgBox/SMallBuyBox.h"
 #include "engine/SortedObjectArray.h"
 

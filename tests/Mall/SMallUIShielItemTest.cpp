@@ -2,7 +2,7 @@
 // booked once on the answer 1225, locked while the time queue holds their
 // buff, and placed three across.
 #include "Mall/MallTestSupport.h"
-#include "UI/Dialog/SMallUIShielItem.h"
+#include "UI/Dialog/Mall/SMallUIShielItem.h"
 #include "engine/FrameStore.h"
 #include "engine/Sprite.h"
 

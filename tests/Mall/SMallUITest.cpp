@@ -2,7 +2,7 @@
 // list asked for only when none is stored, the paid refresh and its
 // cool-down, the credits and shield labels, support and the offer wall.
 #include "Mall/MallTestSupport.h"
-#include "UI/Dialog/SMallUICashItem.h"
+#include "UI/Dialog/Mall/SMallUICashItem.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/CMallInfoCtrl.h"
 #include "Mall/MallTestSupport.h"
-#include "UI/Dialog/SMallUIPropItem.h"
-#include "UI/Dialog/STradingUI.h"
-#include "UI/Dialog/STradingUIBlackMarketPage.h"
-#include "UI/Dialog/STradingUIRandomMall.h"
+#include "UI/Dialog/Mall/SMallUIPropItem.h"
+#include "UI/Dialog/Mall/STradingUI.h"
+#include "UI/Dialog/Mall/STradingUIBlackMarketPage.h"
+#include "UI/Dialog/Mall/STradingUIRandomMall.h"
 #include "engine/AudioRecorder.h"
 
 namespace {

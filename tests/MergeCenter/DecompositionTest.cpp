@@ -3,7 +3,7 @@
 // the warning walk, request 1935 and the reply 1936.
 #include <gtest/gtest.h>
 
-#include "Common/SIconItem.h"
+#include "Common/Display/SIconItem.h"
 #include "MergeCenter/MergeCenterTestSupport.h"
 #include "engine/Log.h"
 #include "support/GameServerSession.h"

@@ -4,8 +4,8 @@
 // and the bag-full notice.
 #include <gtest/gtest.h>
 
-#include "Common/PopupLayer.h"
-#include "Common/SProgressBar.h"
+#include "Common/Controls/PopupLayer.h"
+#include "Common/Display/SProgressBar.h"
 #include "MergeCenter/MergeCenterTestSupport.h"
 #include "engine/Log.h"
 #include "support/GameServerSession.h"

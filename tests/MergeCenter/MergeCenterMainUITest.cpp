@@ -2,7 +2,7 @@
 // the main card from the commander list, and the merge texts.
 #include <gtest/gtest.h>
 
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "MergeCenter/MergeCenterTestSupport.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LayoutManager.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ForceUI/CommanderListTestSupport.h"
 #include "ForceUI/ForceUITestSupport.h"
 #include "MainViewCtrl.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "Dialog/DialogTestSupport.h"
 
 namespace boxstage {

@@ -2,11 +2,11 @@
 // info box on the stage.
 #include <thread>
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SIconItem.h"
-#include "Common/SScale9Button.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Controls/SScale9Button.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "MsgBox/MsgBoxTestSupport.h"
 #include "support/BoxPlacement.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "MainViewCtrl.h"

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "Common/Alert.h"
+#include "Common/Display/Alert.h"
 #include "DevServer.h"
 #include "support/GameServerSession.h"
 #include "MsgBox/MsgBoxTestSupport.h"

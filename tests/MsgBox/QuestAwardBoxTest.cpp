@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "Common/LocalizedString.h"
-#include "Common/Alert.h"
-#include "Common/SIconItem.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/Alert.h"
+#include "Common/Display/SIconItem.h"
 #include "MsgBox/AwardBoxTestSupport.h"
 #include "UI/MsgBox/QuestAwardBox.h"
 #include "UI/MsgBox/SOnlineAwardBox.h"

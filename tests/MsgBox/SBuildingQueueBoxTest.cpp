@@ -1,11 +1,11 @@
 // The building-queue boxes: the offers by purchasable queues and VIP type,
 // the queue prices of SysParam row 3 (tests/fixtures/spendbox), the answers,
 // the removal after each use and the build-queue purchase box sending 1931.
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SIconNumber.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Display/SIconNumber.h"
 #include "MsgBox/SpendBoxTestSupport.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
 #include "UI/MsgBox/SBuildingQueueWarningBoxMin.h"

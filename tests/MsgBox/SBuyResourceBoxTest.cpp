@@ -1,10 +1,10 @@
 // The buy-resources box: its price from the storage caps and CreditValue of
 // tests/fixtures/spendbox, the one callback of each showing, the top-up
 // question and a shortfall of nothing.
-#include "Common/CMScale9Button.h"
-#include "Common/SIconNumber.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/SIconNumber.h"
 #include "MsgBox/SpendBoxTestSupport.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
 

@@ -1,4 +1,4 @@
-#include "Common/SIconItem.h"
+#include "Common/Display/SIconItem.h"
 #include "MsgBox/AwardBoxTestSupport.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "engine/LabelTTF.h"

@@ -1,8 +1,8 @@
 // The common message box and the second message box on the stage.
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9Button.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9Button.h"
 #include "MsgBox/MsgBoxTestSupport.h"
-#include "UI/Dialog/GuideEvent.h"
+#include "UI/Dialog/Guide/GuideEvent.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCommonMsgBox.h"

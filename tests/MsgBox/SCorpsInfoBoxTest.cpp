@@ -1,11 +1,11 @@
 // The alliance info box against a devserver playing the game server: the
 // request 1552, the answer 1553 filling the box (its own layout in assets),
 // the join rules, join or apply (1566 / 1567) and the observers' lifetime.
-#include "Common/CMScale9Button.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "DataCtrl/BuildRecords.h"
 #include "MsgBox/NetBoxTestSupport.h"
 #include "UI/Dialog/DialogFactory.h"
-#include "UI/Dialog/SCorpsJoinBox.h"
+#include "UI/Dialog/Alliance/SCorpsJoinBox.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCorpsInfoBox.h"
 #include "engine/FrameStore.h"

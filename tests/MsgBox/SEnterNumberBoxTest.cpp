@@ -1,11 +1,11 @@
 // The number-entry box on the stage: its own layout (assets), the props rows
 // of tests/fixtures/msgbox/pack, typing through the edit dialog, OK and the
 // frame's close.
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
 #include "MsgBox/MsgBoxTestSupport.h"
-#include "UI/Dialog/ArcSlider.h"
-#include "UI/Dialog/ArcSliderFactory.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
+#include "UI/Dialog/BattleHub/ArcSliderFactory.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/MsgBox/SEnterNumberBox.h"
 #include "engine/EditDialog.h"

@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "Common/SIconItemBig.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/SIconItemBig.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/CLotteryCtrl.h"
 #include "MsgBox/AwardBoxTestSupport.h"
 #include "UI/MsgBox/SLotteryAwardBox.h"

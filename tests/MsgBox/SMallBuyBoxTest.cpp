@@ -1,7 +1,7 @@
 // The mall purchase box on the stage: its own layout (assets), the items of
 // tests/fixtures/msgbox/pack, requests on the send queue and, in the last
 // test, a purchase against the devserver playing the game server.
-#include "Common/SRadioButtonList.h"
+#include "Common/Controls/SRadioButtonList.h"
 #include "MsgBox/PurchaseBoxTestSupport.h"
 #include "UI/MsgBox/SMallBuyBox.h"
 

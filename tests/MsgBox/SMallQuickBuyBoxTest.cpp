@@ -2,7 +2,7 @@
 // their own layouts (assets), the items of tests/fixtures/msgbox/pack, the
 // requests on the connection's send queue and the answers posted as the
 // connection posts them.
-#include "Common/SRadioButtonList.h"
+#include "Common/Controls/SRadioButtonList.h"
 #include "MsgBox/PurchaseBoxTestSupport.h"
 #include "UI/MsgBox/SMallQuickBuyBox.h"
 #include "UI/MsgBox/SMallQuickUseBox.h"

@@ -1,12 +1,12 @@
 // The quick pay dialog: its price from the Props rows of
 // tests/fixtures/spendbox, the purchase it sends and the 1063 it waits for,
 // confirm-only and price-only use, the bag checks and the top-up question.
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9Button.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9Button.h"
 #include "MsgBox/SpendBoxTestSupport.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SQuickPayDialog.h"
 #include "UI/MsgBox/SWaitBox.h"

@@ -8,15 +8,15 @@
 #include <memory>
 #include <thread>
 
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
-#include "Common/SMessage.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Helpers/SMessage.h"
 #include "DevServer.h"
 #include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
 #include "MsgBox/SpendBoxTestSupport.h"
-#include "UI/Dialog/ArcSlider.h"
-#include "UI/Dialog/ArcSliderFactory.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
+#include "UI/Dialog/BattleHub/ArcSliderFactory.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
 #include "UI/MsgBox/SShipEnterNumberBox.h"

@@ -1,15 +1,15 @@
 // The trade sell box against a devserver playing the game server: its own
 // layout (assets), the props of tests/fixtures/msgbox and the trade centre's
 // "Tax" of tests/fixtures/netbox; price cap, unit price, fee and the offer 1750.
-#include "Common/CursorTextField.h"
-#include "Common/SButton.h"
-#include "Common/SRadioButtonList.h"
-#include "Common/SScale9Button.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Controls/SRadioButtonList.h"
+#include "Common/Controls/SScale9Button.h"
 #include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "MsgBox/NetBoxTestSupport.h"
-#include "UI/Dialog/ArcSlider.h"
-#include "UI/Dialog/ArcSliderFactory.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
+#include "UI/Dialog/BattleHub/ArcSliderFactory.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/MsgBox/STradingSellBox.h"
 #include "engine/EditDialog.h"

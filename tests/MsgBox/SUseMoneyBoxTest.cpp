@@ -1,10 +1,10 @@
 // The pay-with-credits boxes on the stage: their own layouts (assets), the
 // tables and strings of tests/fixtures/spendbox, paying, the top-up question,
 // the frame's close and the instance variant built anew for each use.
-#include "Common/CMScale9Button.h"
-#include "Common/SIconNumber.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/SIconNumber.h"
 #include "MsgBox/SpendBoxTestSupport.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SEctypeUseMoneyBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"

@@ -1,7 +1,7 @@
 // The attack-direction chooser on the HUD: its own layout (assets), a new box
 // per show, the direction buttons and arrows, OK and close.
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "MsgBox/MsgBoxTestSupport.h"
 #include "UI/MsgBox/SelectJumpDriectionBox.h"
 #include "engine/FrameStore.h"

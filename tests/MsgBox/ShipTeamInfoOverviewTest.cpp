@@ -2,9 +2,9 @@
 // commanders of tests/fixtures/netbox, records from the ship controller, from
 // a devserver (1371 / 1372) and from a fleet node's fight set-up record; the
 // styles; the touch that hides the panel and goes on to the map below.
-#include "Common/CMScale9Button.h"
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "MsgBox/NetBoxTestSupport.h"

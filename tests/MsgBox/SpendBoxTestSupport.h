@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "MainViewCtrl.h"

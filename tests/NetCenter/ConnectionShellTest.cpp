@@ -3,7 +3,7 @@
 
 #include <thread>
 
-#include "Common/Alert.h"
+#include "Common/Display/Alert.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/UpdateVersion/CurlSetup.h"
 #include "NetTestSupport.h"

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "NetCenter/NetCtrl.h"
 #include "engine/Notifier.h"
 #include "engine/Scene.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
-#include "Common/BrightNode.h"
-#include "Common/LayoutManager.h"
-#include "Common/SIconItem.h"
+#include "Common/Effects/BrightNode.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/SIconItem.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "engine/Node.h"
 #include "engine/ReleasePool.h"

@@ -1,10 +1,10 @@
 // The portrait chooser against the devserver: the grid, owned and priced
 // cells, wearing, buying, the credits-short box and the server's answers.
 #include "PortraitTestSupport.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
-#include "Common/PopupLayer.h"
-#include "Common/CMScale9Button.h"
-#include "Common/SButton.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
+#include "Common/Controls/PopupLayer.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SButton.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Portrait/Portrait.h"
 #include "UI/Portrait/PortraitChooseItem.h"

@@ -1,7 +1,7 @@
 // The registration screen against the devserver: the local name checks, the
 // name answers, the portrait sent after the name is accepted, the random
 // scan and the tutorial's naming step.
-#include "Common/CursorTextField.h"
+#include "Common/Display/CursorTextField.h"
 #include "PortraitTestSupport.h"
 #include "UI/Main/RegisterUI.h"
 #include "UI/Main/RegisterUIIconItem.h"

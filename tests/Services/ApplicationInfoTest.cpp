@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "Platform/ApplicationInfo.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/ApplicationHelper.h"

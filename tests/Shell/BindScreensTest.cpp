@@ -1,10 +1,10 @@
 // The bind and switch-account screen, the way back to it from the
 // own-account form, the wait box that ends a switch nobody answers, and the
 // language chooser, built from their own layouts against the host double.
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ShellTestSupport.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/BindUI.h"

@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "Common/CursorTextField.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "NetCenter/MsgClient.h"
 #include "Platform/StoredPassword.h"
 #include "ShellTestSupport.h"

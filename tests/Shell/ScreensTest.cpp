@@ -1,8 +1,8 @@
 // The loading screen, the maintenance notice and the game-server chooser,
 // built from their own layouts through the real loader.
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ShellTestSupport.h"
 #include "UI/Main/MaintenanceUI.h"
 #include "UI/Main/SelectServerUI.h"

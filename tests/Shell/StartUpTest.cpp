@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "LogoScene.h"
 #include "RendererEntry.h"
 #include "ShellTestSupport.h"

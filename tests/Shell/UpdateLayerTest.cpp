@@ -2,7 +2,7 @@
 // against the loopback HTTP server with the real downloader: progress from
 // the reports, success putting the download folders first, errors leaving
 // the screen as it was, and the start button asking the logo scene to start.
-#include "Common/SProgressBar.h"
+#include "Common/Display/SProgressBar.h"
 #include "LogoScene.h"
 #include "NetCenter/UpdateVersion/DownloadFile.h"
 #include "NetCenter/UpdateVersion/LoadResVersion.h"

@@ -3,8 +3,8 @@
 // replies 1056, 1356 and 1370.
 #include "ShipRD/BlueprintTestSupport.h"
 
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "UI/Dialog/SDialogBack.h"

@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/PackFixture.h"
 #include "UI/Battle/SBattleSelectUI.h"
-#include "UI/Dialog/SMallUIInfoUI.h"
+#include "UI/Dialog/Mall/SMallUIInfoUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/ShipRD/BlueprintSourceItem.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "Main/HudTestSupport.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
@@ -14,7 +14,7 @@
 #include "UI/ShipRD/SBlueUIItemBase.h"
 #include "UI/ShipRD/SShipBlueUIItem.h"
 #include "UI/Dialog/SPopupDialog2.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/Clock.h"
 #include "support/BoxPlacement.h"
 

@@ -4,8 +4,8 @@
 // open sources, and the module-wide records.
 #include <gtest/gtest.h>
 
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ShipRD/ViewerTestSupport.h"
 #include "UI/ShipRD/BlueprintSourceItem.h"
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"

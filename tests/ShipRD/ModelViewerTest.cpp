@@ -5,10 +5,10 @@
 // boxes it opens.
 #include <gtest/gtest.h>
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "ShipRD/ViewerTestSupport.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"

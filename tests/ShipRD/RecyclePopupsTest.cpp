@@ -2,8 +2,8 @@
 // report's 2.5 s wait restarted by each show, its tap and back-key hiding,
 // the texts in both languages' orders, the warning's answers.
 #include "ShipRD/ShipScreensTestSupport.h"
-#include "UI/Dialog/SShipRecycleReport.h"
-#include "UI/Dialog/SShipRecycleWarningBox.h"
+#include "UI/Dialog/Ships/SShipRecycleReport.h"
+#include "UI/Dialog/Ships/SShipRecycleWarningBox.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/KeyDispatcher.h"
 #include "support/BoxPlacement.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "ShipRD/ViewerTestSupport.h"
 #include "SourceCtrl/SourceCtrl.h"

@@ -3,7 +3,7 @@
 // maximum, starting a research or buying what is short, cancelling and
 // speeding up through the boxes, the unlock by many prerequisites, a
 // running research elsewhere, odd table rows, checked formats and closing.
-#include "Common/RichTextLabel.h"
+#include "Common/Display/RichTextLabel.h"
 #include "Platform/AudioPlayer.h"
 #include "ShipRD/ScienceTestSupport.h"
 #include "UI/Dialog/SPopupDialog.h"

@@ -2,10 +2,10 @@
 // the model viewer, the distinct parts with their counts, the totals, the
 // selected part's panel, the cost panels, and models without parts or
 // without a record.
-#include "Common/SIconNumber.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Display/SIconNumber.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "ShipRD/ShipScreensTestSupport.h"
-#include "UI/Dialog/SShipModuleItem.h"
+#include "UI/Dialog/Ships/SShipModuleItem.h"
 #include "UI/ShipRD/SShipBigIcon.h"
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"

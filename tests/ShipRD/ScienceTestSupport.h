@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
-#include "Common/SScale9ToggleButton.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "Main/HudTestSupport.h"
 #include "MainViewCtrl.h"
 #include "Platform/AudioPlayer.h"

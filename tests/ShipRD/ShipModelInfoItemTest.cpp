@@ -3,7 +3,7 @@
 // the previous row, growth and wrapping from label metrics, bonus texts.
 #include <gtest/gtest.h>
 
-#include "Common/SProgressBar.h"
+#include "Common/Display/SProgressBar.h"
 #include "ShipRD/ShipRDTestSupport.h"
 #include "engine/LabelTTF.h"
 

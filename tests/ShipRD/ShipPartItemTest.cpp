@@ -3,7 +3,7 @@
 // attributes, and the asynchronous picture load that keeps the item alive.
 #include <gtest/gtest.h>
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "ShipRD/ShipRDTestSupport.h"
 #include "UI/ShipRD/ShipPartItem.h"
 #include "engine/FrameStore.h"

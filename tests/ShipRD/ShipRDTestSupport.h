@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "DataCtrl/TechInfoCtrl.h"
 #include "Main/HudTestSupport.h"

@@ -3,13 +3,13 @@
 // recycle reply with its report, the repair rows from the damaged ships,
 // repair replies counting ships off and finished rows leaving one per
 // second, also after the page left the stage and came back.
-#include "Common/SScale9ToggleButton.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "ShipRD/ShipScreensTestSupport.h"
-#include "UI/Dialog/SShipRecycleReport.h"
-#include "UI/Dialog/SShipRecycleSelecUI.h"
-#include "UI/Dialog/SShipRecycleUI.h"
-#include "UI/Dialog/SShipRecycleUIItem.h"
-#include "UI/Dialog/SShipRepairUI.h"
+#include "UI/Dialog/Ships/SShipRecycleReport.h"
+#include "UI/Dialog/Ships/SShipRecycleSelecUI.h"
+#include "UI/Dialog/Ships/SShipRecycleUI.h"
+#include "UI/Dialog/Ships/SShipRecycleUIItem.h"
+#include "UI/Dialog/Ships/SShipRepairUI.h"
 #include "UI/MsgBox/SShipEnterNumberBox.h"
 #include "support/BoxPlacement.h"
 

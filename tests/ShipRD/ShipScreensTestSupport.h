@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/FightInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "DataCtrl/TechInfoCtrl.h"

@@ -6,11 +6,11 @@
 
 #include "DevServer.h"
 #include "ShipRD/ShipScreensTestSupport.h"
-#include "UI/Dialog/SShipBuildPage.h"
-#include "UI/Dialog/SShipBuildPageItem.h"
-#include "UI/Dialog/SShipBuildUI.h"
-#include "UI/Dialog/SShipRecycleUIItem.h"
-#include "UI/Dialog/SShipRepairUI.h"
+#include "UI/Dialog/Ships/SShipBuildPage.h"
+#include "UI/Dialog/Ships/SShipBuildPageItem.h"
+#include "UI/Dialog/Ships/SShipBuildUI.h"
+#include "UI/Dialog/Ships/SShipRecycleUIItem.h"
+#include "UI/Dialog/Ships/SShipRepairUI.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "support/GameServerSession.h"
 

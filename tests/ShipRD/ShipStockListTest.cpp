@@ -3,8 +3,8 @@
 // scroll offset, the kind filter, the placeholders of both fills and the
 // taps on cells and placeholders.
 #include "ShipRD/ShipScreensTestSupport.h"
-#include "UI/Dialog/SShipShipUI.h"
-#include "UI/Dialog/SShipShipUIItem.h"
+#include "UI/Dialog/Ships/SShipShipUI.h"
+#include "UI/Dialog/Ships/SShipShipUIItem.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // from the queue, the factory level and technology 105; the countdown; the
 // replies that refresh it; cancel and speed-up through their boxes; the
 // details, factory, technology and free-slot leads.
-#include "Common/Alert.h"
-#include "Common/CMButton.h"
-#include "Common/SFileNode.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Layout/SFileNode.h"
 #include "ShipRD/ShipScreensTestSupport.h"
-#include "UI/Dialog/SShipBuildPage.h"
-#include "UI/Dialog/SShipBuildPageItem.h"
-#include "UI/Dialog/SShipBuildUI.h"
+#include "UI/Dialog/Ships/SShipBuildPage.h"
+#include "UI/Dialog/Ships/SShipBuildPageItem.h"
+#include "UI/Dialog/Ships/SShipBuildUI.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"

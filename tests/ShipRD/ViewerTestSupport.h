@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
+#include "Common/Display/Alert.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "Main/HudTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/CKeyWords.h"
+#include "Common/Helpers/CKeyWords.h"
 #include "PackFixture.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Log.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "PackFixture.h"
 #include "SourceCtrl/FileInfo.h"
 #include "SourceCtrl/PackText.h"

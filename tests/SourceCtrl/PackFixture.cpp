@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "Common/CKeyWords.h"
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/CKeyWords.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Files.h"
 #include "engine/Log.h"

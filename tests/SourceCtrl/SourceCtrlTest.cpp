@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "PackFixture.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Log.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "PackFixture.h"

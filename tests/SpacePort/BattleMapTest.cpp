@@ -3,8 +3,8 @@
 // and the overlay's buttons.
 #include <gtest/gtest.h>
 
-#include "Common/CMButton.h"
-#include "Common/LayoutManager.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Layout/LayoutManager.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Main/MainUICtrl.h"

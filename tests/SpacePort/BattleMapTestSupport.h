@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/FightRecords.h"
 #include "DataCtrl/ShipInfoCtrl.h"

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "Common/BaseAnimate.h"
-#include "Common/CMButton.h"
-#include "Common/SProgressBar.h"
+#include "Common/Effects/BaseAnimate.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Display/SProgressBar.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Home/Kv2Build.h"

@@ -3,8 +3,8 @@
 // rules, and a fight sent by the devserver.
 #include <gtest/gtest.h>
 
-#include "Common/CMButton.h"
-#include "Common/LayoutManager.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Layout/LayoutManager.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/Home/Kv2Build.h"
 #include "engine/LabelTTF.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "NetCenter/MsgHead.h"
 #include "UI/SpacePort/BattleRecordFile.h"
 #include "UI/SpacePort/ReciveMsgToFile.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/CMButton.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/ReportRecords.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BattleNodeTestSupport.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "UI/SpacePort/BattleReportCostItem.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

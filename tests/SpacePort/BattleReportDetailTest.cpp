@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BattleNodeTestSupport.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/ReportRecords.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/SettingDialog.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "BattleNodeTestSupport.h"
-#include "Common/SIconItem.h"
-#include "Common/SProgressBar.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Display/SProgressBar.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/CommanderRecords.h"
 #include "UI/SpacePort/BattleReportRewardItem.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "BattleNodeTestSupport.h"
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "Common/ZurEvadi.h"
-#include "Common/SProgressBar.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Helpers/ZurEvadi.h"
+#include "Common/Display/SProgressBar.h"
 #include "DataCtrl/ReportRecords.h"
 #include "UI/Main/UserInfoViewer.h"
 #include "UI/Portrait/Portrait.h"

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "Common/BaseAnimate.h"
-#include "Common/LayoutManager.h"
-#include "Common/SProgressBar.h"
+#include "Common/Effects/BaseAnimate.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/SProgressBar.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/SpacePort/BattleScene.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BattleNodeTestSupport.h"
-#include "Common/BaseAnimate.h"
+#include "Common/Effects/BaseAnimate.h"
 #include "UI/SpacePort/BattleScene.h"
 #include "UI/SpacePort/ShipTeamBody.h"
 #include "engine/AudioRecorder.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "BattleNodeTestSupport.h"
-#include "Common/SProgressBar.h"
+#include "Common/Display/SProgressBar.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/ShipTeam.h"
 #include "UI/SpacePort/ShipTeamBody.h"

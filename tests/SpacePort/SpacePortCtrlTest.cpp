@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "support/LayoutTouch.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SSPopMenu.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SSPopMenu.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"

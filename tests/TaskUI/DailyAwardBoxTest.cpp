@@ -1,8 +1,8 @@
 // The daily award box: cells and summary, the self-close, outside touch and
 // back key, one box at a time.
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "TaskUI/DailyTestSupport.h"
-#include "UI/Dialog/DailyAwardBox.h"
+#include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/TaskUI/DailyAwardItem.h"
 #include "engine/LabelTTF.h"
 

@@ -1,6 +1,6 @@
 // Activity points, the daily chests and the award cells.
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "TaskUI/DailyTestSupport.h"
 #include "UI/TaskUI/DailyAwardItem.h"
 #include "UI/TaskUI/DailyChestItem.h"

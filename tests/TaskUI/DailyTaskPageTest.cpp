@@ -1,11 +1,11 @@
 // The daily task page: the points track and its segments, the task rows and
 // their order, chest claims with the storage warning, and the 1069 answer.
-#include "Common/CMScale9Button.h"
-#include "Common/SMessage.h"
-#include "Common/SProgressBar.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Display/SProgressBar.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "TaskUI/QuestTestSupport.h"
-#include "UI/Dialog/DailyAwardBox.h"
+#include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/TaskUI/DailyChestItem.h"
 #include "UI/TaskUI/DailyTaskInfoItem.h"

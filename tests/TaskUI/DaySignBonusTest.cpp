@@ -1,11 +1,11 @@
 // The sign-in day cell and the sign-in page: award choice, day rules, the
 // calendar's bounds, sign-in and its reply, info boxes, the card toast and
 // the calendar asked for again after midnight.
-#include "Common/SIconItem.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "TaskUI/DoingsTestSupport.h"
-#include "UI/Dialog/DaySignBonusItem.h"
-#include "UI/Dialog/DaySignBonusUIFactory.h"
+#include "UI/Dialog/Events/DaySignBonusItem.h"
+#include "UI/Dialog/Events/DaySignBonusUIFactory.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "engine/Clock.h"
 #include "engine/LabelTTF.h"

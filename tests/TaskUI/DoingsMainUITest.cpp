@@ -1,11 +1,11 @@
 // The activities dialog: the page its type opens on, the toggles, and the
 // bubbles refreshed every second.
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9ToggleButton.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "Platform/ApplicationInfo.h"
 #include "TaskUI/DoingsTestSupport.h"
-#include "UI/Dialog/SGameEventPage.h"
-#include "UI/Dialog/SLotteryDialog.h"
+#include "UI/Dialog/Events/SGameEventPage.h"
+#include "UI/Dialog/Mall/SLotteryDialog.h"
 #include "UI/TaskUI/DoingsMainUI.h"
 #include "engine/Clock.h"
 #include "engine/HostDouble.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
+#include "Common/Display/Alert.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfo.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
@@ -24,7 +24,7 @@
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "TaskUI/TaskStageSupport.h"
-#include "UI/Dialog/DaySignBonusUI.h"
+#include "UI/Dialog/Events/DaySignBonusUI.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SCommonAwardBox.h"

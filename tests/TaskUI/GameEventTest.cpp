@@ -5,14 +5,14 @@
 #include <fstream>
 #include <thread>
 
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "HttpServer.h"
 #include "TaskUI/DoingsTestSupport.h"
-#include "UI/Dialog/SGameEventInfoBox.h"
-#include "UI/Dialog/SGameEventPage.h"
-#include "UI/Dialog/SGameEventPageFactory.h"
-#include "UI/Dialog/SGameEventPageItem.h"
+#include "UI/Dialog/Events/SGameEventInfoBox.h"
+#include "UI/Dialog/Events/SGameEventPage.h"
+#include "UI/Dialog/Events/SGameEventPageFactory.h"
+#include "UI/Dialog/Events/SGameEventPageItem.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "Common/CMScale9Button.h"
-#include "Common/LayoutManager.h"
-#include "Common/SButton.h"
-#include "Common/SScale9Button.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Controls/SScale9Button.h"
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"

@@ -1,8 +1,8 @@
 // Quest rows: progress by quest type, what a row shows, its reward cells,
 // its claim and go-there buttons, its icon and the layout element.
-#include "Common/CMScale9Button.h"
-#include "Common/SIconItem.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/CEctypeInfoCtrl.h"
 #include "TaskUI/QuestTestSupport.h"
 #include "UI/Main/CustomControlTable.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
+#include "Common/Display/Alert.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PackFixture.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"

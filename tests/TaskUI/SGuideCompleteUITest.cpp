@@ -1,8 +1,8 @@
 // The guide-complete panel through its own layout: opening, typed line,
 // close with the task-list request, and a fresh panel on the next show.
-#include "Common/RichTextLabel.h"
+#include "Common/Display/RichTextLabel.h"
 #include "TaskUI/GuideTestSupport.h"
-#include "UI/Dialog/SGuideCompleteUI.h"
+#include "UI/Dialog/Guide/SGuideCompleteUI.h"
 #include "engine/Notifier.h"
 #include "engine/Scale9Sprite.h"
 

@@ -3,9 +3,9 @@
 // lines, redirects and the bad-data paths.
 #include <cstring>
 
-#include "Common/RichTextLabel.h"
+#include "Common/Display/RichTextLabel.h"
 #include "TaskUI/GuideTestSupport.h"
-#include "UI/Dialog/GuideEvent.h"
+#include "UI/Dialog/Guide/GuideEvent.h"
 #include "engine/Notifier.h"
 
 namespace {

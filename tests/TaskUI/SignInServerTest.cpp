@@ -4,11 +4,11 @@
 #include <chrono>
 #include <thread>
 
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DevServer.h"
 #include "support/GameServerSession.h"
 #include "TaskUI/DoingsTestSupport.h"
-#include "UI/Dialog/DaySignBonusUIFactory.h"
+#include "UI/Dialog/Events/DaySignBonusUIFactory.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 

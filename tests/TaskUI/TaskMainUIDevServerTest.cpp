@@ -5,11 +5,11 @@
 #include <functional>
 #include <thread>
 
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DevServer.h"
 #include "support/GameServerSession.h"
 #include "TaskUI/QuestTestSupport.h"
-#include "UI/Dialog/DailyAwardBox.h"
+#include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/TaskUI/DailyTaskPage.h"
 #include "UI/TaskUI/QuestListItem.h"
 #include "UI/TaskUI/TaskMainUI.h"

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
+#include "Common/Display/Alert.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/GalaxyMapCtrl.h"

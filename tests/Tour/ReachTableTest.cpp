@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/LayoutManager.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "LoginScript.h"
 #include "ScreenTour.h"

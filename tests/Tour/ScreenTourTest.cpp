@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/SScale9RadioButtonList.h"
-#include "Common/SScale9ToggleButton.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "ScreenTour.h"
 #include "Tour/TourTestSupport.h"
 #include "TourRunner.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "LoginScript.h"
 #include "Platform/ApplicationInfo.h"
 #include "ScreenTour.h"

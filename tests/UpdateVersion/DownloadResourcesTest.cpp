@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "HttpTestSupport.h"
 #include "NetCenter/UpdateVersion/DownloadFile.h"
 #include "NetCenter/UpdateVersion/DownloadResources.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"

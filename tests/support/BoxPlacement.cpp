@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/SButton.h"
-#include "Common/SScale9Button.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Controls/SScale9Button.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "engine/ControlButton.h"

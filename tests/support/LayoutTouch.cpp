@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LayoutManager.h"
-#include "Common/SButton.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScrollView.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScrollView.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
 #include "engine/TouchInjector.h"

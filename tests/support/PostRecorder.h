@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "engine/Notifier.h"
 
 namespace testsupport {

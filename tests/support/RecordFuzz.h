@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SMessage.h"
+#include "Common/Helpers/SMessage.h"
 #include "engine/Notifier.h"
 
 namespace recordfuzz {

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "NetCenter/UpdateVersion/DownloadFile.h"
 #include "NetCenter/UpdateVersion/LoadResVersion.h"
 #include "NetCenter/UpdateVersion/ResUpdataVersion.h"

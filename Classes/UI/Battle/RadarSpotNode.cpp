@@ -1,6 +1,6 @@
 #include "UI/Battle/RadarSpotNode.h"
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"

@@ -5,10 +5,10 @@
 
 #include <tinyxml.h>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9ToggleButton.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "DataCtrl/CEctypeInfoCtrl.h"
 #include "DataCtrl/FightInfoCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
@@ -16,9 +16,9 @@
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
-#include "UI/Dialog/SBattleUIActivityPage.h"
-#include "UI/Dialog/SBattleUIInstancePage.h"
-#include "UI/Dialog/SBattleUIRestrictedPage.h"
+#include "UI/Dialog/BattleHub/SBattleUIActivityPage.h"
+#include "UI/Dialog/BattleHub/SBattleUIInstancePage.h"
+#include "UI/Dialog/BattleHub/SBattleUIRestrictedPage.h"
 #include "UI/Main/MainUICtrl.h"
 
 namespace {

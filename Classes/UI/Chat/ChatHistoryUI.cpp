@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SSPopMenu.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9ToggleButton.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SSPopMenu.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/GalaxyMapRecords.h"

@@ -1,6 +1,6 @@
 #include "UI/Chat/ChatInfoItem.h"
 
-#include "Common/RichTextLabel.h"
+#include "Common/Display/RichTextLabel.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Chat/ChatMsgContPanel.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "UI/Chat/ChatMsgContPanel.h"
 #include "UI/Chat/FTChatMsg.h"
 #include "engine/IntCast.h"

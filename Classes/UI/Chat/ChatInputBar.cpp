@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
-#include "Common/LocalizedString.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "NetCenter/MsgRequest1600.h"
 
 class CMScale9Button;

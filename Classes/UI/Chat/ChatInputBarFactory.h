@@ -2,7 +2,7 @@
 // element's priority, its layout loaded at once.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class ChatInputBarFactory : public CustomControlFactory {
 public:

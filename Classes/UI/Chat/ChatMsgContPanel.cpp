@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "UI/Chat/ChatUI.h"
-#include "UI/Dialog/SCorpsStarUI.h"
-#include "UI/Dialog/SCorpsUI.h"
+#include "UI/Dialog/Alliance/SCorpsStarUI.h"
+#include "UI/Dialog/Alliance/SCorpsUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SItemInfoBox.h"
 #include "engine/LabelTTF.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SimpleHtmlParser.h"
+#include "Common/Display/SimpleHtmlParser.h"
 
 class ChatMsgContPanel : public SimpleHtmlParser {
 public:

@@ -1,6 +1,6 @@
 #include "UI/Chat/ChatMsgContPanelFactory.h"
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "UI/Chat/ChatMsgContPanel.h"
 #include "engine/Geometry.h"
 #include "engine/IntCast.h"

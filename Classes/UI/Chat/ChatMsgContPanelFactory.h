@@ -4,7 +4,7 @@
 // "ScrollBarVisible" (on only for "true"), "Text" (a first entry).
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class ChatMsgContPanelFactory : public CustomControlFactory {
 public:

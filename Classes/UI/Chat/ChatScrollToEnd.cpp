@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "engine/Node.h"
 
 namespace {

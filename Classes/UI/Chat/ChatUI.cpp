@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SimpleHtmlParser.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Display/SimpleHtmlParser.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Chat/ChatHistoryUI.h"

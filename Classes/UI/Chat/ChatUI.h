@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "NetCenter/MsgRequest1600.h"
 #include "engine/TouchDelegate.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "Common/LayoutManager.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "UI/Chat/ChatUI.h"
 #include "engine/Geometry.h"
 #include "engine/Stage.h"

@@ -4,7 +4,7 @@
 // there with its first move.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class ChatUIFactory : public CustomControlFactory {
 public:

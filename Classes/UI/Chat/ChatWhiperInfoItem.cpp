@@ -1,6 +1,6 @@
 #include "UI/Chat/ChatWhiperInfoItem.h"
 
-#include "Common/RichTextLabel.h"
+#include "Common/Display/RichTextLabel.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "UI/Chat/ChatMsgContPanel.h"
 #include "engine/ActionFadeIn.h"

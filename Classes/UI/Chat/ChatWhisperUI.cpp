@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Chat/ChatInputBar.h"

@@ -1,6 +1,6 @@
 #include "UI/Dialog/DialogAction.h"
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 
 #include "engine/ActionCall.h"
 #include "engine/ActionSequence.h"

@@ -1,9 +1,9 @@
 #include "UI/Dialog/ListRowBase.h"
 
-#include "Common/LayoutManager.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9ToggleButton.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "engine/LabelTTF.h"
 
 template <class Button>

@@ -19,7 +19,7 @@
 #include <map>
 #include <string>
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/Log.h"
 
 namespace engine {

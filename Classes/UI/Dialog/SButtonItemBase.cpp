@@ -1,7 +1,7 @@
 #include "UI/Dialog/SButtonItemBase.h"
 
-#include "Common/LayoutManager.h"
-#include "Common/SButtonList.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Controls/SButtonList.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 

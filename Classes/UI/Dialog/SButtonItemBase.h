@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "Common/SButton.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Helpers/ZurEvadi.h"
 
 namespace engine {
 class LabelTTF;

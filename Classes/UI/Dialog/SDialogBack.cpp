@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"

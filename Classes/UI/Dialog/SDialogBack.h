@@ -10,7 +10,7 @@
 // Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 

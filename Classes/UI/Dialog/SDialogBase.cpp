@@ -1,6 +1,6 @@
 #include "UI/Dialog/SDialogBase.h"
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"

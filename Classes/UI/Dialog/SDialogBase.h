@@ -16,8 +16,8 @@
 #include <map>
 #include <string>
 
-#include "Common/SDialog.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/SDialog.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/Log.h"
 
 namespace engine {

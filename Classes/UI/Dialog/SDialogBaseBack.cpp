@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/LabelTTF.h"
 #include "engine/Stage.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/ColorOpacity.h"
 #include "engine/LabelTTF.h"

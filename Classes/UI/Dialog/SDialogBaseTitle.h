@@ -5,7 +5,7 @@
 // manager has a dialog to go back to. Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class SButton;
 namespace engine {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"

@@ -1,9 +1,9 @@
 #include "UI/Dialog/SPopupDialog2.h"
 
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
-#include "Common/PopupLayer.h"
-#include "Common/SButton.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/PopupLayer.h"
+#include "Common/Controls/SButton.h"
 #include "UI/Dialog/DialogAction.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/LabelTTF.h"

@@ -16,7 +16,7 @@
 #include <map>
 #include <string>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "engine/Object.h"
 
 class PopupLayer;

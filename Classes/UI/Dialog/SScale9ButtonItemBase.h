@@ -19,8 +19,8 @@
 
 #include <string>
 
-#include "Common/CustomControlFactory.h"
-#include "Common/SScale9Button.h"
+#include "Common/Layout/CustomControlFactory.h"
+#include "Common/Controls/SScale9Button.h"
 #include "UI/Dialog/ListRowBase.h"
 
 class SScale9ButtonItemBase : public ListRowBase<SScale9Button> {

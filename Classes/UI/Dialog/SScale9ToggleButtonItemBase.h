@@ -11,7 +11,7 @@
 // Main thread only.
 #pragma once
 
-#include "Common/SScale9ToggleButton.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "UI/Dialog/ListRowBase.h"
 
 class SScale9ToggleButtonItemBase : public ListRowBase<SScale9ToggleButton> {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "UI/ForceUI/ApronButton.h"
 #include "engine/Geometry.h"
 

@@ -3,7 +3,7 @@
 // and click sound its attributes give.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class ApronButtonFactory : public CustomControlFactory {
 public:

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "UI/ForceUI/ApronButton.h"

@@ -17,7 +17,7 @@
 #include <map>
 #include <string>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "engine/Geometry.h"
 #include "engine/TouchDelegate.h"
 

@@ -2,7 +2,7 @@
 // attribute.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class ApronPanelFactory : public CustomControlFactory {
 public:

@@ -1,6 +1,6 @@
 #include "UI/ForceUI/CardColourFrame.h"
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 
 std::string CardColourFrame::nameFor(const std::string& name, int cardType) {
     const char* suffix = nullptr;

@@ -1,6 +1,6 @@
 #include "UI/ForceUI/CardStarItem.h"
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionDelay.h"
 #include "engine/ActionMoveTo.h"

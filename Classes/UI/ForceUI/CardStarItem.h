@@ -5,7 +5,7 @@
 // Main thread only.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 #include "engine/Layer.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 // Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 namespace engine {
 class DrawNode;

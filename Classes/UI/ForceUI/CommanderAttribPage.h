@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class CardStarItem;
 class CMButton;

@@ -2,10 +2,10 @@
 
 #include <new>
 
-#include "Common/LocalizedString.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/AudioPlayer.h"

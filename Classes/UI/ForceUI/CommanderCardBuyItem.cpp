@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "Common/BaseAnimate.h"
-#include "Common/LocalizedString.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SButton.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Effects/BaseAnimate.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"

@@ -13,7 +13,7 @@
 // nothing. Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class BaseAnimate;
 class RichTextLabel;

@@ -20,7 +20,7 @@
 
 #include <map>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class CMScale9Button;
 class RichTextLabel;

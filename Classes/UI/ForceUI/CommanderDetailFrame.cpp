@@ -1,6 +1,6 @@
 #include "UI/ForceUI/CommanderDetailFrame.h"
 
-#include "Common/CMScale9Button.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "UI/ForceUI/CommanderAttribPage.h"
 #include "UI/ForceUI/CommanderGemsPage.h"
 #include "UI/ForceUI/CommanderListPage.h"

@@ -1,6 +1,6 @@
 #include "UI/ForceUI/CommanderFramgtScrItem.h"
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/CEctypeInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"

@@ -1,6 +1,6 @@
 #include "UI/ForceUI/CommanderGemItem.h"
 
-#include "Common/SIconItem.h"
+#include "Common/Display/SIconItem.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "engine/LabelTTF.h"

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class CMScale9Button;
 class CommanderMetaItem;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "DataCtrl/PlayerRecords.h"
 
 class CMScale9Button;

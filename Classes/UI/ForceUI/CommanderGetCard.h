@@ -19,7 +19,7 @@
 #include <map>
 #include <vector>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class CMScale9Button;
 class CommanderCardBuyItem;

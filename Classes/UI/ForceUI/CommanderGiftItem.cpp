@@ -1,6 +1,6 @@
 #include "UI/ForceUI/CommanderGiftItem.h"
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "engine/LabelTTF.h"
 #include "engine/Stage.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Common/CMButton.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"

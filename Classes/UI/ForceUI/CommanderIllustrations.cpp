@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Common/CMButton.h"
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

@@ -10,7 +10,7 @@
 // Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class CMButton;
 class CommanderInfoItem;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Common/LocalizedString.h"
-#include "Common/SProgressBar.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SProgressBar.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/ForceUI/CommanderMetaItem.h"
 #include "engine/ActionDelay.h"

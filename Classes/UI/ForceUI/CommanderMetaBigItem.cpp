@@ -1,9 +1,9 @@
 #include "UI/ForceUI/CommanderMetaBigItem.h"
 
-#include "Common/CMButton.h"
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"

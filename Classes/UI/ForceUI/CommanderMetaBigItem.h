@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "engine/Object.h"
 
 class CMButton;

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <memory>
 
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "Common/SProgressBar.h"
-#include "Common/SScale9Button.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Display/SProgressBar.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 

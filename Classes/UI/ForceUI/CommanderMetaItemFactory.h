@@ -2,7 +2,7 @@
 // at the element's priority.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class CommanderMetaItemFactory : public CustomControlFactory {
 public:

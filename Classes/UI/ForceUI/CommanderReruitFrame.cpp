@@ -1,8 +1,8 @@
 #include "UI/ForceUI/CommanderReruitFrame.h"
 
-#include "Common/CMButton.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "UI/ForceUI/CommanderGene.h"
 #include "UI/ForceUI/CommanderGetCard.h"
 #include "UI/Main/MainUICtrl.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/ForceUI/CommanderMetaBigItem.h"
 #include "UI/ForceUI/ForceUI.h"

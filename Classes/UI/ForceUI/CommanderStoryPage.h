@@ -5,7 +5,7 @@
 // "CommanderStoryPage". Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class CommanderMetaBigItem;
 namespace engine {

@@ -4,10 +4,10 @@
 #include <new>
 #include <string>
 
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

@@ -12,7 +12,7 @@
 // left the scene returns to the saved scroll offset. Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 struct MSG_RESP_COMMANDERBASEINFO_TEMP;
 class ChooseCommanderItem;

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/CMButton.h"
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "Common/SProgressBar.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Display/SProgressBar.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

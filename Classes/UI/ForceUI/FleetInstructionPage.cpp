@@ -1,7 +1,7 @@
 #include "UI/ForceUI/FleetInstructionPage.h"
 
-#include "Common/RepeatProgressBar.h"
-#include "Common/SPageScroller.h"
+#include "Common/Display/RepeatProgressBar.h"
+#include "Common/Controls/SPageScroller.h"
 
 FleetInstructionPage::FleetInstructionPage() : SDialogBase(kLayout, kPriority) {}
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
@@ -21,8 +21,8 @@
 #include "MainViewCtrl.h"
 #include "NetCenter/MsgHead.h"
 #include "NetCenter/NetCtrl.h"
-#include "UI/Dialog/SCorpsEnterResourcesUI.h"
-#include "UI/Dialog/SCorpsStarUI.h"
+#include "UI/Dialog/Alliance/SCorpsEnterResourcesUI.h"
+#include "UI/Dialog/Alliance/SCorpsStarUI.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
 #include "UI/ForceUI/FleetInfoItem.h"
 #include "UI/ForceUI/FleetMainUI.h"

@@ -15,7 +15,7 @@
 
 #include <map>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 struct MSG_RESP_CONSORTIAFIELD_TEMP;
 struct MSG_RESP_GALAXYSHIP_TEMP;

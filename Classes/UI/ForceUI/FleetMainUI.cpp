@@ -1,8 +1,8 @@
 #include "UI/ForceUI/FleetMainUI.h"
 
-#include "Common/SScale9Button.h"
-#include "Common/SScale9RadioButtonList.h"
-#include "UI/Dialog/SShipShipUI.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
+#include "UI/Dialog/Ships/SShipShipUI.h"
 #include "UI/ForceUI/FleetChooseCommander.h"
 #include "UI/ForceUI/FleetListPage.h"
 #include "UI/TaskUI/STaskGuideUI.h"

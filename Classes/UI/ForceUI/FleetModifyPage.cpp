@@ -4,14 +4,14 @@
 #include <climits>
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/CKeyWords.h"
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/CKeyWords.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SDialog.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SDialog.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/FightInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

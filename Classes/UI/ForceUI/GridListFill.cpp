@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "UI/Dialog/SScale9ButtonItemBase.h"
 #include "UI/ForceUI/SortWithMultiKeyHelper.h"
 #include "UI/ForceUI/StandardSortItem.h"

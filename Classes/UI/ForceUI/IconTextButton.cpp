@@ -1,6 +1,6 @@
 #include "UI/ForceUI/IconTextButton.h"
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"

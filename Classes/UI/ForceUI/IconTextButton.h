@@ -5,7 +5,7 @@
 // colour (255, 234, 1)); a later init replaces all three. Main thread only.
 #pragma once
 
-#include "Common/SButton.h"
+#include "Common/Controls/SButton.h"
 
 namespace engine {
 class LabelTTF;

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/CommanderRecords.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Chat/ChatMsgContPanel.h"
-#include "UI/Dialog/SLotteryBroadcastItem.h"
+#include "UI/Dialog/Mall/SLotteryBroadcastItem.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "engine/IntCast.h"
 

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
-#include "UI/Dialog/ArcSlider.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "UI/ForceUI/ShipChooseListItem.h"
 #include "UI/ShipRD/SShipBigIcon.h"

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class ArcSlider;
 class CMButton;

@@ -2,7 +2,7 @@
 // attribute.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class ShipChooseListFactory : public CustomControlFactory {
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "UI/ForceUI/MultiKeySortObject.h"
 
 SortWithMultiKeyHelper::MultiKeySortObjectWrap::MultiKeySortObjectWrap(int mode, MultiKeySortObject* object,

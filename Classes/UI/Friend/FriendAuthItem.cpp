@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "Common/SMessage.h"
-#include "Common/Utf8Sequence.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/Utf8Sequence.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"

@@ -1,8 +1,8 @@
 #include "UI/Friend/FriendAuthPage.h"
 
-#include "Common/LocalizedString.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Friend/FriendAuthItem.h"

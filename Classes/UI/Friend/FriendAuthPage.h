@@ -6,7 +6,7 @@
 // the others. Main thread only.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 #include "UI/Friend/FriendPageBase.h"
 #include "engine/Geometry.h"
 

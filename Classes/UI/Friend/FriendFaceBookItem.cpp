@@ -1,7 +1,7 @@
 #include "UI/Friend/FriendFaceBookItem.h"
 
-#include "Common/CMScale9Button.h"
-#include "Common/Utf8Sequence.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/Utf8Sequence.h"
 #include "DataCtrl/FriendRecords.h"
 #include "Platform/PlatformImpl.h"
 #include "engine/LabelTTF.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/PlatformImpl.h"

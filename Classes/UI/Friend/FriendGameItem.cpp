@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "Common/SMessage.h"
-#include "Common/Utf8Sequence.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/Utf8Sequence.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Friend/FriendGamePage.h"
 #include "UI/Main/UserInfoViewer.h"

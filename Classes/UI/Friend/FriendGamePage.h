@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 #include "UI/Friend/FriendPageBase.h"
 #include "engine/Geometry.h"
 

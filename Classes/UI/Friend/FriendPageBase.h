@@ -2,7 +2,7 @@
 // (SFileNode) on the page's own layout file. Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class FriendPageBase : public SFileNode {
 public:

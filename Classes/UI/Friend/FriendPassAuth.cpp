@@ -3,12 +3,12 @@
 #include <new>
 #include <string>
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/RichTextLabel.h"
-#include "Common/Utf8Sequence.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Helpers/Utf8Sequence.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/FriendRecords.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

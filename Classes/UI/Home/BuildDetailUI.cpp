@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Common/RichTextLabel.h"
-#include "Common/SIconNumber.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Display/SIconNumber.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/AudioPlayer.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Common/LocalizedString.h"
-#include "Common/RichTextLabel.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/RichTextLabel.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

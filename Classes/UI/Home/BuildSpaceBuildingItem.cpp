@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Common/SButton.h"
-#include "Common/SMessage.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "UI/Home/BuildSpaceBuildingItem.h"
 
 engine::Node* BuildSpaceBuildingItemFactory::createControl(int priority, AttributeMap& attributes) {

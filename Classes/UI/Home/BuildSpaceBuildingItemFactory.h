@@ -3,7 +3,7 @@
 // priority of its layer; without the attribute no control.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class BuildSpaceBuildingItemFactory : public CustomControlFactory {
 public:

@@ -1,7 +1,7 @@
 #include "UI/Home/BuildUpgradeInfoItem.h"
 
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "engine/LabelTTF.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Common/CMScale9Button.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/BaseXMLReader.h"

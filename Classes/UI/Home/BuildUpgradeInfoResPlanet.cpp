@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SMessage.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
 #include "DataCtrl/CModuleBase.h"

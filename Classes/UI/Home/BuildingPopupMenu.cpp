@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "Common/CustomLabelTTF.h"
-#include "Common/LocalizedString.h"
-#include "Common/SScale9Button.h"
-#include "Common/SUIButton.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/CustomLabelTTF.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SUIButton.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
@@ -17,7 +17,7 @@
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Home/BuildUpgradeInfo.h"
 #include "UI/Home/BuildUpgradeInfoMain.h"
 #include "UI/Home/BuildUpgradeInfoResPlanet.h"

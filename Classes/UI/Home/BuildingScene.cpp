@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
@@ -18,7 +18,7 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Battle/RadarUI.h"
-#include "UI/Dialog/SCorpsUI.h"
+#include "UI/Dialog/Alliance/SCorpsUI.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "UI/Home/BuildLevelInfoUI.h"
 #include "UI/Home/BuildingPopupMenu.h"

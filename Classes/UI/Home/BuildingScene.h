@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/DragView.h"
+#include "Common/Controls/DragView.h"
 #include "DataCtrl/BuildRecords.h"
 #include "engine/Object.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/BaseAnimate.h"
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9Button.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Effects/BaseAnimate.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"

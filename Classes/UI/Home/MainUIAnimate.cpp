@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionFadeIn.h"
 #include "engine/ActionFadeOut.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 namespace engine {
 class Sprite;

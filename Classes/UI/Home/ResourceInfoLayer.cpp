@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "Common/LocalizedString.h"
-#include "Common/PopupLayer.h"
-#include "Common/SScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/PopupLayer.h"
+#include "Common/Controls/SScale9Button.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/BaseXMLReader.h"

@@ -11,7 +11,7 @@
 // Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "engine/Object.h"
 
 class PopupLayer;

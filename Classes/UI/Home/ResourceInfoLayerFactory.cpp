@@ -1,6 +1,6 @@
 #include "UI/Home/ResourceInfoLayerFactory.h"
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "UI/Home/ResourceInfoLayer.h"
 
 engine::Node* ResourceInfoLayerFactory::createControl(int priority, AttributeMap&) {

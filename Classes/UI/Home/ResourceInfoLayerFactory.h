@@ -3,7 +3,7 @@
 // (ClientControlTable).
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class ResourceInfoLayerFactory : public CustomControlFactory {
 public:

@@ -3,7 +3,7 @@
 // a reference. Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class RobotNPC : public SFileNode {
 public:

@@ -1,7 +1,7 @@
 #include "UI/Home/SSPTime.h"
 
-#include "Common/PopupLayer.h"
-#include "Common/SScale9Button.h"
+#include "Common/Controls/PopupLayer.h"
+#include "Common/Controls/SScale9Button.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "engine/Clock.h"
 #include "engine/LabelTTF.h"

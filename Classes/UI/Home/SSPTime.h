@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class PopupLayer;
 class SScale9Button;

@@ -21,8 +21,8 @@
 
 #include <string>
 
-#include "Common/CustomControlFactory.h"
-#include "Common/SFileNode.h"
+#include "Common/Layout/CustomControlFactory.h"
+#include "Common/Layout/SFileNode.h"
 
 class CMScale9Button;
 class CursorTextField;

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/Utf8Sequence.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/Utf8Sequence.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ReportRecords.h"

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SSPopMenu.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/Utf8Sequence.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SSPopMenu.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/Utf8Sequence.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ReportRecords.h"

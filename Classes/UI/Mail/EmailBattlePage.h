@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/CustomControlFactory.h"
-#include "Common/SFileNode.h"
+#include "Common/Layout/CustomControlFactory.h"
+#include "Common/Layout/SFileNode.h"
 #include "DataCtrl/MailRecords.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"

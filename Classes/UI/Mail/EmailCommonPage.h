@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "DataCtrl/MailRecords.h"
 #include "engine/Geometry.h"
 

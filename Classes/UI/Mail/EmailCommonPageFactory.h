@@ -2,7 +2,7 @@
 // the element's touch priority; reads no attribute.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class EmailCommonPageFactory : public CustomControlFactory {
 public:

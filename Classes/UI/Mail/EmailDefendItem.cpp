@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/FriendRecords.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ReportRecords.h"
 #include "DataCtrl/ShipRecords.h"
 #include "NetCenter/NetCtrl.h"
-#include "UI/Dialog/SDispatchFleetPVPUI.h"
+#include "UI/Dialog/BattleHub/SDispatchFleetPVPUI.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "engine/Log.h"

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "Common/LocalizedString.h"
-#include "Common/SIconItem.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/Utf8Sequence.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/Utf8Sequence.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "UI/Mail/EmailReportLossItem.h"
 #include "engine/LabelTTF.h"
 

@@ -6,14 +6,14 @@
 #include <ctime>
 #include <vector>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/Utf8Sequence.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/Utf8Sequence.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"

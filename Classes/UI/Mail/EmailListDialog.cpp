@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SFileNode.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9RadioButtonList.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Layout/SFileNode.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Dialog/SDialogBack.h"

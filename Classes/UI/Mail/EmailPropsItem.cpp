@@ -1,7 +1,7 @@
 #include "UI/Mail/EmailPropsItem.h"
 
-#include "Common/SIconItem.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Helpers/ZurEvadi.h"
 
 EmailPropsItem::EmailPropsItem() : SScale9ButtonItemBase(kLayout) {}
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <map>
 
-#include "Common/SScale9ButtonList.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

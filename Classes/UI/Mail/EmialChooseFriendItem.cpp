@@ -1,6 +1,6 @@
 #include "UI/Mail/EmialChooseFriendItem.h"
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "UI/Portrait/Portrait.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

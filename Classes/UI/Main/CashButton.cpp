@@ -1,7 +1,7 @@
 #include "UI/Main/CashButton.h"
 
-#include "Common/CCCountStringTo.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Effects/CCCountStringTo.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionScaleTo.h"
 #include "engine/ActionSequence.h"

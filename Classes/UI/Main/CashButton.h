@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Common/SButton.h"
+#include "Common/Controls/SButton.h"
 
 namespace engine {
 class LabelTTF;

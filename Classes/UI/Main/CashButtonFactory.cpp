@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "UI/Main/CashButton.h"
 
 engine::Node* CashButtonFactory::createControl(int priority, AttributeMap& attributes) {

@@ -4,7 +4,7 @@
 // "Text" set the count label.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class CashButtonFactory : public CustomControlFactory {
 public:

@@ -2,16 +2,16 @@
 
 #include <climits>
 
-#include "Common/ActionFact.h"
-#include "Common/CCCountStringTo.h"
-#include "Common/SActionNode.h"
-#include "Common/SButton.h"
-#include "Common/SProgressBar.h"
+#include "Common/Effects/ActionFact.h"
+#include "Common/Effects/CCCountStringTo.h"
+#include "Common/Effects/SActionNode.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Display/SProgressBar.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Home/ResourceInfoLayer.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/ActionEase.h"

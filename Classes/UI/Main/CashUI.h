@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class ResourceInfoLayer;
 class SProgressBar;

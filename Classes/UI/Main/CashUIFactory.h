@@ -2,7 +2,7 @@
 // priority; no attribute is read.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class CashUIFactory : public CustomControlFactory {
 public:

@@ -1,7 +1,7 @@
 #include "UI/Main/ChangeLanguagaUI.h"
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "NetCenter/ApplicationHelper.h"
 #include "UI/Dialog/SingleDialog.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 #include "UI/Main/GameFollowUsPage.h"
 
-#include "Common/CMScale9Button.h"
-#include "Common/LayoutManager.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Layout/LayoutManager.h"
 #include "Platform/ApplicationInfo.h"
 #include "Platform/PlatformImpl.h"
 

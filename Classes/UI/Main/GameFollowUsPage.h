@@ -5,8 +5,8 @@
 // Main thread only.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
-#include "Common/SFileNode.h"
+#include "Common/Layout/CustomControlFactory.h"
+#include "Common/Layout/SFileNode.h"
 
 class GameFollowUsPage : public SFileNode {
 public:

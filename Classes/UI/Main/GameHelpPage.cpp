@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/ApplicationInfo.h"
 #include "Platform/PlatformImpl.h"

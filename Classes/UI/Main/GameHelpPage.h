@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "Common/CustomControlFactory.h"
-#include "Common/SFileNode.h"
+#include "Common/Layout/CustomControlFactory.h"
+#include "Common/Layout/SFileNode.h"
 
 class GameHelpPage : public SFileNode {
 public:

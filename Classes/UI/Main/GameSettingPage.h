@@ -8,8 +8,8 @@
 // thread only.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
-#include "Common/SFileNode.h"
+#include "Common/Layout/CustomControlFactory.h"
+#include "Common/Layout/SFileNode.h"
 
 class CMScale9Button;
 class SwitchButton;

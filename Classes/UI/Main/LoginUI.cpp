@@ -1,7 +1,7 @@
 #include "UI/Main/LoginUI.h"
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "MainViewCtrl.h"
 #include "Platform/PlatformImpl.h"
 #include "UI/Dialog/SingleDialog.h"

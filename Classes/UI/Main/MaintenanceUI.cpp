@@ -1,8 +1,8 @@
 #include "UI/Main/MaintenanceUI.h"
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "Platform/ApplicationInfo.h"
 #include "Platform/PlatformImpl.h"
 #include "UI/Dialog/SPopupDialog.h"

@@ -1,6 +1,6 @@
 #include "UI/Main/MenuButton.h"
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/Sprite.h"
 
 MenuButton::MenuButton() : SScale9ButtonItemBase(kLayout) {}

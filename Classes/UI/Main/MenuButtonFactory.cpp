@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "UI/Main/MenuButton.h"
 
 engine::Node* MenuButtonFactory::createControl(int priority, AttributeMap& attributes) {

@@ -3,7 +3,7 @@
 // label image) and "IconFrameName".
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class MenuButtonFactory : public CustomControlFactory {
 public:

@@ -1,7 +1,7 @@
 #include "UI/Main/MenuUI.h"
 
-#include "Common/SScale9Button.h"
-#include "UI/Dialog/SItemUIInfoUI.h"
+#include "Common/Controls/SScale9Button.h"
+#include "UI/Dialog/Mall/SItemUIInfoUI.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/MenuButton.h"

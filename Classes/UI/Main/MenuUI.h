@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class MenuButton;
 class SScale9Button;

@@ -1,7 +1,7 @@
 // Builds the layout element "MenuUI": the HUD menu at the element's priority.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class MenuUIFactory : public CustomControlFactory {
 public:

@@ -1,6 +1,6 @@
 #include "UI/Main/RegisterUIIconItem.h"
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "UI/Portrait/Portrait.h"
 #include "engine/Sprite.h"
 

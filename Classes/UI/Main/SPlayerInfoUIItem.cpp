@@ -1,9 +1,9 @@
 #include "UI/Main/SPlayerInfoUIItem.h"
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Main/VIPUI.h"
 #include "engine/Clock.h"
 #include "engine/LabelTTF.h"

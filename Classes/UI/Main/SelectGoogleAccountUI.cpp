@@ -1,7 +1,7 @@
 #include "UI/Main/SelectGoogleAccountUI.h"
 
-#include "Common/SScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/MsgClient.h"

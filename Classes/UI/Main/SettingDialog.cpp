@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Common/CMScale9Button.h"
-#include "Common/SFileNode.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Layout/SFileNode.h"
 #include "engine/Log.h"
 
 namespace {

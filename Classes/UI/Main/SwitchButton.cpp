@@ -3,8 +3,8 @@
 #include <cmath>
 #include <new>
 
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionMoveTo.h"
 #include "engine/ActionSequence.h"

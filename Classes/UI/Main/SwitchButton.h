@@ -8,8 +8,8 @@
 // the stage and touchable. Main thread only.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
-#include "Common/SFileNode.h"
+#include "Common/Layout/CustomControlFactory.h"
+#include "Common/Layout/SFileNode.h"
 #include "engine/Object.h"
 #include "engine/TouchDelegate.h"
 

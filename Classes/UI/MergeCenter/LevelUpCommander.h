@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "Common/CustomControlFactory.h"
-#include "Common/SFileNode.h"
+#include "Common/Layout/CustomControlFactory.h"
+#include "Common/Layout/SFileNode.h"
 
 class CMScale9Button;
 class LevelUpCommanderItem;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"

@@ -1,6 +1,6 @@
 #include "UI/MergeCenter/MergeCenterMainUI.h"
 
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "UI/MergeCenter/LevelUpCommander.h"
 
 MergeCenterMainUI::MergeCenterMainUI() : SDialogBase(kLayout, kPriority) {}

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "Common/Alert.h"
-#include "Common/CursorTextField.h"
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
-#include "UI/Dialog/ArcSlider.h"
+#include "Common/Display/Alert.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/MainUICtrl.h"

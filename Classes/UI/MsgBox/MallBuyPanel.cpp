@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <climits>
 
-#include "Common/Alert.h"
-#include "Common/CursorTextField.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SRadioButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SRadioButtonList.h"
 #include "NetCenter/MsgHead.h"
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "UI/Dialog/ArcSlider.h"
-#include "UI/Dialog/DialField.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
+#include "UI/Dialog/BattleHub/DialField.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/HudBox.h"
-#include "UI/Widget/TextInput.h"
+#include "Common/Display/TextInput.h"
 #include "engine/LabelTTF.h"
 
 void MallBuyPanel::sendUseRequests(int propsId, bool useMore, int first, int second) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 
 namespace engine {
 class LabelTTF;

@@ -2,10 +2,10 @@
 
 #include <cassert>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SIconItem.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Main/MainUICtrl.h"

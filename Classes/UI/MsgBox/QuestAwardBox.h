@@ -8,7 +8,7 @@
 // language change ("2647"). Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class QuestAwardBox : public SFileNode {
 public:

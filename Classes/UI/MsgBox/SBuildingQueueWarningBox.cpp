@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Common/CMScale9Button.h"
-#include "Common/SIconNumber.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/SIconNumber.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/BaseXMLReader.h"

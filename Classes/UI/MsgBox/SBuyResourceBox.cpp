@@ -3,9 +3,9 @@
 #include <climits>
 #include <cmath>
 
-#include "Common/CMScale9Button.h"
-#include "Common/SIconNumber.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/SIconNumber.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/BaseXMLReader.h"

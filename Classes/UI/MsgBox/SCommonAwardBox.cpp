@@ -2,10 +2,10 @@
 
 #include <cassert>
 
-#include "Common/CMScale9Button.h"
-#include "Common/PopupLayer.h"
-#include "Common/SIconItem.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/PopupLayer.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Main/MainUICtrl.h"

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "UI/TaskUI/IPopopDialogProtocol.h"
 #include "engine/Object.h"
 

@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "MainViewCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Dialog/SPopupDialog2.h"

@@ -1,9 +1,9 @@
 #include "UI/MsgBox/SConnectRetryBox.h"
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/RichTextLabel.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/RichTextLabel.h"
 #include "MainViewCtrl.h"
 #include "Platform/ApplicationInfo.h"
 #include "Platform/AudioPlayer.h"

@@ -3,15 +3,15 @@
 #include <cstring>
 #include <string>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "UI/Dialog/SCorpsJoinBox.h"
+#include "UI/Dialog/Alliance/SCorpsJoinBox.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SWaitBox.h"

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "DataCtrl/ConsortiaRecords.h"
 
 class CMScale9Button;

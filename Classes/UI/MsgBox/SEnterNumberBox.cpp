@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Common/CMScale9Button.h"
-#include "Common/CursorTextField.h"
-#include "Common/LocalizedString.h"
-#include "Common/SIconItem.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/CursorTextField.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SIconItem.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "UI/Dialog/ArcSlider.h"
-#include "UI/Dialog/DialField.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
+#include "UI/Dialog/BattleHub/DialField.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/LabelTTF.h"

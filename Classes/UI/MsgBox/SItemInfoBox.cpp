@@ -1,8 +1,8 @@
 #include "UI/MsgBox/SItemInfoBox.h"
 
-#include "Common/LocalizedString.h"
-#include "Common/SIconItem.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "Platform/AudioPlayer.h"

@@ -3,13 +3,13 @@
 #include <cassert>
 #include <vector>
 
-#include "Common/AlphaTo.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/PopupLayer.h"
-#include "Common/SIconItemBig.h"
-#include "Common/SScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Effects/AlphaTo.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/PopupLayer.h"
+#include "Common/Display/SIconItemBig.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/RecordCount.h"
 #include "Platform/AudioPlayer.h"

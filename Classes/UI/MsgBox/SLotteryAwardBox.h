@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "UI/TaskUI/IPopopDialogProtocol.h"
 #include "engine/Object.h"
 

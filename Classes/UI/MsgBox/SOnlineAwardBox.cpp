@@ -2,8 +2,8 @@
 
 #include <cassert>
 
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"

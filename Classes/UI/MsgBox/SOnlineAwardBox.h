@@ -7,7 +7,7 @@
 // ("2647"). Every show plays sound 30. Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class SOnlineAwardBox : public SFileNode {
 public:

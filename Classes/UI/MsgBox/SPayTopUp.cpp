@@ -1,7 +1,7 @@
 #include "UI/MsgBox/SPayTopUp.h"
 
-#include "Common/LocalizedString.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "engine/Log.h"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SIconNumber.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SIconNumber.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Dialog/SPopupDialog2.h"

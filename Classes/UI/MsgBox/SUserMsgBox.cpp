@@ -2,9 +2,9 @@
 
 #include <cassert>
 
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "Common/SScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Controls/SScale9Button.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Main/MainUICtrl.h"

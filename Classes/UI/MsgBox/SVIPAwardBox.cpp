@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "Common/CMScale9Button.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "MainViewCtrl.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"

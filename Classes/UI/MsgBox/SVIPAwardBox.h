@@ -4,7 +4,7 @@
 // after a language change ("2647"). No sound, no animation. Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 class SVIPAwardBox : public SFileNode {
 public:

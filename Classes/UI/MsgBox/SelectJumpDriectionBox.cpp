@@ -3,10 +3,10 @@
 #include <new>
 #include <string>
 
-#include "Common/CMButton.h"
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9Button.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Main/MainUICtrl.h"
 #include "engine/ActionMoveBy.h"

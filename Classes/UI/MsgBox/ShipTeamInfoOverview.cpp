@@ -5,10 +5,10 @@
 #include <new>
 #include <string>
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "MainViewCtrl.h"

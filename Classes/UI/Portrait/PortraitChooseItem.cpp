@@ -1,6 +1,6 @@
 #include "UI/Portrait/PortraitChooseItem.h"
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 

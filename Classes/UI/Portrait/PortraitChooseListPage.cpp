@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/CMButton.h"
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SCommonMsgBox.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Battle/SBattleSelectUI.h"
-#include "UI/Dialog/SMallUIInfoUI.h"
+#include "UI/Dialog/Mall/SMallUIInfoUI.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Common/SMessage.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/Main/MainUICtrl.h"

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "Common/LayoutManager.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
-#include "Common/SScale9ToggleButton.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/BaseXMLReader.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Common/LayoutManager.h"
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 #include "UI/Dialog/SScale9ButtonItemBase.h"
 #include "engine/Geometry.h"
 

@@ -3,7 +3,7 @@
 // application object's custom-control table.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class SScienceItemFactory : public CustomControlFactory {
 public:

@@ -1,6 +1,6 @@
 #include "UI/ShipRD/SSciencePage.h"
 
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/ShipRD/SScienceItem.h"
 #include "UI/TaskUI/STaskGuideUI.h"

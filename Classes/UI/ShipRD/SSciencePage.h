@@ -8,7 +8,7 @@
 // technology is scrolled into view. Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "engine/Object.h"
 
 class SScale9ButtonList;

@@ -4,7 +4,7 @@
 // itself (ClientControlTable), so every program that loads layouts has it.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class SSciencePageFactory : public CustomControlFactory {
 public:

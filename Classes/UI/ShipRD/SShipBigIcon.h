@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 
 namespace engine {
 class Sprite;

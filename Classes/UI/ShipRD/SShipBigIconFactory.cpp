@@ -1,6 +1,6 @@
 #include "UI/ShipRD/SShipBigIconFactory.h"
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "UI/ShipRD/SShipBigIcon.h"
 
 void SShipBigIconFactory::registerFactory() {

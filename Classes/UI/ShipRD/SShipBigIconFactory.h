@@ -4,7 +4,7 @@
 // does it again (the first registration of a name stays).
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class SShipBigIconFactory : public CustomControlFactory {
 public:

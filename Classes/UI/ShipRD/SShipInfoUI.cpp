@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "Common/LocalizedString.h"
-#include "Common/SIconNumber.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SIconNumber.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "DataCtrl/TechInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "UI/Dialog/SShipModuleItem.h"
+#include "UI/Dialog/Ships/SShipModuleItem.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/ShipRD/SShipBigIcon.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"

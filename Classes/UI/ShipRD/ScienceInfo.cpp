@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <type_traits>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LayoutManager.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SButton.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SButton.h"
 #include "NetCenter/NetCtrl.h"
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/BaseXMLReader.h"

@@ -15,8 +15,8 @@
 
 #include <string>
 
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 

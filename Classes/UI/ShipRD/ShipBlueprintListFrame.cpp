@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "Common/CMButton.h"
-#include "Common/LocalizedString.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Controls/CMButton.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/ShipRD/ShipBlueprintViewerOpener.h"
 #include "UI/ShipRD/ShipRDBlueprintItem.h"

@@ -1,7 +1,7 @@
 #include "UI/ShipRD/ShipModelInfoItem.h"
 
-#include "Common/SProgressBar.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Display/SProgressBar.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "engine/LabelTTF.h"
 
 namespace {

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "Common/LocalizedString.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "UI/Dialog/SScale9ButtonItemBase.h"
 
 class SProgressBar;

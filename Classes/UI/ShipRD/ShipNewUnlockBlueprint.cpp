@@ -1,6 +1,6 @@
 #include "UI/ShipRD/ShipNewUnlockBlueprint.h"
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/ShipRD/ShipBlueprintViewerOpener.h"

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "Common/Alert.h"
-#include "Common/RichTextLabel.h"
-#include "Common/SIconItemMiddle.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Display/RichTextLabel.h"
+#include "Common/Display/SIconItemMiddle.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "Platform/AudioPlayer.h"

@@ -3,7 +3,7 @@
 // loader itself (ClientControlTable).
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class ShipPartItemFactory : public CustomControlFactory {
 public:

@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/DragView.h"
+#include "Common/Controls/DragView.h"
 #include "engine/Clock.h"
 
 namespace engine {

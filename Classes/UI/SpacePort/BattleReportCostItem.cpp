@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Common/SScale9ButtonList.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "SourceCtrl/BaseXMLReader.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"

@@ -1,7 +1,7 @@
 #include "UI/SpacePort/BattleReportDetail.h"
 
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ReportRecords.h"
 #include "UI/Main/MainUICtrl.h"

@@ -8,10 +8,10 @@
 #include <iterator>
 #include <thread>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/SDialog.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SDialog.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/ReportRecords.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/UpdateVersion/CurlSetup.h"

@@ -4,12 +4,12 @@
 #include <climits>
 #include <cstdlib>
 
-#include "Common/CCCountStringTo.h"
-#include "Common/LocalizedString.h"
-#include "Common/SIconItem.h"
-#include "Common/SProgressBar.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Effects/CCCountStringTo.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SIconItem.h"
+#include "Common/Display/SProgressBar.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/CommanderRecords.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "Common/LocalizedString.h"
-#include "Common/SButton.h"
-#include "Common/SProgressBar.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SButton.h"
+#include "Common/Display/SProgressBar.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "UI/Main/UserInfoViewer.h"
 #include "UI/Portrait/Portrait.h"
 #include "engine/LabelTTF.h"

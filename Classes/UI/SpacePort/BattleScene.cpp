@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Common/BaseAnimate.h"
-#include "Common/LayoutManager.h"
-#include "Common/SShake.h"
+#include "Common/Effects/BaseAnimate.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Effects/SShake.h"
 #include "DataCtrl/FightRecords.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Platform/AudioPlayer.h"

@@ -17,7 +17,7 @@
 // "106/1".."106/4" and "108/5".."108/8" the warning bars.
 #pragma once
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "UI/Dialog/SDialogBase.h"
 
 namespace engine {

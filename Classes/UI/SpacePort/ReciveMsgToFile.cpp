@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "NetCenter/MsgHead.h"
 #include "UI/SpacePort/BattleRecordFile.h"
 #include "engine/Files.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 

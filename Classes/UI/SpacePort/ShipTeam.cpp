@@ -5,9 +5,9 @@
 #include <limits>
 #include <new>
 
-#include "Common/LayoutManager.h"
-#include "Common/SProgressBar.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/SProgressBar.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/BattleScene.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "Common/BaseAnimate.h"
-#include "Common/LayoutManager.h"
-#include "Common/SProgressBar.h"
+#include "Common/Effects/BaseAnimate.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Display/SProgressBar.h"
 #include "DataCtrl/FightRecords.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/RecordCount.h"

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "Common/ZurEvadi.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/ShipRecords.h"
 #include "engine/ColorNode.h"
 #include "engine/Geometry.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <map>
 
-#include "Common/LayoutManager.h"
-#include "Common/SMessage.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Layout/LayoutManager.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/FightInfoCtrl.h"

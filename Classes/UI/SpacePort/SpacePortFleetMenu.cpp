@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SSPopMenu.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SSPopMenu.h"
 #include "DataCtrl/CModuleBase.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

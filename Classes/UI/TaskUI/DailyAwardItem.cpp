@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Common/LocalizedString.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

@@ -5,7 +5,7 @@
 // Main thread only.
 #pragma once
 
-#include "Common/SFileNode.h"
+#include "Common/Layout/SFileNode.h"
 #include "engine/Object.h"
 
 namespace engine {

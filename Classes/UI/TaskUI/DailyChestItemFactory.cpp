@@ -1,6 +1,6 @@
 #include "UI/TaskUI/DailyChestItemFactory.h"
 
-#include "Common/LayoutManager.h"
+#include "Common/Layout/LayoutManager.h"
 #include "UI/TaskUI/DailyChestItem.h"
 
 engine::Node* DailyChestItemFactory::createControl(int priority, AttributeMap& attributes) {

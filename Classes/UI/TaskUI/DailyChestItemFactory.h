@@ -2,7 +2,7 @@
 // "AwardID"; without it no control.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class DailyChestItemFactory : public CustomControlFactory {
 public:

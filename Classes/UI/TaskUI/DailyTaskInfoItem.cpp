@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/TaskUI/MissionTaskGuideHelper.h"
 #include "engine/LabelTTF.h"

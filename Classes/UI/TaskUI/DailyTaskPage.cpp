@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SProgressBar.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Display/SProgressBar.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "UI/Dialog/DailyAwardBox.h"
+#include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/TaskUI/DailyChestItem.h"

@@ -17,7 +17,7 @@
 
 #include <map>
 
-#include "Common/PageWidget.h"
+#include "Common/Controls/PageWidget.h"
 #include "DataCtrl/TaskRecords.h"
 
 class DailyChestItem;

@@ -3,16 +3,16 @@
 #include <cstring>
 #include <string>
 
-#include "Common/Alert.h"
-#include "Common/LocalizedString.h"
-#include "Common/ZurEvadi.h"
+#include "Common/Display/Alert.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Battle/RadarUI.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Battle/SBattleUI.h"
 #include "UI/Chat/ChatUI.h"
-#include "UI/Dialog/SIncreaseQuantityUI.h"
-#include "UI/Dialog/SItemUIInfoUI.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SItemUIInfoUI.h"
 #include "UI/ForceUI/ForceUI.h"
 #include "UI/Home/BuildingScene.h"
 #include "UI/Home/HomeCtrl.h"

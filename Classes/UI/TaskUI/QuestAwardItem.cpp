@@ -1,6 +1,6 @@
 #include "UI/TaskUI/QuestAwardItem.h"
 
-#include "Common/SIconItem.h"
+#include "Common/Display/SIconItem.h"
 #include "UI/MsgBox/SItemInfoBox.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

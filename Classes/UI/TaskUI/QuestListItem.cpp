@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "Common/CMScale9Button.h"
-#include "Common/SScale9ButtonList.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/TaskUI/MissionTaskGuideHelper.h"

@@ -2,7 +2,7 @@
 // blank entry (task id -1), which shows no quest until it is given one.
 #pragma once
 
-#include "Common/CustomControlFactory.h"
+#include "Common/Layout/CustomControlFactory.h"
 
 class QuestListItemFactory : public CustomControlFactory {
 public:

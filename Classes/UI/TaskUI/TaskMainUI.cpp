@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstring>
 
-#include "Common/LocalizedString.h"
-#include "Common/SMessage.h"
-#include "Common/SScale9ButtonList.h"
-#include "Common/SScale9RadioButtonList.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/SMessage.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
-#include "UI/Dialog/DailyAwardBox.h"
+#include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/TaskUI/DailyChestItem.h"

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Common/Alert.h"
-#include "Common/CMScale9Button.h"
-#include "Common/LocalizedString.h"
-#include "Common/SIconItem.h"
+#include "Common/Display/Alert.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "Common/Display/SIconItem.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/PlayerRecords.h"
 #include "SourceCtrl/SourceCtrl.h"

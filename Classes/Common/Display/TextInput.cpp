@@ -1,0 +1,3 @@
+#include "Common/Display/TextInput.h"
+
+void TextInput_CloseIME() {}

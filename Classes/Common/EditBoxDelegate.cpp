@@ -1,9 +1,0 @@
-#include "Common/EditBoxDelegate.h"
-
-EditBoxDelegate::~EditBoxDelegate() = default;
-
-void EditBoxDelegate::editBoxEditingDidBegin(EditBox*) {}
-
-void EditBoxDelegate::editBoxEditingDidEnd(EditBox*) {}
-
-void EditBoxDelegate::editBoxTextChanged(EditBox*, const std::string&) {}

@@ -1,0 +1,263 @@
+#include "Common/Layout/LayoutDocumentReader.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// TinyXML's white space, without the byte-order marks it also skips in UTF-8.
+inline bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+inline const char* skipSpace(const char* p) {
+    while (isSpace(*p)) ++p;
+    return p;
+}
+
+inline bool isNameStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+inline bool isNameChar(char c) {
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
+}
+
+// The end of the name at p (ASCII names only), or null when there is none.
+inline const char* nameEnd(const char* p) {
+    if (!isNameStart(*p)) return nullptr;
+    ++p;
+    while (isNameChar(*p)) ++p;
+    // A byte above ASCII would still be part of the name for TinyXML.
+    return static_cast<unsigned char>(*p) >= 0x80 ? nullptr : p;
+}
+
+inline bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The characters from p up to `end` into `out`, the five named entities
+// decoded; the text at `end`, or null for anything outside the plain form.
+const char* readUntil(const char* p, char end, std::string& out) {
+    out.clear();
+    const char* run = p;
+    for (;;) {
+        const char c = *p;
+        if (c == end) {
+            out.append(run, static_cast<size_t>(p - run));
+            return p;
+        }
+        if (c == '\0') return nullptr;
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x80) {
+            if (c != '&') {
+                ++p;
+                continue;
+            }
+            out.append(run, static_cast<size_t>(p - run));
+            static const struct {
+                const char* text;
+                size_t length;
+                char value;
+            } kEntities[] = {{"&amp;", 5, '&'}, {"&lt;", 4, '<'}, {"&gt;", 4, '>'}, {"&quot;", 6, '"'}, {"&apos;", 6, '\''}};
+            bool known = false;
+            for (const auto& e : kEntities) {
+                if (std::strncmp(p, e.text, e.length) == 0) {
+                    out.push_back(e.value);
+                    p += e.length;
+                    known = true;
+                    break;
+                }
+            }
+            if (!known) return nullptr;
+            run = p;
+            continue;
+        }
+        // Whole UTF-8 sequences only: TinyXML steps over them by their lead byte.
+        int more = 0;
+        if (u >= 0xC2 && u <= 0xDF) more = 1;
+        else if (u >= 0xE0 && u <= 0xEF) more = 2;
+        else if (u >= 0xF0 && u <= 0xF4) more = 3;
+        else return nullptr;
+        for (int i = 1; i <= more; ++i)
+            if (!isContinuation(p[i])) return nullptr;
+        p += more + 1;
+    }
+}
+
+// The quoted value at p (p at the quote) into `out`; the text after the
+// closing quote, or null for anything outside the plain form.
+inline const char* readValue(const char* p, std::string& out) {
+    p = readUntil(p + 1, *p, out);
+    return p ? p + 1 : nullptr;
+}
+
+// The byte-order marks TinyXML skips as white space in UTF-8.
+inline bool isMark(const char* p) {
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(p);
+    return u[0] == 0xEF && ((u[1] == 0xBB && u[2] == 0xBF) || (u[1] == 0xBF && (u[2] == 0xBE || u[2] == 0xBF)));
+}
+
+// A text child of `parent` whose white space starts at `from` and whose
+// first other character is at `first`, kept whole as TinyXML keeps it when
+// white space is not condensed; the '<' after it, or null.
+const char* readText(const char* from, const char* first, TiXmlNode* parent, std::string& value) {
+    if (isMark(first)) return nullptr;  // TinyXML may skip it with the white space
+    const char* p = readUntil(from, '<', value);
+    if (p) parent->LinkEndChild(new TiXmlText(value));
+    return p;
+}
+
+// A declaration or comment at p, parsed by TinyXML's own node and added to
+// `parent`; null when it fails.
+template <typename Node>
+const char* readTinyNode(const char* p, TiXmlNode* parent, TiXmlEncoding encoding) {
+    Node* node = new Node();
+    p = node->Parse(p, nullptr, encoding);
+    if (!p) {
+        delete node;
+        return nullptr;
+    }
+    parent->LinkEndChild(node);
+    return p;
+}
+
+inline bool startsWith(const char* p, const char* prefix) {
+    return std::strncmp(p, prefix, std::strlen(prefix)) == 0;
+}
+
+bool startsWithNoCase(const char* p, const char* prefix) {
+    for (; *prefix; ++p, ++prefix) {
+        char c = *p;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != *prefix) return false;
+    }
+    return true;
+}
+
+// The element whose name starts at p + 1, with its attributes and children,
+// added to `parent`. Walks the tree with its own stack of open elements.
+const char* readElement(const char* p, TiXmlNode* parent, TiXmlEncoding encoding, bool keepSpace) {
+    std::vector<TiXmlElement*> open;
+    std::string name;
+    std::string value;
+    for (;;) {
+        // p at '<' of a start tag.
+        const char* start = p + 1;
+        const char* end = nameEnd(start);
+        if (!end) return nullptr;
+        TiXmlElement* element = new TiXmlElement(std::string(start, end));
+        (open.empty() ? parent : open.back())->LinkEndChild(element);
+        p = end;
+        bool empty = false;
+        for (;;) {
+            p = skipSpace(p);
+            if (*p == '/') {
+                if (p[1] != '>') return nullptr;
+                p += 2;
+                empty = true;
+                break;
+            }
+            if (*p == '>') {
+                ++p;
+                break;
+            }
+            const char* attributeEnd = nameEnd(p);
+            if (!attributeEnd) return nullptr;
+            name.assign(p, attributeEnd);
+            p = skipSpace(attributeEnd);
+            if (*p != '=') return nullptr;
+            p = skipSpace(p + 1);
+            if (*p != '"' && *p != '\'') return nullptr;
+            p = readValue(p, value);
+            if (!p) return nullptr;
+            // TinyXML refuses a repeated name; SetAttribute would take it.
+            const TiXmlAttribute* last = element->LastAttribute();
+            element->SetAttribute(name, value);
+            if (last && element->LastAttribute() == last) return nullptr;
+        }
+        if (!empty) open.push_back(element);
+        // Children, comments, texts and end tags until the next start tag.
+        for (;;) {
+            if (open.empty()) return p;
+            const char* withSpace = p;
+            p = skipSpace(p);
+            if (*p != '<') {
+                if (!keepSpace) return nullptr;
+                p = readText(withSpace, p, open.back(), value);
+                if (!p) return nullptr;
+                continue;
+            }
+            if (p[1] == '/') {
+                const std::string& openName = open.back()->ValueStr();
+                if (std::strncmp(p + 2, openName.c_str(), openName.size()) != 0) return nullptr;
+                p = skipSpace(p + 2 + openName.size());
+                if (*p != '>') return nullptr;
+                ++p;
+                open.pop_back();
+                continue;
+            }
+            if (startsWith(p, "<!--")) {
+                p = readTinyNode<TiXmlComment>(p, open.back(), encoding);
+                if (!p) return nullptr;
+                continue;
+            }
+            break;  // a child's start tag
+        }
+    }
+}
+
+// The parser's white-space switch off for one parse, as it was afterwards.
+class KeepWhiteSpace {
+public:
+    KeepWhiteSpace() : m_was(TiXmlBase::IsWhiteSpaceCondensed()) { TiXmlBase::SetCondenseWhiteSpace(false); }
+    ~KeepWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(m_was); }
+    KeepWhiteSpace(const KeepWhiteSpace&) = delete;
+    KeepWhiteSpace& operator=(const KeepWhiteSpace&) = delete;
+
+private:
+    bool m_was;
+};
+
+}  // namespace
+
+bool LayoutDocumentReader::read(const char* text, TiXmlDocument& into) {
+    into.Clear();
+    into.ClearError();
+    if (!text) return false;
+    TiXmlEncoding encoding = TIXML_ENCODING_UNKNOWN;
+    const bool keepSpace = !TiXmlBase::IsWhiteSpaceCondensed();
+    const char* p = skipSpace(text);
+    bool any = false;
+    while (*p) {
+        if (*p != '<') p = nullptr;
+        else if (startsWithNoCase(p, "<?xml")) {
+            p = readTinyNode<TiXmlDeclaration>(p, &into, encoding);
+            if (p && encoding == TIXML_ENCODING_UNKNOWN) {
+                const char* declared = into.LastChild()->ToDeclaration()->Encoding();
+                encoding = (!*declared || startsWithNoCase(declared, "utf-8") || startsWithNoCase(declared, "utf8"))
+                               ? TIXML_ENCODING_UTF8
+                               : TIXML_ENCODING_LEGACY;
+            }
+        } else if (startsWith(p, "<!--")) {
+            p = readTinyNode<TiXmlComment>(p, &into, encoding);
+        } else {
+            p = readElement(p, &into, encoding, keepSpace);
+        }
+        if (!p) {
+            into.Clear();
+            return false;
+        }
+        any = true;
+        p = skipSpace(p);
+    }
+    return any;
+}
+
+void LayoutDocumentReader::parseMarkUp(const char* text, TiXmlDocument& into) {
+    KeepWhiteSpace keep;
+    if (!read(text, into)) into.Parse(text ? text : "", nullptr, TIXML_ENCODING_UTF8);
+}

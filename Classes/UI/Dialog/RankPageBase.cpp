@@ -1,5 +1,0 @@
-#include "UI/Dialog/RankPageBase.h"
-
-RankPageBase::RankPageBase(const char* fileName, int priority) : SFileNode(fileName, priority) {}
-
-RankPageBase::~RankPageBase() = default;

@@ -1,9 +1,0 @@
-#include "UI/Dialog/SCorpsRankPageSearchItem.h"
-
-SCorpsRankPageSearchItem* SCorpsRankPageSearchItem::create() {
-    return sized(new SCorpsRankPageSearchItem(), kWidth, kHeight);
-}
-
-SCorpsRankPageSearchItem::SCorpsRankPageSearchItem() : SCorpsRankPageItem(kLayout, false) {}
-
-SCorpsRankPageSearchItem::~SCorpsRankPageSearchItem() = default;

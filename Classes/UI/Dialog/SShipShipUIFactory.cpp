@@ -1,7 +1,0 @@
-#include "UI/Dialog/SShipShipUIFactory.h"
-
-#include "UI/Dialog/SShipShipUI.h"
-
-engine::Node* SShipShipUIFactory::createControl(int priority, AttributeMap&) {
-    return SShipShipUI::create(priority);
-}

@@ -1,3 +1,0 @@
-#include "UI/Widget/TextInput.h"
-
-void TextInput_CloseIME() {}

@@ -1,0 +1,255 @@
+// The one-pass layout reader gives TinyXML's document for the plain form,
+// and refuses anything else so that TinyXML parses it.
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <cstdint>
+#include <string>
+
+#include "Common/Layout/LayoutDocumentReader.h"
+#include "DataCtrl/PackFixture.h"
+
+namespace {
+
+std::string printed(const TiXmlDocument& doc) {
+    TiXmlPrinter printer;
+    doc.Accept(&printer);
+    return printer.Str();
+}
+
+std::string tinyPrinted(const std::string& text) {
+    TiXmlDocument doc;
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    EXPECT_FALSE(doc.Error()) << text;
+    return printed(doc);
+}
+
+}  // namespace
+
+TEST(LayoutDocumentReader, ReadsEveryLayoutOfTheAssetsAsTinyXmlDoes) {
+    int layouts = 0;
+    for (const auto& f : packfixture::assetFiles()) {
+        if (f.first.size() < 4 || f.first.compare(f.first.size() - 4, 4, ".xml") != 0) continue;
+        SCOPED_TRACE(f.first);
+        TiXmlDocument tiny;
+        tiny.Parse(f.second.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+        TiXmlDocument ours;
+        const bool read = LayoutDocumentReader::read(f.second.c_str(), ours);
+        if (f.first.rfind("xml/UI/", 0) == 0) {
+            EXPECT_TRUE(read);  // layouts and action files are all of the plain form
+            ++layouts;
+        }
+        if (read) {
+            EXPECT_FALSE(tiny.Error());
+            EXPECT_EQ(printed(ours), printed(tiny));
+        } else {
+            EXPECT_EQ(ours.FirstChild(), nullptr);
+        }
+    }
+    EXPECT_GT(layouts, 100);
+}
+
+TEST(LayoutDocumentReader, PlainFormsMatchTinyXml) {
+    const char* const cases[] = {
+        "<A/>",
+        "  <?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- c --><A x='1' y = \"2\"/><!-- after -->",
+        "<?XML version=\"1.0\"?><A/>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><A t=\"caf\xC3\xA9\"/>",
+        "<A><B a=\"&amp;&lt;&gt;&quot;&apos;\" b='say \"hi\"' c=\"it's\"/>\n\t<C></C  ></A>",
+        "<A a=\"<>\n\t/\"b=\"2\"><!-- in --><B_1.x-y:z/></A>",
+        "<A t=\"\xE4\xB8\xAD\xF0\x9F\x98\x80\"/>",
+        "<A><B><C><D/></C></B></A>",
+        "<?xml version=\"1.0\"?>",
+        "<!-- open",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        TiXmlDocument ours;
+        ASSERT_TRUE(LayoutDocumentReader::read(text, ours));
+        EXPECT_FALSE(ours.Error());
+        EXPECT_EQ(printed(ours), tinyPrinted(text));
+    }
+    TiXmlDocument doc;
+    ASSERT_TRUE(LayoutDocumentReader::read("<A a=\"x&amp;y&lt;\" b=''/>", doc));
+    EXPECT_STREQ(doc.RootElement()->Attribute("a"), "x&y<");
+    EXPECT_STREQ(doc.RootElement()->Attribute("b"), "");
+}
+
+TEST(LayoutDocumentReader, RefusesAnythingElseAndLeavesTheDocumentEmpty) {
+    const char* const cases[] = {
+        "",
+        "   ",
+        "\xEF\xBB\xBF<A/>",                      // byte-order mark
+        "<A a=\"&#65;\"/>",                      // numeric entity
+        "<A a=\"&nbsp;\"/>",                     // unknown entity
+        "<A a=1/>",                              // unquoted
+        "<A a=\"1\" a=\"2\"/>",                  // repeated
+        "<A>text</A>",                           // text
+        "<A><![CDATA[x]]></A>",                  // CDATA
+        "<!DOCTYPE A><A/>",                      // other nodes
+        "<A><?pi?></A>",
+        "<A></B>",                               // mismatched end
+        "<A></AB>",
+        "<A><B></A>",
+        "<A a=\"1\"",                            // cut short
+        "<A a=\"1",
+        "<A>",
+        "<A/>trailing",                          // text after the root
+        "<A t=\"\xC3\"/>",                       // broken UTF-8
+        "<A t=\"\x80\"/>",
+        "<A\xC3\xA9/>",                          // name beyond ASCII
+        "< A/>",
+        "<A a/>",
+        "<A =\"1\"/>",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        TiXmlDocument ours;
+        ours.LinkEndChild(new TiXmlElement("Old"));
+        EXPECT_FALSE(LayoutDocumentReader::read(text, ours));
+        EXPECT_EQ(ours.FirstChild(), nullptr);
+        EXPECT_FALSE(ours.Error());
+    }
+    TiXmlDocument none;
+    EXPECT_FALSE(LayoutDocumentReader::read(nullptr, none));
+}
+
+namespace {
+
+// The same nodes, values and attributes, in the same order.
+void expectSameTree(const TiXmlNode* ours, const TiXmlNode* tiny) {
+    ASSERT_EQ(ours == nullptr, tiny == nullptr);
+    if (!ours) return;
+    EXPECT_EQ(ours->Type(), tiny->Type());
+    EXPECT_EQ(ours->ValueStr(), tiny->ValueStr());
+    if (const TiXmlElement* e = ours->ToElement()) {
+        const TiXmlAttribute* a = e->FirstAttribute();
+        const TiXmlAttribute* b = tiny->ToElement()->FirstAttribute();
+        for (; a && b; a = a->Next(), b = b->Next()) {
+            EXPECT_EQ(a->NameTStr(), b->NameTStr());
+            EXPECT_EQ(a->ValueStr(), b->ValueStr());
+        }
+        EXPECT_EQ(a == nullptr, b == nullptr);
+    }
+    const TiXmlNode* c = ours->FirstChild();
+    const TiXmlNode* d = tiny->FirstChild();
+    for (; c && d; c = c->NextSibling(), d = d->NextSibling()) expectSameTree(c, d);
+    EXPECT_EQ(c == nullptr, d == nullptr) << "child counts differ under " << ours->ValueStr();
+}
+
+// White space kept for the scope, as the mark-up label parses.
+struct KeptWhiteSpace {
+    KeptWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(false); }
+    ~KeptWhiteSpace() { TiXmlBase::SetCondenseWhiteSpace(true); }
+};
+
+}  // namespace
+
+TEST(LayoutDocumentReader, ReadsMarkUpTextAsTinyXmlKeepingWhiteSpace) {
+    KeptWhiteSpace keep;
+    const char* const cases[] = {
+        "<root>plain words</root>",
+        "<root>  leading and trailing  </root>",
+        "<root>a <font color='#FFCC00' size='24'>\xE8\x88\xB0\xE9\x98\x9F</font> b<br/>c</root>",
+        "<root> <br/> <br/>\t</root>",                        // blank runs between tags go
+        "<root><font size='18'> x <font color='#FF0000'>y</font>z </font>  w</root>",
+        "<root>a &amp; b &lt;c&gt; &quot;d&quot; &apos;e&apos;</root>",
+        "<root>x > y, 100%</root>",
+        "<root>one<!-- note -->two</root>",
+        "<root><img src='icon.png'/>after</root>",
+        "<root>\xF0\x9F\x98\x80 \xE2\x80\x94</root>",
+        "<root>x \xEF\xBB\xBF y</root>",                      // a mark inside a run stays
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        TiXmlDocument tiny;
+        tiny.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+        ASSERT_FALSE(tiny.Error());
+        TiXmlDocument ours;
+        ASSERT_TRUE(LayoutDocumentReader::read(text, ours));
+        expectSameTree(&ours, &tiny);
+    }
+}
+
+TEST(LayoutDocumentReader, RefusesMarkUpOutsideThePlainForm) {
+    const char* const kept[] = {
+        "<root>&#65; numeric</root>",
+        "<root>AT&T</root>",                 // an ampersand TinyXML keeps as it is
+        "<root>x\xC3</root>",                // broken UTF-8
+        "<root> \xEF\xBB\xBF<br/></root>",   // a mark TinyXML skips as white space
+        "<root>cut short",
+        "<root><![CDATA[x]]></root>",
+        "text<root/>",
+    };
+    {
+        KeptWhiteSpace keep;
+        for (const char* text : kept) {
+            SCOPED_TRACE(text);
+            TiXmlDocument ours;
+            EXPECT_FALSE(LayoutDocumentReader::read(text, ours));
+            EXPECT_EQ(ours.FirstChild(), nullptr);
+        }
+    }
+    // Condensed white space (the default) is TinyXML's to read.
+    TiXmlDocument ours;
+    EXPECT_FALSE(LayoutDocumentReader::read("<root>a  b</root>", ours));
+}
+
+// Mark-up pieced together at random: whatever the reader takes, TinyXML
+// reads the same.
+TEST(LayoutDocumentReader, PiecedMarkUpReadsAsTinyXmlWhenTaken) {
+    KeptWhiteSpace keep;
+    const char* const pieces[] = {
+        " ", "  ", "\t", "\n", "\r", "\r\n", "\v", "word", "&amp;", "&lt;", "&#66;", "&", ">",
+        "\xE4\xB8\xAD", "\xEF\xBB\xBF",
+        "<br/>", "<br>", "</br>", "<font size='20'>", "<font color=\"#FF0000\">", "</font>", "<!-- c -->",
+        "<img src='a.png'/>", "'", "\"", "=", "<", "/",
+    };
+    const size_t kinds = sizeof(pieces) / sizeof(pieces[0]);
+    uint32_t seed = 12345;
+    int taken = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string text = "<root>";
+        const int count = 1 + round % 9;
+        for (int i = 0; i < count; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            text += pieces[(seed >> 8) % kinds];
+        }
+        text += "</root>";
+        TiXmlDocument ours;
+        if (!LayoutDocumentReader::read(text.c_str(), ours)) continue;
+        ++taken;
+        SCOPED_TRACE(text);
+        TiXmlDocument tiny;
+        tiny.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        ASSERT_FALSE(tiny.Error());
+        expectSameTree(&ours, &tiny);
+    }
+    EXPECT_GT(taken, 500);
+}
+
+// Mark-up goes through the reader when plain and through TinyXML otherwise,
+// white space kept for the parse and the switch as before afterwards.
+TEST(LayoutDocumentReader, ParsesMarkUpEitherWayAndRestoresTheSwitch) {
+    for (bool condensed : {true, false}) {
+        TiXmlBase::SetCondenseWhiteSpace(condensed);
+        TiXmlDocument plain;
+        LayoutDocumentReader::parseMarkUp("<root> a <b>c</b></root>", plain);
+        EXPECT_EQ(TiXmlBase::IsWhiteSpaceCondensed(), condensed);
+        ASSERT_FALSE(plain.Error());
+        EXPECT_EQ(plain.RootElement()->FirstChild()->ValueStr(), " a ");
+
+        TiXmlDocument numeric;  // TinyXML's to read
+        LayoutDocumentReader::parseMarkUp("<root>&#65;  x</root>", numeric);
+        ASSERT_FALSE(numeric.Error());
+        EXPECT_EQ(numeric.RootElement()->FirstChild()->ValueStr(), "A  x");
+
+        TiXmlDocument broken;
+        LayoutDocumentReader::parseMarkUp("<root><b></root>", broken);
+        EXPECT_TRUE(broken.Error());
+        TiXmlDocument none;
+        LayoutDocumentReader::parseMarkUp(nullptr, none);
+        EXPECT_TRUE(none.Error());
+    }
+    TiXmlBase::SetCondenseWhiteSpace(true);
+}
