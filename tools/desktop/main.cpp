@@ -273,7 +273,7 @@ int runTour(engine::Stage& stage, const std::string& dir) {
     const auto start = std::chrono::steady_clock::now();
     ScreenTour tour;
     // A moment after each frame for the game server's answers.
-    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
     TourRunner runner(tour);
     const TourRunner::Result result = runner.run(dir);
     const double seconds =
