@@ -117,11 +117,12 @@ engine::Scale9Sprite* SScale9Button::createScale9Sprite(const char* name, const 
 
 // ---- sprites and size ----------------------------------------------------------------
 
-bool SScale9Button::setUpFrame(const char* name, const engine::Rect2& insets) {
-    const bool visible = m_normal != nullptr ? m_normal->isVisible() : true;
-    if (m_normal != nullptr) {
-        removeChild(m_normal, true);
-        m_normal = nullptr;
+bool SScale9Button::replaceFrame(engine::Scale9Sprite*& slot, bool shownWithout, const char* name,
+                                 const engine::Rect2& insets) {
+    const bool visible = slot != nullptr ? slot->isVisible() : shownWithout;
+    if (slot != nullptr) {
+        removeChild(slot, true);
+        slot = nullptr;
     }
     engine::Scale9Sprite* sprite = createScale9Sprite(name, insets);
     if (sprite == nullptr) return false;
@@ -131,26 +132,16 @@ bool SScale9Button::setUpFrame(const char* name, const engine::Rect2& insets) {
     sprite->setScaleY(m_flipY ? -1.f : 1.f);
     sprite->setScaleX(m_flipX ? -1.f : 1.f);
     if (m_grayMode) ZurEvadi::setScale9SpriteGrayMode(sprite, true);
-    m_normal = sprite;
+    slot = sprite;
     return true;
 }
 
+bool SScale9Button::setUpFrame(const char* name, const engine::Rect2& insets) {
+    return replaceFrame(m_normal, true, name, insets);
+}
+
 bool SScale9Button::setDownFrame(const char* name, const engine::Rect2& insets) {
-    const bool visible = m_pressedSprite != nullptr ? m_pressedSprite->isVisible() : false;
-    if (m_pressedSprite != nullptr) {
-        removeChild(m_pressedSprite, true);
-        m_pressedSprite = nullptr;
-    }
-    engine::Scale9Sprite* sprite = createScale9Sprite(name, insets);
-    if (sprite == nullptr) return false;
-    addChild(sprite);
-    sprite->setVisible(visible);
-    sprite->setContentSize(m_buttonSize);
-    sprite->setScaleY(m_flipY ? -1.f : 1.f);
-    sprite->setScaleX(m_flipX ? -1.f : 1.f);
-    if (m_grayMode) ZurEvadi::setScale9SpriteGrayMode(sprite, true);
-    m_pressedSprite = sprite;
-    return true;
+    return replaceFrame(m_pressedSprite, false, name, insets);
 }
 
 void SScale9Button::setContentSize(const engine::Size2& size) {

@@ -110,6 +110,9 @@ protected:
     engine::Rect2 defaultTouchRect() const override;
     bool takesPress() const override { return m_enabled; }
     void applyLabelLook(const engine::Color3B& color, float size);
+    // Puts a sprite of the frame in the slot, keeping the old one's visibility
+    // (shownWithout when there was none); false when the frame is missing.
+    bool replaceFrame(engine::Scale9Sprite*& slot, bool shownWithout, const char* name, const engine::Rect2& insets);
 
     bool m_downScaleOn = false;
     float m_downScale = 1.f;
