@@ -310,13 +310,13 @@ TEST_F(FriendGamePageTest, RowMenuWhispersMailsAndDeletesAfterConfirming) {
     ASSERT_TRUE(tapMenu(page, 3));
     EXPECT_TRUE(SCommonMsgBox::getSingleton()->isVisible());
     EXPECT_EQ(page->getChosenGuid(), 1001);
-    int cancel = 1, ok = 0;
-    page->onConfirmDelete(nullptr, &cancel);
+    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+    ASSERT_TRUE(layouttouch::tapNode(box->getRightButton()));  // Cancel
     EXPECT_TRUE(queuedWithId(1603).empty());
     EXPECT_EQ(page->getChosenGuid(), -1);
     ASSERT_TRUE(tapRow(page, 1));
     ASSERT_TRUE(tapMenu(page, 3));
-    page->onConfirmDelete(nullptr, &ok);
+    ASSERT_TRUE(layouttouch::tapNode(box->getLeftButton()));  // OK
     const auto del = queuedWithId(1603);
     ASSERT_EQ(del.size(), 1u);
     EXPECT_EQ(fieldAt<int64_t>(del[0], 4), 1001);
@@ -328,7 +328,7 @@ TEST_F(FriendGamePageTest, RowMenuWhispersMailsAndDeletesAfterConfirming) {
     send(friendPage(0, 1, 1));
     ASSERT_TRUE(tapRow(page, 0));
     ASSERT_TRUE(tapMenu(page, 3));
-    page->onConfirmDelete(nullptr, &ok);
+    ASSERT_TRUE(layouttouch::tapNode(box->getLeftButton()));  // OK
     EXPECT_EQ(page->getList()->count(), 0);
     EXPECT_EQ(page->getChosenRow(), nullptr);
     EXPECT_EQ(text(page, "5/1/3"), "0/100");
@@ -386,9 +386,8 @@ TEST_F(FriendGamePageTest, FriendsDialogListsTheServersFriends) {
     // Deleting the second friend: 1603 out, the answer 1604 reloads page 0.
     ASSERT_TRUE(tapRow(page, 1));
     ASSERT_TRUE(tapMenu(page, 3));
-    int ok = 0;
     const size_t asked = session.got(1605).size();
-    page->onConfirmDelete(nullptr, &ok);
+    ASSERT_TRUE(layouttouch::tapNode(SCommonMsgBox::getSingleton()->getLeftButton()));  // OK
     ASSERT_TRUE(session.waitFor(1603));
     const std::vector<uint8_t> del = session.got(1603)[0].bytes;
     EXPECT_EQ(fieldAt<int64_t>(std::vector<char>(del.begin(), del.end()), 4),
