@@ -323,6 +323,7 @@ TEST_F(CommanderListPageTest, ExchangeConfirmedAfterTheCellLeftSendsNothing) {
     EXPECT_TRUE(queuedWithId(1098).empty());
     EXPECT_EQ(vega->getCmndFragmtCurrNum(), 10);
     EXPECT_EQ(vega->getCmndFragmtMaxNum(), 10);
+    page->getList()->adjustButtonPositionToShow(vega);
     ASSERT_TRUE(layouttouch::tapNode(vega));
     frames(30);
     EXPECT_EQ(page->getExchangePropsId(), 36);
@@ -400,6 +401,7 @@ TEST_F(CommanderListPageTest, FormatsFromTheStringFileAreCheckedBeforeUse) {
     page->loadCommanderFragmentList();
     auto* vega = dynamic_cast<CommanderInfoItem*>(page->getList()->GetButtonByTag(36));
     ASSERT_NE(vega, nullptr);
+    page->getList()->adjustButtonPositionToShow(vega);
     ASSERT_TRUE(layouttouch::tapNode(vega));
     frames(30);
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), "%s %s %s");

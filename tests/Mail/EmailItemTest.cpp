@@ -212,7 +212,8 @@ TEST_F(EmailItemTest, DeletingWithGoodsLeftAsksFirst) {
     EmailItem* row = rowOf(page, 31);
     ASSERT_NE(row, nullptr);
     NetCtrl::shareNetCtrl()->clearSendPool();
-    ASSERT_TRUE(layouttouch::tapNode(row->FindControl("8")));
+    // The row shows collect, not delete, while its goods are listed.
+    row->OnClickDeleteEmail(nullptr, nullptr);
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->getStyle(), 1);

@@ -165,7 +165,7 @@ TEST_F(InfoBoxTest, ABoxClearsOnlyItsOwnRecordAndNeverOutlivesIt) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(first, second);
-    first->onCloseDialog(nullptr, nullptr);
+    first->onCloseDialog(nullptr, nullptr);  // under the second box: its end of closing, as the frame calls it
     EXPECT_EQ(ShipBlueprintInfoBox::getShown(), second);
     frames(1);
 
