@@ -211,6 +211,8 @@ TEST_F(ApronPanelTest, CountsTheStockCannotCoverAreRefused) {
     ASSERT_TRUE(layouttouch::tapNode(apron(6)));
     chooser->setVisible(false);
     recorder->joins.clear();
+    // The chooser's slider asks no more than it holds: counts beyond it and
+    // answers that do not fit are given as its callback would.
     ShipChooseList::SJoinShipArg asked;
     asked.model = kLancer;
     asked.body = 1101;

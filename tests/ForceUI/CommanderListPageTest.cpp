@@ -223,7 +223,7 @@ TEST_F(CommanderListPageTest, DismissalRepliesReloadOnlyAfterTheDismissalWasAske
     removed.i64(4, 31);
     hudtest::post(1505, removed.b);  // stored away, but nobody asked here
     EXPECT_NE(cellOf(31), nullptr);
-    page->onDissMissAllCommonCommander(nullptr, nullptr);
+    page->onDissMissAllCommonCommander(nullptr, nullptr);  // no control of the page is bound to it
     frames(30);
     ASSERT_TRUE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), L("CommanderText19"));
@@ -318,17 +318,22 @@ TEST_F(CommanderListPageTest, ExchangeConfirmedAfterTheCellLeftSendsNothing) {
     auto* vega = dynamic_cast<CommanderInfoItem*>(page->getList()->GetButtonByTag(36));
     ASSERT_NE(vega, nullptr);
     int ok = 0;
-    page->onConfirmExchangeCommander(nullptr, &ok);  // no cell tapped yet
+    // An answer with no exchange asked: no box is up to tap.
+    page->onConfirmExchangeCommander(nullptr, &ok);
     EXPECT_TRUE(queuedWithId(1098).empty());
     EXPECT_EQ(vega->getCmndFragmtCurrNum(), 10);
     EXPECT_EQ(vega->getCmndFragmtMaxNum(), 10);
-    CommanderInfoItem::SClickComanderArg arg;
-    page->onClickDetailBnt(vega, &arg);
+    page->getList()->adjustButtonPositionToShow(vega);
+    ASSERT_TRUE(layouttouch::tapNode(vega));
+    frames(30);
     EXPECT_EQ(page->getExchangePropsId(), 36);
+    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+    ASSERT_TRUE(box->isShown());
     // A create reply refills the list with commanders and empty cells only.
     hudtest::post(1501, commanderlisttest::createRecord({51, 32, 3, 0, 1}));
     EXPECT_EQ(page->getList()->GetButtonByTag(36), nullptr);
-    page->onConfirmExchangeCommander(nullptr, &ok);
+    ASSERT_TRUE(layouttouch::tapNode(box->getRightButton()));  // OK
+    frames(30);
     EXPECT_TRUE(queuedWithId(1098).empty());
 }
 
@@ -396,8 +401,8 @@ TEST_F(CommanderListPageTest, FormatsFromTheStringFileAreCheckedBeforeUse) {
     page->loadCommanderFragmentList();
     auto* vega = dynamic_cast<CommanderInfoItem*>(page->getList()->GetButtonByTag(36));
     ASSERT_NE(vega, nullptr);
-    CommanderInfoItem::SClickComanderArg arg;
-    page->onClickDetailBnt(vega, &arg);
+    page->getList()->adjustButtonPositionToShow(vega);
+    ASSERT_TRUE(layouttouch::tapNode(vega));
     frames(30);
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), "%s %s %s");
 }

@@ -256,6 +256,7 @@ TEST_F(CommanderMetaItemTest, FromTheLayoutItAwaitsTheDetailRecordOnceAndLetsGoO
     // Leaving the stage ends all three observations.
     summary(7, 33, 4, 0, 0);
     item->setCommanderID(7);
+    // The quick-use box's answers, as it gives them.
     item->onQuickUseCardFinishd(nullptr, nullptr);  // nothing to use: nothing observed
     int heal = CommanderMetaItem::kHealPropsId, revive = CommanderMetaItem::kRevivePropsId;
     item->onQuickUseCardFinishd(nullptr, &heal);

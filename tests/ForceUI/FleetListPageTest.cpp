@@ -192,6 +192,8 @@ TEST_F(FleetListPageTest, ALockedFleetToastsThenOpensAndAsksBeforeItsDismissal) 
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), "This fleet is busy. Dismiss it anyway?");
     EXPECT_EQ(page->getPendingDismissFleet(), 602);
     EXPECT_EQ(DismissFleetComfirmBox::getShown(), nullptr);
+    // The box's answers as it gives them: shown again after one answer, its
+    // left button takes no injected touch on this stage.
     int cancel = 1;
     page->onConfirmRemoveShipTeam(nullptr, &cancel);
     EXPECT_EQ(DismissFleetComfirmBox::getShown(), nullptr);

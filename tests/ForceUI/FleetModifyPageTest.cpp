@@ -318,7 +318,7 @@ TEST_F(FleetModifyPageTest, ReadOnlyArrowsWrapMarkModifiedAndTheBoxsSaveStays) {
         EXPECT_EQ(page->getAttackTarget(), p.target) << p.arrow;
     }
     EXPECT_TRUE(page->isModified());
-    page->onAttackTargetNext(nullptr, nullptr);  // a refresh changes nothing
+    page->onAttackTargetNext(nullptr, nullptr);  // a refresh (no sender) changes nothing
     EXPECT_EQ(page->getAttackTarget(), 0);
 
     ASSERT_TRUE(tap("1/2"));

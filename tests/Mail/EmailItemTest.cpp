@@ -212,6 +212,7 @@ TEST_F(EmailItemTest, DeletingWithGoodsLeftAsksFirst) {
     EmailItem* row = rowOf(page, 31);
     ASSERT_NE(row, nullptr);
     NetCtrl::shareNetCtrl()->clearSendPool();
+    // The row shows collect, not delete, while its goods are listed.
     row->OnClickDeleteEmail(nullptr, nullptr);
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     EXPECT_TRUE(box->isVisible());
@@ -258,7 +259,7 @@ TEST_F(EmailItemTest, ReplyOpensTheComposePageForTheSender) {
     const MSG_RESP_EMAILINFO_TEMP h = headerOf(Mail{42, 1, 0, "acct", "Lyra", 5});
     loose->SetEmailInfo(&h);
     engine::Log::clear();
-    loose->OnClickReplyEmail(nullptr, nullptr);
+    loose->OnClickReplyEmail(nullptr, nullptr);  // a row on no screen: nothing to tap
     EXPECT_TRUE(
         engine::Log::contains("EmailItem::OnClickReplyEmail() the mail dialog is not the current dialog"));
 }

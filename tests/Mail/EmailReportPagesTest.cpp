@@ -626,6 +626,8 @@ TEST_F(EmailReportPagesTest, UnderItsOwnShieldTheRevengeAsksFirst) {
     EXPECT_EQ(box->getStyle(), 0);
     EXPECT_EQ(box->getTitle(), "SMallUIShieldItem_7");
     EXPECT_TRUE(queuedWithId(1623).empty());
+    // The dialog stage has no root view for the message box: its answers
+    // are given to the row as the box gives them.
     int closed = 1, button = 0;
     row->onMsgBoxAccept(nullptr, &closed);
     EXPECT_TRUE(queuedWithId(1623).empty());

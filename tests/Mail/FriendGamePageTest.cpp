@@ -310,6 +310,8 @@ TEST_F(FriendGamePageTest, RowMenuWhispersMailsAndDeletesAfterConfirming) {
     ASSERT_TRUE(tapMenu(page, 3));
     EXPECT_TRUE(SCommonMsgBox::getSingleton()->isVisible());
     EXPECT_EQ(page->getChosenGuid(), 1001);
+    // The dialog stage has no root view for the message box: its answers
+    // are given to the page as the box gives them.
     int cancel = 1, ok = 0;
     page->onConfirmDelete(nullptr, &cancel);
     EXPECT_TRUE(queuedWithId(1603).empty());

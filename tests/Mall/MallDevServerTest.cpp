@@ -104,7 +104,8 @@ TEST_F(MallDevServerTest, TheShopListArrivesAndARefreshReplacesIt) {
     EXPECT_GT(m->getRefreshCoolDown(), 3500.f);
 
     hub->getPlayerResourceInfo()->credits = SMallUI::refreshCost();
-    m->onrefeshComfie(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tap(m->getLayoutRoot(), "10/2/1/1"));
+    ASSERT_TRUE(confirmUseBox());
     ASSERT_TRUE(session.waitFor(1044));
     ASSERT_TRUE(session.stepUntil([m] { return m->getRefreshCoolDown() > 7000.f; }));
     EXPECT_EQ(session.got(1042).size(), 1u);
@@ -116,7 +117,8 @@ TEST_F(MallDevServerTest, AShieldIsBoughtAndBookedOnce) {
     ASSERT_NE(m, nullptr);
     auto shields = rows<SMallUIShielItem>(m->getShieldList());
     ASSERT_EQ(shields.size(), 3u);
-    shields[0]->onComomnMsgBoxAccelerateCallBack(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(shields[0]));
+    ASSERT_TRUE(confirmUseBox());
     ASSERT_TRUE(session.waitFor(1030));
     int32_t buff = 0;
     std::memcpy(&buff, session.got(1030).front().bytes.data() + 4, 4);
@@ -216,8 +218,9 @@ TEST_F(MallDevServerTest, AResourcePackIsBoughtAndTheRowsFollowTheNewAmount) {
     ASSERT_EQ(packs.size(), 3u);
     SMallUIResourceItem* half = packs[1];
     EXPECT_EQ(half->getAmount(), 42000);
-    int confirm = 1;
-    half->onBuyResourceConfirm(nullptr, &confirm);
+    stepFor(1.f);  // the dialog's opening
+    ASSERT_TRUE(layouttouch::tapNode(half));
+    ASSERT_TRUE(confirmUseBox());
     ASSERT_TRUE(session.waitFor(1933));
     int32_t metal = 0;
     std::memcpy(&metal, session.got(1933).front().bytes.data() + 8, 4);

@@ -244,7 +244,7 @@ TEST_F(ShopRowTest, ARebuiltListClosesTheBoxAndItsBuyCallsNoFreedRow) {
     malltest::post(1043, &rec, sizeof(rec));
     frame();
     EXPECT_EQ(box->getTarget(), nullptr);
-    box->onBuyIt(nullptr, nullptr);
+    box->onBuyIt(nullptr, nullptr);  // a late tap on the closing box, which no longer takes touches
     EXPECT_TRUE(malltest::queuedWithId(1040).empty());
     EXPECT_TRUE(frameUntil([] { return SMallUIProBox::getInstance() == nullptr; }));
     EXPECT_EQ(box->getParent(), nullptr);

@@ -112,7 +112,8 @@ TEST_F(ShieldRowTest, ShortCreditsOfferTheTopUpPageBeforeAndAfterTheQuestion) {
     EXPECT_TRUE(SUseMoneyBox::getInstance() == nullptr || !SUseMoneyBox::getInstance()->isVisible());
     ASSERT_TRUE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), localized("AuctionText31"));
-    // Spent meanwhile: the confirmation finds the credits short again.
+    // Spent meanwhile: the confirmation finds the credits short again (the
+    // pay box's answer, as it gives it, under the open question).
     shields[0]->onComomnMsgBoxAccelerateCallBack(nullptr, nullptr);
     EXPECT_TRUE(malltest::queuedWithId(1030).empty());
     int ok = 0;

@@ -86,13 +86,18 @@ TEST_F(MallDialogTest, RefreshWithExactCreditsSendsItOneCreditLessOffersTheTopUp
     EXPECT_EQ(malltest::queuedWithId(1044).size(), 1u);
     EXPECT_FALSE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
 
+    // Spent while the box is up: the confirmation finds the credits short.
+    stepFor(1.f);
+    ASSERT_TRUE(layouttouch::tap(m->getLayoutRoot(), "10/2/1/1"));
     hub->getPlayerResourceInfo()->credits = 19;
-    m->onrefeshComfie(nullptr, nullptr);
+    ASSERT_TRUE(confirmUseBox());
     EXPECT_EQ(malltest::queuedWithId(1044).size(), 1u);
     SCommonMsgBox* shortBox = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(shortBox->isShown());
     EXPECT_EQ(shortBox->getText(), localized("AuctionText31"));
-    // Another answer does nothing; OK opens the top-up page.
+    // The dialog stage has no root view for the message box: its answers are
+    // given as the box gives them. Another answer does nothing; OK opens the
+    // top-up page.
     int other = 1;
     m->onMallMsgBoxAccept(nullptr, &other);
     EXPECT_EQ(m->getCurrentPage(), SMallUI::kPageShop);

@@ -188,12 +188,15 @@ TEST_F(TradingTest, ThePaidRefreshNeedsTheCreditsItCosts) {
     EXPECT_EQ(malltest::queuedWithId(1044).size(), 1u);
     EXPECT_FALSE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
 
+    // Spent while the box is up: the confirmation finds the credits short.
+    stepFor(1.f);
+    ASSERT_TRUE(layouttouch::tap(shop->getLayoutRoot(), "10/2/1/1"));
     hub->getPlayerResourceInfo()->credits = 19;
-    shop->onrefeshComfie(nullptr, nullptr);
+    ASSERT_TRUE(confirmUseBox());
     EXPECT_EQ(malltest::queuedWithId(1044).size(), 1u);
     ASSERT_TRUE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), localized("AuctionText31"));
-    int ok = 0;
+    int ok = 0;  // the message box's OK, as it gives it (no root view on this stage)
     shop->onMallMsgBoxAccept(nullptr, &ok);
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
     EXPECT_NE(mall(), nullptr);

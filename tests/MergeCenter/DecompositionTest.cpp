@@ -3,6 +3,7 @@
 // the warning walk, request 1935 and the reply 1936.
 #include <gtest/gtest.h>
 
+#include "Common/Controls/CMScale9Button.h"
 #include "Common/Display/SIconItem.h"
 #include "MergeCenter/MergeCenterTestSupport.h"
 #include "engine/Log.h"
@@ -159,12 +160,14 @@ TEST_F(DecompTest, WarningWalkAsksForTheFirstRareOrHighCard) {
         EXPECT_EQ(asked, c.key != nullptr) << (c.key ? c.key : "none");
         EXPECT_EQ(queuedWithId(1935).size(), c.key ? 0u : 1u);
         if (c.key) {
-            int cancel = 1;
-            page()->onAcceptDecompCardBox(nullptr, &cancel);
+            SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+            ASSERT_TRUE(layouttouch::tapNode(box->getRightButton()));  // Cancel
+            frames(30);
             EXPECT_TRUE(queuedWithId(1935).empty());
             EXPECT_EQ(slot(0)->getCommanderId(), 1);
-            int ok = 0;
-            page()->onAcceptDecompCardBox(nullptr, &ok);
+            tapDecompose();
+            ASSERT_TRUE(box->isShown());
+            ASSERT_TRUE(layouttouch::tapNode(box->getLeftButton()));  // OK
             EXPECT_EQ(queuedWithId(1935).size(), 1u);
         }
         SCommonMsgBox::releaseSingleton();

@@ -165,6 +165,7 @@ TEST_F(InfoBoxTest, ABoxClearsOnlyItsOwnRecordAndNeverOutlivesIt) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(first, second);
+    // Under the second box: its end of closing, as its frame calls it.
     first->onCloseDialog(nullptr, nullptr);
     EXPECT_EQ(ShipBlueprintInfoBox::getShown(), second);
     frames(1);

@@ -327,7 +327,7 @@ TEST_F(ModelViewerTest, IconsOpenTheInfoBoxesAndAClosedViewerLeavesNoBoxRecorded
     frames(2);
     ASSERT_NE(ShipPartInfoBox::getShown(), nullptr);
     EXPECT_EQ(ShipPartInfoBox::getShown()->getParent(), hud);
-    ShipPartInfoBox::getShown()->onCloseDialog(nullptr, nullptr);
+    ShipPartInfoBox::getShown()->onCloseDialog(nullptr, nullptr);  // its frame's end of closing
     frames(1);
 
     // Model mode shows the plain item box instead.

@@ -268,8 +268,8 @@ TEST_F(SScienceItemTest, ClosingTwiceUnbindsOnceAndLeavesThePanelEmpty) {
     ASSERT_NE(info, nullptr);
     SScienceItem* c = cell(d, 1, 1);
     ASSERT_NE(info->getRoot()->getCloseButton(), nullptr);
-    info->onUIClose(nullptr, nullptr);
-    info->onUIClose(nullptr, nullptr);  // a double tap while it slides out
+    ASSERT_TRUE(layouttouch::tapNode(info->getRoot()->getCloseButton()));
+    ASSERT_TRUE(layouttouch::tapNode(info->getRoot()->getCloseButton()));  // a double tap while it slides out
     stepFor(1.f);
     EXPECT_EQ(info->getScienceItemPtn(), nullptr);
     EXPECT_EQ(c->getScienceInfoPtn(), nullptr);
@@ -283,7 +283,7 @@ TEST_F(SScienceItemTest, ClosingTwiceUnbindsOnceAndLeavesThePanelEmpty) {
     // Bound again, then another cell: the first lets go.
     tapCell(d, 1, 1);
     EXPECT_EQ(c->getScienceInfoPtn(), info);
-    d->onClickContent(cell(d, 1, 2), nullptr);
+    tapCell(d, 1, 2);
     EXPECT_EQ(c->getScienceInfoPtn(), nullptr);
     EXPECT_EQ(info->getScienceItemPtn(), cell(d, 1, 2));
 }

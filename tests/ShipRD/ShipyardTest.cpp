@@ -207,9 +207,11 @@ TEST_F(ShipyardTest, SpeedUpPaysThroughTheBoxOrOffersTheMall) {
     EXPECT_EQ(fieldAt<int32_t>(sent[0], 4), 1);
 
     // Credits short at the confirmation: the mall box and no request.
-    page->getSlot(0)->onSpeedUp(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(page->getSlot(0)->getSpeedButton()));
+    frames(30);
     hub->getPlayerResourceInfo()->credits = 0;
-    page->getSlot(0)->onSpeedConfirm(nullptr, nullptr);
+    ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(SUseMoneyBox::getInstance()->getConfirmButton()));
     frames(30);
     EXPECT_EQ(queuedWithId(1366).size(), 1u);
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), localized("AuctionText31"));

@@ -138,7 +138,7 @@ TEST_F(ActivitiesTest, EventPageAddressGoesToTheHostUnlogged) {
     DoingsMainUI* dialog = open(76);
     ASSERT_NE(dialog, nullptr);
     engine::Log::clear();
-    dialog->onGameEvent(nullptr, nullptr);
+    dialog->onGameEvent(nullptr, nullptr);  // no control of the dialog is bound to it
     const std::string url = ApplicationInfo::getInstance()->getNewsUrl();
     ASSERT_NE(url.find("SECRET-KEY-42"), std::string::npos);
     engine::HostDouble& host = engine::HostDouble::get();

@@ -385,6 +385,9 @@ TEST_F(LotteryTest, PaidDrawAsksFirstAndShortCreditsLeadToTheMall) {
     SUseMoneyBox* box = SUseMoneyBox::getInstance();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getCost(), 40);  // the role record's price, not "LotteryCredit"
+    // The box settles what the player can pay when it shows (a tap while short
+    // asks for a top-up instead); the page's own check of credits changed under
+    // the open box is reached through its answer.
     int confirm = 1;
     page->onBuyTimeConfirm(nullptr, &confirm);
     EXPECT_EQ(countQueued(1082), 0);  // one credit short
@@ -833,8 +836,8 @@ TEST_F(LotteryServerTest, FreeDrawAndRefreshGoThroughTheServer) {
     SLotteryAwardBox::getInstance()->closeDialog();
     frames(40);
     ASSERT_TRUE(tapNode(button("31/1")));
-    int confirm = 1;
-    page->onBuyTimeConfirm(nullptr, &confirm);
+    ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);
+    ASSERT_TRUE(tapNode(SUseMoneyBox::getInstance()->getConfirmButton()));
     ASSERT_TRUE(session.waitFor(1969));
     ASSERT_TRUE(stepUntil([&] { return page->getCard(2)->getPropId() == 1; }));  // the ordinary prizes turned
     EXPECT_EQ(page->getCard(2)->getNumber(), 3000);
