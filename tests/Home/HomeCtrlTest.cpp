@@ -40,6 +40,7 @@
 #include "engine/TouchInjector.h"
 #include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "support/LayoutTouch.h"
 #include "support/RootFrames.h"
 
@@ -352,7 +353,9 @@ TEST_F(HomeCtrlTest, SecondPlacingRemovesTheFirstCancelledBuyBoxLeavesNoStaleNod
     EXPECT_TRUE(SBuyResourceBox::getInstance()->isVisible());
     boxplacement::expectPlaced(SBuyResourceBox::getInstance(), "buy box");
     EXPECT_EQ(home->getPendingBuild(), placed);
-    home->onBuildBuyResourceCancel(nullptr, nullptr);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(SBuyResourceBox::getInstance()->getFrame()->getCloseButton()));
+    stepFor(1.f);
     EXPECT_EQ(home->getPendingBuild(), nullptr);
     EXPECT_EQ(home->getCurrentBuild(), nullptr);
     EXPECT_EQ(byType(5), nullptr);
