@@ -10,9 +10,9 @@
 #include "DevServer.h"
 #include "MainViewCtrl.h"
 #include "UI/Battle/PVPSeachRival.h"
-#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Battle/RadarSpotNode.h"
 #include "UI/Battle/RadarUI.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "engine/ColorNode.h"
 #include "support/GameServerSession.h"
 

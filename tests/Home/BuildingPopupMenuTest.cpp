@@ -6,19 +6,19 @@
 
 #include <functional>
 
-#include "Common/Display/Alert.h"
-#include "Common/Display/CustomLabelTTF.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SScale9Button.h"
 #include "Common/Controls/SUIButton.h"
+#include "Common/Display/Alert.h"
+#include "Common/Display/CustomLabelTTF.h"
 #include "DataCtrl/BuildInfoCtrl.h"
-#include "MainViewCtrl.h"
 #include "Home/HomeBarTestSupport.h"
+#include "MainViewCtrl.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Home/BuildUpgradeInfo.h"
 #include "UI/Home/BuildUpgradeInfoMain.h"
 #include "engine/Stage.h"
 #include "support/BoxPlacement.h"
-#include "Common/Controls/CMScale9Button.h"
 #include "support/GameServerSession.h"
 #include "support/LayoutTouch.h"
 
@@ -356,7 +356,8 @@ TEST_F(BuildingPopupMenuTest, UpgradeButtonOpensTheDialogOfTheBuildingCancelAsks
     ASSERT_TRUE(layouttouch::tapReaches(question->getRightButton()));  // Cancel
     EXPECT_TRUE(queued().empty());
     stepFor(0.7f);
-    if (!bar->getButton(kPopupBtnCancel)->isVisible() || bar->getButton(kPopupBtnCancel)->getParent() == nullptr) {
+    if (!bar->getButton(kPopupBtnCancel)->isVisible() ||
+        bar->getButton(kPopupBtnCancel)->getParent() == nullptr) {
         hud->hideBuildingButtons(true);
         stepFor(0.3f);
         ASSERT_NE(select(3), nullptr);

@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "Common/Controls/SScale9Button.h"
 #include "Common/Display/Alert.h"
 #include "Common/Helpers/LocalizedString.h"
-#include "Common/Controls/SScale9Button.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "Main/HudTestSupport.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Battle/SBattleUI.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
@@ -40,7 +41,6 @@
 #include "engine/TouchInjector.h"
 #include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
-#include "UI/Dialog/SPopupDialog2.h"
 #include "support/LayoutTouch.h"
 #include "support/RootFrames.h"
 

@@ -1,11 +1,11 @@
 // The player's profile on its own layout (assets SPlayerInfoUI.xml,
 // SPlayerInfoUIItem.xml): the fields from the player records, the VIP and
 // shield rows, SP prices, the rename flow and the answers it shows.
-#include "Common/Display/Alert.h"
 #include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
 #include "Common/Display/CursorTextField.h"
 #include "Common/Display/SProgressBar.h"
-#include "Common/Controls/SScale9ButtonList.h"
 #include "Main/HudTestSupport.h"
 #include "MainViewCtrl.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
@@ -194,7 +194,7 @@ TEST_F(SPlayerInfoUITest, SpPricesFollowThePurchasesMadeToday) {
     EXPECT_TRUE(queuedWithId(1943).empty());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getStyle(), 0);
     hub->getPlayerResourceInfo()->credits = 20;
-    SCommonMsgBox::releaseSingleton();  // the short-credits box, left unanswered
+    SCommonMsgBox::releaseSingleton();        // the short-credits box, left unanswered
     SPlayerInfoUI::setUseBoxOpener(nullptr);  // the real pay box
     ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "4/10"));
     ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);

@@ -58,7 +58,9 @@ protected:
         return ui;
     }
     // Taps the Google button as the screen lays it out.
-    static bool tapGoogle(BindUI* ui) { return layouttouch::tapReaches(layouttouch::find(ui->getLayoutRoot(), "2/2")); }
+    static bool tapGoogle(BindUI* ui) {
+        return layouttouch::tapReaches(layouttouch::find(ui->getLayoutRoot(), "2/2"));
+    }
     // Closes the open account chooser on its frame's close button, as a player
     // would before choosing the Google button again.
     void closeChooser() {

@@ -1,14 +1,13 @@
 // The login-method screen, the own-account form and the Google account
 // chooser, built from their own layouts, against the loopback account
 // service and the host double.
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include <cstring>
-
-#include "Common/Display/CursorTextField.h"
 #include "Common/Controls/SScale9Button.h"
 #include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Display/CursorTextField.h"
 #include "NetCenter/MsgClient.h"
 #include "Platform/StoredPassword.h"
 #include "ShellTestSupport.h"
@@ -16,8 +15,8 @@
 #include "UI/Main/LoginUI.h"
 #include "UI/Main/SelectGoogleAccountUI.h"
 #include "UI/Main/SignUpUI.h"
-#include "support/LayoutTouch.h"
 #include "support/BoxPlacement.h"
+#include "support/LayoutTouch.h"
 
 using shelltest::ShellTest;
 
@@ -153,7 +152,7 @@ TEST_F(LoginScreensTest, ChooserCloseButtonReportsByUsage) {
         frames(1);
         EXPECT_EQ(chooser->getGoogleAccountNum(), 0);
         chooser->buttonCallback(nullptr, nullptr);  // no row: nothing
-        frames(30);  // the frame's opening
+        frames(30);                                 // the frame's opening
         ASSERT_TRUE(layouttouch::tapReaches(chooser->getFrame()->getCloseButton()));
         frames(2);
         EXPECT_EQ(host.callCount("onRequestBindError"), usage == 0 ? 1u : 0u);

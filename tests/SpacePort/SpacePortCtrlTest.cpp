@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/LayoutTouch.h"
-#include "Common/Display/RichTextLabel.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SSPopMenu.h"
+#include "Common/Display/RichTextLabel.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
