@@ -8,9 +8,11 @@
 #include "Common/Display/RichTextLabel.h"
 #include "DataCtrl/ShipRecords.h"
 #include "DevServer.h"
+#include "MainViewCtrl.h"
 #include "UI/Battle/PVPSeachRival.h"
 #include "UI/Battle/RadarSpotNode.h"
 #include "UI/Battle/RadarUI.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "engine/ColorNode.h"
 #include "support/GameServerSession.h"
 
@@ -29,6 +31,11 @@ protected:
     void TearDown() override {
         if (PVPSeachRival* p = popup.get()) p->closeDialog();
         frame();
+        if (m_mainView) {
+            SCommonMsgBox::releaseSingleton();
+            MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
+            MainViewCtrl::releaseMainViewCtrl();
+        }
         PVPTest::TearDown();
     }
     PVPSeachRival* open(bool autoSearch = false, long long target = -1) {
@@ -48,7 +55,14 @@ protected:
         return r.b;
     }
 
+    // The common message box stands on the main view: on the stage it takes taps.
+    void showMainView() {
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());
+        m_mainView = true;
+    }
+
     engine::WeakRef<PVPSeachRival> popup;
+    bool m_mainView = false;
 };
 
 TEST_F(PVPSeachRivalTest, ShowsCostAndRaidsAndTheButtonSendsTheSearch) {
@@ -104,6 +118,7 @@ TEST_F(PVPSeachRivalTest, ShieldAsksFirstThenShortMoneyOffersTheMissingFunds) {
     hudtest::post(1225, queue.b);
     ASSERT_GE(hub->getShieldTime(), 1);
     setResources(200, 0, 0);
+    showMainView();
     open();
     ASSERT_TRUE(tapSearch());
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
@@ -113,8 +128,8 @@ TEST_F(PVPSeachRivalTest, ShieldAsksFirstThenShortMoneyOffersTheMissingFunds) {
     EXPECT_EQ(SBuyResourceBox::getInstance(), nullptr);
 
     // Its button runs the cost check: 300 money short of 500.
-    int ok = 0;
-    popup.get()->onMsgBoxAccept(nullptr, &ok);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));
     SBuyResourceBox* buy = SBuyResourceBox::getInstance();
     ASSERT_NE(buy, nullptr);
     EXPECT_TRUE(buy->isVisible());
@@ -122,9 +137,11 @@ TEST_F(PVPSeachRivalTest, ShieldAsksFirstThenShortMoneyOffersTheMissingFunds) {
     EXPECT_GT(buy->getPrice(), 0);
     EXPECT_TRUE(queuedWithId(1946).empty());
     // Buying searches.
-    popup.get()->onConfirmQuckBuyLackRes(nullptr, nullptr);
+    hub->getPlayerResourceInfo()->credits = buy->getPrice();
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(buy->getBuyButton()));
     EXPECT_EQ(queuedWithId(1946).size(), 1u);
-    // Any other answer of the shield box does nothing.
+    // Any other answer of the shield box does nothing (it has no close button: no tap gives one).
     int cancel = 1;
     popup.get()->onMsgBoxAccept(nullptr, &cancel);
     EXPECT_EQ(queuedWithId(1946).size(), 1u);
@@ -151,7 +168,9 @@ TEST_F(PVPSeachRivalTest, CancellingTheBuyBoxInAutoSearchClosesAndRestoresTheDis
     setResources(100, 0, 0);
     open(true);
     ASSERT_NE(SBuyResourceBox::getInstance(), nullptr);
-    popup.get()->onCancelQuckBuyLackRes(nullptr, nullptr);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(SBuyResourceBox::getInstance()->getFrame()->getCloseButton()));
+    stepFor(1.f);
     frame();
     EXPECT_EQ(popup.get(), nullptr);
     EXPECT_EQ(SDispatchFleetPVPUI::getEnterAnimateCount(), 1);

@@ -70,6 +70,14 @@ protected:
         ASSERT_TRUE(layouttouch::tapReaches(r->getSearchButton()));
     }
 
+    // Taps the award box's left (end) or right (continue) button.
+    static bool tapAward(bool more) {
+        SCommonAwardBox* box = SCommonAwardBox::getInstance();
+        if (!box) return false;
+        for (int i = 0; i < 60; ++i) frame();  // the box's opening
+        return layouttouch::tapReaches(layouttouch::find(box->GetContent(), more ? "9/2/1" : "9/1/1"));
+    }
+
     engine::WeakRef<SearchWormholeListUI> list;
 };
 
@@ -206,7 +214,7 @@ TEST_F(WormholeTest, ReplyBeforeTheLeastTimeShowsTheAwardAtThreeSeconds) {
     EXPECT_EQ(box->getCount(1), 5);
 
     // Continue with a slow server: the old award is gone, the new one shows on arrival.
-    list.get()->onContinueSearch(nullptr, nullptr);
+    ASSERT_TRUE(tapAward(true));
     EXPECT_EQ(list.get()->getStoredReply(), nullptr);
     EXPECT_EQ(queuedWithId(1964).size(), 2u);
     stepFor(2.5);
@@ -216,7 +224,8 @@ TEST_F(WormholeTest, ReplyBeforeTheLeastTimeShowsTheAwardAtThreeSeconds) {
     EXPECT_EQ(box->getHeader(1), "");
 
     // End closes the list after its frame's close and the 1 s delay.
-    list.get()->onEndSearch(nullptr, nullptr);
+    ASSERT_TRUE(awardShown());
+    ASSERT_TRUE(tapAward(false));
     EXPECT_FALSE(list.get()->getEffectHolder()->isVisible());
     stepFor(1.5);
     EXPECT_EQ(list.get(), nullptr);
@@ -327,10 +336,13 @@ TEST_F(WormholeTest, ContinueWithoutAttemptsBuysAndSearchesAgainOrCloses) {
     stepFor(3.1);
     ASSERT_TRUE(awardShown());
     setExplore(0, 0, 100);
-    list.get()->onContinueSearch(nullptr, nullptr);
+    ASSERT_TRUE(tapAward(true));
     EXPECT_TRUE(list.get()->isContinueAfterBuying());
     ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);
     EXPECT_EQ(queuedWithId(1964).size(), 1u);
+    stepFor(0.7);
+    ASSERT_TRUE(layouttouch::tapReaches(SUseMoneyBox::getInstance()->getConfirmButton()));
+    stepFor(0.7);
     hudtest::post(1963, hudtest::Rec(1963, 8).b);
     EXPECT_EQ(toastText(), text("WormholeUI_4"));
     EXPECT_FALSE(list.get()->isContinueAfterBuying());
@@ -338,7 +350,14 @@ TEST_F(WormholeTest, ContinueWithoutAttemptsBuysAndSearchesAgainOrCloses) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(fieldAt<int32_t>(sent[1], 8), 0);
     // A refused purchase while continuing closes the list.
-    list.get()->onContinueSearch(nullptr, nullptr);
+    hudtest::post(1965, exploreReply(0, 1, {award(&BoxInfo::gold, 6)}));
+    stepFor(3.1);
+    ASSERT_TRUE(awardShown());
+    ASSERT_TRUE(tapAward(true));
+    EXPECT_TRUE(list.get()->isContinueAfterBuying());
+    stepFor(0.7);
+    ASSERT_TRUE(layouttouch::tapReaches(SUseMoneyBox::getInstance()->getConfirmButton()));
+    stepFor(0.7);
     hudtest::Rec refused(1963, 8);
     refused.i32(4, 1);
     hudtest::post(1963, refused.b);
@@ -352,6 +371,8 @@ TEST_F(WormholeTest, GuideArrowPointsAtTheAskedBoxUntilTheListScrolls) {
     engine::Node* arrow = list.get()->getGuideArrow();
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->isVisible());
+    // The fixture's four boxes fit the list's view, so no drag scrolls it: the list's
+    // scroll notice is given as the list would give it.
     list.get()->onScrollValueChanged(nullptr, nullptr);
     EXPECT_FALSE(arrow->isVisible());
 }

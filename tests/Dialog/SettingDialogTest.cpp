@@ -176,7 +176,8 @@ TEST_F(SettingDialogTest, AccountRowAndButtons) {
     EXPECT_TRUE(settings->getBindLabel()->getParent()->isVisible());
     EXPECT_EQ(settings->getBindLabel()->getString(), "GameSettingPage_7");
 
-    // Character deletion: only an OK sends the request.
+    // Character deletion: only an OK sends the request. No control offers deletion, so
+    // the box's answer is given straight.
     NetCtrl* net = NetCtrl::shareNetCtrl();
     const size_t queued = net->getSendPoolSize();
     int answer = 1;

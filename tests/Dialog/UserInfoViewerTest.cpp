@@ -9,6 +9,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "NetCenter/NetCtrl.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/UserInfoViewer.h"
 #include "UI/MsgBox/SCorpsInfoBox.h"
 #include "engine/LabelTTF.h"
@@ -53,6 +54,15 @@ protected:
         NetCtrl::releaseNetCtrl();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         DialogTest::TearDown();
+    }
+    // Taps the frame's close button and waits out the closing.
+    static bool tapClose(UserInfoViewer* viewer) {
+        auto* popup = dynamic_cast<SPopupDialog2*>(viewer->getLayoutRoot());
+        if (!popup) return false;
+        for (int i = 0; i < 60; ++i) frame();  // the opening
+        if (!layouttouch::tapReaches(popup->getCloseButton())) return false;
+        for (int i = 0; i < 120 && UserInfoViewer::getOpen() != nullptr; ++i) frame();
+        return true;
     }
     static void post(const std::vector<char>& rec) {
         PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(1624, rec.data(), static_cast<int>(rec.size()));
@@ -132,7 +142,7 @@ TEST_F(UserInfoViewerTest, OnePopupFilledOnlyByItsOwnAnswer) {
     EXPECT_EQ(viewer->getLabel("2/9/1")->getColor(), (engine::Color3B{128, 128, 128}));
 
     // Closing clears the instance; a new one may open.
-    viewer->onDialogClose(nullptr, nullptr);
+    ASSERT_TRUE(tapClose(viewer));
     EXPECT_EQ(UserInfoViewer::getOpen(), nullptr);
     UserInfoViewer_Show(-1, 123);
     ASSERT_NE(UserInfoViewer::getOpen(), nullptr);
@@ -142,7 +152,7 @@ TEST_F(UserInfoViewerTest, OnePopupFilledOnlyByItsOwnAnswer) {
     EXPECT_NE(text(UserInfoViewer::getOpen(), "2/3/9"), "Elsewhere");
     post(profile(5009, 123, "Here"));
     EXPECT_EQ(text(UserInfoViewer::getOpen(), "2/3/9"), "Here");
-    UserInfoViewer::getOpen()->onDialogClose(nullptr, nullptr);
+    ASSERT_TRUE(tapClose(UserInfoViewer::getOpen()));
 
     // Both negative asks for nothing.
     const size_t sent = requests().size();

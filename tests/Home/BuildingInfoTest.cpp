@@ -413,7 +413,7 @@ TEST_F(ResPlanetUpgradeTest, NextLevelNeedsTheAllianceWealthTheTopLevelIsRefused
     BuildUpgradeInfoResPlanet* d = open(17, 7, 0);
     ASSERT_NE(d, nullptr);
     net->clearSendPool();
-    d->onUIConfirm(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(d->getConfirmButton()));
     EXPECT_EQ(Alert::getInstance()->getText(), "The alliance does not have enough wealth.");
     EXPECT_TRUE(queuedWithId(1226).empty());
     EXPECT_EQ(d->getParent(), hud);
@@ -449,7 +449,7 @@ TEST_F(ResPlanetUpgradeTest, ConfirmBelowTheTopWaitsForItsOwnBuildingsAnswerOnly
     d = open(17, 7, 0);
     ASSERT_NE(d, nullptr);
     net->clearSendPool();
-    d->onUIConfirm(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(d->getConfirmButton()));
     EXPECT_EQ(queuedWithId(1226).size(), 1u);
     EXPECT_TRUE(SWaitBox::isShown());
     EXPECT_EQ(d->getAwaitedIndex(), 7);

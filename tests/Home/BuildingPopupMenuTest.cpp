@@ -4,18 +4,21 @@
 // speed-up flows with the requests they queue.
 #include <gtest/gtest.h>
 
-#include "Common/Display/Alert.h"
-#include "Common/Display/CustomLabelTTF.h"
+#include <functional>
+
+#include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SScale9Button.h"
 #include "Common/Controls/SUIButton.h"
+#include "Common/Display/Alert.h"
+#include "Common/Display/CustomLabelTTF.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "Home/HomeBarTestSupport.h"
+#include "MainViewCtrl.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Home/BuildUpgradeInfo.h"
 #include "UI/Home/BuildUpgradeInfoMain.h"
 #include "engine/Stage.h"
 #include "support/BoxPlacement.h"
-#include "Common/Controls/CMScale9Button.h"
 #include "support/GameServerSession.h"
 #include "support/LayoutTouch.h"
 
@@ -25,11 +28,38 @@ namespace {
 
 class BuildingPopupMenuTest : public homebar::HomeBarTest {
 protected:
+    void SetUp() override {
+        HomeBarTest::SetUp();
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());  // the common message box's parent
+    }
+    void TearDown() override {
+        SCommonMsgBox::releaseSingleton();
+        MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
+        MainViewCtrl::releaseMainViewCtrl();
+        HomeBarTest::TearDown();
+    }
     template <class T>
     T* dialogOnHud() const {
         for (engine::Node* child : hud->getChildren())
             if (auto* d = dynamic_cast<T*>(child)) return d;
         return nullptr;
+    }
+    // Opens the upgrade dialog from the bar of building `index` and taps its
+    // confirm, running `before` just ahead of that tap.
+    bool upgradeByTap(int index, const std::function<void()>& before = nullptr) {
+        hud->hideBuildingButtons(true);
+        stepFor(0.3f);  // the HUD puts back what the bar covered
+        if (select(index) == nullptr) return false;
+        stepFor(0.5f);
+        if (!layouttouch::tapNode(bar->getButton(kPopupBtnUpgrade))) return false;
+        engine::WeakRef<BuildUpgradeInfo> dialog(dialogOnHud<BuildUpgradeInfo>());
+        if (!dialog) return false;
+        stepFor(0.5f);
+        if (!dialog) return false;
+        if (before) before();
+        const bool reached = layouttouch::tapReaches(dialog->getConfirmButton());
+        stepFor(1.f);  // the dialog closes
+        return reached;
     }
     int cost(int seconds) const { return hub->GetBulidInfoCtrl()->GetSpeedBuildUseMoney(seconds); }
     std::vector<int> sentIds() const {
@@ -191,8 +221,8 @@ TEST_F(BuildingPopupMenuTest, SpeedUpPayBoxSendsOnlyOnConfirmAboveTheCreditsTheL
     EXPECT_TRUE(SUseMoneyBox::getInstance() == nullptr || !SUseMoneyBox::getInstance()->isVisible());
     EXPECT_TRUE(queuedWithId(1222).empty());
     // Its one button opens the mall on the top-up page.
-    int pressed = 0;
-    bar->onMallMsgBoxAccept(nullptr, &pressed);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getLeftButton()));
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
 }
 
@@ -202,6 +232,8 @@ TEST_F(BuildingPopupMenuTest, FullQueueOffersTheBuildEndingFirstItsChoicesGoOnOr
     enter();
     ASSERT_NE(select(2), nullptr);
     BuildInfoCtrl* builds = hub->GetBulidInfoCtrl();
+    // The upgrade dialog's confirm, called straight: the box answers below are
+    // given without their box, which would stay over the bar.
     auto confirmUpgrade = [&] {
         const engine::Clock::TimeOfDay stamp = builds->getBuildTimeStamp(9);
         engine::Clock::set(stamp.sec + 5, stamp.usec);
@@ -265,17 +297,16 @@ TEST_F(BuildingPopupMenuTest, FreeQueueGoesStraightToTheResourceCheck) {
     ASSERT_NE(select(2), nullptr);
     // Enough: the upgrade request without any box.
     net->clearSendPool();
-    bar->onUpgradeConfirm(nullptr, nullptr);
+    ASSERT_TRUE(upgradeByTap(2, [&] { net->clearSendPool(); }));
     ASSERT_EQ(queuedWithId(1200).size(), 1u);
     EXPECT_EQ(SBuyResourceBox::getInstance(), nullptr);
     // Metal short: the buy box, whose buy sends the upgrade.
     setResources(100000, 100000, 10);
-    net->clearSendPool();
-    bar->onUpgradeConfirm(nullptr, nullptr);
+    ASSERT_TRUE(upgradeByTap(2, [&] { net->clearSendPool(); }));
     EXPECT_TRUE(queued().empty());
     ASSERT_NE(SBuyResourceBox::getInstance(), nullptr);
     boxplacement::expectPlaced(SBuyResourceBox::getInstance(), "buy box");
-    bar->onBuildBuyResourceConfirm(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(SBuyResourceBox::getInstance()->getBuyButton()));
     EXPECT_EQ(queuedWithId(1200).size(), 1u);
 }
 
@@ -320,11 +351,21 @@ TEST_F(BuildingPopupMenuTest, UpgradeButtonOpensTheDialogOfTheBuildingCancelAsks
     ASSERT_TRUE(layouttouch::tapNode(bar->getButton(kPopupBtnCancel)));
     ASSERT_TRUE(SCommonMsgBox::hasSingleton());
     EXPECT_TRUE(queued().empty());
-    int no = 1;
-    bar->onCancelConfirm(nullptr, &no);
+    SCommonMsgBox* question = SCommonMsgBox::getSingleton();
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(question->getRightButton()));  // Cancel
     EXPECT_TRUE(queued().empty());
-    int yes = 0;
-    bar->onCancelConfirm(nullptr, &yes);
+    stepFor(0.7f);
+    if (!bar->getButton(kPopupBtnCancel)->isVisible() ||
+        bar->getButton(kPopupBtnCancel)->getParent() == nullptr) {
+        hud->hideBuildingButtons(true);
+        stepFor(0.3f);
+        ASSERT_NE(select(3), nullptr);
+        stepFor(0.5f);
+    }
+    ASSERT_TRUE(layouttouch::tapNode(bar->getButton(kPopupBtnCancel)));
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(question->getLeftButton()));  // OK
     ASSERT_EQ(queuedWithId(1205).size(), 1u);
     EXPECT_EQ(fieldAt<int32_t>(queuedWithId(1205)[0], 4), 3);
 }

@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "Common/Controls/SScale9Button.h"
 #include "Common/Display/Alert.h"
 #include "Common/Helpers/LocalizedString.h"
-#include "Common/Controls/SScale9Button.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "Main/HudTestSupport.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Battle/SBattleUI.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
@@ -352,7 +353,9 @@ TEST_F(HomeCtrlTest, SecondPlacingRemovesTheFirstCancelledBuyBoxLeavesNoStaleNod
     EXPECT_TRUE(SBuyResourceBox::getInstance()->isVisible());
     boxplacement::expectPlaced(SBuyResourceBox::getInstance(), "buy box");
     EXPECT_EQ(home->getPendingBuild(), placed);
-    home->onBuildBuyResourceCancel(nullptr, nullptr);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(SBuyResourceBox::getInstance()->getFrame()->getCloseButton()));
+    stepFor(1.f);
     EXPECT_EQ(home->getPendingBuild(), nullptr);
     EXPECT_EQ(home->getCurrentBuild(), nullptr);
     EXPECT_EQ(byType(5), nullptr);

@@ -1,17 +1,18 @@
 // The player's profile on its own layout (assets SPlayerInfoUI.xml,
 // SPlayerInfoUIItem.xml): the fields from the player records, the VIP and
 // shield rows, SP prices, the rename flow and the answers it shows.
-#include "Common/Display/Alert.h"
 #include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Display/Alert.h"
 #include "Common/Display/CursorTextField.h"
 #include "Common/Display/SProgressBar.h"
-#include "Common/Controls/SScale9ButtonList.h"
 #include "Main/HudTestSupport.h"
 #include "MainViewCtrl.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Main/SPlayerInfoUI.h"
 #include "UI/Main/SPlayerInfoUIItem.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SUseMoneyBox.h"
 #include "support/BoxPlacement.h"
 
 using hudtest::HudTest;
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override {
         SPlayerInfoUI::setUseBoxOpener(nullptr);
+        SUseMoneyBox::releaseInstance();
         SCommonMsgBox::releaseSingleton();
         MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
         MainViewCtrl::releaseMainViewCtrl();
@@ -186,12 +188,19 @@ TEST_F(SPlayerInfoUITest, SpPricesFollowThePurchasesMadeToday) {
     hub->getPlayerResourceInfo()->spBuyToday = 1;
     ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "4/10"));
     EXPECT_EQ(s_boxCost, 20);
+    // The pay box checks the credits before it answers; the dialog's own check stands behind it.
     hub->getPlayerResourceInfo()->credits = 5;
     d->onBuySpConfirm(nullptr, nullptr);
     EXPECT_TRUE(queuedWithId(1943).empty());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getStyle(), 0);
     hub->getPlayerResourceInfo()->credits = 20;
-    d->onBuySpConfirm(nullptr, nullptr);
+    SCommonMsgBox::releaseSingleton();        // the short-credits box, left unanswered
+    SPlayerInfoUI::setUseBoxOpener(nullptr);  // the real pay box
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "4/10"));
+    ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);
+    EXPECT_EQ(SUseMoneyBox::getInstance()->getCost(), 20);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(SUseMoneyBox::getInstance()->getConfirmButton()));
     EXPECT_EQ(queuedWithId(1943).size(), 1u);
     hub->getPlayerResourceInfo()->sp = 160;
     hudtest::post(1944, {});
@@ -205,7 +214,7 @@ TEST_F(SPlayerInfoUITest, WithoutSpPricesNoPurchaseIsOffered) {
     EXPECT_EQ(d->getSpBuyPrice(0), -1);
     ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "4/10"));
     EXPECT_EQ(s_boxCost, -1);
-    d->onBuySpConfirm(nullptr, nullptr);
+    d->onBuySpConfirm(nullptr, nullptr);  // no box offered: a stale answer sends nothing
     EXPECT_TRUE(queuedWithId(1943).empty());
 }
 
@@ -215,6 +224,8 @@ TEST_F(SPlayerInfoUITest, RenameIsCheckedAskedAndPaid) {
     CursorTextField* name = field(d);
     ASSERT_NE(name, nullptr);
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+    // The name field is read-only, so no player's edit ends in it: its
+    // edit-complete callback is called as the field would call it.
 
     name->setString("   ");
     d->onChangeName(nullptr, nullptr);

@@ -57,6 +57,20 @@ protected:
         frames(30);  // the frame's opening
         return ui;
     }
+    // Taps the Google button as the screen lays it out.
+    static bool tapGoogle(BindUI* ui) {
+        return layouttouch::tapReaches(layouttouch::find(ui->getLayoutRoot(), "2/2"));
+    }
+    // Closes the open account chooser on its frame's close button, as a player
+    // would before choosing the Google button again.
+    void closeChooser() {
+        SelectGoogleAccountUI* chooser = SelectGoogleAccountUI::s_pDialog;
+        ASSERT_NE(chooser, nullptr);
+        frames(30);  // the frame's opening
+        ASSERT_TRUE(layouttouch::tapReaches(chooser->getFrame()->getCloseButton()));
+        for (int i = 0; i < 120 && SelectGoogleAccountUI::s_pDialog != nullptr; ++i) frames(1);
+        ASSERT_EQ(SelectGoogleAccountUI::s_pDialog, nullptr);
+    }
     static void devices(const char* names) { engine::HostDouble::get().setQuery("getAllGoogleAccount", names); }
     static constexpr const char* kKey = "session-key-abcdef";
     MainUICtrl* hud = nullptr;
@@ -118,9 +132,10 @@ TEST_F(BindScreensTest, GoogleBindAsksTheChooserOrReportsNoAccount) {
     EXPECT_TRUE(engine::Log::contains("4200000001"));
 
     // Two device accounts: one chooser, in bind usage, carrying the account id.
+    closeChooser();
     host.clearCalls();
     devices("a@example.com\nb@example.com");
-    ui->onGoogleLogin(nullptr, nullptr);
+    ASSERT_TRUE(tapGoogle(ui));
     EXPECT_EQ(host.callCount("onRequestBindError"), 0u);
     int choosers = 0;
     for (engine::Node* child : hud->getChildren())
@@ -146,7 +161,7 @@ TEST_F(BindScreensTest, GoogleSwitchByDeviceAccounts) {
     // None: a toast, no switch, the bind chooser stays.
     devices("");
     BindUI* ui = openBind(BindUI::kTypeSwitch);
-    ui->onGoogleLogin(nullptr, nullptr);
+    ASSERT_TRUE(tapGoogle(ui));
     frames(2);
     EXPECT_FALSE(MainUICtrl::s_bIsChangeAccount);
     EXPECT_TRUE(Alert::hasInstance() && Alert::getInstance()->isShowing());
@@ -155,8 +170,9 @@ TEST_F(BindScreensTest, GoogleSwitchByDeviceAccounts) {
     EXPECT_EQ(host.callCount("RequestSwitchGoogleAccount"), 0u);
 
     // Several: a chooser in switch usage.
+    closeChooser();
     devices("a@example.com\nb@example.com");
-    ui->onGoogleLogin(nullptr, nullptr);
+    ASSERT_TRUE(tapGoogle(ui));
     EXPECT_TRUE(MainUICtrl::s_bIsChangeAccount);
     ASSERT_NE(SelectGoogleAccountUI::s_pDialog, nullptr);
     EXPECT_EQ(SelectGoogleAccountUI::s_pDialog->getAccountUsage(), SelectGoogleAccountUI::kUsageSwitch);
@@ -164,8 +180,10 @@ TEST_F(BindScreensTest, GoogleSwitchByDeviceAccounts) {
     MainUICtrl::s_bIsChangeAccount = false;
 
     // One: straight to the host, behind the wait box on 2642.
+    closeChooser();
+    MainUICtrl::s_bIsChangeAccount = false;
     devices("only@example.com");
-    ui->onGoogleLogin(nullptr, nullptr);
+    ASSERT_TRUE(tapGoogle(ui));
     EXPECT_TRUE(MainUICtrl::s_bIsChangeAccount);
     EXPECT_EQ(host.lastCall("setEmail").args, (std::vector<std::string>{"only@example.com"}));
     EXPECT_EQ(host.callCount("RequestSwitchGoogleAccount"), 1u);
@@ -175,7 +193,7 @@ TEST_F(BindScreensTest, GoogleSwitchByDeviceAccounts) {
 TEST_F(BindScreensTest, AnUnansweredSwitchEndsWithItsWaitBox) {
     devices("only@example.com");
     BindUI* ui = openBind(BindUI::kTypeSwitch);
-    ui->onGoogleLogin(nullptr, nullptr);
+    ASSERT_TRUE(tapGoogle(ui));
     ASSERT_TRUE(MainUICtrl::s_bIsChangeAccount);
     frames(38, 0.5);  // 19 s
     EXPECT_TRUE(MainUICtrl::s_bIsChangeAccount);
@@ -252,7 +270,7 @@ TEST_F(BindScreensTest, OwnAccountFormReturnsToTheBindScreenOfItsMode) {
         form->setSignUpType(m.first);
         hud->addChild(form, 3);
         frames(1);
-        form->onBack(nullptr, nullptr);
+        ASSERT_TRUE(layouttouch::tapReaches(layouttouch::find(form->getLayoutRoot(), "1/2/1")));
         EXPECT_EQ(SignUpUI::getInstance(), nullptr);
         ASSERT_NE(BindUI::s_pDialog, nullptr);
         EXPECT_EQ(BindUI::s_pDialog->getType(), m.second);

@@ -1,22 +1,22 @@
 // The login-method screen, the own-account form and the Google account
 // chooser, built from their own layouts, against the loopback account
 // service and the host double.
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include <cstring>
-
-#include "Common/Display/CursorTextField.h"
 #include "Common/Controls/SScale9Button.h"
 #include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Display/CursorTextField.h"
 #include "NetCenter/MsgClient.h"
 #include "Platform/StoredPassword.h"
 #include "ShellTestSupport.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/LoginUI.h"
 #include "UI/Main/SelectGoogleAccountUI.h"
 #include "UI/Main/SignUpUI.h"
-#include "support/LayoutTouch.h"
 #include "support/BoxPlacement.h"
+#include "support/LayoutTouch.h"
 
 using shelltest::ShellTest;
 
@@ -49,10 +49,13 @@ protected:
         for (int i = 0; i < n; ++i) engine::Stage::get().step(1.0 / 60.0);
     }
     SignUpUI* openForm() {
+        const int language = CCGetCurrentLanguage();
+        CCSetCurrentLanguage(2);  // the own-account button shows outside the two system languages
         LoginUI* login = LoginUI::create();
+        CCSetCurrentLanguage(language);
         view->addChild(login, 3);
         frames(1);
-        login->onQelLogin(nullptr, nullptr);
+        EXPECT_TRUE(layouttouch::tapReaches(layouttouch::find(login->getLayoutRoot(), "2/3")));
         frames(1);
         return SignUpUI::getInstance();
     }
@@ -149,7 +152,8 @@ TEST_F(LoginScreensTest, ChooserCloseButtonReportsByUsage) {
         frames(1);
         EXPECT_EQ(chooser->getGoogleAccountNum(), 0);
         chooser->buttonCallback(nullptr, nullptr);  // no row: nothing
-        chooser->onBack(nullptr, nullptr);
+        frames(30);                                 // the frame's opening
+        ASSERT_TRUE(layouttouch::tapReaches(chooser->getFrame()->getCloseButton()));
         frames(2);
         EXPECT_EQ(host.callCount("onRequestBindError"), usage == 0 ? 1u : 0u);
         if (usage == 0) {
@@ -256,7 +260,7 @@ TEST_F(LoginScreensTest, RegistrationSendsEveryFieldAndPanelsSwitch) {
     EXPECT_EQ(again->getField(SignUpUI::kLoginName)->getString(), "new");
     EXPECT_EQ(again->getField(SignUpUI::kLoginPassword)->getString(), "one ");
     again->retain();
-    view->onDestroyLoginAndSignUp();
+    view->onDestroyLoginAndSignUp();  // the view's own teardown, no tap
     EXPECT_EQ(SignUpUI::getInstance(), nullptr);
     EXPECT_EQ(again->getParent(), nullptr);
     again->release();

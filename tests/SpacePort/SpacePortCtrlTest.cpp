@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/LayoutTouch.h"
-#include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SSPopMenu.h"
+#include "Common/Display/RichTextLabel.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
@@ -556,7 +556,8 @@ TEST_F(SpacePortTest, MenuCommands) {
 
     // Turn from facing up sends facing 0 and deselects.
     net->clearSendPool();
-    menu->onClickTurn(nullptr, nullptr);
+    stepFor(0.3f);  // the menu's rise; the menu takes the touch for its items
+    ASSERT_TRUE(layouttouch::tapNode(menu->getPanel()->getItemByTag(SpacePortFleetMenu::kTurn)));
     ASSERT_EQ(queuedWithId(1338).size(), 1u);
     EXPECT_EQ(fieldAt<int64_t>(queuedWithId(1338)[0], 4), 501);
     EXPECT_EQ(static_cast<int>(queuedWithId(1338)[0].back()), 0);
@@ -570,7 +571,8 @@ TEST_F(SpacePortTest, MenuCommands) {
     port->setMenuState(1);
     SpacePortFleetMenu::show(fleet);
     net->clearSendPool();
-    menu->onClickGoHome(nullptr, nullptr);
+    stepFor(0.3f);  // the menu's rise; the menu takes the touch for its items
+    ASSERT_TRUE(layouttouch::tapNode(menu->getPanel()->getItemByTag(SpacePortFleetMenu::kGoHome)));
     EXPECT_EQ(port->getSelectedTeam(), nullptr);
     EXPECT_EQ(port->getMenuState(), 0);
     EXPECT_EQ(net->getSendPoolSize(), 0u);
@@ -580,13 +582,21 @@ TEST_F(SpacePortTest, MenuCommands) {
     storeInfo(501, 1);
     SpacePortFleetMenu::show(fleet);
     EXPECT_FALSE(menu->getPanel()->isMenuItemVisible(SpacePortFleetMenu::kChange));
-    menu->onClickDismiss(nullptr, nullptr);
+    stepFor(0.3f);  // the menu's rise; the menu takes the touch for its items
+    ASSERT_TRUE(layouttouch::tapNode(menu->getPanel()->getItemByTag(SpacePortFleetMenu::kDismiss)));
     ASSERT_TRUE(SCommonMsgBox::hasSingleton());
+    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+    EXPECT_TRUE(box->isShown());
     EXPECT_EQ(DismissFleetComfirmBox::getShown(), nullptr);
-    int cancel = 1, ok = 0;
-    menu->onConfirmRemoveShipTeam(nullptr, &cancel);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));  // Cancel
+    stepFor(0.7f);
     EXPECT_EQ(DismissFleetComfirmBox::getShown(), nullptr);
-    menu->onConfirmRemoveShipTeam(nullptr, &ok);
+    SpacePortFleetMenu::show(fleet);
+    stepFor(0.3f);  // the menu's rise; the menu takes the touch for its items
+    ASSERT_TRUE(layouttouch::tapNode(menu->getPanel()->getItemByTag(SpacePortFleetMenu::kDismiss)));
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));  // OK
     ASSERT_NE(DismissFleetComfirmBox::getShown(), nullptr);
     EXPECT_EQ(DismissFleetComfirmBox::getShown()->getShipTeamID(), 501);
 
@@ -667,6 +677,7 @@ TEST_F(SpacePortTest, DismissBoxAnswersItsCallerButNotThroughTheFrame) {
     EXPECT_EQ(caller->results, std::vector<int>{1});
     DismissFleetComfirmBox_Show(501, caller, ENGINE_CALLND(Caller::onResult));
     frame();
+    // The frame torn down without an answer (its own teardown, no tap).
     DismissFleetComfirmBox::getShown()->onFrameDestroyed(nullptr, nullptr);
     EXPECT_EQ(DismissFleetComfirmBox::getShown(), nullptr);
     EXPECT_EQ(caller->results, std::vector<int>{1});

@@ -49,6 +49,7 @@ public:
     void showDiaog();
     int getGoogleAccountNum() const;
     SScale9ButtonList* getAccountList() const { return m_list; }
+    SPopupDialog2* getFrame() const { return m_frame; }
 
     void onDestroy(engine::Node* sender, void* data);
     void onBack(engine::Node* sender, void* data);

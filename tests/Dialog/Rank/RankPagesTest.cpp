@@ -365,14 +365,15 @@ TEST_F(RankPagesTest, MenuFriendAndMailAct) {
     frames(2);
     ASSERT_TRUE(layouttouch::tapNode(row(page, 0)));
     engine::Log::clear();
-    page->onMenuFriend(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(page->getMenu()->getItemByTag(RankCupPage::kFriend)));
     const auto adds = queuedWithId(1601);
     ASSERT_EQ(adds.size(), 1u);
     EXPECT_EQ(fieldAt<int64_t>(adds[0], 4), kOther);
     EXPECT_TRUE(engine::Log::contains("Add Friend id: 9201"));
 
     // Mail: the compose page for that player, the ranking kept to return to.
-    page->onMenuMail(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(row(page, 0)));
+    ASSERT_TRUE(layouttouch::tapNode(page->getMenu()->getItemByTag(RankCupPage::kMail)));
     frames(2);
     auto* mail = dynamic_cast<EmailListDialog*>(hud->getCurrentDialog());
     ASSERT_NE(mail, nullptr);
@@ -401,7 +402,12 @@ TEST_F(RankPagesTest, AttackGoesThroughThePlayerAndTheOpponentAnswers) {
         ASSERT_TRUE(layouttouch::tapNode(row(page, tag)));
         EXPECT_EQ(page->getMenu()->isMenuItemEnabled(RankCupPage::kAttack), tag != 1);
         net->clearSendPool();
-        page->onMenuAttack(nullptr, nullptr);
+        if (tag == 1) {  // a disabled item takes no tap: the row's own check stands behind it
+            page->onMenuAttack(nullptr, nullptr);
+            page->getMenu()->setVisible(false);
+        } else {
+            ASSERT_TRUE(layouttouch::tapNode(page->getMenu()->getItemByTag(RankCupPage::kAttack)));
+        }
         EXPECT_EQ(toast(), "RankAttackPowerPage_12");
         EXPECT_TRUE(queuedWithId(1623).empty());
         page->getMenu()->setVisible(false);
@@ -411,7 +417,7 @@ TEST_F(RankPagesTest, AttackGoesThroughThePlayerAndTheOpponentAnswers) {
         ASSERT_TRUE(layouttouch::tapNode(row(page, 0)));
         ASSERT_TRUE(page->getMenu()->isMenuItemEnabled(RankCupPage::kAttack));
         net->clearSendPool();
-        page->onMenuAttack(nullptr, nullptr);
+        ASSERT_TRUE(layouttouch::tapNode(page->getMenu()->getItemByTag(RankCupPage::kAttack)));
         ASSERT_EQ(queuedWithId(1623).size(), 1u);
         EXPECT_EQ(fieldAt<int64_t>(queuedWithId(1623)[0], 4), kOther);
         EXPECT_EQ(page->getAttackPending(), 1);
@@ -656,7 +662,7 @@ TEST_F(RankShootdownsTest, ErrorsAndTheMenuActions) {
     EXPECT_EQ(queuedWithId(1623).size(), 1u);  // the profile, for a visit
     net->clearSendPool();
     if (Alert::hasInstance()) Alert::getInstance()->hide();
-    page->onMenuAddAsFriend(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(page->getMenu()->getItemByTag(RankShootdownsPage::kFriend)));
     EXPECT_EQ(toast(), "FriendText20");
     EXPECT_TRUE(queued().empty());
 
@@ -672,7 +678,9 @@ TEST_F(RankShootdownsTest, ErrorsAndTheMenuActions) {
 
     // Visiting goes to the profile's planet.
     net->clearSendPool();
-    page->onMenuEnter(nullptr, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(killRow(0)));
+    net->clearSendPool();
+    ASSERT_TRUE(layouttouch::tapNode(page->getMenu()->getItemByTag(RankShootdownsPage::kVisit)));
     GalaxyMapCtrl* map = GalaxyMapCtrl::shareGalaxyMapCtrl();
     EXPECT_TRUE(map->isVisiting);
     EXPECT_EQ(map->viewGalaxyId, 4343);
