@@ -133,20 +133,12 @@ bool ButtonRowList<Row>::CheckItemShow(engine::Node* row) {
 
 template <class Row>
 void ButtonRowList<Row>::setCallback(engine::Object* target, engine::CallNDFn selector) {
-    m_callbackTarget.reset(target);
-    m_callbackSelector = selector;
+    m_callback.set(target, selector);
 }
 
 template <class Row>
 void ButtonRowList<Row>::callListCallback(engine::Node* node, void* data) {
-    engine::Object* target = m_callbackTarget.get();
-    if (target == nullptr || m_callbackSelector == nullptr) return;
-    const engine::CallNDFn selector = m_callbackSelector;
-    retain();
-    target->retain();
-    (target->*selector)(node, data);
-    target->release();
-    release();
+    m_callback.call(this, node, data);
 }
 
 // ---- scroll view -----------------------------------------------------------------------

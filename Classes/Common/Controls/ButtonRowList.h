@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "Common/Controls/ListCallback.h"
 #include "Common/Controls/SListContent.h"
 #include "Common/Controls/SScrollView.h"
 
@@ -83,8 +84,7 @@ protected:
 
     const char* m_className;
     std::vector<Row*> m_rows;  // retained
-    engine::WeakRef<engine::Object> m_callbackTarget;
-    engine::CallNDFn m_callbackSelector = nullptr;
+    ListCallback m_callback;
     engine::LayerColor* m_maskLayer = nullptr;  // a child
     SListContent* m_listContent = nullptr;      // the scroll view's content
     Row* m_pressedRow = nullptr;                // one of the rows

@@ -42,20 +42,12 @@ bool Scale9RowList<Row>::CheckItemShow(engine::Node* row) {
 
 template <class Row>
 void Scale9RowList<Row>::setCallback(engine::Object* target, engine::CallNDFn selector) {
-    m_callbackTarget.reset(target);
-    m_callbackSelector = selector;
+    m_callback.set(target, selector);
 }
 
 template <class Row>
 void Scale9RowList<Row>::callListCallback(engine::Node* node, void* data) {
-    engine::Object* target = m_callbackTarget.get();
-    if (target == nullptr || m_callbackSelector == nullptr) return;
-    const engine::CallNDFn selector = m_callbackSelector;
-    retain();
-    target->retain();
-    (target->*selector)(node, data);
-    target->release();
-    release();
+    m_callback.call(this, node, data);
 }
 
 template <class Row>

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Common/Controls/ListCallback.h"
 #include "Common/Controls/SListContent.h"
 #include "Common/Controls/SScrollView.h"
 
@@ -46,8 +47,7 @@ protected:
     Row* m_pressedRow = nullptr;            // one of the rows
     engine::Vec2 m_touchDown;
     bool m_blocked = false;
-    engine::WeakRef<engine::Object> m_callbackTarget;
-    engine::CallNDFn m_callbackSelector = nullptr;
+    ListCallback m_callback;
 };
 
 class CMScale9Button;
