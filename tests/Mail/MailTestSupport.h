@@ -1,7 +1,8 @@
 // Mail page tests: the dialog stage (dialogtest::DialogTest) with the tables
 // of tests/fixtures/mail over the project's assets, the custom controls, the
-// controllers' message handlers and the frames the mail layouts name. Mail
-// lists (1609), bodies (1612) and ship-loss reports (1966) are posted as the
+// controllers' message handlers, the root view on the stage when a test asks
+// (the boxes' parent) and the frames the mail layouts name. Mail lists
+// (1609), bodies (1612) and ship-loss reports (1966) are posted as the
 // connection posts them; requests are read off the send queue.
 #pragma once
 
@@ -23,6 +24,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "NetCenter/NetCtrl.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Mail/EmailCommonPage.h"
 #include "UI/Mail/EmailItem.h"
 #include "UI/Mail/EmailListDialog.h"
@@ -160,6 +162,7 @@ protected:
         engine::TouchInjector::get().resetForTest();
         SWaitBox::releaseInstance();
         SCommonMsgBox::releaseSingleton();
+        if (MainViewCtrl::hasInstance()) MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
         SCorpsInfoBox::releaseInstance();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         Alert::releaseInstance();
@@ -238,6 +241,34 @@ protected:
         return n != nullptr && n->isVisible();
     }
     static std::string toast() { return Alert::hasInstance() ? Alert::getInstance()->getText() : ""; }
+    // Puts the root view on the stage as the game has it: the message and
+    // wait boxes stand on it, so the box's buttons take taps, and a shown wait
+    // box takes every touch.
+    void showMainView() {
+        MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+        if (view->getParent() == nullptr) scene->addChild(view);
+    }
+    // A button of the common message box, as the player taps it.
+    enum class BoxButton { kLeft, kRight, kClose };
+    // Lets the shown common message box finish opening, taps the button (a
+    // failure when the tap does not reach it: the root view must be on the
+    // stage) and lets the box close.
+    static bool tapMsgBox(BoxButton which) {
+        if (!SCommonMsgBox::hasSingleton()) return false;
+        SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+        for (int i = 0; i < 30; ++i) frame();
+        if (!box->isShown()) return false;
+        engine::Node* button = nullptr;
+        if (which == BoxButton::kLeft)
+            button = box->getLeftButton();
+        else if (which == BoxButton::kRight)
+            button = box->getRightButton();
+        else if (box->getFrame())
+            button = box->getFrame()->getCloseButton();
+        if (button == nullptr || !button->isVisible() || !layouttouch::tapReaches(button)) return false;
+        for (int i = 0; i < 30; ++i) frame();
+        return true;
+    }
 
     PlayerInfoCtrl* hub = nullptr;
 };
