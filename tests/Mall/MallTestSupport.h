@@ -1,7 +1,8 @@
 // Mall tests: the dialog stage with the project's own texts in both
-// languages, every atlas frame, the controllers observing their records and
-// the catalogue, products and host calls cleared. Requests are read off the
-// send queue; server records are posted as the connection posts them.
+// languages, every atlas frame, the root view on the stage when a test asks
+// (the boxes' parent), the controllers observing their records and the
+// catalogue, products and host calls cleared. Requests are read off the send
+// queue; server records are posted as the connection posts them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "UI/Dialog/Mall/SIncreaseQuantityData.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Dialog/Mall/SMallUI.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
@@ -136,6 +138,7 @@ protected:
         SWaitBox::releaseInstance();
         SCommonMsgBox::releaseSingleton();
         SUseMoneyBox::releaseInstance();
+        if (MainViewCtrl::hasInstance()) MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
         DialogTest::TearDown();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         Alert::releaseInstance();
@@ -198,6 +201,34 @@ protected:
     }
     static std::string toast() { return Alert::hasInstance() ? Alert::getInstance()->getText() : ""; }
     static std::string localized(const char* key) { return CCLocalizedString(key, key); }
+    // Puts the root view on the stage as the game has it: the message and
+    // wait boxes stand on it, so the box's buttons take taps, and a shown wait
+    // box takes every touch.
+    void showMainView() {
+        MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+        if (view->getParent() == nullptr) scene->addChild(view);
+    }
+    // A button of the common message box, as the player taps it.
+    enum class BoxButton { kLeft, kRight, kClose };
+    // Lets the shown common message box finish opening, taps the button (a
+    // failure when the tap does not reach it: the root view must be on the
+    // stage) and lets the box close.
+    static bool tapMsgBox(BoxButton which) {
+        if (!SCommonMsgBox::hasSingleton()) return false;
+        SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+        for (int i = 0; i < 30; ++i) frame();
+        if (!box->isShown()) return false;
+        engine::Node* button = nullptr;
+        if (which == BoxButton::kLeft)
+            button = box->getLeftButton();
+        else if (which == BoxButton::kRight)
+            button = box->getRightButton();
+        else if (box->getFrame())
+            button = box->getFrame()->getCloseButton();
+        if (button == nullptr || !button->isVisible() || !layouttouch::tapReaches(button)) return false;
+        for (int i = 0; i < 30; ++i) frame();
+        return true;
+    }
     // Confirms the pay-with-credits box once it has opened.
     static bool confirmUseBox() {
         SUseMoneyBox* box = SUseMoneyBox::getInstance();

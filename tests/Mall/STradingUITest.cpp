@@ -176,6 +176,9 @@ TEST_F(TradingTest, ASysParamWithoutTheIntervalShowsTheDefaultClockAndFramesGoOn
 }
 
 TEST_F(TradingTest, ThePaidRefreshNeedsTheCreditsItCosts) {
+    showMainView();
+    const MSG_RESP_SHOPLIST list = malltest::shopList(3, 0);  // stored: no wait box over the page
+    malltest::post(1043, &list, sizeof(list));
     STradingUI* t = open();
     ASSERT_NE(t, nullptr);
     STradingUIRandomMall* shop = t->getRandomMall();
@@ -196,8 +199,8 @@ TEST_F(TradingTest, ThePaidRefreshNeedsTheCreditsItCosts) {
     EXPECT_EQ(malltest::queuedWithId(1044).size(), 1u);
     ASSERT_TRUE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), localized("AuctionText31"));
-    int ok = 0;  // the message box's OK, as it gives it (no root view on this stage)
-    shop->onMallMsgBoxAccept(nullptr, &ok);
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));  // OK: the top-up page
+    EXPECT_FALSE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
     EXPECT_NE(mall(), nullptr);
 }
