@@ -25,6 +25,7 @@ using malltest::MallTest;
 class ShopRowTest : public MallTest {
 protected:
     void TearDown() override {
+        // Drops a purchase box a test left open (clean-up, not a tap).
         if (SMallUIProBox* box = SMallUIProBox::getInstance()) box->onDestroy(nullptr, nullptr);
         SBuyResourceBox::releaseInstance();
         MallTest::TearDown();
