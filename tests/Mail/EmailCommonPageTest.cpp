@@ -325,7 +325,6 @@ TEST_F(EmailCommonPageTest, DeletingRemovesTheRowAndTellsTheServer) {
 }
 
 TEST_F(EmailCommonPageTest, DeletingMailMinusOneSendsNothingAndDeletingARowKeepsTheRest) {
-    showMainView();
     std::vector<Mail> mails = kThree;
     mails.push_back(Mail{-1, 500, 0, "x", "Ghost", 4});
     postMailList(mails);

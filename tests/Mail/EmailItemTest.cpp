@@ -205,7 +205,6 @@ TEST_F(EmailItemTest, CollectingSendsForAllGoodsAndASystemMailGoesWhenCollected)
 }
 
 TEST_F(EmailItemTest, DeletingWithGoodsLeftAsksFirst) {
-    showMainView();
     // A fleet-loss mail still counting goods (never collectable) offers
     // delete beside its report; a mail with goods listed offers collect.
     MSG_RESP_EMAILINFO_TEMP loss = headerOf(Mail{31, 200, 8, "", "", 0, 1});

@@ -603,7 +603,6 @@ TEST_F(EmailReportPagesTest, RevengeStopsOnAProtectedAttackerOrAfterTheWait) {
 namespace {
 
 TEST_F(EmailReportPagesTest, UnderItsOwnShieldTheRevengeAsksFirst) {
-    showMainView();
     // A shield in the time queue (1225: count, then type, seconds, value).
     std::vector<char> queue(8 + 12, 0);
     const uint16_t length = static_cast<uint16_t>(queue.size()), id = 1225;

@@ -288,7 +288,6 @@ TEST_F(FriendGamePageTest, ProfileAnswerFillsOnlyItsOwnRow) {
 }
 
 TEST_F(FriendGamePageTest, RowMenuWhispersMailsAndDeletesAfterConfirming) {
-    showMainView();
     FriendGamePage* page = openPage();
     ASSERT_NE(page, nullptr);
     send(friendPage(0, 2, 2));
@@ -364,7 +363,6 @@ TEST_F(FriendGamePageTest, MailItemOpensTheComposePageForTheFriend) {
 }
 
 TEST_F(FriendGamePageTest, FriendsDialogListsTheServersFriends) {
-    showMainView();
     testsupport::GameServerSession session;
     NetCtrl* net = NetCtrl::shareNetCtrl();
     scene->addChild(net);

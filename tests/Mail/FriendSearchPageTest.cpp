@@ -59,7 +59,9 @@ protected:
     // Leaves the page for the friends tab and comes back to it.
     bool reopen() {
         engine::Node* dialog = hud->getCurrentDialog();
-        return tapTab(dialog, 1) != nullptr && tapTab(dialog, 3) != nullptr;
+        if (tapTab(dialog, 1) == nullptr) return false;
+        postNoFriends();  // the friends page's own request
+        return tapTab(dialog, 3) != nullptr;
     }
     // The rows in the list, drawn first so that they fill themselves.
     static std::vector<std::string> names(FriendSearchPage* page) {
@@ -121,6 +123,10 @@ TEST_F(FriendSearchPageTest, SearchSendsTheLeadingDigitsAndCoolsDown) {
     page->updateDelayTime(0.1f);
     EXPECT_EQ(page->getSearchDelayTime(), 99);
     EXPECT_EQ(label(page, "1/4/2"), ZurEvadi::stringWithFormat(cooling.c_str(), 10));
+    // Nobody found: the answer ends the wait box over the page.
+    send(found({}, 0));
+    EXPECT_FALSE(SWaitBox::isShown());
+    Alert::releaseInstance();
     // During the cool-down: refused, counts untouched; the refresh runs on its own.
     NetCtrl::shareNetCtrl()->clearSendPool();
     ASSERT_TRUE(tapSearch(page));
