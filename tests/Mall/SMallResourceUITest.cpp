@@ -219,7 +219,6 @@ TEST_F(ResourceMallTest, WithoutBuildingCapacityOrRateTheTabIsEmptyAndNothingIsS
 }
 
 TEST_F(ResourceMallTest, CreditsBelowThePriceOfferTheTopUpPage) {
-    showMainView();
     storageBuilding(2);
     storage(1000, 1000, 1000);
     resources(0, 0, 0, 7);  // the full metal pack costs 8

@@ -186,7 +186,6 @@ TEST_F(ShopRowTest, ExactMoneyBuysAfterTheBoxAndTheAnswerMarksTheRowSold) {
 }
 
 TEST_F(ShopRowTest, ShortMoneyCreditsOrStorageSendNothing) {
-    showMainView();
     struct Case {
         const char* what;
         int goods;

@@ -103,9 +103,6 @@ TEST_F(ShieldRowTest, ExactCreditsBuyAfterTheQuestionAndTheAnswerIsBookedOnce) {
 }
 
 TEST_F(ShieldRowTest, ShortCreditsOfferTheTopUpPageBeforeAndAfterTheQuestion) {
-    showMainView();
-    const MSG_RESP_SHOPLIST list = malltest::shopList(3, 0);  // stored: no wait box over the page
-    malltest::post(1043, &list, sizeof(list));
     hub->getPlayerResourceInfo()->credits = 99;
     SMallUI* m = openMall(2);
     ASSERT_NE(m, nullptr);

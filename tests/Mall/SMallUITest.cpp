@@ -19,7 +19,7 @@ protected:
 }  // namespace
 
 TEST_F(MallDialogTest, ShowWithoutAStoredShopListAsksForOneBehindTheWaitBox) {
-    SMallUI* m = openMall(1);
+    SMallUI* m = openMall(1, false);
     ASSERT_NE(m, nullptr);
     boxplacement::expectPlaced(m, "the mall");
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 1);
@@ -73,8 +73,6 @@ TEST_F(MallDialogTest, AStoredShopListIsTakenWithoutARequestAndTheCoolDownStopsA
 }
 
 TEST_F(MallDialogTest, RefreshWithExactCreditsSendsItOneCreditLessOffersTheTopUpPage) {
-    showMainView();
-    storeShopList(3, 0);  // stored: no wait box over the page
     SMallUI* m = openMall(1);
     ASSERT_NE(m, nullptr);
     hub->getPlayerResourceInfo()->credits = SMallUI::refreshCost();
