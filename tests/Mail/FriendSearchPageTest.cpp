@@ -120,7 +120,7 @@ TEST_F(FriendSearchPageTest, SearchSendsTheLeadingDigitsAndCoolsDown) {
     EXPECT_FALSE(search->getEnabled());
     const std::string cooling = CCLocalizedString("FriendSearchPage_1", "FriendSearchPage_1");
     EXPECT_EQ(label(page, "1/4/2"), ZurEvadi::stringWithFormat(cooling.c_str(), 100));
-    page->updateDelayTime(0.1f);
+    page->updateDelayTime(0.1f);  // the cool-down's timer tick, called as the scheduler calls it
     EXPECT_EQ(page->getSearchDelayTime(), 99);
     EXPECT_EQ(label(page, "1/4/2"), ZurEvadi::stringWithFormat(cooling.c_str(), 10));
     // Nobody found: the answer ends the wait box over the page.
