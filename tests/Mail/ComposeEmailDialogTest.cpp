@@ -81,6 +81,17 @@ protected:
             if (auto* row = dynamic_cast<EmialChooseFriendItem*>(b)) out.push_back(row->GetFriendName());
         return out;
     }
+    // Taps the send button "11/1/2".
+    static bool tapSend(ComposeEmailDialog* page) {
+        return layouttouch::tapReaches(page->FindControl("11/1/2"));
+    }
+    // Opens the friend chooser by its button "1/12"; an open chooser stands
+    // over it, so it is first closed by its own button "14/2/3".
+    static bool tapChooser(ComposeEmailDialog* page) {
+        if (page->getChooser()->isVisible() && !layouttouch::tapReaches(page->FindControl("14/2/3")))
+            return false;
+        return layouttouch::tapReaches(page->FindControl("1/12"));
+    }
     static int32_t pageOf(const std::vector<char>& rec) { return fieldAt<int32_t>(rec, 4); }
     static std::vector<int32_t> chooserPagesAsked() {
         std::vector<int32_t> pages;
@@ -166,7 +177,7 @@ TEST_F(ComposeEmailDialogTest, SendChecksRunInOrderAndOnlyASoundMailGoesOut) {
         Alert::releaseInstance();
         page->getTitleInput()->setString("My title");
         fill(page, c.to, c.text);
-        page->SendEmail(nullptr, nullptr);
+        ASSERT_TRUE(tapSend(page));
         const auto sent = queuedWithId(1911);
         if (c.toast) {
             EXPECT_EQ(toast(), CCLocalizedString(c.toast, c.toast));
@@ -197,7 +208,7 @@ TEST_F(ComposeEmailDialogTest, TypedRecipientIsCutOnACharacterAndTheLogNamesNoPa
     }
     ASSERT_EQ(page->getNameInput()->getString(), name);
     engine::Log::clear();
-    page->SendEmail(nullptr, nullptr);
+    ASSERT_TRUE(tapSend(page));
     const auto sent = queuedWithId(1911);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::string(sent[0].data() + 4), repeat(kHan, 10));
@@ -244,7 +255,7 @@ TEST_F(ComposeEmailDialogTest, ChooserChainsPagesAndStopsAtTheTotalOrAnEmptyPage
     ComposeEmailDialog* page = open();
     ASSERT_NE(page, nullptr);
     // 20 friends: pages 0, 1 and 2, then nothing more.
-    page->ChooseFriendName(nullptr, nullptr);
+    ASSERT_TRUE(tapChooser(page));
     EXPECT_TRUE(page->getChooser()->isVisible());
     EXPECT_EQ(chooserPagesAsked(), (std::vector<int32_t>{0}));
     auto p0 = friendPage(0, 9, 20), p1 = friendPage(1, 9, 20), p2 = friendPage(2, 2, 20);
@@ -258,7 +269,7 @@ TEST_F(ComposeEmailDialogTest, ChooserChainsPagesAndStopsAtTheTotalOrAnEmptyPage
 
     // Total 30 with an empty page 2: the chain ends there.
     NetCtrl::shareNetCtrl()->clearSendPool();
-    page->ChooseFriendName(nullptr, nullptr);
+    ASSERT_TRUE(tapChooser(page));
     EXPECT_TRUE(rowNames(page).empty());
     auto q0 = friendPage(0, 9, 30), q1 = friendPage(1, 9, 30), q2 = friendPage(2, 0, 30);
     post(1606, q0.data(), q0.size());
@@ -269,10 +280,10 @@ TEST_F(ComposeEmailDialogTest, ChooserChainsPagesAndStopsAtTheTotalOrAnEmptyPage
 
     // A second press mid-chain: the old chain's late page is not taken.
     NetCtrl::shareNetCtrl()->clearSendPool();
-    page->ChooseFriendName(nullptr, nullptr);
+    ASSERT_TRUE(tapChooser(page));
     auto r0 = friendPage(0, 9, 12), r1 = friendPage(1, 3, 12);
     post(1606, r0.data(), r0.size());
-    page->ChooseFriendName(nullptr, nullptr);
+    ASSERT_TRUE(tapChooser(page));
     post(1606, r1.data(), r1.size());  // the first chain's page 1
     EXPECT_TRUE(rowNames(page).empty());
     post(1606, r0.data(), r0.size());
@@ -288,14 +299,14 @@ TEST_F(ComposeEmailDialogTest, ChooserChainsPagesAndStopsAtTheTotalOrAnEmptyPage
 TEST_F(ComposeEmailDialogTest, ChooserReadsNoMoreThanTheRecordHolds) {
     ComposeEmailDialog* page = open();
     ASSERT_NE(page, nullptr);
-    page->ChooseFriendName(nullptr, nullptr);
+    ASSERT_TRUE(tapChooser(page));
     // Announces 9 entries, holds 2; a negative total.
     auto rec = friendPage(0, 9, 9);
     rec.resize(12 + 94 * 2);
     rec[0] = static_cast<unsigned char>(rec.size());
     post(1606, rec.data(), rec.size());
     EXPECT_EQ(rowNames(page).size(), 2u);
-    page->ChooseFriendName(nullptr, nullptr);
+    ASSERT_TRUE(tapChooser(page));
     auto negative = friendPage(0, 3, -5);
     post(1606, negative.data(), negative.size());
     EXPECT_EQ(rowNames(page).size(), 3u);
@@ -306,7 +317,7 @@ TEST_F(ComposeEmailDialogTest, ChooserReadsNoMoreThanTheRecordHolds) {
 TEST_F(ComposeEmailDialogTest, FriendRowsShowTheirStateAndATapNamesTheRecipient) {
     ComposeEmailDialog* page = open();
     ASSERT_NE(page, nullptr);
-    page->ChooseFriendName(nullptr, nullptr);
+    ASSERT_TRUE(tapChooser(page));
     auto rec = friendPage(0, 2, 2);
     const std::string longName = repeat(kHan, 10) + "xy";  // 32 bytes, no terminator
     std::memcpy(&rec[12 + 94], longName.data(), 32);
@@ -325,7 +336,7 @@ TEST_F(ComposeEmailDialogTest, FriendRowsShowTheirStateAndATapNamesTheRecipient)
     ASSERT_NE(onLabel, nullptr);
     EXPECT_EQ(onLabel->getString(), "F0");
     EXPECT_EQ(onLabel->getColor(), engine::Color3B(0x9E, 0xCB, 0xED));
-    page->SetFriendName(offline, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(offline));
     EXPECT_EQ(page->getNameInput()->getString(), repeat(kHan, 10) + "x");
     EXPECT_FALSE(page->getChooser()->isVisible());
 }
@@ -351,13 +362,16 @@ TEST_F(ComposeEmailDialogTest, ComposeRoadRunsAgainstTheServer) {
     frame();
     ComposeEmailDialog* page = open();
     ASSERT_NE(page, nullptr);
-    page->ChooseFriendName(nullptr, nullptr);
+    ASSERT_TRUE(tapChooser(page));
     ASSERT_TRUE(session.stepUntil([&] { return rowNames(page).size() == 3u; }));
     EXPECT_EQ(session.got(1605).size(), 1u);
-    page->SetFriendName(page->getFriendList()->GetButtonAtIndex(1), nullptr);
+    frame();
+    frame();
+    ASSERT_TRUE(layouttouch::tapReaches(page->getFriendList()->GetButtonAtIndex(1)));
+    EXPECT_FALSE(page->getChooser()->isVisible());
     EXPECT_EQ(page->getNameInput()->getString(), "Lyra");
     page->getTextInput()->setString("see you");
-    page->SendEmail(nullptr, nullptr);
+    ASSERT_TRUE(tapSend(page));
     ASSERT_TRUE(session.waitFor(1911));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(session.got(1911)[0].bytes.data()) + 4), "Lyra");
     ASSERT_TRUE(session.stepUntil([&] { return page->getNameInput()->getString().empty(); }));

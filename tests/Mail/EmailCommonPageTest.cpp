@@ -311,14 +311,15 @@ TEST_F(EmailCommonPageTest, DeletingRemovesTheRowAndTellsTheServer) {
     ASSERT_NE(mail, nullptr);
     EmailCommonPage* page = mail->getCommonPage();
     NetCtrl::shareNetCtrl()->clearSendPool();
-    page->DeleteEmailById(503);
+    ASSERT_NE(rowOf(page, 503), nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(rowOf(page, 503)->FindControl("8")));  // the row's delete
     EXPECT_EQ(rowOf(page, 503), nullptr);
     EXPECT_EQ(page->getList()->count(), 2);
     EXPECT_EQ(hub->GetFriendInfoCtrl()->GetAllEmailList().count(503), 0u);
     const auto deletes = queuedWithId(1610);
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(fieldAt<int64_t>(deletes[0], 4), 503);
-    page->DeleteEmailById(777);  // no row: nothing
+    page->DeleteEmailById(777);  // the guard for a mail without a row: no control reaches it
     EXPECT_EQ(queuedWithId(1610).size(), 1u);
     EXPECT_EQ(page->getList()->count(), 2);
 }
@@ -331,12 +332,18 @@ TEST_F(EmailCommonPageTest, DeletingMailMinusOneSendsNothingAndDeletingARowKeeps
     ASSERT_NE(mail, nullptr);
     EmailCommonPage* page = mail->getCommonPage();
     ASSERT_EQ(page->getList()->count(), 4);
-    page->DeleteEmailById(rows(page)[0]->GetAutoId());
+    // The newest, a system mail still counting goods: its delete asks first.
+    ASSERT_EQ(rows(page)[0]->GetAutoId(), 502);
+    ASSERT_TRUE(layouttouch::tapReaches(rows(page)[0]->FindControl("8")));
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));
     std::vector<int64_t> ids;
     for (EmailItem* row : rows(page)) ids.push_back(row->GetAutoId());
     EXPECT_EQ(ids, (std::vector<int64_t>{503, 501, -1}));
     NetCtrl::shareNetCtrl()->clearSendPool();
-    page->DeleteEmailById(-1);
+    ASSERT_NE(rowOf(page, -1), nullptr);
+    page->getList()->adjustButtonPositionToShow(rowOf(page, -1));
+    frame();
+    ASSERT_TRUE(layouttouch::tapReaches(rowOf(page, -1)->FindControl("8")));
     EXPECT_EQ(rowOf(page, -1), nullptr);
     EXPECT_TRUE(queuedWithId(1610).empty());
 }

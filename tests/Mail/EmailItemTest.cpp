@@ -205,25 +205,39 @@ TEST_F(EmailItemTest, CollectingSendsForAllGoodsAndASystemMailGoesWhenCollected)
 }
 
 TEST_F(EmailItemTest, DeletingWithGoodsLeftAsksFirst) {
-    // The dialog stage has no root view for the message box: its answers
-    // are given to the row as the box gives them.
-    EmailCommonPage* page = openWith({systemGoods(31)});
+    // A fleet-loss mail still counting goods (never collectable) offers
+    // delete beside its report; a mail with goods listed offers collect.
+    MSG_RESP_EMAILINFO_TEMP loss = headerOf(Mail{31, 200, 8, "", "", 0, 1});
+    loss.slots[0] = MSG_RESP_READEMAIL_TEMP{1001, 3, 0, 0};
+    EmailCommonPage* page = openWith({loss, systemGoods(33)});
     ASSERT_NE(page, nullptr);
+    EmailItem* listed = rowOf(page, 33);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_FALSE(shown(listed, "8"));
+    EXPECT_TRUE(shown(listed, "11"));
     EmailItem* row = rowOf(page, 31);
     ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(shown(row, "8"));
     NetCtrl::shareNetCtrl()->clearSendPool();
-    // The row shows collect, not delete, while its goods are listed.
-    row->OnClickDeleteEmail(nullptr, nullptr);
-    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
-    EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(box->getStyle(), 1);
-    int cancel = 1, ok = 0;
-    row->OnClickDeleteEmailMsgBox(nullptr, &cancel);  // Cancel, or the close button
-    EXPECT_EQ(rowOf(page, 31), row);
-    EXPECT_TRUE(queuedWithId(1610).empty());
-    row->OnClickDeleteEmailMsgBox(nullptr, &ok);
+    // Cancel and the box's close button keep the mail; OK deletes it.
+    for (BoxButton keep : {BoxButton::kRight, BoxButton::kClose}) {
+        ASSERT_TRUE(layouttouch::tapReaches(row->FindControl("8")));
+        SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->getStyle(), 1);
+        EXPECT_EQ(box->getText(), CCLocalizedString("EmailItem2", "EmailItem2"));
+        ASSERT_TRUE(tapMsgBox(keep));
+        EXPECT_FALSE(box->isShown());
+        EXPECT_EQ(rowOf(page, 31), row);
+        EXPECT_TRUE(queuedWithId(1610).empty());
+    }
+    ASSERT_TRUE(layouttouch::tapReaches(row->FindControl("8")));
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));
     EXPECT_EQ(rowOf(page, 31), nullptr);
-    EXPECT_EQ(queuedWithId(1610).size(), 1u);
+    const auto deletes = queuedWithId(1610);
+    ASSERT_EQ(deletes.size(), 1u);
+    EXPECT_EQ(fieldAt<int64_t>(deletes[0], 4), 31);
+    EXPECT_EQ(rowOf(page, 33), listed);
 
     // Once the goods are gone the delete acts at once.
     hub->GetFriendInfoCtrl()->ClearEmailData();

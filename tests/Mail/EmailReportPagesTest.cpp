@@ -626,12 +626,14 @@ TEST_F(EmailReportPagesTest, UnderItsOwnShieldTheRevengeAsksFirst) {
     EXPECT_EQ(box->getStyle(), 0);
     EXPECT_EQ(box->getTitle(), "SMallUIShieldItem_7");
     EXPECT_TRUE(queuedWithId(1623).empty());
-    // The dialog stage has no root view for the message box: its answers
-    // are given to the row as the box gives them.
-    int closed = 1, button = 0;
-    row->onMsgBoxAccept(nullptr, &closed);
+    // The box's close button leaves the shield alone; its one button goes on.
+    ASSERT_TRUE(tapMsgBox(BoxButton::kClose));
+    EXPECT_FALSE(box->isShown());
     EXPECT_TRUE(queuedWithId(1623).empty());
-    row->onMsgBoxAccept(nullptr, &button);
+    EXPECT_EQ(row->getRevengeState(), EmailDefendItem::Revenge::kIdle);
+    ASSERT_TRUE(layouttouch::tapReaches(row->FindControl("11")));
+    EXPECT_FALSE(box->getRightButton()->isVisible());
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));
     EXPECT_EQ(queuedWithId(1623).size(), 1u);
     EXPECT_EQ(row->getRevengeState(), EmailDefendItem::Revenge::kProfile);
 }

@@ -141,6 +141,7 @@ TEST_F(FriendAuthPageTest, FollowsNewRequestsOnlyWhileShown) {
     EXPECT_EQ(guids(page), (std::vector<int64_t>{11, 22}));
     engine::Node* dialog = hud->getCurrentDialog();
     ASSERT_NE(tapTab(dialog, 1), nullptr);
+    postNoFriends();  // the friends page's own request
     pending(33);
     EXPECT_EQ(page->getList()->count(), 2);
     ASSERT_NE(tapTab(dialog, 2), nullptr);

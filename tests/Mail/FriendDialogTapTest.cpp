@@ -55,13 +55,15 @@ protected:
         return dialog;
     }
     engine::Node* page(int tab) const { return dialog->FindControl(("3/" + std::to_string(tab)).c_str()); }
-    // Taps tab `tab` (1..4) of the bar and lets the page build.
+    // Taps tab `tab` (1..4) of the bar and lets the page build; the friends
+    // page's request for its list is answered.
     bool tapTab(int tab) {
         auto* bar = dynamic_cast<SScale9RadioButtonList*>(dialog->FindControl("2"));
         if (bar == nullptr || !layouttouch::tapNode(bar->GetButtonAtIndex(tab - 1))) return false;
         frameUntil([this, tab] { return page(tab)->isVisible(); });
         frame();
         frame();
+        if (SWaitBox::waitingFor() == 1606) postNoFriends();  // the friends page's own request
         return true;
     }
     int shownPage() const {

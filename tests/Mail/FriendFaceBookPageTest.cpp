@@ -61,7 +61,7 @@ TEST_F(FriendFaceBookPageTest, OnlyAFacebookSignInAsksTheHost) {
         if (c.loginType >= 0) engine::Prefs::get().setInt("LoginType", c.loginType);
         SWaitBox::hide();
         ASSERT_NE(tapTab(hud->getCurrentDialog(), 1), nullptr);
-        SWaitBox::hide();  // the friends page's own request
+        postNoFriends();  // the friends page's own request
         engine::HostDouble::get().clearCalls();
         Alert::releaseInstance();
         ASSERT_EQ(tapTab(hud->getCurrentDialog(), 4), page);

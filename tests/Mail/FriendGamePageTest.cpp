@@ -304,21 +304,28 @@ TEST_F(FriendGamePageTest, RowMenuWhispersMailsAndDeletesAfterConfirming) {
     EXPECT_EQ(hud->getCurrentDialogID(), static_cast<unsigned>(SFriendDialog::kDialogType));
     EXPECT_TRUE(page->getMenu()->isVisible());
 
-    // Delete: Cancel keeps the friend, confirming plays 15 and sends 1603.
+    // Delete: Cancel and the box's close button keep the friend, OK plays 15
+    // and sends 1603.
     NetCtrl::shareNetCtrl()->clearSendPool();
     engine::AudioRecorder::get().clearCalls();
-    ASSERT_TRUE(tapMenu(page, 3));
-    EXPECT_TRUE(SCommonMsgBox::getSingleton()->isVisible());
-    EXPECT_EQ(page->getChosenGuid(), 1001);
-    // The dialog stage has no root view for the message box: its answers
-    // are given to the page as the box gives them.
-    int cancel = 1, ok = 0;
-    page->onConfirmDelete(nullptr, &cancel);
-    EXPECT_TRUE(queuedWithId(1603).empty());
-    EXPECT_EQ(page->getChosenGuid(), -1);
+    for (BoxButton keep : {BoxButton::kRight, BoxButton::kClose}) {
+        if (keep == BoxButton::kClose) {
+            ASSERT_TRUE(tapRow(page, 1));  // the menu closed with its item
+        }
+        ASSERT_TRUE(tapMenu(page, 3));
+        SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->getStyle(), 1);
+        EXPECT_EQ(page->getChosenGuid(), 1001);
+        ASSERT_TRUE(tapMsgBox(keep));
+        EXPECT_FALSE(box->isShown());
+        EXPECT_TRUE(queuedWithId(1603).empty());
+        EXPECT_EQ(page->getChosenGuid(), -1);
+        EXPECT_EQ(validRows(page), 2);
+    }
     ASSERT_TRUE(tapRow(page, 1));
     ASSERT_TRUE(tapMenu(page, 3));
-    page->onConfirmDelete(nullptr, &ok);
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));
     const auto del = queuedWithId(1603);
     ASSERT_EQ(del.size(), 1u);
     EXPECT_EQ(fieldAt<int64_t>(del[0], 4), 1001);
@@ -330,7 +337,7 @@ TEST_F(FriendGamePageTest, RowMenuWhispersMailsAndDeletesAfterConfirming) {
     send(friendPage(0, 1, 1));
     ASSERT_TRUE(tapRow(page, 0));
     ASSERT_TRUE(tapMenu(page, 3));
-    page->onConfirmDelete(nullptr, &ok);
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));
     EXPECT_EQ(page->getList()->count(), 0);
     EXPECT_EQ(page->getChosenRow(), nullptr);
     EXPECT_EQ(text(page, "5/1/3"), "0/100");
@@ -388,9 +395,8 @@ TEST_F(FriendGamePageTest, FriendsDialogListsTheServersFriends) {
     // Deleting the second friend: 1603 out, the answer 1604 reloads page 0.
     ASSERT_TRUE(tapRow(page, 1));
     ASSERT_TRUE(tapMenu(page, 3));
-    int ok = 0;
     const size_t asked = session.got(1605).size();
-    page->onConfirmDelete(nullptr, &ok);
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));
     ASSERT_TRUE(session.waitFor(1603));
     const std::vector<uint8_t> del = session.got(1603)[0].bytes;
     EXPECT_EQ(fieldAt<int64_t>(std::vector<char>(del.begin(), del.end()), 4),

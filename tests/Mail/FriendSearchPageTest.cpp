@@ -59,7 +59,9 @@ protected:
     // Leaves the page for the friends tab and comes back to it.
     bool reopen() {
         engine::Node* dialog = hud->getCurrentDialog();
-        return tapTab(dialog, 1) != nullptr && tapTab(dialog, 3) != nullptr;
+        if (tapTab(dialog, 1) == nullptr) return false;
+        postNoFriends();  // the friends page's own request
+        return tapTab(dialog, 3) != nullptr;
     }
     // The rows in the list, drawn first so that they fill themselves.
     static std::vector<std::string> names(FriendSearchPage* page) {
@@ -118,9 +120,13 @@ TEST_F(FriendSearchPageTest, SearchSendsTheLeadingDigitsAndCoolsDown) {
     EXPECT_FALSE(search->getEnabled());
     const std::string cooling = CCLocalizedString("FriendSearchPage_1", "FriendSearchPage_1");
     EXPECT_EQ(label(page, "1/4/2"), ZurEvadi::stringWithFormat(cooling.c_str(), 100));
-    page->updateDelayTime(0.1f);
+    page->updateDelayTime(0.1f);  // the cool-down's timer tick, called as the scheduler calls it
     EXPECT_EQ(page->getSearchDelayTime(), 99);
     EXPECT_EQ(label(page, "1/4/2"), ZurEvadi::stringWithFormat(cooling.c_str(), 10));
+    // Nobody found: the answer ends the wait box over the page.
+    send(found({}, 0));
+    EXPECT_FALSE(SWaitBox::isShown());
+    Alert::releaseInstance();
     // During the cool-down: refused, counts untouched; the refresh runs on its own.
     NetCtrl::shareNetCtrl()->clearSendPool();
     ASSERT_TRUE(tapSearch(page));

@@ -1,8 +1,9 @@
 // Mail page tests: the dialog stage (dialogtest::DialogTest) with the tables
 // of tests/fixtures/mail over the project's assets, the custom controls, the
-// controllers' message handlers and the frames the mail layouts name. Mail
-// lists (1609), bodies (1612) and ship-loss reports (1966) are posted as the
-// connection posts them; requests are read off the send queue.
+// controllers' message handlers, the root view (the boxes' parent) and the
+// frames the mail layouts name. Mail lists (1609), bodies (1612) and
+// ship-loss reports (1966) are posted as the connection posts them;
+// requests are read off the send queue.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "Dialog/DialogTestSupport.h"
 #include "NetCenter/NetCtrl.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Mail/EmailCommonPage.h"
 #include "UI/Mail/EmailItem.h"
 #include "UI/Mail/EmailListDialog.h"
@@ -115,6 +117,13 @@ inline void postBody(int64_t mailId, const std::string& text) {
     post(1612, &body, sizeof(body));
 }
 
+// The friend list (1606) a friends page asks for, holding no friend: it ends
+// the wait box that stands over the dialog meanwhile.
+inline void postNoFriends() {
+    unsigned char rec[12] = {12, 0, 1606 & 0xFF, 1606 >> 8};
+    post(1606, rec, sizeof(rec));
+}
+
 // The send queue.
 inline std::vector<std::vector<char>> queued() { return sendqueue::queued(NetCtrl::shareNetCtrl()); }
 using sendqueue::idOf;
@@ -150,6 +159,10 @@ protected:
             dialogtest::addFrame(f, 120, 50);
         dialogtest::addFrame("list_bg.png", 200, 150);
         dialogtest::addFrame("popup_dlg_smallbg.png", 220, 110);
+        // The root view, as the game has it: the message and wait boxes stand
+        // on it, so the box's buttons take taps and a shown wait box takes
+        // every touch.
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());
         hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
         hub->initMesageFunc();
         hub->getPlayerRoleInfo()->propsPack = 60;  // room in the bag
@@ -160,6 +173,7 @@ protected:
         engine::TouchInjector::get().resetForTest();
         SWaitBox::releaseInstance();
         SCommonMsgBox::releaseSingleton();
+        if (MainViewCtrl::hasInstance()) MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
         SCorpsInfoBox::releaseInstance();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         Alert::releaseInstance();
@@ -238,6 +252,26 @@ protected:
         return n != nullptr && n->isVisible();
     }
     static std::string toast() { return Alert::hasInstance() ? Alert::getInstance()->getText() : ""; }
+    // A button of the common message box, as the player taps it.
+    enum class BoxButton { kLeft, kRight, kClose };
+    // Lets the shown common message box finish opening, taps the button (a
+    // failure when the tap does not reach it) and lets the box close.
+    static bool tapMsgBox(BoxButton which) {
+        if (!SCommonMsgBox::hasSingleton()) return false;
+        SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+        for (int i = 0; i < 30; ++i) frame();
+        if (!box->isShown()) return false;
+        engine::Node* button = nullptr;
+        if (which == BoxButton::kLeft)
+            button = box->getLeftButton();
+        else if (which == BoxButton::kRight)
+            button = box->getRightButton();
+        else if (box->getFrame())
+            button = box->getFrame()->getCloseButton();
+        if (button == nullptr || !button->isVisible() || !layouttouch::tapReaches(button)) return false;
+        for (int i = 0; i < 30; ++i) frame();
+        return true;
+    }
 
     PlayerInfoCtrl* hub = nullptr;
 };

@@ -113,8 +113,9 @@ TEST_F(MallDevServerTest, TheShopListArrivesAndARefreshReplacesIt) {
 
 TEST_F(MallDevServerTest, AShieldIsBoughtAndBookedOnce) {
     hub->getPlayerResourceInfo()->credits = 250;
-    SMallUI* m = openMall(2);
+    SMallUI* m = openMall(2, false);  // the devserver answers the shop list
     ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(session.stepUntil([] { return !SWaitBox::isShown(); }));  // the rows take taps from then on
     auto shields = rows<SMallUIShielItem>(m->getShieldList());
     ASSERT_EQ(shields.size(), 3u);
     ASSERT_TRUE(layouttouch::tapNode(shields[0]));
@@ -175,6 +176,9 @@ TEST_F(MallDevServerTest, ABlackMarketTradeGoesToTheServerAndItsAnswerIsShown) {
     ASSERT_NE(t, nullptr);
     ASSERT_NE(t->getBlackMarket(), nullptr);
     STradingUIBlackMarketPage* page = t->getBlackMarket();
+    // The random shop asks for its list behind the wait box; the tabs take
+    // taps once the server's answer is in.
+    ASSERT_TRUE(session.stepUntil([] { return !SWaitBox::isShown(); }));
     ASSERT_TRUE(layouttouch::tapNode(t->getTabList()->GetButtonByTag(2)));
     ASSERT_TRUE(session.stepUntil([page] { return page->isObserving(); }));
     EXPECT_FLOAT_EQ(page->getRate(), 1.f);

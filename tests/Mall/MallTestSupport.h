@@ -1,7 +1,8 @@
 // Mall tests: the dialog stage with the project's own texts in both
-// languages, every atlas frame, the controllers observing their records and
-// the catalogue, products and host calls cleared. Requests are read off the
-// send queue; server records are posted as the connection posts them.
+// languages, every atlas frame, the root view (the boxes' parent), the
+// controllers observing their records and the catalogue, products and host
+// calls cleared. Requests are read off the send
+// queue; server records are posted as the connection posts them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "UI/Dialog/Mall/SIncreaseQuantityData.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Dialog/Mall/SMallUI.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
@@ -122,6 +124,10 @@ protected:
         SourceCtrl::shareSourceCtrl();
         RegisterCustomControl();
         rootframes::addAtlasFrames();
+        // The root view, as the game has it: the message and wait boxes stand
+        // on it, so the box's buttons take taps and a shown wait box takes
+        // every touch.
+        scene->addChild(MainViewCtrl::shareMainViewCtrl());
         hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
         hub->initMesageFunc();
         hub->getPlayerResourceInfo()->credits = 1000;
@@ -136,6 +142,7 @@ protected:
         SWaitBox::releaseInstance();
         SCommonMsgBox::releaseSingleton();
         SUseMoneyBox::releaseInstance();
+        if (MainViewCtrl::hasInstance()) MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
         DialogTest::TearDown();
         PlayerInfoCtrl::releasePlayerInfoCtrl();
         Alert::releaseInstance();
@@ -169,11 +176,19 @@ protected:
     }
 
     SMallUI* mall() const { return dynamic_cast<SMallUI*>(hud->getCurrentDialog()); }
-    // Opens the mall on a page and waits for its rows.
-    SMallUI* openMall(int page) {
+    // The shop list (1043) as the server sends it for a request.
+    static void answerShopList(int goods = 3, int refreshSecs = 600) {
+        const MSG_RESP_SHOPLIST rec = shopList(goods, refreshSecs);
+        post(1043, &rec, sizeof(rec));
+    }
+    // Opens the mall on a page and waits for its rows. Without a stored shop
+    // list the mall asks for one behind the wait box, which takes every touch
+    // until the answer; unless `answer` is false the server answers at once.
+    SMallUI* openMall(int page, bool answer = true) {
         SIncreaseQuantityUI::show(page);
         SMallUI* m = mall();
         if (m == nullptr) return nullptr;
+        if (answer && SWaitBox::waitingFor() == 1043) answerShopList();
         frameUntil([m] { return !m->isLoading(); });
         frame();  // the rows draw and fill themselves
         return m;
@@ -198,6 +213,26 @@ protected:
     }
     static std::string toast() { return Alert::hasInstance() ? Alert::getInstance()->getText() : ""; }
     static std::string localized(const char* key) { return CCLocalizedString(key, key); }
+    // A button of the common message box, as the player taps it.
+    enum class BoxButton { kLeft, kRight, kClose };
+    // Lets the shown common message box finish opening, taps the button (a
+    // failure when the tap does not reach it) and lets the box close.
+    static bool tapMsgBox(BoxButton which) {
+        if (!SCommonMsgBox::hasSingleton()) return false;
+        SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+        for (int i = 0; i < 30; ++i) frame();
+        if (!box->isShown()) return false;
+        engine::Node* button = nullptr;
+        if (which == BoxButton::kLeft)
+            button = box->getLeftButton();
+        else if (which == BoxButton::kRight)
+            button = box->getRightButton();
+        else if (box->getFrame())
+            button = box->getFrame()->getCloseButton();
+        if (button == nullptr || !button->isVisible() || !layouttouch::tapReaches(button)) return false;
+        for (int i = 0; i < 30; ++i) frame();
+        return true;
+    }
     // Confirms the pay-with-credits box once it has opened.
     static bool confirmUseBox() {
         SUseMoneyBox* box = SUseMoneyBox::getInstance();

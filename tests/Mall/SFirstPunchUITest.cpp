@@ -88,6 +88,7 @@ TEST_F(FirstPunchTest, TheMallButtonOpensTheTopUpPageOverTheDialogAndCloseCloses
     SMallUI* m = mall();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->getCurrentPage(), SMallUI::kPageTopUp);
+    answerShopList();  // the mall asked for it behind the wait box
     EXPECT_NE(hud->getBackDialog(SFirstPunchUI::kDialogType), nullptr);
     hud->changeBackDialog();
     frame();

@@ -72,7 +72,8 @@ TEST_F(CatalogueTest, TheMallGroupIsFoundInAnyLetterCaseAndAnEmptyTableLeavesNot
 
 TEST_F(CatalogueTest, ProductsAreMergedOnceWithTheirMarksAndFreeCredits) {
     SIncreaseQuantityData* data = SIncreaseQuantityData::getSingleton();
-    // No product: nothing filed, the merge is tried again later.
+    // The merge the mall's top-up page runs as it lists; no control is bound
+    // to it. No product: nothing filed, the merge is tried again later.
     data->_onClientMessage(nullptr);
     EXPECT_FALSE(data->isProductsMerged());
 

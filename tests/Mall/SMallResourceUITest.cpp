@@ -229,8 +229,8 @@ TEST_F(ResourceMallTest, CreditsBelowThePriceOfferTheTopUpPage) {
     EXPECT_TRUE(SUseMoneyBox::getInstance() == nullptr || !SUseMoneyBox::getInstance()->isVisible());
     ASSERT_TRUE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), localized("AuctionText31"));
-    int ok = 0;  // the message box's OK, as it gives it (no root view on this stage)
-    r[2]->onMallMsgBoxAccept(nullptr, &ok);
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));  // OK: the top-up page
+    EXPECT_FALSE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
     EXPECT_TRUE(malltest::queuedWithId(1933).empty());
 }

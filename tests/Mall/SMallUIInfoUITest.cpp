@@ -44,6 +44,7 @@ protected:
         hub->getPlayerRoleInfo()->honour = 77;
         hub->getPlayerRoleInfo()->badge = 12;
         hud->showDialog(SMallUI::kDialogType);  // something to return to
+        answerShopList();                          // the mall asked for it behind the wait box
         SMallUIInfoUI::resetRequests();
     }
     void install(const std::map<std::string, std::string>& files, const char* dropped = nullptr) {
@@ -169,7 +170,7 @@ TEST_F(BuyItemListTest, ATapOnACardOpensThePurchaseBox) {
     ASSERT_NE(d, nullptr);
     auto cards = rows<SMallUIInfoUIItem>(d->getList());
     ASSERT_FALSE(cards.empty());
-    ASSERT_TRUE(layouttouch::tapNode(cards[0]));
+    ASSERT_TRUE(layouttouch::tapReaches(cards[0]));
     ASSERT_NE(SMallBuyBox::getInstance(), nullptr);
     EXPECT_TRUE(SMallBuyBox::getInstance()->isVisible());
     EXPECT_EQ(toast(), "");

@@ -25,6 +25,7 @@ using malltest::MallTest;
 class ShopRowTest : public MallTest {
 protected:
     void TearDown() override {
+        // Drops a purchase box a test left open (clean-up, not a tap).
         if (SMallUIProBox* box = SMallUIProBox::getInstance()) box->onDestroy(nullptr, nullptr);
         SBuyResourceBox::releaseInstance();
         MallTest::TearDown();
@@ -218,6 +219,11 @@ TEST_F(ShopRowTest, ShortMoneyCreditsOrStorageSendNothing) {
         const bool asked = SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown() &&
                            SCommonMsgBox::getSingleton()->getText() == localized("AuctionText31");
         EXPECT_EQ(asked, c.topUp);
+        if (asked) {  // its OK opens the top-up page
+            ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));
+            EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
+            EXPECT_TRUE(malltest::queuedWithId(1040).empty());
+        }
         frameUntil([] { return SMallUIProBox::getInstance() == nullptr; });
         SBuyResourceBox::releaseInstance();
         SCommonMsgBox::releaseSingleton();
@@ -244,7 +250,9 @@ TEST_F(ShopRowTest, ARebuiltListClosesTheBoxAndItsBuyCallsNoFreedRow) {
     malltest::post(1043, &rec, sizeof(rec));
     frame();
     EXPECT_EQ(box->getTarget(), nullptr);
-    box->onBuyIt(nullptr, nullptr);  // a late tap on the closing box, which no longer takes touches
+    // The guard behind a late tap: the closing box takes no touches, so no
+    // finger reaches its buy button; called, it sends nothing.
+    box->onBuyIt(nullptr, nullptr);
     EXPECT_TRUE(malltest::queuedWithId(1040).empty());
     EXPECT_TRUE(frameUntil([] { return SMallUIProBox::getInstance() == nullptr; }));
     EXPECT_EQ(box->getParent(), nullptr);

@@ -110,14 +110,25 @@ TEST_F(ShieldRowTest, ShortCreditsOfferTheTopUpPageBeforeAndAfterTheQuestion) {
     ASSERT_EQ(shields.size(), 3u);
     ASSERT_TRUE(layouttouch::tapNode(shields[0]));
     EXPECT_TRUE(SUseMoneyBox::getInstance() == nullptr || !SUseMoneyBox::getInstance()->isVisible());
-    ASSERT_TRUE(SCommonMsgBox::getSingleton()->isShown());
-    EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), localized("AuctionText31"));
-    // Spent meanwhile: the confirmation finds the credits short again (the
-    // pay box's answer, as it gives it, under the open question).
-    shields[0]->onComomnMsgBoxAccelerateCallBack(nullptr, nullptr);
+    SCommonMsgBox* box = SCommonMsgBox::getSingleton();
+    ASSERT_TRUE(box->isShown());
+    EXPECT_EQ(box->getText(), localized("AuctionText31"));
+    // The close button leaves the shield page.
+    ASSERT_TRUE(tapMsgBox(BoxButton::kClose));
+    EXPECT_FALSE(box->isShown());
+    EXPECT_EQ(m->getCurrentPage(), SMallUI::kPageShield);
+
+    // Spent while the pay box is up: its confirmation finds the credits short
+    // again, and OK there opens the top-up page.
+    hub->getPlayerResourceInfo()->credits = 100;
+    ASSERT_TRUE(layouttouch::tapNode(shields[0]));
+    hub->getPlayerResourceInfo()->credits = 99;
+    ASSERT_TRUE(confirmUseBox());
     EXPECT_TRUE(malltest::queuedWithId(1030).empty());
-    int ok = 0;
-    shields[0]->onMallMsgBoxAccept(nullptr, &ok);
+    EXPECT_FALSE(shields[0]->isPurchasePending());
+    ASSERT_TRUE(box->isShown());
+    EXPECT_EQ(box->getText(), localized("AuctionText31"));
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));
     EXPECT_EQ(m->getCurrentPage(), SMallUI::kPageTopUp);
 }
 

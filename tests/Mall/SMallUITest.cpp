@@ -19,7 +19,7 @@ protected:
 }  // namespace
 
 TEST_F(MallDialogTest, ShowWithoutAStoredShopListAsksForOneBehindTheWaitBox) {
-    SMallUI* m = openMall(1);
+    SMallUI* m = openMall(1, false);
     ASSERT_NE(m, nullptr);
     boxplacement::expectPlaced(m, "the mall");
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 1);
@@ -95,14 +95,17 @@ TEST_F(MallDialogTest, RefreshWithExactCreditsSendsItOneCreditLessOffersTheTopUp
     SCommonMsgBox* shortBox = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(shortBox->isShown());
     EXPECT_EQ(shortBox->getText(), localized("AuctionText31"));
-    // The dialog stage has no root view for the message box: its answers are
-    // given as the box gives them. Another answer does nothing; OK opens the
-    // top-up page.
-    int other = 1;
-    m->onMallMsgBoxAccept(nullptr, &other);
+    // The box's close button leaves the page; its OK opens the top-up page.
+    ASSERT_TRUE(tapMsgBox(BoxButton::kClose));
+    EXPECT_FALSE(shortBox->isShown());
     EXPECT_EQ(m->getCurrentPage(), SMallUI::kPageShop);
-    int ok = 0;
-    m->onMallMsgBoxAccept(nullptr, &ok);
+    EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 1);
+    stepFor(1.f);
+    ASSERT_TRUE(layouttouch::tap(m->getLayoutRoot(), "10/2/1/1"));
+    ASSERT_TRUE(confirmUseBox());
+    ASSERT_TRUE(shortBox->isShown());
+    EXPECT_FALSE(shortBox->getRightButton()->isVisible());
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
     EXPECT_EQ(mall(), m);
     EXPECT_EQ(m->getCurrentPage(), SMallUI::kPageTopUp);

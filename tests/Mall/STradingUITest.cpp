@@ -69,10 +69,17 @@ protected:
         res->helium = static_cast<int32_t>(he3);
         res->gold = static_cast<int32_t>(money);
     }
-    STradingUI* open() {
+    // Opens the dialog on the random shop. Without a stored shop list the
+    // shop asks for one after 0.1 s behind the wait box, which takes every
+    // touch; unless `answer` is false the server's answer follows.
+    STradingUI* open(bool answer = true) {
         hud->showDialog(STradingUI::kDialogType);
         auto* t = dynamic_cast<STradingUI*>(hud->getCurrentDialog());
         frameUntil([] { return false; }, 3);
+        if (answer && SWaitBox::waitingFor() == 1043) {
+            stepFor(0.2f);
+            answerShopList();
+        }
         return t;
     }
     // Opens the dialog on the black market.
@@ -143,7 +150,7 @@ TEST_F(TradingTest, TheRandomShopShowsAStoredListAtOnceWithTheClock) {
 }
 
 TEST_F(TradingTest, WithoutAStoredListTheShopAsksAfterATenthOfASecond) {
-    STradingUI* t = open();
+    STradingUI* t = open(false);
     ASSERT_NE(t, nullptr);
     STradingUIRandomMall* shop = t->getRandomMall();
     ASSERT_NE(shop, nullptr);
@@ -196,8 +203,8 @@ TEST_F(TradingTest, ThePaidRefreshNeedsTheCreditsItCosts) {
     EXPECT_EQ(malltest::queuedWithId(1044).size(), 1u);
     ASSERT_TRUE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), localized("AuctionText31"));
-    int ok = 0;  // the message box's OK, as it gives it (no root view on this stage)
-    shop->onMallMsgBoxAccept(nullptr, &ok);
+    ASSERT_TRUE(tapMsgBox(BoxButton::kLeft));  // OK: the top-up page
+    EXPECT_FALSE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
     EXPECT_NE(mall(), nullptr);
 }
