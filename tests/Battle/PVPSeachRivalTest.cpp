@@ -127,7 +127,17 @@ TEST_F(PVPSeachRivalTest, ShieldAsksFirstThenShortMoneyOffersTheMissingFunds) {
     EXPECT_TRUE(queuedWithId(1946).empty());
     EXPECT_EQ(SBuyResourceBox::getInstance(), nullptr);
 
-    // Its button runs the cost check: 300 money short of 500.
+    // Its close answers 1: nothing is sent and no buy box opens.
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getFrame()->getCloseButton()));
+    stepFor(0.7f);
+    EXPECT_FALSE(box->isShown());
+    EXPECT_TRUE(queuedWithId(1946).empty());
+    EXPECT_EQ(SBuyResourceBox::getInstance(), nullptr);
+
+    // Asked again, its button runs the cost check: 300 money short of 500.
+    ASSERT_TRUE(tapSearch());
+    ASSERT_TRUE(box->isShown());
     stepFor(0.7f);
     ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));
     SBuyResourceBox* buy = SBuyResourceBox::getInstance();
@@ -140,10 +150,6 @@ TEST_F(PVPSeachRivalTest, ShieldAsksFirstThenShortMoneyOffersTheMissingFunds) {
     hub->getPlayerResourceInfo()->credits = buy->getPrice();
     stepFor(0.7f);
     ASSERT_TRUE(layouttouch::tapReaches(buy->getBuyButton()));
-    EXPECT_EQ(queuedWithId(1946).size(), 1u);
-    // Any other answer of the shield box does nothing (it has no close button: no tap gives one).
-    int cancel = 1;
-    popup.get()->onMsgBoxAccept(nullptr, &cancel);
     EXPECT_EQ(queuedWithId(1946).size(), 1u);
 }
 

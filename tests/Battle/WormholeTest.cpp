@@ -12,6 +12,7 @@
 #include "support/GameServerSession.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
+#include "engine/TouchInjector.h"
 #include "UI/Wormhole/SearchWormholeItem.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "UI/Wormhole/WormholeUI.h"
@@ -367,13 +368,31 @@ TEST_F(WormholeTest, ContinueWithoutAttemptsBuysAndSearchesAgainOrCloses) {
 }
 
 TEST_F(WormholeTest, GuideArrowPointsAtTheAskedBoxUntilTheListScrolls) {
-    openList(2, 22);
+    // Eight boxes: more than the list's view shows, so a drag scrolls it.
+    openList(6, 22);
+    frames(3);
+    ASSERT_EQ(list.get()->getList()->count(), 8);
     engine::Node* arrow = list.get()->getGuideArrow();
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->isVisible());
-    // The fixture's four boxes fit the list's view, so no drag scrolls it: the list's
-    // scroll notice is given as the list would give it.
-    list.get()->onScrollValueChanged(nullptr, nullptr);
+    // A tap on the list scrolls nothing: the arrow stays.
+    const engine::Rect2 view = layouttouch::touchRect(list.get()->getList());
+    const engine::Vec2 from(view.origin.x + view.size.width * 2 / 3, view.origin.y + view.size.height / 2);
+    const engine::Vec2 to(view.origin.x + view.size.width / 3, from.y);
+    ASSERT_TRUE(layouttouch::inWindow(from) && layouttouch::inWindow(to));
+    engine::TouchInjector& touch = engine::TouchInjector::get();
+    touch.began(1, from);
+    touch.ended(1, from);
+    frames(3);
+    EXPECT_TRUE(arrow->isVisible());
+    // A finger dragging the rows sideways scrolls the list: the arrow goes.
+    touch.began(1, from);
+    for (int i = 1; i <= 6; ++i) {
+        touch.moved(1, from + (to - from) * (i / 6.f));
+        frame();
+    }
+    touch.ended(1, to);
+    frames(3);
     EXPECT_FALSE(arrow->isVisible());
 }
 

@@ -7,6 +7,7 @@
 #include "ChatScreenTestSupport.h"
 #include "UI/Chat/ChatMsgContPanel.h"
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
+#include "UI/ForceUI/CommanderAttribViewer.h"
 #include "engine/LabelTTF.h"
 
 namespace {
@@ -45,7 +46,7 @@ protected:
         panel->appendData("<a href='" + href + "'>link</a>");
         frame();
         for (engine::LabelTTF* label : panel->getLabels())
-            if (label->getTag() != 0) return layouttouch::tapNode(label);
+            if (label->getTag() != 0) return layouttouch::tapReaches(label);
         return false;
     }
     ChatMsgContPanel* panel = nullptr;
@@ -104,14 +105,9 @@ TEST_F(ChatMsgContPanelTest, TappedLinksActAndReachTheCallback) {
     frames(40);  // the closing
     EXPECT_EQ(hud->getCurrentDialogID(), 0u);
     EXPECT_EQ(recorder->codes, (std::vector<int>{0, 1, 1}));
-    ASSERT_TRUE(tapLink("CardInfo:31"));
-    ASSERT_EQ(ChatUI_OpenerCalls().size(), 1u);
-    EXPECT_EQ(ChatUI_OpenerCalls().back().opener, "ChatUI_ClickCommanderCard");
-    EXPECT_EQ(ChatUI_OpenerCalls().back().first, 31);
     // A resource star: the current dialog goes, the star map opens on the star's area.
     hud->showDialog(3, false);
-    // Clicked, not tapped: a HUD control of the full build lies over this link's place.
-    panel->onClickHref("GotoResPlanet:50", engine::Vec2(0.f, 0.f));
+    ASSERT_TRUE(tapLink("GotoResPlanet:50"));
     frames(40);
     EXPECT_EQ(hud->getCurrentDialogID(), 57u);
     auto* map = dynamic_cast<SCorpsStarUI*>(hud->getCurrentDialog());
@@ -119,6 +115,16 @@ TEST_F(ChatMsgContPanelTest, TappedLinksActAndReachTheCallback) {
     EXPECT_EQ(map->getArea(), 2);
     EXPECT_EQ(hud->backDialogCount(), 0u);
     hud->hideDialog();
+    ASSERT_TRUE(tapLink("CardInfo:31"));
+    ASSERT_EQ(ChatUI_OpenerCalls().size(), 1u);
+    EXPECT_EQ(ChatUI_OpenerCalls().back().opener, "ChatUI_ClickCommanderCard");
+    EXPECT_EQ(ChatUI_OpenerCalls().back().first, 31);
+    // The viewer, untitled, offers no close button and no touch outside: the back key closes it.
+    ASSERT_NE(CommanderAttribViewer::getShown(), nullptr);
+    frames(40);  // the opening
+    hud->ClosePopupDialog();
+    frames(40);  // the closing
+    EXPECT_EQ(CommanderAttribViewer::getShown(), nullptr);
     // Kinds without an action still reach the callback, with -1.
     ASSERT_TRUE(tapLink("GotoGuid:9"));
     EXPECT_EQ(recorder->codes.back(), -1);

@@ -133,7 +133,7 @@ TEST_F(EmailListDialogTest, TabsSwitchPagesAndTheBackgroundTheListSwitchesOnlyPa
         EXPECT_EQ(shownPages(mail), s.pages) << s.tab;
         EXPECT_TRUE(background(mail, s.background)) << s.tab;
     }
-    // An unknown tag changes nothing.
+    // An unknown tag or no sender changes nothing (guards, called straight: no tab sends them).
     engine::Node* other = engine::Node::create();
     other->setTag(9);
     mail->onChangeView(other, nullptr);

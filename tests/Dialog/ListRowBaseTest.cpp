@@ -5,6 +5,7 @@
 #include "UI/Dialog/SScale9ButtonItemBase.h"
 #include "UI/Dialog/SScale9ToggleButtonItemBase.h"
 #include "engine/DrawRecorder.h"
+#include "support/LayoutTouch.h"
 
 using namespace dialogtest;
 
@@ -177,7 +178,7 @@ TEST_F(ListRowBaseTest, AToggleRowCyclesThroughItsLinkedStates) {
 
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
-        row->buttonClick();
+        ASSERT_TRUE(layouttouch::tapReaches(row)) << i;
         seen.push_back(row->getToggleIndex());
         int visible = 0;
         for (engine::Node* s : states->getChildren()) visible += s->isVisible() ? 1 : 0;
@@ -192,8 +193,10 @@ TEST_F(ListRowBaseTest, AToggleRowCyclesThroughItsLinkedStates) {
     holder->addChild(plain);
     frame();
     EXPECT_EQ(plain->getStateCount(), 2);
-    plain->buttonClick();
-    plain->buttonClick();
+    plain->setPosition(engine::Vec2(200, 0));  // beside the first row
+    frame();
+    ASSERT_TRUE(layouttouch::tapReaches(plain));
+    ASSERT_TRUE(layouttouch::tapReaches(plain));
     EXPECT_EQ(plain->getToggleIndex(), 0);
     EXPECT_EQ(plain->getShownLinkNode(), nullptr);
 }

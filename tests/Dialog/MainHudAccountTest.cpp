@@ -476,8 +476,16 @@ TEST_F(MainHudVipTest, FirstVipCeremonyEndsInTheGlowAndTheDialogStopsIt) {
     hud->showFirstOpenVIPAnimate();
     ASSERT_NE(SLotteryAwardBox::getInstance(), nullptr);
     EXPECT_EQ(hud->getVIPAnimation(), nullptr);
-    // The award box's closing calls back.
-    hud->onShowVIPUI(nullptr, nullptr);
+    // A touch outside the award box closes it, and its closing calls back.
+    SLotteryAwardBox* award = SLotteryAwardBox::getInstance();
+    ASSERT_NE(award, nullptr);
+    engine::Node* panel = award->FindControl("21");
+    ASSERT_NE(panel, nullptr);
+    const engine::Vec2 outside(5, 5);
+    ASSERT_FALSE(layouttouch::worldRect(panel).containsPoint(outside));
+    ASSERT_TRUE(layouttouch::tapAt(outside, "outside the award box"));
+    for (int i = 0; i < 60 && animation().empty(); ++i) frame();
+    EXPECT_FALSE(award->isOpen());
     ASSERT_EQ(animation(), "open");
     EXPECT_FALSE(shows("main_vip_2.png"));
     stepFor(0.65);

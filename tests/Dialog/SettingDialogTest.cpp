@@ -4,6 +4,7 @@
 // buttons, and every help and follow-us button's host call by language.
 #include "Dialog/DialogTestSupport.h"
 #include "Common/Controls/CMScale9Button.h"
+#include "Common/Display/Alert.h"
 #include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
@@ -36,6 +37,7 @@ protected:
         addFrame("progbar3_thumb.png", 70, 40);
         addFrame("progbar3_thumb1.png", 70, 40);
         addFrame("btn_common_blue.png", 120, 60);
+        addFrame("btn_gray.png", 120, 60);  // the layout buttons' disabled face
         ApplicationInfo::releaseInstance();
         ApplicationInfo* info = ApplicationInfo::getInstance();
         for (int s = 0; s < ApplicationInfo::kServiceCount; ++s) {
@@ -166,8 +168,11 @@ TEST_F(SettingDialogTest, AccountRowAndButtons) {
     frame();
     EXPECT_FALSE(settings->getBindButton()->getEnabled());
     EXPECT_FALSE(settings->getBindLabel()->getParent()->isVisible());  // type 0 hides the row
-    settings->oBindAcountBtnClick(nullptr, nullptr);
-    EXPECT_EQ(BindUI::s_pDialog, nullptr);  // a toast instead
+    // The greyed button still answers a tap: a toast instead of the bind screen.
+    Alert::releaseInstance();
+    ASSERT_TRUE(layouttouch::tapReaches(settings->getBindButton()));
+    EXPECT_EQ(BindUI::s_pDialog, nullptr);
+    EXPECT_EQ(Alert::getInstance()->getText(), "SettingText29");
 
     // A bound account of type 2 names it with "GameSettingPage_4".
     host.setQuery("getAccountType", "2");

@@ -49,6 +49,7 @@ protected:
         net = NetCtrl::shareNetCtrl();
     }
     void TearDown() override {
+        // The frame's destroy callback: drops a viewer a case left open.
         if (UserInfoViewer* open = UserInfoViewer::getOpen()) open->onDialogClose(nullptr, nullptr);
         SCorpsInfoBox::releaseInstance();
         NetCtrl::releaseNetCtrl();

@@ -154,6 +154,7 @@ TEST_F(CashUITest, ButtonsOpenTheResourceMallAndTheDetailPanel) {
 TEST_F(CashUITest, UnusedMallCallbackOpensTheMallByTag) {
     ASSERT_NE(enter(), nullptr);
     probeType(SIncreaseQuantityUI::kDialogType);
+    // Nothing binds this callback to a button, so it is called straight.
     SButton* button = SButton::createWithFrameName("mainui_add.png");
     button->setTag(0);
     bar->buttonCallback(button, nullptr);

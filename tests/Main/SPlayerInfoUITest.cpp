@@ -188,14 +188,21 @@ TEST_F(SPlayerInfoUITest, SpPricesFollowThePurchasesMadeToday) {
     hub->getPlayerResourceInfo()->spBuyToday = 1;
     ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "4/10"));
     EXPECT_EQ(s_boxCost, 20);
-    // The pay box checks the credits before it answers; the dialog's own check stands behind it.
+    // The pay box weighs the credits when it opens; spent while it stands open,
+    // its confirm meets the dialog's own check: the short-credits box, no request.
+    SPlayerInfoUI::setUseBoxOpener(nullptr);  // the real pay box
+    hub->getPlayerResourceInfo()->credits = 20;
+    ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "4/10"));
+    ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);
     hub->getPlayerResourceInfo()->credits = 5;
-    d->onBuySpConfirm(nullptr, nullptr);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(SUseMoneyBox::getInstance()->getConfirmButton()));
     EXPECT_TRUE(queuedWithId(1943).empty());
+    EXPECT_TRUE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getStyle(), 0);
     hub->getPlayerResourceInfo()->credits = 20;
-    SCommonMsgBox::releaseSingleton();        // the short-credits box, left unanswered
-    SPlayerInfoUI::setUseBoxOpener(nullptr);  // the real pay box
+    SCommonMsgBox::releaseSingleton();  // the short-credits box, left unanswered
+    stepFor(0.7f);                      // the pay box closes
     ASSERT_TRUE(layouttouch::tap(d->getLayoutRoot(), "4/10"));
     ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);
     EXPECT_EQ(SUseMoneyBox::getInstance()->getCost(), 20);

@@ -5,6 +5,7 @@
 #include "Common/Display/Alert.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "Main/HudTestSupport.h"
 #include "MainViewCtrl.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
@@ -89,13 +90,19 @@ TEST_F(VIPUITest, OpensOnThePlayersPageAndShowsEachPagesPriceArea) {
     EXPECT_EQ(text(d, "5/1/2/1"), "Now VIP2");
     EXPECT_FALSE(d->FindControl("5/1/1")->isVisible());
 
-    d->setSelectPage(0, false);
+    // The type tabs switch the page.
+    auto* tabs = dynamic_cast<SScale9RadioButtonList*>(d->FindControl("4"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(tabs->GetButtonByTag(0)));
+    EXPECT_EQ(d->getSelectedPage(), 0);
     EXPECT_EQ(d->getPageType(), 9);
     EXPECT_FALSE(d->FindControl("5/5")->isVisible());
     EXPECT_TRUE(d->FindControl("5/6")->isVisible());
     EXPECT_EQ(text(d, "5/6"), "VIP2 above VIP1");
 
-    d->setSelectPage(2, false);
+    ASSERT_TRUE(layouttouch::tapReaches(tabs->GetButtonByTag(2)));
+    EXPECT_EQ(d->getSelectedPage(), 2);
+    EXPECT_EQ(d->getPageType(), 11);
     EXPECT_TRUE(d->FindControl("5/5")->isVisible());
     EXPECT_EQ(text(d, "5/5/1/1"), "upgrade 00ff00:0");  // the credit covers the whole price
 }

@@ -1,6 +1,9 @@
 // The bind and switch-account screen, the way back to it from the
 // own-account form, the wait box that ends a switch nobody answers, and the
 // language chooser, built from their own layouts against the host double.
+#include <chrono>
+#include <thread>
+
 #include "Common/Controls/CMButton.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SScale9Button.h"
@@ -32,6 +35,11 @@ protected:
         scene->addChild(hud, 2);
         PlayerInfoCtrl::sharePlayerInfoCtrl()->SetPlayerInfo(4200000001ull, "pilot", kKey);
         NetCtrl::shareNetCtrl()->setSessionKey(kKey);
+        frames(1);
+        // The game scene's first frames start a login connection with no server to reach: its
+        // thread ends and its retry notice comes in here, not in the middle of a case.
+        for (int i = 0; i < 400 && NetCtrl::shareNetCtrl()->isConnectThreadRunning(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         frames(1);
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Main/MainUICtrl.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/SpacePort/BattleScene.h"
 #include "UI/SpacePort/ReciveMsgToFile.h"
@@ -262,12 +263,17 @@ TEST_F(BattleMapTest, SkipOnAnUntimedFightAsksBeforeLeaving) {
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
-    int cancel = 1;
-    map->confirmReturnHome(nullptr, &cancel);
+    // Cancel (left) stays on the battle; OK (right) leaves it at the normal speed.
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));
+    stepFor(0.7f);
+    EXPECT_FALSE(box->isShown());
     EXPECT_EQ(view->getCurrentView(), 3);
-    int ok = 0;
+    ASSERT_TRUE(layouttouch::tapNode(map->getSkipButton()));
+    ASSERT_TRUE(box->isShown());
     engine::Stage::get().setTimeScale(1.25f);
-    map->confirmReturnHome(nullptr, &ok);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));
     EXPECT_EQ(engine::Stage::get().getTimeScale(), 1.f);
 }
 

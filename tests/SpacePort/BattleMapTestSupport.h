@@ -18,6 +18,7 @@
 #include "DataCtrl/ShipInfoCtrl.h"
 #include "Main/HudTestSupport.h"
 #include "MainViewCtrl.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/ShipTeamInfoOverview.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/BattleReport.h"
@@ -88,6 +89,7 @@ protected:
     }
     void TearDown() override {
         engine::Stage::get().setTimeScale(1.f);
+        SCommonMsgBox::releaseSingleton();  // a question asked on the root view
         view->removeFromParentAndCleanup(true);
         MainViewCtrl::releaseMainViewCtrl();
         HudTest::TearDown();

@@ -45,6 +45,7 @@ protected:
         hudtest::addFrame(Portrait_GetPortrait(2, false), 64, 64);
     }
     void TearDown() override {
+        // The frame's destroy callback: drops a viewer a case left open.
         if (UserInfoViewer* open = UserInfoViewer::getOpen()) open->onDialogClose(nullptr, nullptr);
         BattleNodeTest::TearDown();
         packfixture::writeFile(engine::Files::get().writablePath() + "Localized_en",
@@ -123,7 +124,7 @@ TEST_F(BattleReportShotdownItemTest, ComputerLineShowsItsPortraitWithoutTextAndT
     frame();
     EXPECT_EQ(UserInfoViewer::getOpen(), nullptr);
     EXPECT_EQ(userInfoRequests(), 0);
-    line->onClickUserIcon(nullptr, nullptr);  // a tap that reached it anyway
+    line->onClickUserIcon(nullptr, nullptr);  // the handler's own guard, called straight: no tap reaches it
     EXPECT_EQ(UserInfoViewer::getOpen(), nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include "Common/Display/RichTextLabel.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "SpacePort/BattleMapTestSupport.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
 #include "UI/Home/Kv2Build.h"
 #include "UI/Main/MainUICtrl.h"
@@ -676,9 +677,12 @@ TEST_F(SpacePortTest, DismissBoxAnswersItsCallerButNotThroughTheFrame) {
     ASSERT_TRUE(layouttouch::tap(DismissFleetComfirmBox::getShown()->getLayoutRoot(), "2/7"));
     EXPECT_EQ(caller->results, std::vector<int>{1});
     DismissFleetComfirmBox_Show(501, caller, ENGINE_CALLND(Caller::onResult));
-    frame();
-    // The frame torn down without an answer (its own teardown, no tap).
-    DismissFleetComfirmBox::getShown()->onFrameDestroyed(nullptr, nullptr);
+    // The frame's own close: the box goes when the frame's closing ends, without an answer.
+    auto* popup = dynamic_cast<SPopupDialog2*>(DismissFleetComfirmBox::getShown()->getLayoutRoot());
+    ASSERT_NE(popup, nullptr);
+    stepFor(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(popup->getCloseButton()));
+    stepFor(1.f);
     EXPECT_EQ(DismissFleetComfirmBox::getShown(), nullptr);
     EXPECT_EQ(caller->results, std::vector<int>{1});
     caller->release();

@@ -17,6 +17,7 @@
 #include "UI/Dialog/Alliance/SCorpsMemberPage.h"
 #include "UI/Dialog/Alliance/SCorpsMemberPageItem.h"
 #include "Common/Controls/SSPopMenu.h"
+#include "UI/Chat/ChatUI.h"
 #include "UI/Dialog/Alliance/SCorpsMoreInfoBox.h"
 #include "UI/Dialog/Alliance/SCorpsEventUIItem.h"
 #include "UI/Dialog/Alliance/SCorpsRankPage.h"
@@ -776,8 +777,17 @@ TEST_F(InfoPageTest, MemberMenuFollowsTheJobsAndTheOwnRowOpensNothing) {
     frames(3);
     EXPECT_FALSE(menu->isMenuItemEnabled(SCorpsMemberPage::kWhisper));
     EXPECT_FALSE(menu->isMenuItemVisible(SCorpsMemberPage::kDemote));  // a job-0 member
-    // The greyed entry's tap stops in the menu (a disabled item chooses nothing there), so the
-    // page's answer to it is called as the menu would call it.
+    // The greyed entry's tap stops in the menu (a disabled item chooses nothing there):
+    // no whisper opens and no toast shows.
+    engine::Stage::get().stepFor(0.5);  // the menu unrolls
+    Alert::releaseInstance();
+    ChatUI_ResetOpenerCalls();
+    ASSERT_TRUE(layouttouch::tapNode(menu->getItemByTag(SCorpsMemberPage::kWhisper)));
+    frames(2);
+    EXPECT_EQ(toast(), "");
+    EXPECT_TRUE(ChatUI_OpenerCalls().empty());
+    // The page's own answer to an offline member, called straight as the menu would
+    // call it: no control reaches it while the entry is greyed.
     engine::Node* chat = engine::Node::create();
     chat->setTag(SCorpsMemberPage::kWhisper);
     page->onMenuClick(chat, nullptr);

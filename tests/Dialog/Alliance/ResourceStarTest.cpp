@@ -31,6 +31,7 @@
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
 #include "UI/Dialog/Alliance/SCorpsStarUIItem.h"
 #include "UI/Dialog/BattleHub/SDispatchFleetUI.h"
+#include "UI/Dialog/SDialogBack.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
@@ -194,6 +195,18 @@ protected:
     template <class T>
     T* current() const {
         return dynamic_cast<T*>(hud->getCurrentDialog());
+    }
+    // Taps the return button of the dialog's title bar "1".
+    static bool tapReturn(SDialogBase* dialog) {
+        auto* bar = dialog ? dynamic_cast<SDialogBack*>(dialog->FindControl("1")) : nullptr;
+        if (bar == nullptr) {
+            ADD_FAILURE() << "no title bar";
+            return false;
+        }
+        const bool reached = layouttouch::tapReaches(bar->getReturnButton());
+        frame();
+        frame();
+        return reached;
     }
 
     // The star map over another dialog, showing area 1 with these stars.
@@ -466,10 +479,11 @@ TEST_F(ResourceStarTest, FleetsOfAnOwnHeldStarOpenTheEntryAndFleetDialogs) {
     EXPECT_EQ(fleets->getStarIndex(), 37);
     EXPECT_EQ(hud->getUIMode(), 5);
     EXPECT_FALSE(box->isVisible());
-    hud->changeBackDialog();  // the fleet dialog returns to the entry dialog over the map
+    ASSERT_TRUE(tapReturn(fleets));  // the fleet dialog returns to the entry dialog over the map
     SCorpsEnterResourcesUI* entry = current<SCorpsEnterResourcesUI>();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(static_cast<int>(entry->getInfo().starIndex), 37);
+    // Below it the map waits on the back stack (the entry's own back button goes home instead).
     hud->changeBackDialog();
     EXPECT_EQ(current<SCorpsStarUI>(), map);
 }
@@ -613,7 +627,7 @@ TEST_F(ResourceStarTest, EntryDialogInTheOpenPhaseRefusesTheFleetDialog) {
     EXPECT_EQ(fleetUI->getStarIndex(), 42);
     ASSERT_NE(fleetUI->getTabList(), nullptr);
     EXPECT_EQ(fleetUI->getTabList()->getSelectedID(), 1);
-    hud->changeBackDialog();
+    ASSERT_TRUE(tapReturn(fleetUI));
     EXPECT_EQ(current<SCorpsEnterResourcesUI>(), dialog);
 }
 

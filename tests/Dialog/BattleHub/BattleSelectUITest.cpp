@@ -215,7 +215,7 @@ TEST_F(BattleSelectUITest, OpensTheRestrictedPageOfTheShownIdAndLeavingResetsIt)
     ASSERT_TRUE(layouttouch::tapReaches(list->GetButtonByTag(1001)));
     EXPECT_EQ((std::vector<bool>{true, false, false}), pagesShown(dialog));
     EXPECT_EQ(1001, toggled(dialog));
-    dialog->onChangeView(nullptr, nullptr);
+    dialog->onChangeView(nullptr, nullptr);  // a null sender, called straight: no tab sends it
     EXPECT_EQ(1001, toggled(dialog));
 
     hud->hideDialog();

@@ -546,7 +546,7 @@ TEST_F(EctypeMapUITest, FleetRowBuildsOnFirstVisitAndSumsItsCombatValue) {
     SEctypeMapFleetItem* r = SEctypeMapFleetItem::create();
     ASSERT_NE(r, nullptr);
     r->setID64(101);
-    r->buttonClick();  // before its layout: nothing
+    r->buttonClick();  // before its layout, off the stage (called straight): nothing
     EXPECT_FALSE(r->IsSelected());
     hub->getPlayerRoleInfo()->homeId = 4242;
     net->clearSendPool();

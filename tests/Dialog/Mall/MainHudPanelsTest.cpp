@@ -425,7 +425,8 @@ TEST_F(MainHudPanelsTest, BuildBarItemsPlaceTheirBuildingOnTheSpacePort) {
         EXPECT_EQ(home->getCurrentBuild(), nullptr) << i.first;
         EXPECT_TRUE(home->getBuildingList().empty()) << i.first;
     }
-    // A sender that is no build-bar item places nothing.
+    // A sender that is no build-bar item places nothing (guards, called straight: no
+    // build-bar control sends them).
     engine::Log::clear();
     hud->onBuildSpaceBuldingItemClick(hud->getHudControl("202/14"), nullptr);
     Kv2Build* placed = port->getCurrentBuild();

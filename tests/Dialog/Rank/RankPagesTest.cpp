@@ -402,7 +402,14 @@ TEST_F(RankPagesTest, AttackGoesThroughThePlayerAndTheOpponentAnswers) {
         ASSERT_TRUE(layouttouch::tapNode(row(page, tag)));
         EXPECT_EQ(page->getMenu()->isMenuItemEnabled(RankCupPage::kAttack), tag != 1);
         net->clearSendPool();
-        if (tag == 1) {  // a disabled item takes no tap: the row's own check stands behind it
+        if (tag == 1) {
+            // The greyed item takes the tap and chooses nothing: no request, no toast.
+            Alert::releaseInstance();
+            ASSERT_TRUE(layouttouch::tapNode(page->getMenu()->getItemByTag(RankCupPage::kAttack)));
+            EXPECT_TRUE(queuedWithId(1623).empty());
+            EXPECT_EQ(toast(), "");
+            // The row's own check behind it, called straight: no control reaches it
+            // while the item is greyed.
             page->onMenuAttack(nullptr, nullptr);
             page->getMenu()->setVisible(false);
         } else {
