@@ -19,6 +19,7 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/BuildUpgradeInfo.h"
 #include "UI/Home/BuildUpgradeInfoMain.h"
+#include "UI/Main/MenuUI.h"
 #include "UI/Main/VIPUI.h"
 #include "engine/Stage.h"
 #include "support/BoxPlacement.h"
@@ -114,6 +115,34 @@ TEST_F(BuildingPopupMenuTest, ButtonSetsFollowTheBoxTypeTheTopLevelAndTheState) 
     bar->setBuildingInfo(static_cast<const MSG_RESP_BUILDINFO_TEMP*>(nullptr));
     EXPECT_TRUE(engine::Log::contains("BuildingPopupMenu::setBuildingID() Error!"));
     EXPECT_EQ(shownValues(), (std::vector<int>{0, 4, 3}));
+}
+
+TEST_F(BuildingPopupMenuTest, ABuildingTakenJustAfterReleasingAnotherKeepsItsBar) {
+    // The HUD's pop-up menu, covered by the bar, comes back 0.2 s after the
+    // bar closes; a bar that opens again before that stays, and the menu
+    // waits for its next close.
+    store({entry(0, 1, 1), entry(41, 2, 1), entry(46, 3, 1)});
+    enter();
+    hud->setUIMode(0);
+    auto* menu = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(select(2), nullptr);
+    stepFor(0.5f);
+    ASSERT_FALSE(menu->isShowed());
+    home->unselectBuilding();
+    stepFor(0.1f);
+    ASSERT_NE(select(3), nullptr);
+    stepFor(0.5f);
+    EXPECT_TRUE(bar->isShown());
+    EXPECT_FALSE(menu->isShowed());
+    ASSERT_TRUE(layouttouch::tapReaches(bar->getButton(kPopupBtnInfo)));
+    ASSERT_NE(BuildLevelInfoUI::getInstance(), nullptr);
+    EXPECT_EQ(BuildLevelInfoUI::getInstance()->getBuildIndexID(), 3);
+    BuildLevelInfoUI::destroyUI();
+    home->unselectBuilding();
+    stepFor(0.3f);
+    EXPECT_FALSE(bar->isShown());
+    EXPECT_TRUE(menu->isShowed());
 }
 
 TEST_F(BuildingPopupMenuTest, BoxTypeMinusOneKeepsThePreviousButtonsAndLogs) {
