@@ -150,6 +150,8 @@ protected:
         r.i32(4, type).i32(8, level).i32(12, index).i32(16, seconds);
         hudtest::post(1201, r.b);
     }
+    // Confirms the placing of a building not built yet, as the map does when
+    // such a building is tapped (a class-0 building has no confirm button).
     void confirm(Kv2Build* b) {
         hudtest::Rec r(0, 8);
         r.b.assign(8, 0);
