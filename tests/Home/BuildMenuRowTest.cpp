@@ -3,11 +3,13 @@
 // for the alliance record.
 #include <gtest/gtest.h>
 
+#include "Common/Controls/SButton.h"
 #include "Common/Display/RichTextLabel.h"
 #include "Common/Display/SIconNumber.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/PlayerInfo.h"
 #include "Home/HomeBarTestSupport.h"
+#include "UI/Dialog/SPopupDialog.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildSpaceBuildingItem.h"
 #include "UI/Home/ResourceInfoLayer.h"
@@ -33,6 +35,7 @@ protected:
             dialogtest::addFrame(f, 40, 40);
     }
     void TearDown() override {
+        // Clean-up of a popup a test left open, not a tap.
         if (BuildDetailUI* popup = BuildDetailUI::getInstance()) popup->onUIClose();
         HomeBarTest::TearDown();
     }
@@ -173,9 +176,15 @@ TEST_F(BuildMenuRowTest, DetailPopupFillsCostsFromTheFirstSlotAndStaysSingle) {
     EXPECT_EQ(two[1]->getNumberColor(), engine::Color3B(255, 0, 0));
     EXPECT_FALSE(two[2]->isVisible());
 
-    // The frame's close forgets it.
-    popup->onUIClose();
+    // The frame's close slides it out, takes it down and forgets it.
+    auto* frame = dynamic_cast<SPopupDialog*>(popup->getLayoutRoot());
+    ASSERT_NE(frame, nullptr);
+    stepFor(0.7f);  // opened
+    engine::WeakRef<BuildDetailUI> closed(popup);
+    ASSERT_TRUE(layouttouch::tapReaches(frame->getCloseButton()));
+    stepFor(1.f);
     EXPECT_EQ(BuildDetailUI::getInstance(), nullptr);
+    EXPECT_FALSE(closed);
     BuildDetailUI_Show(-1);  // a popup with its layout's texts
     ASSERT_NE(BuildDetailUI::getInstance(), nullptr);
     EXPECT_FALSE(BuildDetailUI::getInstance()->getCostIcons()[0]->isVisible());

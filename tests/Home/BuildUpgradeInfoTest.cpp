@@ -7,6 +7,7 @@
 
 #include "Common/Display/Alert.h"
 #include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SButton.h"
 #include "Common/Display/RichTextLabel.h"
 #include "Common/Display/SIconNumber.h"
 #include "Common/Controls/SScale9ButtonList.h"
@@ -349,9 +350,14 @@ TEST_F(BuildUpgradeInfoTest, OneLevelPopupAtATimeAndNoneLeftDanglingWhenItsParen
     frame();
     boxplacement::expectPlaced(third, "level popup", true);
     // Its frame's close slides it out and removes it.
-    third->onUIClose(nullptr, nullptr);
+    auto* frame = dynamic_cast<SPopupDialog*>(third->getLayoutRoot());
+    ASSERT_NE(frame, nullptr);
+    stepFor(0.7f);  // opened
+    engine::WeakRef<BuildLevelInfoUI> closed(third);
+    ASSERT_TRUE(layouttouch::tapReaches(frame->getCloseButton()));
     stepFor(1.f);
     EXPECT_EQ(BuildLevelInfoUI::getInstance(), nullptr);
+    EXPECT_FALSE(closed);
 }
 
 }  // namespace

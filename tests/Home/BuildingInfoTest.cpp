@@ -75,6 +75,26 @@ protected:
         return popup && popup->getCommentLabel() ? popup->getCommentLabel()->getString() : "<none>";
     }
 
+    // Taps the bar's button once the bar has risen for the building just selected.
+    bool tapBar(int button) {
+        stepFor(0.5f);
+        SUIButton* b = bar->getButton(button);
+        { std::string inv;
+        for (engine::Node* n = b; n; n = n->getParent()) if (!n->isVisible()) inv += " " + std::to_string(n->getTag()) + ":" + typeid(*n).name();
+        fprintf(stderr, "DBG invisible:%s y=%.1f shown=%d bar=%p parent=%p\n", inv.c_str(), b->getPositionY(), bar->isShown(), (void*)bar, (void*)b->getParent()); }
+        EXPECT_EQ(b->getParent(), bar) << "button " << button << " is not on the bar";
+        return b->getParent() == bar && layouttouch::tapReaches(b);
+    }
+
+    // Taps the centre of the building's notice icon.
+    static bool tapIcon(Kv2Build* b) {
+        const engine::Node* icon = b->getBuildingIconBg();
+        if (!icon) return false;
+        const engine::Vec2 at = icon->convertToWorldSpace(
+            engine::Vec2(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
+        return layouttouch::tapAt(at, "the icon of building " + std::to_string(b->getRecord() ? b->getRecord()->index : -1));
+    }
+
     SpacePortCtrl* port = nullptr;
 };
 
@@ -86,7 +106,7 @@ TEST_F(BuildingInfoTest, OwnPlanetPopupTakesStorageLinesFirstLevelAndTheCentresC
 
     // The storage building: metal, He3 and money, each owned then stored.
     ASSERT_NE(select(2), nullptr);
-    home->viewBuildInfo();
+    ASSERT_TRUE(tapBar(kPopupBtnInfo));
     BuildLevelInfoUI* popup = BuildLevelInfoUI::getInstance();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getParent(), hud);
@@ -99,7 +119,7 @@ TEST_F(BuildingInfoTest, OwnPlanetPopupTakesStorageLinesFirstLevelAndTheCentresC
     // In its first construction: level 1, the level-0 row.
     home->unselectBuilding();
     ASSERT_NE(select(5), nullptr);
-    home->viewBuildInfo();
+    ASSERT_TRUE(tapBar(kPopupBtnInfo));
     popup = BuildLevelInfoUI::getInstance();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLevel(), 1);
@@ -110,11 +130,11 @@ TEST_F(BuildingInfoTest, OwnPlanetPopupTakesStorageLinesFirstLevelAndTheCentresC
 
     home->unselectBuilding();
     ASSERT_NE(select(1), nullptr);
-    home->viewBuildInfo();
+    ASSERT_TRUE(tapBar(kPopupBtnInfo));
     EXPECT_EQ(comment(), "<font color='#06f6ff'>The heart of the base: its level opens fields, houses and new "
                          "buildings.</font>");
 
-    // Nothing current: logged, no popup.
+    // Nothing current, so no bar to tap: called straight, logged, no popup.
     home->unselectBuilding();
     BuildLevelInfoUI::destroyUI();
     engine::Log::clear();
@@ -137,7 +157,7 @@ TEST_F(BuildingInfoTest, ResourcePlanetPopupReadsTheFortificationAndStarTables) 
     ASSERT_TRUE(fortress && station && other);
 
     port->processEvent(BuildingScene::kEventSelect, fortress);
-    port->viewBuildInfo();
+    ASSERT_TRUE(tapBar(kPopupBtnInfo));
     BuildLevelInfoUI* popup = BuildLevelInfoUI::getInstance();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLevelText()->getString(), "Alliance Missile Fortress Lv 2");
@@ -148,8 +168,10 @@ TEST_F(BuildingInfoTest, ResourcePlanetPopupReadsTheFortificationAndStarTables) 
 
     // The station's picture comes from the star's row one level up.
     port->unselectBuilding();
+    fprintf(stderr, "DBG before mode=%d cur=%p visiting=%d\n", port->getSelectMode(), (void*)port->getCurrentBuild(), GalaxyMapCtrl::shareGalaxyMapCtrl()->isVisiting);
     port->processEvent(BuildingScene::kEventSelect, station);
-    port->viewBuildInfo();
+    fprintf(stderr, "DBG after mode=%d cur=%p station=%p tag=%d shown=%d view=%d\n", port->getSelectMode(), (void*)port->getCurrentBuild(), (void*)station, station->getTag(), bar->isShown(), STaskGuideUI::getMainView());
+    ASSERT_TRUE(tapBar(kPopupBtnInfo));
     popup = BuildLevelInfoUI::getInstance();
     EXPECT_EQ(hudtest::frameOf(popup->getIcon()), "StarStation1.png");
     EXPECT_EQ(comment(), "<font color='#FFFFFF'>The heart of the alliance planet.</font><br>"
@@ -159,7 +181,7 @@ TEST_F(BuildingInfoTest, ResourcePlanetPopupReadsTheFortificationAndStarTables) 
     BuildLevelInfoUI::destroyUI();
     port->unselectBuilding();
     port->processEvent(BuildingScene::kEventSelect, other);
-    port->viewBuildInfo();
+    ASSERT_TRUE(tapBar(kPopupBtnInfo));
     EXPECT_EQ(BuildLevelInfoUI::getInstance(), nullptr);
 }
 
@@ -190,7 +212,7 @@ TEST_F(BuildingInfoTest, EnterAndNoticeIconsOpenTheBuildingsDialogs) {
     store({entry(7, 3, 0), entry(9, 4, 0)});
     enter();
     ASSERT_NE(select(3), nullptr);
-    home->enterBuild();
+    ASSERT_TRUE(tapBar(kPopupBtnEnter));
     EXPECT_EQ(hud->getCurrentDialogID(), 70u);
 
     // Icons: 1 to 3 collect (1232), 6 the alliance dialog at its fourth page.
@@ -201,7 +223,13 @@ TEST_F(BuildingInfoTest, EnterAndNoticeIconsOpenTheBuildingsDialogs) {
     home = HomeCtrl::sharedHomeCtrl();
     enter();
     net->clearSendPool();
-    for (int index : {11, 12, 13}) home->handleClickBuildingIcon(home->getBuildByIndexID(index));
+    for (int index : {11, 12, 13}) {
+        Kv2Build* field = home->getBuildByIndexID(index);
+        ASSERT_NE(field, nullptr) << index;
+        field->showBuildingIcon();
+        ASSERT_TRUE(field->isIconShown()) << index;
+        ASSERT_TRUE(tapIcon(field)) << index;
+    }
     const auto collects = queuedWithId(1232);
     ASSERT_EQ(collects.size(), 3u);
     EXPECT_EQ(fieldAt<int32_t>(collects[2], 4), 13);
@@ -209,10 +237,10 @@ TEST_F(BuildingInfoTest, EnterAndNoticeIconsOpenTheBuildingsDialogs) {
     ASSERT_NE(alliance, nullptr);
     alliance->showBuildingIcon();
     ASSERT_TRUE(alliance->isIconShown());
-    home->handleClickBuildingIcon(alliance);
+    ASSERT_TRUE(tapIcon(alliance));
     EXPECT_EQ(hud->getCurrentDialogID(), 51u);
     EXPECT_FALSE(alliance->isIconShown());
-    home->handleClickBuildingIcon(nullptr);  // nothing
+    home->handleClickBuildingIcon(nullptr);  // no building, so no icon to tap: nothing
 }
 
 TEST_F(BuildingInfoTest, UpgradeShortcutSelectsTheBuildingOrReleasesItAndOpensTheBox) {

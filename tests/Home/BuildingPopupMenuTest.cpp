@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SButton.h"
 #include "Common/Controls/SScale9Button.h"
 #include "Common/Controls/SUIButton.h"
 #include "Common/Display/Alert.h"
@@ -15,8 +16,11 @@
 #include "Home/HomeBarTestSupport.h"
 #include "MainViewCtrl.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/BuildUpgradeInfo.h"
 #include "UI/Home/BuildUpgradeInfoMain.h"
+#include "UI/Main/MenuUI.h"
+#include "UI/Main/VIPUI.h"
 #include "engine/Stage.h"
 #include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
@@ -113,6 +117,34 @@ TEST_F(BuildingPopupMenuTest, ButtonSetsFollowTheBoxTypeTheTopLevelAndTheState) 
     EXPECT_EQ(shownValues(), (std::vector<int>{0, 4, 3}));
 }
 
+TEST_F(BuildingPopupMenuTest, ABuildingTakenJustAfterReleasingAnotherKeepsItsBar) {
+    // The HUD's pop-up menu, covered by the bar, comes back 0.2 s after the
+    // bar closes; a bar that opens again before that stays, and the menu
+    // waits for its next close.
+    store({entry(0, 1, 1), entry(41, 2, 1), entry(46, 3, 1)});
+    enter();
+    hud->setUIMode(0);
+    auto* menu = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(select(2), nullptr);
+    stepFor(0.5f);
+    ASSERT_FALSE(menu->isShowed());
+    home->unselectBuilding();
+    stepFor(0.1f);
+    ASSERT_NE(select(3), nullptr);
+    stepFor(0.5f);
+    EXPECT_TRUE(bar->isShown());
+    EXPECT_FALSE(menu->isShowed());
+    ASSERT_TRUE(layouttouch::tapReaches(bar->getButton(kPopupBtnInfo)));
+    ASSERT_NE(BuildLevelInfoUI::getInstance(), nullptr);
+    EXPECT_EQ(BuildLevelInfoUI::getInstance()->getBuildIndexID(), 3);
+    BuildLevelInfoUI::destroyUI();
+    home->unselectBuilding();
+    stepFor(0.3f);
+    EXPECT_FALSE(bar->isShown());
+    EXPECT_TRUE(menu->isShowed());
+}
+
 TEST_F(BuildingPopupMenuTest, BoxTypeMinusOneKeepsThePreviousButtonsAndLogs) {
     bar->setBuildingInfo(entry(41, 2, 1));
     bar->setBuildingInfo(entry(43, 7, 1, 600));
@@ -181,16 +213,26 @@ TEST_F(BuildingPopupMenuTest, SpeedUpPayBoxSendsOnlyOnConfirmAboveTheCreditsTheL
     net->clearSendPool();
     SUIButton* speed = bar->getButton(kPopupBtnSpeedUp);
     ASSERT_EQ(speed->getParent(), bar);
-    // The pay box prices the seconds left and calls back only from its confirm
-    // button: whatever value it passes, the speed-up of index 2.
+    // The pay box prices the seconds left; its frame's close sends nothing.
+    ASSERT_TRUE(layouttouch::tapNode(speed));
+    SUseMoneyBox* box = SUseMoneyBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    stepFor(0.5f);
+    boxplacement::expectPlaced(box, "speed-up box");
+    EXPECT_EQ(box->getCost(), cost(home->getBuildByIndexID(2)->getSpareTime()));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getFrame()->getCloseButton()));
+    stepFor(1.f);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(queued().empty());
+    // Values its confirm button never passes, answered straight: whatever the
+    // value, the speed-up of index 2.
     size_t sent = 0;
-    for (int answer : {-1, 0, 7, 1}) {
+    for (int answer : {-1, 0, 7}) {
         SUseMoneyBox::releaseInstance();
         ASSERT_TRUE(layouttouch::tapNode(speed)) << answer;
-        SUseMoneyBox* box = SUseMoneyBox::getInstance();
+        box = SUseMoneyBox::getInstance();
         ASSERT_NE(box, nullptr) << answer;
         stepFor(0.5f);
-        boxplacement::expectPlaced(box, "speed-up box");
         EXPECT_EQ(box->getCost(), cost(home->getBuildByIndexID(2)->getSpareTime())) << answer;
         bar->_onSpeedUpCallback(nullptr, &answer);
         EXPECT_EQ(queuedWithId(1222).size(), ++sent) << answer;
@@ -232,63 +274,89 @@ TEST_F(BuildingPopupMenuTest, FullQueueOffersTheBuildEndingFirstItsChoicesGoOnOr
     enter();
     ASSERT_NE(select(2), nullptr);
     BuildInfoCtrl* builds = hub->GetBulidInfoCtrl();
-    // The upgrade dialog's confirm, called straight: the box answers below are
-    // given without their box, which would stay over the bar.
-    auto confirmUpgrade = [&] {
-        const engine::Clock::TimeOfDay stamp = builds->getBuildTimeStamp(9);
-        engine::Clock::set(stamp.sec + 5, stamp.usec);
-        net->clearSendPool();
-        bar->onUpgradeConfirm(nullptr, nullptr);
+    // The upgrade dialog of field 2 confirmed by its button 5 s after the
+    // store's record came: the full queue box opens over the HUD.
+    auto confirmUpgrade = [&]() -> SBuildingQueueWarningBox* {
+        const bool reached = upgradeByTap(2, [&] {
+            const engine::Clock::TimeOfDay stamp = builds->getBuildTimeStamp(9);
+            engine::Clock::set(stamp.sec + 5, stamp.usec);
+            net->clearSendPool();
+        });
+        EXPECT_TRUE(reached);
+        SBuildingQueueWarningBox* box = SBuildingQueueWarningBox::getInstance();
+        EXPECT_TRUE(box && box->isVisible());
+        return reached && box && box->isVisible() ? box : nullptr;
     };
-    confirmUpgrade();
-    SBuildingQueueWarningBox* box = SBuildingQueueWarningBox::getInstance();
+    SBuildingQueueWarningBox* box = confirmUpgrade();
     ASSERT_NE(box, nullptr);
     boxplacement::expectPlaced(box, "queue warning box");
     EXPECT_EQ(box->getCost(), cost(120));
     EXPECT_EQ(bar->getPendingIndex(), 9);
     EXPECT_TRUE(queued().empty());
+    // Its frame's close answers nothing: no request, the box goes.
+    ASSERT_TRUE(layouttouch::tapReaches(box->getFrame()->getCloseButton()));
+    stepFor(1.f);
+    EXPECT_EQ(SBuildingQueueWarningBox::getInstance(), nullptr);
+    EXPECT_TRUE(queued().empty());
 
-    // Refused or the VIP screen: nothing sent, the upgrade stops; another value
-    // lets the upgrade go on.
-    for (int choice : {-1, 3, 0, 9}) {
-        confirmUpgrade();
+    // Values no button of the boxes gives, answered straight while the box is
+    // open: -1 stops the upgrade, others let it go on.
+    for (int choice : {-1, 0, 9}) {
+        box = confirmUpgrade();
+        ASSERT_NE(box, nullptr) << choice;
         bar->_onMinTimeSpeedUpCallback(nullptr, &choice);
-        EXPECT_EQ(sentIds(), choice == -1 || choice == 3 ? std::vector<int>{} : std::vector<int>{1200})
-            << choice;
+        EXPECT_EQ(sentIds(), choice == -1 ? std::vector<int>{} : std::vector<int>{1200}) << choice;
         EXPECT_EQ(bar->getPendingIndex(), -1) << choice;
+        ASSERT_TRUE(layouttouch::tapReaches(box->getFrame()->getCloseButton())) << choice;
+        stepFor(1.f);
     }
     // Paying: the speed-up of the store, then at once the upgrade of the selected field.
-    confirmUpgrade();
-    int pay = 1;
-    bar->_onMinTimeSpeedUpCallback(nullptr, &pay);
-    const std::vector<std::vector<char>> all = queued();
+    box = confirmUpgrade();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getPayButton()));
+    std::vector<std::vector<char>> all = queued();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(idOf(all[0]), 1222);
     EXPECT_EQ(fieldAt<int32_t>(all[0], 4), 9);
     EXPECT_EQ(idOf(all[1]), 1200);
+    EXPECT_EQ(bar->getPendingIndex(), -1);
+    EXPECT_EQ(SBuildingQueueWarningBox::getInstance(), nullptr);
     // Buying a queue: 1931, then the upgrade.
-    confirmUpgrade();
-    int buy = 2;
-    bar->_onMinTimeSpeedUpCallback(nullptr, &buy);
-    ASSERT_EQ(queued().size(), 2u);
-    EXPECT_EQ(idOf(queued()[0]), 1931);
-    EXPECT_EQ(idOf(queued()[1]), 1200);
+    box = confirmUpgrade();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->hasQueuePrice());
+    ASSERT_TRUE(layouttouch::tapReaches(box->getQueueButton()));
+    all = queued();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(idOf(all[0]), 1931);
+    EXPECT_EQ(idOf(all[1]), 1200);
+    EXPECT_EQ(SBuildingQueueWarningBox::getInstance(), nullptr);
 
     // The priced build replaced by another in its slot while the box is open:
     // its pay button sends no speed-up, and the upgrade goes on.
-    confirmUpgrade();
-    ASSERT_NE(SBuildingQueueWarningBox::getInstance(), nullptr);
-    stepFor(0.5f);
+    box = confirmUpgrade();
+    ASSERT_NE(box, nullptr);
     store({entry(0, 1, 1), entry(41, 2, 1), entry(2, 9, 0, 125), entry(46, 3, 1, 300)});
     net->clearSendPool();
-    ASSERT_TRUE(layouttouch::tapNode(SBuildingQueueWarningBox::getInstance()->getPayButton()));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getPayButton()));
     EXPECT_EQ(sentIds(), std::vector<int>{1200});
     EXPECT_TRUE(engine::Log::contains("BuildingPopupMenu::DealSpeedUp() building 9 of type 4 is gone"));
-    // No box open: an answer without a pending build logs and stops.
+    // No box open, so called straight: an answer without a pending build logs and stops.
     net->clearSendPool();
+    int pay = 1;
     bar->_onMinTimeSpeedUpCallback(nullptr, &pay);
     EXPECT_TRUE(engine::Log::contains("BuildingPopupMenu::_onSpeedUpCallback  pointer is invalid"));
     EXPECT_TRUE(queued().empty());
+
+    // The VIP choice: nothing sent, the upgrade stops, the VIP dialog opens.
+    store({entry(0, 1, 1), entry(41, 2, 1), entry(4, 9, 0, 125), entry(46, 3, 1, 300)});
+    box = confirmUpgrade();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getVIPButton()));
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(bar->getPendingIndex(), -1);
+    EXPECT_EQ(SBuildingQueueWarningBox::getInstance(), nullptr);
+    EXPECT_EQ(hud->getCurrentDialogID(), static_cast<unsigned>(VIPUI::kDialogType));
 }
 
 TEST_F(BuildingPopupMenuTest, FreeQueueGoesStraightToTheResourceCheck) {
@@ -393,8 +461,9 @@ TEST_F(BuildingPopupMenuTest, SpeedUpAndUpgradeReachTheGameServerTheAnswerEndsTh
     ASSERT_NE(select(2), nullptr);
     stepFor(0.5f);
     ASSERT_TRUE(layouttouch::tapNode(bar->getButton(kPopupBtnSpeedUp)));
-    int confirmed = 1;
-    bar->_onSpeedUpCallback(nullptr, &confirmed);
+    ASSERT_NE(SUseMoneyBox::getInstance(), nullptr);
+    stepFor(0.5f);
+    ASSERT_TRUE(layouttouch::tapReaches(SUseMoneyBox::getInstance()->getConfirmButton()));
     ASSERT_TRUE(session.waitFor(1222));
     BuildInfoCtrl* builds = hub->GetBulidInfoCtrl();
     ASSERT_TRUE(session.stepUntil([builds] {

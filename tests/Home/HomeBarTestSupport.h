@@ -106,7 +106,12 @@ protected:
         for (int at : {8, 16, 24}) std::memcpy(storage + at, &cap, 4);
         hub->GetBulidInfoCtrl()->do_MSG_RESP_STORAGERESOURCE(storage, 32);
         hub->getPlayerResourceInfo()->buildQueues = 1;
-        // The HUD's bar again, now that its pictures are registered.
+        // The HUD and its bar again, now that their pictures are registered
+        // (without them the HUD has no pop-up menu, or keeps the one a test
+        // before built).
+        MainUICtrl::releaseMainUICtrl();
+        hud = MainUICtrl::shareMainUICtrl();
+        scene->addChild(hud);
         BuildingPopupMenu::releaseInstance();
         bar = BuildingPopupMenu::sharedBuildingPopupMenu();
         bar->setPosition(engine::Stage::get().winSizeInPixels().width / 2.f, 0.f);

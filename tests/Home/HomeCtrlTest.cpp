@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SButton.h"
 #include "Common/Controls/SScale9Button.h"
 #include "Common/Display/Alert.h"
 #include "Common/Helpers/LocalizedString.h"
@@ -22,6 +24,7 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/Home/Kv2Build.h"
+#include "UI/Main/VIPUI.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
 #include "UI/MsgBox/SBuildingQueueWarningBoxMin.h"
 #include "UI/MsgBox/SBuyResourceBox.h"
@@ -147,11 +150,22 @@ protected:
         r.i32(4, type).i32(8, level).i32(12, index).i32(16, seconds);
         hudtest::post(1201, r.b);
     }
+    // Confirms the placing of a building not built yet, as the map does when
+    // such a building is tapped (a class-0 building has no confirm button).
     void confirm(Kv2Build* b) {
         hudtest::Rec r(0, 8);
         r.b.assign(8, 0);
         for (int i = 0; i < 8; ++i) r.b[i] = static_cast<char>((b->getHandle() >> (8 * i)) & 0xFF);
         hudtest::post(Kv2Build::kMsgConfirm, r.b);
+    }
+    // Confirms the placing with every queue busy: the full queue box, opened.
+    SBuildingQueueWarningBox* confirmIntoQueueBox(Kv2Build* b) {
+        confirm(b);
+        SBuildingQueueWarningBox* box = SBuildingQueueWarningBox::getInstance();
+        EXPECT_TRUE(box && box->isVisible());
+        EXPECT_EQ(SBuildingQueueWarningBoxMin::getInstance(), nullptr);
+        stepFor(0.7f);
+        return box && box->isVisible() ? box : nullptr;
     }
 
     static constexpr int32_t kCap = 100000;
@@ -408,25 +422,33 @@ TEST_F(HomeCtrlTest, AllQueuesBusyOpensTheWarningBoxItsChoicesUseTheCopiedBuild)
     Kv2Build* hall = home->getHueBuildByBuildID(5);
     ASSERT_NE(hall, nullptr);
     setResources(1000, 1000, 1000);
+    hub->getPlayerResourceInfo()->credits = 100000;  // the box's prices covered
     net->clearSendPool();
-    confirm(hall);
-    SDialogBase* box = SBuildingQueueWarningBox::getInstance();
-    if (!box) box = SBuildingQueueWarningBoxMin::getInstance();
-    engine::Node* shown = box ? static_cast<engine::Node*>(box) : SUseMoneyBox::getInstance();
-    ASSERT_NE(shown, nullptr);
-    boxplacement::expectPlaced(shown, "queue warning box");
+    SBuildingQueueWarningBox* box = confirmIntoQueueBox(hall);
+    ASSERT_NE(box, nullptr);
+    boxplacement::expectPlaced(box, "queue warning box");
     EXPECT_EQ(home->getMinTimeBuildIndex(), 9);
     EXPECT_TRUE(queued().empty());
-    // The close (choice 0): nothing sent, the placing cancelled.
+    // Its frame's close answers nothing: no request, the box goes.
+    ASSERT_TRUE(layouttouch::tapReaches(box->getFrame()->getCloseButton()));
+    stepFor(1.f);
+    EXPECT_EQ(SBuildingQueueWarningBox::getInstance(), nullptr);
+    EXPECT_TRUE(queued().empty());
+    // Choice 0, which no button of the boxes gives, answered straight: nothing
+    // sent, the placing cancelled.
+    box = confirmIntoQueueBox(hall);
+    ASSERT_NE(box, nullptr);
     int choice = 0;
     home->_onMinTimeSpeedUpCallback(nullptr, &choice);
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(home->getCurrentBuild(), nullptr);
-    // Again, paying (choice 1): the speed-up for index 9, then the create without a wait box.
-    confirm(hall);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getFrame()->getCloseButton()));
+    stepFor(1.f);
+    // Again, its pay button: the speed-up for index 9, then the create without a wait box.
+    box = confirmIntoQueueBox(hall);
+    ASSERT_NE(box, nullptr);
     SWaitBox::hide();
-    choice = 1;
-    home->_onMinTimeSpeedUpCallback(nullptr, &choice);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getPayButton()));
     ASSERT_EQ(queuedWithId(1222).size(), 1u);
     EXPECT_EQ(fieldAt<int32_t>(queuedWithId(1222)[0], 4), 9);
     ASSERT_EQ(queuedWithId(1200).size(), 1u);
@@ -435,10 +457,41 @@ TEST_F(HomeCtrlTest, AllQueuesBusyOpensTheWarningBoxItsChoicesUseTheCopiedBuild)
     EXPECT_EQ(idOf(all.back()), 1200);
     EXPECT_FALSE(SWaitBox::isShown());
     EXPECT_EQ(home->getMinTimeBuildIndex(), -1);
-    // A later answer finds the copy gone.
+    EXPECT_EQ(SBuildingQueueWarningBox::getInstance(), nullptr);
+    // A later answer, with no box left to tap, finds the copy gone.
     choice = 1;
     home->_onMinTimeSpeedUpCallback(nullptr, &choice);
     EXPECT_TRUE(engine::Log::contains("_onMinTimeSpeedUpCallback, pointer is invalid"));
+}
+
+TEST_F(HomeCtrlTest, QueueBoxOpensTheVIPDialogOrBuysAQueue) {
+    store({entry(0, 1, 1), entry(4, 9, 0, 600)});
+    enter();
+    Kv2Build* hall = home->getHueBuildByBuildID(5);
+    ASSERT_NE(hall, nullptr);
+    setResources(1000, 1000, 1000);
+    hub->getPlayerResourceInfo()->credits = 100000;  // the box's prices covered
+    // The VIP button: nothing sent, the placing cancelled, the VIP dialog opens.
+    net->clearSendPool();
+    SBuildingQueueWarningBox* box = confirmIntoQueueBox(hall);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getVIPButton()));
+    EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(home->getCurrentBuild(), nullptr);
+    EXPECT_EQ(home->getMinTimeBuildIndex(), 9);  // only a paid build forgets it
+    EXPECT_EQ(SBuildingQueueWarningBox::getInstance(), nullptr);
+    EXPECT_EQ(hud->getCurrentDialogID(), static_cast<unsigned>(VIPUI::kDialogType));
+    hud->hideDialog();
+    // The queue button: 1931, then the create.
+    box = confirmIntoQueueBox(hall);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->hasQueuePrice());
+    ASSERT_TRUE(layouttouch::tapReaches(box->getQueueButton()));
+    std::vector<int> ids;
+    for (const std::vector<char>& r : queued()) ids.push_back(idOf(r));
+    EXPECT_EQ(ids, (std::vector<int>{1931, 1200}));
+    EXPECT_EQ(home->getPendingBuild(), hall);
+    EXPECT_EQ(SBuildingQueueWarningBox::getInstance(), nullptr);
 }
 
 TEST_F(HomeCtrlTest, PayingForABuildThatWasReplacedSendsNoSpeedUp) {
@@ -447,15 +500,16 @@ TEST_F(HomeCtrlTest, PayingForABuildThatWasReplacedSendsNoSpeedUp) {
     Kv2Build* hall = home->getHueBuildByBuildID(5);
     ASSERT_NE(hall, nullptr);
     setResources(1000, 1000, 1000);
-    confirm(hall);
+    hub->getPlayerResourceInfo()->credits = 100000;  // the box's prices covered
+    SBuildingQueueWarningBox* box = confirmIntoQueueBox(hall);
+    ASSERT_NE(box, nullptr);
     ASSERT_EQ(home->getMinTimeBuildIndex(), 9);
     // The list is stored anew: the slot now holds another building.
     store({entry(0, 1, 1), entry(2, 9, 0, 600)});
-    hall = home->getHueBuildByBuildID(5);
     net->clearSendPool();
-    int choice = 1;
-    home->_onMinTimeSpeedUpCallback(nullptr, &choice);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getPayButton()));
     EXPECT_TRUE(queuedWithId(1222).empty());
+    EXPECT_EQ(home->getMinTimeBuildIndex(), -1);
 }
 
 TEST_F(HomeCtrlTest, CancelAnswerRemovesAFirstConstructionFinishForAnotherIndexIsSilent) {

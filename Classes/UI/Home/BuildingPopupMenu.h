@@ -85,8 +85,9 @@ public:
     void checkNeedResource();
     void onBuildBuyResourceConfirm(engine::Node* sender, void* data);
     void _onMinTimeSpeedUpCallback(engine::Node* sender, void* data);
-    // Only choices 1 (finish the pending build) and 2 (buy a queue) let the
-    // upgrade go on (1); 3 opens the VIP screen; others stop it (0).
+    // Carries out a queue box's choice: 1 finishes the pending build, 2 buys
+    // a queue, 3 opens the VIP screen. The upgrade goes on (1) after any
+    // choice but 3 and -1 (0), and stops (0) without a pending build.
     int DealSpeedUp(int index, int type, int choice);
     void _onSpeedUpCallback(engine::Node* sender, void* data);
     void _onMallPointLackMsgBox(engine::Node* sender, void* data);

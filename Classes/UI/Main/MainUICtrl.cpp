@@ -1753,6 +1753,12 @@ void MainUICtrl::setMainPopPanelStatus(int status) {
     m_popPanel |= status;
     switch (status) {
         case kPanelBuildingMenu:
+            // Open again before the panels it covered came back: they wait
+            // for its next close, or they would close it at once.
+            if (m_restorePending) {
+                unschedule(ENGINE_TIMER(MainUICtrl::onDelayPopHistoryWidget));
+                m_restorePending = false;
+            }
             if (menu) menu->showUp();
             break;
         case kPanelChat:

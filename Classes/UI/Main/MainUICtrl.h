@@ -328,7 +328,8 @@ public:
     // (0x1, 0x10000 or the chat panel), covers the menu or the build bar
     // (their bits stay), sets the bits and opens the panel. Clearing a bit
     // that is not set while others are does nothing; otherwise the panel
-    // closes and the remembered ones come back (0.2 s later for 0x1).
+    // closes and the remembered ones come back (0.2 s later for 0x1; 0x1
+    // set again within that time cancels it).
     void delayPopHistoryWidget();
     void onDelayPopHistoryWidget(float dt);
     bool isRestorePending() const { return m_restorePending; }
