@@ -274,7 +274,7 @@ TEST_F(FleetModifyPageTest, CreatedFleetTopsUpItsHe3ThroughTheBuyBox) {
     EXPECT_EQ(box->getPrice(), SBuyResourceBox::GetResourceCostCredit(0, 10, 0));
     EXPECT_GT(box->getPrice(), 0);
     net->clearSendPool();
-    ASSERT_TRUE(layouttouch::tapNode(box->getBuyButton()));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getBuyButton()));
     frames(40);
     const auto loads = queuedWithId(1328);
     ASSERT_EQ(loads.size(), 1u);
