@@ -209,10 +209,11 @@ TEST_F(ApronPanelTest, CountsTheStockCannotCoverAreRefused) {
     stock(kLancer, 3);
     panel->setApronData(6, kLancer, 1101, 2);
     ASSERT_TRUE(layouttouch::tapNode(apron(6)));
-    chooser->setVisible(false);
+    ASSERT_TRUE(chooser->isVisible());
     recorder->joins.clear();
-    // The chooser's slider asks no more than it holds: counts beyond it and
-    // answers that do not fit are given as its callback would.
+    // The chooser asks no more than it holds: counts beyond what the stock
+    // gives and answers that do not fit reach the panel from no control, so
+    // they are given as the chooser's callback would.
     ShipChooseList::SJoinShipArg asked;
     asked.model = kLancer;
     asked.body = 1101;
@@ -223,12 +224,17 @@ TEST_F(ApronPanelTest, CountsTheStockCannotCoverAreRefused) {
     EXPECT_EQ(stockOf(kLancer), 3);
     EXPECT_TRUE(recorder->joins.empty());
     EXPECT_TRUE(engine::Log::contains("ApronPanel::applyCount() 6 ships of model 1001 asked for apron 6, 5 to give; refused"));
-    asked.count = 5;
-    panel->onJoinShip(chooser, &asked);
+    // Typed, 6 becomes the 5 the chooser holds; its join button fills the apron.
+    ASSERT_EQ(chooser->getSelectedModel(), kLancer);
+    type("6");
+    EXPECT_EQ(chooser->getCountInput()->getString(), "5");
+    ASSERT_TRUE(layouttouch::tapReaches(chooser->getJoinButton()));
+    EXPECT_FALSE(chooser->isVisible());
     EXPECT_TRUE((group(6) == Group{kLancer, 1101, 5}));
     EXPECT_EQ(stockOf(kLancer), 0);
 
-    // Ignored: a negative model, no record, and read-only and battle views.
+    // Ignored, from no control either: a negative model, no record, and
+    // read-only and battle views.
     asked.model = -4;
     panel->onJoinShip(chooser, &asked);
     panel->onJoinShip(chooser, nullptr);

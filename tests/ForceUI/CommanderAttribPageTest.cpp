@@ -332,6 +332,8 @@ TEST_F(CommanderAttribPageTest, TheCardTipListsTheCrystalSourcesAndTheirTapsGoTh
     ASSERT_TRUE(layouttouch::tap(page->GetContent(), "16/2"));
     EXPECT_TRUE(tip->isVisible());
     frames(40);
+    EXPECT_TRUE(tip->isOpen());
+    EXPECT_TRUE(page->FindControl("108/2")->isVisible());
     const std::string name = page->getCard()->getName();
     ASSERT_EQ(name, "<b>Vega</b>");
     const std::string colour = "#7AD201";
@@ -367,11 +369,6 @@ TEST_F(CommanderAttribPageTest, TheCardTipListsTheCrystalSourcesAndTheirTapsGoTh
             page->getSourceList()->scrollToEnd(false, false);
     };
     EXPECT_EQ(ids(), (std::vector<int>{-1, -2, 1, 301, 601}));
-    // Reopening builds the list afresh.
-    page->cnClickCardLevelInfoBtn(nullptr, nullptr);  // the open tip lies over its button
-    frames(40);
-    EXPECT_EQ(ids(), (std::vector<int>{-1, -2, 1, 301, 601}));
-
     // The recruit row, tapped, closes the tip and opens the recruit page on tab 0.
     ASSERT_NE(rowOf(0), nullptr);
     ASSERT_TRUE(layouttouch::tapNode(rowOf(0)));
@@ -389,9 +386,10 @@ TEST_F(CommanderAttribPageTest, TheCardTipListsTheCrystalSourcesAndTheirTapsGoTh
         SCOPED_TRACE(c.index);
         ForceUI_ResetRequests();
         SBattleSelectUI::resetRequests();
-        ASSERT_TRUE(layouttouch::tapNode(page->getCardLevelInfoButton()));
+        ASSERT_TRUE(layouttouch::tapReaches(page->getCardLevelInfoButton()));
         frames(40);
         ASSERT_TRUE(tip->isOpen());
+        EXPECT_EQ(ids(), (std::vector<int>{-1, -2, 1, 301, 601}));  // reopened: built afresh
         showRow(rowOf(c.index));
         ASSERT_TRUE(layouttouch::tapNode(rowOf(c.index)));
         EXPECT_EQ(ForceUI_GetLastRequest().dialogType, c.recruitTab >= 0 ? 23 : -1);

@@ -135,7 +135,9 @@ TEST_F(CommanderAttribViewerTest, OneViewerAtATimeAndTheTutorialAdvancesOnce) {
     EXPECT_EQ(guide->getCurrentStep(), step + 1);
     EXPECT_TRUE(sounds().empty());
 
-    // The frame closes (as its close button does it); after that the viewer is gone.
+    // The frame closes; after that the viewer is gone. No control closes it
+    // here: its untitled frame shows no close button once open, and the back
+    // key waits while the tutorial shows. So its closing is called straight.
     SPopupDialog2* frameNode = dynamic_cast<SPopupDialog2*>(first->getLayoutRoot());
     ASSERT_NE(frameNode, nullptr);
     frameNode->RunCloseAcion();

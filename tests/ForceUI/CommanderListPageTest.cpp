@@ -227,7 +227,7 @@ TEST_F(CommanderListPageTest, DismissalRepliesReloadOnlyAfterTheDismissalWasAske
     frames(30);
     ASSERT_TRUE(SCommonMsgBox::getSingleton()->isShown());
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), L("CommanderText19"));
-    ASSERT_TRUE(layouttouch::tapNode(SCommonMsgBox::getSingleton()->getLeftButton()));  // confirm
+    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getLeftButton()));  // confirm
     frames(30);
     EXPECT_TRUE(page->isDataDirty());
     hudtest::Rec again(1505, 12);
@@ -266,13 +266,13 @@ TEST_F(CommanderListPageTest, FragmentCellsExchangeAFullSetOrShowTheirSources) {
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(box->isShown());
     EXPECT_EQ(box->getText(), ZurEvadi::stringWithFormat(L("CommanderListPage_18").c_str(), "Vega"));
-    ASSERT_TRUE(layouttouch::tapNode(box->getLeftButton()));  // Cancel
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));  // Cancel
     frames(30);
     EXPECT_TRUE(queuedWithId(1098).empty());
     frames(30);
     ASSERT_TRUE(layouttouch::tapNode(vega));
     frames(30);
-    ASSERT_TRUE(layouttouch::tapNode(box->getRightButton()));  // OK
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));  // OK
     frames(30);
     auto sent = queuedWithId(1098);
     ASSERT_EQ(sent.size(), 1u);
@@ -332,7 +332,7 @@ TEST_F(CommanderListPageTest, ExchangeConfirmedAfterTheCellLeftSendsNothing) {
     // A create reply refills the list with commanders and empty cells only.
     hudtest::post(1501, commanderlisttest::createRecord({51, 32, 3, 0, 1}));
     EXPECT_EQ(page->getList()->GetButtonByTag(36), nullptr);
-    ASSERT_TRUE(layouttouch::tapNode(box->getRightButton()));  // OK
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));  // OK
     frames(30);
     EXPECT_TRUE(queuedWithId(1098).empty());
 }

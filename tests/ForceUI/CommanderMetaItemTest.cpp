@@ -256,11 +256,25 @@ TEST_F(CommanderMetaItemTest, FromTheLayoutItAwaitsTheDetailRecordOnceAndLetsGoO
     // Leaving the stage ends all three observations.
     summary(7, 33, 4, 0, 0);
     item->setCommanderID(7);
-    // The quick-use box's answers, as it gives them.
-    item->onQuickUseCardFinishd(nullptr, nullptr);  // nothing to use: nothing observed
-    int heal = CommanderMetaItem::kHealPropsId, revive = CommanderMetaItem::kRevivePropsId;
-    item->onQuickUseCardFinishd(nullptr, &heal);
-    item->onQuickUseCardFinishd(nullptr, &revive);
+    // An answer without an item (no control gives one): nothing observed.
+    item->onQuickUseCardFinishd(nullptr, nullptr);
+    EXPECT_FALSE(engine::Notifier::get().isObserving(item, "1509"));
+    EXPECT_FALSE(engine::Notifier::get().isObserving(item, "1511"));
+    // The state button with a kit in the bag: injured heals, dead revives.
+    item->setStateBtnVisible(true);
+    bag(CommanderMetaItem::kHealPropsId, 1);
+    bag(CommanderMetaItem::kRevivePropsId, 1);
+    net->clearSendPool();
+    for (int state : {1, 2}) {
+        item->setCommanderState(state);
+        item->setDataDirty(true);
+        frame();
+        ASSERT_TRUE(layouttouch::tapReaches(item->FindControl("2/5"))) << state;
+    }
+    ASSERT_EQ(queuedWithId(1510).size(), 1u);
+    ASSERT_EQ(queuedWithId(1508).size(), 1u);
+    EXPECT_EQ(fieldAt<int64_t>(queuedWithId(1510)[0], 4), 7);
+    EXPECT_EQ(fieldAt<int64_t>(queuedWithId(1508)[0], 4), 7);
     for (const char* id : {"2611", "1509", "1511"})
         EXPECT_TRUE(engine::Notifier::get().isObserving(item, id)) << id;
     item->retain();

@@ -61,7 +61,8 @@ TEST_F(RecruitTest, TabsShowOnePageAndTheMaskFollowsTheCardPage) {
         EXPECT_EQ(now.third, s.want.third) << s.tab;
         EXPECT_EQ(now.fourth, s.want.fourth) << s.tab;
     }
-    // A tag outside 1 to 4 leaves every page hidden.
+    // A tag outside 1 to 4 leaves every page hidden (no tab carries one: the
+    // handler's guard, called straight).
     engine::Node outside;
     outside.setTag(7);
     frame->onTypeItemClick(&outside, nullptr);
@@ -171,7 +172,12 @@ TEST_F(CardPageTest, PendingDrawsAndOtherPlayersResultsChangeNothing) {
     ASSERT_TRUE(layouttouch::tap(page->GetContent(), "5/2"));
     ASSERT_EQ(queuedWithId(1500).size(), 1u);
     EXPECT_EQ(fieldAt<int8_t>(queuedWithId(1500)[0], 4), 1);
-    // The again button is disabled; a direct second draw is refused.
+    // The again button is disabled: its tap draws nothing.
+    EXPECT_FALSE(page->getAgainButton()->getEnabled());
+    ASSERT_TRUE(layouttouch::tapNode(page->getAgainButton()));
+    EXPECT_EQ(queuedWithId(1500).size(), 1u);
+    // The draw itself refuses a second one while the first is pending (no
+    // control reaches it then, so it is called straight).
     page->doClickMallBtn();
     EXPECT_EQ(queuedWithId(1500).size(), 1u);
 

@@ -2,6 +2,7 @@
 // after a fleet is removed, locked fleets, the create cells, the star of a
 // fleet away from home, and supply against the devserver.
 #include "Common/Controls/CMButton.h"
+#include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SButton.h"
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
@@ -164,6 +165,7 @@ TEST_F(FleetListPageTest, ARemovedFleetLeavesExactlyTheOthersThenEmptyCellsNumbe
 }
 
 TEST_F(FleetListPageTest, ALockedFleetToastsThenOpensAndAsksBeforeItsDismissal) {
+    showMainView();
     ownFleet(602, 22, 20, kHome, 3, true);
     ownFleet(603, 23, 10);
     FleetListPage* page = filledList();
@@ -192,15 +194,23 @@ TEST_F(FleetListPageTest, ALockedFleetToastsThenOpensAndAsksBeforeItsDismissal) 
     EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), "This fleet is busy. Dismiss it anyway?");
     EXPECT_EQ(page->getPendingDismissFleet(), 602);
     EXPECT_EQ(DismissFleetComfirmBox::getShown(), nullptr);
-    // The box's answers as it gives them: shown again after one answer, its
-    // left button takes no injected touch on this stage.
-    int cancel = 1;
-    page->onConfirmRemoveShipTeam(nullptr, &cancel);
+    // Cancel (right) closes the question and opens nothing.
+    SCommonMsgBox* question = SCommonMsgBox::getSingleton();
+    boxOpened();
+    ASSERT_TRUE(layouttouch::tapReaches(question->getRightButton()));
+    boxOpened();
+    EXPECT_FALSE(question->isShown());
     EXPECT_EQ(DismissFleetComfirmBox::getShown(), nullptr);
-    int ok = 0;
-    page->onConfirmRemoveShipTeam(nullptr, &ok);
+    // Asked again, OK (left) opens the confirmation box.
+    ASSERT_TRUE(layouttouch::tapNode(locked->getRemoveButton()));
+    ASSERT_TRUE(question->isShown());
+    EXPECT_EQ(page->getPendingDismissFleet(), 602);
+    boxOpened();
+    ASSERT_TRUE(layouttouch::tapReaches(question->getLeftButton()));
     ASSERT_NE(DismissFleetComfirmBox::getShown(), nullptr);
     EXPECT_EQ(page->getPendingDismissFleet(), -1);
+    boxOpened();
+    EXPECT_FALSE(question->isShown());
     DismissFleetComfirmBox::getShown()->removeFromParentAndCleanup(true);
     frame();
     // The other fleet's dismissal opens the box at once; the list waits for 1341.

@@ -10,6 +10,7 @@
 #include "DataCtrl/ShipRecords.h"
 #include "DataCtrl/ShipTeamTypes.h"
 #include "ForceUI/ForceUITestSupport.h"
+#include "MainViewCtrl.h"
 #include "NetCenter/MsgRequest1300.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/SPopupDialog2.h"
@@ -75,12 +76,18 @@ protected:
         SBuyResourceBox::releaseInstance();
         SCommonMsgBox::releaseSingleton();
         Alert::releaseInstance();
+        if (MainViewCtrl::hasInstance()) {
+            MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
+            MainViewCtrl::releaseMainViewCtrl();
+        }
         ForceTest::TearDown();
     }
 
     static void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
+    // The common message box stands on the main view: on the stage it takes taps.
+    void showMainView() { scene->addChild(MainViewCtrl::shareMainViewCtrl()); }
     static void model(long long id, int body, const char* name) {
         ShipModelInfoEx& m = ships()->GetAllShipModelInfo()[std::to_string(id)];
         m.modelId = id;
@@ -267,7 +274,7 @@ TEST_F(FleetModifyPageTest, CreatedFleetTopsUpItsHe3ThroughTheBuyBox) {
     EXPECT_EQ(box->getPrice(), SBuyResourceBox::GetResourceCostCredit(0, 10, 0));
     EXPECT_GT(box->getPrice(), 0);
     net->clearSendPool();
-    ASSERT_TRUE(layouttouch::tapNode(box->getBuyButton()));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getBuyButton()));
     frames(40);
     const auto loads = queuedWithId(1328);
     ASSERT_EQ(loads.size(), 1u);
@@ -321,23 +328,26 @@ TEST_F(FleetModifyPageTest, ReadOnlyArrowsWrapMarkModifiedAndTheBoxsSaveStays) {
     page->onAttackTargetNext(nullptr, nullptr);  // a refresh (no sender) changes nothing
     EXPECT_EQ(page->getAttackTarget(), 0);
 
+    showMainView();
     ASSERT_TRUE(tap("1/2"));
     frames(30);
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(box->isShown());
     EXPECT_EQ(box->getText(), L("FleetText31"));
-    ASSERT_TRUE(layouttouch::tapNode(box->getRightButton()));  // save: nothing to save in type 0
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));  // save: nothing to save in type 0
     frames(30);
+    EXPECT_FALSE(box->isShown());
     EXPECT_EQ(hud->getCurrentDialog(), page);
     EXPECT_TRUE(queuedWithId(1320).empty());
     ASSERT_TRUE(tap("1/2"));
     frames(30);
     box = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(box->isShown());
-    int leave = 1;  // the box's other answer (its left button takes no injected touch here)
-    page->onConfirmCloseDlg(box->getLeftButton(), &leave);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));  // leave without saving
     frames(30);
+    EXPECT_FALSE(box->isShown());
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    EXPECT_TRUE(queuedWithId(1320).empty());
 }
 
 TEST_F(FleetModifyPageTest, ALowerCommanderClosesApronsAndCutsTheOthers) {

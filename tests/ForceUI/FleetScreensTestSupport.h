@@ -68,7 +68,10 @@ protected:
         SWaitBox::releaseInstance();
         if (STaskGuideUI::hasInstance()) STaskGuideUI::releaseInstance();
         Alert::releaseInstance();
-        if (MainViewCtrl::hasInstance()) MainViewCtrl::releaseMainViewCtrl();
+        if (MainViewCtrl::hasInstance()) {
+            MainViewCtrl::shareMainViewCtrl()->removeFromParentAndCleanup(true);
+            MainViewCtrl::releaseMainViewCtrl();
+        }
         if (BattleMap::hasInstance()) BattleMap::releaseBattleMap();
         ForceTest::TearDown();
     }
@@ -77,6 +80,10 @@ protected:
     static void stationAt(int level) {
         hudtest::post(1203, hudtest::Rec(1203, 2420).i64(4, kHome).i32(16, 1).u8(30, 13).u8(31, level).b);
     }
+    // The common message box stands on the main view: on the stage it takes taps.
+    void showMainView() { scene->addChild(MainViewCtrl::shareMainViewCtrl()); }
+    // Lets the message box's opening end, so that its buttons are shown and take taps.
+    static void boxOpened() { stepFor(0.7f); }
     FleetMainUI* openFleets(int page) {
         Force_ShowFleetMainUI(page, true, false);
         frame();

@@ -162,7 +162,7 @@ TEST_F(BlueprintTest, SpeedUpPricesTheTimeLeftAndConfirmSends1344) {
     EXPECT_TRUE(box->isVisible());
     boxplacement::expectPlaced(box, "SUseMoneyBox");
     EXPECT_EQ(box->getCost(), 2);
-    ASSERT_TRUE(layouttouch::tapNode(box->getConfirmButton()));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getConfirmButton()));
     std::vector<Rec> sent = queuedWithId(1344);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(fieldAt<int32_t>(sent[0], 4), 1002);

@@ -11,6 +11,7 @@
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"
 #include "UI/ShipRD/ShipPartInfoBox.h"
 #include "engine/ReleasePool.h"
+#include "support/LayoutTouch.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ protected:
         for (SScale9Button* b : list->getButtons())
             out.push_back(kindOf(dynamic_cast<BlueprintSourceItem*>(b)));
         return out;
+    }
+    // Taps a source row as a finger does, the list scrolled to show it first.
+    static bool tapRow(SScale9ButtonList* list, BlueprintSourceItem* row) {
+        list->adjustButtonPositionToShow(row);
+        return layouttouch::tapReaches(row);
     }
     static std::string counts(const std::string& colour, int owned, int needed) {
         return "Fragments: <font color='" + colour + "'>" + std::to_string(owned) + "/" +
@@ -127,7 +133,7 @@ TEST_F(InfoBoxTest, ALockedSourceShowsAToastAnOpenOneClosesTheBox) {
     ASSERT_NE(locked, nullptr);
     locked->updateData();
     ASSERT_FALSE(locked->isOpen());
-    locked->buttonClick();
+    ASSERT_TRUE(tapRow(box->getSourceList(), locked));
     EXPECT_EQ(Alert::getInstance()->getText(),
               ZurEvadi::formatKey("BlueprintSourceItem_10", locked->getInstanceName()));
     EXPECT_EQ(Alert::getInstance()->getText(), "Wormhole Abyss.Gamma is locked.");
@@ -138,7 +144,7 @@ TEST_F(InfoBoxTest, ALockedSourceShowsAToastAnOpenOneClosesTheBox) {
     ASSERT_NE(shop, nullptr);
     shop->updateData();
     ASSERT_TRUE(shop->isOpen());
-    shop->buttonClick();
+    ASSERT_TRUE(tapRow(box->getSourceList(), shop));
     EXPECT_EQ(ShipPartInfoBox::getShown(), nullptr);
     frames(2);
     // The same for the blueprint box: an open wormhole closes it at once.
@@ -150,7 +156,7 @@ TEST_F(InfoBoxTest, ALockedSourceShowsAToastAnOpenOneClosesTheBox) {
     ASSERT_NE(wormhole, nullptr);
     wormhole->updateData();
     ASSERT_TRUE(wormhole->isOpen());
-    wormhole->buttonClick();
+    ASSERT_TRUE(tapRow(blueprintBox->getSourceList(), wormhole));
     EXPECT_EQ(ShipBlueprintInfoBox::getShown(), nullptr);
     EXPECT_EQ(blueprintBox->getParent(), nullptr);
 }

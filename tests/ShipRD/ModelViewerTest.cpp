@@ -9,6 +9,7 @@
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Display/RichTextLabel.h"
 #include "Common/Controls/SScale9ButtonList.h"
+#include "MainViewCtrl.h"
 #include "ShipRD/ViewerTestSupport.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"
@@ -18,6 +19,7 @@
 #include "UI/ShipRD/ShipPartItem.h"
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/ShipRD/ShipRDCenterFrame.h"
+#include "engine/KeyDispatcher.h"
 #include "support/LayoutTouch.h"
 
 namespace {
@@ -139,6 +141,18 @@ TEST_F(ModelViewerTest, ResearchChecksFragmentsLevelAndResourcesBeforeItSends) {
         EXPECT_EQ(SBuyResourceBox::getInstance() != nullptr, c.buyBox);
         const auto sent = requests();
         ASSERT_EQ(sent.size(), c.sends ? 1u : 0u);
+        if (c.buyBox) {
+            // The box's buy button, with the credits to pay: the research goes out.
+            PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo()->credits = 100000;
+            stepFor(0.7f);
+            ASSERT_TRUE(layouttouch::tapReaches(SBuyResourceBox::getInstance()->getBuyButton()));
+            frames(1);
+            ASSERT_EQ(requests().size(), 1u);
+            EXPECT_EQ(fieldAt<int32_t>(requests()[0], 4), 1001);
+            EXPECT_FALSE(v->getResearchButton()->getEnabled());
+            hud->hideDialog();
+            frames(2);
+        }
         if (!c.sends) continue;
         EXPECT_EQ(sent[0].size(), 8u);
         EXPECT_EQ(fieldAt<int32_t>(sent[0], 4), 1001);
@@ -194,10 +208,17 @@ TEST_F(ModelViewerTest, OnlyASuccessForTheBlueprintAskedPlaysThePanelAndMovesOn)
 
 TEST_F(ModelViewerTest, TheChainsEndHidesTheButtonUntilALaterLoadEnablesIt) {
     ready(5, 50000, 50000);
+    // The Lancer III's fragments: its blueprint's and two of each part's.
+    own(3113, 30);
+    own(3211, 5);
+    own(3212, 5);
+    own(3213, 3);
+    own(3214, 2);
     Viewer* v = openBlueprint(1003);
     ASSERT_NE(v, nullptr);
-    v->onConfirmQuckBuyLackRes(nullptr, nullptr);  // as the buy box confirms
-    postResearched(1003, 0);                       // "Next" -1
+    ASSERT_TRUE(tap(v, "6/1/2/2"));
+    ASSERT_EQ(requests().size(), 1u);
+    postResearched(1003, 0);  // "Next" -1
     frames(1);
     EXPECT_EQ(v->getBlueprintId(), 1003);
     EXPECT_FALSE(v->getResearchButton()->isVisible());
@@ -327,8 +348,16 @@ TEST_F(ModelViewerTest, IconsOpenTheInfoBoxesAndAClosedViewerLeavesNoBoxRecorded
     frames(2);
     ASSERT_NE(ShipPartInfoBox::getShown(), nullptr);
     EXPECT_EQ(ShipPartInfoBox::getShown()->getParent(), hud);
-    ShipPartInfoBox::getShown()->onCloseDialog(nullptr, nullptr);  // its frame's end of closing
-    frames(1);
+    // The back key closes it (its untitled frame shows no close button once open).
+    MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+    view->initBeforeLoadingStep1();  // the key handlers on
+    view->setLoadingStep(2);         // the back key armed
+    stepFor(0.7f);
+    ASSERT_TRUE(hud->HasPopupDialog());
+    engine::KeyDispatcher::get().injectBack();
+    stepFor(1.f);
+    EXPECT_EQ(ShipPartInfoBox::getShown(), nullptr);
+    EXPECT_FALSE(hud->HasPopupDialog());
 
     // Model mode shows the plain item box instead.
     ShipRDCenter_ShowShipBlueprintModelViewerWithModelId(1001, true);

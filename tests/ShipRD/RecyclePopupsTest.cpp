@@ -84,17 +84,17 @@ TEST_F(RecyclePopupsTest, WarningAnswersItsCallerAndHides) {
     EXPECT_EQ(text(box->getTextLabel()), "Recycle 3 x Corvette A for 12.5K metal and 40 He3?");
     EXPECT_FALSE(hud->HasPopupDialog());  // not an open pop-up
     boxplacement::expectPlaced(box, "SShipRecycleWarningBox");
-    ASSERT_TRUE(layouttouch::tapNode(box->getButton(1)));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getButton(1)));
     EXPECT_EQ(answer->answers, std::vector<int>{1});
     EXPECT_FALSE(box->isVisible());
 
     SShipRecycleWarningBox::showWarningBox("Corvette A", 3, 1, 2, answer, ENGINE_CALLND(Answer::onAnswer));
-    ASSERT_TRUE(layouttouch::tapNode(box->getButton(0)));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getButton(0)));
     EXPECT_EQ(answer->answers, (std::vector<int>{1, 0}));
 
     // Without a target: it only hides.
     SShipRecycleWarningBox::showWarningBox("Corvette A", 3, 1, 2, nullptr, nullptr);
-    ASSERT_TRUE(layouttouch::tapNode(box->getButton(1)));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getButton(1)));
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(answer->answers.size(), 2u);
     answer->release();

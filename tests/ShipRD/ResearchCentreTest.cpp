@@ -541,7 +541,7 @@ TEST_F(ResearchCentreTest, AnOrderReturnsToTheDialogUnderneathAndTheNextOpeningS
     ASSERT_TRUE(box && box->isVisible());
     EXPECT_EQ(box->getModelId(), 1314);
     net->clearSendPool();
-    ASSERT_TRUE(layouttouch::tapNode(box->getOkButton()));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getOkButton()));
     frames(40);
     EXPECT_EQ(ships->getLastBuildID(), 1314);
     EXPECT_EQ(hud->getCurrentDialog(), centre);

@@ -92,7 +92,7 @@ TEST_F(SScienceItemTest, TooLittleHe3OpensTheBuyBoxWithTheShortCostOnly) {
               ZurEvadi::stringWithFormat(CCLocalizedString("ScienceInfo_15"), box->getPrice()));
     stepFor(1.f);
     // Bought: the research starts.
-    ASSERT_TRUE(layouttouch::tapNode(box->getBuyButton()));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getBuyButton()));
     stepFor(1.f);
     const auto sent = queuedWithId(1209);
     ASSERT_EQ(sent.size(), 1u);
@@ -253,7 +253,7 @@ TEST_F(SScienceItemTest, CancelAsksFirstAndSpeedUpPricesTheSecondsLeft) {
     EXPECT_EQ(box->getCost(), ScienceInfo::GetSpeedBuildUseMoney(rest));
     EXPECT_EQ(text(box->getTextLabel()), SUseMoneyBox::speedUpText("Construction Planning"));
     stepFor(1.f);
-    ASSERT_TRUE(layouttouch::tapNode(box->getConfirmButton()));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getConfirmButton()));
     stepFor(1.f);
     const auto speed = queuedWithId(1228);
     ASSERT_EQ(speed.size(), 1u);

@@ -71,7 +71,7 @@ TEST_F(ShipServerTest, ACancelledOrderLeavesTheQueue) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(layouttouch::tapNode(page->getSlot(0)->getCancelButton()));
     frames(30);
-    ASSERT_TRUE(layouttouch::tapNode(SCommonMsgBox::getSingleton()->getLeftButton()));  // OK
+    ASSERT_TRUE(layouttouch::tapReaches(SCommonMsgBox::getSingleton()->getLeftButton()));  // OK
     ASSERT_TRUE(stepUntil([&] { return ships()->GetBulidShipInfo().size() == 1; }));
     frames(2);
     EXPECT_EQ(page->getSlot(0)->getState(), 0);

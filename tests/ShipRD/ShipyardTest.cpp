@@ -169,14 +169,14 @@ TEST_F(ShipyardTest, CancelAsksFirstAndSendsThePosition) {
     SCommonMsgBox* box = SCommonMsgBox::getSingleton();
     ASSERT_TRUE(box->isShown());
     EXPECT_EQ(box->getText(), localized("ShipText18"));
-    ASSERT_TRUE(layouttouch::tapNode(box->getRightButton()));  // the box's Cancel
+    ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));  // the box's Cancel
     frames(30);
     EXPECT_TRUE(queuedWithId(1311).empty());
 
     ASSERT_TRUE(layouttouch::tapNode(page->getSlot(0)->getCancelButton()));
     frames(30);
     engine::AudioRecorder::get().clearCalls();
-    ASSERT_TRUE(layouttouch::tapNode(box->getLeftButton()));  // OK
+    ASSERT_TRUE(layouttouch::tapReaches(box->getLeftButton()));  // OK
     frames(30);
     const auto sent = queuedWithId(1311);
     ASSERT_EQ(sent.size(), 1u);
@@ -200,7 +200,7 @@ TEST_F(ShipyardTest, SpeedUpPaysThroughTheBoxOrOffersTheMall) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(page->getSlot(1)->getSpeedCost(), ships()->GetSpeedBuildUseMoney(-5));
     EXPECT_GE(page->getSlot(1)->getSpeedCost(), 1);
-    ASSERT_TRUE(layouttouch::tapNode(box->getConfirmButton()));
+    ASSERT_TRUE(layouttouch::tapReaches(box->getConfirmButton()));
     frames(30);
     auto sent = queuedWithId(1366);
     ASSERT_EQ(sent.size(), 1u);

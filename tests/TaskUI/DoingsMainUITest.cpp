@@ -80,16 +80,16 @@ TEST_F(ActivitiesTest, TypesOpenTheirPage) {
 TEST_F(ActivitiesTest, TogglesSwitchPages) {
     DoingsMainUI* dialog = open(30);
     ASSERT_NE(dialog, nullptr);
-    // The dialog's layout centres its tab bar on the window's top edge (a fault of
-    // its own layout, not of this test): touched where it is, through the injector.
     ASSERT_NE(dialog->getToggle(3), nullptr);
-    EXPECT_TRUE(layouttouch::tapNode(dialog->getToggle(3)));
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_TRUE(layouttouch::expectInWindow(dialog->getToggle(page), "tab " + std::to_string(page)));
+    ASSERT_TRUE(layouttouch::tapReaches(dialog->getToggle(3)));
     EXPECT_EQ(toggleIndexes(dialog), (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(visiblePages(dialog), (std::vector<bool>{false, false, true}));
     dialog->onChangeView(nullptr, nullptr);  // another sender: nothing
     dialog->setToggleIndex(4);
     EXPECT_EQ(toggleIndexes(dialog), (std::vector<int>{0, 0, 1}));
-    EXPECT_TRUE(layouttouch::tapNode(dialog->getToggle(2)));
+    ASSERT_TRUE(layouttouch::tapReaches(dialog->getToggle(2)));
     EXPECT_EQ(visiblePages(dialog), (std::vector<bool>{false, true, false}));
 }
 

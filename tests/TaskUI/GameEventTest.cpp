@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Common/Display/RichTextLabel.h"
+#include "Common/Controls/SButton.h"
 #include "Common/Controls/SScale9ButtonList.h"
 #include "HttpServer.h"
 #include "TaskUI/DoingsTestSupport.h"
@@ -69,6 +70,7 @@ protected:
     }
     void TearDown() override {
         waitFor([] { return ZurEvadi::httpFetchesRunning() == 0; });
+        // Whatever a test left open goes at once, as on a change of language.
         if (SGameEventInfoBox* box = SGameEventInfoBox::getShown()) box->onChangeLanguage(nullptr);
         DoingsTest::TearDown();
     }
@@ -96,6 +98,20 @@ protected:
     }
     // Steps the box's timers without waiting on the clock of the wall.
     static void pollOnce() { stepSeconds(1.f); }
+    // Closes the open box as a player does: its frame's close button once the
+    // opening has ended, then the closing animation; the box leaves the HUD.
+    static void closeBox() {
+        SGameEventInfoBox* box = SGameEventInfoBox::getShown();
+        ASSERT_NE(box, nullptr);
+        auto* frame = dynamic_cast<SPopupDialog2*>(box->getLayoutRoot());
+        ASSERT_NE(frame, nullptr);
+        engine::WeakRef<SGameEventInfoBox> weak(box);
+        stepSeconds(0.5f);
+        ASSERT_TRUE(layouttouch::tapReaches(frame->getCloseButton()));
+        stepSeconds(1.f);
+        EXPECT_EQ(SGameEventInfoBox::getShown(), nullptr);
+        EXPECT_EQ(weak.get(), nullptr);
+    }
 
     std::string root;
     SGameEventPage* page = nullptr;
@@ -171,14 +187,8 @@ TEST_F(EventTest, BoxTextAndDate) {
     EXPECT_FALSE(box->showsPicture());
     EXPECT_FALSE(box->FindControl("2")->isVisible());  // English: no date
     EXPECT_EQ(textOf(box->FindControl("2")), ZurEvadi::getTimeStr(1704110400));
-    // The frame's close: its closing animation, then the box leaves the HUD.
-    auto* popup = dynamic_cast<SPopupDialog2*>(box->getLayoutRoot());
-    ASSERT_NE(popup, nullptr);
-    engine::WeakRef<SGameEventInfoBox> weak(box);
-    popup->RunCloseAcion();
-    stepSeconds(1.f);
-    EXPECT_EQ(SGameEventInfoBox::getShown(), nullptr);
-    EXPECT_EQ(weak.get(), nullptr);
+    // The frame's close button: its closing animation, then the box leaves the HUD.
+    closeBox();
 
     CCSetCurrentLanguage(1);
     SGameEventInfoBox::show(0);
@@ -230,8 +240,7 @@ TEST_F(EventTest, PictureArrivesInTwoChunks) {
     EXPECT_EQ(server.count("GET", "/pic.png"), 1);
 
     // Opened again: the picture shows at once and is not fetched again.
-    box->onChangeLanguage(nullptr);
-    frame();
+    closeBox();
     SGameEventInfoBox::show(0);
     box = SGameEventInfoBox::getShown();
     ASSERT_NE(box, nullptr);
@@ -264,8 +273,7 @@ TEST_F(EventTest, CutTransferLeavesNoPictureAndIsFetchedAgain) {
     EXPECT_FALSE(box->showsPicture());
     EXPECT_FALSE(box->isPictureComplete());
 
-    box->onChangeLanguage(nullptr);
-    frame();
+    closeBox();
     server.clearFaults();
     SGameEventInfoBox::show(0);
     box = SGameEventInfoBox::getShown();
@@ -313,8 +321,7 @@ TEST_F(EventTest, PictureAddressCannotLeaveTheWritableFolder) {
         stepSeconds(0.5f);
         ASSERT_TRUE(waitFor([] { return ZurEvadi::httpFetchesRunning() == 0; }));
         EXPECT_FALSE(std::filesystem::exists(outside));
-        box->onChangeLanguage(nullptr);
-        frame();
+        closeBox();
     }
     EXPECT_TRUE(logHas("ZurEvadi::makeHttpFetchJob() no usable file name"));
     server.stop();

@@ -20,6 +20,7 @@
 #include "UI/Dialog/Mall/SLotteryItem.h"
 #include "UI/Dialog/Mall/SLotteryItemFactory.h"
 #include "UI/Dialog/SPopupDialog2.h"
+#include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SLotteryAwardBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/TaskUI/DoingsMainUI.h"
@@ -385,14 +386,35 @@ TEST_F(LotteryTest, PaidDrawAsksFirstAndShortCreditsLeadToTheMall) {
     SUseMoneyBox* box = SUseMoneyBox::getInstance();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getCost(), 40);  // the role record's price, not "LotteryCredit"
-    // The box settles what the player can pay when it shows (a tap while short
-    // asks for a top-up instead); the page's own check of credits changed under
-    // the open box is reached through its answer.
-    int confirm = 1;
-    page->onBuyTimeConfirm(nullptr, &confirm);
-    EXPECT_EQ(countQueued(1082), 0);  // one credit short
+    // One credit short when it shows: its pay button asks for a top-up instead.
+    EXPECT_FALSE(box->isAffordable());
+    stepSeconds(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getConfirmButton()));
+    EXPECT_EQ(countQueued(1082), 0);
+    ASSERT_TRUE(SCommonMsgBox::hasSingleton());
+    EXPECT_TRUE(SCommonMsgBox::getSingleton()->isShown());
+    EXPECT_EQ(SCommonMsgBox::getSingleton()->getText(), CCLocalizedString("AuctionText31", "AuctionText31"));
+    SCommonMsgBox::getSingleton()->hide();
+    stepSeconds(1.f);
+    EXPECT_FALSE(box->isVisible());
+    // Enough when it shows, one short when paid (spent under the open box):
+    // the page's own check refuses the draw.
     setCredits(40);
-    page->onBuyTimeConfirm(nullptr, &confirm);
+    ASSERT_TRUE(tapNode(button("34/1")));
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isAffordable());
+    stepSeconds(0.7f);
+    setCredits(39);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getConfirmButton()));
+    EXPECT_EQ(countQueued(1082), 0);
+    EXPECT_FALSE(page->isDrawing());
+    stepSeconds(1.f);
+    // Enough throughout: the paid draw goes out.
+    setCredits(40);
+    ASSERT_TRUE(tapNode(button("34/1")));
+    ASSERT_TRUE(box->isVisible());
+    stepSeconds(0.7f);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getConfirmButton()));
     ASSERT_EQ(countQueued(1082), 1);
     EXPECT_EQ(queued().back()[4], 1);
     EXPECT_TRUE(page->isDrawing());

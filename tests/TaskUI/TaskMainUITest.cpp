@@ -14,6 +14,7 @@
 #include "TaskUI/QuestTestSupport.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Dialog/Events/DailyAwardBox.h"
+#include "UI/Dialog/SPopupDialog2.h"
 #include "UI/TaskUI/DailyTaskPage.h"
 #include "UI/TaskUI/QuestListItem.h"
 #include "UI/TaskUI/TaskMainUI.h"
@@ -223,11 +224,18 @@ TEST_F(TaskDialogTest, ClaimOverTheStorageCapAsksFirst) {
     EXPECT_EQ(box->getText(), "The storage is too small for the He3.");
     EXPECT_EQ(box->getCloseCode(), -1);
 
-    // The close code (this stage's frame builds no close button): nothing sent.
-    int closed = -1;
-    ui->onResourceCenterLimitWarningCallback(box, &closed);
+    // The frame's close button gives the close code: closed, nothing sent.
+    stepSeconds(0.7f);
+    ASSERT_NE(box->getFrame(), nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(box->getFrame()->getCloseButton()));
+    stepSeconds(1.f);
+    EXPECT_FALSE(box->isShown());
     EXPECT_TRUE(queued().empty());
+    EXPECT_EQ(hud->getCurrentDialog(), ui);
+    EXPECT_EQ(TaskUI_GetHudCallCount(kTaskUIHudLevelUpResourceCenter), 0);
     // Right: to the storage upgrade.
+    ASSERT_TRUE(layouttouch::tap(row->getLayoutRoot(), "4"));
+    ASSERT_TRUE(box->isShown());
     stepSeconds(0.7f);
     ASSERT_TRUE(layouttouch::tapReaches(box->getRightButton()));
     EXPECT_EQ(TaskUI_GetHudCallCount(kTaskUIHudLevelUpResourceCenter), 1);
