@@ -197,6 +197,7 @@ void settle(engine::Stage& stage) {
 // The dialog's first frame, a function of its own for the profiler.
 __attribute__((noinline)) void firstFrame(engine::Stage& stage) {
     stage.step(1.0f / 60.0f);
+    benchmark::ClobberMemory();  // no tail call: the frame keeps its own stack entry
 }
 
 void BM_DialogFirstOpen(benchmark::State& state) {

@@ -28,19 +28,39 @@ uint64_t nextArrival() {
     return ++g_arrival;
 }
 
-// Children removed while a visit is under way: released when the outermost
-// visit ends, so a node on the walk's path (or one the walk still holds)
-// lives until then.
-int g_visitDepth = 0;
-std::vector<Node*> g_removedInVisit;
+// Children a parent let go of (removed, or the parent destroyed) while a walk
+// (visit, enter, exit, cleanup) is under way: released when the outermost
+// walk ends, so a node on the walk's path, or one a walk's snapshot still
+// names, lives until then.
+int g_walkDepth = 0;
+std::vector<Node*> g_removedInWalk;
 
-void releaseRemovedInVisit() {
-    while (!g_removedInVisit.empty()) {
+void releaseRemovedInWalk() {
+    while (!g_removedInWalk.empty()) {
         std::vector<Node*> removed;
-        removed.swap(g_removedInVisit);
+        removed.swap(g_removedInWalk);
         for (Node* n : removed) n->release();
     }
 }
+
+// A parent's reference to a child it lets go of.
+void dropChildReference(Node* child) {
+    if (g_walkDepth > 0)
+        g_removedInWalk.push_back(child);
+    else
+        child->release();
+}
+
+// One walk under way for its lifetime.
+class WalkScope {
+public:
+    WalkScope() { ++g_walkDepth; }
+    ~WalkScope() {
+        if (--g_walkDepth == 0) releaseRemovedInWalk();
+    }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+};
 
 bool drawsBefore(const Node* a, const Node* b) {
     return a->getZOrder() != b->getZOrder() ? a->getZOrder() < b->getZOrder()
@@ -81,7 +101,7 @@ Node::~Node() {
         // again, as a removed one does.
         if (c->getReferenceCount() > 1)
             if (ColorOpacity* co = c->colorOpacity()) co->parentGone();
-        c->release();
+        dropChildReference(c);
     }
 }
 
@@ -93,19 +113,30 @@ namespace {
 
 // Where a protocol part sits from the node, per class: the same for every
 // node of a class, so each class pays its cast once. -1 for none.
+// The class asked last is answered without the map: nodes are mostly made
+// and drawn in runs of one class (tiles, pieces, rows).
 template <class Part>
 Part* partOf(const Node* node) {
+    struct Last {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = -1;
+    };
+    static thread_local Last last;
     static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
     const std::type_info* type = &typeid(*node);
-    auto it = offsets.find(type);
-    if (it == offsets.end()) {
-        Part* part = dynamic_cast<Part*>(const_cast<Node*>(node));
-        const std::ptrdiff_t offset =
-            part ? reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(node) : -1;
-        it = offsets.emplace(type, offset).first;
+    if (type != last.type) {
+        auto it = offsets.find(type);
+        if (it == offsets.end()) {
+            Part* part = dynamic_cast<Part*>(const_cast<Node*>(node));
+            const std::ptrdiff_t offset =
+                part ? reinterpret_cast<const char*>(part) - reinterpret_cast<const char*>(node) : -1;
+            it = offsets.emplace(type, offset).first;
+        }
+        last.type = type;
+        last.offset = it->second;
     }
-    if (it->second < 0) return nullptr;
-    return reinterpret_cast<Part*>(const_cast<char*>(reinterpret_cast<const char*>(node)) + it->second);
+    if (last.offset < 0) return nullptr;
+    return reinterpret_cast<Part*>(const_cast<char*>(reinterpret_cast<const char*>(node)) + last.offset);
 }
 
 }  // namespace
@@ -208,10 +239,7 @@ void Node::removeChild(Node* child, bool cleanup) {
         }
     }
     if (ColorOpacity* co = child->colorOpacity()) co->parentGone();
-    if (g_visitDepth > 0)
-        g_removedInVisit.push_back(child);
-    else
-        child->release();
+    dropChildReference(child);
 }
 
 void Node::placeInDrawOrder(Node* child) {
@@ -263,20 +291,19 @@ std::vector<Node*> Node::sortedChildren() const {
 
 namespace {
 
-// A retained copy of a list of children, in place for a short list (the
-// lifecycle walks of every node of a screen); released when it goes.
+// A copy of a list of children, in place for a short list (the lifecycle
+// walks of every node of a screen), taken inside a walk: a child the parent
+// lets go of meanwhile lives until the outermost walk ends (WalkScope), so
+// the copy needs no references of its own.
 class ChildSnapshot {
 public:
     explicit ChildSnapshot(const std::vector<Node*>& children) : m_size(children.size()) {
         if (m_size > kInPlace) {
             m_more.assign(children.begin(), children.end());
             m_items = m_more.data();
+        } else {
+            std::copy(children.begin(), children.end(), m_items);
         }
-        std::copy(children.begin(), children.end(), m_items);
-        for (size_t i = 0; i < m_size; ++i) m_items[i]->retain();
-    }
-    ~ChildSnapshot() {
-        for (size_t i = 0; i < m_size; ++i) m_items[i]->release();
     }
     ChildSnapshot(const ChildSnapshot&) = delete;
     ChildSnapshot& operator=(const ChildSnapshot&) = delete;
@@ -296,6 +323,7 @@ private:
 
 void Node::forEachChildSnapshot(const std::function<void(Node*)>& fn) {
     if (m_children.empty()) return;
+    const WalkScope walk;
     const ChildSnapshot snapshot(m_children);
     for (Node* c : snapshot)
         if (c->m_parent == this) fn(c);
@@ -305,9 +333,13 @@ void Node::forEachChildSnapshot(const std::function<void(Node*)>& fn) {
 
 void Node::onEnter() {
     m_running = true;
-    sched().resumeTarget(this);
-    runner().resumeTarget(this);
+    // A node the scheduler and the runner never named has nothing to resume.
+    if (isEngineTarget()) {
+        sched().resumeTarget(this);
+        runner().resumeTarget(this);
+    }
     if (m_children.empty()) return;
+    const WalkScope walk;
     const ChildSnapshot snapshot(m_children);
     for (Node* c : snapshot)
         if (c->m_parent == this) c->onEnter();
@@ -317,6 +349,7 @@ void Node::onExit() {
     sched().pauseTarget(this);
     runner().pauseTarget(this);
     if (!m_children.empty()) {
+        const WalkScope walk;
         const ChildSnapshot snapshot(m_children);
         for (Node* c : snapshot)
             if (c->m_parent == this) c->onExit();
@@ -328,6 +361,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
     if (m_children.empty()) return;
+    const WalkScope walk;
     const ChildSnapshot snapshot(m_children);
     for (Node* c : snapshot)
         if (c->m_parent == this) c->cleanup();
@@ -444,7 +478,7 @@ void Node::visitContents() {
         m_orderDirty = false;
     }
     ++m_walks;
-    ++g_visitDepth;
+    ++g_walkDepth;
     // By index: an add during the walk may move the list (and lands past n).
     const size_t n = m_drawOrder.size();
     size_t i = 0;
@@ -462,13 +496,13 @@ void Node::visitContents() {
         if (Node* c = m_drawOrder[i]) visitChild(c);
     }
     --m_walks;
-    if (--g_visitDepth == 0) releaseRemovedInVisit();
+    if (--g_walkDepth == 0) releaseRemovedInWalk();
 }
 
 void Node::visitChildrenSnapshot() {
     std::vector<Node*> order = sortedChildren();
     for (Node* c : order) c->retain();
-    ++g_visitDepth;
+    ++g_walkDepth;
     size_t i = 0;
     for (; i < order.size() && order[i]->m_zOrder < 0; ++i)
         if (order[i]->m_parent == this) visitChild(order[i]);
@@ -476,7 +510,7 @@ void Node::visitChildrenSnapshot() {
     for (; i < order.size(); ++i)
         if (order[i]->m_parent == this) visitChild(order[i]);
     for (Node* c : order) c->release();
-    if (--g_visitDepth == 0) releaseRemovedInVisit();
+    if (--g_walkDepth == 0) releaseRemovedInWalk();
 }
 
 void Node::draw() {}

@@ -5,12 +5,14 @@
 // children, then clears the flag.
 // Enter, exit, cleanup and visit walk a snapshot of the children: a child
 // removed during the walk and not yet reached is skipped, one added waits for
-// the next walk. Children keep insertion order; drawing follows z order, then
-// arrival number. Main thread only.
+// the next walk. A child its parent lets go of while any walk is under way
+// (removed, or the parent destroyed) is released when the outermost walk
+// ends. Enter resumes timers and actions only of a node the scheduler or the
+// action runner has named (Object::isEngineTarget). Children keep insertion
+// order; drawing follows z order, then arrival number. Main thread only.
 //
 // The visit keeps the drawing order between frames and sorts it again only
-// after an add out of order or a reorder; a child removed during a visit is
-// released when the outermost visit ends. The parent transform is kept and
+// after an add out of order or a reorder. The parent transform is kept and
 // recomputed after a setter changed what it is made of. A child of a kind
 // that keeps the base visit (see visitDirectAs) is visited by its parent's
 // walk directly; only its draw is a virtual call.
@@ -238,8 +240,13 @@ protected:
     // The part of visit inside this node's transform: negative-z children,
     // draw, the other children. Subclasses wrap it (clipping, batching).
     virtual void visitContents();
-    // Walks a retained snapshot of the children still attached to this node.
+    // Walks a snapshot of the children still attached to this node.
     void forEachChildSnapshot(const std::function<void(Node*)>& fn);
+    // Room for n children without growing the lists.
+    void reserveChildren(size_t n) {
+        m_children.reserve(n);
+        m_drawOrder.reserve(n);
+    }
     // A subclass that writes the fields of the transform itself (position,
     // anchor, content size, scales, rotations, ignore-anchor) calls this.
     void transformChanged() { shapeChanged(); }

@@ -1,6 +1,7 @@
 // The reference-counted base of every engine and game object, and weak handles.
 //
 // API changes (newest first):
+//   2026-12-30  isEngineTarget.
 //   2026-12-28  createAutoreleased.
 //   2026-12-27  first version: Object, WeakRef, member-callback types.
 #pragma once
@@ -51,6 +52,9 @@ public:
     // The engine marks objects it holds as targets (timers, observers, queue
     // items, asynchronous loads); destroying a marked object cancels those.
     void markEngineTarget() { m_engineTarget.store(true, std::memory_order_release); }
+    // Never marked: no timer, action or pause of the scheduler and the
+    // action runner has named it.
+    bool isEngineTarget() const { return m_engineTarget.load(std::memory_order_acquire); }
 
 private:
     friend class ActionRunner;

@@ -1,5 +1,9 @@
 #include "engine/SpriteBatchNode.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <typeinfo>
+
 #include "engine/DrawRecorder.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -49,8 +53,25 @@ void SpriteBatchNode::setTexture(Texture* texture) {
     m_texture = texture;
 }
 
+namespace {
+// The child as a sprite, or null. The class seen last is answered without
+// the cast: a batch is mostly filled with sprites of one class.
+Sprite* asSprite(Node* node) {
+    static thread_local const std::type_info* lastType = nullptr;
+    static thread_local std::ptrdiff_t lastOffset = -1;
+    if (!node) return nullptr;
+    const std::type_info* type = &typeid(*node);
+    if (type != lastType) {
+        Sprite* sprite = dynamic_cast<Sprite*>(node);
+        lastType = type;
+        lastOffset = sprite ? reinterpret_cast<char*>(sprite) - reinterpret_cast<char*>(node) : -1;
+    }
+    return lastOffset < 0 ? nullptr : reinterpret_cast<Sprite*>(reinterpret_cast<char*>(node) + lastOffset);
+}
+}  // namespace
+
 void SpriteBatchNode::addChild(Node* child, int z, int tag) {
-    auto* sprite = dynamic_cast<Sprite*>(child);
+    Sprite* sprite = asSprite(child);
     if (!sprite) {
         ENGINE_ASSERT(false, "SpriteBatchNode::addChild() children must be sprites");
         return;
@@ -59,6 +80,7 @@ void SpriteBatchNode::addChild(Node* child, int z, int tag) {
         ENGINE_ASSERT(false, "SpriteBatchNode::addChild() the sprite uses another texture");
         return;
     }
+    if (getChildrenCount() == 0) reserveChildren(std::min(m_capacity, kReservedAtMost));
     Node::addChild(child, z, tag);
 }
 

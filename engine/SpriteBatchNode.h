@@ -1,6 +1,8 @@
 // A node that draws sprites of one texture. Its children must be sprites of
 // that texture (anything else logs an assertion and is refused). Each child
 // is recorded as its own draw, marked as batched; the node itself records none.
+// The first add makes room in the child lists for the capacity (at most
+// kReservedAtMost).
 #pragma once
 
 #include <string>
@@ -14,6 +16,7 @@ namespace engine {
 class SpriteBatchNode : public Node, public Blending, public TextureDrawing {
 public:
     static constexpr unsigned kDefaultCapacity = 29;
+    static constexpr unsigned kReservedAtMost = 64;
 
     // Autoreleased; null when the texture is null or the file missing.
     static SpriteBatchNode* createWithTexture(Texture* texture, unsigned capacity = kDefaultCapacity);

@@ -87,7 +87,8 @@ void TouchDispatcher::applyAdd(const Change& c) {
     h->targeted = c.targeted;
     h->swallows = c.swallows;
     h->rank = ++m_rank;
-    m_handlers.push_back(h);
+    m_byDelegate.emplace(c.delegate, h.get());
+    m_handlers.push_back(std::move(h));
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
@@ -112,8 +113,12 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
 }
 
 void TouchDispatcher::applyRemove(TouchDelegate* delegate) {
+    auto indexed = m_byDelegate.find(delegate);
+    if (indexed == m_byDelegate.end()) return;
+    Handler* const found = indexed->second;
+    m_byDelegate.erase(indexed);
     for (size_t i = 0; i < m_handlers.size(); ++i) {
-        if (m_handlers[i]->delegate != delegate) continue;
+        if (m_handlers[i].get() != found) continue;
         std::shared_ptr<Handler> h = m_handlers[i];
         m_handlers.erase(m_handlers.begin() + static_cast<long>(i));
         h->removed = true;
@@ -134,6 +139,7 @@ void TouchDispatcher::removeAllDelegates() {
     }
     std::vector<std::shared_ptr<Handler>> all;
     all.swap(m_handlers);
+    m_byDelegate.clear();
     for (auto& h : all)
         if (h->owner) h->owner->release();
 }
@@ -193,10 +199,9 @@ size_t TouchDispatcher::handlerCount() const {
     return m_handlers.size();
 }
 
-std::shared_ptr<TouchDispatcher::Handler> TouchDispatcher::find(const TouchDelegate* delegate) const {
-    for (const auto& h : m_handlers)
-        if (h->delegate == delegate) return h;
-    return nullptr;
+TouchDispatcher::Handler* TouchDispatcher::find(const TouchDelegate* delegate) const {
+    auto it = m_byDelegate.find(delegate);
+    return it == m_byDelegate.end() ? nullptr : it->second;
 }
 
 std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::ordered(bool targeted) const {

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -66,10 +67,11 @@ private:
     void applyPriority(TouchDelegate* delegate, int priority);
     void applyPending();
     std::vector<std::shared_ptr<Handler>> ordered(bool targeted) const;
-    std::shared_ptr<Handler> find(const TouchDelegate* delegate) const;
+    Handler* find(const TouchDelegate* delegate) const;
     std::vector<TouchDelegate*> dispatch(Phase phase, const std::vector<Touch*>& touches);
 
     std::vector<std::shared_ptr<Handler>> m_handlers;
+    std::unordered_map<const TouchDelegate*, Handler*> m_byDelegate;  // the handlers, by delegate
     std::vector<Change> m_pending;
     std::vector<const Touch*> m_swallowed;  // touches a swallowing handler claimed
     uint64_t m_rank = 0;

@@ -167,6 +167,27 @@ TEST_F(NodeTest, RemovalDuringAWalkSkipsTheRemovedAndDefersTheAdded) {
     root->release();
 }
 
+// A parent whose last reference goes while its children enter: the entered
+// child exits, the children it lets go of live until the walk ends, and the
+// one not reached yet is skipped.
+TEST_F(NodeTest, AParentDestroyedWhileItsChildrenEnterKeepsThemAliveToTheEnd) {
+    Node* parent = Node::create();
+    Rec* x = Rec::make("x");
+    Rec* y = Rec::make("y");
+    parent->addChild(x);
+    parent->addChild(y);
+    parent->retain();
+    ReleasePool::drain();  // the parent lives through this reference, the children through it
+    x->onEnterDo = [&](Rec*) {
+        parent->release();
+        g_trace.push_back("parent gone");
+    };
+    Node* walked = parent;
+    walked->onEnter();
+    std::vector<std::string> want = {"enter x", "exit x", "parent gone", "~x", "~y"};
+    EXPECT_EQ(g_trace, want);
+}
+
 // The walk's snapshot of the children, short and long lists alike.
 TEST_F(NodeTest, AWalkOverManyChildrenSkipsTheLastRemovedAndKeepsItAliveToTheEnd) {
     for (int count : {5, 40}) {
