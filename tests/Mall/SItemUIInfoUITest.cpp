@@ -259,7 +259,8 @@ TEST_F(ItemBagTest, CellIconsStandInTheirCellsAndTheTipReadsNameIconText) {
         EXPECT_TRUE(inside(view, box)) << cell->getObjectID();
         engine::Node* icon = cell->FindControl("2");
         ASSERT_NE(icon, nullptr);
-        EXPECT_TRUE(inside(box, layouttouch::worldRect(icon))) << cell->getObjectID() << " icon beside its cell";
+        EXPECT_TRUE(inside(box, layouttouch::worldRect(icon)))
+            << cell->getObjectID() << " icon beside its cell";
     }
     // The tip reads top down: the name, the icon under it, the description under both.
     ASSERT_TRUE(d->getTip()->isVisible());

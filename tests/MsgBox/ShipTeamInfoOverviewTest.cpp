@@ -366,6 +366,7 @@ TEST_F(ShipTeamInfoOverviewTest, TheWindowStandsBehindTheCardAndTheFleetButton) 
     const engine::Rect2 window = layouttouch::worldRect(background);
     for (const char* path : {"2/2/1", "2/5/1"}) {
         const engine::Rect2 r = layouttouch::touchRect(p->FindControl(path));
-        EXPECT_TRUE(window.containsPoint(r.origin) && window.containsPoint({r.getMaxX(), r.getMaxY()})) << path;
+        EXPECT_TRUE(window.containsPoint(r.origin) && window.containsPoint({r.getMaxX(), r.getMaxY()}))
+            << path;
     }
 }
