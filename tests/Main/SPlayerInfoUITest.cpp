@@ -167,12 +167,20 @@ TEST_F(SPlayerInfoUITest, BuffRowsStandOneBelowTheOtherInsideTheList) {
     ASSERT_EQ(list.size(), 2u);
     const engine::Rect2 first = layouttouch::touchRect(list[0]), second = layouttouch::touchRect(list[1]);
     EXPECT_LE(second.getMaxY(), first.getMinY()) << "the shield row lies under the VIP row";
+    // The list's view hangs below its origin: the rows must stand in the
+    // list's own frame, not below it over the resource cells.
     const engine::Rect2 view = layouttouch::touchRect(d->getBuffList());
+    const engine::Rect2 frame = layouttouch::worldRect(d->FindControl("5"));
+    const engine::Rect2 cells = layouttouch::worldRect(d->FindControl("6"));
     for (SPlayerInfoUIItem* row : list) {
         const engine::Rect2 r = layouttouch::touchRect(row);
-        EXPECT_GE(r.getMinY(), view.getMinY()) << row->getKind();
-        EXPECT_LE(r.getMaxY(), view.getMaxY()) << row->getKind();
-        EXPECT_LE(r.getMaxX(), view.getMaxX()) << row->getKind();
+        for (const engine::Rect2& box : {view, frame}) {
+            EXPECT_GE(r.getMinY(), box.getMinY()) << row->getKind();
+            EXPECT_LE(r.getMaxY(), box.getMaxY()) << row->getKind();
+            EXPECT_GE(r.getMinX(), box.getMinX()) << row->getKind();
+            EXPECT_LE(r.getMaxX(), box.getMaxX()) << row->getKind();
+        }
+        EXPECT_GE(r.getMinY(), cells.getMaxY()) << row->getKind() << " over the resource cells";
     }
     // Each row's own button takes its tap: the shield row's opens the mall's shield page.
     EXPECT_TRUE(layouttouch::tapReaches(list[1]->FindControl("18/4")));

@@ -86,7 +86,7 @@ TEST_F(VIPUITest, OpensOnThePlayersPageAndShowsEachPagesPriceArea) {
     EXPECT_EQ(text(d, "100"), "VIP2");
     EXPECT_EQ(text(d, "5/7/2"), "x10");
     EXPECT_TRUE(d->FindControl("5/5")->isVisible());
-    EXPECT_EQ(text(d, "5/5/1/1"), "extend ff0000:1000");
+    EXPECT_EQ(text(d, "5/5/1/1"), "extend: 1000");  // the colour code is not shown
     EXPECT_EQ(text(d, "5/1/2/1"), "Now VIP2");
     EXPECT_FALSE(d->FindControl("5/1/1")->isVisible());
 
@@ -104,7 +104,7 @@ TEST_F(VIPUITest, OpensOnThePlayersPageAndShowsEachPagesPriceArea) {
     EXPECT_EQ(d->getSelectedPage(), 2);
     EXPECT_EQ(d->getPageType(), 11);
     EXPECT_TRUE(d->FindControl("5/5")->isVisible());
-    EXPECT_EQ(text(d, "5/5/1/1"), "upgrade 00ff00:0");  // the credit covers the whole price
+    EXPECT_EQ(text(d, "5/5/1/1"), "upgrade: 0");  // the credit covers the whole price
 }
 
 TEST_F(VIPUITest, AnUpgradeIsCreditedWithTheTimeLeft) {
@@ -117,11 +117,11 @@ TEST_F(VIPUITest, AnUpgradeIsCreditedWithTheTimeLeft) {
     EXPECT_EQ(d->getNeedMallpoint(8), 0);
     hub->getPlayerResourceInfo()->credits = 850;
     d->setSelectPage(1, false);
-    EXPECT_EQ(text(d, "5/5/1/1"), "upgrade 00ff00:850");
+    EXPECT_EQ(text(d, "5/5/1/1"), "upgrade: 850");
 
     setVip(-1, 0);
     d->setSelectPage(1, false);
-    EXPECT_EQ(text(d, "5/5/1/1"), "open ff0000:1000");
+    EXPECT_EQ(text(d, "5/5/1/1"), "open: 1000");
     EXPECT_TRUE(d->FindControl("5/1/1")->isVisible());
     EXPECT_FALSE(d->FindControl("5/1/2")->isVisible());
 }

@@ -242,3 +242,31 @@ TEST_F(ItemBagTest, AScrollMergesOnlyWithCardsOfBothItsSkills) {
         EXPECT_TRUE(malltest::queuedWithId(1055).empty());
     }
 }
+
+TEST_F(ItemBagTest, CellIconsStandInTheirCellsAndTheTipReadsNameIconText) {
+    giveBag({entry(625, 1, 0), entry(626, 2, 0), entry(641, 1, 0), entry(27, 1, 0), entry(36, 1, 0)});
+    SItemUIInfoUI* d = open(0);
+    ASSERT_NE(d, nullptr);
+    frameUntil([d] { return d->getItemList()->count() == 5; }, 10);
+    frame();
+    const engine::Rect2 view = layouttouch::touchRect(d->getItemList());
+    auto inside = [](const engine::Rect2& in, const engine::Rect2& r) {
+        return r.getMinX() >= in.getMinX() && r.getMaxX() <= in.getMaxX() && r.getMinY() >= in.getMinY() &&
+               r.getMaxY() <= in.getMaxY();
+    };
+    for (SItemUIInfoUIItem* cell : rows<SItemUIInfoUIItem>(d->getItemList())) {
+        const engine::Rect2 box = layouttouch::touchRect(cell);
+        EXPECT_TRUE(inside(view, box)) << cell->getObjectID();
+        engine::Node* icon = cell->FindControl("2");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(inside(box, layouttouch::worldRect(icon)))
+            << cell->getObjectID() << " icon beside its cell";
+    }
+    // The tip reads top down: the name, the icon under it, the description under both.
+    ASSERT_TRUE(d->getTip()->isVisible());
+    const engine::Rect2 name = layouttouch::worldRect(d->FindControl("6/1/1"));
+    const engine::Rect2 icon = layouttouch::worldRect(d->FindControl("6/1/2"));
+    const engine::Rect2 text = layouttouch::worldRect(d->FindControl("6/1/3"));
+    EXPECT_GE(name.getMinY(), icon.getMaxY());
+    EXPECT_GE(icon.getMinY(), text.getMaxY());
+}

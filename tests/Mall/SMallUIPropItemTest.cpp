@@ -121,7 +121,10 @@ TEST_F(ShopRowTest, RowsShowTheirGoodsPricesCurrencyAndSoldOutMark) {
         auto* currency = dynamic_cast<engine::Sprite*>(r->FindControl("4/1"));
         ASSERT_NE(currency, nullptr);
         EXPECT_EQ(currency->displayFrame() == gold, c.money) << c.goods;
-        EXPECT_FLOAT_EQ(currency->getScale(), c.money ? 0.5f : 1.f) << c.goods;
+        // Either coin is drawn small enough to stand inside the card beside its price.
+        const engine::Rect2 coin = layouttouch::worldRect(currency), card = layouttouch::touchRect(r);
+        EXPECT_TRUE(card.containsPoint(coin.origin) && card.containsPoint({coin.getMaxX(), coin.getMaxY()}))
+            << c.goods;
         EXPECT_EQ(shown(r, "5"), c.soldOut) << c.goods;
     }
     // A sold-out entry opens nothing.

@@ -75,6 +75,16 @@ TEST_F(SUseMoneyBoxTest, PayingAtTheExactCostConfirmsOnceAndHides) {
     EXPECT_FALSE(hud->hasMsgBox());
 }
 
+TEST_F(SUseMoneyBoxTest, ThePriceStandsOnTheConfirmButton) {
+    dialogtest::addFrame("resource_mallpoint.png", 92, 92);  // the coin at its atlas size
+    SUseMoneyBox* box = show(30, 30);
+    ASSERT_NE(box->getAmountIcon(), nullptr);
+    const engine::Rect2 pay = layouttouch::touchRect(box->getConfirmButton());
+    const engine::Rect2 price = layouttouch::worldRect(box->getAmountIcon());
+    EXPECT_TRUE(pay.containsPoint(price.origin) && pay.containsPoint({price.getMaxX(), price.getMaxY()}));
+    EXPECT_TRUE(layouttouch::tapReaches(box->getConfirmButton()));
+}
+
 TEST_F(SUseMoneyBoxTest, OneCreditShortAsksTopUpAndCallsNobody) {
     SUseMoneyBox* box = show(30, 29);
     EXPECT_EQ(box->getAmountIcon()->getNumberColor(), engine::Color3B(255, 0, 0));

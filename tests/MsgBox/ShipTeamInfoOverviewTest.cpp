@@ -354,3 +354,19 @@ TEST_F(ShipTeamInfoOverviewTest, FleetNodeShowsItsFightSetUpRecord) {
     node->release();
     bare->release();
 }
+
+TEST_F(ShipTeamInfoOverviewTest, TheWindowStandsBehindTheCardAndTheFleetButton) {
+    hold(record(501, 30));
+    Panel::show(501, Panel::kStyleFull, nullptr);
+    frames(10);
+    Panel* p = Panel::getInstance();
+    ASSERT_NE(p, nullptr);
+    engine::Node* background = p->FindControl("10");
+    ASSERT_NE(background, nullptr);
+    const engine::Rect2 window = layouttouch::worldRect(background);
+    for (const char* path : {"2/2/1", "2/5/1"}) {
+        const engine::Rect2 r = layouttouch::touchRect(p->FindControl(path));
+        EXPECT_TRUE(window.containsPoint(r.origin) && window.containsPoint({r.getMaxX(), r.getMaxY()}))
+            << path;
+    }
+}
