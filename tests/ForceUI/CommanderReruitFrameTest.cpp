@@ -12,6 +12,8 @@
 #include "UI/ForceUI/CommanderCardBuyItem.h"
 #include "UI/ForceUI/CommanderListPage.h"
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
+#include "support/LayoutTouch.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ TEST_F(RecruitTest, TabsShowOnePageAndTheMaskFollowsTheCardPage) {
 }
 
 TEST_F(RecruitTest, TheCloseButtonGoesBackToTheDialogUnderIt) {
+    hudtest::addFrame("btn_dialog_close.png", 140, 60);  // the atlas's size
     ForceUI_ShowCommanderListPage(0, 0, 0, true);
     frames(2);
     ASSERT_EQ(hud->getCurrentDialogID(), static_cast<unsigned>(CommanderListPage::kDialogType));
@@ -90,6 +93,10 @@ TEST_F(RecruitTest, TheCloseButtonGoesBackToTheDialogUnderIt) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->getFourthPage()->isVisible());
     EXPECT_FALSE(frame->getCardPage()->isVisible());
+    // Wholly inside the window's corner (half of it stood past the right edge).
+    const engine::Rect2 close = layouttouch::worldRect(frame->FindControl("2"));
+    EXPECT_LE(close.getMaxX(), engine::Stage::get().winSize().width);
+    EXPECT_LE(close.getMaxY(), engine::Stage::get().winSize().height);
     ASSERT_TRUE(layouttouch::tap(frame->getLayoutRoot(), "2"));
     frames(2);
     EXPECT_EQ(hud->getCurrentDialogID(), static_cast<unsigned>(CommanderListPage::kDialogType));

@@ -4,6 +4,7 @@
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "ForceUI/FleetScreensTestSupport.h"
 #include "UI/ForceUI/ChooseCommanderItem.h"
+#include "UI/ForceUI/CommanderMetaItem.h"
 #include "UI/ForceUI/FleetChooseCommander.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 
@@ -73,6 +74,16 @@ TEST_F(FleetChooseCommanderTest, NoCommanderGivesOnlyEmptyCellsThatOpenTheRecrui
     frames(12);
     EXPECT_FALSE(page->isFilling());
     EXPECT_EQ(ids(page), std::vector<long long>(8, -1));
+    // The cards of the two rows stand apart: each card was taller than its
+    // cell, and the lower row covered the names and levels of the upper one.
+    const auto card = [page](int i) {
+        auto* cell = dynamic_cast<ChooseCommanderItem*>(page->getList()->GetButtonAtIndex(i));
+        return cell && cell->getCard() && !cell->getCard()->getChildren().empty()
+                   ? layouttouch::worldRect(cell->getCard()->getChildren().front())
+                   : engine::Rect2();
+    };
+    ASSERT_GT(card(0).size.height, 0.f);
+    EXPECT_GE(card(0).getMinY(), card(4).getMaxY());
     EXPECT_EQ(STaskGuideUI::getInstance()->getGuideNode(FleetChooseCommander::kGuideFirstCell),
               static_cast<engine::Node*>(page->getList()->GetButtonAtIndex(0)));
     ASSERT_TRUE(layouttouch::tapNode(page->getList()->GetButtonAtIndex(3)));

@@ -118,4 +118,21 @@ TEST_F(PopupBoxPlacementTest, EveryBoxStandsInsideTheWindowOnItsFrame) {
     }
 }
 
+// The instance box's text stood 80 points above the box, over the view
+// behind it: it lies on the box.
+TEST_F(PopupBoxPlacementTest, TheInstanceTextStandsOnItsBox) {
+    SBattleUIInstanceInfoBox::show(1, 501, 7);
+    frames(60);
+    SBattleUIInstanceInfoBox* box = SBattleUIInstanceInfoBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->getLayoutRoot(), nullptr);
+    ASSERT_NE(box->FindControl("2"), nullptr);
+    const engine::Rect2 frame = boxplacement::worldRect(box->getLayoutRoot());
+    const engine::Rect2 text = boxplacement::worldRect(box->FindControl("2"));
+    EXPECT_GE(text.getMinY(), frame.getMinY());
+    EXPECT_LE(text.getMaxY(), frame.getMaxY());
+    EXPECT_GE(text.getMinX(), frame.getMinX());
+    EXPECT_LE(text.getMaxX(), frame.getMaxX());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
 #include "UI/MsgBox/SUserMsgBox.h"
+#include "engine/DrawRecorder.h"
 
 using namespace msgboxtest;
 
@@ -86,6 +87,41 @@ TEST_F(CommonMsgBoxTest, StyleOneAnswersByButtonAndCloseCodes) {
         EXPECT_FALSE(hud->hasMsgBox()) << c.what;
         EXPECT_EQ(hud->popupCount(), 0u) << c.what;
     }
+}
+
+// The frame's title bar and close button were drawn under the box's own
+// background, which hid them: both draw after it.
+TEST_F(CommonMsgBoxTest, TitleAndCloseButtonDrawOverTheBackground) {
+    SCommonMsgBox* box = ask(1);
+    settle();
+    SPopupDialog2* frame = box->getFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->getCloseButton()->isVisible());
+    ASSERT_TRUE(frame->getTitleBar()->isVisible());
+    engine::Node* background = box->FindControl("2/1");
+    ASSERT_NE(background, nullptr);
+    engine::DrawRecorder::get().setEnabled(true);
+    engine::DrawRecorder::get().clear();
+    frames(1);
+    const auto below = [](engine::Node* node, engine::Node* top) {
+        for (; node; node = node->getParent())
+            if (node == top) return true;
+        return false;
+    };
+    int lastBackground = -1, firstTitle = -1, firstClose = -1;
+    const auto& records = engine::DrawRecorder::get().records();
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        engine::Node* node = records[i].node.get();
+        if (below(node, background)) lastBackground = i;
+        if (firstTitle < 0 && below(node, frame->getTitleBar())) firstTitle = i;
+        if (firstClose < 0 && below(node, frame->getCloseButton())) firstClose = i;
+    }
+    ASSERT_GE(lastBackground, 0);
+    EXPECT_GT(firstTitle, lastBackground);
+    EXPECT_GT(firstClose, lastBackground);
+    // and a finger still reaches the close button.
+    ASSERT_TRUE(tapNode(frame->getCloseButton()));
+    EXPECT_EQ(answers->codes, std::vector<int>{1});
 }
 
 TEST_F(CommonMsgBoxTest, ShowPlaysThePopupSoundAndLaysTheButtonsOut) {

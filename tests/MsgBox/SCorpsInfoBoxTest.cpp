@@ -99,7 +99,8 @@ protected:
     }
     static std::string title(SCorpsInfoBox* box) {
         engine::LabelTTF* l = nullptr;
-        return box->getFrame() && box->getFrame()->FindControl(&l, "2/10") ? l->getString() : "<none>";
+        SPopupDialog2* frame = box->getFrame();
+        return frame && frame->FindControl(&l, "10", frame->getTitleBar()) ? l->getString() : "<none>";
     }
 };
 

@@ -72,6 +72,7 @@
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"
 #include "UI/ShipRD/ShipPartInfoBox.h"
 #include "UI/SpacePort/BattleMap.h"
+#include "UI/SpacePort/BattleReport.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "UI/Wormhole/WormholeUI.h"
 #include "engine/Log.h"
@@ -86,6 +87,7 @@ namespace {
 constexpr float kStep = 1.f / 60.f;
 constexpr int kOpenFrames = 30;      // past every opening animation (0.23 s for dialogs)
 constexpr int kEntranceFrames = 120; // the wormhole entries fade in one after another until 1.92 s
+constexpr int kReportFrames = 240;   // the battle report's show sequence: flash, split, title, shake, lists
 constexpr int kTabFrames = 20;       // a page after its tab's tap
 constexpr int kCloseFrames = 30;     // closing animations
 constexpr int kBattleFrames = 150;   // the tutorial battle a little way in
@@ -503,6 +505,7 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
         hud->showDialog(static_cast<unsigned>(e.dialogType));
     frames(kOpenFrames);
     if (e.dialogType == WormholeUI::kDialogType) frames(kEntranceFrames);
+    if (e.dialogType == BattleReport::kDialogType) frames(kReportFrames);
     SDialog* dialog = hud->getCurrentDialog();
     if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
         out.error = "MainUICtrl::showDialog(" + std::to_string(e.dialogType) + ") showed no dialog";

@@ -41,6 +41,11 @@ bool SPopupDialog2::initLayout() {
     if (m_popupLayer) m_popupLayer->setTouchOutFunc(this, ENGINE_CALLND(SPopupDialog2::onDialogClose));
     if (m_mask && m_mask->getParent()) m_mask->setPosition(m_mask->getParent()->convertToNodeSpace(engine::Vec2()));
     root->setContentSize(engine::Size2(getContentSize().width, 100));
+    // The frame's root goes behind the box's content (below), for its mask;
+    // the title bar and the close button draw above the content, whose own
+    // background would cover them.
+    liftAboveContent(m_titleBar);
+    liftAboveContent(m_closeButton);
     if (!m_childrenHidden) {
         for (engine::Node* child : getChildren()) {
             if (child == root) continue;
@@ -57,6 +62,18 @@ bool SPopupDialog2::initLayout() {
     reorderChild(root, -1);
     setBgMaskVisibleImpl();
     return true;
+}
+
+void SPopupDialog2::liftAboveContent(engine::Node* node) {
+    engine::Node* root = GetContent();
+    if (!node || !root || node->getParent() != root) return;
+    const engine::Vec2 at = convertToNodeSpace(root->convertToWorldSpace(node->getPosition()));
+    node->retain();
+    node->removeFromParentAndCleanup(false);
+    node->setPosition(at);
+    // Untagged: the box's content uses the same small ids ("2", "3").
+    addChild(node, kAboveContentZ, -1);
+    node->release();
 }
 
 void SPopupDialog2::setTitle(const char* text) {

@@ -2,7 +2,10 @@
 // "Common/SPopupDialog2.xml"): the touch catcher "1", the title bar "2" with
 // its label "2/10", the close button "3" and the mask "4". The box's content
 // is the frame node's other children; the frame hides them while it opens
-// and gives them their visibility back when the opening ends.
+// and gives them their visibility back when the opening ends. Once loaded,
+// the title bar and the close button stand untagged on the frame node above
+// the content (whose background would cover them); the root, with the mask,
+// draws behind it.
 //
 // Opening plays "xml/UI/Action/SPopupDialog2Action1.xml" (root),
 // "...Action3.xml" (mask, then onShowActionEnd) and "...Action2.xml" (close
@@ -34,6 +37,7 @@ public:
     static constexpr const char* kCloseRoot = "xml/UI/Action/SPopupDialog2Action4.xml";
     static constexpr const char* kCloseClose = "xml/UI/Action/SPopupDialog2Action5.xml";
     static constexpr const char* kCloseMask = "xml/UI/Action/SPopupDialog2Action6.xml";
+    static constexpr int kAboveContentZ = 100;  // the title bar and close button
 
     explicit SPopupDialog2(int priority);
     ~SPopupDialog2() override;
@@ -64,6 +68,8 @@ public:
     PopupLayer* getPopupLayer() const { return m_popupLayer; }
 
 private:
+    // Moves a control of the frame's root onto the frame node, above the content.
+    void liftAboveContent(engine::Node* node);
     void setBgMaskVisibleImpl();
     void hideContent();
 

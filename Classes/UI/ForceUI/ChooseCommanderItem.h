@@ -1,8 +1,9 @@
 // One cell of the commander chooser on "ChooseCommanderItem.xml" (214 x
-// 170): a commander's card on the card widget "1" (title at the bottom,
-// level at the bottom right, detail button in the photo frame), or an empty
-// cell (commander id -1) that shows the widget as laid out. The lowest 24
-// points take no touches. Sortable: level + 1, card level + 1, card type.
+// 199: the card's 190 and a margin): a commander's card on the card widget
+// "1" (title at the bottom, level at the bottom right, detail button in the
+// photo frame), or an empty cell (commander id -1) that shows the widget as
+// laid out. The lowest 24 points take no touches. Sortable: level + 1, card
+// level + 1, card type.
 // Main thread only.
 #pragma once
 
@@ -15,7 +16,7 @@ class ChooseCommanderItem : public SScale9ButtonItemBase, public MultiKeySortObj
 public:
     static constexpr const char* kLayout = "ChooseCommanderItem.xml";
     static constexpr float kWidth = 214.f;
-    static constexpr float kHeight = 170.f;
+    static constexpr float kHeight = 199.f;
     static constexpr float kDeadStrip = 24.f;
     static constexpr int kFirstRowMargin = 10;
     static constexpr float kPressedScale = 0.95f;

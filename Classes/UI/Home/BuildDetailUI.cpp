@@ -72,8 +72,11 @@ void BuildDetailUI::afterInit() {
         m_costIcons.push_back(icon);
     }
     FindControl(&m_secondDescription, "2/11");
-    if (auto* frame = dynamic_cast<SPopupDialog*>(getLayoutRoot()))
+    if (auto* frame = dynamic_cast<SPopupDialog*>(getLayoutRoot())) {
         frame->setDestroyFun(this, ENGINE_CALL(BuildDetailUI::onUIClose));
+        // The frame stands on the popup's place, the window's centre.
+        frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
+    }
 }
 
 void BuildDetailUI::setBuildingId(int typeId) {
