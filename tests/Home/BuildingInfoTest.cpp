@@ -58,10 +58,12 @@ protected:
             if (auto* d = dynamic_cast<T*>(child)) return d;
         return nullptr;
     }
-    // The port's node for a stored entry (the port builds no nodes of its own).
+    // The port's node for a stored entry (the port builds no nodes of its
+    // own), each index on its own spot so that every picture can be tapped.
     Kv2Build* portBuilding(int index) {
         MSG_RESP_BUILDINFO_TEMP* record = hub->GetBulidInfoCtrl()->GetBulidInfoInfoByID(index);
-        Kv2Build* b = record ? Kv2Build::createWithData(engine::Vec2(300, 200), record) : nullptr;
+        const engine::Vec2 at(300.f + 250.f * (index % 4), 200.f);
+        Kv2Build* b = record ? Kv2Build::createWithData(at, record) : nullptr;
         if (b) port->addBuilding(b);
         return b;
     }
@@ -79,9 +81,6 @@ protected:
     bool tapBar(int button) {
         stepFor(0.5f);
         SUIButton* b = bar->getButton(button);
-        { std::string inv;
-        for (engine::Node* n = b; n; n = n->getParent()) if (!n->isVisible()) inv += " " + std::to_string(n->getTag()) + ":" + typeid(*n).name();
-        fprintf(stderr, "DBG invisible:%s y=%.1f shown=%d bar=%p parent=%p\n", inv.c_str(), b->getPositionY(), bar->isShown(), (void*)bar, (void*)b->getParent()); }
         EXPECT_EQ(b->getParent(), bar) << "button " << button << " is not on the bar";
         return b->getParent() == bar && layouttouch::tapReaches(b);
     }
@@ -117,7 +116,7 @@ TEST_F(BuildingInfoTest, OwnPlanetPopupTakesStorageLinesFirstLevelAndTheCentresC
     EXPECT_EQ(popup->getLevelText()->getString(), "Resource Center Lv 2");
 
     // In its first construction: level 1, the level-0 row.
-    home->unselectBuilding();
+    release(home);
     ASSERT_NE(select(5), nullptr);
     ASSERT_TRUE(tapBar(kPopupBtnInfo));
     popup = BuildLevelInfoUI::getInstance();
@@ -128,14 +127,14 @@ TEST_F(BuildingInfoTest, OwnPlanetPopupTakesStorageLinesFirstLevelAndTheCentresC
     EXPECT_EQ(comment(), hub->GetBulidInfoCtrl()->GetBuildComment(10, 0, false));
     EXPECT_EQ(popup->getBaseCommentLabel()->getString(), "Researches ship designs from blueprints.");
 
-    home->unselectBuilding();
+    release(home);
     ASSERT_NE(select(1), nullptr);
     ASSERT_TRUE(tapBar(kPopupBtnInfo));
     EXPECT_EQ(comment(), "<font color='#06f6ff'>The heart of the base: its level opens fields, houses and new "
                          "buildings.</font>");
 
     // Nothing current, so no bar to tap: called straight, logged, no popup.
-    home->unselectBuilding();
+    release(home);
     BuildLevelInfoUI::destroyUI();
     engine::Log::clear();
     home->viewBuildInfo();
@@ -149,14 +148,14 @@ TEST_F(BuildingInfoTest, ResourcePlanetPopupReadsTheFortificationAndStarTables) 
     GalaxyMapCtrl* galaxy = GalaxyMapCtrl::shareGalaxyMapCtrl();
     galaxy->placeKind = 3;
     galaxy->viewStarType = 0;
-    store({entry(17, 7, 1), entry(13, 8, 0), entry(5, 9, 0)});
+    store({entry(17, 7, 1), entry(13, 8, 0), entry(4, 9, 0)});
     enterPort();
     Kv2Build* fortress = portBuilding(7);
     Kv2Build* station = portBuilding(8);
     Kv2Build* other = portBuilding(9);
     ASSERT_TRUE(fortress && station && other);
 
-    port->processEvent(BuildingScene::kEventSelect, fortress);
+    ASSERT_NE(selectOn(port, fortress), nullptr);
     ASSERT_TRUE(tapBar(kPopupBtnInfo));
     BuildLevelInfoUI* popup = BuildLevelInfoUI::getInstance();
     ASSERT_NE(popup, nullptr);
@@ -167,10 +166,8 @@ TEST_F(BuildingInfoTest, ResourcePlanetPopupReadsTheFortificationAndStarTables) 
     EXPECT_EQ(popup->getBaseCommentLabel()->getString(), "");
 
     // The station's picture comes from the star's row one level up.
-    port->unselectBuilding();
-    fprintf(stderr, "DBG before mode=%d cur=%p visiting=%d\n", port->getSelectMode(), (void*)port->getCurrentBuild(), GalaxyMapCtrl::shareGalaxyMapCtrl()->isVisiting);
-    port->processEvent(BuildingScene::kEventSelect, station);
-    fprintf(stderr, "DBG after mode=%d cur=%p station=%p tag=%d shown=%d view=%d\n", port->getSelectMode(), (void*)port->getCurrentBuild(), (void*)station, station->getTag(), bar->isShown(), STaskGuideUI::getMainView());
+    release(port);
+    ASSERT_NE(selectOn(port, station), nullptr);
     ASSERT_TRUE(tapBar(kPopupBtnInfo));
     popup = BuildLevelInfoUI::getInstance();
     EXPECT_EQ(hudtest::frameOf(popup->getIcon()), "StarStation1.png");
@@ -179,8 +176,8 @@ TEST_F(BuildingInfoTest, ResourcePlanetPopupReadsTheFortificationAndStarTables) 
 
     // A type without a fortification row shows nothing.
     BuildLevelInfoUI::destroyUI();
-    port->unselectBuilding();
-    port->processEvent(BuildingScene::kEventSelect, other);
+    release(port);
+    ASSERT_NE(selectOn(port, other), nullptr);
     ASSERT_TRUE(tapBar(kPopupBtnInfo));
     EXPECT_EQ(BuildLevelInfoUI::getInstance(), nullptr);
 }
@@ -338,8 +335,7 @@ TEST_F(UpgradeCompleteTest, SpaceStationListsItsTowersConfirmReopensTheBarRemova
     store({entry(13, 8, 1)});
     enterPort();
     Kv2Build* station = portBuilding(8);
-    ASSERT_NE(station, nullptr);
-    port->processEvent(BuildingScene::kEventSelect, station);
+    ASSERT_NE(selectOn(port, station), nullptr);
     bar->hideImmediately();
 
     BuildUpgradeComplete::show(13, 1);
@@ -381,13 +377,14 @@ protected:
     static void wealth(int value) {
         PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself()->wealth = value;
     }
-    // The port with the building selected and its upgrade dialog open, as the bar opens it.
+    // The port with the building selected by a tap and its upgrade dialog open.
     BuildUpgradeInfoResPlanet* open(int type, int index, int level) {
         store({entry(type, index, level)});
         if (!port) enterPort();
         Kv2Build* b = portBuilding(index);
-        if (!b) return nullptr;
-        port->processEvent(BuildingScene::kEventSelect, b);
+        if (!selectOn(port, b)) return nullptr;
+        // The bar shows only its information button for these buildings, so
+        // the dialog opens as the map's upgrade shortcut (levelUpBuild) opens it.
         bar->showUpgradBoxOnResPlanet();
         return onHud<BuildUpgradeInfoResPlanet>();
     }
@@ -432,7 +429,7 @@ TEST_F(ResPlanetUpgradeTest, NextLevelNeedsTheAllianceWealthTheTopLevelIsRefused
                   "Alliance wealth: " + ZurEvadi::GetCountString(c.wealth, true));
         EXPECT_EQ(d->getMaxLevel(), 2);
         d->removeFromParentAndCleanup(true);
-        port->unselectBuilding();
+        release(port);
         port->removeBuilding(port->getBuildByIndexID(7));
     }
 
@@ -469,7 +466,7 @@ TEST_F(ResPlanetUpgradeTest, ConfirmBelowTheTopWaitsForItsOwnBuildingsAnswerOnly
     EXPECT_EQ(fieldAt<int32_t>(sent[0], 12), 7);
     EXPECT_EQ(onHud<BuildUpgradeInfoResPlanet>(), nullptr);
     EXPECT_FALSE(SWaitBox::isShown());
-    port->unselectBuilding();
+    release(port);
     port->removeBuilding(port->getBuildByIndexID(7));
 
     // Two below: the wait box; only the answer for building 7, read once.

@@ -129,7 +129,7 @@ TEST_F(BuildingPopupMenuTest, ABuildingTakenJustAfterReleasingAnotherKeepsItsBar
     ASSERT_NE(select(2), nullptr);
     stepFor(0.5f);
     ASSERT_FALSE(menu->isShowed());
-    home->unselectBuilding();
+    release(home);
     stepFor(0.1f);
     ASSERT_NE(select(3), nullptr);
     stepFor(0.5f);
@@ -139,7 +139,7 @@ TEST_F(BuildingPopupMenuTest, ABuildingTakenJustAfterReleasingAnotherKeepsItsBar
     ASSERT_NE(BuildLevelInfoUI::getInstance(), nullptr);
     EXPECT_EQ(BuildLevelInfoUI::getInstance()->getBuildIndexID(), 3);
     BuildLevelInfoUI::destroyUI();
-    home->unselectBuilding();
+    release(home);
     stepFor(0.3f);
     EXPECT_FALSE(bar->isShown());
     EXPECT_TRUE(menu->isShowed());
@@ -171,7 +171,13 @@ TEST_F(BuildingPopupMenuTest, AnotherBuildingHidesTheBarAtOnceAndRisesItRightmos
     ASSERT_EQ(guide->getBuildID(), 46);
     const int step = guide->getCurrentStep();
 
-    ASSERT_NE(select(3), nullptr);
+    // The guide's mask now takes every touch and hands none to the map (its
+    // building slot is filled when the map is built, before this guide ran),
+    // so no finger reaches building 3: it is selected straight.
+    Kv2Build* third = home->getBuildByIndexID(3);
+    ASSERT_NE(third, nullptr);
+    home->processEvent(BuildingScene::kEventSelect, third);
+    ASSERT_EQ(home->getCurrentBuild(), third);
     ASSERT_EQ(shownValues(), (std::vector<int>{0, 1, 5}));
     // Hidden at once, then rising from below.
     EXPECT_EQ(bar->getTitle()->getOpacity(), 0);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Main/HudTestSupport.h"
 #include "Common/Controls/SUIButton.h"
+#include "Main/HudTestSupport.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Home/BuildLevelInfoUI.h"
 #include "UI/Home/BuildingPopupMenu.h"
@@ -26,6 +26,7 @@
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/Clock.h"
 #include "engine/TouchInjector.h"
+#include "support/MapTouch.h"
 #include "support/RootFrames.h"
 
 namespace homebar {
@@ -41,18 +42,23 @@ inline MSG_RESP_BUILDINFO_TEMP entry(int type, int index, int level, int seconds
 
 // Probe rows: 41 box 1, 42 box 8, 43 box -1, 44 "MaxLevel" 0, 45 no
 // "MaxLevel", 46 box 2; all top level 5, none offered (the centre's level 9
-// is never reached), their upgrades wanting the centre at level 1.
+// is never reached), their upgrades wanting the centre at level 1. Each
+// stands on its own spot in the map's free lower right, clear of the
+// table's buildings, so that a tap finds it.
 inline std::string probeRows() {
     std::string rows;
     const struct {
         int type;
         const char* box;
         const char* max;
-    } kProbes[] = {{41, "1", "5"}, {42, "8", "5"}, {43, "-1", "5"}, {44, "0", "0"}, {45, "0", nullptr}, {46, "2", "5"}};
+        const char* pos;
+    } kProbes[] = {{41, "1", "5", "1700,300"}, {42, "8", "5", "1950,300"},     {43, "-1", "5", "2200,300"},
+                   {44, "0", "0", "1950,600"}, {45, "0", nullptr, "2200,600"}, {46, "2", "5", "2200,900"}};
     for (const auto& p : kProbes) {
-        rows += "    <Row BuildingID=\"" + std::to_string(p.type) + "\" BuildingName=\"Probe" + std::to_string(p.type) +
-                "\" InteractiveBoxType=\"" + p.box + "\"" + (p.max ? std::string(" MaxLevel=\"") + p.max + "\"" : "") +
-                " BuildingClass=\"0\" pos=\"1300,1350\">\n";
+        rows += "    <Row BuildingID=\"" + std::to_string(p.type) + "\" BuildingName=\"Probe" +
+                std::to_string(p.type) + "\" InteractiveBoxType=\"" + p.box + "\"" +
+                (p.max ? std::string(" MaxLevel=\"") + p.max + "\"" : "") + " BuildingClass=\"0\" pos=\"" +
+                p.pos + "\">\n";
         for (int level = 0; level <= 5; ++level)
             rows += "        <Level LevelID=\"" + std::to_string(level) +
                     "\" OccupationSpace=\"200:200\" ImageName=\"Recruitment1\" Time=\"100\" CostMetal=\"50\" "
@@ -151,11 +157,24 @@ protected:
         scene->addChild(home, 0);
         frame();
     }
-    // Selects the building of that index on the home map, as a tap does.
-    Kv2Build* select(int index) {
-        Kv2Build* b = home->getBuildByIndexID(index);
-        if (b) home->processEvent(BuildingScene::kEventSelect, b);
+    // Taps the building on the map (the map panned to it when it is off the
+    // window): the building, or null when the tap did not select it.
+    Kv2Build* selectOn(BuildingScene* map, Kv2Build* b) {
+        if (!b) return nullptr;
+        EXPECT_NE(map->getCurrentBuild(), b) << "the building is already selected: a tap releases it";
+        if (!maptouch::tapBuilding(map, b) || map->getCurrentBuild() != b) {
+            ADD_FAILURE() << "the tap on the building did not select it";
+            return nullptr;
+        }
         return b;
+    }
+    // Taps the building of that index on the home map.
+    Kv2Build* select(int index) { return selectOn(home, home->getBuildByIndexID(index)); }
+    // Taps bare ground on the map: the selected building is released.
+    void release(BuildingScene* map) {
+        ASSERT_NE(map->getCurrentBuild(), nullptr) << "no building to release";
+        ASSERT_TRUE(maptouch::tapGround(map));
+        EXPECT_EQ(map->getCurrentBuild(), nullptr);
     }
     std::vector<int> shownValues() const {
         std::vector<int> v;

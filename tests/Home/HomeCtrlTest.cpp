@@ -45,6 +45,7 @@
 #include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
 #include "support/LayoutTouch.h"
+#include "support/MapTouch.h"
 #include "support/RootFrames.h"
 
 namespace {
@@ -150,8 +151,10 @@ protected:
         r.i32(4, type).i32(8, level).i32(12, index).i32(16, seconds);
         hudtest::post(1201, r.b);
     }
-    // Confirms the placing of a building not built yet, as the map does when
-    // such a building is tapped (a class-0 building has no confirm button).
+    // Confirms the placing of a building not built yet: the message a tap on
+    // an offered building posts, posted straight (a class-0 building has no
+    // confirm button, and a building being placed or already current answers
+    // no tap with it).
     void confirm(Kv2Build* b) {
         hudtest::Rec r(0, 8);
         r.b.assign(8, 0);
@@ -390,8 +393,8 @@ TEST_F(HomeCtrlTest, ConfirmWithEnoughSendsTheCreateAndItsAnswerGivesTheNodeItsR
     EXPECT_EQ(hall->getTag(), Kv2Build::kNewBuildingTag);
     setResources(1000, 1000, 1000);
     net->clearSendPool();
-    // A tap-like select of the offered building asks to confirm: enough, so the create goes.
-    home->processEvent(kBuildingEventSelect, hall);
+    // A tap on the offered building asks to confirm: enough, so the create goes.
+    ASSERT_TRUE(maptouch::tapBuilding(home, hall));
     ASSERT_EQ(queuedWithId(1200).size(), 1u);
     const std::vector<char> create = queuedWithId(1200)[0];
     EXPECT_EQ(fieldAt<int32_t>(create, 4), 5);
@@ -517,7 +520,7 @@ TEST_F(HomeCtrlTest, CancelAnswerRemovesAFirstConstructionFinishForAnotherIndexI
     enter();
     Kv2Build* store4 = home->getBuildByIndexID(9);
     ASSERT_NE(store4, nullptr);
-    home->processEvent(kBuildingEventSelect, store4);
+    ASSERT_TRUE(maptouch::tapBuilding(home, store4));
     ASSERT_EQ(home->getCurrentBuild(), store4);
     hudtest::Rec refused(1206, 21);
     refused.i32(4, 9).u8(20, 0);
@@ -592,7 +595,9 @@ TEST_F(HomeCtrlTest, TapSelectsTheFrontBuildingATapAgainReleasesItADropInPlaceSe
     EXPECT_EQ(home->getCurrentBuild(), store4);
     EXPECT_EQ(home->getSelectMode(), 1);
     EXPECT_TRUE(hud->isPopUp());
-    // A drop away from its stored place moves it; a second drop in place sends nothing.
+    // A drop away from its stored place moves it; a second drop in place sends
+    // nothing. No finger drags a building on the home map (only the space
+    // port's touch moves one), so the drop is given straight.
     net->clearSendPool();
     home->processEvent(kBuildingEventDrop, store4);
     ASSERT_EQ(queuedWithId(1234).size(), 1u);
@@ -605,7 +610,7 @@ TEST_F(HomeCtrlTest, TapSelectsTheFrontBuildingATapAgainReleasesItADropInPlaceSe
     EXPECT_EQ(home->getSelectMode(), 0);
     EXPECT_FALSE(hud->isPopUp());
     // And it can be selected again.
-    home->processEvent(kBuildingEventSelect, store4);
+    engine::TouchInjector::get().tap(at);
     EXPECT_EQ(home->getCurrentBuild(), store4);
 }
 

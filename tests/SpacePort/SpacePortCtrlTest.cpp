@@ -30,6 +30,7 @@
 #include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
 #include "support/LayoutTouch.h"
+#include "support/MapTouch.h"
 
 namespace {
 
@@ -249,7 +250,14 @@ TEST_F(SpacePortTest, ChainPlacementContinuesTheLineUntilTheLimit) {
     ownBuildings({station, building(2, 16, 5, 5)});
     SpacePortCtrl* port = enterPort();
     auto created = [](int index) { hudtest::post(1201, Rec(1201, 20).i32(4, 16).i32(8, -1).i32(12, index).b); };
-    auto cancelPlacing = [port] { port->processEvent(BuildingScene::kEventCancelPlacing, port->getCurrentBuild()); };
+    // The placed tower's cancel button, tapped: the placing ends.
+    auto cancelPlacing = [this, port] {
+        Kv2Build* placing = port->getCurrentBuild();
+        ASSERT_NE(placing, nullptr);
+        stepFor(0.5f);  // the buttons drawn
+        ASSERT_TRUE(layouttouch::tapReaches(placing->getCancelButton()));
+        EXPECT_NE(port->getSelectMode(), 2);
+    };
     // One created: the next one right of it.
     created(2);
     ASSERT_EQ(port->getSelectMode(), 2);
@@ -408,8 +416,8 @@ TEST_F(SpacePortTest, ABuildingTapWhileAFleetIsSelectedOnlyDeselects) {
     ASSERT_EQ(port->getMenuState(), 1);
     net->clearSendPool();
     // The building's own selection is the base's; the fleet lets go.
-    port->processEvent(BuildingScene::kEventSelect, gun);
-    tapWorld(worldOf(port, gun->getPosition()) + engine::Vec2(0, 30));
+    ASSERT_TRUE(maptouch::tapBuilding(port, gun));
+    EXPECT_EQ(port->getCurrentBuild(), gun);
     EXPECT_EQ(port->getSelectedTeam(), nullptr);
     EXPECT_EQ(port->getMenuState(), 0);
     EXPECT_FALSE(SpacePortFleetMenu::sharedSpacePortFleetMenu()->isShown());
