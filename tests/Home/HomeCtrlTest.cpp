@@ -161,6 +161,15 @@ protected:
         for (int i = 0; i < 8; ++i) r.b[i] = static_cast<char>((b->getHandle() >> (8 * i)) & 0xFF);
         hudtest::post(Kv2Build::kMsgConfirm, r.b);
     }
+    // One build queue, taken by the store's upgrade, and the hall (type 5)
+    // offered; resources and credits enough for the queue box's prices.
+    Kv2Build* busyQueueWithOfferedHall() {
+        store({entry(0, 1, 1), entry(4, 9, 0, 600)});
+        enter();
+        setResources(1000, 1000, 1000);
+        hub->getPlayerResourceInfo()->credits = 100000;
+        return home->getHueBuildByBuildID(5);
+    }
     // Confirms the placing with every queue busy: the full queue box, opened.
     SBuildingQueueWarningBox* confirmIntoQueueBox(Kv2Build* b) {
         confirm(b);
@@ -419,13 +428,8 @@ TEST_F(HomeCtrlTest, ConfirmWithEnoughSendsTheCreateAndItsAnswerGivesTheNodeItsR
 }
 
 TEST_F(HomeCtrlTest, AllQueuesBusyOpensTheWarningBoxItsChoicesUseTheCopiedBuild) {
-    // One build queue, taken by the store's upgrade.
-    store({entry(0, 1, 1), entry(4, 9, 0, 600)});
-    enter();
-    Kv2Build* hall = home->getHueBuildByBuildID(5);
+    Kv2Build* hall = busyQueueWithOfferedHall();
     ASSERT_NE(hall, nullptr);
-    setResources(1000, 1000, 1000);
-    hub->getPlayerResourceInfo()->credits = 100000;  // the box's prices covered
     net->clearSendPool();
     SBuildingQueueWarningBox* box = confirmIntoQueueBox(hall);
     ASSERT_NE(box, nullptr);
@@ -468,12 +472,8 @@ TEST_F(HomeCtrlTest, AllQueuesBusyOpensTheWarningBoxItsChoicesUseTheCopiedBuild)
 }
 
 TEST_F(HomeCtrlTest, QueueBoxOpensTheVIPDialogOrBuysAQueue) {
-    store({entry(0, 1, 1), entry(4, 9, 0, 600)});
-    enter();
-    Kv2Build* hall = home->getHueBuildByBuildID(5);
+    Kv2Build* hall = busyQueueWithOfferedHall();
     ASSERT_NE(hall, nullptr);
-    setResources(1000, 1000, 1000);
-    hub->getPlayerResourceInfo()->credits = 100000;  // the box's prices covered
     // The VIP button: nothing sent, the placing cancelled, the VIP dialog opens.
     net->clearSendPool();
     SBuildingQueueWarningBox* box = confirmIntoQueueBox(hall);
@@ -498,12 +498,8 @@ TEST_F(HomeCtrlTest, QueueBoxOpensTheVIPDialogOrBuysAQueue) {
 }
 
 TEST_F(HomeCtrlTest, PayingForABuildThatWasReplacedSendsNoSpeedUp) {
-    store({entry(0, 1, 1), entry(4, 9, 0, 600)});
-    enter();
-    Kv2Build* hall = home->getHueBuildByBuildID(5);
+    Kv2Build* hall = busyQueueWithOfferedHall();
     ASSERT_NE(hall, nullptr);
-    setResources(1000, 1000, 1000);
-    hub->getPlayerResourceInfo()->credits = 100000;  // the box's prices covered
     SBuildingQueueWarningBox* box = confirmIntoQueueBox(hall);
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(home->getMinTimeBuildIndex(), 9);

@@ -36,6 +36,7 @@
 #include "engine/TouchInjector.h"
 #include "support/BoxPlacement.h"
 #include "support/LayoutTouch.h"
+#include "support/MsgBoxTouch.h"
 #include "support/SendQueue.h"
 
 namespace mailtest {
@@ -252,26 +253,9 @@ protected:
         return n != nullptr && n->isVisible();
     }
     static std::string toast() { return Alert::hasInstance() ? Alert::getInstance()->getText() : ""; }
-    // A button of the common message box, as the player taps it.
-    enum class BoxButton { kLeft, kRight, kClose };
-    // Lets the shown common message box finish opening, taps the button (a
-    // failure when the tap does not reach it) and lets the box close.
-    static bool tapMsgBox(BoxButton which) {
-        if (!SCommonMsgBox::hasSingleton()) return false;
-        SCommonMsgBox* box = SCommonMsgBox::getSingleton();
-        for (int i = 0; i < 30; ++i) frame();
-        if (!box->isShown()) return false;
-        engine::Node* button = nullptr;
-        if (which == BoxButton::kLeft)
-            button = box->getLeftButton();
-        else if (which == BoxButton::kRight)
-            button = box->getRightButton();
-        else if (box->getFrame())
-            button = box->getFrame()->getCloseButton();
-        if (button == nullptr || !button->isVisible() || !layouttouch::tapReaches(button)) return false;
-        for (int i = 0; i < 30; ++i) frame();
-        return true;
-    }
+    // The common message box's buttons, as the player taps them.
+    using BoxButton = msgboxtouch::Button;
+    static bool tapMsgBox(BoxButton which) { return msgboxtouch::tap(which); }
 
     PlayerInfoCtrl* hub = nullptr;
 };

@@ -120,12 +120,11 @@ TEST_F(BattleReportShotdownItemTest, ComputerLineShowsItsPortraitWithoutTextAndT
     ASSERT_NE(level, nullptr);
     EXPECT_FALSE(level->isVisible());
     EXPECT_EQ(text(line, "1/2"), "No alliance") << "an empty alliance keeps the layout text";
-    layouttouch::tapNode(line->FindControl("1/3"));
+    // A tap on the computer's portrait opens no profile and asks for none.
+    EXPECT_TRUE(layouttouch::tapNode(line->FindControl("1/3")));
     frame();
     EXPECT_EQ(UserInfoViewer::getOpen(), nullptr);
     EXPECT_EQ(userInfoRequests(), 0);
-    line->onClickUserIcon(nullptr, nullptr);  // the handler's own guard, called straight: no tap reaches it
-    EXPECT_EQ(UserInfoViewer::getOpen(), nullptr);
 }
 
 TEST_F(BattleReportShotdownItemTest, PlayerPortraitTapOpensTheProfile) {
