@@ -41,9 +41,11 @@ void DrawNode::draw() {
     DrawRecorder& rec = DrawRecorder::get();
     DrawRecord& r = rec.start(this, DrawRecorder::kinds().drawNode);
     AffineTransform t = AffineTransform::fromMatrix(r.transform.data());
+    std::vector<Vec2> points;
     for (const Primitive& p : m_primitives)
-        for (const Vec2& v : p.points) r.points.push_back(t.apply(v));
-    r.count = static_cast<long long>(m_primitives.size());
+        for (const Vec2& v : p.points) points.push_back(t.apply(v));
+    r.points = SharedVector<Vec2>(std::move(points));
+    r.count = static_cast<int>(m_primitives.size());
     rec.finish(r);
 }
 

@@ -29,11 +29,13 @@ struct DrawClip {
 
 struct DrawRecord {
     // The fields keep their initializers; the record is not zeroed first (a
-    // draw makes one in place and writes most of it).
-    DrawRecord() noexcept {}
+    // draw makes one in place and writes most of it). A field added here is
+    // made again in DrawRecorder::nextPlace too.
+    DrawRecord() noexcept : grid(false), batched(false), stencil(false), flipX(false), flipY(false), rotated(false) {}
 
-    // What a record holds by count or owns comes first, side by side.
-    DrawNodeRef node;
+    // What a record holds by count or owns comes first, side by side; the
+    // fields are packed (a frame writes one record per drawing node).
+    DrawNodeRef node;  // node.raw(): identity, valid to compare after destruction
     SharedString kind;             // "sprite", "label", "layerColor", "drawNode", ...
     SharedString texture;          // texture key, when the kind draws one
     SharedString name;             // frame name or label text
@@ -42,27 +44,48 @@ struct DrawRecord {
     // Labels: font name (TTF) or font file (bitmap font), size and laid-out lines.
     SharedString font;
     SharedVector<TextMetrics::Line> lines;
-    std::vector<Vec2> points;     // world-space geometry (draw nodes, quads)
-    Node* rawNode = nullptr;      // identity, valid to compare after destruction
-    GLState::Matrix transform{};  // the matrix stack top at draw time
-    Rect2 worldBox;               // the content rectangle through that matrix
+    SharedVector<Vec2> points;        // world-space geometry (draw nodes, quads)
+    RenderTexture* target = nullptr;  // null: the screen
+    GLState::Matrix transform{};      // the matrix stack top at draw time
+    Rect2 worldBox;                   // the content rectangle through that matrix
+    // Sprites: the texture sub-rectangle (texture pixels).
+    Rect2 textureRect;
+    Rect2 part;  // visible part (progress bars), node space
+    GLState::ScissorState scissor;
     Color4B color{255, 255, 255, 255};
     int tag = -1;  // the node's tag
     BlendPair blend;
-    GLState::ScissorState scissor;
-    RenderTexture* target = nullptr;  // null: the screen
-    bool grid = false;                // an active grid was in effect
-    bool batched = false;             // drawn as a child of a batch node
-    bool stencil = false;             // drawn into a clipping node's stencil
-    // Sprites: flips, rotated flag and the texture sub-rectangle (texture pixels).
-    bool flipX = false;
-    bool flipY = false;
-    bool rotated = false;
     float fontSize = 0.f;
-    Rect2 textureRect;
-    long long count = 0;  // tiles, particles, ... (kind-specific)
-    Rect2 part;           // visible part (progress bars), node space
-    float sweep = 0.f;    // radial progress: degrees clockwise (negative: counter-clockwise)
+    float sweep = 0.f;  // radial progress: degrees clockwise (negative: counter-clockwise)
+    int count = 0;      // tiles, particles, ... (kind-specific)
+    bool grid : 1;      // an active grid was in effect
+    bool batched : 1;   // drawn as a child of a batch node
+    bool stencil : 1;   // drawn into a clipping node's stencil
+    // Sprites: flips and rotated flag.
+    bool flipX : 1;
+    bool flipY : 1;
+    bool rotated : 1;
+
+    Node* rawNode() const { return node.raw(); }
+};
+
+// The records of one draw pass, in the order they drew (a view into the
+// recorder's list: valid until the next draw or clear).
+class DrawRecordList {
+public:
+    DrawRecordList(const DrawRecord* first, size_t count) : m_first(first), m_count(count) {}
+    const DrawRecord* begin() const { return m_first; }
+    const DrawRecord* end() const { return m_first + m_count; }
+    const DrawRecord* data() const { return m_first; }
+    size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    const DrawRecord& operator[](size_t i) const { return m_first[i]; }
+    const DrawRecord& front() const { return m_first[0]; }
+    const DrawRecord& back() const { return m_first[m_count - 1]; }
+
+private:
+    const DrawRecord* m_first;
+    size_t m_count;
 };
 
 }  // namespace engine

@@ -22,7 +22,6 @@ const DrawRecorder::Kinds& DrawRecorder::kinds() {
 }
 
 void DrawRecorder::fill(DrawRecord& r, Node* node, const SharedString& kind) const {
-    r.rawNode = node;
     r.kind = kind;
     GLState& gl = GLState::get();
     gl.copyTopMatrix(r.transform);
@@ -54,13 +53,56 @@ DrawRecord DrawRecorder::make(Node* node, const SharedString& kind) const {
 void DrawRecorder::add(const DrawRecord& record) {
     GLState::get().addDrawCalls(1);
     if (record.target && !record.stencil) record.target->rasterize(record, record.node.get());
-    if (m_enabled) m_records.push_back(record);
+    if (m_enabled) nextPlace() = record;
 }
 
 void DrawRecorder::add(DrawRecord&& record) {
     GLState::get().addDrawCalls(1);
     if (record.target && !record.stencil) record.target->rasterize(record, record.node.get());
-    if (m_enabled) m_records.push_back(std::move(record));
+    if (m_enabled) nextPlace() = std::move(record);
+}
+
+DrawRecord& DrawRecorder::nextPlace() {
+    // Every place is this list's when the vector grows, so the records it
+    // moves all name live or marked nodes.
+    if (m_count == m_records.size()) {
+        ++m_count;
+        return m_records.emplace_back();
+    }
+    DrawRecord& r = m_records[m_count++];
+    // Made again field by field: its texts are most often the same node's of
+    // the pass before, let go of here and taken again by the draw while they
+    // are at hand.
+    r.node = DrawNodeRef();
+    r.kind.clear();
+    r.texture.clear();
+    r.name.clear();
+    r.program.clear();
+    r.clips.clear();
+    r.font.clear();
+    r.lines.clear();
+    r.points.clear();
+    r.target = nullptr;
+    r.worldBox = Rect2();
+    r.textureRect = Rect2();
+    r.part = Rect2();
+    r.scissor = GLState::ScissorState();
+    r.color = Color4B{255, 255, 255, 255};
+    r.tag = -1;
+    r.blend = BlendPair();
+    r.fontSize = 0.f;
+    r.sweep = 0.f;
+    r.count = 0;
+    r.grid = r.batched = r.stencil = r.flipX = r.flipY = r.rotated = false;
+    return r;
+}
+
+void DrawRecorder::clear() {
+    // A pass far smaller than the places kept lets the rest go.
+    if (m_records.size() > 2 * m_count + 256)
+        m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(m_count), m_records.end());
+    m_count = 0;
+    nextList();
 }
 
 DrawRecord& DrawRecorder::start(Node* node, const SharedString& kind) {
@@ -70,8 +112,8 @@ DrawRecord& DrawRecorder::start(Node* node, const SharedString& kind) {
         fill(m_scratch, node, kind);
         return m_scratch;
     }
-    const auto at = static_cast<uint32_t>(m_records.size());
-    DrawRecord& r = m_records.emplace_back();
+    const auto at = static_cast<uint32_t>(m_count);
+    DrawRecord& r = nextPlace();
     fill(r, node, kind);
     if (node) {
         // Listed: the node tells the recorder when it goes (nodeGone).
@@ -87,9 +129,9 @@ DrawRecord& DrawRecorder::start(Node* node, const SharedString& kind) {
 
 void DrawRecorder::nodeGone(Node* node) {
     if (node->m_drawList != m_list) return;
-    const size_t end = std::min(m_records.size(), static_cast<size_t>(node->m_lastDraw) + 1);
+    const size_t end = std::min(m_count, static_cast<size_t>(node->m_lastDraw) + 1);
     for (size_t i = node->m_firstDraw; i < end; ++i)
-        if (m_records[i].rawNode == node) m_records[i].node.markGone();
+        if (m_records[i].rawNode() == node) m_records[i].node.markGone();
 }
 
 void DrawRecorder::finish(DrawRecord& record) {
@@ -102,8 +144,8 @@ bool DrawRecorder::wasDrawn(const Node* node) const {
 }
 
 int DrawRecorder::indexOf(const Node* node) const {
-    for (size_t i = 0; i < m_records.size(); ++i)
-        if (m_records[i].rawNode == node) return static_cast<int>(i);
+    for (size_t i = 0; i < m_count; ++i)
+        if (m_records[i].rawNode() == node) return static_cast<int>(i);
     return -1;
 }
 
@@ -114,15 +156,15 @@ const DrawRecord* DrawRecorder::recordOf(const Node* node) const {
 
 std::vector<const DrawRecord*> DrawRecorder::recordsOf(const Node* node) const {
     std::vector<const DrawRecord*> out;
-    for (const DrawRecord& r : m_records)
-        if (r.rawNode == node) out.push_back(&r);
+    for (const DrawRecord& r : records())
+        if (r.rawNode() == node) out.push_back(&r);
     return out;
 }
 
 std::vector<Node*> DrawRecorder::drawOrder() const {
     std::vector<Node*> out;
-    out.reserve(m_records.size());
-    for (const DrawRecord& r : m_records) out.push_back(r.rawNode);
+    out.reserve(m_count);
+    for (const DrawRecord& r : records()) out.push_back(r.rawNode());
     return out;
 }
 
@@ -162,6 +204,7 @@ void DrawRecorder::endBatch() {
 
 void DrawRecorder::resetForTest() {
     m_records.clear();
+    m_count = 0;
     nextList();
     m_enabled = true;
     m_targets.clear();

@@ -40,12 +40,11 @@ public:
     };
     static const Kinds& kinds();
 
-    const std::vector<DrawRecord>& records() const { return m_records; }
-    size_t count() const { return m_records.size(); }
-    void clear() {
-        m_records.clear();
-        nextList();
-    }
+    DrawRecordList records() const { return DrawRecordList(m_records.data(), m_count); }
+    size_t count() const { return m_count; }
+    // Ends the list; its records stay made, to be written over by the next
+    // pass's draws in the same places.
+    void clear();
     void setEnabled(bool on) { m_enabled = on; }
     bool isEnabled() const { return m_enabled; }
 
@@ -90,7 +89,13 @@ private:
         if (++m_list == 0) m_list = 1;
     }
 
+    // The next free place, made again from the kept record there.
+    DrawRecord& nextPlace();
+
+    // The first m_count are this list's; the rest are kept from earlier
+    // passes (no node of theirs is read) for the draws to write over.
     std::vector<DrawRecord> m_records;
+    size_t m_count = 0;
     uint32_t m_list = 1;  // counts the clears of m_records (never 0)
     bool m_enabled = true;
     std::vector<RenderTexture*> m_targets;

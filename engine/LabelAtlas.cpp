@@ -73,7 +73,7 @@ void LabelAtlas::draw() {
     DrawRecord& r = rec.start(this, DrawRecorder::kinds().charmap);
     r.name = m_text;
     if (m_texture) r.texture = m_texture->sharedKey();
-    r.count = static_cast<long long>(m_text.size() - blankCount());
+    r.count = static_cast<int>(m_text.size() - blankCount());
     rec.finish(r);
 }
 

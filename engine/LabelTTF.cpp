@@ -1,5 +1,7 @@
 #include "engine/LabelTTF.h"
 
+#include <unordered_map>
+
 #include "engine/DrawRecorder.h"
 #include "engine/Log.h"
 #include "engine/TextLayoutFill.h"
@@ -25,6 +27,19 @@ LabelTTF* LabelTTF::create(const std::string& text, const std::string& font, flo
     return l;
 }
 
+namespace {
+
+// Labels name a handful of fonts: each name is kept once, so the labels
+// and their draw records share it.
+SharedString sharedFontName(const std::string& font) {
+    static auto* names = new std::unordered_map<std::string, SharedString>();
+    auto it = names->find(font);
+    if (it == names->end()) it = names->emplace(font, SharedString(font)).first;
+    return it->second;
+}
+
+}  // namespace
+
 bool LabelTTF::init() {
     return initWithString("", "", 12.f);
 }
@@ -33,7 +48,7 @@ bool LabelTTF::initWithString(const std::string& text, const std::string& font, 
                               const Size2& dimensions, int hAlign, int vAlign) {
     if (!Sprite::init()) return false;
     m_text = text;
-    m_font = font;
+    m_font = sharedFontName(font);
     m_size = size > 0.f ? size : 0.f;
     m_dimensions = dimensions;
     m_hAlign = (hAlign >= 0 && hAlign <= 2) ? hAlign : kAlignLeft;
@@ -57,7 +72,7 @@ void LabelTTF::setString(const std::string& text) {
 }
 
 void LabelTTF::setFontName(const std::string& font) {
-    m_font = font;
+    m_font = sharedFontName(font);
     relayout();
 }
 

@@ -60,14 +60,15 @@ public:
 protected:
     void relayout();
 
+    // What a draw reads, side by side.
     SharedString m_text;
-    SharedString m_font;
+    SharedString m_font;  // one copy per font name, shared by the labels
+    SharedVector<TextMetrics::Line> m_drawLines;  // m_layout's lines, as the draws share them
     float m_size = 12.f;
     Size2 m_dimensions;
     int m_hAlign = kAlignLeft;
     int m_vAlign = kAlignTop;
     TextMetrics::Layout m_layout;
-    SharedVector<TextMetrics::Line> m_drawLines;  // m_layout's lines, as the draws share them
 };
 
 }  // namespace engine

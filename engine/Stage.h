@@ -1,6 +1,10 @@
 // The director: window and view, the running scene, and the frame step.
 //
 // API changes (newest first):
+//   2026-12-30  DrawRecorder::records() is a DrawRecordList (a view: begin, end,
+//               size, operator[]); the recorder keeps its records and writes the
+//               next pass over them. DrawRecord::rawNode() replaces the field,
+//               points is a SharedVector, count an int, the six flags bit-fields.
 //   2026-12-30  DrawRecord::node is a DrawNodeRef (read as a WeakRef<Node>: get,
 //               raw, operator->); AffineTransform::applyExact is the box's
 //               bounds with fmin and fmax throughout; GLState::topAffine.

@@ -73,7 +73,7 @@ void TileLayer::draw() {
     DrawRecorder& rec = DrawRecorder::get();
     DrawRecord& r = rec.start(this, DrawRecorder::kinds().tileLayer);
     r.name = m_name;
-    r.count = static_cast<long long>(nonEmptyCount());
+    r.count = static_cast<int>(nonEmptyCount());
     rec.finish(r);
 }
 

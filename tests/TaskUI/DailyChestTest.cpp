@@ -35,7 +35,7 @@ bool showsFrame(SScale9ButtonItemBase* cell, const char* path, const char* frame
 std::vector<engine::DrawRecord> drawsOf(const engine::Node* node) {
     std::vector<engine::DrawRecord> out;
     for (const auto& r : engine::DrawRecorder::get().records())
-        if (r.rawNode == node) out.push_back(r);
+        if (r.rawNode() == node) out.push_back(r);
     return out;
 }
 

@@ -152,19 +152,19 @@ protected:
         const auto& recs = engine::DrawRecorder::get().records();
         int found = -1;
         for (size_t i = 0; i < recs.size(); ++i)
-            if (recs[i].rawNode == node) found = static_cast<int>(i);
+            if (recs[i].rawNode() == node) found = static_cast<int>(i);
         return found;
     }
     static int firstDrawOf(const engine::Node* node) {
         const auto& recs = engine::DrawRecorder::get().records();
         for (size_t i = 0; i < recs.size(); ++i)
-            if (recs[i].rawNode == node) return static_cast<int>(i);
+            if (recs[i].rawNode() == node) return static_cast<int>(i);
         return -1;
     }
     static int drawsOf(const engine::Node* node) {
         int n = 0;
         for (const auto& r : engine::DrawRecorder::get().records())
-            if (r.rawNode == node) ++n;
+            if (r.rawNode() == node) ++n;
         return n;
     }
 

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawNode.h"
 #include "engine/DrawRecorder.h"
 #include "engine/GLState.h"
 #include "engine/LabelTTF.h"
+#include "engine/ProgressTimer.h"
 #include "engine/ReleasePool.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
+#include "engine/Texture.h"
 #include "engine/TextMetrics.h"
 #include "support/EngineReset.h"
 
@@ -234,7 +237,7 @@ TEST_F(DrawRecordTest, ARecordNamesItsNodeUntilTheNodeIsDestroyed) {
     for (const DrawRecord* r : {&rec.records()[0], &rec.records()[2]}) {
         EXPECT_EQ(r->node.get(), nullptr);
         EXPECT_EQ(r->node.raw(), static_cast<Node*>(gone)) << "identity outlives the node";
-        EXPECT_EQ(r->rawNode, static_cast<Node*>(gone));
+        EXPECT_EQ(r->rawNode(), static_cast<Node*>(gone));
     }
     EXPECT_EQ(rec.records()[1].node.get(), kept);
     EXPECT_EQ(before.node.get(), nullptr) << "a copy made while it lived";
@@ -262,4 +265,56 @@ TEST_F(DrawRecordTest, ARecordNamesItsNodeUntilTheNodeIsDestroyed) {
     kept->release();  // drew only before the clear
     ASSERT_EQ(rec.count(), 1u);
     EXPECT_EQ(rec.records()[0].node.get(), more[0]);
+}
+
+TEST_F(DrawRecordTest, ARecordDrawnWherePassBeforeDrewHoldsNothingOfThatRecord) {
+    // The pass before fills every kind's own fields: a flipped, tinted,
+    // tagged sprite of part of a texture, a draw node's points and count,
+    // a radial progress's part and sweep.
+    Texture* texture = Texture::create("UIImg/icons.png", 64, 64);
+    Sprite* s = Sprite::createWithTexture(texture, Rect2(8, 8, 16, 16));
+    s->setFlipX(true);
+    s->setFlipY(true);
+    s->setTag(7);
+    s->setColor(Color3B{10, 20, 30});
+    s->setBlendFunc(BlendPair(0x0302, 1));
+    DrawNode* d = DrawNode::create();
+    d->drawDot(Vec2(1, 1), 2, Color4F{1, 0, 0, 1});
+    ProgressTimer* p = ProgressTimer::create(Sprite::createWithTexture(texture));
+    p->setPercentage(50);
+    s->visit();
+    d->visit();
+    p->visit();
+    ASSERT_EQ(rec.count(), 3u);
+    EXPECT_TRUE(rec.records()[0].flipX);
+    EXPECT_FALSE(rec.records()[1].points.empty());
+    EXPECT_NE(rec.records()[2].sweep, 0.f);
+
+    rec.clear();
+    std::vector<LabelTTF*> labels;
+    for (int i = 0; i < 3; ++i) {
+        labels.push_back(LabelTTF::create("text", "Arial", 18));
+        labels.back()->visit();
+    }
+    ASSERT_EQ(rec.count(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const DrawRecord& r = rec.records()[i];
+        const DrawRecord fresh = rec.make(labels[i], DrawRecorder::kinds().label);
+        EXPECT_EQ(r.node.get(), labels[i]);
+        EXPECT_EQ(r.kind, "label");
+        EXPECT_EQ(r.name, "text");
+        EXPECT_EQ(r.font, "Arial");
+        EXPECT_TRUE(r.texture.empty());
+        EXPECT_TRUE(r.points.empty());
+        EXPECT_EQ(r.count, 0);
+        EXPECT_FALSE(r.flipX || r.flipY || r.rotated);
+        EXPECT_EQ(r.textureRect, Rect2());
+        EXPECT_EQ(r.part, Rect2());
+        EXPECT_EQ(r.sweep, 0.f);
+        EXPECT_EQ(r.tag, fresh.tag);
+        EXPECT_EQ(r.color, fresh.color);
+        EXPECT_EQ(r.blend, fresh.blend);
+        EXPECT_EQ(r.program, fresh.program);
+    }
 }

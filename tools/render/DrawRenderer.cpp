@@ -163,7 +163,7 @@ struct DrawRenderer::Impl {
             static_cast<float>(sy > 0 ? r.worldBox.size.height / sy : r.worldBox.size.height));
     }
 
-    void collectStencils(const std::vector<engine::DrawRecord>& records) {
+    void collectStencils(const engine::DrawRecordList& records) {
         stencils.clear();
         std::map<const engine::Node*, const engine::Node*> ownerOfStencil;
         for (const engine::DrawRecord& r : records)
@@ -460,7 +460,7 @@ DrawRenderer::DrawRenderer(const Options& options) : m_impl(new Impl()) {
 
 DrawRenderer::~DrawRenderer() = default;
 
-void DrawRenderer::draw(const std::vector<engine::DrawRecord>& records) {
+void DrawRenderer::draw(const engine::DrawRecordList& records) {
     Impl& im = *m_impl;
     cairo_t* cr = cairo_create(im.surface);
     cairo_set_source_rgb(cr, 0.07, 0.08, 0.10);

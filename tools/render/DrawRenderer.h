@@ -23,6 +23,7 @@
 
 namespace engine {
 struct DrawRecord;
+class DrawRecordList;
 }
 
 class DrawRenderer {
@@ -45,7 +46,7 @@ public:
     bool addFrameList(const std::string& plist, const std::string& textureKey);
 
     // Clears the picture and draws the records into it.
-    void draw(const std::vector<engine::DrawRecord>& records);
+    void draw(const engine::DrawRecordList& records);
 
     // Writes the picture as a PNG: to a temporary name beside `path`, then
     // renamed. False with the reason when the file cannot be written.

@@ -95,14 +95,17 @@ void RepeatSprite::draw() {
     engine::DrawRecord& r = recorder.start(this, engine::DrawRecorder::kinds().sprite);
     if (m_texture) r.texture = m_texture->sharedKey();
     r.name = m_frameName;
-    r.count = static_cast<long long>(origins.size());
+    r.count = static_cast<int>(origins.size());
     // Each copy shows the frame's rectangle at its origin.
     const engine::AffineTransform world = engine::AffineTransform::fromMatrix(r.transform.data());
     const engine::Size2 quad = m_rect.size;
+    std::vector<engine::Vec2> points;
+    points.reserve(origins.size());
     for (size_t i = 0; i < origins.size(); ++i) {
-        r.points.push_back(world.apply(origins[i]));
+        points.push_back(world.apply(origins[i]));
         const engine::Rect2 box = world.apply(engine::Rect2(origins[i], quad));
         r.worldBox = i == 0 ? box : r.worldBox.unionWithRect(box);
     }
+    r.points = engine::SharedVector<engine::Vec2>(std::move(points));
     recorder.finish(r);
 }

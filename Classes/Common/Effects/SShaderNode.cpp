@@ -126,8 +126,9 @@ void SShaderNode::draw() {
     engine::DrawRecorder& recorder = engine::DrawRecorder::get();
     engine::DrawRecord record = recorder.make(this, "shaderNode");
     const engine::AffineTransform toWorld = engine::AffineTransform::fromMatrix(record.transform.data());
-    for (const auto& corner : kCorners)
-        record.points.push_back(toWorld.apply(engine::Vec2(corner[0] * w, corner[1] * h)));
+    std::vector<engine::Vec2> points;
+    for (const auto& corner : kCorners) points.push_back(toWorld.apply(engine::Vec2(corner[0] * w, corner[1] * h)));
+    record.points = engine::SharedVector<engine::Vec2>(std::move(points));
     record.count = 2;
     recorder.add(record);
 }

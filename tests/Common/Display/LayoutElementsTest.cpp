@@ -92,7 +92,7 @@ protected:
 
 const engine::DrawRecord* recordOf(const engine::Node* node) {
     for (const auto& r : engine::DrawRecorder::get().records())
-        if (r.rawNode == node) return &r;
+        if (r.rawNode() == node) return &r;
     return nullptr;
 }
 

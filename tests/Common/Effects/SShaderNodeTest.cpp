@@ -79,7 +79,7 @@ TEST_F(SShaderNodeTest, DrawsTwoTrianglesWithTimeCentreAndTouch) {
     EXPECT_EQ("shaderNode", drawn->kind);
     EXPECT_EQ(2, drawn->count);
     const std::vector<engine::Vec2> corners = {{0, 0}, {960, 0}, {960, 640}, {0, 0}, {0, 640}, {960, 640}};
-    EXPECT_EQ(corners, drawn->points);
+    EXPECT_EQ(corners, drawn->points.get());
     EXPECT_EQ(n->getShaderProgram(), engine::GLState::get().currentProgram());
 
     // The top right corner of the window is (1, 1).

@@ -439,7 +439,7 @@ TEST_F(AllianceListsTest, RankingPagesRankIconsOwnRowAndSearch) {
     frame();
     auto drawnWith = [](engine::Node* background, const std::string& name) {
         for (const engine::DrawRecord& r : engine::DrawRecorder::get().records())
-            for (engine::Node* n = r.rawNode; n && r.node.get(); n = n->getParent())
+            for (engine::Node* n = r.rawNode(); n && r.node.get(); n = n->getParent())
                 if (n == background) {
                     if (r.name == name || r.texture == name) return true;
                     break;
