@@ -53,7 +53,11 @@ void AudioPlayer::play(int id) {
     int handle = kMusicHandle;
     if (meta.behavior == 1) {
         if (!m_effectEnabled) return;
-        const std::string path = engine::Files::get().fullPath(meta.name);
+        std::string path = meta.name;
+        if (!m_missing.contains(meta.name)) {
+            path = engine::Files::get().fullPath(meta.name);
+            if (path == meta.name && !engine::Files::get().exists(meta.name)) m_missing.add(meta.name);
+        }
         handle = static_cast<int>(audio().playEffect(path, meta.loop));
     } else {
         if (!m_musicEnabled) return;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Platform/AudioPlistSet.h"
+#include "engine/MissCache.h"
 #include "engine/Object.h"
 
 class AudioPlayer : public engine::Object {
@@ -68,6 +69,9 @@ private:
 
     std::map<int, int> m_tracked;
     std::map<int, int> m_paused;
+    // Effect files found nowhere: not searched for again until the search
+    // paths change.
+    engine::MissCache m_missing;
     std::unique_ptr<AudioPlistSet> m_list;
     bool m_musicEnabled = false;
     bool m_effectEnabled = true;

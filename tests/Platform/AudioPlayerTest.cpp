@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Platform/AudioPlayer.h"
@@ -87,6 +89,24 @@ TEST_F(AudioPlayerTest, NewSoundStopsItsGroupAndKeepsTheOther) {
     EXPECT_EQ(0u, p->trackedSounds().count(30));
     EXPECT_EQ(1u, p->trackedSounds().count(27));
     EXPECT_EQ(1u, p->trackedSounds().count(60));
+}
+
+TEST_F(AudioPlayerTest, AMissingEffectIsSearchedForAgainOnlyWhenTheSearchPathsChange) {
+    engine::Files& files = engine::Files::get();
+    const std::string extra = files.writablePath() + "sounds";
+    files.setSearchPaths({extra});
+    AudioPlayer* p = player();
+    auto lastEffect = [] { return rec().calls().back().args[0]; };
+    p->play(27);
+    EXPECT_EQ("Audio/EOpenWin.wav", lastEffect()) << "found nowhere: the name as written";
+
+    std::filesystem::create_directories(extra + "/Audio");
+    std::ofstream(extra + "/Audio/EOpenWin.wav") << "RIFF";
+    p->play(27);
+    EXPECT_EQ("Audio/EOpenWin.wav", lastEffect()) << "not searched for again";
+    files.setSearchPaths({extra});
+    p->play(27);
+    EXPECT_EQ(extra + "/Audio/EOpenWin.wav", lastEffect());
 }
 
 TEST_F(AudioPlayerTest, ReplacementRuleOfMusic) {
