@@ -154,7 +154,7 @@ void SimpleHtmlParser::keepSpan(engine::Node* group) {
 void SimpleHtmlParser::showGroupsAtWindow() {
     if (!isMaskEnabled()) {
         for (engine::Node* group : m_groups) group->setVisible(true);
-        m_shownGroups = m_groups;
+        m_shownGroups.assign(m_groups.begin(), m_groups.end());
         return;
     }
     // The window in the lines node's space, a line height wider.

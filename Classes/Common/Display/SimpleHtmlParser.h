@@ -21,6 +21,7 @@
 // scroll back. Main thread only.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,9 +82,9 @@ public:
     engine::Rect2 getRect() override;
 
     int getLineHeight() const { return m_lineHeight; }
-    const std::vector<std::string>& getEntries() const { return m_entries; }
-    const std::vector<engine::Node*>& getLineGroups() const { return m_groups; }
-    const std::vector<engine::LabelTTF*>& getLabels() const { return m_labels; }
+    const std::deque<std::string>& getEntries() const { return m_entries; }
+    const std::deque<engine::Node*>& getLineGroups() const { return m_groups; }
+    const std::deque<engine::LabelTTF*>& getLabels() const { return m_labels; }
     engine::Node* getLinesNode() const { return m_lines; }
     // A label's y in the content node's space.
     float contentY(const engine::Node* label) const;
@@ -128,12 +129,13 @@ private:
     int m_x = kLeftMargin;
     int m_y = 0;
     std::string m_fontName = "Droid Sans";
-    std::vector<std::string> m_entries;
-    std::vector<engine::Node*> m_groups;      // children of m_lines
-    std::vector<engine::LabelTTF*> m_labels;  // children of the groups
+    // Lines come at the back and the oldest leave at the front.
+    std::deque<std::string> m_entries;
+    std::deque<engine::Node*> m_groups;      // children of m_lines
+    std::deque<engine::LabelTTF*> m_labels;  // children of the groups
     // Of each group, the lowest and highest y of its labels' boxes (the
     // lines node's space).
-    std::vector<std::pair<float, float>> m_spans;
+    std::deque<std::pair<float, float>> m_spans;
     std::vector<engine::Node*> m_shownGroups;  // groups visible now
     engine::Node* m_contentNode = nullptr;     // retained
     engine::Node* m_lines = nullptr;           // retained; a child of the content, parent of the groups

@@ -46,7 +46,7 @@ void ChatMsgContPanel::setHrefCallback(engine::Object* target, engine::CallNDFn 
 }
 
 engine::Size2 ChatMsgContPanel::sizeHint() {
-    const std::vector<engine::LabelTTF*>& labels = getLabels();
+    const auto& labels = getLabels();
     const float width = getDimension().width;
     const float line = static_cast<float>(getLineHeight());
     if (labels.size() < 2) return engine::Size2(width, line);

@@ -100,7 +100,7 @@ TEST_F(SimpleHtmlParserTest, OnlyLinesAtTheWindowAreDrawnAndScrolledOnesAppear) 
     view->scrollToEnd(false, false);
     stage.frame();
     auto drawn = [](const engine::Node* label) { return engine::DrawRecorder::get().wasDrawn(label); };
-    const std::vector<engine::LabelTTF*>& labels = view->getLabels();
+    const auto& labels = view->getLabels();
     ASSERT_EQ(200u, labels.size());
     EXPECT_TRUE(drawn(labels[199]));
     EXPECT_TRUE(drawn(labels[197]));
