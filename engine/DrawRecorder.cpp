@@ -53,7 +53,10 @@ DrawRecord DrawRecorder::make(Node* node, const SharedString& kind) const {
 void DrawRecorder::add(const DrawRecord& record) {
     GLState::get().addDrawCalls(1);
     if (record.target && !record.stencil) record.target->rasterize(record, record.node.get());
-    if (m_enabled) nextPlace() = record;
+    if (!m_enabled) return;
+    // A copy first: the record may be one of the list's, and the list may grow.
+    DrawRecord copy(record);
+    nextPlace() = std::move(copy);
 }
 
 void DrawRecorder::add(DrawRecord&& record) {
