@@ -30,7 +30,7 @@ struct DrawClip {
 struct DrawRecord {
     // The fields keep their initializers; the record is not zeroed first (a
     // draw makes one in place and writes most of it). A field added here is
-    // made again in DrawRecorder::nextPlace too.
+    // set to its initial value in reset() too.
     DrawRecord() noexcept : grid(false), batched(false), stencil(false), flipX(false), flipY(false), rotated(false) {}
 
     // What a record holds by count or owns comes first, side by side; the
@@ -67,6 +67,33 @@ struct DrawRecord {
     bool rotated : 1;
 
     Node* rawNode() const { return node.raw(); }
+
+    // Back to a new record's values, field by field (the recorder writes a
+    // pass over the records of the one before); the matrix is left, as every
+    // draw writes it.
+    void reset() {
+        node = DrawNodeRef();
+        kind.clear();
+        texture.clear();
+        name.clear();
+        program.clear();
+        clips.clear();
+        font.clear();
+        lines.clear();
+        points.clear();
+        target = nullptr;
+        worldBox = Rect2();
+        textureRect = Rect2();
+        part = Rect2();
+        scissor = GLState::ScissorState();
+        color = Color4B{255, 255, 255, 255};
+        tag = -1;
+        blend = BlendPair();
+        fontSize = 0.f;
+        sweep = 0.f;
+        count = 0;
+        grid = batched = stencil = flipX = flipY = rotated = false;
+    }
 };
 
 // The records of one draw pass, in the order they drew (a view into the

@@ -73,30 +73,9 @@ DrawRecord& DrawRecorder::nextPlace() {
         return m_records.emplace_back();
     }
     DrawRecord& r = m_records[m_count++];
-    // Made again field by field: its texts are most often the same node's of
-    // the pass before, let go of here and taken again by the draw while they
-    // are at hand.
-    r.node = DrawNodeRef();
-    r.kind.clear();
-    r.texture.clear();
-    r.name.clear();
-    r.program.clear();
-    r.clips.clear();
-    r.font.clear();
-    r.lines.clear();
-    r.points.clear();
-    r.target = nullptr;
-    r.worldBox = Rect2();
-    r.textureRect = Rect2();
-    r.part = Rect2();
-    r.scissor = GLState::ScissorState();
-    r.color = Color4B{255, 255, 255, 255};
-    r.tag = -1;
-    r.blend = BlendPair();
-    r.fontSize = 0.f;
-    r.sweep = 0.f;
-    r.count = 0;
-    r.grid = r.batched = r.stencil = r.flipX = r.flipY = r.rotated = false;
+    // Its texts are most often the same node's of the pass before: let go of
+    // here, taken again by the draw while they are at hand.
+    r.reset();
     return r;
 }
 
