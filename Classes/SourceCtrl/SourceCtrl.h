@@ -15,7 +15,7 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -132,6 +132,6 @@ private:
 
     std::vector<BaseXMLReader*> m_slots;
     PropertyMap m_emptyMap;
-    std::map<std::string, FileInfo> m_cache;
+    std::unordered_map<std::string, FileInfo> m_cache;
     char m_scratch[128];
 };

@@ -125,6 +125,71 @@ const char* readTinyNode(const char* p, TiXmlNode* parent, TiXmlEncoding encodin
     return p;
 }
 
+// Whether [p, end) holds no ampersand and only whole UTF-8 sequences, so that
+// TinyXML keeps it byte for byte.
+bool plainBytes(const char* p, const char* end) {
+    while (p < end) {
+        const unsigned char u = static_cast<unsigned char>(*p);
+        if (u < 0x80) {
+            if (u == '&') return false;
+            ++p;
+            continue;
+        }
+        int more = 0;
+        if (u >= 0xC2 && u <= 0xDF) more = 1;
+        else if (u >= 0xE0 && u <= 0xEF) more = 2;
+        else if (u >= 0xF0 && u <= 0xF4) more = 3;
+        else return false;
+        if (end - p <= more) return false;
+        for (int i = 1; i <= more; ++i)
+            if (!isContinuation(p[i])) return false;
+        p += more + 1;
+    }
+    return true;
+}
+
+// A comment at p ("<!--"): its text up to the first "-->" kept as it is;
+// anything else is TinyXML's to read.
+const char* readComment(const char* p, TiXmlNode* parent, TiXmlEncoding encoding) {
+    const char* body = p + 4;
+    const char* close = std::strstr(body, "-->");
+    if (!close || !plainBytes(body, close)) return readTinyNode<TiXmlComment>(p, parent, encoding);
+    TiXmlComment* comment = new TiXmlComment();
+    comment->SetValue(std::string(body, close));
+    parent->LinkEndChild(comment);
+    return close + 3;
+}
+
+// A declaration at p ("<?xml", any case) of the plain form: quoted version,
+// encoding and standalone, each after white space, then "?>". Anything else
+// is TinyXML's to read.
+const char* readDeclaration(const char* p, TiXmlNode* parent, TiXmlEncoding encoding) {
+    static const char* const kNames[] = {"version", "encoding", "standalone"};
+    std::string values[3];
+    const char* q = p + 5;
+    for (;;) {
+        const char* s = skipSpace(q);
+        if (s[0] == '?' && s[1] == '>') {
+            q = s + 2;
+            break;
+        }
+        const char* end = s == q ? nullptr : nameEnd(s);
+        int which = -1;
+        const size_t length = end ? static_cast<size_t>(end - s) : 0;
+        for (int i = 0; end && i < 3; ++i)
+            if (length == std::strlen(kNames[i]) && std::strncmp(s, kNames[i], length) == 0) which = i;
+        if (which < 0) return readTinyNode<TiXmlDeclaration>(p, parent, encoding);
+        s = skipSpace(end);
+        if (*s != '=') return readTinyNode<TiXmlDeclaration>(p, parent, encoding);
+        s = skipSpace(s + 1);
+        if (*s != '"' && *s != '\'') return readTinyNode<TiXmlDeclaration>(p, parent, encoding);
+        q = readValue(s, values[which]);
+        if (!q) return readTinyNode<TiXmlDeclaration>(p, parent, encoding);
+    }
+    parent->LinkEndChild(new TiXmlDeclaration(values[0], values[1], values[2]));
+    return q;
+}
+
 inline bool startsWith(const char* p, const char* prefix) {
     return std::strncmp(p, prefix, std::strlen(prefix)) == 0;
 }
@@ -201,7 +266,7 @@ const char* readElement(const char* p, TiXmlNode* parent, TiXmlEncoding encoding
                 continue;
             }
             if (startsWith(p, "<!--")) {
-                p = readTinyNode<TiXmlComment>(p, open.back(), encoding);
+                p = readComment(p, open.back(), encoding);
                 if (!p) return nullptr;
                 continue;
             }
@@ -235,7 +300,7 @@ bool LayoutDocumentReader::read(const char* text, TiXmlDocument& into) {
     while (*p) {
         if (*p != '<') p = nullptr;
         else if (startsWithNoCase(p, "<?xml")) {
-            p = readTinyNode<TiXmlDeclaration>(p, &into, encoding);
+            p = readDeclaration(p, &into, encoding);
             if (p && encoding == TIXML_ENCODING_UNKNOWN) {
                 const char* declared = into.LastChild()->ToDeclaration()->Encoding();
                 encoding = (!*declared || startsWithNoCase(declared, "utf-8") || startsWithNoCase(declared, "utf8"))
@@ -243,7 +308,7 @@ bool LayoutDocumentReader::read(const char* text, TiXmlDocument& into) {
                                : TIXML_ENCODING_LEGACY;
             }
         } else if (startsWith(p, "<!--")) {
-            p = readTinyNode<TiXmlComment>(p, &into, encoding);
+            p = readComment(p, &into, encoding);
         } else {
             p = readElement(p, &into, encoding, keepSpace);
         }

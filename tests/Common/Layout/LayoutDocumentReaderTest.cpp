@@ -61,6 +61,13 @@ TEST(LayoutDocumentReader, PlainFormsMatchTinyXml) {
         "<A><B><C><D/></C></B></A>",
         "<?xml version=\"1.0\"?>",
         "<!-- open",
+        "<?xml version='1.0' encoding='UTF-8' standalone='yes'?><A/>",
+        "<?xml version = \"1.0\"  ?>\n<!-- a &amp; b --><A/>",
+        "<?xml version=\"1.&amp;0\" encoding=\"utf-8\"?><A/>",
+        "<?xml version=\"1.0\" other=\"x\"?><A/>",
+        "<?xml version=\"1.0\">\n<A/>",
+        "<?xml version=\"1.0\" encoding=\"\xC3\"?><A/>",
+        "<!-- caf\xC3\xA9 -- - --><A><!----><!--\xC3--></A>",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
