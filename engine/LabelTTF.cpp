@@ -59,7 +59,7 @@ bool LabelTTF::initWithString(const std::string& text, const std::string& font, 
 
 void LabelTTF::relayout() {
     fillTextLayout(m_layout, m_text, m_font, m_size, m_dimensions.width);
-    m_drawLines = m_layout.lines;
+    m_drawLinesStale = true;  // copied for the draws at the next draw
     Size2 content(m_dimensions.width > 0.f ? m_dimensions.width : m_layout.size.width,
                   m_dimensions.height > 0.f ? m_dimensions.height : m_layout.size.height);
     setTextureRect(Rect2(Vec2(), content));
@@ -125,6 +125,10 @@ void LabelTTF::draw() {
     r.name = m_text;
     r.font = m_font;
     r.fontSize = m_size;
+    if (m_drawLinesStale) {
+        m_drawLines = m_layout.lines;
+        m_drawLinesStale = false;
+    }
     r.lines = m_drawLines;
     rec.finish(r);
 }

@@ -68,6 +68,7 @@ protected:
     Size2 m_dimensions;
     int m_hAlign = kAlignLeft;
     int m_vAlign = kAlignTop;
+    bool m_drawLinesStale = false;  // m_layout changed since m_drawLines was copied
     TextMetrics::Layout m_layout;
 };
 

@@ -93,13 +93,19 @@ void pushLocked(LogState& s, const std::string& text, int priority, const char* 
 }
 
 void vappend(int priority, const char* tag, const char* fmt, va_list ap) {
+    LogState& s = state();
+    // A format without conversions is the line itself.
+    if (std::strchr(fmt, '%') == nullptr) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        pushLocked(s, fmt, std::strlen(fmt), priority, tag);
+        return;
+    }
     // Short lines are formatted on the stack; longer ones into a string.
     char small[512];
     va_list copy;
     va_copy(copy, ap);
     const int n = std::vsnprintf(small, sizeof(small), fmt, copy);
     va_end(copy);
-    LogState& s = state();
     if (n <= 0) {
         std::lock_guard<std::mutex> lock(s.mutex);
         pushLocked(s, "", 0, priority, tag);

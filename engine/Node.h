@@ -68,6 +68,11 @@ public:
     Node* getChildByTag(int tag) const;
     const std::vector<Node*>& getChildren() const { return m_children; }
     size_t getChildrenCount() const { return m_children.size(); }
+    // Room for n children without growing the lists.
+    void reserveChildren(size_t n) {
+        m_children.reserve(n);
+        m_drawOrder.reserve(n);
+    }
     Node* getParent() const { return m_parent; }
     // Children in drawing order (z, then arrival), a copy.
     std::vector<Node*> sortedChildren() const;
@@ -242,11 +247,6 @@ protected:
     virtual void visitContents();
     // Walks a snapshot of the children still attached to this node.
     void forEachChildSnapshot(const std::function<void(Node*)>& fn);
-    // Room for n children without growing the lists.
-    void reserveChildren(size_t n) {
-        m_children.reserve(n);
-        m_drawOrder.reserve(n);
-    }
     // A subclass that writes the fields of the transform itself (position,
     // anchor, content size, scales, rotations, ignore-anchor) calls this.
     void transformChanged() { shapeChanged(); }

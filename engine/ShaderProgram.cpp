@@ -173,6 +173,9 @@ void ShaderProgram::setUniformsForBuiltins() {
 
 void ShaderProgram::record(WriteKind kind, int location, std::vector<float> values) {
     if (location >= 0) m_values[location] = values;
+    // The latest writes only: a program drawn every frame would grow the list without end.
+    if (m_writes.size() >= kWritesKept)
+        m_writes.erase(m_writes.begin(), m_writes.begin() + static_cast<std::ptrdiff_t>(kWritesKept / 2));
     m_writes.push_back(UniformWrite{kind, location, std::move(values)});
 }
 

@@ -72,8 +72,10 @@ public:
     void setUniformsForBuiltins();
     int builtinUpdates() const { return m_builtinUpdates; }
 
-    // Writes are recorded; a location of -1 is ignored like GL does, but
-    // still recorded.
+    // Writes are recorded (the latest kWritesKept / 2 at least, up to
+    // kWritesKept); a location of -1 is ignored like GL does, but still
+    // recorded.
+    static constexpr size_t kWritesKept = 1024;
     void setUniformLocationWith1i(int location, int v);
     void setUniformLocationWith1f(int location, float v);
     void setUniformLocationWith2f(int location, float a, float b);

@@ -122,12 +122,14 @@ void layoutUnwrapped(const std::string& text, const FontRule* rule, float size, 
     }
 }
 
-// Greedy wrapping at blanks; a blank where a line wraps is dropped.
+// Greedy wrapping at blanks; a blank where a line wraps is dropped. Pieces
+// (words, blanks, wide characters) are ranges of the decoded text.
 void layoutWrapped(const std::string& text, const FontRule* rule, float size, float wrapWidth,
                    TextMetrics::Layout& out) {
     const std::vector<uint32_t> cps = TextMetrics::decode(text);
     struct Piece {
-        std::vector<uint32_t> cps;
+        size_t begin = 0;
+        size_t end = 0;
         float width = 0.f;
         bool blank = false;
     };
@@ -138,7 +140,7 @@ void layoutWrapped(const std::string& text, const FontRule* rule, float size, fl
         TextMetrics::Line line;
         float w = 0.f;
         for (const Piece& p : cur) {
-            for (uint32_t cp : p.cps) appendCodePoint(line.text, cp);
+            for (size_t i = p.begin; i < p.end; ++i) appendCodePoint(line.text, cps[i]);
             w += p.width;
         }
         line.width = w;
@@ -146,10 +148,10 @@ void layoutWrapped(const std::string& text, const FontRule* rule, float size, fl
         cur.clear();
         curW = 0.f;
     };
-    auto place = [&](Piece piece) {
+    auto place = [&](const Piece& piece) {
         if (curW + piece.width <= wrapWidth + kFit) {
             curW += piece.width;
-            cur.push_back(std::move(piece));
+            cur.push_back(piece);
             return;
         }
         if (piece.blank) {
@@ -164,53 +166,50 @@ void layoutWrapped(const std::string& text, const FontRule* rule, float size, fl
         curW = 0.f;
         if (piece.width <= wrapWidth + kFit) {
             curW = piece.width;
-            cur.push_back(std::move(piece));
+            cur.push_back(piece);
             return;
         }
         // Longer than the width: break between characters (at least one a line).
-        for (uint32_t cp : piece.cps) {
-            float a = advanceBy(rule, cp, size);
+        for (size_t i = piece.begin; i < piece.end; ++i) {
+            float a = advanceBy(rule, cps[i], size);
             if (!cur.empty() && curW + a > wrapWidth + kFit) flush(true);
             Piece one;
-            one.cps.push_back(cp);
+            one.begin = i;
+            one.end = i + 1;
             one.width = a;
             curW += a;
-            cur.push_back(std::move(one));
+            cur.push_back(one);
         }
     };
 
     Piece word;
-    auto endWord = [&] {
-        if (word.cps.empty()) return;
-        place(std::move(word));
+    auto endWord = [&](size_t next) {
+        if (word.end > word.begin) place(word);
         word = Piece();
+        word.begin = word.end = next;
     };
-    for (uint32_t cp : cps) {
+    for (size_t i = 0; i < cps.size(); ++i) {
+        const uint32_t cp = cps[i];
         if (cp == '\n') {
-            endWord();
+            endWord(i + 1);
             flush(false);
             continue;
         }
         float a = advanceBy(rule, cp, size);
-        if (cp == ' ' || cp == '\t') {
-            endWord();
-            Piece b;
-            b.cps.push_back(cp);
-            b.width = a;
-            b.blank = true;
-            place(std::move(b));
-        } else if (isWide(cp)) {
-            endWord();
-            Piece w;
-            w.cps.push_back(cp);
-            w.width = a;
-            place(std::move(w));
+        if (cp == ' ' || cp == '\t' || isWide(cp)) {
+            endWord(i + 1);
+            Piece one;
+            one.begin = i;
+            one.end = i + 1;
+            one.width = a;
+            one.blank = !isWide(cp);
+            place(one);
         } else {
-            word.cps.push_back(cp);
+            word.end = i + 1;
             word.width += a;
         }
     }
-    endWord();
+    endWord(cps.size());
     flush(false);
 }
 

@@ -288,6 +288,12 @@ TEST_F(GLTest, UniformWritesUseAndBuiltinsAreRecorded) {
     EXPECT_EQ(w.back().location, -1);
     EXPECT_EQ(p->uniformValue(alpha), (std::vector<float>{1, 2, 3, 4}));
     EXPECT_TRUE(p->uniformValue(-1).empty());
+    // A program drawn every frame keeps only its latest writes.
+    for (int i = 0; i < 10000; ++i) p->setUniformLocationWith1f(alpha, static_cast<float>(i));
+    EXPECT_LE(p->uniformWrites().size(), ShaderProgram::kWritesKept);
+    EXPECT_GE(p->uniformWrites().size(), ShaderProgram::kWritesKept / 2);
+    EXPECT_EQ(p->uniformWrites().back().values, std::vector<float>{9999.f});
+    EXPECT_EQ(p->uniformValue(alpha), std::vector<float>{9999.f});
 
     GLState::get().addDrawCalls();
     GLState::get().addDrawCalls(2);

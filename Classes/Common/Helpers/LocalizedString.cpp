@@ -29,6 +29,7 @@ struct StringStore {
     std::string missingRoot;                // guarded by lock
     std::vector<std::string> missingPaths;  // guarded by lock
     std::set<std::string> missingKeys;      // logged once each; guarded by lock
+    std::string probe;                      // the key looked up; guarded by lock
 };
 
 StringStore& store() {
@@ -135,7 +136,8 @@ const char* CCLocalizedString(const char* key, const char* def, bool reload) {
     } else if (reload) {
         engine::Log::print("CCLocalizedString() reload asked off the main thread, ignored");
     }
-    auto it = s.table->find(key);
+    s.probe.assign(key);
+    auto it = s.table->find(s.probe);
     if (it != s.table->end()) return it->second.c_str();
     if (!s.table->empty() && LocalizedStrings::isKeyName(key) && s.missingKeys.insert(key).second)
         engine::Log::print("CCLocalizedString() no text for key %s in %s", key, fileName);

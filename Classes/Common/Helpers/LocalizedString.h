@@ -14,7 +14,7 @@
 // a reload retires the old table instead of freeing it.
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <string>
 
 // The language code; the first call asks the platform, later calls return it.
@@ -28,7 +28,7 @@ const char* CCLocalizedString(const char* key);
 
 namespace LocalizedStrings {
 
-using Table = std::map<std::string, std::string>;
+using Table = std::unordered_map<std::string, std::string>;
 
 // The string-file file name for a language code.
 const char* fileNameFor(int language);

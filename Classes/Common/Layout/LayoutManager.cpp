@@ -473,14 +473,21 @@ AttributeMap& LayoutManager::attributesOf(const TiXmlElement* element, Attribute
 
 const LayoutManager::BuiltinElement* LayoutManager::findBuiltin(const std::string& name) {
     static_assert(sizeof(kBuiltinElements) / sizeof(kBuiltinElements[0]) == 53, "53 built-in element names");
-    // The names are distinct, so a hash lookup matches the first equal name of the list.
-    static const std::unordered_map<std::string, const BuiltinElement*> index = [] {
-        std::unordered_map<std::string, const BuiltinElement*> m;
-        for (const BuiltinElement& e : kBuiltinElements) m.emplace(e.name, &e);
-        return m;
+    // The names by length: a lookup compares the few of its length, in the
+    // list's order.
+    static const std::vector<std::vector<const BuiltinElement*>> byLength = [] {
+        std::vector<std::vector<const BuiltinElement*>> lists;
+        for (const BuiltinElement& e : kBuiltinElements) {
+            const size_t length = std::strlen(e.name);
+            if (lists.size() <= length) lists.resize(length + 1);
+            lists[length].push_back(&e);
+        }
+        return lists;
     }();
-    auto it = index.find(name);
-    return it == index.end() ? nullptr : it->second;
+    if (name.size() >= byLength.size()) return nullptr;
+    for (const BuiltinElement* e : byLength[name.size()])
+        if (e->name[0] == name[0] && std::memcmp(e->name, name.data(), name.size()) == 0) return e;
+    return nullptr;
 }
 
 engine::Node* LayoutManager::InitControl(const std::string& name, AttributeMap& attributes, int& priority,
@@ -1361,6 +1368,10 @@ void LayoutManager::loadChildren(const TiXmlElement* element, engine::Node* node
 
 void LayoutManager::loadGenericChildren(const TiXmlElement* element, engine::Node* node, int priority,
                                         NodeInfoList* list, NodeInfo* info) {
+    size_t count = 0;
+    for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+        ++count;
+    if (count > 1) node->reserveChildren(node->getChildrenCount() + count);
     std::string zText;
     for (const TiXmlElement* child = element->FirstChildElement(); child;
          child = child->NextSiblingElement()) {

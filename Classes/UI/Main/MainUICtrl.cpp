@@ -199,7 +199,7 @@ SDialog* MainUICtrl::getBackDialog(unsigned type) const {
 }
 
 void MainUICtrl::showDialog(unsigned type, bool) {
-    engine::Log::print("%s ----", "Open Dialog");
+    engine::Log::print("Open Dialog ----");
     const auto started = std::chrono::steady_clock::now();
     if (type == 0) {
         closeDialog();
