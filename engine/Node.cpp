@@ -227,9 +227,11 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end() || child->m_parent != this) return;  // removed meanwhile
+    // A walk reads the order by index: it keeps a list of its own with a null where the child was.
+    if (m_orderIsChildren && m_walks > 0) keepDrawOrder();
     m_children.erase(it);
     child->m_parent = nullptr;
-    auto drawn = std::find(m_drawOrder.begin(), m_drawOrder.end(), child);
+    auto drawn = m_orderIsChildren ? m_drawOrder.end() : std::find(m_drawOrder.begin(), m_drawOrder.end(), child);
     if (drawn != m_drawOrder.end()) {
         if (m_walks > 0) {
             *drawn = nullptr;  // the walk reads the list by index
@@ -242,8 +244,22 @@ void Node::removeChild(Node* child, bool cleanup) {
     dropChildReference(child);
 }
 
+void Node::keepDrawOrder() {
+    m_drawOrder = m_children;
+    m_orderIsChildren = false;
+}
+
 void Node::placeInDrawOrder(Node* child) {
     if (m_orderDirty) return;  // sorted again from the children
+    if (m_orderIsChildren) {
+        // The child is the last of the children already.
+        const size_t n = m_children.size();
+        if (n < 2 || !drawsBefore(child, m_children[n - 2])) return;
+        m_drawOrder.assign(m_children.begin(), m_children.end() - 1);
+        m_orderIsChildren = false;
+        m_orderDirty = true;
+        return;
+    }
     if (m_drawOrder.empty() || (m_drawOrder.back() && !drawsBefore(child, m_drawOrder.back())))
         m_drawOrder.push_back(child);  // the common case: a walk under way stops before it
     else
@@ -274,6 +290,7 @@ void Node::reorderChild(Node* child, int z) {
     }
     child->m_zOrder = z;
     child->m_arrival = nextArrival();
+    if (m_orderIsChildren) keepDrawOrder();
     m_orderDirty = true;
 }
 
@@ -480,10 +497,12 @@ void Node::visitContents() {
     ++m_walks;
     ++g_walkDepth;
     // By index: an add during the walk may move the list (and lands past n).
-    const size_t n = m_drawOrder.size();
+    // The list is read again after each child: a removal during the walk
+    // moves the order off the children to a list of its own, same indices.
+    const size_t n = m_orderIsChildren ? m_children.size() : m_drawOrder.size();
     size_t i = 0;
     for (; i < n; ++i) {
-        Node* c = m_drawOrder[i];
+        Node* c = (m_orderIsChildren ? m_children : m_drawOrder)[i];
         if (!c) continue;
         if (c->m_zOrder >= 0) break;
         visitChild(c);
@@ -491,9 +510,10 @@ void Node::visitContents() {
     draw();
     constexpr size_t kAhead = 4;
     for (; i < n; ++i) {
+        const std::vector<Node*>& order = m_orderIsChildren ? m_children : m_drawOrder;
         if (i + kAhead < n)
-            if (const Node* next = m_drawOrder[i + kAhead]) prefetchNode(next);
-        if (Node* c = m_drawOrder[i]) visitChild(c);
+            if (const Node* next = order[i + kAhead]) prefetchNode(next);
+        if (Node* c = order[i]) visitChild(c);
     }
     --m_walks;
     if (--g_walkDepth == 0) releaseRemovedInWalk();

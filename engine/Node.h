@@ -69,10 +69,7 @@ public:
     const std::vector<Node*>& getChildren() const { return m_children; }
     size_t getChildrenCount() const { return m_children.size(); }
     // Room for n children without growing the lists.
-    void reserveChildren(size_t n) {
-        m_children.reserve(n);
-        m_drawOrder.reserve(n);
-    }
+    void reserveChildren(size_t n) { m_children.reserve(n); }
     Node* getParent() const { return m_parent; }
     // Children in drawing order (z, then arrival), a copy.
     std::vector<Node*> sortedChildren() const;
@@ -295,6 +292,9 @@ private:
     bool m_plainVisit = false;         // settled when added: the kind keeps the base visit
     bool m_running = false;
     bool m_orderDirty = false;  // m_drawOrder needs a sort before the next walk
+    // The children are in drawing order themselves (every add came in order,
+    // nothing was reordered): m_drawOrder is not kept.
+    bool m_orderIsChildren = true;
 
 protected:
     bool m_visible = true;
@@ -367,14 +367,17 @@ private:
     const AffineTransform& recomputeTransform() const;
     // Where the child goes in the drawing order (its z and arrival are set).
     void placeInDrawOrder(Node* child);
+    // Keeps the drawing order in a list of its own, from the children.
+    void keepDrawOrder();
 
     ColorOpacity* findColorOpacity() const;
     Blending* findBlending() const;
 
     const std::type_info* m_visitFor = &typeid(Node);    // see visitDirectAs
     const std::type_info* m_settersFor = &typeid(Node);  // see settersDirectAs
-    // The children in drawing order; a child removed during a walk leaves a
-    // null until the walk ends.
+    // The children in drawing order, unless they are in it themselves
+    // (m_orderIsChildren); a child removed during a walk leaves a null until
+    // the walk ends.
     std::vector<Node*> m_drawOrder;
 };
 

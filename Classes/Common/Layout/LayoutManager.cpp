@@ -1349,7 +1349,7 @@ engine::Node* LayoutManager::initComboBox(const std::string&, AttributeMap& attr
 void LayoutManager::loadChildren(const TiXmlElement* element, engine::Node* node, engine::Node* parent,
                                  int priority, NodeInfoList* list, NodeInfo* info) {
     if (!element->FirstChildElement()) return;
-    const std::string name = element->Value();
+    const std::string& name = element->ValueStr();
     if (name == "SButtonList" || name == "SRadioButtonList") {
         if (loadButtonListChildren(element, node, priority, list, info)) return;
     } else if (name == "SScale9ButtonList" || name == "SScale9RadioButtonList") {
