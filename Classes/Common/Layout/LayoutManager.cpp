@@ -2410,8 +2410,8 @@ engine::Action* LayoutManager::LoadActionFromFile(const char* path, engine::Node
 
 engine::Action* LayoutManager::LoadAction(const TiXmlElement* element, engine::Node* node) {
     if (!element) return nullptr;
-    AttributeMap attributes;
-    for (const TiXmlAttribute* a = element->FirstAttribute(); a; a = a->Next()) attributes[a->Name()] = a->Value();
+    AttributeMap local;
+    AttributeMap& attributes = attributesOf(element, local);
     std::string type;
     lookUp(attributes, "Type", type, "");
     engine::Action* single = InitAction(type, attributes, node);
