@@ -136,6 +136,7 @@ bool ShaderProgram::link() {
     for (const char* b :
          {kUniformPMatrix, kUniformMVMatrix, kUniformMVPMatrix, kUniformTime, kUniformTexture0})
         declare(b);
+    m_mvLocation = m_uniforms[kUniformMVMatrix];
     for (const std::string& n : declaredUniforms(m_vertex)) declare(n);
     for (const std::string& n : declaredUniforms(m_fragment)) declare(n);
     m_linked = true;
@@ -168,33 +169,44 @@ void ShaderProgram::use() {
 void ShaderProgram::setUniformsForBuiltins() {
     ++m_builtinUpdates;
     const auto& m = GLState::get().topMatrix();
-    setUniformLocationWithMatrix4fv(getUniformLocation(kUniformMVMatrix), m.data(), 1);
+    setUniformLocationWithMatrix4fv(m_linked ? m_mvLocation : -1, m.data(), 1);
 }
 
-void ShaderProgram::record(WriteKind kind, int location, std::vector<float> values) {
-    if (location >= 0) m_values[location] = values;
-    // The latest writes only: a program drawn every frame would grow the list without end.
-    if (m_writes.size() >= kWritesKept)
+void ShaderProgram::record(WriteKind kind, int location, const float* values, size_t count) {
+    if (location >= 0) m_values[location].assign(values, values + count);
+    // The latest writes only: a program drawn every frame would grow the list
+    // without end. The older half goes, its buffers kept for the writes to come.
+    if (m_writes.size() >= kWritesKept) {
+        for (size_t i = 0; i < kWritesKept / 2; ++i) m_spareValues.push_back(std::move(m_writes[i].values));
         m_writes.erase(m_writes.begin(), m_writes.begin() + static_cast<std::ptrdiff_t>(kWritesKept / 2));
-    m_writes.push_back(UniformWrite{kind, location, std::move(values)});
+    }
+    std::vector<float> kept;
+    if (!m_spareValues.empty()) {
+        kept = std::move(m_spareValues.back());
+        m_spareValues.pop_back();
+    }
+    kept.assign(values, values + count);
+    m_writes.push_back(UniformWrite{kind, location, std::move(kept)});
 }
 
 void ShaderProgram::setUniformLocationWith1i(int location, int v) {
-    record(WriteKind::Int1, location, {static_cast<float>(v)});
+    const float values[] = {static_cast<float>(v)};
+    record(WriteKind::Int1, location, values, 1);
 }
 void ShaderProgram::setUniformLocationWith1f(int location, float v) {
-    record(WriteKind::Float1, location, {v});
+    const float values[] = {v};
+    record(WriteKind::Float1, location, values, 1);
 }
 void ShaderProgram::setUniformLocationWith2f(int location, float a, float b) {
-    record(WriteKind::Float2, location, {a, b});
+    const float values[] = {a, b};
+    record(WriteKind::Float2, location, values, 2);
 }
 void ShaderProgram::setUniformLocationWith4f(int location, float a, float b, float c, float d) {
-    record(WriteKind::Float4, location, {a, b, c, d});
+    const float values[] = {a, b, c, d};
+    record(WriteKind::Float4, location, values, 4);
 }
 void ShaderProgram::setUniformLocationWithMatrix4fv(int location, const float* matrices, unsigned count) {
-    std::vector<float> v;
-    if (matrices) v.assign(matrices, matrices + 16 * static_cast<size_t>(count));
-    record(WriteKind::Matrix4, location, std::move(v));
+    record(WriteKind::Matrix4, location, matrices, matrices ? 16 * static_cast<size_t>(count) : 0);
 }
 
 std::vector<float> ShaderProgram::uniformValue(int location) const {

@@ -89,7 +89,7 @@ public:
     void reset();
 
 private:
-    void record(WriteKind kind, int location, std::vector<float> values);
+    void record(WriteKind kind, int location, const float* values, size_t count);
 
     std::string m_vertex;
     std::string m_fragment;
@@ -97,6 +97,8 @@ private:
     std::map<std::string, int> m_uniforms;  // name -> location
     std::map<int, std::vector<float>> m_values;
     std::vector<UniformWrite> m_writes;
+    std::vector<std::vector<float>> m_spareValues;  // buffers of writes dropped from m_writes
+    int m_mvLocation = -1;                          // the model-view matrix's, once linked
     bool m_linked = false;
     bool m_uniformsLooked = false;
     int m_builtinUpdates = 0;
