@@ -39,6 +39,20 @@ inline bool isContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// The length of the whole UTF-8 sequence of two to four bytes at p, or 0
+// when p holds no such sequence (a zero byte ends one).
+inline int sequenceLength(const char* p) {
+    const unsigned char u = static_cast<unsigned char>(*p);
+    int more = 0;
+    if (u >= 0xC2 && u <= 0xDF) more = 1;
+    else if (u >= 0xE0 && u <= 0xEF) more = 2;
+    else if (u >= 0xF0 && u <= 0xF4) more = 3;
+    else return 0;
+    for (int i = 1; i <= more; ++i)
+        if (!isContinuation(p[i])) return 0;
+    return more + 1;
+}
+
 // The characters from p up to `end` into `out`, the five named entities
 // decoded; the text at `end`, or null for anything outside the plain form.
 const char* readUntil(const char* p, char end, std::string& out) {
@@ -77,14 +91,9 @@ const char* readUntil(const char* p, char end, std::string& out) {
             continue;
         }
         // Whole UTF-8 sequences only: TinyXML steps over them by their lead byte.
-        int more = 0;
-        if (u >= 0xC2 && u <= 0xDF) more = 1;
-        else if (u >= 0xE0 && u <= 0xEF) more = 2;
-        else if (u >= 0xF0 && u <= 0xF4) more = 3;
-        else return nullptr;
-        for (int i = 1; i <= more; ++i)
-            if (!isContinuation(p[i])) return nullptr;
-        p += more + 1;
+        const int length = sequenceLength(p);
+        if (length == 0) return nullptr;
+        p += length;
     }
 }
 
@@ -126,24 +135,18 @@ const char* readTinyNode(const char* p, TiXmlNode* parent, TiXmlEncoding encodin
 }
 
 // Whether [p, end) holds no ampersand and only whole UTF-8 sequences, so that
-// TinyXML keeps it byte for byte.
+// TinyXML keeps it byte for byte. `end` is at ASCII text, which ends any
+// sequence.
 bool plainBytes(const char* p, const char* end) {
     while (p < end) {
-        const unsigned char u = static_cast<unsigned char>(*p);
-        if (u < 0x80) {
-            if (u == '&') return false;
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            if (*p == '&') return false;
             ++p;
             continue;
         }
-        int more = 0;
-        if (u >= 0xC2 && u <= 0xDF) more = 1;
-        else if (u >= 0xE0 && u <= 0xEF) more = 2;
-        else if (u >= 0xF0 && u <= 0xF4) more = 3;
-        else return false;
-        if (end - p <= more) return false;
-        for (int i = 1; i <= more; ++i)
-            if (!isContinuation(p[i])) return false;
-        p += more + 1;
+        const int length = sequenceLength(p);
+        if (length == 0) return false;
+        p += length;
     }
     return true;
 }
