@@ -404,10 +404,37 @@ engine::Node* LayoutManager::LoadFromFile(TiXmlDocument* document, int priority,
     return LoadNode(root, priority, parent, list, nullptr, nullptr);
 }
 
+std::vector<std::string> LayoutManager::cachedDocumentPaths() const {
+    std::vector<std::string> paths;
+    paths.reserve(m_documents.size());
+    for (const auto& d : m_documents) paths.push_back(d.first);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+namespace {
+// One level deeper for the scope.
+class Deeper {
+public:
+    explicit Deeper(size_t& depth) : m_depth(depth) { ++m_depth; }
+    ~Deeper() { --m_depth; }
+    Deeper(const Deeper&) = delete;
+    Deeper& operator=(const Deeper&) = delete;
+
+private:
+    size_t& m_depth;
+};
+}  // namespace
+
 engine::Node* LayoutManager::LoadNode(const TiXmlElement* element, int priority, engine::Node* parent,
                                       NodeInfoList* list, NodeInfo* parentInfo, std::string* zOrderOut) {
     if (!element) return nullptr;
-    AttributeMap local;
+    // The attributes are read only until the control is made; the loads it
+    // and the children start are one level deeper.
+    if (m_attributeRoom.size() <= m_loadDepth) m_attributeRoom.emplace_back(new AttributeMap());
+    AttributeMap& local = *m_attributeRoom[m_loadDepth];
+    local.clear();
+    const Deeper deeper(m_loadDepth);
     AttributeMap& attributes = attributesOf(element, local);
     if (zOrderOut) {
         zOrderOut->clear();

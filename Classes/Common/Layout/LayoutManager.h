@@ -88,11 +88,7 @@ public:
     void Removecache();
     size_t cachedDocumentCount() const { return m_documents.size(); }
     // The paths of the cached documents, in byte order.
-    std::vector<std::string> cachedDocumentPaths() const {
-        std::vector<std::string> paths;
-        for (const auto& d : m_documents) paths.push_back(d.first);
-        return paths;
-    }
+    std::vector<std::string> cachedDocumentPaths() const;
 
     // --- action files ------------------------------------------------------------
     // The top action of the file (autoreleased, not started), or null: a
@@ -272,7 +268,7 @@ private:
     engine::Action* wrapAction(engine::Action* action, AttributeMap& attributes, engine::Node* node);
 
     engine::ObjectDict* m_factories;                    // element name -> factory, one reference each
-    std::map<std::string, TiXmlDocument*> m_documents;  // owned
+    std::unordered_map<std::string, TiXmlDocument*> m_documents;  // owned
     // Those of m_documents, each with whether it was asked for again.
     std::unordered_map<const TiXmlDocument*, bool> m_ownedDocuments;
     // The attributes of each element of a document asked for again, read
@@ -281,4 +277,8 @@ private:
     std::set<std::string> m_includesBuilding;           // eager "SFileNode" files being built
     std::set<std::string> m_actionFilesBuilding;        // the "CCActionFile" chain being built
     bool m_actionCycle = false;                         // that chain came back to one of its files
+    // Room for an element's attributes at each nesting depth of a load, kept
+    // from element to element.
+    std::vector<std::unique_ptr<AttributeMap>> m_attributeRoom;
+    size_t m_loadDepth = 0;
 };
