@@ -25,6 +25,7 @@
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
+#include "UI/Dialog/Rank/RankDialog.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
@@ -43,6 +44,7 @@
 #include "UI/Home/BuildUpgradeComplete.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/UserInfoViewer.h"
+#include "UI/MergeCenter/MergeCenterMainUI.h"
 #include "UI/MsgBox/SBattleUIInstanceInfoBox.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
 #include "UI/MsgBox/SBuyBuildQueueBox.h"
@@ -121,6 +123,59 @@ const std::vector<TabSpec>& tabSpecs() {
 const TabSpec* tabsOf(int type) {
     for (const TabSpec& s : tabSpecs())
         if (s.type == type) return &s;
+    return nullptr;
+}
+
+// A dialog opened by its caller's call instead of the bare
+// MainUICtrl::showDialog(type): what the call is, for people, and the call,
+// given the entry's 1-based tab position (0 without tabs). The tab entries
+// still tap their tab after it.
+struct DialogOpener {
+    int type;
+    const char* how;
+    std::function<void(int page)> open;
+};
+
+// Screens outside the alliance, fleet and home areas, and the account's own.
+std::vector<DialogOpener> accountOpeners() {
+    return {
+        {CommanderListPage::kDialogType, "ForceUI_ShowCommanderListPage(0, 0, 0, true), as the menu opens it",
+         [](int) { ForceUI_ShowCommanderListPage(0, 0, 0, true); }},
+        {RankDialog::kDialogType, "the HUD's rankings button and the menu's entry 7: MainUICtrl::showDialog(39, true)",
+         [](int) { MainUICtrl::shareMainUICtrl()->showDialog(RankDialog::kDialogType, true); }},
+        {WormholeUI::kDialogType, "the HUD's wormhole button: MainUICtrl::showDialog(87, true)",
+         [](int) { MainUICtrl::shareMainUICtrl()->showDialog(WormholeUI::kDialogType, true); }},
+        {MergeCenterMainUI::kDialogType, "Merge_ShowDoMergeUI(0), as the merge centre opens",
+         [](int) { Merge_ShowDoMergeUI(0); }},
+        {33,
+         "MainUICtrl::showDialog(33): no caller opens the message box by its type (the box entry SCommonMsgBox "
+         "shows it as its callers do)",
+         [](int) { MainUICtrl::shareMainUICtrl()->showDialog(33); }},
+    };
+}
+
+// Alliance, friends, mail and chat.
+std::vector<DialogOpener> socialOpeners() { return {}; }
+
+// Fleets, commanders, ships, research, blueprints, battles and instances.
+std::vector<DialogOpener> fleetOpeners() { return {}; }
+
+// The HUD's own screens, tasks, activities, VIP, settings, profile, mall and shop.
+std::vector<DialogOpener> homeOpeners() { return {}; }
+
+const std::vector<DialogOpener>& dialogOpeners() {
+    static const std::vector<DialogOpener> all = [] {
+        std::vector<DialogOpener> out;
+        for (auto part : {accountOpeners, socialOpeners, fleetOpeners, homeOpeners})
+            for (DialogOpener& o : part()) out.push_back(std::move(o));
+        return out;
+    }();
+    return all;
+}
+
+const DialogOpener* openerOf(int type) {
+    for (const DialogOpener& o : dialogOpeners())
+        if (o.type == type) return &o;
     return nullptr;
 }
 
@@ -264,12 +319,6 @@ const std::vector<BoxSpec>& boxSpecs() {
     return entries;
 }
 
-const BoxSpec* boxOf(const std::string& name) {
-    for (const BoxSpec& b : boxSpecs())
-        if (name == b.name) return &b;
-    return nullptr;
-}
-
 std::string stripArgument(const char* className) {
     std::string name = className ? className : "";
     const size_t paren = name.find('(');
@@ -321,7 +370,6 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     home.kind = Kind::Home;
     home.how = "the home view (MainViewCtrl::showMainView(0)) under the HUD";
     out.push_back(home);
-
     DialogFactory* factory = DialogFactory::shareFactory();
     std::map<std::string, int> classCount;
     for (int type = 0; type < DialogFactory::kTypeCount; ++type)
@@ -332,7 +380,13 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
         if (!factory->hasCreator(type)) continue;
         std::string base = stripArgument(DialogFactory::className(type));
         if (classCount[base] > 1) base += "_" + std::to_string(type);
-        const std::string how = "MainUICtrl::showDialog(" + std::to_string(type) + ")";
+        const DialogOpener* opener = openerOf(type);
+        const std::string how =
+            opener != nullptr ? std::string(opener->how) : "MainUICtrl::showDialog(" + std::to_string(type) + ")";
+        auto openFor = [opener](int page) -> std::function<void()> {
+            if (opener == nullptr) return nullptr;
+            return [open = opener->open, page] { open(page); };
+        };
         const TabSpec* tabs = tabsOf(type);
         if (tabs == nullptr) {
             Entry e;
@@ -340,6 +394,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.kind = Kind::Dialog;
             e.dialogType = type;
             e.how = how;
+            e.open = openFor(0);
             out.push_back(e);
             continue;
         }
@@ -352,6 +407,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.tabTag = tabs->tags[i];
             e.page = static_cast<int>(i + 1);
             e.how = how + ", then a tap on tab " + tabs->path + "/" + std::to_string(tabs->tags[i]);
+            e.open = openFor(e.page);
             out.push_back(e);
         }
     }
@@ -360,6 +416,8 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
         e.name = b.name;
         e.kind = Kind::Box;
         e.how = b.how;
+        e.open = b.show;
+        e.panel = b.panel;
         out.push_back(e);
     }
     Entry port;
@@ -453,7 +511,10 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
     MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
     switch (e.kind) {
         case Kind::Home:
-            view->showMainView(0);
+            if (e.open)
+                e.open();
+            else
+                view->showMainView(0);
             frames(kOpenFrames);
             out.root = view->getCurrentViewNode();
             out.ok = out.root != nullptr;
@@ -499,8 +560,8 @@ void ScreenTour::waitForAnswers(Opened& out) {
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
-    if (e.dialogType == CommanderListPage::kDialogType)
-        ForceUI_ShowCommanderListPage(0, 0, 0, true);  // as the menu opens it: browsing, first order
+    if (e.open)
+        e.open();
     else
         hud->showDialog(static_cast<unsigned>(e.dialogType));
     frames(kOpenFrames);
@@ -508,7 +569,7 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     if (e.dialogType == BattleReport::kDialogType) frames(kReportFrames);
     SDialog* dialog = hud->getCurrentDialog();
     if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
-        out.error = "MainUICtrl::showDialog(" + std::to_string(e.dialogType) + ") showed no dialog";
+        out.error = e.how + " showed no dialog of type " + std::to_string(e.dialogType);
         return false;
     }
     out.root = dialog;
@@ -586,8 +647,7 @@ bool ScreenTour::tapTab(const Entry& e, Opened& out) {
 }
 
 bool ScreenTour::openBox(const Entry& e, Opened& out) {
-    const BoxSpec* box = boxOf(e.name);
-    if (box == nullptr) {
+    if (!e.open) {
         out.error = "no show function for " + e.name;
         return false;
     }
@@ -597,14 +657,14 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     const std::set<engine::Node*> before = childrenOf(parents);
     std::vector<std::pair<engine::Node*, bool>> shownBefore;
     for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
-    box->show();
+    e.open();
     frames(kOpenFrames);
     // A box that asks the server waits for its answer (the wait box itself is shown as it is).
     if (e.name != "SWaitBox") waitForAnswers(out);
     // The box: a node that came under the scene, the root view or the HUD, or
     // one that was there hidden and shows now (the singletons stay).
-    engine::Node* root = box->panel ? box->panel() : nullptr;
-    for (engine::Node* p : box->panel ? std::vector<engine::Node*>() : hosts()) {
+    engine::Node* root = e.panel ? e.panel() : nullptr;
+    for (engine::Node* p : e.panel ? std::vector<engine::Node*>() : hosts()) {
         for (engine::Node* c : p->getChildren()) {
             if (!c->isVisible()) continue;
             const bool isNew = before.count(c) == 0;
@@ -615,7 +675,7 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
         }
     }
     if (root == nullptr) {
-        out.error = box->how + std::string(" showed nothing");
+        out.error = e.how + " showed nothing";
         return false;
     }
     root->retain();
@@ -668,6 +728,7 @@ void ScreenTour::close(size_t index) {
             frames(kCloseFrames);
             break;
     }
+    if (e.close) e.close();
     // A toast the screen raised would have run out before a player reached
     // the next screen; left on, it lies over that screen's foot.
     if (Alert::hasInstance()) Alert::getInstance()->hide();
