@@ -42,6 +42,7 @@
 #include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
+#include "UI/Home/BuildingPopupMenu.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/UserInfoViewer.h"
 #include "UI/MergeCenter/MergeCenterMainUI.h"
@@ -77,23 +78,20 @@
 #include "UI/SpacePort/BattleReport.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "UI/Wormhole/WormholeUI.h"
+#include "engine/Action.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Stage.h"
 #include "engine/TouchDelegate.h"
 #include "engine/TouchInjector.h"
+#include "TourSettle.h"
 
 namespace {
 
 constexpr float kStep = 1.f / 60.f;
-constexpr int kOpenFrames = 30;      // past every opening animation (0.23 s for dialogs)
-constexpr int kEntranceFrames = 120; // the wormhole entries fade in one after another until 1.92 s
-constexpr int kReportFrames = 240;   // the battle report's show sequence: flash, split, title, shake, lists
-constexpr int kTabFrames = 20;       // a page after its tab's tap
-constexpr int kCloseFrames = 30;     // closing animations
-constexpr int kBattleFrames = 150;   // the tutorial battle a little way in
-constexpr int kMaxWaitFrames = 660;  // past the longest wait box (10 s)
+constexpr int kSettleFrames = 360;  // the longest a screen's opening is waited for (6 s)
+constexpr int kBattleFrames = 150;  // the tutorial battle a little way in
 
 // The tabs of the dialogs that have them: the tab list (or the tab buttons'
 // parent) below the dialog's layout root and the tabs' tags in order.
@@ -357,6 +355,19 @@ std::string classOf(const engine::TouchDelegate* d) {
     return out;
 }
 
+template <class T>
+std::string classOfObject(const T* n) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*n).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(*n).name();
+    std::free(name);
+    return out;
+}
+
+std::string classOfNode(const engine::Node* n) {
+    return classOfObject(n);
+}
+
 void addUnique(std::vector<std::string>& list, const std::string& item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
@@ -515,14 +526,14 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
                 e.open();
             else
                 view->showMainView(0);
-            frames(kOpenFrames);
+            settle([view] { return view->getCurrentViewNode(); }, out);
             out.root = view->getCurrentViewNode();
             out.ok = out.root != nullptr;
             if (!out.ok) out.error = "the home view did not show";
             break;
         case Kind::SpacePort:
             view->showMainView(1);
-            frames(kOpenFrames);
+            settle([view] { return view->getCurrentViewNode(); }, out);
             out.root = view->getCurrentViewNode();
             out.ok = out.root != nullptr && view->getCurrentView() == 1;
             if (!out.ok) out.error = "the space port did not show";
@@ -553,8 +564,43 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
 }
 
 void ScreenTour::waitForAnswers(Opened& out) {
-    for (int waited = 0; SWaitBox::isShown() && waited < kMaxWaitFrames; ++waited) frames(1);
-    if (SWaitBox::isShown()) addUnique(out.problems, "the wait box still shows after 11 s: no answer came");
+    settle([] { return static_cast<engine::Node*>(nullptr); }, out);
+}
+
+void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out, bool waitBoxIsTheScreen) {
+    frames(1);
+    // What ran from the start: an opening longer than the wait. A node that
+    // starts one animation after another (a search's blips) is at rest.
+    std::set<std::pair<const engine::Node*, const engine::Action*>> fromStart;
+    for (const TourSettle::Busy& b : TourSettle::busy(root())) fromStart.insert({b.node, b.action});
+    for (int waited = 0;; ++waited) {
+        const bool waitBox = !waitBoxIsTheScreen && SWaitBox::isShown();
+        // A request a screen before this one left unanswered is that screen's.
+        const bool asked = TourSettle::requestPending() && TourSettle::lastRequestSentMs() != m_staleRequestMs;
+        engine::Node* top = root();
+        const std::vector<TourSettle::Busy> busy = TourSettle::busy(top);
+        if (!waitBox && !asked && busy.empty()) return;
+        if (waited >= kSettleFrames) {
+            const std::string after = " after " + std::to_string(kSettleFrames / 60) + " s";
+            if (waitBox) addUnique(out.problems, "the wait box still shows" + after + ": no answer came");
+            if (asked) {
+                addUnique(out.problems, "request " + std::to_string(TourSettle::lastRequestId()) +
+                                            " is still unanswered" + after);
+                m_staleRequestMs = TourSettle::lastRequestSentMs();
+            }
+            for (const TourSettle::Busy& b : busy)
+                if (fromStart.count({b.node, b.action}) != 0)
+                    addUnique(out.problems, "an action still runs" + after + " (" + classOfObject(b.action) +
+                                                ", opening " +
+                                                std::to_string(static_cast<int>(TourSettle::showsUntil(b.action))) +
+                                                " s) on " + classOfNode(b.node) +
+                                                " at " +
+                                                (b.node == top ? std::string("the root")
+                                                               : TourSettle::idPath(b.node, top)));
+            return;
+        }
+        frames(1);
+    }
 }
 
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
@@ -564,9 +610,7 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
         e.open();
     else
         hud->showDialog(static_cast<unsigned>(e.dialogType));
-    frames(kOpenFrames);
-    if (e.dialogType == WormholeUI::kDialogType) frames(kEntranceFrames);
-    if (e.dialogType == BattleReport::kDialogType) frames(kReportFrames);
+    settle([hud] { return static_cast<engine::Node*>(hud->getCurrentDialog()); }, out);
     SDialog* dialog = hud->getCurrentDialog();
     if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
         out.error = e.how + " showed no dialog of type " + std::to_string(e.dialogType);
@@ -628,7 +672,7 @@ bool ScreenTour::tapTab(const Entry& e, Opened& out) {
     const engine::WeakRef<SScale9RadioButtonList> radio(dynamic_cast<SScale9RadioButtonList*>(list));
     const std::vector<engine::TouchDelegate*> claimed = engine::TouchInjector::get().tap(at);
     const std::string claimer = classOf(claimed.empty() ? nullptr : claimed.front());
-    frames(kTabFrames);
+    settle([] { return static_cast<engine::Node*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()); }, out);
     if (claimed.empty()) addUnique(out.problems, where + ": the tap reached nothing");
     // The tap may have changed the dialog.
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
@@ -658,9 +702,9 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     std::vector<std::pair<engine::Node*, bool>> shownBefore;
     for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
     e.open();
-    frames(kOpenFrames);
     // A box that asks the server waits for its answer (the wait box itself is shown as it is).
-    if (e.name != "SWaitBox") waitForAnswers(out);
+    const bool waitBox = e.name == "SWaitBox";
+    settle([] { return static_cast<engine::Node*>(nullptr); }, out, waitBox);
     // The box: a node that came under the scene, the root view or the HUD, or
     // one that was there hidden and shows now (the singletons stay).
     engine::Node* root = e.panel ? e.panel() : nullptr;
@@ -680,7 +724,13 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     }
     root->retain();
     m_boxRoot = root;
+    // Its opening under its root.
+    settle([root] { return root; }, out, waitBox);
     out.root = root;
+    if (root->getParent() == nullptr || !root->isVisible()) {
+        out.error = e.how + " closed before its opening ended";
+        return false;
+    }
     return true;
 }
 
@@ -689,10 +739,10 @@ void ScreenTour::close(size_t index) {
     const Entry& e = m_entries[index];
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl* view = MainViewCtrl::hasInstance() ? MainViewCtrl::shareMainViewCtrl() : nullptr;
+    Opened closing;  // what the closing leaves running is not reported
     switch (e.kind) {
         case Kind::Dialog:
             hud->hideDialog();
-            frames(kCloseFrames);
             break;
         case Kind::Box:
             if (m_boxRoot != nullptr) {
@@ -708,27 +758,35 @@ void ScreenTour::close(size_t index) {
                     float r[4];
                     touchRect(button, r);
                     engine::TouchInjector::get().tap(engine::Vec2(r[0] + r[2] / 2, r[1] + r[3] / 2));
-                    frames(kCloseFrames);
+                    settle([box] { return box; }, closing);
                 }
                 if (box->getParent() != nullptr && box->isVisible() && hud->HasPopupDialog()) {
                     hud->ClosePopupDialog();
-                    frames(kCloseFrames);
+                    settle([box] { return box; }, closing);
                 }
                 if (box->getParent() != nullptr && box->isVisible()) box->setVisible(false);
                 box->release();
             }
             hud->hideDialog();
-            frames(2);
             break;
         case Kind::Home:
             break;
         case Kind::SpacePort:
         case Kind::Battle:
             if (view != nullptr) view->showMainView(0);
-            frames(kCloseFrames);
             break;
     }
     if (e.close) e.close();
+    // What the screen left open: pop-ups it raised, the building menu a
+    // building's selection showed (it would lie under every later screen).
+    for (size_t left = hud->popupCount(); left > 0 && hud->HasPopupDialog(); --left) hud->ClosePopupDialog();
+    if (hud->getCurrentDialog() != nullptr) hud->hideDialog();
+    if (hud->isPopUp()) hud->hideBuildingButtons(false);
+    settle([] {
+        return BuildingPopupMenu::hasInstance() ? static_cast<engine::Node*>(BuildingPopupMenu::sharedBuildingPopupMenu())
+                                                : nullptr;
+    }, closing);
+    frames(1);
     // A toast the screen raised would have run out before a player reached
     // the next screen; left on, it lies over that screen's foot.
     if (Alert::hasInstance()) Alert::getInstance()->hide();
