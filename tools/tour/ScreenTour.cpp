@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "Common/Controls/SScale9ButtonList.h"
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "MainViewCtrl.h"
+#include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
@@ -92,6 +94,7 @@ constexpr int kTabFrames = 20;       // a page after its tab's tap
 constexpr int kCloseFrames = 30;     // closing animations
 constexpr int kBattleFrames = 150;   // the tutorial battle a little way in
 constexpr int kMaxWaitFrames = 660;  // past the longest wait box (10 s)
+constexpr int kAnswerWaitMs = 3000;  // a request's answer from the local server
 
 // The tabs of the dialogs that have them: the tab list (or the tab buttons'
 // parent) below the dialog's layout root and the tabs' tags in order.
@@ -491,9 +494,30 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
     return out;
 }
 
+namespace {
+// A request the client sent that the game server has not answered yet, or
+// an answer not yet handed to the screens.
+bool requestPending() {
+    NetCtrl* net = NetCtrl::existingNetCtrl();
+    if (net == nullptr || !net->isConnected() || !net->isGamePhase()) return false;
+    return net->getSendPoolSize() > 0 || net->isAwaitingReply() || net->getRecMsgCount() > 0 || net->isPosting();
+}
+}  // namespace
+
 void ScreenTour::waitForAnswers(Opened& out) {
     for (int waited = 0; SWaitBox::isShown() && waited < kMaxWaitFrames; ++waited) frames(1);
     if (SWaitBox::isShown()) addUnique(out.problems, "the wait box still shows after 11 s: no answer came");
+    // A page asks when it is first drawn and may ask again for what an
+    // answer names: wait until the server has answered it all, as a player
+    // waits for the rows, then a frame for the rows to draw.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerWaitMs);
+    bool pending = requestPending();
+    while (pending && std::chrono::steady_clock::now() < until) {
+        frames(2);
+        pending = requestPending();
+    }
+    if (pending) addUnique(out.problems, "a request is still unanswered after 3 s");
+    frames(2);
 }
 
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
