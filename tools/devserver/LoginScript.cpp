@@ -681,6 +681,11 @@ std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId) {
     r[625] = 20;  // capacity
     r[626] = 3;   // flag
     r[627] = 2;   // level
+    r[628] = static_cast<uint8_t>(kFieldStars);  // resource stars held
+    r[629] = 3;   // resource-star cap of level 2 (Corps "Quantity")
+    // The efficiency total: level 2's own 2 (Corps "Efficiency") and the
+    // held stars' 5 and 9 (StarLevel "Affect" of their type and level).
+    put32(r, 693, 2 + 5 + 9);
     r[697] = 5;   // mails left
     r[698] = 1;   // join type: on application
     put32(r, 699, 300);
@@ -761,6 +766,54 @@ std::vector<uint8_t> LoginScript::rankRecord(int id, int64_t allianceId) {
     return r;
 }
 
+std::vector<uint8_t> LoginScript::starListRecord(int area, int64_t allianceId) {
+    struct Star {
+        int index;
+        int64_t id;
+        uint8_t type, level, state;
+        int seconds, limit, stationed;
+        bool own;
+        const char* owner;
+    };
+    // Area 0: the alliance's star kAllianceStar, an open star and one of
+    // another alliance; area 1: the two of the star list (1581) and the two
+    // the alliance attacks (1959).
+    const Star stars[] = {
+        {3, kAllianceStar, 1, 0, 1, 3600, 5, 1, true, "Dev Alliance"},
+        {5, 500005, 0, 0, 0, 7200, 5, 0, false, ""},
+        {8, 500008, 2, 1, 1, 5400, 5, 3, false, "Far Reach"},
+        {24, 500024, 0, 0, 1, 3600, 5, 1, true, "Dev Alliance"},
+        {27, 500027, 1, 1, 0, 7200, 5, 2, true, "Dev Alliance"},
+        {40, 500040, 0, 1, 1, 600, 5, 4, false, "Far Reach"},
+        {41, 500041, 1, 1, 1, 1200, 5, 4, false, "Far Reach"},
+    };
+    std::vector<const Star*> shown;
+    for (const Star& star : stars)
+        if (star.index / 24 == area) shown.push_back(&star);
+    std::vector<uint8_t> r = blank(1953, 16 + 70 * shown.size());
+    put32(r, 4, area);
+    put32(r, 8, 2);  // areas
+    put32(r, 12, static_cast<int64_t>(shown.size()));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Star& star = *shown[i];
+        const size_t at = 16 + 70 * i;
+        put32(r, at, star.index);
+        put64(r, at + 4, static_cast<uint64_t>(star.id));
+        r[at + 12] = star.type;
+        r[at + 13] = star.level;
+        r[at + 14] = star.state;
+        put32(r, at + 15, star.seconds);
+        put32(r, at + 19, star.limit);
+        put32(r, at + 23, star.stationed);
+        const bool held = star.owner[0] != 0;
+        put64(r, at + 27, static_cast<uint64_t>(star.own ? allianceId : held ? kFirstAlliance + 1 : -1));
+        putText(r, at + 35, 31, star.owner);
+        r[at + 67] = held ? 2 : 0;
+        r[at + 68] = held ? (star.own ? 3 : 4) : 0;
+    }
+    return r;
+}
+
 bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
     if (m_options.allianceId == -1) return false;
     auto read32 = [&record](size_t at) {
@@ -795,6 +848,9 @@ bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
             return true;
         case 1958:
             for (int i = 0; i < kAttackedStars; ++i) server.sendBytes(attackedStarRecord(i));
+            return true;
+        case 1952:
+            server.sendBytes(starListRecord(read32(4), m_options.allianceId));
             return true;
         case 1593: {
             int32_t batches = 0;
