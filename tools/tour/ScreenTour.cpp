@@ -27,6 +27,14 @@
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
+#include "UI/Dialog/Alliance/SCorpsEnterResourcesUI.h"
+#include "UI/Dialog/Alliance/SCorpsPiratesUIDefendUI.h"
+#include "UI/Dialog/Alliance/SCorpsResourcesUI.h"
+#include "UI/Dialog/BattleHub/SDispatchFleetUI.h"
+#include "UI/Chat/ChatUI.h"
+#include "UI/Chat/ChatWhisperUI.h"
+#include "DataCtrl/CConsortiaInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
@@ -267,6 +275,49 @@ const std::vector<BoxSpec>& boxSpecs() {
     return entries;
 }
 
+// The alliance, chat and dispatch screens opened as their callers open them,
+// with the played account's data: the dialog type, how, and the call.
+struct DialogOpener {
+    int type;
+    const char* how;
+    std::function<void()> open;
+};
+
+const std::vector<DialogOpener>& socialOpeners() {
+    static const std::vector<DialogOpener> entries = {
+        {SCorpsResourcesUI::kDialogType, "SCorpsResourcesUI::show(1, true), as the alliance battle page opens it",
+         [] { SCorpsResourcesUI::show(1, true); }},
+        {SCorpsStarUI::kDialogType, "SCorpsStarUI::show(0, false), as the alliance battle page opens it",
+         [] { SCorpsStarUI::show(0, false); }},
+        {SCorpsEnterResourcesUI::kDialogType,
+         "SCorpsEnterResourcesUI::open with the alliance's first held star, as its star row's Go opens it",
+         [] {
+             const MSG_RESP_CONSORTIAFIELD& held =
+                 PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaField();
+             if (held.count > 0) SCorpsEnterResourcesUI::open(held.fields[0]);
+         }},
+        {SCorpsPiratesUIDefendUI::kDialogType,
+         "MainUICtrl::changeDialog(55) with difficulty 0, as the pirate difficulty row opens it",
+         [] {
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             hud->changeDialog(SCorpsPiratesUIDefendUI::kDialogType, true, false);
+             if (SDialog* dialog = hud->getCurrentDialog()) dialog->setTag(0);
+         }},
+        {SDispatchFleetUI::kDialogType,
+         "SDispatchFleetUI::show(-1, 500040, 1, true), as a row of the stars the alliance attacks opens it",
+         [] { SDispatchFleetUI::show(-1, 500040, 1, true); }},
+        {ChatWhisperUI::kDialogType, "ChatUI_OpenWhisper(9002, 0, \"Nova\"), as a private chat line's name opens it",
+         [] { ChatUI_OpenWhisper(9002, 0, "Nova"); }},
+    };
+    return entries;
+}
+
+const DialogOpener* openerOf(int type) {
+    for (const DialogOpener& o : socialOpeners())
+        if (o.type == type) return &o;
+    return nullptr;
+}
+
 const BoxSpec* boxOf(const std::string& name) {
     for (const BoxSpec& b : boxSpecs())
         if (name == b.name) return &b;
@@ -335,7 +386,8 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
         if (!factory->hasCreator(type)) continue;
         std::string base = stripArgument(DialogFactory::className(type));
         if (classCount[base] > 1) base += "_" + std::to_string(type);
-        const std::string how = "MainUICtrl::showDialog(" + std::to_string(type) + ")";
+        const DialogOpener* opener = openerOf(type);
+        const std::string how = opener ? opener->how : "MainUICtrl::showDialog(" + std::to_string(type) + ")";
         const TabSpec* tabs = tabsOf(type);
         if (tabs == nullptr) {
             Entry e;
@@ -525,6 +577,8 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
     if (e.dialogType == CommanderListPage::kDialogType)
         ForceUI_ShowCommanderListPage(0, 0, 0, true);  // as the menu opens it: browsing, first order
+    else if (const DialogOpener* opener = openerOf(e.dialogType))
+        opener->open();
     else
         hud->showDialog(static_cast<unsigned>(e.dialogType));
     frames(kOpenFrames);
@@ -532,7 +586,7 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     if (e.dialogType == BattleReport::kDialogType) frames(kReportFrames);
     SDialog* dialog = hud->getCurrentDialog();
     if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
-        out.error = "MainUICtrl::showDialog(" + std::to_string(e.dialogType) + ") showed no dialog";
+        out.error = e.how + " showed no dialog";
         return false;
     }
     out.root = dialog;
