@@ -173,7 +173,8 @@ public:
     static constexpr int kMembers = 2;
     static constexpr int kJoinRequests = 2;
     static constexpr int64_t kFirstApplicant = 8801;
-    static std::vector<uint8_t> memberAllianceRecord(int64_t allianceId);
+    static constexpr int64_t kWingmateHome = 4243;
+    static std::vector<uint8_t> memberAllianceRecord(int64_t allianceId, uint64_t self);
     static std::vector<uint8_t> memberListRecord(uint64_t self);
     static std::vector<uint8_t> joinRequestRecord(int page);
     static std::vector<uint8_t> eventRecord(int type);

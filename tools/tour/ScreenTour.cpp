@@ -29,6 +29,7 @@
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
 #include "UI/Dialog/Alliance/SCorpsEnterResourcesUI.h"
 #include "UI/Dialog/Alliance/SCorpsPiratesUIDefendUI.h"
+#include "UI/Dialog/Alliance/SCorpsResourceFleetUI.h"
 #include "UI/Dialog/Alliance/SCorpsResourcesUI.h"
 #include "UI/Dialog/BattleHub/SDispatchFleetUI.h"
 #include "UI/Chat/ChatUI.h"
@@ -186,7 +187,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SCommonAwardBox::show("Reward", 1001, 3); }},
         {"SConnectRetryBox", "SConnectRetryBox::show",
          [] { SConnectRetryBox::show("Connection lost", "Reconnect to the server?", nullptr, nullptr); }},
-        {"SCorpsInfoBox", "SCorpsInfoBox::show, alliance 1", [] { SCorpsInfoBox::show(1); }},
+        {"SCorpsInfoBox", "SCorpsInfoBox::show(7002), as the ranking's row of Lyra Guard opens it",
+         [] { SCorpsInfoBox::show(7002); }},
         {"SEnterNumberBox", "SEnterNumberBox::show, 1 to 10 speed-ups",
          [] { SEnterNumberBox::show(0, 1, 10, 2500, false, nullptr, nullptr); }},
         {"SItemInfoBox", "SItemInfoBox::show, a metal crate", [] { SItemInfoBox::show(1001, 0, true); }},
@@ -295,6 +297,15 @@ const std::vector<DialogOpener>& socialOpeners() {
              const MSG_RESP_CONSORTIAFIELD& held =
                  PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaField();
              if (held.count > 0) SCorpsEnterResourcesUI::open(held.fields[0]);
+         }},
+        {SCorpsResourceFleetUI::kDialogType,
+         "SCorpsResourceFleetUI::show(1, star, limit, index) with the first held star, as the star entry's Fleets opens it",
+         [] {
+             const MSG_RESP_CONSORTIAFIELD& held =
+                 PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaField();
+             if (held.count > 0)
+                 SCorpsResourceFleetUI::show(1, held.fields[0].starId, held.fields[0].fleetLimit,
+                                             held.fields[0].starIndex);
          }},
         {SCorpsPiratesUIDefendUI::kDialogType,
          "MainUICtrl::changeDialog(55) with difficulty 0, as the pirate difficulty row opens it",
