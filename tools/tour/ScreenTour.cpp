@@ -20,12 +20,22 @@
 #include "Common/Controls/SScale9ButtonList.h"
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "MainViewCtrl.h"
+#include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
 #include "UI/Dialog/Rank/RankDialog.h"
+#include "UI/Dialog/Alliance/SCorpsEnterResourcesUI.h"
+#include "UI/Dialog/Alliance/SCorpsPiratesUIDefendUI.h"
+#include "UI/Dialog/Alliance/SCorpsResourceFleetUI.h"
+#include "UI/Dialog/Alliance/SCorpsResourcesUI.h"
+#include "UI/Dialog/BattleHub/SDispatchFleetUI.h"
+#include "UI/Chat/ChatUI.h"
+#include "UI/Chat/ChatWhisperUI.h"
+#include "DataCtrl/CConsortiaInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
@@ -153,7 +163,42 @@ std::vector<DialogOpener> accountOpeners() {
 }
 
 // Alliance, friends, mail and chat.
-std::vector<DialogOpener> socialOpeners() { return {}; }
+std::vector<DialogOpener> socialOpeners() {
+    return {
+        {SCorpsResourcesUI::kDialogType, "SCorpsResourcesUI::show(1, true), as the alliance battle page opens it",
+         [](int) { SCorpsResourcesUI::show(1, true); }},
+        {SCorpsStarUI::kDialogType, "SCorpsStarUI::show(0, false), as the alliance battle page opens it",
+         [](int) { SCorpsStarUI::show(0, false); }},
+        {SCorpsEnterResourcesUI::kDialogType,
+         "SCorpsEnterResourcesUI::open with the alliance's first held star, as its star row's Go opens it",
+         [](int) {
+             const MSG_RESP_CONSORTIAFIELD& held =
+                 PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaField();
+             if (held.count > 0) SCorpsEnterResourcesUI::open(held.fields[0]);
+         }},
+        {SCorpsResourceFleetUI::kDialogType,
+         "SCorpsResourceFleetUI::show(1, star, limit, index) with the first held star, as the star entry's Fleets opens it",
+         [](int) {
+             const MSG_RESP_CONSORTIAFIELD& held =
+                 PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaField();
+             if (held.count > 0)
+                 SCorpsResourceFleetUI::show(1, held.fields[0].starId, held.fields[0].fleetLimit,
+                                             held.fields[0].starIndex);
+         }},
+        {SCorpsPiratesUIDefendUI::kDialogType,
+         "MainUICtrl::changeDialog(55) with difficulty 0, as the pirate difficulty row opens it",
+         [](int) {
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             hud->changeDialog(SCorpsPiratesUIDefendUI::kDialogType, true, false);
+             if (SDialog* dialog = hud->getCurrentDialog()) dialog->setTag(0);
+         }},
+        {SDispatchFleetUI::kDialogType,
+         "SDispatchFleetUI::show(-1, 500040, 1, true), as a row of the stars the alliance attacks opens it",
+         [](int) { SDispatchFleetUI::show(-1, 500040, 1, true); }},
+        {ChatWhisperUI::kDialogType, "ChatUI_OpenWhisper(9002, 0, \"Nova\"), as a private chat line's name opens it",
+         [](int) { ChatUI_OpenWhisper(9002, 0, "Nova"); }},
+    };
+}
 
 // Fleets, commanders, ships, research, blueprints, battles and instances.
 std::vector<DialogOpener> fleetOpeners() { return {}; }
@@ -228,7 +273,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SCommonAwardBox::show("Reward", 1001, 3); }},
         {"SConnectRetryBox", "SConnectRetryBox::show",
          [] { SConnectRetryBox::show("Connection lost", "Reconnect to the server?", nullptr, nullptr); }},
-        {"SCorpsInfoBox", "SCorpsInfoBox::show, alliance 1", [] { SCorpsInfoBox::show(1); }},
+        {"SCorpsInfoBox", "SCorpsInfoBox::show(7002), as the ranking's row of Lyra Guard opens it",
+         [] { SCorpsInfoBox::show(7002); }},
         {"SEnterNumberBox", "SEnterNumberBox::show, 1 to 10 speed-ups",
          [] { SEnterNumberBox::show(0, 1, 10, 2500, false, nullptr, nullptr); }},
         {"SItemInfoBox", "SItemInfoBox::show, a metal crate", [] { SItemInfoBox::show(1001, 0, true); }},
