@@ -34,6 +34,7 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Dialog/Ships/SShipRecycleWarningBox.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
+#include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
@@ -75,6 +76,13 @@
 #include "UI/SpacePort/BattleReport.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "UI/Wormhole/WormholeUI.h"
+#include "DataCtrl/FriendInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "UI/Battle/SBattleSelectUI.h"
+#include "UI/Battle/SBattleUI.h"
+#include "UI/ShipRD/SShipInfoUI.h"
+#include "UI/SpacePort/BattleReportDetail.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -208,13 +216,13 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"SGameEventInfoBox", "SGameEventInfoBox::show, the first event", [] { SGameEventInfoBox::show(0); }},
         {"SShipRecycleWarningBox", "SShipRecycleWarningBox::showWarningBox",
          [] { SShipRecycleWarningBox::showWarningBox("Corvette", 5, 1200, 300, nullptr, nullptr); }},
-        {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the first fleet",
-         [] { DismissFleetComfirmBox_Show(1, nullptr, nullptr); }},
+        {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the player's home fleet 8101",
+         [] { DismissFleetComfirmBox_Show(8101, nullptr, nullptr); }},
         {"ShipBlueprintInfoBox", "ShipBlueprintInfoBox_Show, the corvette blueprint 3101",
          [] { ShipBlueprintInfoBox_Show(3101); }},
         {"ShipPartInfoBox", "ShipPartInfoBox_Show, the laser part item 3201", [] { ShipPartInfoBox_Show(3201, 1); }},
-        {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the first fleet",
-         [] { ShipTeamInfoOverview::show(int64_t{1}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
+        {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the player's home fleet 8101",
+         [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
         {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 2 (the Orion Rift) as the wormhole map opens it",
          [] { SearchWormholeListUI_Show(2, -1); }},
         {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
@@ -262,6 +270,51 @@ const std::vector<BoxSpec>& boxSpecs() {
          }},
     };
     return entries;
+}
+
+
+// Fleets, ships and battles: the dialogs their callers open with what the
+// played account holds (its commander Vega 7001, its Lancers 1001, its
+// attack report 601), instead of a bare showDialog.
+struct CallerSpec {
+    int type;
+    const char* how;
+    std::function<void()> show;
+};
+
+// The fight result of the played account's attack report, as the mail's
+// battle page asks for it; waits for the server's answer.
+const MSG_RESP_FIGHTRESULT* attackReportResult(const std::function<void(int)>& frames) {
+    FriendInfoCtrl* friends = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl();
+    constexpr int64_t kReport = 601;
+    if (friends->getEmailFightResultById(kReport) == nullptr) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_READEMAIL(kReport, 0);
+    for (int waited = 0; friends->getEmailFightResultById(kReport) == nullptr && waited < 300; ++waited) frames(1);
+    return friends->getEmailFightResultById(kReport);
+}
+
+const std::vector<CallerSpec>& callerSpecs() {
+    static const std::vector<CallerSpec> entries = {
+        {SBattleUI::kDialogType, "SBattleUI::show(1, -1): the hub on its instance page, as the HUD's battle button opens it",
+         [] { SBattleUI::show(SBattleUI::kInstancePage, -1); }},
+        {SBattleSelectUI::kDialogType, "SBattleSelectUI::show(-1, true, true, true), as the gem page's instance link opens it",
+         [] { SBattleSelectUI::show(-1, true, true, true); }},
+        {SShipInfoUI::kDialogType, "SShipInfoUI::show(1001, true): the Lancer the player holds, as a ship row opens it",
+         [] { SShipInfoUI::show(1001, true); }},
+        {CommanderDetailFrame::kDialogType, "ForceUI_ShowCommanderDetail(7001, false): Vega, a commander the player holds",
+         [] { ForceUI_ShowCommanderDetail(7001, false); }},
+        {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
+         [] {}},
+        {BattleReportDetail::kDialogType,
+         "BattleReportDetail_Show with the fight result of the attack report 601, as the report's detail button opens it",
+         [] {}},
+    };
+    return entries;
+}
+
+const CallerSpec* callerOf(int type) {
+    for (const CallerSpec& c : callerSpecs())
+        if (c.type == type) return &c;
+    return nullptr;
 }
 
 const BoxSpec* boxOf(const std::string& name) {
@@ -332,7 +385,8 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
         if (!factory->hasCreator(type)) continue;
         std::string base = stripArgument(DialogFactory::className(type));
         if (classCount[base] > 1) base += "_" + std::to_string(type);
-        const std::string how = "MainUICtrl::showDialog(" + std::to_string(type) + ")";
+        const CallerSpec* caller = callerOf(type);
+        const std::string how = caller ? caller->how : "MainUICtrl::showDialog(" + std::to_string(type) + ")";
         const TabSpec* tabs = tabsOf(type);
         if (tabs == nullptr) {
             Entry e;
@@ -499,10 +553,23 @@ void ScreenTour::waitForAnswers(Opened& out) {
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
-    if (e.dialogType == CommanderListPage::kDialogType)
+    if (e.dialogType == CommanderListPage::kDialogType) {
         ForceUI_ShowCommanderListPage(0, 0, 0, true);  // as the menu opens it: browsing, first order
-    else
+    } else if (e.dialogType == BattleReport::kDialogType || e.dialogType == BattleReportDetail::kDialogType) {
+        const MSG_RESP_FIGHTRESULT* result = attackReportResult([this](int n) { frames(n); });
+        if (result == nullptr) {
+            out.error = "no fight result came for the attack report 601";
+            return false;
+        }
+        if (e.dialogType == BattleReport::kDialogType)
+            BattleReport_Show(result, false);
+        else
+            BattleReportDetail_Show(result, true, false);
+    } else if (const CallerSpec* caller = callerOf(e.dialogType)) {
+        caller->show();
+    } else {
         hud->showDialog(static_cast<unsigned>(e.dialogType));
+    }
     frames(kOpenFrames);
     if (e.dialogType == WormholeUI::kDialogType) frames(kEntranceFrames);
     if (e.dialogType == BattleReport::kDialogType) frames(kReportFrames);
