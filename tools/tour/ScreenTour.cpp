@@ -3,12 +3,14 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
+#include <thread>
 #include <typeinfo>
 
 #include "Common/Display/Alert.h"
@@ -45,6 +47,7 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Dialog/Ships/SShipRecycleWarningBox.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
+#include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
@@ -89,6 +92,13 @@
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "UI/Wormhole/WormholeUI.h"
 #include "engine/Action.h"
+#include "DataCtrl/FriendInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "UI/Battle/SBattleSelectUI.h"
+#include "UI/Battle/SBattleUI.h"
+#include "UI/ShipRD/SShipInfoUI.h"
+#include "UI/SpacePort/BattleReportDetail.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -201,7 +211,45 @@ std::vector<DialogOpener> socialOpeners() {
 }
 
 // Fleets, commanders, ships, research, blueprints, battles and instances.
-std::vector<DialogOpener> fleetOpeners() { return {}; }
+// The fight result of the played account's attack report, as the mail's
+// battle page asks for it; steps until the server's answer is posted.
+const MSG_RESP_FIGHTRESULT* attackReportResult() {
+    FriendInfoCtrl* friends = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl();
+    constexpr int64_t kReport = 601;
+    if (friends->getEmailFightResultById(kReport) == nullptr)
+        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_READEMAIL(kReport, 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (friends->getEmailFightResultById(kReport) == nullptr && std::chrono::steady_clock::now() < until) {
+        engine::Stage::get().step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return friends->getEmailFightResultById(kReport);
+}
+
+// Fleets, ships and battles: the dialogs their callers open with what the
+// played account holds (its commander Vega 7001, its Lancers 1001, its
+// attack report 601), instead of a bare showDialog.
+std::vector<DialogOpener> fleetOpeners() {
+    return {
+        {SBattleUI::kDialogType, "SBattleUI::show(1, -1): the hub on its instance page, as the HUD's battle button opens it",
+         [](int) { SBattleUI::show(SBattleUI::kInstancePage, -1); }},
+        {SBattleSelectUI::kDialogType, "SBattleSelectUI::show(-1, true, true, true), as the gem page's instance link opens it",
+         [](int) { SBattleSelectUI::show(-1, true, true, true); }},
+        {SShipInfoUI::kDialogType, "SShipInfoUI::show(1001, true): the Lancer the player holds, as a ship row opens it",
+         [](int) { SShipInfoUI::show(1001, true); }},
+        {CommanderDetailFrame::kDialogType, "ForceUI_ShowCommanderDetail(7001, false): Vega, a commander the player holds",
+         [](int) { ForceUI_ShowCommanderDetail(7001, false); }},
+        {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
+         [](int) {
+             if (const MSG_RESP_FIGHTRESULT* result = attackReportResult()) BattleReport_Show(result, false);
+         }},
+        {BattleReportDetail::kDialogType,
+         "BattleReportDetail_Show with the fight result of the attack report 601, as the report's detail button opens it",
+         [](int) {
+             if (const MSG_RESP_FIGHTRESULT* result = attackReportResult()) BattleReportDetail_Show(result, true, false);
+         }},
+    };
+}
 
 // The HUD's own screens, tasks, activities, VIP, settings, profile, mall and shop.
 std::vector<DialogOpener> homeOpeners() { return {}; }
@@ -307,13 +355,13 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"SGameEventInfoBox", "SGameEventInfoBox::show, the first event", [] { SGameEventInfoBox::show(0); }},
         {"SShipRecycleWarningBox", "SShipRecycleWarningBox::showWarningBox",
          [] { SShipRecycleWarningBox::showWarningBox("Corvette", 5, 1200, 300, nullptr, nullptr); }},
-        {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the first fleet",
-         [] { DismissFleetComfirmBox_Show(1, nullptr, nullptr); }},
+        {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the player's home fleet 8101",
+         [] { DismissFleetComfirmBox_Show(8101, nullptr, nullptr); }},
         {"ShipBlueprintInfoBox", "ShipBlueprintInfoBox_Show, the corvette blueprint 3101",
          [] { ShipBlueprintInfoBox_Show(3101); }},
         {"ShipPartInfoBox", "ShipPartInfoBox_Show, the laser part item 3201", [] { ShipPartInfoBox_Show(3201, 1); }},
-        {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the first fleet",
-         [] { ShipTeamInfoOverview::show(int64_t{1}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
+        {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the player's home fleet 8101",
+         [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
         {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 2 (the Orion Rift) as the wormhole map opens it",
          [] { SearchWormholeListUI_Show(2, -1); }},
         {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
