@@ -546,12 +546,27 @@ std::vector<uint8_t> LoginScript::addFriendResultRecord(int32_t result) {
     return r;
 }
 
-std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid) {
+std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid, int64_t self, int64_t allianceId) {
     std::vector<uint8_t> r = blank(1624, 184);
     put64(r, 4, static_cast<uint64_t>(guid));
     putText(r, 20, 31, "Pilot");
     put64(r, 104, static_cast<uint64_t>(guid + 1000));
+    put64(r, 120, static_cast<uint64_t>(int64_t{-1}));  // no alliance
     r[168] = 3;  // portrait "head_3"
+    static const char* const kFriendNames[kFriends] = {"Orion", "Lyra", "Vega"};
+    if (guid >= kFirstFriend && guid < kFirstFriend + kFriends) {
+        const int i = static_cast<int>(guid - kFirstFriend);
+        putText(r, 20, 31, kFriendNames[i]);
+        r[114] = static_cast<uint8_t>(10 + i);  // level - 1
+        r[168] = static_cast<uint8_t>(i + 1);   // the portrait of its friend row
+    } else if (self >= 0 && guid == self) {
+        putText(r, 20, 31, "DevPilot");
+        r[114] = 3;  // level - 1, as the resources record gives it
+        if (allianceId > 0) {
+            putText(r, 52, 31, "Dev Alliance");
+            put64(r, 120, static_cast<uint64_t>(allianceId));
+        }
+    }
     return r;
 }
 
@@ -972,7 +987,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (record.id == 1623 && record.bytes.size() >= 12) {
         int64_t guid = 0;
         std::memcpy(&guid, record.bytes.data() + 4, 8);
-        server.sendBytes(userInfoRecord(guid));
+        server.sendBytes(userInfoRecord(guid, static_cast<int64_t>(m_options.guid), m_options.allianceId));
     } else if (record.id == 1605 && record.bytes.size() >= 8) {
         int32_t page = 0;
         std::memcpy(&page, record.bytes.data() + 4, 4);
