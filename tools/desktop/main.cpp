@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "DrawRenderer.h"
 #include "Common/Controls/SScale9ButtonList.h"
 #include "NetCenter/ApplicationHelper.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityData.h"
@@ -58,6 +59,7 @@
 #include "engine/Notifier.h"
 #include "engine/ObjectDict.h"
 #include "engine/Stage.h"
+#include "engine/TextMetrics.h"
 #include "engine/TextValue.h"
 #include "engine/TextureStore.h"
 
@@ -433,6 +435,8 @@ int main(int argc, char** argv) {
         nativeInit(1136, 640);
     } else {
         nativeInit(960, 640);
+        // Labels are laid out in the face the pictures draw them in.
+        engine::TextMetrics::setDefaultFontRule(DrawRenderer::faceAdvances(), 1.f);
     }
     std::printf("stage: logo scene\n");
     std::fflush(stdout);
