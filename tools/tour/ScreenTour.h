@@ -20,6 +20,7 @@
 // missing table keys, missing text keys. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,10 +49,12 @@ public:
         // A panel shown inside another screen: the panel itself, which covers
         // that screen's controls while it is up. Unset: the newest node shown.
         std::function<engine::Node*()> panel;
-        // Called first when the screen is closed: the way back a player takes,
+        // Called when the screen is closed: the way back a player takes,
         // or undoing a state the opener set.
         std::function<void()> close;
-        // The tutorial's guide lies over the screen: only its target takes a tap.
+        // Drawn under the tutorial's guide as a new player meets it: once the
+        // screen has opened the guide starts from a new player's progress
+        // (only its target takes a tap); it ends when the screen closes.
         bool guided = false;
     };
 
@@ -97,11 +100,16 @@ private:
     bool openDialog(const Entry& e, Opened& out);
     bool openBox(const Entry& e, Opened& out);
     bool tapTab(const Entry& e, Opened& out);
-    // Steps while the wait box shows (it takes every touch), up to its
-    // longest time-out; a box still shown then is noted among the problems.
+    // Steps until no request waits for its answer and the wait box (it takes
+    // every touch) is gone.
     void waitForAnswers(Opened& out);
+    // Steps until the opening under root() has ended (TourSettle) and no
+    // request waits for its answer, at most a few seconds; what still runs
+    // then is noted among the problems.
+    void settle(const std::function<engine::Node*()>& root, Opened& out, bool waitBoxIsTheScreen = false);
 
     std::vector<Entry> m_entries;
     std::function<void()> m_frameHook;
     engine::Node* m_boxRoot = nullptr;  // the box open(i) showed, until close(i)
+    int64_t m_staleRequestMs = -1;      // the sending of a request already noted as unanswered
 };
