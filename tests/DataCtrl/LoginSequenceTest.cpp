@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "DataCtrl/CConsortiaInfoCtrl.h"
+#include "DataCtrl/FriendRecords.h"
 #include "DataCtrl/HubTestSupport.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "LoginScript.h"
@@ -144,6 +146,9 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
     EXPECT_EQ(engine::Log::count("setLoadingStep, 5"), 1u);
     EXPECT_EQ(+hub->getGuid(), 0x0102030405060708ULL);
     EXPECT_STREQ(hub->getRegetstName(), "DevPilot");
+    // A new player: the tutorial from its start, in no alliance.
+    EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, 0);
+    EXPECT_EQ(+hub->getPlayerRoleInfo()->consortiaId, -1);
     EXPECT_STREQ(net->getCheckOutText(), "CHECK-OUT-0123456789");
     EXPECT_TRUE(net->isHeartBeatEnabled());
 
@@ -230,6 +235,49 @@ TEST_F(LoginTest, ScriptSendsACrystalBagAndAnswersUnionsWhileItHoldsEnough) {
         EXPECT_EQ(result, round < 3 ? 0 : 1) << round;
         EXPECT_EQ(first(2002), 20 + 5 * std::min(round, 2)) << round;
     }
+}
+
+TEST_F(LoginTest, ThePlayedAccountIsOneReturningPlayerLeadingItsAllianceInEveryAnswer) {
+    using devserver::LoginScript;
+    startLogin(LoginScript::playedAccount());
+    ASSERT_TRUE(loadingFinished());
+    const MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();  // packed: read by value
+    EXPECT_EQ(+role.guide, LoginScript::kGuideDone);
+    EXPECT_EQ(+role.consortiaId, LoginScript::kPlayerAlliance);
+    EXPECT_EQ(+role.consortiaJob, LoginScript::kLeaderJob);
+    EXPECT_STREQ(role.name, LoginScript::kPlayerName);
+    const int level = hub->getPlayerResourceInfo()->level;
+    EXPECT_EQ(level, LoginScript::kPlayerLevel);
+    const int64_t guid = static_cast<int64_t>(hub->getGuid());
+
+    // The player's own profile says what the login-time records say.
+    posts->observe(1624);
+    net->get_MSG_REQUEST_USERINFO(guid, -1, 0, -1, role.name);
+    ASSERT_TRUE(stepUntil([&] { return posts->count(1624) > 0; }));
+    MSG_RESP_USERINFO profile;
+    ASSERT_GE(posts->last[1624].size(), sizeof(profile));
+    std::memcpy(&profile, posts->last[1624].data(), sizeof(profile));
+    EXPECT_EQ(+profile.guid, guid);
+    EXPECT_STREQ(profile.name, role.name);
+    EXPECT_EQ(+profile.levelMinusOne, level);
+    EXPECT_EQ(+profile.headId, +role.headId);
+    EXPECT_EQ(+profile.allianceId, +role.consortiaId);
+    EXPECT_STREQ(profile.allianceName, LoginScript::kAllianceName);
+    EXPECT_EQ(+profile.secondId, +role.homeId);
+
+    // Its alliance: the record, and the player among the members at the same
+    // level and portrait, leading it.
+    CConsortiaInfoCtrl* alliance = hub->GetConsortiaInfoCtrl();
+    net->get_MSG_REQUEST_CONSORTIAMYSELF();
+    ASSERT_TRUE(stepUntil([&] { return alliance->GetConsortiaMember().count(guid) > 0; }));
+    EXPECT_EQ(static_cast<int64_t>(alliance->GetConsortiaMyself()->consortiaId), +role.consortiaId);
+    EXPECT_STREQ(alliance->GetConsortiaMyself()->name, LoginScript::kAllianceName);
+    const MSG_RESP_CONSORTIAMEMBER_TEMP self = alliance->GetConsortiaMember()[guid];
+    EXPECT_STREQ(self.name, role.name);
+    EXPECT_EQ(+self.level, level);
+    EXPECT_EQ(+self.job, LoginScript::kLeaderJob);
+    EXPECT_EQ(+self.headPortrait, +role.headId);
+    EXPECT_EQ(alliance->GetMyJob(), LoginScript::kLeaderJob);
 }
 
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {

@@ -99,9 +99,12 @@ TEST_F(ScreenTourTest, TheTourVisitsEveryDialogTypeAndEveryPictureDecodes) {
     // Every screen is visited; every seventh and the main views are drawn
     // (the pictures' writing is most of the time under the sanitizers).
     TourRunner runner(tour);
+    // The tutorial's entries are drawn by the tour's test on the shipped
+    // client (TourLogTest): this scene's guide has no advisor to draw.
     runner.setDrawFilter([&tour](size_t i) {
-        const ScreenTour::Kind k = tour.entries()[i].kind;
-        return i % 7 == 0 || k == ScreenTour::Kind::Home || k == ScreenTour::Kind::Battle;
+        const ScreenTour::Entry& e = tour.entries()[i];
+        return !e.guided &&
+               (i % 7 == 0 || e.kind == ScreenTour::Kind::Home || e.kind == ScreenTour::Kind::Battle);
     });
     const std::string dir = folder("tour-shots");
     const TourRunner::Result result = runner.run(dir);

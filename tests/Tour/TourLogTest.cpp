@@ -4,8 +4,10 @@
 // missing file, table key or text key on the way in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -15,6 +17,8 @@
 #include "ScreenTour.h"
 #include "Tour/TourTestSupport.h"
 #include "TourRunner.h"
+#include "UI/TaskUI/STaskGuideUI.h"
+#include "engine/DrawRecorder.h"
 #include "engine/Files.h"
 #include "engine/Stage.h"
 
@@ -47,12 +51,11 @@ protected:
         SourceCtrl::shareSourceCtrl();
         LayoutManager::shareLayoutManager()->Removecache();
         CCLocalizedString("VIPUI_10", "", true);
+        // The tutorial's overlay made again from the shipped layout.
+        STaskGuideUI::releaseInstance();
 
-        // As the desktop host starts its own servers.
-        devserver::LoginScript::Options options;
-        options.crystalBag = true;
-        options.gemBag = true;
-        ASSERT_TRUE(script.start(options));
+        // As the desktop host starts its own servers for the tour.
+        ASSERT_TRUE(script.start(devserver::LoginScript::playedAccount()));
         ApplicationInfo* info = ApplicationInfo::getInstance();
         info->clearLoginServers();
         info->addLoginServer({"127.0.0.1", script.loginPort()});
@@ -63,6 +66,8 @@ protected:
         // The login-time records and the start-up requests' answers.
         stepUntil([] { return false; }, 500);
         view->showMainView(0);
+        // As the root view resumes the tutorial once loading has ended.
+        hud->showGuide(0);
         stepFor(0.5f);
     }
     void TearDown() override {
@@ -94,6 +99,63 @@ TEST_P(TourLogTest, NoScreenLogsAMissingFileTableKeyOrTextKey) {
         for (const std::string& line : o.missingTextKeys)
             ADD_FAILURE() << s.name << " missing text key: " << line;
     }
+}
+
+// Whether the tutorial's guide shows over the screens.
+bool guideShown() {
+    if (!STaskGuideUI::hasInstance()) return false;
+    for (const engine::Node* n = STaskGuideUI::getInstance(); n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return STaskGuideUI::getInstance()->isRunning();
+}
+
+TEST_P(TourLogTest, ThePlayedLoginIsPastTheTutorialWhichKeepsEntriesOfItsOwn) {
+    // A returning player in an alliance: the HUD in its ordinary mode, no guide.
+    const int64_t alliance = hub->getPlayerRoleInfo()->consortiaId;  // a packed field, read by value
+    EXPECT_NE(alliance, -1);
+    EXPECT_EQ(hud->getUIMode(), 0);
+    EXPECT_FALSE(guideShown());
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const int played = hub->getPlayerRoleInfo()->guide;
+    std::set<std::string> tutorials;
+    for (size_t i = 0; i < tour.size(); ++i) {
+        const ScreenTour::Entry& e = tour.entries()[i];
+        if (e.name.rfind("tutorial-", 0) != 0) continue;
+        tutorials.insert(e.name);
+        SCOPED_TRACE(e.name);
+        const ScreenTour::Opened opened = tour.open(i);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        // As a new player meets it: the guide over the screen, its advisor
+        // done speaking, the HUD in the guide's mode; on the home view the
+        // tutorial's first line.
+        EXPECT_TRUE(guideShown());
+        EXPECT_TRUE(opened.problems.empty()) << opened.problems.front();
+        if (e.kind == ScreenTour::Kind::Home) {
+            std::string drawn;
+            for (const engine::DrawRecord& r : engine::DrawRecorder::get().records())
+                if (r.kind == "label") drawn += r.name;
+            // The line is drawn in runs: compared without its spaces.
+            auto bare = [](std::string text) {
+                text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+                return text;
+            };
+            drawn = bare(drawn);
+            EXPECT_NE(drawn.find(bare(CCLocalizedString("GuideManName1"))), std::string::npos) << drawn;
+            EXPECT_NE(drawn.find(bare(CCLocalizedString("GuideText0_1"))), std::string::npos) << drawn;
+        }
+        EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, 0);
+        EXPECT_NE(hud->getUIMode(), 0);
+        if (e.kind == ScreenTour::Kind::Dialog) {
+            EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), e.dialogType);
+        }
+        tour.close(i);
+        // Closed, the played account is back past the tutorial.
+        EXPECT_FALSE(guideShown());
+        EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, played);
+        EXPECT_EQ(hud->getUIMode(), 0);
+    }
+    EXPECT_EQ(tutorials, (std::set<std::string>{"tutorial-home", "tutorial-SScienceDialog"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TourLogTest, ::testing::Values(0, 1),

@@ -76,8 +76,9 @@ const char kUsage[] =
     "  --language the language the phone reports: 0 English (default), 1 Chinese\n"
     "  --idle     seconds to stay on the home view afterwards, printing the connection thread's CPU\n"
     "  --alliance the local game server makes the player the leader of alliance ID\n"
-    "  --tour     after login, open every screen in a 960 x 640 window and draw each to DIR/<screen>.png,\n"
-    "             with DIR/index.html and a summary; exit 1 naming the screens that did not open\n"
+    "  --tour     log in as a returning player whose tutorial is done, leader of an alliance; open every\n"
+    "             screen in a 960 x 640 window and draw each to DIR/<screen>.png, with DIR/index.html\n"
+    "             and a summary; exit 1 naming the screens that did not open\n"
     "  --verbose  echo the client's log to standard error\n";
 
 // The CPU time of the whole process so far, in ms.
@@ -366,8 +367,11 @@ int main(int argc, char** argv) {
     std::string address = "127.0.0.1";
     unsigned short port = 0;
     if (server.empty()) {
+        // The tour plays a returning player in an alliance; a plain run is a
+        // new player, whom the tutorial meets.
         devserver::LoginScript::Options options;
-        options.allianceId = alliance > 0 ? alliance : -1;
+        if (!tourDir.empty()) options = devserver::LoginScript::playedAccount();
+        if (alliance > 0) options.allianceId = alliance;
         options.crystalBag = true;
         options.gemBag = true;
         if (!script.start(options)) {

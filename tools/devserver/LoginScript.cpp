@@ -37,6 +37,16 @@ bool LoginScript::start() {
     return start(Options());
 }
 
+LoginScript::Options LoginScript::playedAccount() {
+    Options o;
+    o.playerName = kPlayerName;
+    o.allianceId = kPlayerAlliance;
+    o.guideProgress = kGuideDone;
+    o.crystalBag = true;
+    o.gemBag = true;
+    return o;
+}
+
 bool LoginScript::start(const Options& options) {
     m_options = options;
     if (!m_game.start(0) || !m_login.start(0)) {
@@ -83,10 +93,12 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             std::vector<uint8_t> r = blank(1007, 181);
             put64(r, 4, kHomeId);
             put64(r, 12, static_cast<uint64_t>(m_options.allianceId));
+            if (m_options.allianceId != -1) r[28] = kLeaderJob;
             put32(r, 20, 60);                         // bag slots
             putText(r, 74, 31, m_options.playerName);
             put32(r, 177, 3);  // raids left
-            r[138] = 1;        // portrait "head_1"
+            r[138] = kPlayerHead;  // portrait "head_1"
+            put32(r, 130, m_options.guideProgress);
             put32(r, 58, kLotteryPrice);  // a paid lucky draw
             r[126] = 0xEA;  // year 2026
             r[127] = 0x07;
@@ -102,7 +114,7 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 4, m_helium.load());  // helium-3
             put32(r, 8, m_metal.load());
             put32(r, 12, m_gold.load());
-            put32(r, 20, 3);     // level
+            put32(r, 20, kPlayerLevel);
             put32(r, 104, 3);    // explore attempts
             put32(r, 112, 1800); // seconds to their refill
             put32(r, 76, 1);     // activity instances entered today
@@ -385,8 +397,8 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
         putText(r, at + 24, 31, name);
         putText(r, at + 56, 31, alliance);
     };
-    side(3112, attack ? 0x0102030405060708LL : 888, attack ? "DevPilot" : "Kestrel", attack ? "" : "Nova");
-    side(3200, attack ? 889 : 0x0102030405060708LL, attack ? "Vesper" : "DevPilot", attack ? "Nova" : "");
+    side(3112, attack ? 0x0102030405060708LL : 888, attack ? kPlayerName : "Kestrel", attack ? "" : "Nova");
+    side(3200, attack ? 889 : 0x0102030405060708LL, attack ? "Vesper" : kPlayerName, attack ? "Nova" : "");
     r[3288] = 0;  // player against player
     r[3289] = attack ? 1 : 0;
     r[3290] = 2;
@@ -452,6 +464,7 @@ void LoginScript::answerBuilding(DevServer& server, const Record& record) {
             r[624] = 1;   // members
             r[625] = 20;  // capacity
             r[627] = 1;   // level
+            put64(r, 673, static_cast<uint64_t>(-1));  // no pirate fight
             server.sendBytes(r);
             break;
         }
@@ -560,13 +573,27 @@ std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid, int64_t self, int
         r[114] = static_cast<uint8_t>(10 + i);  // level - 1
         r[168] = static_cast<uint8_t>(i + 1);   // the portrait of its friend row
     } else if (self >= 0 && guid == self) {
-        putText(r, 20, 31, "DevPilot");
-        r[114] = 3;  // level - 1, as the resources record gives it
+        putText(r, 20, 31, kPlayerName);
+        r[114] = kPlayerLevel;  // level - 1, as the resources record gives it
+        r[168] = kPlayerHead;
+        put64(r, 104, static_cast<uint64_t>(kHomeId));
         if (allianceId > 0) {
-            putText(r, 52, 31, "Dev Alliance");
+            putText(r, 52, 31, kAllianceName);
             put64(r, 120, static_cast<uint64_t>(allianceId));
         }
     }
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::ownUserInfoRecord() const {
+    std::vector<uint8_t> r = blank(1624, 184);
+    put64(r, 4, m_options.guid);
+    putText(r, 20, 31, m_options.playerName);
+    if (m_options.allianceId != -1) putText(r, 52, 31, kAllianceName);
+    put64(r, 104, static_cast<uint64_t>(kHomeId));
+    r[114] = static_cast<uint8_t>(kPlayerLevel);
+    put64(r, 120, static_cast<uint64_t>(m_options.allianceId));
+    r[168] = static_cast<uint8_t>(kPlayerHead);
     return r;
 }
 
@@ -698,7 +725,7 @@ std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId, uint6
     putText(r, 641, 31, "Wingmate");
     put64(r, 673, static_cast<uint64_t>(kWingmateHome));
     put64(r, 681, self + 1);
-    putText(r, 28, 31, "Dev Alliance");
+    putText(r, 28, 31, kAllianceName);
     putText(r, 316, 255, "Hold the line.");
     put32(r, 616, kAllianceWealth);
     r[624] = static_cast<uint8_t>(kMembers);
@@ -719,15 +746,16 @@ std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId, uint6
 std::vector<uint8_t> LoginScript::memberListRecord(uint64_t self) {
     std::vector<uint8_t> r = blank(1559, 8 + kMembers * 65);
     put32(r, 4, kMembers);
-    const char* const names[kMembers] = {"DevPilot", "Wingmate"};
+    const char* const names[kMembers] = {kPlayerName, "Wingmate"};
     for (int i = 0; i < kMembers; ++i) {
         const size_t at = 8 + static_cast<size_t>(i) * 65;
         putText(r, at, 31, names[i]);
         put32(r, at + 44, 100 * (i + 1));               // contribution
         put64(r, at + 48, self + static_cast<uint64_t>(i));  // guid
-        r[at + 56] = 9;                                  // level - 1
+        r[at + 56] = static_cast<uint8_t>(i == 0 ? kPlayerLevel : 9);  // level - 1
         r[at + 57] = 1;                                  // online
         r[at + 58] = static_cast<uint8_t>(i == 0 ? 3 : 1);  // the player leads
+        r[at + 60] = static_cast<uint8_t>(i == 0 ? kPlayerHead : 2);  // portrait "head_1", "head_2"
     }
     return r;
 }
@@ -742,6 +770,7 @@ std::vector<uint8_t> LoginScript::joinRequestRecord(int page) {
         putText(r, at, 31, i == 0 ? "Newcomer" : "Drifter");
         put64(r, at + 44, static_cast<uint64_t>(kFirstApplicant + i));
         put32(r, at + 52, 4 + i);
+        r[at + 60] = static_cast<uint8_t>(4 + i);  // portrait "head_4", "head_5"
         putText(r, at + 61, 255, "Let me fly with you.");
     }
     return r;
@@ -754,7 +783,7 @@ std::vector<uint8_t> LoginScript::eventRecord(int type) {
     r[7] = 2;
     for (int i = 0; i < 2; ++i) {
         const size_t at = 8 + static_cast<size_t>(i) * 104;
-        putText(r, at, 31, "DevPilot");
+        putText(r, at, 31, kPlayerName);
         putText(r, at + 32, 31, "Wingmate");
         put32(r, at + 88, 500);
         put32(r, at + 96, 3600 * (i + 1));
@@ -774,7 +803,7 @@ std::vector<uint8_t> LoginScript::rankRecord(int id, int64_t allianceId) {
         put32(r, 4, 2);
         put32(r, 8, 2);
     }
-    const char* const names[2] = {"Dev Alliance", "Lyra Guard"};
+    const char* const names[2] = {kAllianceName, "Lyra Guard"};
     for (int i = 0; i < 2; ++i) {
         const size_t at = head + static_cast<size_t>(i) * 141;
         putText(r, at, 31, names[i]);
@@ -987,7 +1016,9 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (record.id == 1623 && record.bytes.size() >= 12) {
         int64_t guid = 0;
         std::memcpy(&guid, record.bytes.data() + 4, 8);
-        server.sendBytes(userInfoRecord(guid, static_cast<int64_t>(m_options.guid), m_options.allianceId));
+        server.sendBytes(static_cast<uint64_t>(guid) == m_options.guid
+                             ? ownUserInfoRecord()
+                             : userInfoRecord(guid, static_cast<int64_t>(m_options.guid), m_options.allianceId));
     } else if (record.id == 1605 && record.bytes.size() >= 8) {
         int32_t page = 0;
         std::memcpy(&page, record.bytes.data() + 4, 4);
@@ -1491,7 +1522,7 @@ std::vector<uint8_t> LoginScript::rankPageRecord(int id, int32_t page, uint64_t 
         put64(r, at + 88, mine ? self : static_cast<uint64_t>(kFirstRankedGuid + rank));
         put64(r, at + 96, rank % 2 == 0 ? static_cast<uint64_t>(kFirstAlliance) : 0);
         r[at + 104] = static_cast<uint8_t>(1 + rank % 4);  // portrait, "head_1" to "head_4"
-        r[at + 105] = static_cast<uint8_t>(30 - rank);  // level - 1
+        r[at + 105] = static_cast<uint8_t>(mine ? kPlayerLevel : 30 - rank);  // level - 1
         put32(r, at + 106, 5000 - 100 * rank);          // cups
         r[at + 110] = 1;
         if (rank == 1) put64(r, at + 111, 0x7FFFFFFFFFFFFFFFULL);  // shielded

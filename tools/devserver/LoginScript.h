@@ -50,10 +50,32 @@ public:
         std::string checkOut = "CHECK-OUT-0123456789";
         std::string playerName = "DevPilot";
         bool answerPlayerData = true;  // 1017 -> the login-time records
-        int64_t allianceId = -1;       // the player's alliance; -1 none
+        int64_t allianceId = -1;       // the player's alliance (the player leads it); -1 none
         bool crystalBag = false;       // the login bag (1054) also holds crystals 2001 to 2004
         bool gemBag = false;           // the login bag (1054) also holds the sample gems and gem dust
+        int guideProgress = 0;         // the role record's tutorial progress: 0 a new player's
     };
+
+    // The played account, one player in every record and answer: kPlayerName
+    // at level kPlayerLevel (the records' 0-based level; Lv.4 on screen),
+    // portrait kPlayerHead, leader of kPlayerAlliance ("Dev Alliance"), the
+    // tutorial done (kGuideDone), the fleets kHomeFleets at home and
+    // kAwayFleet away, the commanders kCommanders.
+    static constexpr const char* kPlayerName = "DevPilot";
+    static constexpr int kPlayerLevel = 3;
+    static constexpr int kPlayerHead = 1;
+    static constexpr int64_t kPlayerAlliance = 7100;  // the id the founding answer gives too
+    static constexpr const char* kAllianceName = "Dev Alliance";
+    static constexpr int kLeaderJob = 3;  // the role record's alliance job
+    // Past the last guide: the last guide saves 108, which only stops the
+    // home base's guide checks; 109 resumes no guide.
+    static constexpr int kGuideDone = 109;
+    static constexpr int64_t kHomeFleets[2] = {8101, 8102};
+    static constexpr int64_t kCommanders[3] = {7001, 7002, 7003};
+    // A returning player whose tutorial is done, a member (the leader) of
+    // kPlayerAlliance, with the crystals and gems in the bag: the account
+    // the tour plays.
+    static Options playedAccount();
 
     LoginScript() = default;
     ~LoginScript() { stop(); }
@@ -137,6 +159,9 @@ public:
     static std::vector<uint8_t> chatResultRecord(int32_t result);
     static std::vector<uint8_t> addFriendResultRecord(int32_t result);
     static std::vector<uint8_t> userInfoRecord(int64_t guid, int64_t self = -1, int64_t allianceId = -1);
+    // The player's own profile (1624 for Options::guid): name, level,
+    // portrait, alliance and home as the login-time records give them.
+    std::vector<uint8_t> ownUserInfoRecord() const;
     // The recommended alliances (1661): three alliances of join types 2, 1
     // and 0, ids kFirstAlliance and the two after it.
     static constexpr int64_t kFirstAlliance = 7001;

@@ -86,6 +86,8 @@
 #include "UI/MsgBox/SelectJumpDriectionBox.h"
 #include "UI/MsgBox/ShipTeamInfoOverview.h"
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"
+#include "UI/ShipRD/SScienceDialog.h"
+#include "UI/TaskUI/STaskGuideUI.h"
 #include "UI/ShipRD/ShipPartInfoBox.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/BattleReport.h"
@@ -93,7 +95,6 @@
 #include "UI/Wormhole/WormholeUI.h"
 #include "engine/Action.h"
 #include "DataCtrl/FriendInfoCtrl.h"
-#include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Battle/SBattleUI.h"
@@ -112,6 +113,7 @@ namespace {
 constexpr float kStep = 1.f / 60.f;
 constexpr int kSettleFrames = 360;  // the longest a screen's opening is waited for (6 s)
 constexpr int kBattleFrames = 150;  // the tutorial battle a little way in
+constexpr int kGuideFrames = 600;   // the advisor's line: the bubble opens at 1.2 s, then the text is typed
 
 // The tabs of the dialogs that have them: the tab list (or the tab buttons'
 // parent) below the dialog's layout root and the tabs' tags in order.
@@ -263,6 +265,45 @@ const std::vector<DialogOpener>& dialogOpeners() {
     }();
     return all;
 }
+
+// The tutorial as a new player meets it: the role record's guide progress as
+// a new player's login brings it (0), and the guide resumed as the root view
+// resumes it after loading. endTutorial() gives the played account's
+// progress back and ends the guide.
+struct PlayedState {
+    bool saved = false;
+    int guide = 0;
+    int uiMode = 0;
+};
+PlayedState g_played;
+
+void startTutorial() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr) return;
+    MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+    if (!g_played.saved) g_played = {true, role.guide, MainUICtrl::shareMainUICtrl()->getUIMode()};
+    role.guide = 0;
+    hub->setPlayerRoleInfo(&role);
+    MainUICtrl::shareMainUICtrl()->showGuide(0);
+}
+
+// As the guide ends: hidden, the HUD back in the mode it had.
+void endTutorial() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr || !g_played.saved) return;
+    MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+    role.guide = g_played.guide;
+    g_played.saved = false;
+    hub->setPlayerRoleInfo(&role);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->closeDialog();
+    STaskGuideUI::getInstance()->hide();
+    hud->setUIMode(g_played.uiMode);
+}
+
+const char kTutorialHow[] =
+    "a new player's first login: the role record's guide progress 0, the guide resumed by "
+    "MainUICtrl::showGuide as after loading";
 
 const DialogOpener* openerOf(int type) {
     for (const DialogOpener& o : dialogOpeners())
@@ -529,13 +570,41 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     Entry port;
     port.name = "SpacePort";
     port.kind = Kind::SpacePort;
-    port.how = "the space port (MainViewCtrl::showMainView(1))";
+    port.how =
+        "the HUD's space port button 201/13: MainUICtrl::switchView(1) and setUIMode(1) (back as its home "
+        "button 202/20 goes: switchView(0), setUIMode(0))";
+    port.open = [] {
+        MainUICtrl::shareMainUICtrl()->switchView(1);
+        MainUICtrl::shareMainUICtrl()->setUIMode(1);
+    };
+    port.close = [] {
+        MainUICtrl::shareMainUICtrl()->switchView(0);
+        MainUICtrl::shareMainUICtrl()->setUIMode(0);
+    };
     out.push_back(port);
     Entry battle;
     battle.name = "BattleMap";
     battle.kind = Kind::Battle;
-    battle.how = "the battle map (MainViewCtrl::showMainView(3)) replaying the packaged tutorial battle";
+    battle.how =
+        "the tutorial battle: MainViewCtrl::showMainView(3) and BattleMap::showGuideBattle, as the tutorial's "
+        "battle step replays it";
     out.push_back(battle);
+    // The tutorial's own screens, as a new player meets them.
+    Entry tutorial;
+    tutorial.name = "tutorial-home";
+    tutorial.kind = Kind::Home;
+    tutorial.how = std::string("the home view (MainViewCtrl::showMainView(0)), then ") + kTutorialHow +
+                   ": its first step";
+    tutorial.guided = true;
+    out.push_back(tutorial);
+    Entry science;
+    science.name = "tutorial-SScienceDialog";
+    science.kind = Kind::Dialog;
+    science.dialogType = SScienceDialog::kDialogType;
+    science.how = "MainUICtrl::showDialog(" + std::to_string(SScienceDialog::kDialogType) + "), then " +
+                  kTutorialHow + ": the technology dialog under the guide's first step";
+    science.guided = true;
+    out.push_back(science);
     return out;
 }
 
@@ -627,7 +696,10 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
             if (!out.ok) out.error = "the home view did not show";
             break;
         case Kind::SpacePort:
-            view->showMainView(1);
+            if (e.open)
+                e.open();
+            else
+                view->showMainView(1);
             settle([view] { return view->getCurrentViewNode(); }, out);
             out.root = view->getCurrentViewNode();
             out.ok = out.root != nullptr && view->getCurrentView() == 1;
@@ -652,6 +724,14 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
         case Kind::Box:
             out.ok = openBox(e, out);
             break;
+    }
+    // The tutorial over the opened screen; its step has shown once it takes
+    // the player's tap (its advisor has spoken).
+    if (out.ok && e.guided) {
+        startTutorial();
+        for (int i = 0; i < kGuideFrames && !STaskGuideUI::getInstance()->canOperate(); ++i) frames(1);
+        if (!STaskGuideUI::getInstance()->canOperate())
+            addUnique(out.problems, "the guide's step takes no tap after 10 s");
     }
     if (out.ok) out.frame = findFrame(out.root);
     sortLog(engine::Log::texts(), out);
@@ -872,6 +952,7 @@ void ScreenTour::close(size_t index) {
             break;
     }
     if (e.close) e.close();
+    if (e.guided) endTutorial();
     // What the screen left open: pop-ups it raised, the building menu a
     // building's selection showed (it would lie under every later screen).
     for (size_t left = hud->popupCount(); left > 0 && hud->HasPopupDialog(); --left) hud->ClosePopupDialog();

@@ -44,14 +44,17 @@ public:
         // The caller's call that opens it. Dialog: used instead of the bare
         // MainUICtrl::showDialog(dialogType), the dialog and its tab found
         // as then. Box: shows the box (required). Home: used instead of
-        // MainViewCtrl::showMainView(0).
+        // MainViewCtrl::showMainView(0). SpacePort: instead of showMainView(1).
         std::function<void()> open;
         // A panel shown inside another screen: the panel itself, which covers
         // that screen's controls while it is up. Unset: the newest node shown.
         std::function<engine::Node*()> panel;
-        // Called once the screen is taken down: undoes a state the opener set.
+        // Called when the screen is closed: the way back a player takes,
+        // or undoing a state the opener set.
         std::function<void()> close;
-        // The tutorial's guide lies over the screen: only its target takes a tap.
+        // Drawn under the tutorial's guide as a new player meets it: once the
+        // screen has opened the guide starts from a new player's progress
+        // (only its target takes a tap); it ends when the screen closes.
         bool guided = false;
     };
 
