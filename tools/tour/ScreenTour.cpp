@@ -89,6 +89,7 @@ namespace {
 
 constexpr float kStep = 1.f / 60.f;
 constexpr int kSettleFrames = 360;  // the longest a screen's opening is waited for (6 s)
+constexpr int kWaitBoxFrames = 660; // past the longest wait box (10 s), which takes every touch
 constexpr int kBattleFrames = 150;  // the tutorial battle a little way in
 
 // The tabs of the dialogs that have them: the tab list (or the tab buttons'
@@ -519,9 +520,11 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
         engine::Node* top = root();
         const std::vector<TourSettle::Busy> busy = TourSettle::busy(top);
         if (!waitBox && !asked && busy.empty()) return;
-        if (waited >= kSettleFrames) {
+        if (waited >= kSettleFrames && !(waitBox && waited < kWaitBoxFrames)) {
             const std::string after = " after " + std::to_string(kSettleFrames / 60) + " s";
-            if (waitBox) addUnique(out.problems, "the wait box still shows" + after + ": no answer came");
+            if (waitBox)
+                addUnique(out.problems, "the wait box still shows after " + std::to_string(kWaitBoxFrames / 60) +
+                                            " s: no answer came");
             if (asked) {
                 addUnique(out.problems, "request " + std::to_string(TourSettle::lastRequestId()) +
                                             " is still unanswered" + after);
