@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <map>
-#include <regex>
 #include <set>
 #include <unordered_map>
 
@@ -80,22 +80,24 @@ std::string str(const Box& b) {
     return "(" + i(b.x0) + ", " + i(b.y0) + ")-(" + i(b.x1) + ", " + i(b.y1) + ")";
 }
 
+// The box around points.
+Box around(std::initializer_list<engine::Vec2> points) {
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vec2& p : points) {
+        b.x0 = std::min(b.x0, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x);
+        b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
 // A node's content rectangle in world space.
 Box worldBoxOf(const engine::Node* n) {
     const engine::Size2 s = n->getContentSize();
-    Box b;
-    bool first = true;
-    for (const engine::Vec2& p : {engine::Vec2(0, 0), engine::Vec2(s.width, 0), engine::Vec2(0, s.height),
-                                  engine::Vec2(s.width, s.height)}) {
-        const engine::Vec2 w = n->convertToWorldSpace(p);
-        if (first) {
-            b = {w.x, w.y, w.x, w.y};
-            first = false;
-        } else {
-            b.add({w.x, w.y, w.x, w.y});
-        }
-    }
-    return b;
+    return around({n->convertToWorldSpace(engine::Vec2(0, 0)), n->convertToWorldSpace(engine::Vec2(s.width, 0)),
+                   n->convertToWorldSpace(engine::Vec2(0, s.height)),
+                   n->convertToWorldSpace(engine::Vec2(s.width, s.height))});
 }
 
 engine::Vec2 apply(const engine::DrawRecord& r, float x, float y) {
@@ -142,6 +144,44 @@ std::string textOf(const engine::DrawRecord& r) {
 
 bool blank(const std::string& s) {
     return s.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// A printf conversion: "%d", "%5.1f", "%1$s", "%%" ("100% sure" is none).
+bool holdsConversion(const std::string& s) {
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '%') continue;
+        size_t j = i + 1;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+        if (j < s.size() && s[j] == '$' && j > i + 1) ++j;
+        while (j < s.size() && std::strchr("-+#0", s[j]) != nullptr) ++j;
+        while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '*')) ++j;
+        if (j < s.size() && s[j] == '.') {
+            ++j;
+            while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '*')) ++j;
+        }
+        while (j < s.size() && std::strchr("hlLzjt", s[j]) != nullptr) ++j;
+        if (j < s.size() && std::strchr("diouxXeEfFgGaAcsp%@", s[j]) != nullptr) return true;
+    }
+    return false;
+}
+
+// Mark-up of the rich texts: "<font ...>", "</font>", "<br/>", "<color=...>".
+bool holdsMarkup(const std::string& s) {
+    static const char* const tags[] = {"font", "color", "br", "img", "span", "b", "i", "u"};
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '<') continue;
+        size_t j = i + 1;
+        while (j < s.size() && (s[j] == ' ' || s[j] == '/')) ++j;
+        for (const char* tag : tags) {
+            const size_t n = std::strlen(tag);
+            if (s.size() < j + n + 1) continue;
+            bool same = true;
+            for (size_t k = 0; k < n && same; ++k)
+                same = std::tolower(static_cast<unsigned char>(s[j + k])) == tag[k];
+            if (same && std::strchr(" >/=", s[j + n]) != nullptr) return true;
+        }
+    }
+    return false;
 }
 
 // Holds a letter or a digit (a rule of underscores striking a price through does not).
@@ -312,27 +352,15 @@ private:
             if (blank(line.text) || line.width <= 0) continue;
             const float x0 = origins[i].x, x1 = origins[i].x + line.width;
             const float y0 = origins[i].y, y1 = origins[i].y + r.fontSize;
-            Box b;
-            bool first = true;
-            for (const engine::Vec2& p : {apply(r, x0, y0), apply(r, x1, y0), apply(r, x0, y1), apply(r, x1, y1)}) {
-                if (first) {
-                    b = {p.x, p.y, p.x, p.y};
-                    first = false;
-                } else {
-                    b.add({p.x, p.y, p.x, p.y});
-                }
-            }
+            const Box b = around({apply(r, x0, y0), apply(r, x1, y0), apply(r, x0, y1), apply(r, x1, y1)});
             ink.add(b);
         }
         return ink.empty() ? boxOf(r.worldBox) : ink;
     }
 
     void textFindings(const Text& t) {
-        static const std::regex conversion("%([0-9]+\\$)?[-+#0]*([0-9]+|\\*)?(\\.([0-9]+|\\*))?(hh|h|ll|l|L|z|j|t)?[diouxXeEfFgGaAcsp%@]");
-        static const std::regex markup("<\\s*/?\\s*(font|color|br|img|span|b|i|u)(\\s|>|/|=)", std::regex::icase);
-        std::smatch m;
-        if (std::regex_search(t.text, m, conversion)) add(Kind::RawFormat, t.node, "\"" + t.text + "\"");
-        if (std::regex_search(t.text, m, markup)) add(Kind::Markup, t.node, "\"" + t.text + "\"");
+        if (holdsConversion(t.text)) add(Kind::RawFormat, t.node, "\"" + t.text + "\"");
+        if (holdsMarkup(t.text)) add(Kind::Markup, t.node, "\"" + t.text + "\"");
         const std::string key = trimmed(t.text);
         if (LocalizedStrings::isKeyName(key)) {
             const char* text = CCLocalizedString(key.c_str(), "");
