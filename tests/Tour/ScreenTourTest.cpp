@@ -128,12 +128,8 @@ TEST_F(ScreenTourTest, TheTourVisitsEveryDialogTypeAndEveryPictureDecodes) {
     }
     EXPECT_GT(pictures, 10);
     EXPECT_EQ(result.drawn, pictures);
-    // A screen that did not open is named.
-    for (const TourRunner::Screen& s : result.screens) {
-        if (!s.opened) {
-            EXPECT_FALSE(s.error.empty()) << s.name;
-        }
-    }
+    // Every entry opened in the scene.
+    for (const TourRunner::Screen& s : result.screens) EXPECT_TRUE(s.opened) << s.name << ": " << s.error;
 }
 
 TEST_F(ScreenTourTest, AnEntryOpensWithItsRootAndFrameAndClosesAgain) {

@@ -222,7 +222,7 @@ public:
         for (const Text& t : m_texts) textFindings(t);
         overlaps();
         emptyPictures();
-        if (m_screen.answered) emptyLists();
+        emptyLists();
         if (m_screen.popup && !m_screen.roots.empty()) popupFindings();
         return std::move(m_out);
     }
@@ -447,27 +447,26 @@ private:
             // The button lists and row lists (a rich text scrolls too, but holds no rows).
             if (list == nullptr || dynamic_cast<const SimpleHtmlParser*>(n) != nullptr) continue;
             if (!shown(n)) continue;
-            const Box view = worldBoxOf(n).cut(m_window);
+            // The view's origin is its top-left corner.
+            const engine::Size2 size = n->getContentSize();
+            const Box view = around({n->convertToWorldSpace(engine::Vec2(0, -size.height)),
+                                     n->convertToWorldSpace(engine::Vec2(size.width, 0))})
+                                 .cut(m_window);
             if (view.area() < kSmallestList) continue;
             const engine::Node* content = list->getContentNode();
             bool row = false;
-            for (const engine::DrawRecord& r : m_records) {
-                if (!seen(r) || r.node.get() == nullptr) continue;
-                bool under = false;
-                for (const engine::Node* p = r.node.get(); p != nullptr && !under; p = p->getParent())
-                    under = p == content;
-                if (under && !clipped(r, boxOf(r.worldBox)).cut(view).empty()) {
-                    row = true;
-                    break;
-                }
-            }
+            if (content != nullptr)
+                for (const engine::Node* c : content->getChildren()) row = row || c->isVisible();
             if (row) continue;
             bool hint = false;
             for (const Text& t : m_texts) {
                 const float cx = (t.visible.x0 + t.visible.x1) / 2, cy = (t.visible.y0 + t.visible.y1) / 2;
                 if (cx >= view.x0 && cx <= view.x1 && cy >= view.y0 && cy <= view.y1) hint = true;
             }
-            if (!hint) add(Kind::EmptyList, n, "no row and no hint in " + str(view));
+            if (!hint)
+                add(Kind::EmptyList, n,
+                    "no row and no hint in " + str(view) +
+                        (m_screen.answered ? "" : " (a request of the screen went unanswered)"));
         }
     }
 

@@ -22,7 +22,7 @@ public:
         RawFormat,     // a text holding a printf conversion ("%d", "%s", "%%")
         Markup,        // a text holding mark-up ("<font")
         TextKey,       // a text that is a text key ("VIPUI_10")
-        EmptyList,     // a list with no row and no hint, its requests answered
+        EmptyList,     // a list with no row and no hint
         TextOverText,  // two texts drawn over each other
         TextOutOfBox,  // a text running out of its button, its box or the window
         NoFrame,       // a pop-up or dialog with neither a frame nor a backdrop
@@ -41,7 +41,7 @@ public:
     struct Screen {
         std::vector<engine::Node*> roots;  // the screen's nodes (the first names the paths)
         bool popup = false;                // a dialog or box: frame and way out are checked
-        bool answered = true;              // every request it sent was answered
+        bool answered = true;              // every request it sent was answered (else an empty list says so)
         bool map = false;                  // a view larger than the window (texts may leave it)
         std::vector<std::string> log;      // what its opening logged
     };
