@@ -513,6 +513,24 @@ struct DrawRenderer::Impl {
     }
 };
 
+std::map<uint32_t, float> DrawRenderer::faceAdvances() {
+    std::map<uint32_t, float> out;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    constexpr double kSize = 100.0;
+    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, kSize);
+    for (char c = 0x20; c <= 0x7E; ++c) {
+        const char text[2] = {c, 0};
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, text, &ext);
+        if (ext.x_advance > 0) out[static_cast<uint32_t>(c)] = static_cast<float>(ext.x_advance / kSize);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return out;
+}
+
 DrawRenderer::DrawRenderer() : DrawRenderer(Options()) {}
 
 namespace {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,11 @@ public:
     // Writes the picture as a PNG: to a temporary name beside `path`, then
     // renamed. False with the reason when the file cannot be written.
     bool writePng(const std::string& path, std::string* error) const;
+
+    // The advances of the printable ASCII characters in the face labels draw
+    // in, as multiples of the size: a rule for engine::TextMetrics, so that
+    // what the layout measures is what the picture draws.
+    static std::map<uint32_t, float> faceAdvances();
 
     int pixelWidth() const;
     int pixelHeight() const;

@@ -7,6 +7,9 @@
 // resource-star rules box, the instance map's stars), the space port and the
 // battle map replaying the packaged tutorial battle.
 //
+// An entry opens through its caller's call (Entry::open) when it has one,
+// and says how it opens (Entry::how), which the tour's index shows.
+//
 // open(i) opens entry i in the running scene (the HUD, MainUICtrl, and the
 // root view, MainViewCtrl, already made and on the scene), steps frames until
 // its opening animation has ended and gives its root node and, when it has
@@ -37,7 +40,19 @@ public:
         std::string tabPath;  // Dialog with tabs: the tab list (or the tab buttons' parent) below the root
         int tabTag = -1;      // the tab tapped, -1 for none
         int page = 0;         // 1-based tab position, 0 without tabs
-        std::string how;      // how it opens, for people
+        std::string how;      // how it opens, for people: the call or the tap path
+        // The caller's call that opens it. Dialog: used instead of the bare
+        // MainUICtrl::showDialog(dialogType), the dialog and its tab found
+        // as then. Box: shows the box (required). Home: used instead of
+        // MainViewCtrl::showMainView(0).
+        std::function<void()> open;
+        // A panel shown inside another screen: the panel itself, which covers
+        // that screen's controls while it is up. Unset: the newest node shown.
+        std::function<engine::Node*()> panel;
+        // Called once the screen is taken down: undoes a state the opener set.
+        std::function<void()> close;
+        // The tutorial's guide lies over the screen: only its target takes a tap.
+        bool guided = false;
     };
 
     struct Opened {
