@@ -138,7 +138,8 @@ TEST_F(ScreenTourTest, TheTourVisitsEveryDialogTypeAndEveryPictureDecodes) {
     }
     EXPECT_GT(pictures, 10);
     EXPECT_EQ(result.drawn, pictures);
-    // A screen that did not open is named.
+    // A screen that did not open is named (without the game server, the
+    // screens opened with its answers cannot; the tour logged in opens all).
     for (const TourRunner::Screen& s : result.screens) {
         if (!s.opened) {
             EXPECT_FALSE(s.error.empty()) << s.name;

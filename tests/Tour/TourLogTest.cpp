@@ -1,13 +1,18 @@
 // The tour on the client as shipped: the project's own pack and string files
 // only, logged in against the scripted login and game servers as the desktop
 // host is, in English and in Chinese. No screen of the catalogue logs a
-// missing file, table key or text key on the way in.
+// missing file, table key or text key on the way in; every entry opens, and
+// the English pictures show no finding but those on the list still open
+// (tests/fixtures/tour/open-findings.txt), every one of which still shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -156,6 +161,54 @@ TEST_P(TourLogTest, ThePlayedLoginIsPastTheTutorialWhichKeepsEntriesOfItsOwn) {
         EXPECT_EQ(hud->getUIMode(), 0);
     }
     EXPECT_EQ(tutorials, (std::set<std::string>{"tutorial-home", "tutorial-SScienceDialog"}));
+}
+
+// "screen<TAB>kind<TAB>id path" per line; "#" starts a comment.
+std::set<std::string> readOpenList(const std::string& path) {
+    std::set<std::string> out;
+    std::ifstream f(path);
+    std::string line;
+    while (std::getline(f, line))
+        if (!line.empty() && line[0] != '#') out.insert(line);
+    return out;
+}
+
+TEST_P(TourLogTest, EveryEntryOpensAndItsPicturesShowOnlyTheFindingsStillOpen) {
+    if (GetParam() != 0) GTEST_SKIP() << "the list still open is of the English tour";
+    ScreenTour tour;
+    // As the desktop host: a moment after each frame for the game server's answers.
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    TourRunner runner(tour);
+    runner.setDrawFilter([](size_t) { return false; });
+    const TourRunner::Result result = runner.run(engine::Files::get().writablePath() + "tour-findings");
+    ASSERT_EQ(result.screens.size(), tour.size());
+    std::set<std::string> found;
+    for (const TourRunner::Screen& s : result.screens) {
+        EXPECT_TRUE(s.opened) << s.name << ": " << s.error;
+        for (const TourFindings::Finding& f : s.findings)
+            found.insert(s.name + "\t" + TourFindings::kindName(f.kind) + "\t" + f.path);
+    }
+    const std::string listPath = std::string(VOSTREL_FIXTURES) + "/tour/open-findings.txt";
+    // VOSTREL_WRITE_OPEN_FINDINGS=1 writes the list anew from this tour.
+    if (const char* write = std::getenv("VOSTREL_WRITE_OPEN_FINDINGS"); write != nullptr && *write == '1') {
+        std::ofstream f(listPath, std::ios::trunc);
+        f << "# The tour's findings still open (screen, kind, id path), left for the screens' mending: the tour's "
+             "test fails on a finding not listed here and on a line that no longer shows, so the list only "
+             "shrinks.\n";
+        for (const std::string& line : found) f << line << "\n";
+    }
+    const std::set<std::string> open = readOpenList(listPath);
+    ASSERT_FALSE(open.empty()) << "no list at " << listPath;
+    for (const TourRunner::Screen& s : result.screens)
+        for (const TourFindings::Finding& f : s.findings) {
+            const std::string line = s.name + "\t" + TourFindings::kindName(f.kind) + "\t" + f.path;
+            EXPECT_TRUE(open.count(line) != 0)
+                << "a new finding: " << s.name << " " << TourFindings::kindName(f.kind) << " at "
+                << (f.path.empty() ? "the root" : f.path) << ": " << f.detail
+                << (s.opening.problems.empty() ? "" : " (its opening: " + s.opening.problems.front() + ")");
+        }
+    for (const std::string& line : open)
+        EXPECT_TRUE(found.count(line) != 0) << "mended, so off the list now: " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TourLogTest, ::testing::Values(0, 1),

@@ -112,6 +112,8 @@ namespace {
 
 constexpr float kStep = 1.f / 60.f;
 constexpr int kSettleFrames = 360;  // the longest a screen's opening is waited for (6 s)
+constexpr int kWaitBoxFrames = 660; // past the longest wait box (10 s), which takes every touch
+constexpr int kQuietFrames = 6;     // settled: this many frames in a row with nothing opening
 constexpr int kBattleFrames = 150;  // the tutorial battle a little way in
 constexpr int kGuideFrames = 600;   // the advisor's line: the bubble opens at 1.2 s, then the text is typed
 
@@ -748,21 +750,32 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
     // starts one animation after another (a search's blips) is at rest.
     std::set<std::pair<const engine::Node*, const engine::Action*>> fromStart;
     for (const TourSettle::Busy& b : TourSettle::busy(root())) fromStart.insert({b.node, b.action});
+    int quiet = 0;
     for (int waited = 0;; ++waited) {
         const bool waitBox = !waitBoxIsTheScreen && SWaitBox::isShown();
         // A request a screen before this one left unanswered is that screen's.
         const bool asked = TourSettle::requestPending() && TourSettle::lastRequestSentMs() != m_staleRequestMs;
         engine::Node* top = root();
         const std::vector<TourSettle::Busy> busy = TourSettle::busy(top);
-        if (!waitBox && !asked && busy.empty()) return;
-        if (waited >= kSettleFrames) {
+        // Quiet for a few frames: the next request of a chain, or the
+        // handling of an answer, may follow a frame later.
+        quiet = !waitBox && !asked && busy.empty() ? quiet + 1 : 0;
+        if (quiet >= kQuietFrames) {
+            noteTimedOutRequests(out);
+            return;
+        }
+        if (quiet == 0 && waited >= kSettleFrames && !(waitBox && waited < kWaitBoxFrames)) {
             const std::string after = " after " + std::to_string(kSettleFrames / 60) + " s";
-            if (waitBox) addUnique(out.problems, "the wait box still shows" + after + ": no answer came");
+            if (waitBox)
+                addUnique(out.problems, "the wait box still shows after " + std::to_string(kWaitBoxFrames / 60) +
+                                            " s: no answer came");
             if (asked) {
                 addUnique(out.problems, "request " + std::to_string(TourSettle::lastRequestId()) +
                                             " is still unanswered" + after);
                 m_staleRequestMs = TourSettle::lastRequestSentMs();
+                m_staleRequestId = TourSettle::lastRequestId();
             }
+            noteTimedOutRequests(out);
             for (const TourSettle::Busy& b : busy)
                 if (fromStart.count({b.node, b.action}) != 0)
                     addUnique(out.problems, "an action still runs" + after + " (" + classOfObject(b.action) +
@@ -775,6 +788,18 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
             return;
         }
         frames(1);
+    }
+}
+
+void ScreenTour::noteTimedOutRequests(Opened& out) {
+    // The connection stops waiting for an answer after a while; a request of
+    // a screen before this one is that screen's.
+    static const char kMark[] = "no reply to ";
+    for (const std::string& line : engine::Log::texts()) {
+        const size_t at = line.find(kMark);
+        if (at == std::string::npos) continue;
+        const int id = std::atoi(line.c_str() + at + sizeof(kMark) - 1);
+        if (id != m_staleRequestId) addUnique(out.problems, "request " + std::to_string(id) + " is unanswered: " + line);
     }
 }
 

@@ -112,4 +112,7 @@ private:
     std::function<void()> m_frameHook;
     engine::Node* m_boxRoot = nullptr;  // the box open(i) showed, until close(i)
     int64_t m_staleRequestMs = -1;      // the sending of a request already noted as unanswered
+    int m_staleRequestId = -1;          // and its id
+    // Notes the requests the connection gave up waiting for since the log was cleared.
+    void noteTimedOutRequests(Opened& out);
 };

@@ -9,7 +9,9 @@
 #include "AppDelegate.h"
 #include "DrawRenderer.h"
 #include "MainViewCtrl.h"
+#include "UI/Main/MainUICtrl.h"
 #include "engine/DrawRecorder.h"
+#include "engine/Log.h"
 #include "engine/Files.h"
 #include "engine/ObjectDict.h"
 #include "engine/SaxReader.h"
@@ -85,6 +87,10 @@ TourRunner::Result TourRunner::run(const std::string& dir) {
         s.openMs = msSince(start);
         s.opened = s.opening.ok;
         if (!s.opened) s.error = s.opening.error;
+        if (s.opened) {
+            s.findings = findingsOf(e, s.opening, engine::Log::texts());
+            result.findings += static_cast<int>(s.findings.size());
+        }
         if (s.opened && (!m_filter || m_filter(i))) {
             start = std::chrono::steady_clock::now();
             renderer.draw(engine::DrawRecorder::get().records());
@@ -170,20 +176,43 @@ bool TourRunner::writeIndex(const std::string& dir, const Result& result, std::s
     return true;
 }
 
+std::vector<TourFindings::Finding> TourRunner::findingsOf(const ScreenTour::Entry& entry,
+                                                          const ScreenTour::Opened& opened,
+                                                          const std::vector<std::string>& log) {
+    TourFindings::Screen screen;
+    screen.roots.push_back(opened.root);
+    const bool view = entry.kind == ScreenTour::Kind::Home || entry.kind == ScreenTour::Kind::SpacePort;
+    if (view && MainUICtrl::hasInstance()) screen.roots.push_back(MainUICtrl::shareMainUICtrl());
+    screen.popup = entry.kind == ScreenTour::Kind::Dialog || entry.kind == ScreenTour::Kind::Box;
+    screen.map = !screen.popup;
+    for (const std::string& p : opened.problems)
+        if (p.find("unanswered") != std::string::npos || p.find("wait box still shows") != std::string::npos)
+            screen.answered = false;
+    screen.log = log;
+    return TourFindings::check(engine::DrawRecorder::get().records(), screen);
+}
+
 void TourRunner::printSummary(const Result& result, std::FILE* out) {
     if (!result.folderError.empty()) std::fprintf(out, "tour: %s\n", result.folderError.c_str());
     std::fprintf(out, "tour: %d of %zu screens drawn\n", result.drawn, result.screens.size());
     for (const Screen& s : result.screens) {
         const ScreenTour::Opened& o = s.opening;
         const bool quiet = s.error.empty() && o.problems.empty() && o.missingFiles.empty() &&
-                           o.missingTableKeys.empty() && o.missingTextKeys.empty();
+                           o.missingTableKeys.empty() && o.missingTextKeys.empty() && s.findings.empty();
         if (quiet) continue;
         std::fprintf(out, "  %s%s%s\n", s.name.c_str(), s.error.empty() ? "" : ": ", s.error.c_str());
         listLines(out, "problems", o.problems);
         listLines(out, "missing files", o.missingFiles);
         listLines(out, "missing table keys", o.missingTableKeys);
         listLines(out, "missing text keys", o.missingTextKeys);
+        if (!s.findings.empty()) {
+            std::fprintf(out, "    findings (%zu):\n", s.findings.size());
+            for (const TourFindings::Finding& f : s.findings)
+                std::fprintf(out, "      %s at %s: %s\n", TourFindings::kindName(f.kind),
+                             f.path.empty() ? "the root" : f.path.c_str(), f.detail.c_str());
+        }
     }
+    if (result.findings > 0) std::fprintf(out, "tour: %d finding(s) in the pictures\n", result.findings);
     if (!result.failed.empty()) {
         std::fprintf(out, "tour: %zu screen(s) could not be opened or drawn:", result.failed.size());
         for (const std::string& n : result.failed) std::fprintf(out, " %s", n.c_str());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ScreenTour.h"
+#include "TourFindings.h"
 
 class TourRunner {
 public:
@@ -22,6 +23,7 @@ public:
         std::string picture;  // file name inside the folder, "" when none
         std::string error;    // why it did not open or could not be drawn
         ScreenTour::Opened opening;
+        std::vector<TourFindings::Finding> findings;  // what its drawn frame betrays
         double openMs = 0;  // open and settle
         double drawMs = 0;  // render and write
         double closeMs = 0;
@@ -32,7 +34,8 @@ public:
         int drawn = 0;
         std::vector<std::string> failed;  // screens that did not open or could not be written
         bool indexWritten = false;
-        bool ok() const { return folderError.empty() && failed.empty() && indexWritten; }
+        int findings = 0;  // over every screen
+        bool ok() const { return folderError.empty() && failed.empty() && indexWritten && findings == 0; }
     };
 
     explicit TourRunner(ScreenTour& tour) : m_tour(tour) {}
@@ -53,7 +56,12 @@ public:
     // Makes the folder (and its parents) and checks that a file can be
     // written into it. False with the reason.
     static bool prepareFolder(const std::string& dir, std::string* error);
-    // Screens drawn, then per screen what failed and what its opening logged.
+    // The findings of the frame an entry's opening left drawn.
+    static std::vector<TourFindings::Finding> findingsOf(const ScreenTour::Entry& entry,
+                                                         const ScreenTour::Opened& opened,
+                                                         const std::vector<std::string>& log);
+    // Screens drawn, then per screen what failed, what its opening logged and
+    // what its picture betrays.
     static void printSummary(const Result& result, std::FILE* out);
 
 private:
