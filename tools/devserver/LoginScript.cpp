@@ -547,11 +547,45 @@ std::vector<uint8_t> LoginScript::addFriendResultRecord(int32_t result) {
 }
 
 std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid) {
+    // The friends, the players asking and suggested, and Nova, as the friend
+    // and chat records name them; anyone else is a Pilot.
+    struct Profile {
+        int64_t guid;
+        const char* name;
+        int level;
+        int32_t power;
+        int64_t offline;  // seconds since last online
+        const char* alliance;
+        int64_t allianceId;
+        int emblem;
+    };
+    static const Profile kProfiles[] = {
+        {kFirstFriend, "Orion", 12, 15400, 0, "", -1, 0},
+        {kFirstFriend + 1, "Lyra", 18, 22800, 7200, "Lyra Guard", kFirstAlliance + 1, 7},
+        {kFirstFriend + 2, "Vega", 9, 8100, 90000, "", -1, 0},
+        {kFirstRequester, "Altair", 12, 14100, 600, "", -1, 0},
+        {kFirstRequester + 1, "Deneb", 20, 26500, 3600, "", -1, 0},
+        {kFirstSuggested, "Mira", 8, 7600, 0, "", -1, 0},
+        {kFirstSuggested + 1, "Castor", 15, 18900, 1800, "", -1, 0},
+        {kFirstSuggested + 2, "Pollux", 22, 30200, 0, "Orion Pact", kFirstAlliance, 3},
+        {kWhisperSenderGuid, kWhisperSender, 16, 20500, 0, "", -1, 0},
+    };
+    const Profile* known = nullptr;
+    for (const Profile& p : kProfiles)
+        if (p.guid == guid) known = &p;
     std::vector<uint8_t> r = blank(1624, 184);
     put64(r, 4, static_cast<uint64_t>(guid));
-    putText(r, 20, 31, "Pilot");
+    putText(r, 20, 31, known ? known->name : "Pilot");
     put64(r, 104, static_cast<uint64_t>(guid + 1000));
     r[168] = 3;  // portrait "head_3"
+    if (known) {
+        putText(r, 52, 31, known->alliance);
+        r[114] = static_cast<uint8_t>(known->level - 1);
+        put64(r, 120, static_cast<uint64_t>(known->allianceId));
+        put64(r, 170, static_cast<uint64_t>(known->offline));
+        put32(r, 179, known->power);
+        r[183] = static_cast<uint8_t>(known->emblem);
+    }
     return r;
 }
 
@@ -683,9 +717,12 @@ std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId, uint6
     putText(r, 641, 31, "Wingmate");
     put64(r, 673, static_cast<uint64_t>(kWingmateHome));
     put64(r, 681, self + 1);
+    put64(r, 20, static_cast<uint64_t>(allianceId));  // shown as its number
     putText(r, 28, 31, "Dev Alliance");
     putText(r, 316, 255, "Hold the line.");
     put32(r, 616, kAllianceWealth);
+    put32(r, 620, 9000);  // its rating, as the ranking (1586) has it
+    put32(r, 630, 100);   // the player's contribution, as the member list (1559) has it
     r[624] = static_cast<uint8_t>(kMembers);
     r[625] = 20;  // capacity
     r[626] = 3;   // flag
@@ -733,18 +770,35 @@ std::vector<uint8_t> LoginScript::joinRequestRecord(int page) {
 }
 
 std::vector<uint8_t> LoginScript::eventRecord(int type) {
+    // Two events of the tab's type: donations (0), members (1), battles (2).
+    struct Event {
+        const char* name1;
+        const char* name2;
+        int64_t other;
+        int32_t value;
+        int8_t kind, subKind, flag;
+    };
+    static const Event kEvents[3][2] = {
+        {{"DevPilot", "", 0, 500, 0, 0, 0}, {"", "", 0, 300, 0, 1, 0}},
+        {{"Wingmate", "", 0, 0, 1, 2, 0}, {"Wingmate", "", 0, 1, 1, 0, 0}},
+        {{"Wingmate", "Raider", 9100, 0, 2, 0, 1}, {"", "", 0, 24, 4, 0, 0}},
+    };
     std::vector<uint8_t> r = blank(1599, 952);
     put32(r, 4, 2);  // total (16 bits) and the type byte after it
     r[6] = static_cast<uint8_t>(type);
     r[7] = 2;
+    const Event* events = kEvents[type >= 0 && type < 3 ? type : 0];
     for (int i = 0; i < 2; ++i) {
+        const Event& e = events[i];
         const size_t at = 8 + static_cast<size_t>(i) * 104;
-        putText(r, at, 31, "DevPilot");
-        putText(r, at + 32, 31, "Wingmate");
-        put32(r, at + 88, 500);
+        putText(r, at, 31, e.name1);
+        putText(r, at + 32, 31, e.name2);
+        put64(r, at + 72, static_cast<uint64_t>(e.other));
+        put32(r, at + 88, e.value);
         put32(r, at + 96, 3600 * (i + 1));
-        r[at + 100] = static_cast<uint8_t>(i);      // kinds 0 and 1
-        r[at + 101] = static_cast<uint8_t>(i * 2);  // donation, joined
+        r[at + 100] = static_cast<uint8_t>(e.kind);
+        r[at + 101] = static_cast<uint8_t>(e.subKind);
+        r[at + 102] = static_cast<uint8_t>(e.flag);
     }
     return r;
 }
