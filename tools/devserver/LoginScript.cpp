@@ -750,6 +750,7 @@ std::vector<uint8_t> LoginScript::memberListRecord(uint64_t self) {
         r[at + 56] = 9;                                  // level - 1
         r[at + 57] = 1;                                  // online
         r[at + 58] = static_cast<uint8_t>(i == 0 ? 3 : 1);  // the player leads
+        r[at + 60] = static_cast<uint8_t>(i == 0 ? 3 : 2);  // portraits "head_3", "head_2"
     }
     return r;
 }
@@ -762,8 +763,10 @@ std::vector<uint8_t> LoginScript::joinRequestRecord(int page) {
     for (int i = 0; i < held; ++i) {
         const size_t at = 12 + static_cast<size_t>(i) * 317;
         putText(r, at, 31, i == 0 ? "Newcomer" : "Drifter");
+        put32(r, at + 40, 9800 + 2700 * i);  // power, as the friend rows show it
         put64(r, at + 44, static_cast<uint64_t>(kFirstApplicant + i));
         put32(r, at + 52, 4 + i);
+        r[at + 60] = static_cast<uint8_t>(4 + i);  // portrait "head_4", "head_5"
         putText(r, at + 61, 255, "Let me fly with you.");
     }
     return r;
