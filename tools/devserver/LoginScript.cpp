@@ -546,9 +546,9 @@ std::vector<uint8_t> LoginScript::addFriendResultRecord(int32_t result) {
     return r;
 }
 
-std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid) {
+std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid, int64_t self, int64_t allianceId) {
     // The friends, the players asking and suggested, and Nova, as the friend
-    // and chat records name them; anyone else is a Pilot.
+    // and chat records name them; the player; anyone else is a Pilot.
     struct Profile {
         int64_t guid;
         const char* name;
@@ -558,17 +558,18 @@ std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid) {
         const char* alliance;
         int64_t allianceId;
         int emblem;
+        int portrait;
     };
     static const Profile kProfiles[] = {
-        {kFirstFriend, "Orion", 12, 15400, 0, "", -1, 0},
-        {kFirstFriend + 1, "Lyra", 18, 22800, 7200, "Lyra Guard", kFirstAlliance + 1, 7},
-        {kFirstFriend + 2, "Vega", 9, 8100, 90000, "", -1, 0},
-        {kFirstRequester, "Altair", 12, 14100, 600, "", -1, 0},
-        {kFirstRequester + 1, "Deneb", 20, 26500, 3600, "", -1, 0},
-        {kFirstSuggested, "Mira", 8, 7600, 0, "", -1, 0},
-        {kFirstSuggested + 1, "Castor", 15, 18900, 1800, "", -1, 0},
-        {kFirstSuggested + 2, "Pollux", 22, 30200, 0, "Orion Pact", kFirstAlliance, 3},
-        {kWhisperSenderGuid, kWhisperSender, 16, 20500, 0, "", -1, 0},
+        {kFirstFriend, "Orion", 12, 15400, 0, "", -1, 0, 1},
+        {kFirstFriend + 1, "Lyra", 18, 22800, 7200, "Lyra Guard", kFirstAlliance + 1, 7, 2},
+        {kFirstFriend + 2, "Vega", 9, 8100, 90000, "", -1, 0, 3},
+        {kFirstRequester, "Altair", 12, 14100, 600, "", -1, 0, 2},
+        {kFirstRequester + 1, "Deneb", 20, 26500, 3600, "", -1, 0, 3},
+        {kFirstSuggested, "Mira", 8, 7600, 0, "", -1, 0, 1},
+        {kFirstSuggested + 1, "Castor", 15, 18900, 1800, "", -1, 0, 4},
+        {kFirstSuggested + 2, "Pollux", 22, 30200, 0, "Orion Pact", kFirstAlliance, 3, 5},
+        {kWhisperSenderGuid, kWhisperSender, 16, 20500, 0, "", -1, 0, 3},
     };
     const Profile* known = nullptr;
     for (const Profile& p : kProfiles)
@@ -577,6 +578,7 @@ std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid) {
     put64(r, 4, static_cast<uint64_t>(guid));
     putText(r, 20, 31, known ? known->name : "Pilot");
     put64(r, 104, static_cast<uint64_t>(guid + 1000));
+    put64(r, 120, static_cast<uint64_t>(int64_t{-1}));  // no alliance
     r[168] = 3;  // portrait "head_3"
     if (known) {
         putText(r, 52, 31, known->alliance);
@@ -584,7 +586,17 @@ std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid) {
         put64(r, 120, static_cast<uint64_t>(known->allianceId));
         put64(r, 170, static_cast<uint64_t>(known->offline));
         put32(r, 179, known->power);
+        r[168] = static_cast<uint8_t>(known->portrait);
         r[183] = static_cast<uint8_t>(known->emblem);
+    } else if (self >= 0 && guid == self) {
+        putText(r, 20, 31, "DevPilot");
+        r[114] = 3;       // level - 1, as the resources record gives it
+        r[168] = 1;       // the role record's portrait "head_1"
+        if (allianceId > 0) {
+            putText(r, 52, 31, "Dev Alliance");
+            put64(r, 120, static_cast<uint64_t>(allianceId));
+            r[183] = 3;  // the alliance's flag
+        }
     }
     return r;
 }
@@ -747,10 +759,10 @@ std::vector<uint8_t> LoginScript::memberListRecord(uint64_t self) {
         putText(r, at, 31, names[i]);
         put32(r, at + 44, 100 * (i + 1));               // contribution
         put64(r, at + 48, self + static_cast<uint64_t>(i));  // guid
-        r[at + 56] = 9;                                  // level - 1
+        r[at + 56] = static_cast<uint8_t>(i == 0 ? 3 : 9);  // level - 1 (the player's as the profile)
         r[at + 57] = 1;                                  // online
         r[at + 58] = static_cast<uint8_t>(i == 0 ? 3 : 1);  // the player leads
-        r[at + 60] = static_cast<uint8_t>(i == 0 ? 3 : 2);  // portraits "head_3", "head_2"
+        r[at + 60] = static_cast<uint8_t>(i == 0 ? 1 : 2);  // portraits "head_1" (the role's), "head_2"
     }
     return r;
 }
@@ -1029,7 +1041,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (record.id == 1623 && record.bytes.size() >= 12) {
         int64_t guid = 0;
         std::memcpy(&guid, record.bytes.data() + 4, 8);
-        server.sendBytes(userInfoRecord(guid));
+        server.sendBytes(userInfoRecord(guid, static_cast<int64_t>(m_options.guid), m_options.allianceId));
     } else if (record.id == 1605 && record.bytes.size() >= 8) {
         int32_t page = 0;
         std::memcpy(&page, record.bytes.data() + 4, 4);

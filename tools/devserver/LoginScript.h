@@ -129,11 +129,14 @@ public:
     static std::vector<std::vector<uint8_t>> chatHistoryRecords(uint64_t to);
     // The chat answers: a post (1600) is relayed back to the poster with the
     // sender filled in and answered with 1627 result 0; 1601 gets 1602
-    // result 0; 1623 gets 1624 for the guid asked, position guid + 1000.
+    // result 0; 1623 gets 1624 for the guid asked, position guid + 1000: a
+    // friend of the friend list by its name, portrait and level, the player
+    // (guid `self`) as the login names it, in its alliance when it has one;
+    // anyone else "Pilot".
     static std::vector<uint8_t> chatEchoRecord(const std::vector<uint8_t>& post, uint64_t sender);
     static std::vector<uint8_t> chatResultRecord(int32_t result);
     static std::vector<uint8_t> addFriendResultRecord(int32_t result);
-    static std::vector<uint8_t> userInfoRecord(int64_t guid);
+    static std::vector<uint8_t> userInfoRecord(int64_t guid, int64_t self = -1, int64_t allianceId = -1);
     // The recommended alliances (1661): three alliances of join types 2, 1
     // and 0, ids kFirstAlliance and the two after it.
     static constexpr int64_t kFirstAlliance = 7001;
