@@ -844,6 +844,19 @@ std::vector<uint8_t> LoginScript::rankRecord(int id, int64_t allianceId) {
     return r;
 }
 
+std::vector<std::vector<uint8_t>> LoginScript::spaceInfoRecords() {
+    // Another player's space port: its space station at level 1 on cell
+    // (12, 12) (1241) and no fleet there (1380).
+    std::vector<uint8_t> buildings = blank(1241, 16 + 12);
+    put32(buildings, 12, 1);
+    buildings[16 + 4] = 12;
+    buildings[16 + 6] = 12;
+    buildings[16 + 8] = 1;
+    buildings[16 + 10] = 13;
+    buildings[16 + 11] = 1;
+    return {buildings, blank(1380, 18)};
+}
+
 std::vector<uint8_t> LoginScript::starListRecord(int area, int64_t allianceId) {
     struct Star {
         int index;
@@ -1094,6 +1107,8 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(proclaimRecord(id));
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
+    } else if (record.id == 1159) {
+        for (const auto& answer : spaceInfoRecords()) server.sendBytes(answer);
     } else if (answerSpacePort(server, record)) {
     } else if (answerItems(server, record)) {
     } else if (answerFriends(server, record)) {
