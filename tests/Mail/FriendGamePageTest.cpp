@@ -392,6 +392,12 @@ TEST_F(FriendGamePageTest, FriendsDialogListsTheServersFriends) {
     EXPECT_EQ(page->getList()->count(), devserver::LoginScript::kFriends);
     EXPECT_EQ(text(row(page, 0), "13"), "Orion");
     ASSERT_TRUE(session.waitFor(1623));
+    // Each row's profile brings its level, number and alliance.
+    ASSERT_TRUE(session.stepUntil([&] { return text(row(page, 1), "17") == "18"; }));
+    EXPECT_EQ(text(row(page, 1), "8/1"), "22800");
+    EXPECT_EQ(text(row(page, 1), "14/2"), "Lyra Guard");
+    ASSERT_TRUE(session.stepUntil([&] { return text(row(page, 0), "17") == "12"; }));
+    EXPECT_EQ(text(row(page, 0), "8/1"), "15400");
     // Deleting the second friend: 1603 out, the answer 1604 reloads page 0.
     ASSERT_TRUE(tapRow(page, 1));
     ASSERT_TRUE(tapMenu(page, 3));

@@ -459,7 +459,7 @@ void LoginScript::answerBuilding(DevServer& server, const Record& record) {
         case 1556: {
             std::vector<uint8_t> r = blank(1557, 711);
             put64(r, 4, static_cast<uint64_t>(kFoundedAlliance));
-            putText(r, 28, 31, "Dev Alliance");
+            putText(r, 28, 31, kAllianceName);
             put32(r, 616, kAllianceWealth);
             r[624] = 1;   // members
             r[625] = 20;  // capacity
@@ -560,18 +560,47 @@ std::vector<uint8_t> LoginScript::addFriendResultRecord(int32_t result) {
 }
 
 std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid, int64_t self, int64_t allianceId) {
+    // The friends, the players asking and suggested, and Nova, as the friend
+    // and chat records name them; the player; anyone else is a Pilot.
+    struct Profile {
+        int64_t guid;
+        const char* name;
+        int level;
+        int32_t power;
+        int64_t offline;  // seconds since last online
+        const char* alliance;
+        int64_t allianceId;
+        int emblem;
+        int portrait;
+    };
+    static const Profile kProfiles[] = {
+        {kFirstFriend, "Orion", 12, 15400, 0, "", -1, 0, 1},
+        {kFirstFriend + 1, "Lyra", 18, 22800, 7200, "Lyra Guard", kFirstAlliance + 1, 7, 2},
+        {kFirstFriend + 2, "Vega", 9, 8100, 90000, "", -1, 0, 3},
+        {kFirstRequester, "Altair", 12, 14100, 600, "", -1, 0, 2},
+        {kFirstRequester + 1, "Deneb", 20, 26500, 3600, "", -1, 0, 3},
+        {kFirstSuggested, "Mira", 8, 7600, 0, "", -1, 0, 1},
+        {kFirstSuggested + 1, "Castor", 15, 18900, 1800, "", -1, 0, 4},
+        {kFirstSuggested + 2, "Pollux", 22, 30200, 0, "Orion Pact", kFirstAlliance, 3, 5},
+        {kWhisperSenderGuid, kWhisperSender, 16, 20500, 0, "", -1, 0, 3},
+    };
+    const Profile* known = nullptr;
+    for (const Profile& p : kProfiles)
+        if (p.guid == guid) known = &p;
     std::vector<uint8_t> r = blank(1624, 184);
     put64(r, 4, static_cast<uint64_t>(guid));
-    putText(r, 20, 31, "Pilot");
+    putText(r, 20, 31, known ? known->name : "Pilot");
     put64(r, 104, static_cast<uint64_t>(guid + 1000));
     put64(r, 120, static_cast<uint64_t>(int64_t{-1}));  // no alliance
     r[168] = 3;  // portrait "head_3"
-    static const char* const kFriendNames[kFriends] = {"Orion", "Lyra", "Vega"};
-    if (guid >= kFirstFriend && guid < kFirstFriend + kFriends) {
-        const int i = static_cast<int>(guid - kFirstFriend);
-        putText(r, 20, 31, kFriendNames[i]);
-        r[114] = static_cast<uint8_t>(10 + i);  // level - 1
-        r[168] = static_cast<uint8_t>(i + 1);   // the portrait of its friend row
+    if (known) {
+        putText(r, 52, 31, known->alliance);
+        r[114] = static_cast<uint8_t>(known->level - 1);
+        put64(r, 120, static_cast<uint64_t>(known->allianceId));
+        put64(r, 170, static_cast<uint64_t>(known->offline));
+        put32(r, 179, known->power);
+        r[168] = static_cast<uint8_t>(known->portrait);
+        r[183] = static_cast<uint8_t>(known->emblem);
     } else if (self >= 0 && guid == self) {
         putText(r, 20, 31, kPlayerName);
         r[114] = kPlayerLevel;  // level - 1, as the resources record gives it
@@ -580,6 +609,7 @@ std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid, int64_t self, int
         if (allianceId > 0) {
             putText(r, 52, 31, kAllianceName);
             put64(r, 120, static_cast<uint64_t>(allianceId));
+            r[183] = 3;  // the alliance's flag
         }
     }
     return r;
@@ -725,9 +755,12 @@ std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId, uint6
     putText(r, 641, 31, "Wingmate");
     put64(r, 673, static_cast<uint64_t>(kWingmateHome));
     put64(r, 681, self + 1);
+    put64(r, 20, static_cast<uint64_t>(allianceId));  // shown as its number
     putText(r, 28, 31, kAllianceName);
     putText(r, 316, 255, "Hold the line.");
     put32(r, 616, kAllianceWealth);
+    put32(r, 620, 9000);  // its rating, as the ranking (1586) has it
+    put32(r, 630, 100);   // the player's contribution, as the member list (1559) has it
     r[624] = static_cast<uint8_t>(kMembers);
     r[625] = 20;  // capacity
     r[626] = 3;   // flag
@@ -768,6 +801,7 @@ std::vector<uint8_t> LoginScript::joinRequestRecord(int page) {
     for (int i = 0; i < held; ++i) {
         const size_t at = 12 + static_cast<size_t>(i) * 317;
         putText(r, at, 31, i == 0 ? "Newcomer" : "Drifter");
+        put32(r, at + 40, 9800 + 2700 * i);  // power, as the friend rows show it
         put64(r, at + 44, static_cast<uint64_t>(kFirstApplicant + i));
         put32(r, at + 52, 4 + i);
         r[at + 60] = static_cast<uint8_t>(4 + i);  // portrait "head_4", "head_5"
@@ -777,18 +811,35 @@ std::vector<uint8_t> LoginScript::joinRequestRecord(int page) {
 }
 
 std::vector<uint8_t> LoginScript::eventRecord(int type) {
+    // Two events of the tab's type: donations (0), members (1), battles (2).
+    struct Event {
+        const char* name1;
+        const char* name2;
+        int64_t other;
+        int32_t value;
+        int8_t kind, subKind, flag;
+    };
+    static const Event kEvents[3][2] = {
+        {{kPlayerName, "", 0, 500, 0, 0, 0}, {"", "", 0, 300, 0, 1, 0}},
+        {{"Wingmate", "", 0, 0, 1, 2, 0}, {"Wingmate", "", 0, 1, 1, 0, 0}},
+        {{"Wingmate", "Raider", 9100, 0, 2, 0, 1}, {"", "", 0, 24, 4, 0, 0}},
+    };
     std::vector<uint8_t> r = blank(1599, 952);
     put32(r, 4, 2);  // total (16 bits) and the type byte after it
     r[6] = static_cast<uint8_t>(type);
     r[7] = 2;
+    const Event* events = kEvents[type >= 0 && type < 3 ? type : 0];
     for (int i = 0; i < 2; ++i) {
+        const Event& e = events[i];
         const size_t at = 8 + static_cast<size_t>(i) * 104;
-        putText(r, at, 31, kPlayerName);
-        putText(r, at + 32, 31, "Wingmate");
-        put32(r, at + 88, 500);
+        putText(r, at, 31, e.name1);
+        putText(r, at + 32, 31, e.name2);
+        put64(r, at + 72, static_cast<uint64_t>(e.other));
+        put32(r, at + 88, e.value);
         put32(r, at + 96, 3600 * (i + 1));
-        r[at + 100] = static_cast<uint8_t>(i);      // kinds 0 and 1
-        r[at + 101] = static_cast<uint8_t>(i * 2);  // donation, joined
+        r[at + 100] = static_cast<uint8_t>(e.kind);
+        r[at + 101] = static_cast<uint8_t>(e.subKind);
+        r[at + 102] = static_cast<uint8_t>(e.flag);
     }
     return r;
 }
@@ -819,6 +870,19 @@ std::vector<uint8_t> LoginScript::rankRecord(int id, int64_t allianceId) {
     return r;
 }
 
+std::vector<std::vector<uint8_t>> LoginScript::spaceInfoRecords() {
+    // Another player's space port: its space station at level 1 on cell
+    // (12, 12) (1241) and no fleet there (1380).
+    std::vector<uint8_t> buildings = blank(1241, 16 + 12);
+    put32(buildings, 12, 1);
+    buildings[16 + 4] = 12;
+    buildings[16 + 6] = 12;
+    buildings[16 + 8] = 1;
+    buildings[16 + 10] = 13;
+    buildings[16 + 11] = 1;
+    return {buildings, blank(1380, 18)};
+}
+
 std::vector<uint8_t> LoginScript::starListRecord(int area, int64_t allianceId) {
     struct Star {
         int index;
@@ -832,11 +896,11 @@ std::vector<uint8_t> LoginScript::starListRecord(int area, int64_t allianceId) {
     // another alliance; area 1: the two of the star list (1581) and the two
     // the alliance attacks (1959).
     const Star stars[] = {
-        {3, kAllianceStar, 1, 0, 1, 3600, 5, 1, true, "Dev Alliance"},
+        {3, kAllianceStar, 1, 0, 1, 3600, 5, 1, true, kAllianceName},
         {5, 500005, 0, 0, 0, 7200, 5, 0, false, ""},
         {8, 500008, 2, 1, 1, 5400, 5, 3, false, "Lyra Guard"},
-        {24, 500024, 0, 0, 1, 3600, 5, 1, true, "Dev Alliance"},
-        {27, 500027, 1, 1, 0, 7200, 5, 2, true, "Dev Alliance"},
+        {24, 500024, 0, 0, 1, 3600, 5, 1, true, kAllianceName},
+        {27, 500027, 1, 1, 0, 7200, 5, 2, true, kAllianceName},
         {40, 500040, 0, 1, 1, 600, 5, 4, false, "Lyra Guard"},
         {41, 500041, 1, 1, 1, 1200, 5, 4, false, "Lyra Guard"},
     };
@@ -1071,6 +1135,8 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(proclaimRecord(id));
     } else if (record.id == 1554) {
         server.sendBytes(createAnswerRecord());
+    } else if (record.id == 1159) {
+        for (const auto& answer : spaceInfoRecords()) server.sendBytes(answer);
     } else if (answerSpacePort(server, record)) {
     } else if (answerItems(server, record)) {
     } else if (answerFriends(server, record)) {

@@ -107,6 +107,9 @@ public:
     // The stars of an area (1953) for 1952: in area 0 kAllianceStar and two
     // others, in area 1 the stars of the star list and those attacked.
     static std::vector<uint8_t> starListRecord(int area, int64_t allianceId);
+    // The answers to a space-port query (1159): another player's buildings
+    // (1241, the space station) and fleets there (1380, none).
+    static std::vector<std::vector<uint8_t>> spaceInfoRecords();
     // The records the game server sends for 1017, in its sending order.
     static const std::vector<int>& loginTimeIds();
     // One login-time record of the script (full size, plausible content).

@@ -33,11 +33,13 @@
 #include "UI/Dialog/Alliance/SCorpsPiratesUIDefendUI.h"
 #include "UI/Dialog/Alliance/SCorpsResourceFleetUI.h"
 #include "UI/Dialog/Alliance/SCorpsResourcesUI.h"
+#include "UI/Dialog/BattleHub/SDispatchFleetPVPUI.h"
 #include "UI/Dialog/BattleHub/SDispatchFleetUI.h"
 #include "UI/Chat/ChatUI.h"
 #include "UI/Chat/ChatWhisperUI.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipRecords.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
@@ -176,6 +178,23 @@ std::vector<DialogOpener> accountOpeners() {
     };
 }
 
+// The alliance's first held star as the server's star list (1581) gave it;
+// before any list, the local server's first one.
+MSG_RESP_CONSORTIAFIELD_TEMP firstHeldStar() {
+    const MSG_RESP_CONSORTIAFIELD& held =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaField();
+    if (held.count > 0) return held.fields[0];
+    MSG_RESP_CONSORTIAFIELD_TEMP star;
+    std::memset(&star, 0, sizeof(star));
+    star.fleetLimit = 5;
+    star.fleetCount = 1;
+    star.starId = 500024;
+    star.starIndex = 24;
+    star.secondsLeft = 3600;
+    star.state = 1;
+    return star;
+}
+
 // Alliance, friends, mail and chat.
 std::vector<DialogOpener> socialOpeners() {
     return {
@@ -185,19 +204,12 @@ std::vector<DialogOpener> socialOpeners() {
          [](int) { SCorpsStarUI::show(0, false); }},
         {SCorpsEnterResourcesUI::kDialogType,
          "SCorpsEnterResourcesUI::open with the alliance's first held star, as its star row's Go opens it",
-         [](int) {
-             const MSG_RESP_CONSORTIAFIELD& held =
-                 PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaField();
-             if (held.count > 0) SCorpsEnterResourcesUI::open(held.fields[0]);
-         }},
+         [](int) { SCorpsEnterResourcesUI::open(firstHeldStar()); }},
         {SCorpsResourceFleetUI::kDialogType,
          "SCorpsResourceFleetUI::show(1, star, limit, index) with the first held star, as the star entry's Fleets opens it",
          [](int) {
-             const MSG_RESP_CONSORTIAFIELD& held =
-                 PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaField();
-             if (held.count > 0)
-                 SCorpsResourceFleetUI::show(1, held.fields[0].starId, held.fields[0].fleetLimit,
-                                             held.fields[0].starIndex);
+             const MSG_RESP_CONSORTIAFIELD_TEMP star = firstHeldStar();
+             SCorpsResourceFleetUI::show(1, star.starId, star.fleetLimit, star.starIndex);
          }},
         {SCorpsPiratesUIDefendUI::kDialogType,
          "MainUICtrl::changeDialog(55) with difficulty 0, as the pirate difficulty row opens it",
@@ -209,6 +221,16 @@ std::vector<DialogOpener> socialOpeners() {
         {SDispatchFleetUI::kDialogType,
          "SDispatchFleetUI::show(-1, 500040, 1, true), as a row of the stars the alliance attacks opens it",
          [](int) { SDispatchFleetUI::show(-1, 500040, 1, true); }},
+        {SDispatchFleetPVPUI::kDialogType,
+         "SDispatchFleetPVPUI::show(opponent, true, false, false) with the local server's opponent (1947), as a "
+         "defence report's revenge opens it",
+         [](int) {
+             MSG_RESP_FINDOPPONENT opponent;
+             opponent.opponentId = 9001;
+             opponent.allianceId = -1;
+             std::strncpy(opponent.name, "Drifter", sizeof(opponent.name) - 1);
+             SDispatchFleetPVPUI::show(&opponent, true, false, false);
+         }},
         {ChatWhisperUI::kDialogType, "ChatUI_OpenWhisper(9002, 0, \"Nova\"), as a private chat line's name opens it",
          [](int) { ChatUI_OpenWhisper(9002, 0, "Nova"); }},
     };

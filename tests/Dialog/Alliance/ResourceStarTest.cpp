@@ -38,6 +38,7 @@
 #include "UI/MsgBox/SWaitBox.h"
 #include "engine/Clock.h"
 #include "engine/TouchInjector.h"
+#include "LoginScript.h"
 #include "support/BoxPlacement.h"
 #include "support/GameServerSession.h"
 #include "support/LayoutTouch.h"
@@ -676,6 +677,38 @@ TEST_F(ResourceStarTest, StarListAndStarRecordFromAGameServer) {
     EXPECT_TRUE(session.waitFor(1956));
     ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return hud->getUIMode() == 5; }));
     EXPECT_EQ(GalaxyMapCtrl::shareGalaxyMapCtrl()->viewGalaxyId, 500033);
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
+}
+
+// The desktop host's scripted server: the first area holds the alliance's
+// own star (kAllianceStar) and two others.
+TEST_F(ResourceStarTest, ScriptedServersFirstAreaShowsTheAlliancesOwnStar) {
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    ASSERT_TRUE(session.connect(net));
+    session.server.setHandler([](devserver::DevServer& server, const devserver::Record& r) {
+        int32_t area = 0;
+        if (r.id == 1952 && r.bytes.size() >= 8) {
+            std::memcpy(&area, r.bytes.data() + 4, 4);
+            server.sendBytes(devserver::LoginScript::starListRecord(area, kAlliance));
+        }
+    });
+    hud->showDialog(kOther, false);
+    frame();
+    SCorpsStarUI::show(0, false);
+    SCorpsStarUI* map = current<SCorpsStarUI>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return map->getStar(4)->isVisible(); }));
+    frame();
+    EXPECT_EQ(labelText(map, "2/1"), "Area 1");
+    EXPECT_TRUE(shown(map->getStar(4), "2/8"));  // slot 3: the alliance's own
+    EXPECT_TRUE(map->getStar(6)->isVisible());
+    EXPECT_FALSE(shown(map->getStar(6), "2/8"));
+    EXPECT_TRUE(map->getStar(9)->isVisible());
+    EXPECT_FALSE(shown(map->getStar(9), "2/8"));
+    EXPECT_FALSE(map->getStar(1)->isVisible());
     session.disconnect();
     net->removeFromParentAndCleanup(true);
     session.stopServers();
