@@ -287,7 +287,9 @@ struct CallerSpec {
 const MSG_RESP_FIGHTRESULT* attackReportResult(const std::function<void(int)>& frames) {
     FriendInfoCtrl* friends = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl();
     constexpr int64_t kReport = 601;
-    if (friends->getEmailFightResultById(kReport) == nullptr) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_READEMAIL(kReport, 0);
+    if (friends->getEmailFightResultById(kReport) != nullptr) return friends->getEmailFightResultById(kReport);
+    if (!NetCtrl::shareNetCtrl()->isConnected()) return nullptr;
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_READEMAIL(kReport, 0);
     for (int waited = 0; friends->getEmailFightResultById(kReport) == nullptr && waited < 300; ++waited) frames(1);
     return friends->getEmailFightResultById(kReport);
 }
@@ -298,8 +300,12 @@ const std::vector<CallerSpec>& callerSpecs() {
          [] { SBattleUI::show(SBattleUI::kInstancePage, -1); }},
         {SBattleSelectUI::kDialogType, "SBattleSelectUI::show(-1, true, true, true), as the gem page's instance link opens it",
          [] { SBattleSelectUI::show(-1, true, true, true); }},
-        {SShipInfoUI::kDialogType, "SShipInfoUI::show(1001, true): the Lancer the player holds, as a ship row opens it",
-         [] { SShipInfoUI::show(1001, true); }},
+        {SShipInfoUI::kDialogType, "MainUICtrl::showDialog(74), then setShipInfo(1001): the Lancer the player holds",
+         [] {
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             hud->showDialog(SShipInfoUI::kDialogType);
+             if (auto* info = dynamic_cast<SShipInfoUI*>(hud->getCurrentDialog())) info->setShipInfo(1001);
+         }},
         {CommanderDetailFrame::kDialogType, "ForceUI_ShowCommanderDetail(7001, false): Vega, a commander the player holds",
          [] { ForceUI_ShowCommanderDetail(7001, false); }},
         {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
@@ -556,11 +562,9 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     if (e.dialogType == CommanderListPage::kDialogType) {
         ForceUI_ShowCommanderListPage(0, 0, 0, true);  // as the menu opens it: browsing, first order
     } else if (e.dialogType == BattleReport::kDialogType || e.dialogType == BattleReportDetail::kDialogType) {
+        // Without a game server (the tour's tests) the report opens bare.
         const MSG_RESP_FIGHTRESULT* result = attackReportResult([this](int n) { frames(n); });
-        if (result == nullptr) {
-            out.error = "no fight result came for the attack report 601";
-            return false;
-        }
+        if (result == nullptr) addUnique(out.problems, "no fight result came for the attack report 601");
         if (e.dialogType == BattleReport::kDialogType)
             BattleReport_Show(result, false);
         else

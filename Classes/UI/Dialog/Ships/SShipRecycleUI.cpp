@@ -74,7 +74,7 @@ void SShipRecycleUI::onRESP_ARRANGESHIPTEAM(engine::Object*) {
         row->setID64(entry.second.designId);
         ShipRowParts::fitRow(m_list, row);
     }
-    onTypeClick(nullptr, nullptr);
+    onTypeClick(ShipRowParts::chosenTab(m_tabs), nullptr);
 }
 
 void SShipRecycleUI::onTypeClick(engine::Node* sender, void*) {

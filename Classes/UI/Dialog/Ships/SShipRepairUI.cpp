@@ -83,7 +83,7 @@ void SShipRepairUI::onReceiveAllRepairShip(engine::Object*) {
         m_rows->add(row);
         ShipRowParts::fitRow(m_list, row);
     }
-    onTypeClick(nullptr, nullptr);
+    onTypeClick(ShipRowParts::chosenTab(m_tabs), nullptr);
 }
 
 void SShipRepairUI::onTypeClick(engine::Node* sender, void*) {
