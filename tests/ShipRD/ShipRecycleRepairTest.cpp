@@ -163,12 +163,18 @@ TEST_F(ShipRecycleRepairTest, RowsThatArriveFollowTheChosenKindTab) {
         ASSERT_NE(tabs, nullptr);
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(layouttouch::tapNode(tabs->GetButtonByTag(2)));  // hull kind 1
+        // No row yet: the hint says so.
+        auto* hint = dynamic_cast<engine::LabelTTF*>(page->FindControl("7"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(text(hint), c.repair ? "No damaged ships of this kind." : "No ships of this kind at home.");
         if (c.repair)
             postDamaged({{3, 1}, {20, 4}, {100, 2}});
         else
             postStock({{20, 4}, {100, 2}, {3, 1}});
         frames(2);
         EXPECT_EQ(shownIds(list), std::vector<int64_t>{100});
+        EXPECT_FALSE(hint->isVisible());
         ASSERT_TRUE(layouttouch::tapNode(tabs->GetButtonByTag(0)));
         EXPECT_EQ(shownIds(list).size(), 3u);
         hud->hideDialog();
