@@ -166,6 +166,11 @@ TEST_F(BattleUIHubTest, OpenedByTypeTheHubShowsItsInstancePage) {
     ASSERT_NE(bar, nullptr);
     engine::Node* close = bar->FindControl("1");
     ASSERT_NE(close, nullptr);
+    // The bar's own backdrop would cover the page: the hub's lies under it.
+    ASSERT_NE(bar->getBackground(), nullptr);
+    EXPECT_FALSE(bar->getBackground()->isVisible());
+    ASSERT_NE(d->FindControl("8"), nullptr);
+    EXPECT_LT(d->FindControl("8")->getZOrder(), d->FindControl("5")->getZOrder());
     const engine::DrawRecorder& drawn = engine::DrawRecorder::get();
     ASSERT_TRUE(drawn.wasDrawn(close));
     int lastOfPage = -1;
