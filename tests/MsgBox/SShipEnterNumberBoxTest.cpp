@@ -13,6 +13,7 @@
 #include "Common/Helpers/SMessage.h"
 #include "DevServer.h"
 #include "support/BoxPlacement.h"
+#include "support/LayoutTouch.h"
 #include "support/GameServerSession.h"
 #include "MsgBox/SpendBoxTestSupport.h"
 #include "UI/Dialog/BattleHub/ArcSlider.h"
@@ -200,6 +201,51 @@ TEST_F(SShipEnterNumberBoxTest, BuildModeRangesCostsAndColours) {
     EXPECT_EQ(box->costPerShip(0), 1);  // ceil(0.9)
     EXPECT_EQ(box->costPerShip(1), 3);  // ceil(2.4)
     EXPECT_EQ(box->costPerShip(2), 1);  // ceil(0.5)
+}
+
+// What the player reads and taps lies apart: the title and the maximum are
+// not covered by the ship picture or the dial, each cost keeps its icon and
+// number in a row of its own, and the OK button is reached.
+TEST_F(SShipEnterNumberBoxTest, TitleMaximumCostsAndDialKeepApart) {
+    // The pictures at the atlas's sizes.
+    dialogtest::addFrame("ship_big_bg.png", 416, 296);
+    dialogtest::addFrame("arcslider_arc.png", 160, 374);
+    for (const char* f : {"resource_metal.png", "resource_he3.png", "resource_gold.png"}) dialogtest::addFrame(f, 92, 92);
+    production(8, 0);
+    hold(1000, 1000, 1000);
+    SShipEnterNumberBox* box = show(0, kCorvette);
+    ASSERT_NE(box, nullptr);
+    frames(30);
+    auto rect = [box](const char* path) {
+        engine::Node* n = box->FindControl(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n ? layouttouch::worldRect(n) : engine::Rect2();
+    };
+    const engine::Rect2 title = layouttouch::worldRect(box->getFrame()->FindControl("2/10"));
+    // The ship's backdrop and the dial's arc, inside their own layouts.
+    auto inner = [box](const char* holder, const char* path) {
+        auto* node = dynamic_cast<SFileNode*>(box->FindControl(holder));
+        engine::Node* n = node ? node->FindControl(path) : nullptr;
+        EXPECT_NE(n, nullptr) << holder << " " << path;
+        return n ? layouttouch::worldRect(n) : engine::Rect2();
+    };
+    const engine::Rect2 picture = inner("7/9", "0");
+    const engine::Rect2 dial = inner("7/5", "1/0/1");
+    const engine::Rect2 maximum = rect("7/8");
+    const engine::Rect2 field = rect("7/2/2");
+    EXPECT_FALSE(title.intersectsRect(picture));
+    EXPECT_FALSE(title.intersectsRect(dial));
+    EXPECT_FALSE(maximum.intersectsRect(dial));
+    EXPECT_FALSE(maximum.intersectsRect(picture));
+    EXPECT_FALSE(field.intersectsRect(dial));
+    EXPECT_FALSE(field.intersectsRect(picture));
+    std::vector<engine::Rect2> costs;
+    for (const char* path : {"7/6/1", "7/6/2", "7/6/3", "7/6/4", "7/6/5", "7/6/6"}) costs.push_back(rect(path));
+    for (size_t a = 0; a < costs.size(); ++a) {
+        EXPECT_FALSE(costs[a].intersectsRect(dial)) << a;
+        for (size_t b = a + 1; b < costs.size(); ++b) EXPECT_FALSE(costs[a].intersectsRect(costs[b])) << a << " " << b;
+    }
+    EXPECT_TRUE(layouttouch::tapReaches(box->getOkButton()));
 }
 
 TEST_F(SShipEnterNumberBoxTest, BuildConfirmSendsOrHandsOverToTheBuyResourcesBox) {

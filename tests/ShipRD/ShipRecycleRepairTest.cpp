@@ -145,6 +145,43 @@ TEST_F(ShipRecycleRepairTest, RecycleRowsFollowTheStockAndTheKindTabs) {
     EXPECT_EQ(SShipEnterNumberBox::getInstance()->getModelId(), 20);
 }
 
+// A kind tab chosen before the rows arrive (or while they refresh) keeps
+// listing its kind: the rows that come are those the chosen tab shows.
+TEST_F(ShipRecycleRepairTest, RowsThatArriveFollowTheChosenKindTab) {
+    struct Case {
+        int type;
+        bool repair;
+    };
+    for (const Case& c : {Case{SShipRecycleUI::kDialogType, false}, Case{SShipRepairUI::kDialogType, true}}) {
+        SCOPED_TRACE(c.type);
+        hud->showDialog(c.type, true);
+        frames(3);
+        auto* page = dynamic_cast<SDialogBase*>(hud->getCurrentDialog());
+        ASSERT_NE(page, nullptr);
+        auto* tabs = dynamic_cast<SScale9ButtonList*>(page->FindControl("6"));
+        auto* list = dynamic_cast<SScale9ButtonList*>(page->FindControl("5"));
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(layouttouch::tapNode(tabs->GetButtonByTag(2)));  // hull kind 1
+        // No row yet: the hint says so.
+        auto* hint = dynamic_cast<engine::LabelTTF*>(page->FindControl("7"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(text(hint), c.repair ? "No damaged ships of this kind." : "No ships of this kind at home.");
+        if (c.repair)
+            postDamaged({{3, 1}, {20, 4}, {100, 2}});
+        else
+            postStock({{20, 4}, {100, 2}, {3, 1}});
+        frames(2);
+        EXPECT_EQ(shownIds(list), std::vector<int64_t>{100});
+        EXPECT_FALSE(hint->isVisible());
+        ASSERT_TRUE(layouttouch::tapNode(tabs->GetButtonByTag(0)));
+        EXPECT_EQ(shownIds(list).size(), 3u);
+        hud->hideDialog();
+        frames(30);
+    }
+}
+
 TEST_F(ShipRecycleRepairTest, RecycleReplyRefreshesAndReports) {
     hud->showDialog(SShipRecycleUI::kDialogType, true);
     frames(3);

@@ -389,6 +389,7 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
     r[losses + 4] = 3;
     put32(r, losses + 6, 4);
     r[losses + 6 + 4] = 9;
+    for (size_t i = 0; i < 10; ++i) put32(r, 3032 + 8 * i, -1);  // no items won
     auto side = [&r](size_t at, int64_t guid, const char* name, const char* alliance) {
         put64(r, at, static_cast<uint64_t>(guid));
         put64(r, at + 8, alliance[0] ? 77 : static_cast<uint64_t>(-1));

@@ -242,8 +242,9 @@ std::vector<DialogOpener> socialOpeners() {
 const MSG_RESP_FIGHTRESULT* attackReportResult() {
     FriendInfoCtrl* friends = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl();
     constexpr int64_t kReport = 601;
-    if (friends->getEmailFightResultById(kReport) == nullptr)
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_READEMAIL(kReport, 0);
+    if (friends->getEmailFightResultById(kReport) != nullptr) return friends->getEmailFightResultById(kReport);
+    if (!NetCtrl::shareNetCtrl()->isConnected()) return nullptr;  // no game server: the report opens bare
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_READEMAIL(kReport, 0);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (friends->getEmailFightResultById(kReport) == nullptr && std::chrono::steady_clock::now() < until) {
         engine::Stage::get().step(kStep);
@@ -261,18 +262,22 @@ std::vector<DialogOpener> fleetOpeners() {
          [](int) { SBattleUI::show(SBattleUI::kInstancePage, -1); }},
         {SBattleSelectUI::kDialogType, "SBattleSelectUI::show(-1, true, true, true), as the gem page's instance link opens it",
          [](int) { SBattleSelectUI::show(-1, true, true, true); }},
-        {SShipInfoUI::kDialogType, "SShipInfoUI::show(1001, true): the Lancer the player holds, as a ship row opens it",
-         [](int) { SShipInfoUI::show(1001, true); }},
+        {SShipInfoUI::kDialogType, "MainUICtrl::showDialog(74), then setShipInfo(1001): the Lancer the player holds",
+         [](int) {
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             hud->showDialog(SShipInfoUI::kDialogType);
+             if (auto* info = dynamic_cast<SShipInfoUI*>(hud->getCurrentDialog())) info->setShipInfo(1001);
+         }},
         {CommanderDetailFrame::kDialogType, "ForceUI_ShowCommanderDetail(7001, false): Vega, a commander the player holds",
          [](int) { ForceUI_ShowCommanderDetail(7001, false); }},
         {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
          [](int) {
-             if (const MSG_RESP_FIGHTRESULT* result = attackReportResult()) BattleReport_Show(result, false);
+             BattleReport_Show(attackReportResult(), false);
          }},
         {BattleReportDetail::kDialogType,
          "BattleReportDetail_Show with the fight result of the attack report 601, as the report's detail button opens it",
          [](int) {
-             if (const MSG_RESP_FIGHTRESULT* result = attackReportResult()) BattleReportDetail_Show(result, true, false);
+             BattleReportDetail_Show(attackReportResult(), true, false);
          }},
     };
 }

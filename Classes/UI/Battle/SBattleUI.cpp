@@ -7,6 +7,7 @@
 #include "UI/Dialog/BattleHub/SBattleUILeagueResultPage.h"
 #include "UI/Dialog/BattleHub/SBattleUIRestrictedPage.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Dialog/SDialogBack.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
 
@@ -35,6 +36,9 @@ void SBattleUI::afterInit() {
     SDialogBase::afterInit();
     FindControl(&m_rankPage, "6");
     FindControl(&m_resultPage, "7");
+    // The title bar stands above the pages; the hub's backdrop "8" lies under them.
+    if (auto* bar = dynamic_cast<SDialogBack*>(FindControl("1")))
+        if (bar->getBackground()) bar->getBackground()->setVisible(false);
 }
 
 void SBattleUI::onEnter() {

@@ -23,6 +23,9 @@
 #include "UI/Dialog/BattleHub/SBattleUIRestrictedPage.h"
 #include "UI/Dialog/BattleHub/SBattleUIStarBack.h"
 #include "UI/Main/ClientControlTable.h"
+#include "support/LayoutTouch.h"
+#include "engine/DrawRecorder.h"
+#include "UI/Dialog/SDialogBack.h"
 #include "engine/AudioRecorder.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -158,6 +161,27 @@ TEST_F(BattleUIHubTest, OpenedByTypeTheHubShowsItsInstancePage) {
     EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(page->isInited());
     for (int tag : {2, 3, 5}) EXPECT_FALSE(d->getPage(tag)->isVisible()) << tag;
+    // The title bar draws above the map, and its close takes the player out.
+    auto* bar = dynamic_cast<SDialogBack*>(d->FindControl("1"));
+    ASSERT_NE(bar, nullptr);
+    engine::Node* close = bar->FindControl("1");
+    ASSERT_NE(close, nullptr);
+    // The bar's own backdrop would cover the page: the hub's lies under it.
+    ASSERT_NE(bar->getBackground(), nullptr);
+    EXPECT_FALSE(bar->getBackground()->isVisible());
+    ASSERT_NE(d->FindControl("8"), nullptr);
+    EXPECT_LT(d->FindControl("8")->getZOrder(), d->FindControl("5")->getZOrder());
+    const engine::DrawRecorder& drawn = engine::DrawRecorder::get();
+    ASSERT_TRUE(drawn.wasDrawn(close));
+    int lastOfPage = -1;
+    const std::vector<engine::Node*> order = drawn.drawOrder();
+    for (size_t i = 0; i < order.size(); ++i)
+        for (engine::Node* up = order[i]; up != nullptr; up = up->getParent())
+            if (up == page) lastOfPage = static_cast<int>(i);
+    EXPECT_GT(drawn.indexOf(close), lastOfPage);
+    ASSERT_TRUE(layouttouch::tapNode(close));
+    stepFor(1.f);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
 }
 
 TEST_F(BattleUIHubTest, TheStarFieldDrawsTranslucent) {

@@ -557,7 +557,7 @@ TEST_F(BattleUIInstanceTest, InstancePageSwipesTurnPagesAndStopAtTheEnds) {
     ASSERT_NE(pager, nullptr);
     stepFor(2.f);
     const engine::Size2 win = engine::Stage::get().winSize();
-    const float y = win.height - 40.f;
+    const float y = 100.f;  // across the map, below its instances
     auto swipe = [&](float from, float to) {
         engine::TouchInjector& touch = engine::TouchInjector::get();
         touch.began(7, engine::Vec2(from, y));

@@ -38,6 +38,7 @@ void SShipRecycleUI::afterInit() {
         m_list->setCallback(this, ENGINE_CALLND(SShipRecycleUI::onItemClick));
     }
     if (FindControl(&m_tabs, "6")) m_tabs->setCallback(this, ENGINE_CALLND(SShipRecycleUI::onTypeClick));
+    m_hint = FindControl("7");
     NetCtrl::shareNetCtrl()->get_MSG_REQUEST_ARRANGESHIPTEAM(0);
 }
 
@@ -74,11 +75,16 @@ void SShipRecycleUI::onRESP_ARRANGESHIPTEAM(engine::Object*) {
         row->setID64(entry.second.designId);
         ShipRowParts::fitRow(m_list, row);
     }
-    onTypeClick(nullptr, nullptr);
+    onTypeClick(ShipRowParts::chosenTab(m_tabs), nullptr);
 }
 
 void SShipRecycleUI::onTypeClick(engine::Node* sender, void*) {
     ShipRowParts::showKind(m_list, m_rows, sender);
+    showHintIfEmpty();
+}
+
+void SShipRecycleUI::showHintIfEmpty() {
+    if (m_hint) m_hint->setVisible(m_list == nullptr || m_list->count() == 0);
 }
 
 void SShipRecycleUI::updateRecycleShip() {
@@ -104,6 +110,7 @@ void SShipRecycleUI::updateRecycleShip() {
         ++i;
     }
     m_list->updateAllButtonPos();
+    showHintIfEmpty();
 }
 
 void SShipRecycleUI::onReciveRecycleShip(engine::Object* message) {

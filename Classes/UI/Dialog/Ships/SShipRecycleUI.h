@@ -40,7 +40,11 @@ public:
     size_t rowCount() const;
 
 private:
+    // The hint "7", shown while the list holds no row.
+    void showHintIfEmpty();
+
     bool m_ownDialog;
+    engine::Node* m_hint = nullptr;
     SScale9ButtonList* m_list = nullptr;
     SScale9ButtonList* m_tabs = nullptr;
     engine::ObjectArray* m_rows = nullptr;  // owned; every row, shown or filtered out

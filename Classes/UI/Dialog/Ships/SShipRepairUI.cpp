@@ -40,6 +40,7 @@ void SShipRepairUI::afterInit() {
         if (engine::Node* frame = FindControl("1")) frame->removeFromParentAndCleanup(true);
     if (FindControl(&m_list, "5")) m_list->setCallback(this, ENGINE_CALLND(SShipRepairUI::onItemClick));
     if (FindControl(&m_tabs, "6")) m_tabs->setCallback(this, ENGINE_CALLND(SShipRepairUI::onTypeClick));
+    m_hint = FindControl("7");
     if (m_list) m_list->removeAllButton();
     m_rows->removeAll();
     // On its own it asks for the damaged ships itself (the station asks for both pages).
@@ -83,11 +84,16 @@ void SShipRepairUI::onReceiveAllRepairShip(engine::Object*) {
         m_rows->add(row);
         ShipRowParts::fitRow(m_list, row);
     }
-    onTypeClick(nullptr, nullptr);
+    onTypeClick(ShipRowParts::chosenTab(m_tabs), nullptr);
 }
 
 void SShipRepairUI::onTypeClick(engine::Node* sender, void*) {
     ShipRowParts::showKind(m_list, m_rows, sender);
+    showHintIfEmpty();
+}
+
+void SShipRepairUI::showHintIfEmpty() {
+    if (m_hint) m_hint->setVisible(m_list == nullptr || m_list->count() == 0);
 }
 
 void SShipRepairUI::onReciveRepairShip(engine::Object* message) {
@@ -137,6 +143,7 @@ void SShipRepairUI::UpdateRepairShip() {
     int index = 0;
     for (SScale9Button* b : m_list->getButtons()) b->setIndex(b->getTag() == -1 ? 0 : index++);
     m_list->updateAllButtonPos();
+    showHintIfEmpty();
 }
 
 void SShipRepairUI::onItemClick(engine::Node* sender, void*) {

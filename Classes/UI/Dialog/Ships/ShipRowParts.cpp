@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
@@ -39,6 +40,13 @@ void ShipRowParts::showKind(SScale9ButtonList* list, engine::ObjectArray* rows, 
         row->setIndex(index++);
     }
     list->updateAllButtonPos();
+}
+
+engine::Node* ShipRowParts::chosenTab(SScale9ButtonList* tabs) {
+    if (tabs == nullptr) return nullptr;
+    for (SScale9Button* b : tabs->getButtons())
+        if (auto* tab = dynamic_cast<SScale9ToggleButton*>(b); tab != nullptr && tab->getToggleIndex() == 1) return tab;
+    return nullptr;
 }
 
 int ShipRowParts::hullKind(int64_t designId, const char* who) {

@@ -24,6 +24,9 @@ public:
     static void fitRow(SScale9ButtonList* list, SShipRecycleUIItem* row);
     // Lists the kept rows of the tab's hull kind (tag - 1), all without a tab.
     static void showKind(SScale9ButtonList* list, engine::ObjectArray* rows, engine::Node* tab);
+    // The kind tab shown as chosen (toggled on), or null: rows that arrive
+    // anew are listed by it, as the tabs show.
+    static engine::Node* chosenTab(SScale9ButtonList* tabs);
 
     // The "KindID" of the design's hull; -1 without a design or, logged
     // with `who`, without a hull row.
