@@ -367,6 +367,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SBattleUILeagueMatchPage_Points", "d"}, {"SBattleUILeagueMatchPage_Rank", "d"},
         {"SBattleUILeagueMatchPage_Searches", "d"}, {"SBattleUILeagueMatchPage_Cost", "d"},
         {"SBattleUILeagueMatchPageItem_Place", "d"},
+        // The settings page's account id.
+        {"SettingUI_24", "l"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {
