@@ -7,7 +7,7 @@
 // where the resource root holds it as a PNG, else their rectangle filled
 // with a colour taken from the frame name, outlined, with the name in small
 // text; the nine pieces of a nine-piece sprite draw as pieces of one such
-// rectangle. Labels draw their laid-out lines in DejaVu Sans at their size,
+// rectangle; the game's transparent "NullFrame.png" draws nothing. Labels draw their laid-out lines in DejaVu Sans at their size,
 // colour and alignment; colour layers, draw nodes and progress bars draw
 // their shapes. Scissor boxes and clipping nodes' stencils clip; records
 // drawn into render targets or stencils are not shown themselves.
