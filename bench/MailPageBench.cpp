@@ -1,6 +1,6 @@
-// The ordinary mail page loading a long mailbox: 300 mails become rows one a
-// frame (each row built from the project's own "EmailCommonItem.xml" and
-// drawn when it shows), from the page's rebuild until every row exists and
+// The ordinary mail page loading a long mailbox: 300 mails become rows (all
+// built in one step, each loading the project's own "EmailCommonItem.xml"
+// and drawn when it shows), from the page's rebuild until every row exists and
 // the mails are marked read. The reference is the same page loading 30 mails
 // in the same run: the counter "x_per_row" is the cost of a row in the long
 // mailbox over its cost in the short one (rows outside the list's shown part

@@ -1,11 +1,13 @@
 #include "engine/RenderTexture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/DrawRecorder.h"
 #include "engine/GLState.h"
 #include "engine/Image.h"
+#include "engine/IntCast.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -18,6 +20,38 @@ int g_serial = 0;
 
 uint8_t unit(float v) {
     return clampToByte(v * 255.f + 0.5f);
+}
+
+uint8_t channel(const Color4B& c, int i) {
+    return i == 0 ? c.r : i == 1 ? c.g : i == 2 ? c.b : c.a;
+}
+
+// A GL blend factor for channel i as a weight of 0 to 255; an unknown factor weighs 0.
+int weight(int factor, const Color4B& s, const Color4B& d, int i) {
+    switch (factor) {
+        case 0: return 0;         // zero
+        case 1: return 255;       // one
+        case 0x0300: return channel(s, i);
+        case 0x0301: return 255 - channel(s, i);
+        case 0x0302: return s.a;
+        case 0x0303: return 255 - s.a;
+        case 0x0304: return d.a;
+        case 0x0305: return 255 - d.a;
+        case 0x0306: return channel(d, i);
+        case 0x0307: return 255 - channel(d, i);
+        case 0x0308: return i == 3 ? 255 : std::min<int>(s.a, 255 - d.a);  // alpha saturate
+        default: return 0;
+    }
+}
+
+// Source over destination by the pair's factors, each channel rounded and held in a byte.
+Color4B blendPixel(const Color4B& s, const Color4B& d, const BlendPair& blend) {
+    uint8_t out[4];
+    for (int i = 0; i < 4; ++i) {
+        const int v = (channel(s, i) * weight(blend.src, s, d, i) + channel(d, i) * weight(blend.dst, s, d, i) + 127) / 255;
+        out[i] = static_cast<uint8_t>(std::min(v, 255));
+    }
+    return Color4B(out[0], out[1], out[2], out[3]);
 }
 }  // namespace
 
@@ -124,38 +158,61 @@ void RenderTexture::visit() {
 }
 
 void RenderTexture::rasterize(const DrawRecord& record, Node* node) {
-    AffineTransform t = AffineTransform::fromMatrix(record.transform.data());
-    if (t.b != 0.f || t.c != 0.f) return;  // rotated: recorded only
+    const AffineTransform t = AffineTransform::fromMatrix(record.transform.data());
+    const float det = t.determinant();
+    if (det == 0.f || !std::isfinite(det)) return;  // nothing covers a pixel
+    const AffineTransform inv = t.inverted();
+    // The pixels whose centres a node-space rectangle may cover, held in the buffer.
+    auto cover = [&](const Rect2& local, int& x0, int& y0, int& x1, int& y1) {
+        const Rect2 box = t.applyExact(local);
+        x0 = std::max(0, clampToInt(std::floor(box.getMinX())));
+        y0 = std::max(0, clampToInt(std::floor(box.getMinY())));
+        x1 = std::min(m_width, clampToInt(std::ceil(box.getMaxX())) + 1);
+        y1 = std::min(m_height, clampToInt(std::ceil(box.getMaxY())) + 1);
+    };
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (dynamic_cast<LayerColor*>(node)) {
-        const Rect2& box = record.worldBox;
-        for (int y = 0; y < m_height; ++y)
-            for (int x = 0; x < m_width; ++x) {
-                Vec2 c(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                if (c.x >= box.getMinX() && c.x < box.getMaxX() && c.y >= box.getMinY() &&
-                    c.y < box.getMaxY())
-                    m_buffer->setPixel(x, y, record.color);
+        const Size2 size = node->getContentSize();
+        cover(Rect2(Vec2(), size), x0, y0, x1, y1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Vec2 p = inv.apply(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                if (p.x < 0.f || p.y < 0.f || p.x >= size.width || p.y >= size.height) continue;
+                m_buffer->setPixel(x, y, blendPixel(record.color, m_buffer->pixelAt(x, y), record.blend));
             }
         return;
     }
     auto* sprite = dynamic_cast<Sprite*>(node);
     if (!sprite || !sprite->getTexture()) return;
-    Image* src = sprite->getTexture()->getImage();
+    const Image* src = sprite->getTexture()->getImage();
     if (!src) return;
-    const Size2 size = sprite->getContentSize();
-    const Rect2 rect = sprite->getTextureRect();
-    if (!(size.width > 0.f) || !(size.height > 0.f) || sprite->isTextureRectRotated()) return;
-    const float scale = sprite->getTexture()->getContentScale();
-    AffineTransform inv = t.inverted();
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x) {
-            Vec2 local = inv.apply(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-            if (local.x < 0.f || local.y < 0.f || local.x >= size.width || local.y >= size.height) continue;
-            float u = sprite->isFlipX() ? size.width - local.x : local.x;
-            float v = sprite->isFlipY() ? local.y : size.height - local.y;  // texture rows run top first
-            int tx = static_cast<int>(std::floor((rect.origin.x + u / size.width * rect.size.width) * scale));
-            int ty =
-                static_cast<int>(std::floor((rect.origin.y + v / size.height * rect.size.height) * scale));
-            m_buffer->setPixel(x, y, src->pixelAt(tx, ty));
+    // The texture rectangle (points) sits at the frame's offset in the untrimmed box.
+    const Size2 box = sprite->getContentSize();
+    const Rect2& rect = sprite->getTextureRect();
+    if (!(rect.size.width > 0.f) || !(rect.size.height > 0.f)) return;
+    const Vec2& offset = sprite->getOffsetPosition();
+    const float left = (box.width - rect.size.width) / 2.f + offset.x;
+    const float bottom = (box.height - rect.size.height) / 2.f + offset.y;
+    const float scale = sprite->getTexture()->getContentScale() > 0.f ? sprite->getTexture()->getContentScale() : 1.f;
+    const Color4B tint = record.color;
+    cover(Rect2(left, bottom, rect.size.width, rect.size.height), x0, y0, x1, y1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 p = inv.apply(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            // From the rectangle's top left (texture rows run top first).
+            float u = p.x - left;
+            float v = bottom + rect.size.height - p.y;
+            if (u < 0.f || v < 0.f || u >= rect.size.width || v >= rect.size.height) continue;
+            if (record.flipX) u = rect.size.width - u;
+            if (record.flipY) v = rect.size.height - v;
+            // A rotated frame is stored turned a quarter clockwise in its texture.
+            const float su = record.rotated ? rect.size.height - v : u;
+            const float sv = record.rotated ? u : v;
+            const Color4B c = src->pixelAt(clampToInt(std::floor((rect.origin.x + su) * scale)),
+                                           clampToInt(std::floor((rect.origin.y + sv) * scale)));
+            const Color4B lit(static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
+                              static_cast<uint8_t>(c.b * tint.b / 255), static_cast<uint8_t>(c.a * tint.a / 255));
+            m_buffer->setPixel(x, y, blendPixel(lit, m_buffer->pixelAt(x, y), record.blend));
         }
 }
 

@@ -1,11 +1,13 @@
 // A render target in points (width and height above 0). Draws between
-// begin() and end() are recorded with it as target; a sprite whose texture
-// has pixels is copied into its RGBA buffer by nearest sampling (position,
-// anchor, scale and flips; rotated draws are recorded only), writing texels
-// without blending; colour layers fill their rectangle; other draws are
-// recorded only. It owns a sprite showing its texture flipped vertically,
-// drawn at its visit. With auto-draw on, its visit clears by the clear flags
-// with the clear colour, draws its children into itself, then the sprite.
+// begin() and end() are recorded with it as target, and sprites whose
+// texture has pixels and colour layers are composited into its RGBA buffer
+// on the processor: any affine transform, nearest sampling of the frame's
+// rectangle at its offset (flips, rotated frames), the draw colour, and the
+// node's blend factors over what the buffer holds. Other draws (labels,
+// draw nodes, stencils) are recorded only. It owns a sprite showing its
+// texture flipped vertically, drawn at its visit. With auto-draw on, its
+// visit clears by the clear flags with the clear colour, draws its children
+// into itself, then the sprite.
 #pragma once
 
 #include "engine/Geometry.h"

@@ -514,7 +514,7 @@ TEST_F(WormholeServerTest, ExploreAnswerShowsTheAwardAfterTheLeastTime) {
     ASSERT_EQ(sent[0].bytes.size(), 12u);
     ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return list.get()->getStoredReply() != nullptr; }));
     EXPECT_FALSE(awardShown());
-    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return awardShown(); }, 6000));
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return awardShown(); }));
     EXPECT_EQ(SCommonAwardBox::getInstance()->getCount(0), 450);
 }
 

@@ -163,7 +163,7 @@ protected:
         counter->release();
         return posted;
     }
-    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+    static bool stepUntil(const std::function<bool()>& done, int ms = testsupport::kAnswerWaitMs) {
         return testsupport::GameServerSession::stepUntil(done, ms);
     }
     // A record posted as the connection posts it.

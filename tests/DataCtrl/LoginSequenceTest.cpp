@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Stage.h"
+#include "support/AnswerWait.h"
 
 using hubtest::HubTest;
 using hubtest::Rec;
@@ -55,15 +56,10 @@ std::vector<int> startUpIds() {
     return ids;
 }
 
-// Steps frames until `done` holds or `ms` of wall time passed.
-bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        engine::Stage::get().step(1.0f / 60.0f);
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
+// Steps until `done` holds or `ms` of wall time passed, the game clock no
+// faster than the wall clock (the login's watchdog is the client's own).
+bool stepUntil(const std::function<bool()>& done, int ms = testsupport::kAnswerWaitMs) {
+    return testsupport::stepUntilAnswered(done, ms);
 }
 
 size_t countOf(const std::vector<int>& ids, int id) {
@@ -105,7 +101,7 @@ protected:
         info->clearLoginServers();
         info->addLoginServer({"127.0.0.1", port});
     }
-    bool loadingFinished(int ms = 5000) {
+    bool loadingFinished(int ms = testsupport::kAnswerWaitMs) {
         return stepUntil([this] { return view->getLoadingStep() == 5; }, ms);
     }
     MainViewCtrl* view = nullptr;
@@ -130,7 +126,7 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
     // Game server: the game login first, then the start-up requests in order.
     // Frames run meanwhile: the connection thread sends no more until the
     // records it received were posted, which happens in a frame.
-    ASSERT_TRUE(stepUntil([this] { return script.gameIds().size() >= 8; }, 10000));
+    ASSERT_TRUE(stepUntil([this] { return script.gameIds().size() >= 8; }));
     std::vector<int> game = script.gameIds();
     EXPECT_EQ(game[0], 503);
     game.erase(std::remove(game.begin(), game.end(), 6205), game.end());

@@ -459,8 +459,7 @@ TEST_F(CommanderAttribPageTest, AgainstTheDevserverTheAnswersFillThePageAndLevel
     EXPECT_EQ(page->getCard()->getCardLevel(), 1);
     EXPECT_TRUE(page->getLevelUpButton()->getEnabled());
     EXPECT_EQ(commanders()->GetBaseInfoById(kVega)->cardLevel, 1);
-    session.stepUntil([] { return false; }, 300);
-    EXPECT_EQ(lit(), litUpTo(1));
+    EXPECT_TRUE(session.stepUntil([&] { return lit() == litUpTo(1); })) << ::testing::PrintToString(lit());
     session.disconnect();
 }
 

@@ -186,7 +186,7 @@ protected:
         session.stopServers();
         PurchaseBoxTest::TearDown();
     }
-    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+    static bool stepUntil(const std::function<bool()>& done, int ms = testsupport::kAnswerWaitMs) {
         return testsupport::GameServerSession::stepUntil(done, ms);
     }
     // What the game server got after the game login (503).

@@ -1,6 +1,10 @@
 // The mall purchase box on the stage: its own layout (assets), the items of
 // tests/fixtures/msgbox/pack, requests on the send queue and, in the last
-// test, a purchase against the devserver playing the game server.
+// tests, purchases against the devserver playing the game server.
+#include <chrono>
+#include <cstring>
+#include <thread>
+
 #include "Common/Controls/SRadioButtonList.h"
 #include "MsgBox/PurchaseBoxTestSupport.h"
 #include "UI/MsgBox/SMallBuyBox.h"
@@ -150,6 +154,27 @@ class SMallBuyBoxServerTest : public PurchaseServerTest {
 protected:
     void releaseBoxes() override { releaseBuyBox(); }
 };
+
+// A server slow to answer (as on a busy machine): the wait box waits for the
+// answer, which ends it; its own ten seconds are far off.
+TEST_F(SMallBuyBoxServerTest, AnAnswerASecondAndAHalfLateEndsTheWaitItself) {
+    server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id != 1062 || r.bytes.size() < 16) return;
+        int32_t propsId = 0, count = 0;
+        std::memcpy(&propsId, r.bytes.data() + 4, 4);
+        std::memcpy(&count, r.bytes.data() + 12, 4);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        s.sendRecord(1063, buyAnswer(propsId, count, 1));
+    });
+    SMallBuyBox::show(912, false, nullptr, nullptr);
+    frames(40);
+    SMallBuyBox* box = SMallBuyBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(tapNode(box->getBuyButton()));
+    EXPECT_EQ(SWaitBox::waitingFor(), 1063);
+    ASSERT_TRUE(stepUntil([] { return SWaitBox::waitingFor() == -1; }));
+    EXPECT_EQ(toast(), "Bought: Armour plate");
+}
 
 TEST_F(SMallBuyBoxServerTest, PurchaseAnsweredByTheServer) {
     server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {

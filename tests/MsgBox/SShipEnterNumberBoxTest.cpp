@@ -361,7 +361,7 @@ protected:
         SShipEnterNumberBoxTest::TearDown();
         session.stopServers();
     }
-    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+    static bool stepUntil(const std::function<bool()>& done, int ms = testsupport::kAnswerWaitMs) {
         return testsupport::GameServerSession::stepUntil(done, ms);
     }
     std::vector<devserver::Record> got(int id) const { return session.got(id); }

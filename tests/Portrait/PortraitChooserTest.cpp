@@ -29,13 +29,17 @@ protected:
     engine::LabelTTF* label(const char* path) {
         return dynamic_cast<engine::LabelTTF*>(page->FindControl(path));
     }
-    // The server says which portraits are owned.
+    // The server says which portraits are owned; frames run until the client
+    // posted it.
     void owned(const std::vector<int32_t>& ids, int32_t count) {
         std::vector<int32_t> payload = {0, count};
         payload.insert(payload.end(), ids.begin(), ids.end());
-        ASSERT_TRUE(server.sendRecord(1923, portraittest::i32s(payload)));
-        frames(2);
-        stepUntil([] { return false; }, 150);
+        engine::Notifier::get().removeObserver(recorder, "1923");
+        recorder->observe("1923");
+        const int before = recorder->count(1923);
+        ASSERT_TRUE(serverSends(1923, portraittest::i32s(payload),
+                                [this, before] { return recorder->count(1923) > before; }));
+        frame();
     }
     void setCredits(int credits) { hub->getPlayerResourceInfo()->credits = credits; }
 

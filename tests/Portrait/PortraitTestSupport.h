@@ -158,7 +158,7 @@ protected:
     static void frames(int n, float dt = 1.f / 60.f) {
         for (int i = 0; i < n; ++i) frame(dt);
     }
-    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+    static bool stepUntil(const std::function<bool()>& done, int ms = testsupport::kAnswerWaitMs) {
         return testsupport::GameServerSession::stepUntil(done, ms);
     }
     std::vector<devserver::Record> got(int id) const { return session.got(id); }

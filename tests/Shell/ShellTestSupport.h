@@ -245,7 +245,7 @@ protected:
         }
     }
     // Steps (with short real pauses) until the condition holds.
-    bool stepUntil(const std::function<bool()>& done, double seconds = 15.0) {
+    bool stepUntil(const std::function<bool()>& done, double seconds = testsupport::kAnswerWaitMs / 1000.0) {
         return updtest::stepUntil(
             [&] {
                 answerGuestSignIn();

@@ -49,7 +49,7 @@ protected:
         session.stopServers();
         ScienceTest::TearDown();
     }
-    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+    static bool stepUntil(const std::function<bool()>& done, int ms = testsupport::kAnswerWaitMs) {
         return testsupport::GameServerSession::stepUntil(done, ms);
     }
     void answerMsgBox(bool ok) {

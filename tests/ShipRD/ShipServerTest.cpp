@@ -54,7 +54,7 @@ protected:
         session.stopServers();
         ShipsTest::TearDown();
     }
-    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+    static bool stepUntil(const std::function<bool()>& done, int ms = testsupport::kAnswerWaitMs) {
         return testsupport::GameServerSession::stepUntil(done, ms);
     }
 

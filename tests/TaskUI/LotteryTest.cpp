@@ -823,7 +823,7 @@ protected:
         session.stopServers();
         LotteryTest::TearDown();
     }
-    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+    static bool stepUntil(const std::function<bool()>& done, int ms = testsupport::kAnswerWaitMs) {
         return testsupport::GameServerSession::stepUntil(done, ms);
     }
     int boardCount() { return hub->GetLotteryCtrl()->getLotteryListInfo()->count; }
@@ -848,7 +848,7 @@ TEST_F(LotteryServerTest, FreeDrawAndRefreshGoThroughTheServer) {
     EXPECT_EQ(session.got(1082)[0].bytes.size(), 5u);
     EXPECT_EQ(session.got(1082)[0].bytes[4], 0);
     ASSERT_TRUE(stepUntil([&] { return page->isAnswerArrived(); }));
-    ASSERT_TRUE(stepUntil([&] { return !page->isDrawing(); }, 20000));
+    ASSERT_TRUE(stepUntil([&] { return !page->isDrawing(); }));
     EXPECT_EQ(page->getLitCard(), cardOfEntry(3));
     EXPECT_TRUE(awardBoxOpen());
     EXPECT_EQ(page->getRestTimes(), 4);

@@ -32,7 +32,7 @@ protected:
         DoingsTest::TearDown();
         session.stopServers();
     }
-    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+    static bool stepUntil(const std::function<bool()>& done, int ms = testsupport::kAnswerWaitMs) {
         return testsupport::GameServerSession::stepUntil(done, ms);
     }
 

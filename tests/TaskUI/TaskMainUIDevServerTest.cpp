@@ -35,7 +35,7 @@ protected:
         session.stopServers();
         QuestTest::TearDown();
     }
-    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
+    static bool stepUntil(const std::function<bool()>& done, int ms = testsupport::kAnswerWaitMs) {
         return testsupport::GameServerSession::stepUntil(done, ms);
     }
     std::vector<devserver::Record> got(int id) const { return session.got(id); }
@@ -105,5 +105,5 @@ TEST_F(TaskDialogServerTest, ClaimThenAwardBoxThenRefreshAfterItCloses) {
     stepSeconds(1.f);
     EXPECT_EQ(rowIds(ui), std::vector<int>{201});
     box->closeDialog();
-    ASSERT_TRUE(stepUntil([&] { return rowIds(ui) == std::vector<int>{210}; }, 2000));
+    ASSERT_TRUE(stepUntil([&] { return rowIds(ui) == std::vector<int>{210}; }));
 }

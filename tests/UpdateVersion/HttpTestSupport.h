@@ -16,6 +16,7 @@
 
 #include "HttpServer.h"
 #include "engine/Stage.h"
+#include "support/AnswerWait.h"
 
 namespace updtest {
 
@@ -43,15 +44,10 @@ inline void makeDirs(const std::string& path) {
     ::mkdir(path.c_str(), 0775);
 }
 
-// Steps frames (1/60 s) until the condition holds; false after `seconds`.
-inline bool stepUntil(const std::function<bool()>& done, double seconds = 10.0) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        engine::Stage::get().step(1.0 / 60.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+// Steps until the condition holds, the game clock no faster than the wall
+// clock (support/AnswerWait.h); false after `seconds` of wall time.
+inline bool stepUntil(const std::function<bool()>& done, double seconds = testsupport::kAnswerWaitMs / 1000.0) {
+    return done() || testsupport::stepUntilAnswered(done, static_cast<int>(seconds * 1000));
 }
 
 // Waits without stepping (the main thread stays still).

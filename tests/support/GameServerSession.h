@@ -2,7 +2,8 @@
 // as the login flow does it: the client connects to the login server, whose
 // go-ahead (record kMoveId here) moves it to the game server. For screen
 // tests that talk to a real server; the test program links devserver_lib.
-// Frames are the stage's own steps of 1/60 s. Main thread only.
+// Frames are the stage's own steps of 1/60 s; waits for the servers are
+// support/AnswerWait.h's. Main thread only.
 #pragma once
 
 #include <chrono>
@@ -15,6 +16,7 @@
 
 #include "DevServer.h"
 #include "NetCenter/NetCtrl.h"
+#include "support/AnswerWait.h"
 #include "engine/Notifier.h"
 #include "engine/Object.h"
 #include "engine/Stage.h"
@@ -67,15 +69,10 @@ public:
     }
 
     static void frame() { engine::Stage::get().step(1.f / 60.f); }
-    // Steps frames (with a wall-clock bound) until `done` holds.
-    static bool stepUntil(const std::function<bool()>& done, int ms = 5000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
+    // Steps until `done` holds, the game clock no faster than the wall clock
+    // (support/AnswerWait.h); false after `ms` of wall time.
+    static bool stepUntil(const std::function<bool()>& done, int ms = kAnswerWaitMs) {
+        return stepUntilAnswered(done, ms);
     }
     // The records of that id the game server got so far.
     std::vector<devserver::Record> got(int id) const {

@@ -82,6 +82,9 @@ public:
     static constexpr int64_t kAllianceStar = 93093;
     // The star reply (1957) for a galaxy: the alliance star held, else no resource star.
     static std::vector<uint8_t> resStarAnswer(int64_t galaxyId);
+    // The stars of an area (1953) for 1952: in area 0 kAllianceStar and two
+    // others, in area 1 the stars of the star list and those attacked.
+    static std::vector<uint8_t> starListRecord(int area, int64_t allianceId);
     // The records the game server sends for 1017, in its sending order.
     static const std::vector<int>& loginTimeIds();
     // One login-time record of the script (full size, plausible content).
@@ -173,7 +176,8 @@ public:
     static constexpr int kMembers = 2;
     static constexpr int kJoinRequests = 2;
     static constexpr int64_t kFirstApplicant = 8801;
-    static std::vector<uint8_t> memberAllianceRecord(int64_t allianceId);
+    static constexpr int64_t kWingmateHome = 4243;
+    static std::vector<uint8_t> memberAllianceRecord(int64_t allianceId, uint64_t self);
     static std::vector<uint8_t> memberListRecord(uint64_t self);
     static std::vector<uint8_t> joinRequestRecord(int page);
     static std::vector<uint8_t> eventRecord(int type);

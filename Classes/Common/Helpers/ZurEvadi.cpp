@@ -39,6 +39,7 @@
 #include "engine/Node.h"
 #include "engine/ObjectArray.h"
 #include "engine/ProgramStore.h"
+#include "engine/RenderTexture.h"
 #include "engine/ShaderProgram.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
@@ -1486,14 +1487,13 @@ void ZurEvadi::setNodeRecursiveOpacity(engine::Node* node, float opacity) {
 
 namespace {
 
-// The sprite's look on its own (children aside): an image of its content
-// size (points cut to integers, top row first) with the texture rectangle at
-// its place in the untrimmed box, flips and the draw colour applied. Null
-// when the texture has no pixels.
+// The sprite's look with its children: drawn with its anchor at (0, 0) and
+// no transform of its own into a target of its content size (points cut to
+// integers), read back top row first. Null when the sprite's texture has no
+// pixels or the size is empty.
 engine::Image* renderSprite(engine::Sprite* sprite) {
     engine::Texture* texture = sprite->getTexture();
-    engine::Image* source = texture ? texture->getImage() : nullptr;
-    if (!source) {
+    if (!texture || !texture->getImage()) {
         engine::Log::print("ZurEvadi::SetSpriteHightLight() no pixels for %s",
                            texture ? texture->getKey().c_str() : "a sprite without texture");
         return nullptr;
@@ -1501,39 +1501,31 @@ engine::Image* renderSprite(engine::Sprite* sprite) {
     const engine::Size2 box = sprite->getContentSize();
     const int width = static_cast<int>(box.width);
     const int height = static_cast<int>(box.height);
-    engine::Image* target = engine::Image::createWithPixels(width, height, nullptr);
-    if (!target) {
+    if (width <= 0 || height <= 0) {
         engine::Log::print("ZurEvadi::SetSpriteHightLight() empty content size %d x %d", width, height);
         return nullptr;
     }
-    const engine::Rect2& rect = sprite->getTextureRect();  // points
-    const engine::Vec2& offset = sprite->getOffsetPosition();
-    const float left = (box.width - rect.size.width) / 2.f + offset.x;
-    const float bottom = (box.height - rect.size.height) / 2.f + offset.y;
-    const float top = box.height - (bottom + rect.size.height);  // from the top edge
-    const float scale = texture->getContentScale() > 0.f ? texture->getContentScale() : 1.f;
-    const engine::Color4B tint = sprite->drawColor();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // Pixel centre inside the trimmed rectangle, in points from its top left.
-            float u = static_cast<float>(x) + 0.5f - left;
-            float v = static_cast<float>(y) + 0.5f - top;
-            if (u < 0.f || v < 0.f || u >= rect.size.width || v >= rect.size.height) continue;
-            if (sprite->isFlipX()) u = rect.size.width - u;
-            if (sprite->isFlipY()) v = rect.size.height - v;
-            // A rotated frame is stored turned a quarter clockwise in its texture.
-            const float su = sprite->isTextureRectRotated() ? rect.size.height - v : u;
-            const float sv = sprite->isTextureRectRotated() ? u : v;
-            const engine::Color4B c = source->pixelAt(static_cast<int>((rect.origin.x + su) * scale),
-                                                      static_cast<int>((rect.origin.y + sv) * scale));
-            target->setPixel(x, y,
-                             engine::Color4B(static_cast<uint8_t>(c.r * tint.r / 255),
-                                             static_cast<uint8_t>(c.g * tint.g / 255),
-                                             static_cast<uint8_t>(c.b * tint.b / 255),
-                                             static_cast<uint8_t>(c.a * tint.a / 255)));
-        }
-    }
-    return target;
+    engine::RenderTexture* target = engine::RenderTexture::create(width, height);
+    if (!target) return nullptr;
+    // The copy is of the sprite's look, not of its place: its own position,
+    // scale and rotation are left out for the draw and put back.
+    const engine::Vec2 anchor = sprite->getAnchorPoint();
+    const engine::Vec2 position = sprite->getPosition();
+    const float scaleX = sprite->getScaleX(), scaleY = sprite->getScaleY();
+    const float rotationX = sprite->getRotationX(), rotationY = sprite->getRotationY();
+    sprite->setAnchorPoint(engine::Vec2(0, 0));
+    sprite->setPosition(engine::Vec2(0, 0));
+    sprite->setScale(1.f, 1.f);
+    sprite->setRotation(0.f);
+    target->begin();
+    sprite->visit();
+    target->end();
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(position);
+    sprite->setScale(scaleX, scaleY);
+    sprite->setRotationX(rotationX);
+    sprite->setRotationY(rotationY);
+    return target->newImage();
 }
 
 }  // namespace

@@ -362,10 +362,12 @@ public:
     static void setNodeRecursiveOpacity(engine::Node* node, float opacity);
 
     // A new autoreleased sprite with the sprite's current look made on the
-    // processor (its frame in the untrimmed box, flips and draw colour; not
-    // its children): a white silhouette, or grey (0.2 r + 0.4 g + 0.3 b, cut
-    // to an integer); alpha kept. Null for a null sprite or a texture
-    // without pixels (logged).
+    // processor: the sprite and its children composited into a target of its
+    // content size (its frame in the untrimmed box, flips, draw colours,
+    // blend factors; its own place, scale and rotation left out; labels are
+    // not rasterized), then a white silhouette, or grey (0.2 r + 0.4 g +
+    // 0.3 b, cut to an integer); alpha kept. Null for a null sprite or a
+    // texture without pixels (logged).
     static engine::Sprite* SetSpriteHightLight(engine::Sprite* sprite, bool white);
     // The per-pixel step of SetSpriteHightLight on `count` RGBA pixels.
     static void highlightPixels(unsigned char* rgba, size_t count, bool white);

@@ -367,8 +367,8 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SBattleUILeagueMatchPage_Points", "d"}, {"SBattleUILeagueMatchPage_Rank", "d"},
         {"SBattleUILeagueMatchPage_Searches", "d"}, {"SBattleUILeagueMatchPage_Cost", "d"},
         {"SBattleUILeagueMatchPageItem_Place", "d"},
-        // The settings page's account id.
-        {"SettingUI_24", "l"},
+        // The settings' account line and the resource-star row's bonus.
+        {"SettingUI_24", "l"}, {"SCorpsResourcesUIItem_0", "d"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -8,6 +8,7 @@
 #include "engine/Files.h"
 #include "engine/Image.h"
 #include "engine/LabelTTF.h"
+#include "engine/LayerColor.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -489,6 +490,73 @@ TEST_F(HighlightCopyTest, CopyFollowsFrameTrimFlipAndRotation) {
     EXPECT_EQ(engine::Size2(1, 2), r->getContentSize());
     EXPECT_EQ((std::vector<int>{0, 0, 0, 255}), pixel(r, 0, 0));
     EXPECT_EQ((std::vector<int>{100, 100, 100, 128}), pixel(r, 0, 1));
+}
+
+// A picture of one colour, w x h, as a sprite.
+engine::Sprite* solid(const std::string& key, int w, int h, const std::vector<engine::Color4B>& columns) {
+    engine::Image* image = engine::Image::createWithPixels(w, h, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image->setPixel(x, y, columns[static_cast<size_t>(x) % columns.size()]);
+    return engine::Sprite::createWithTexture(engine::Texture::createWithImage(key, image));
+}
+
+TEST_F(HighlightCopyTest, ChildrenAreCompositedWithTheirTransformsColoursAndBlends) {
+    // A 4 x 4 parent with its own place, scale and rotation, which the copy
+    // leaves out; three children, one a quadrant or a column each.
+    engine::Sprite* parent = solid("parent", 4, 4, {engine::Color4B(100, 50, 200, 255)});
+    parent->setPosition(50, 60);
+    parent->setScale(3.f);
+    parent->setRotation(30.f);
+    // Left column: a 2 x 1 picture (red, blue) scaled twice and turned a
+    // quarter clockwise, its red end at the top.
+    engine::Sprite* turned =
+        solid("turned", 2, 1, {engine::Color4B(255, 0, 0, 255), engine::Color4B(0, 0, 255, 255)});
+    turned->setAnchorPoint(engine::Vec2(0, 0));
+    turned->setPosition(0, 4);
+    turned->setScale(2.f);
+    turned->setRotation(90.f);
+    parent->addChild(turned, 0);
+    // Bottom left: half-transparent black over the blue, source alpha blending.
+    engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), 2, 2);
+    shade->setBlendFunc(engine::BlendPair(0x0302, 0x0303));
+    parent->addChild(shade, 1);
+    // Top right: added onto the parent's colour.
+    engine::Sprite* glow = solid("glow", 2, 2, {engine::Color4B(100, 100, 0, 255)});
+    glow->setAnchorPoint(engine::Vec2(0, 0));
+    glow->setPosition(2, 2);
+    glow->setBlendFunc(engine::BlendPair(1, 1));
+    parent->addChild(glow, 0);
+
+    engine::Sprite* grey = ZurEvadi::SetSpriteHightLight(parent, false);
+    ASSERT_NE(nullptr, grey);
+    EXPECT_EQ(engine::Size2(4, 4), grey->getContentSize());
+    struct Case {
+        int x, y;
+        std::vector<int> grey;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0, 0, {51, 51, 51, 255}, "red end of the turned child"},
+        {1, 1, {51, 51, 51, 255}, "red end, its second column"},
+        {0, 2, {38, 38, 38, 191}, "blue end under the shade: (0, 0, 127), alpha 191"},
+        {1, 3, {38, 38, 38, 191}, "the same, bottom row"},
+        {2, 0, {160, 160, 160, 255}, "added: (200, 150, 200)"},
+        {3, 1, {160, 160, 160, 255}, "added, its last pixel"},
+        {2, 2, {100, 100, 100, 255}, "the parent alone"},
+        {3, 3, {100, 100, 100, 255}, "the parent alone, last pixel"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.grey, pixel(grey, c.x, c.y)) << c.what;
+
+    engine::Sprite* white = ZurEvadi::SetSpriteHightLight(parent, true);
+    ASSERT_NE(nullptr, white);
+    EXPECT_EQ((std::vector<int>{255, 255, 255, 191}), pixel(white, 0, 3));
+
+    // The source keeps its place, scale and rotation.
+    EXPECT_EQ(engine::Vec2(50, 60), parent->getPosition());
+    EXPECT_EQ(3.f, parent->getScaleX());
+    EXPECT_EQ(3.f, parent->getScaleY());
+    EXPECT_EQ(30.f, parent->getRotation());
+    EXPECT_EQ(engine::Vec2(0.5f, 0.5f), parent->getAnchorPoint());
 }
 
 TEST_F(HighlightCopyTest, NoPixelsGiveNull) {

@@ -180,6 +180,8 @@ TEST_F(AllianceCreateJoinTest, TooFewCreditsAsksToOpenTheMallAndAFilteredProclam
     ASSERT_TRUE(layouttouch::tapNode(box->getLeftButton()));
     frames(40);
     EXPECT_EQ(SIncreaseQuantityUI::getRequestedPage(), 0);
+    // The mall's shop-list request reaches the server (and leaves the send pool).
+    ASSERT_TRUE(waitFor(1042));
     EXPECT_TRUE(got(1554).empty());
 
     // The mall waits for its shop list behind the wait box: both go.
