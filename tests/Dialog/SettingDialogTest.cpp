@@ -6,10 +6,12 @@
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Display/Alert.h"
 #include "Common/Helpers/LocalizedString.h"
+#include "Common/Layout/LayoutManager.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "Platform/ApplicationInfo.h"
 #include "Platform/AudioPlayer.h"
+#include "UI/Dialog/SDialogBack.h"
 #include "UI/Main/BindUI.h"
 #include "UI/Main/CustomControlTable.h"
 #include "UI/Main/GameHelpPage.h"
@@ -248,4 +250,26 @@ TEST_F(SettingDialogTest, HelpAndFollowUsButtonsOpenTheirPagesByLanguage) {
     ASSERT_TRUE(layouttouch::tap(help->GetContent(), "1/1/6"));
     EXPECT_EQ(host.callCount("LoadURL"), 0u);
     GameHelpPage::resetLinks();
+}
+
+TEST_F(SettingDialogTest, TheSettingsStandOnTheFullScreenFrameWhoseCloseClosesThem) {
+    SettingDialog* settings = open();
+    ASSERT_NE(settings, nullptr);
+    SDialogBack* frameNode = dynamic_cast<SDialogBack*>(LayoutManager::GetChildByID("50", settings->getLayoutRoot()));
+    ASSERT_NE(frameNode, nullptr);
+    ASSERT_NE(frameNode->getBackground(), nullptr);
+    EXPECT_TRUE(frameNode->getBackground()->isVisible());
+    // Every tab lies on the frame, below its close button.
+    engine::Node* close = LayoutManager::GetChildByID("1", frameNode->GetContent());
+    ASSERT_NE(close, nullptr);
+    for (const char* tab : {"1/1", "1/2", "1/3"}) {
+        engine::Node* button = LayoutManager::GetChildByID(tab, settings->getLayoutRoot());
+        ASSERT_NE(button, nullptr) << tab;
+        EXPECT_LT(layouttouch::worldCentre(button).x + button->getContentSize().width / 2,
+                  layouttouch::worldCentre(close).x - close->getContentSize().width / 2)
+            << tab;
+    }
+    tapNode(close);
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
 }

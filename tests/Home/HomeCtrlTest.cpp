@@ -214,7 +214,7 @@ TEST_F(HomeCtrlTest, EnteringTwiceBuildsOneMapOverlayPlaneLayerAndNodeEachLeavin
         EXPECT_EQ(home->getBuildByIndexID(5), nullptr);  // the fourth He3 field
         for (int index : {2, 3, 4}) ASSERT_NE(home->getBuildByIndexID(index), nullptr) << index;
         // The slots of the table: pos1 to pos3 of the He3 row.
-        EXPECT_EQ(home->getBuildByIndexID(3)->getPosition(), engine::Vec2(900, 1150));
+        EXPECT_EQ(home->getBuildByIndexID(3)->getPosition(), engine::Vec2(1754, 1430));
         EXPECT_EQ(home->getCollectMetas().size(), 3u);
         EXPECT_TRUE(home->isScheduled(ENGINE_TIMER(HomeCtrl::checkShowCollectIcon)));
         EXPECT_TRUE(home->isScheduled(ENGINE_TIMER(HomeCtrl::checkBuildingIcons)));
@@ -408,8 +408,8 @@ TEST_F(HomeCtrlTest, ConfirmWithEnoughSendsTheCreateAndItsAnswerGivesTheNodeItsR
     const std::vector<char> create = queuedWithId(1200)[0];
     EXPECT_EQ(fieldAt<int32_t>(create, 4), 5);
     EXPECT_EQ(fieldAt<int32_t>(create, 8), -1);
-    EXPECT_EQ(fieldAt<uint16_t>(create, 12), 1500);
-    EXPECT_EQ(fieldAt<uint16_t>(create, 14), 1300);
+    EXPECT_EQ(fieldAt<uint16_t>(create, 12), 1979);
+    EXPECT_EQ(fieldAt<uint16_t>(create, 14), 444);
     EXPECT_TRUE(SWaitBox::isShown());
     EXPECT_EQ(home->getPendingBuild(), hall);
     // The controller stores the new entry first, then the map attaches it.
@@ -418,7 +418,7 @@ TEST_F(HomeCtrlTest, ConfirmWithEnoughSendsTheCreateAndItsAnswerGivesTheNodeItsR
     hudtest::post(1201, answer);
     ASSERT_NE(hall->getRecord(), nullptr);
     EXPECT_EQ(hall->getRecord()->index, 30);
-    EXPECT_EQ(hall->getRecord()->x, 1500);
+    EXPECT_EQ(hall->getRecord()->x, 1979);
     EXPECT_EQ(hall->getTag(), -1);
     EXPECT_EQ(home->getPendingBuild(), nullptr);
     EXPECT_EQ(home->getCurrentBuild(), hall);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -17,6 +18,8 @@
 #include "LoginScript.h"
 #include "UI/Battle/RadarUI.h"
 #include "UI/Main/MainUICtrl.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
 #include "support/LayoutTouch.h"
 
 namespace {
@@ -71,6 +74,32 @@ TEST_F(SampleBaseTest, EveryLoginBuildingStandsOnItsOwnSpotAndEnterOpensItsScree
                 << a->getPositionX() << ", " << a->getPositionY() << ") and (" << b->getPositionX() << ", "
                 << b->getPositionY() << ")";
         }
+
+    // No picture covers another, the offered buildings' included, and each
+    // lies on the window the view opens on.
+    auto pictureRect = [](const Kv2Build* b) {
+        const engine::Sprite* s = b->getBuildingSprite();
+        const engine::Vec2 lo = s->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 hi =
+            s->convertToWorldSpace(engine::Vec2(s->getContentSize().width, s->getContentSize().height));
+        return engine::Rect2(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x),
+                             std::abs(hi.y - lo.y));
+    };
+    const std::vector<Kv2Build*>& all = home->getBuildingList();
+    const engine::Size2 win = engine::Stage::get().winSize();
+    for (size_t i = 0; i < all.size(); ++i) {
+        ASSERT_NE(all[i]->getBuildingSprite(), nullptr);
+        const engine::Rect2 a = pictureRect(all[i]);
+        EXPECT_GT(a.size.width, 0.f);
+        EXPECT_TRUE(a.getMinX() >= 0 && a.getMinY() >= 0 && a.getMaxX() <= win.width && a.getMaxY() <= win.height)
+            << "type " << int(all[i]->getBuildType()) << " off the window";
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            const engine::Rect2 b = pictureRect(all[j]);
+            const bool apart = a.getMaxX() <= b.getMinX() + 1 || b.getMaxX() <= a.getMinX() + 1 ||
+                               a.getMaxY() <= b.getMinY() + 1 || b.getMaxY() <= a.getMinY() + 1;
+            EXPECT_TRUE(apart) << "types " << int(all[i]->getBuildType()) << " and " << int(all[j]->getBuildType());
+        }
+    }
 
     // One of every kind whose menu opens a screen: the dialog (or the rival
     // search) its enter button opens.

@@ -55,6 +55,7 @@ protected:
         rootframes::addFrame("fixture_box.png", 100, 50);
         rootframes::addFrame("fixture_wide.png", 300, 300);
         rootframes::addFrame("fixture_off.png", 60, 60);
+        rootframes::addFrame("NullFrame.png", 92, 92);
         scene = engine::Scene::create();
         engine::Stage::get().runScene(scene);
         // The sprite: (100, 100) to (200, 150).
@@ -78,6 +79,8 @@ protected:
         scene->addChild(scissor);
         scissor->release();
         spriteAt(scissor, "fixture_wide.png", 250, 420);
+        // The game's transparent frame at (750, 450).
+        spriteAt(scene, "NullFrame.png", 750, 450);
         // Off the window: (-100, 300) to (-40, 360).
         spriteAt(scene, "fixture_off.png", -100, 300);
         engine::Stage::get().step(1.0 / 60.0);
@@ -108,6 +111,12 @@ TEST_F(DrawRendererTest, ASpriteWithoutAPictureIsItsFilledRectangle) {
     // Nothing just outside it.
     for (const auto& p : {std::make_pair(95.f, 125.f), std::make_pair(205.f, 125.f),
                           std::make_pair(150.f, 95.f), std::make_pair(150.f, 155.f)})
+        EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
+}
+
+TEST_F(DrawRendererTest, TheTransparentFrameShowsNothing) {
+    const uint32_t background = renderer.pixelAt(50, 50);
+    for (const auto& p : {std::make_pair(752.f, 452.f), std::make_pair(796.f, 496.f), std::make_pair(840.f, 540.f)})
         EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
 }
 

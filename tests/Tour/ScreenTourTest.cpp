@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "Common/Controls/SScale9ToggleButton.h"
 #include "ScreenTour.h"
@@ -57,7 +58,8 @@ bool shown(const engine::Node* node) {
 // The tab buttons below a tab list or the tabs' parent.
 void collectTabs(engine::Node* node, std::vector<engine::Node*>& out) {
     for (engine::Node* child : node->getChildren()) {
-        if (dynamic_cast<SScale9ToggleButton*>(child) != nullptr)
+        // Toggle tabs, or the plain buttons some dialogs use as tabs.
+        if (dynamic_cast<SScale9ToggleButton*>(child) != nullptr || dynamic_cast<CMScale9Button*>(child) != nullptr)
             out.push_back(child);
         else
             collectTabs(child, out);

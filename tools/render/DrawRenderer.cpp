@@ -348,6 +348,9 @@ struct DrawRenderer::Impl {
         const engine::Size2 size = contentOf(r);
         const double w = size.width, h = size.height;
         if (w <= 0 || h <= 0) return;
+        // The game's transparent frame (text-field backgrounds, effect sprites
+        // before their first picture) shows nothing.
+        if (nameOf(r) == "NullFrame.png") return;
         if (cairo_surface_t* pic = picture(r.texture)) {
             const double tw =
                 r.textureRect.size.width > 0 ? r.textureRect.size.width : cairo_image_surface_get_width(pic);

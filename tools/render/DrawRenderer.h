@@ -7,9 +7,10 @@
 // where the resource root holds it as a PNG, else their rectangle filled
 // with a colour taken from the frame name, outlined, with the name in small
 // text; the nine pieces of a nine-piece sprite draw as pieces of one such
-// rectangle. Labels draw their laid-out lines in DejaVu Sans at their size,
-// colour and alignment (a line with a character DejaVu lacks, Chinese, in the
-// face fontconfig finds for it); colour layers, draw nodes and progress bars draw
+// rectangle; the game's transparent "NullFrame.png" draws nothing. Labels
+// draw their laid-out lines in DejaVu Sans at their size, colour and
+// alignment (a line with a character DejaVu lacks, Chinese, in the face
+// fontconfig finds for it); colour layers, draw nodes and progress bars draw
 // their shapes. Scissor boxes and clipping nodes' stencils clip; records
 // drawn into render targets or stencils are not shown themselves.
 //

@@ -23,8 +23,6 @@ void SettingDialog::afterInit() {
             tab->setTapFunc(this, ENGINE_CALLND(SettingDialog::onTab),
                             reinterpret_cast<void*>(static_cast<intptr_t>(i)));
     }
-    CMScale9Button* close = nullptr;
-    if (FindControl(&close, "1/4") != nullptr) close->setTapFunc(this, ENGINE_CALLND(SDialogBase::onDialogClose));
     showPage(0);
 }
 

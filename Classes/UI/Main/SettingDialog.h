@@ -1,7 +1,8 @@
 // The settings dialog ("SettingDialog.xml", priority -77, DialogType 14):
 // the tab buttons "1/1", "1/2", "1/3" show the settings "2/1", help "2/2"
-// and follow-us "2/3" pages, one at a time (the settings page first); the
-// close button "1/4" goes through the dialog manager. Main thread only.
+// and follow-us "2/3" pages, one at a time (the settings page first), on
+// the full-screen frame "50", whose close button closes the dialog. Main
+// thread only.
 #pragma once
 
 #include "UI/Dialog/SDialogBase.h"
