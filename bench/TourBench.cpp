@@ -122,9 +122,9 @@ private:
 };
 
 // The client's launch as the desktop host makes it, then frames until the
-// HUD stands over the home view (and ten more); false after 30 s. Frames
-// come every 5 ms, as the desktop host steps them.
-bool launchToHomeView(int* framesTaken = nullptr) {
+// HUD stands over the home view (then `more` frames); false after 30 s.
+// Frames come every 5 ms, as the desktop host steps them.
+bool launchToHomeView(int more, int* framesTaken = nullptr) {
     engine::Clock::useReal();
     engine::Clock::setAdvancedBySteps(false);
     engine::HostDouble& host = engine::HostDouble::get();
@@ -149,8 +149,8 @@ bool launchToHomeView(int* framesTaken = nullptr) {
         if (MainUICtrl::hasInstance() && MainUICtrl::shareMainUICtrl()->getParent() == view &&
             view->getCurrentView() == 0 && HomeCtrl::hasInstance() &&
             HomeCtrl::sharedHomeCtrl()->getParent() == view) {
-            for (int i = 0; i < 10; ++i) stage.step(1.0f / 60.0f);
-            if (framesTaken) *framesTaken = frames + 10;
+            for (int i = 0; i < more; ++i) stage.step(1.0f / 60.0f);
+            if (framesTaken) *framesTaken = frames + more;
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -168,22 +168,25 @@ public:
     bool ready() const { return m_ready; }
 
 private:
-    LoggedIn() { m_ready = Servers::get().ready() && launchToHomeView(); }
+    LoggedIn() { m_ready = Servers::get().ready() && launchToHomeView(10); }
     bool m_ready = false;
 };
 
 // ---- work in a child process -------------------------------------------------
 
-// A child's memory as the parent's was: every private writable page
-// written once (no copy-on-write faults for what the parent had), and every
-// page of code and read-only data that the parent had mapped read once (a
-// child maps those again on its first touch; the parent, which ran the
-// client this far, would not). What a fresh process would first touch in
-// the measured work, it touches there too.
+// A child's memory as the parent's was: of every private mapping, each page
+// the parent had in memory is touched once, written when writable (no
+// copy-on-write fault for it later) or read (a child maps code and read-only
+// data again on its first touch, the parent would not). Pages the parent
+// never touched stay untouched, as in a fresh process.
 void ownEveryPage() {
     std::FILE* maps = std::fopen("/proc/self/maps", "r");
     if (!maps) return;
     const int parentMap = open(("/proc/" + std::to_string(getppid()) + "/pagemap").c_str(), O_RDONLY);
+    if (parentMap < 0) {
+        std::fclose(maps);
+        return;
+    }
     const unsigned long page = static_cast<unsigned long>(sysconf(_SC_PAGESIZE));
     char line[512];
     std::vector<uint64_t> present;
@@ -193,45 +196,22 @@ void ownEveryPage() {
         if (std::sscanf(line, "%lx-%lx %7s", &from, &to, perms) != 3) continue;
         if (perms[0] != 'r' || perms[3] != 'p') continue;
         if (std::strstr(line, "[vvar]") || std::strstr(line, "[vsyscall]") || std::strstr(line, "[vdso]")) continue;
-        if (perms[1] == 'w') {
-            for (unsigned long at = from; at < to; at += page) {
-                volatile char* p = reinterpret_cast<volatile char*>(at);
-                *p = *p;
-            }
-            continue;
-        }
-        if (parentMap < 0) continue;
         const size_t pages = (to - from) / page;
         present.assign(pages, 0);
         const ssize_t got = pread(parentMap, present.data(), pages * 8, static_cast<off_t>(from / page * 8));
-        for (size_t i = 0; got > 0 && i < static_cast<size_t>(got) / 8; ++i)
-            if (present[i] >> 63) {
+        for (size_t i = 0; got > 0 && i < static_cast<size_t>(got) / 8; ++i) {
+            if (!(present[i] >> 63)) continue;
+            if (perms[1] == 'w') {
+                volatile char* p = reinterpret_cast<volatile char*>(from + i * page);
+                *p = *p;
+            } else {
                 volatile const char* p = reinterpret_cast<volatile const char*>(from + i * page);
                 benchmark::DoNotOptimize(*p);
             }
-    }
-    if (parentMap >= 0) close(parentMap);
-    std::fclose(maps);
-}
-
-// With PERF_CTL and PERF_ACK naming perf record's control and answer fifos
-// (perf record -D -1 --control fifo:CTL,ACK), turns its sampling on or off
-// and waits for its answer: a profile of the timed part alone.
-void perfControl(const char* command) {
-    const char* ctl = std::getenv("PERF_CTL");
-    const char* ack = std::getenv("PERF_ACK");
-    if (!ctl || !ack) return;
-    const int c = open(ctl, O_WRONLY);
-    const int a = open(ack, O_RDONLY);
-    if (c >= 0 && a >= 0) {
-        const std::string line = std::string(command) + "\n";
-        if (write(c, line.data(), line.size()) > 0) {
-            char buf[8];
-            if (read(a, buf, sizeof buf) < 0) std::perror("perfControl");
         }
     }
-    if (c >= 0) close(c);
-    if (a >= 0) close(a);
+    close(parentMap);
+    std::fclose(maps);
 }
 
 // Runs `work` in a child process (a copy of this one holding only the calling
@@ -332,12 +312,13 @@ void BM_StartUp(benchmark::State& state) {
             std::string out;
             const bool ok = inChild(
                 [](int fd) {
+                    ownEveryPage();  // no copy of the servers' pages on the client's time
                     std::vector<std::string> reads, lookups;
                     engine::Files::get().setReadLog(&reads);
                     SourceCtrl::setLookupLog(&lookups);
                     const double p0 = processSeconds(), t0 = benchsupport::threadSeconds();
                     int n = 0;
-                    const bool home = launchToHomeView(&n);
+                    const bool home = launchToHomeView(0, &n);
                     const double p1 = processSeconds(), t1 = benchsupport::threadSeconds();
                     engine::Files::get().setReadLog(nullptr);
                     SourceCtrl::setLookupLog(nullptr);
@@ -527,13 +508,22 @@ void BM_DialogFirstOpen(benchmark::State& state) {
                         ownEveryPage();
                         settle(stage);  // the home view runs its frames until the tap
                         const std::vector<std::string> before = layouts->cachedDocumentPaths();
-                        perfControl("enable");
                         const double start = benchsupport::threadSeconds();
                         hud->showDialog(static_cast<unsigned>(type));
                         const double shown = benchsupport::threadSeconds();
                         firstFrame(stage);
                         const double end = benchsupport::threadSeconds();
-                        perfControl("disable");
+                        if (const char* windows = std::getenv("FIRSTOPEN_WINDOWS")) {
+                            // For a profile of the timed part alone (perf record -k mono):
+                            // its span on the monotonic clock, ending now.
+                            timespec now{};
+                            clock_gettime(CLOCK_MONOTONIC, &now);
+                            const double at = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+                            if (std::FILE* w = std::fopen(windows, "a")) {
+                                std::fprintf(w, "%d %.9f %.9f\n", static_cast<int>(getpid()), at - (end - start), at);
+                                std::fclose(w);
+                            }
+                        }
                         const int drawn = static_cast<int>(engine::DrawRecorder::get().count());
                         const engine::Node* dialog = hud->getCurrentDialog();
                         const int count = dialog ? countNodes(dialog) : 0;
