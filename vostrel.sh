@@ -7,7 +7,7 @@ JOBS=$(nproc 2>/dev/null || echo 4)
 
 PACKAGES="g++ cmake ninja-build pkg-config libtinyxml-dev libcjson-dev libcurl4-openssl-dev \
 zlib1g-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless libcairo2-dev fonts-dejavu-core \
-lld"
+fonts-wqy-zenhei lld"
 
 install_missing() {
   local missing=""

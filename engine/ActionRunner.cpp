@@ -423,6 +423,14 @@ size_t ActionRunner::numberOfRunningActionsInTarget(Node* target) const {
     return te ? te->live : 0;
 }
 
+std::vector<Action*> ActionRunner::actionsOf(Node* target) const {
+    std::vector<Action*> out;
+    if (TargetEntry* te = entryOf(target))
+        for (const Entry& e : te->actions)
+            if (!e.removed() && e.action != nullptr) out.push_back(e.action);
+    return out;
+}
+
 void ActionRunner::pauseTarget(Node* target) {
     if (!target) return;
     target->markEngineTarget();

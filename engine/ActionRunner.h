@@ -42,6 +42,8 @@ public:
     void removeActionByTag(int tag, Node* target);
     Action* getActionByTag(int tag, Node* target) const;
     size_t numberOfRunningActionsInTarget(Node* target) const;
+    // The target's actions not removed, in run order.
+    std::vector<Action*> actionsOf(Node* target) const;
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);

@@ -28,6 +28,9 @@ public:
     Action* reverse() const override;
 
     size_t count() const { return m_count; }
+    // Child i and where it starts on the sequence's timeline (i < count()).
+    Action* actionAt(size_t i) const { return m_children[i].action; }
+    double startOf(size_t i) const { return m_children[i].start; }
 
 private:
     struct Child {

@@ -1,6 +1,7 @@
 #include "engine/TextMetrics.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/TextLayoutFill.h"
 #include "engine/Utf8.h"
@@ -19,11 +20,19 @@ std::map<std::string, FontRule>& rules() {
     return *r;
 }
 
+// The rule for every font without one of its own, when set.
+std::unique_ptr<FontRule>& defaultRule() {
+    static std::unique_ptr<FontRule>* r = new std::unique_ptr<FontRule>();
+    return *r;
+}
+
 const FontRule* ruleOf(const std::string& font) {
     const std::map<std::string, FontRule>& all = rules();
-    if (all.empty()) return nullptr;
-    auto it = all.find(font);
-    return it != all.end() ? &it->second : nullptr;
+    if (!all.empty()) {
+        auto it = all.find(font);
+        if (it != all.end()) return &it->second;
+    }
+    return defaultRule().get();
 }
 
 inline float advanceBy(const FontRule* rule, uint32_t cp, float size) {
@@ -300,8 +309,16 @@ void TextMetrics::setFontRule(const std::string& font, const std::map<uint32_t, 
     rules()[font] = r;
 }
 
+void TextMetrics::setDefaultFontRule(const std::map<uint32_t, float>& advances, float lineHeight) {
+    auto r = std::make_unique<FontRule>();
+    r->advances = advances;
+    r->lineHeight = lineHeight > 0.f ? lineHeight : 1.f;
+    defaultRule() = std::move(r);
+}
+
 void TextMetrics::clearFontRules() {
     rules().clear();
+    defaultRule().reset();
 }
 
 }  // namespace engine

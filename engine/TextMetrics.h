@@ -11,9 +11,10 @@
 // blank stays.
 // Text size = (widest line, lines x line height); the empty text is (0, 0).
 //
-// Tests may install another rule per font name: an advance table (code
-// point -> advance as a multiple of the size; missing code points follow the
-// default rule) and a line height (a multiple of the size). Main thread.
+// Tests and hosts may install another rule per font name, or one for every
+// font without its own: an advance table (code point -> advance as a
+// multiple of the size; missing code points follow the rule above) and a
+// line height (a multiple of the size). Main thread.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,10 @@ public:
 
     static void setFontRule(const std::string& font, const std::map<uint32_t, float>& advances,
                             float lineHeight);
+    // The rule of every font that has none of its own (a host that draws
+    // text in one face measures in it).
+    static void setDefaultFontRule(const std::map<uint32_t, float>& advances, float lineHeight);
+    // Every rule, the default one too.
     static void clearFontRules();
 };
 

@@ -82,6 +82,10 @@ public:
     bool isGamePhase() const { return m_gamePhase.load(); }
     void setGamePhase(bool game) { m_gamePhase.store(game); }
     bool isAwaitingReply() const { return m_awaitingReply.load(); }
+    // The id of the last request sent (its answer is awaited while isAwaitingReply).
+    int getAwaitedId() const { return m_awaitedId.load(); }
+    // When it left (steady clock, ms): tells one sending of an id from the next.
+    int64_t getAwaitedSinceMs() const { return m_awaitedSinceMs.load(); }
     // For tests: how long a request is awaited (kReplyTimeoutMs by default).
     void setReplyTimeoutMs(int ms) { m_replyTimeoutMs.store(ms); }
     // CPU time the running connection thread has used, in ns; -1 when none runs.

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -175,6 +176,74 @@ TEST_F(ShippedTablesTest, EveryFixedRowAndKeyTheClientReadsIsThere) {
 // Every type: its own keys, a level row for each level below "MaxLevel"
 // (the upgrade's cost, time, footprint and picture), a spot of its own for
 // the home buildings and, for the types that play one, its effect layout.
+// Ship bodies: each body once, under the group of its kind (0 frigates,
+// 1 cruisers, 2 warships, as the recycle and repair tabs and the shipyard's
+// filter read it), a hull type that agrees (carriers, type 3, are warships), and both pictures a fleet's
+// ships are drawn with; for each hull type a blueprint the research centre
+// lists and a public design the production dialog lists.
+TEST_F(ShippedTablesTest, ShipBodiesCarryTheirKindAndEveryTypeHasBlueprintsAndPublicDesigns) {
+    auto parse = [](const char* file, TiXmlDocument& doc) {
+        const std::string text = packfixture::readFile(kAssets + "xml/base/" + file);
+        doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        return doc.RootElement();
+    };
+    auto attr = [](const TiXmlElement* e, const char* key) {
+        const char* v = e->Attribute(key);
+        return std::string(v ? v : "");
+    };
+    TiXmlDocument bodies;
+    const TiXmlElement* root = parse("ShipBody.xml", bodies);
+    ASSERT_NE(root, nullptr);
+    std::set<std::string> seen;
+    std::map<int, int> typeOfBody;
+    for (const TiXmlElement* kind = root->FirstChildElement("Kind"); kind; kind = kind->NextSiblingElement("Kind")) {
+        const std::string group = attr(kind, "KindID");
+        EXPECT_TRUE(group == "0" || group == "1" || group == "2") << group;
+        EXPECT_FALSE(attr(kind, "KindName").empty()) << group;
+        for (const TiXmlElement* b = kind->FirstChildElement(); b; b = b->NextSiblingElement()) {
+            const std::string name = b->Value();
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(seen.insert(name).second) << "a second row";
+            EXPECT_EQ(attr(b, "KindID"), group);
+            const int body = std::atoi(name.c_str() + 4);
+            EXPECT_EQ(source->FindFirstAttributeBySecond(StaticTableSlot::ShipBody, body, "KindID"), group);
+            if (b->Attribute("BodyType")) {
+                const std::string type = attr(b, "BodyType");
+                EXPECT_TRUE(type == group || (type == "3" && group == "2")) << type;  // carriers are warships
+                typeOfBody[body] = std::atoi(type.c_str());
+            }
+            if (b->Attribute("ImageFile1")) {
+                EXPECT_FALSE(attr(b, "ImageFile1").empty());
+                EXPECT_FALSE(attr(b, "ImageFile2").empty());
+            }
+        }
+    }
+    TiXmlDocument models, blueprints;
+    const TiXmlElement* modelRoot = parse("ShipModel.xml", models);
+    const TiXmlElement* blueprintRoot = parse("ShipBlueprint.xml", blueprints);
+    ASSERT_NE(modelRoot, nullptr);
+    ASSERT_NE(blueprintRoot, nullptr);
+    std::map<int, int> typeOfModel;
+    std::set<int> publicTypes, blueprintTypes;
+    for (const TiXmlElement* m = modelRoot->FirstChildElement(); m; m = m->NextSiblingElement()) {
+        const auto type = typeOfBody.find(std::atoi(attr(m, "BodyId").c_str()));
+        if (type == typeOfBody.end()) continue;
+        typeOfModel[std::atoi(attr(m, "ID").c_str())] = type->second;
+        if (attr(m, "PubFlag") == "1") publicTypes.insert(type->second);
+    }
+    for (const TiXmlElement* row = blueprintRoot->FirstChildElement("Row"); row; row = row->NextSiblingElement("Row")) {
+        if (attr(row, "Type") != "0") continue;
+        for (const TiXmlElement* b = row->FirstChildElement(); b; b = b->NextSiblingElement()) {
+            const auto type = typeOfModel.find(std::atoi(attr(b, "ID").c_str()));
+            if (type != typeOfModel.end() && attr(b, "GroupLV") == "0") blueprintTypes.insert(type->second);
+        }
+    }
+    for (int type : {0, 1, 2}) {
+        EXPECT_TRUE(publicTypes.count(type)) << "no public design of hull type " << type;
+        EXPECT_TRUE(blueprintTypes.count(type)) << "no blueprint of hull type " << type;
+    }
+}
+
 TEST_F(ShippedTablesTest, EveryBuildingTypeHasItsKeysAndALevelRowBelowItsTop) {
     const std::vector<BuildingRow> rows = buildingRows();
     ASSERT_GT(rows.size(), 10u);

@@ -1,12 +1,16 @@
 // The desktop host `vostrel2`, run as a program: with no arguments it logs in
-// to its own scripted servers; an unreachable server ends it with an error,
-// and so does a tour into a folder that cannot be made.
+// to its own scripted servers, or to scripted servers of this test's that
+// outlive its logins; an unreachable server ends it with an error, and so
+// does a tour into a folder that cannot be made.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "LoginScript.h"
 #include "engine/Files.h"
 
 namespace {
@@ -55,6 +59,27 @@ TEST(DesktopHost, LogsInToItsOwnServerAndFinishesLoading) {
     // products as top-up rows, the script's shop list.
     EXPECT_NE(r.out.find("mall: catalogue built 1 time(s), 2 top-up rows, shop list of 4 goods"), std::string::npos)
         << r.out;
+}
+
+// The servers keep the player's resources between logins: the first login's
+// black-market trade spends all the money, so the next has none to trade,
+// asks for nothing and waits for no answer.
+TEST(DesktopHost, ALoginAfterATradeOnTheSameServersTradesNothing) {
+    if (!hostBuilt()) GTEST_SKIP() << "vostrel2 not built";
+    devserver::LoginScript script;
+    ASSERT_TRUE(script.start());
+    const std::string args = "--server 127.0.0.1:" + std::to_string(script.loginPort()) + " --timeout 20";
+    const HostRun first = runHost(args);
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("trading: 4 random-shop rows, rate 1.0, metal 8000 -> 8900\n"), std::string::npos)
+        << first.out;
+    const HostRun second = runHost(args);
+    EXPECT_EQ(second.status, 0) << second.out;
+    EXPECT_NE(second.out.find("trading: 4 random-shop rows, rate 1.0, no trade with 0 money\n"), std::string::npos)
+        << second.out;
+    const std::vector<int> ids = script.gameIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 1089), 1);
+    script.stop();
 }
 
 TEST(DesktopHost, UnreachableServerEndsWithAClearError) {

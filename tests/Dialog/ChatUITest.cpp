@@ -273,6 +273,13 @@ TEST_F(ChatUITest, ALineFromTheServerIsAppendedAndDrawn) {
         if (r.kind == "label") drawn += r.name;
     EXPECT_NE(drawn.find("Pilot"), std::string::npos) << drawn;
     EXPECT_NE(drawn.find("Welcome to the sector"), std::string::npos) << drawn;
+    // The further lines of the login read as their own texts, no tail of an earlier one.
+    for (const auto& line : devserver::LoginScript::chatHistoryRecords(0))
+        ASSERT_TRUE(session.server.sendBytes(line));
+    ASSERT_TRUE(
+        testsupport::GameServerSession::stepUntil([&] { return view->getEntries().size() >= before + 3; }));
+    EXPECT_NE(view->getEntries()[before + 2].find("Anyone trading He3? <"), std::string::npos)
+        << view->getEntries()[before + 2];
     // Cleared by the HUD's call.
     chat->clear();
     EXPECT_TRUE(view->getEntries().empty());

@@ -1,6 +1,11 @@
 // The two pop-up frames in box layouts loaded through the real loader.
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
@@ -170,6 +175,65 @@ TEST_F(PopupFrameTest, ARunawayPopupHeightRulesNoMoreLinesThanTheTallestLayoutWi
         SPopupDialog* popup = dynamic_cast<SPopupDialog*>(box->getChildByTag(1));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->lineCount(), height[0] == '-' ? 0 : most);
+        box->removeFromParentAndCleanup(true);
+        hud->hideDialog();
+    }
+}
+
+namespace {
+
+// A node's content rectangle in world space: x, y, width, height.
+std::array<float, 4> worldRect(const engine::Node* node) {
+    const engine::Size2 s = node->getContentSize();
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(s.width, s.height));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
+TEST_F(PopupFrameTest, APopupIsDrawnAtItsLayoutsSizeWithItsTitleOnTheTitleBar) {
+    struct Case {
+        float width, height;
+    };
+    for (const Case c : {Case{658, 487}, Case{600, 400}, Case{560, 340}, Case{700, 600}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        TiXmlDocument doc;
+        doc.Parse(("<CCNode ID=\"-1\"><SPopupDialog ID=\"1\" SizeX=\"" + std::to_string(c.width) + "\" SizeY=\"" +
+                   std::to_string(c.height) + "\" Position=\"{480,60}\" Title=\"BoxTitle\"/></CCNode>")
+                      .c_str());
+        engine::Node* box = LayoutManager::shareLayoutManager()->LoadFromFile(&doc, -127);
+        ASSERT_NE(box, nullptr);
+        scene->addChild(box, 10);
+        frame();
+        engine::Stage::get().stepFor(0.3f);  // past the opening slide
+        SPopupDialog* popup = dynamic_cast<SPopupDialog*>(box->getChildByTag(1));
+        ASSERT_NE(popup, nullptr);
+        engine::Node* window = popup->getWindow();
+        engine::Node* back = window ? window->getChildByTag(0) : nullptr;
+        engine::Node* title = window ? window->getChildByTag(10) : nullptr;
+        engine::Node* bar = popup->getTitleBar() ? popup->getTitleBar()->getChildByTag(1) : nullptr;
+        ASSERT_TRUE(back && title && bar);
+
+        // The window's picture spans the window at the layout's width and fitted height.
+        const auto w = worldRect(window);
+        const auto b = worldRect(back);
+        EXPECT_FLOAT_EQ(b[2], c.width);
+        EXPECT_FLOAT_EQ(b[3], SPopupDialog::fittedHeight(c.height));
+        EXPECT_FLOAT_EQ(b[0], w[0]);
+        EXPECT_FLOAT_EQ(b[1], w[1]);
+        // The title bar stands on the window's top, as wide as the window.
+        const auto t = worldRect(bar);
+        EXPECT_FLOAT_EQ(t[0], w[0]);
+        EXPECT_FLOAT_EQ(t[2], c.width);
+        EXPECT_FLOAT_EQ(t[1], w[1] + c.height);
+        // The title's centre lies on the bar.
+        const engine::Vec2 centre = title->convertToWorldSpace(
+            engine::Vec2(title->getContentSize().width / 2, title->getContentSize().height / 2));
+        EXPECT_GT(centre.x, t[0]);
+        EXPECT_LT(centre.x, t[0] + t[2]);
+        EXPECT_GT(centre.y, t[1]);
+        EXPECT_LT(centre.y, t[1] + t[3]);
         box->removeFromParentAndCleanup(true);
         hud->hideDialog();
     }

@@ -10,6 +10,8 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "support/BoxPlacement.h"
+#include "support/LayoutTouch.h"
+#include "engine/DrawRecorder.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ protected:
         ForceTest::SetUp();
         for (int i = 0; i < 5; ++i)
             hudtest::addFrame(ZurEvadi::stringWithFormat("cmnd_type_big_frame_%d.png", i), 240, 300);
+        hudtest::addFrame("popup_dlg_bg.png", 64, 64);
     }
     void TearDown() override {
         if (CommanderAttribViewer::getShown()) CommanderAttribViewer::getShown()->close();
@@ -67,6 +70,24 @@ TEST_F(CommanderAttribViewerTest, ACardShowsItsRowWithTheDefaultTitle) {
     frame();
     // Its one button, the frame's close button, is a stand-in in this pack.
     ASSERT_TRUE(boxplacement::expectPlaced(shown(), "card viewer", true));
+    // Opened, its frame shows: the backdrop under the card and the close
+    // button, whose tap closes the viewer.
+    frames(30);
+    SPopupDialog2* popup = dynamic_cast<SPopupDialog2*>(shown()->getLayoutRoot());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isOpen());
+    const engine::Node* backdrop = shown()->FindControl("2/1");
+    ASSERT_NE(backdrop, nullptr);
+    bool drawn = false;
+    for (const engine::Node* n : engine::DrawRecorder::get().drawOrder())
+        for (const engine::Node* up = n; up != nullptr && !drawn; up = up->getParent()) drawn = up == backdrop;
+    EXPECT_TRUE(drawn);
+    ASSERT_NE(popup->getCloseButton(), nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(popup->getCloseButton()));
+    frames(30);
+    EXPECT_EQ(shown(), nullptr);
+    CommanderAttribViewer_ShowWithSkillID(31, 2, nullptr);
+    ASSERT_NE(shown(), nullptr);
 
     // Levels 0 and 8 show 1 and 9 stars; a given title stands as it is.
     struct Case {

@@ -15,6 +15,8 @@
 #include "UI/ForceUI/CommanderInfoItem.h"
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/CommanderSpacerItem.h"
+#include "UI/ForceUI/CommanderMetaItem.h"
+#include "engine/LabelTTF.h"
 #include "UI/Main/MainUICtrl.h"
 
 namespace {
@@ -85,6 +87,22 @@ TEST_F(CommanderListPageTest, FirstFillAddsOneCellPerFrameAfterTheDelayThenEmpty
     EXPECT_EQ(page->getCommanderCount(), 5);
     EXPECT_EQ(page->getEmptyCount(), 3);
     EXPECT_EQ(ids(), (std::vector<long long>{14, 13, 11, 12, 15, -1, -1, -1}));
+    // On each card the texts shown (name, level, gem count) keep clear of each other.
+    for (long long id : {14, 13, 11, 12, 15}) {
+        CommanderMetaItem* card = cellOf(id)->getCard();
+        ASSERT_NE(card, nullptr);
+        std::vector<std::pair<std::string, engine::Rect2>> texts;
+        for (const char* path : {"1", "5", "6", "2/2/1", "2/8", "2/9", "2/11/1", "2/13"}) {
+            auto* l = dynamic_cast<engine::LabelTTF*>(card->FindControl(path));
+            bool shown = l != nullptr && !l->getString().empty();
+            for (engine::Node* n = l; shown && n != nullptr; n = n->getParent()) shown = n->isVisible();
+            if (shown) texts.push_back({path, layouttouch::worldRect(l)});
+        }
+        for (size_t a = 0; a < texts.size(); ++a)
+            for (size_t b = a + 1; b < texts.size(); ++b)
+                EXPECT_FALSE(texts[a].second.intersectsRect(texts[b].second))
+                    << "card " << id << ": " << texts[a].first << " over " << texts[b].first;
+    }
     struct Case {
         long long id, previous, next;
     };

@@ -10,6 +10,7 @@
 #include "UI/ForceUI/FleetListPage.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "support/LayoutTouch.h"
+#include "engine/TouchInjector.h"
 
 namespace {
 
@@ -92,6 +93,31 @@ TEST_F(FleetScreensTest, HelpPagesShowTheirNumberAsTheyTurn) {
     ASSERT_NE(help->getPager(), nullptr);
     ASSERT_NE(help->getIndicator(), nullptr);
     EXPECT_EQ(help->getIndicator()->getValue(), 1);  // from the layout
+    // One page inside the pager at a time: the first, the others beside it;
+    // a swipe to the left brings the second in.
+    SPageScroller* pager = help->getPager();
+    const engine::Rect2 box = layouttouch::worldRect(pager);
+    auto pageIn = [&](int page) {
+        return box.containsPoint(layouttouch::worldCentre(help->FindControl(("5/2/2/" + std::to_string(page) + "/1").c_str())));
+    };
+    frame();
+    EXPECT_TRUE(pageIn(1));
+    EXPECT_FALSE(pageIn(2));
+    EXPECT_FALSE(pageIn(3));
+    EXPECT_FALSE(box.containsPoint(layouttouch::worldCentre(help->getIndicator())));
+    EXPECT_TRUE(layouttouch::worldRect(help->FindControl("5/1")).containsPoint(
+        layouttouch::worldCentre(help->getIndicator())));
+    const engine::Vec2 from(box.getMidX() + 200, box.getMidY());
+    engine::TouchInjector::get().began(1, from);
+    for (int i = 1; i <= 10; ++i) engine::TouchInjector::get().moved(1, from - engine::Vec2(40.f * i, 0));
+    engine::TouchInjector::get().ended(1, from - engine::Vec2(400, 0));
+    stepFor(0.5f);
+    EXPECT_EQ(pager->getCurPageID(), 1);
+    EXPECT_EQ(help->getIndicator()->getValue(), 2);
+    EXPECT_FALSE(pageIn(1));
+    EXPECT_TRUE(pageIn(2));
+    EXPECT_FALSE(pageIn(3));
+    help->getPager()->setCurPageID(0);
     help->getPager()->goNextPage();
     EXPECT_EQ(help->getIndicator()->getValue(), 2);
     help->getPager()->goNextPage();

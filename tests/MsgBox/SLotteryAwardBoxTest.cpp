@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 
 #include "Common/Display/SIconItemBig.h"
@@ -154,6 +155,14 @@ TEST_F(SLotteryAwardBoxTest, OnePrizeIsShownLargeWithLightOnlyForGradeSeven) {
         EXPECT_EQ(name->getString(), "DailAwardBox_Item3");
         EXPECT_EQ(box()->FindControl("10")->isVisible(), grade == 7) << grade;
         EXPECT_FALSE(list()->isVisible());
+        if (grade == 7) {
+            // The light turns once, then on at 90 degrees a second.
+            engine::Node* turn = box()->FindControl("10/1");
+            ASSERT_NE(turn, nullptr);
+            run(5.f);
+            EXPECT_NEAR(std::fmod(turn->getRotation(), 36000.f), 360.f + 90.f * 1.8f, 5.f);
+            EXPECT_FALSE(engine::Log::contains("cannot be sequenced"));
+        }
         box()->closeDialog();
         run(0.3f);
     }

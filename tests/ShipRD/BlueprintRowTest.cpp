@@ -28,7 +28,7 @@ TEST_F(BlueprintTest, BodyTabListsEachGroupAtItsHighestLearntLevel) {
     EXPECT_EQ(dialog->getShowType(), BlueprintUI::kShipBody);
     EXPECT_EQ(dialog->getGroup(), 1);
     std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->getID(), 1002);
     EXPECT_EQ(rows[0]->getLv(), 2);
     EXPECT_TRUE(rows[0]->isLearnt());
@@ -42,13 +42,15 @@ TEST_F(BlueprintTest, BodyTabListsEachGroupAtItsHighestLearntLevel) {
     EXPECT_FALSE(rows[1]->isLearnt());
     EXPECT_TRUE(shows(rows[1], "1/1"));
     EXPECT_FALSE(shows(rows[1], "1/2"));
+    EXPECT_EQ(rows[2]->getID(), 1101);  // the frigates' corvette hull, not learnt
+    EXPECT_EQ(labelIn(rows[2], "1/20"), "Corvette");
 
     // A group learnt at its top level is not listed.
     ships->AddShipBodyId(1003);
     dialog->loadSelectItems();
     frames(2);
     rows = rowsOf(dialog);
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->getID(), 1011);
 }
 
@@ -56,7 +58,7 @@ TEST_F(BlueprintTest, LearnSendsTheItemWithItsSecondCountFlagOnlyWhenInTheBag) {
     BlueprintUI* dialog = open();
     ASSERT_NE(dialog, nullptr);
     std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     SBlueUIItemBase* b = rows[1];
     ASSERT_EQ(b->getID(), 1011);
     // Without the item: the marker shows, the button is off, a tap sends nothing.
@@ -251,10 +253,10 @@ TEST_F(BlueprintTest, FinishedLevelTwoUpgradeRemovesItsRowAndOtherKindChangesNot
     ships->AddShipBodyId(1002);
     BlueprintUI* dialog = open();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(rowsOf(dialog).size(), 2u);
+    ASSERT_EQ(rowsOf(dialog).size(), 3u);
     postComplete(1002, 1);  // a module while the body tab shows
     frames(2);
-    ASSERT_EQ(rowsOf(dialog).size(), 2u);
+    ASSERT_EQ(rowsOf(dialog).size(), 3u);
     EXPECT_FALSE(engine::Log::contains("erae item 1002====="));
     const float secondY = rowsOf(dialog)[1]->getPosition().y;
     const float firstY = rowsOf(dialog)[0]->getPosition().y;
@@ -262,7 +264,7 @@ TEST_F(BlueprintTest, FinishedLevelTwoUpgradeRemovesItsRowAndOtherKindChangesNot
     postComplete(1002, 0);
     frames(2);
     std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
-    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->getID(), 1011);
     EXPECT_TRUE(engine::Log::contains("erae item 1002====="));
     EXPECT_NE(secondY, firstY);
@@ -283,7 +285,7 @@ TEST_F(BlueprintTest, FinishedLevelOneUpgradeShowsTheNextLevelInTheSameRow) {
     frames(2);
     postComplete(1011, 0);
     frames(2);
-    ASSERT_EQ(rowsOf(dialog).size(), 2u);
+    ASSERT_EQ(rowsOf(dialog).size(), 3u);
     EXPECT_EQ(b->getID(), 1012);
     EXPECT_EQ(b->getLv(), 2);
     EXPECT_EQ(labelIn(b, "1/20"), "Warden II");
@@ -347,7 +349,7 @@ TEST_F(BlueprintTest, TabsSwitchGroupsAndTheAssistTabListsEveryAssistKind) {
     frames(2);
     EXPECT_EQ(dialog->getShowType(), BlueprintUI::kShipBody);
     EXPECT_EQ(dialog->getGroup(), 1);
-    EXPECT_EQ(rowsOf(dialog).size(), 2u);
+    EXPECT_EQ(rowsOf(dialog).size(), 3u);
 
     // A ship group outside 1 to 4 asserts and shows an empty list.
     dialog->loadShipItems(7);
@@ -371,7 +373,7 @@ TEST_F(BlueprintTest, TheResearchCentreOpensTheCatalogueWhoseRowsLearnUpgradeSpe
     boxplacement::expectPlaced(dialog, "BlueprintUI");
     EXPECT_EQ(dialog->getShowType(), BlueprintUI::kShipBody);
     std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
 
     ASSERT_TRUE(tapIn(rows[1], "1/1/1"));  // learn the Sabre with its blueprint
     EXPECT_EQ(queuedWithId(1055).size(), 1u);

@@ -55,7 +55,7 @@ TEST_F(BlueprintServerTest, LearnThenUpgradeOverTheConnection) {
     });
     BlueprintUI* dialog = open();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(rowsOf(dialog).size(), 2u);
+    ASSERT_EQ(rowsOf(dialog).size(), 3u);
     SBlueUIItemBase* b = rowsOf(dialog)[1];
     ASSERT_EQ(b->getID(), 1011);
 

@@ -2,8 +2,10 @@
 // whether they are open, and what a tap opens.
 #include "ShipRD/BlueprintTestSupport.h"
 
+#include <algorithm>
 #include <array>
 
+#include "Common/Display/RichTextLabel.h"
 #include "Common/Helpers/SMessage.h"
 #include "DataCtrl/PackFixture.h"
 #include "UI/Battle/SBattleSelectUI.h"
@@ -11,6 +13,9 @@
 #include "UI/Main/MainUICtrl.h"
 #include "UI/ShipRD/BlueprintSourceItem.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
+#include "engine/DrawRecorder.h"
+#include "engine/LabelTTF.h"
+#include "engine/Stage.h"
 
 using blueprinttest::BlueprintTest;
 
@@ -100,6 +105,16 @@ TEST_F(SourceTest, InstanceSourcesNameTheirTableAndTestWhetherTheyCanBeChallenge
     BlueprintSourceItem* spent = add(BlueprintSourceItem::create(302));
     EXPECT_EQ(elite->getDetail(), "Drops in elite instances. Attempts: <font color='#06f6ff'>2/3</font>");
     EXPECT_EQ(spent->getDetail(), "Drops in elite instances. Attempts: <font color='#ff0000'>0/3</font>");
+    // What the row draws: the words, the count in its colour, no mark-up.
+    engine::Stage::get().step(1.f / 60);
+    std::vector<std::string> words;
+    for (engine::Node* n : engine::DrawRecorder::get().drawOrder()) {
+        bool under = false;
+        for (engine::Node* up = n; up != nullptr && !under; up = up->getParent()) under = up == static_cast<engine::Node*>(spent->getDetailLabel());
+        if (auto* l = dynamic_cast<engine::LabelTTF*>(n); under && l != nullptr) words.push_back(l->getString());
+    }
+    EXPECT_NE(std::find(words.begin(), words.end(), "0/3"), words.end());
+    for (const std::string& w : words) EXPECT_EQ(w.find('<'), std::string::npos) << w;
 
     // Outside every range: nothing but the icon.
     for (int id : {109, 300, 704}) {

@@ -124,7 +124,7 @@ TEST_F(ResearchCentreTest, EachTabListsItsBodyTypeReadyRowsBeforeLockedRows) {
     const Case cases[] = {
         {1, {1001, 1041, 1011}, {false, false, true}},
         {2, {1021, 1031}, {false, true}},
-        {3, {}, {}},
+        {3, {1051, 1061}, {false, true}},
         {1, {1001, 1041, 1011}, {false, false, true}},
     };
     EXPECT_EQ(idsOf(centre->getBlueprintList()), cases[0].ids);
@@ -488,12 +488,13 @@ TEST_F(ResearchCentreTest, ProductionListsPublicThenResearchedDesignsStrongestFi
     };
     std::vector<int> researched = {1001, 1041};
     if (sum(1041) > sum(1001)) std::swap(researched[0], researched[1]);
+    researched.insert(researched.begin(), 1111);  // the frigates' public design first
     EXPECT_EQ(idsOf(produce->getDesignList()), researched);
     for (Row* r : rowsOf(produce->getDesignList())) EXPECT_TRUE(r->isActive());
     ASSERT_TRUE(tabTap(produce->getTabList(), 3));
     EXPECT_EQ(idsOf(produce->getDesignList()), (std::vector<int>{1313, 1312, 1311, 1315, 1314}));
     ASSERT_TRUE(tabTap(produce->getTabList(), 2));
-    EXPECT_TRUE(idsOf(produce->getDesignList()).empty());
+    EXPECT_EQ(idsOf(produce->getDesignList()), std::vector<int>{1221});  // the cruisers' public design
 
     // Rows without a stored model count 0; a null row orders nothing.
     Row* strong = Row::createPubActivateItem(1313);
@@ -581,7 +582,7 @@ TEST_F(ResearchCentreTest, ALastOrderOfAnUnknownModelKeepsTheFirstTab) {
     produce = open<ShipProduceFrame>(83);
     ASSERT_NE(produce, nullptr);
     EXPECT_EQ(produce->getSelectedTab(), 2);
-    EXPECT_TRUE(idsOf(produce->getDesignList()).empty());
+    EXPECT_EQ(idsOf(produce->getDesignList()), std::vector<int>{1221});  // the public design alone
     EXPECT_EQ(produce->getDesignList()->getRealPoint(), 0.f);
 }
 

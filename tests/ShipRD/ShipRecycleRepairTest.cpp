@@ -5,6 +5,7 @@
 // second, also after the page left the stage and came back.
 #include "Common/Controls/SScale9ToggleButton.h"
 #include "ShipRD/ShipScreensTestSupport.h"
+#include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/Ships/SShipRecycleReport.h"
 #include "UI/Dialog/Ships/SShipRecycleSelecUI.h"
 #include "UI/Dialog/Ships/SShipRecycleUI.h"
@@ -75,6 +76,42 @@ TEST_F(ShipRecycleRepairTest, ChooserAsksForItsDataAndSwitchesPages) {
     EXPECT_TRUE(chooser->getRepairPage()->isVisible());
     chooser->setToggleIndex(5);  // no such page: nothing changes
     EXPECT_TRUE(chooser->getRepairPage()->isVisible());
+}
+
+// The home building menus open the recycle page as a dialog of its own (the
+// repair page likewise can be): its own frame with title and close, which
+// the station's pages leave to the station; on its own the repair page asks
+// for the damaged ships.
+TEST_F(ShipRecycleRepairTest, PagesOnTheirOwnHaveAFrameAndAWayOut) {
+    struct Case {
+        int type;
+        const char* title;
+        int request;
+    };
+    for (const Case& c : {Case{SShipRecycleUI::kDialogType, "Recycling Station", 1318},
+                          Case{SShipRepairUI::kDialogType, "Repair", 1418}}) {
+        SCOPED_TRACE(c.type);
+        const size_t asked = queuedWithId(c.request).size();
+        hud->showDialog(c.type, true);
+        frames(20);
+        auto* page = dynamic_cast<SDialogBase*>(hud->getCurrentDialog());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(queuedWithId(c.request).size(), asked + 1);
+        auto* frame = dynamic_cast<SDialogBack*>(page->FindControl("1"));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(text(frame->getTitleLabel()), c.title);
+        ASSERT_TRUE(layouttouch::tapNode(frame->FindControl("1")));
+        frames(30);
+        EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    }
+    const size_t asked = queuedWithId(1418).size();
+    hud->showDialog(SShipRecycleSelecUI::kDialogType, true);
+    frames(3);
+    auto* chooser = dynamic_cast<SShipRecycleSelecUI*>(hud->getCurrentDialog());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getRecyclePage()->FindControl("1"), nullptr);
+    EXPECT_EQ(chooser->getRepairPage()->FindControl("1"), nullptr);
+    EXPECT_EQ(queuedWithId(1418).size(), asked + 1);  // the station's, not its page's too
 }
 
 TEST_F(ShipRecycleRepairTest, RecycleRowsFollowTheStockAndTheKindTabs) {

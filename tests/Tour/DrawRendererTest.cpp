@@ -151,6 +151,33 @@ TEST_F(DrawRendererTest, ALabelsTextLiesInsideItsBox) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(DrawRendererTest, ChineseCharactersDrawAsTheirOwnGlyphsNotAsOneMissingGlyphBox) {
+    // Without a face that has them, both would draw as the same empty box.
+    const char* const texts[] = {"\xe4\xb8\xad", "\xe5\x9b\xbd"};  // two Chinese characters
+    std::vector<engine::LabelTTF*> labels;
+    for (int i = 0; i < 2; ++i) {
+        engine::LabelTTF* l = engine::LabelTTF::create(texts[i], "Droid Sans", 48);
+        l->setAnchorPoint(engine::Vec2(0, 0));
+        l->setPosition(100 + 300 * i, 500);
+        scene->addChild(l);
+        labels.push_back(l);
+    }
+    engine::Stage::get().step(1.0 / 60.0);
+    renderer.draw(engine::DrawRecorder::get().records());
+    int inkA = 0, inkB = 0, differ = 0;
+    for (int y = 495; y < 560; ++y)
+        for (int x = 95; x < 160; ++x) {
+            const bool a = brightness(renderer.pixelAt(x + 0.5f, y + 0.5f)) > 380;
+            const bool b = brightness(renderer.pixelAt(x + 300.5f, y + 0.5f)) > 380;
+            inkA += a;
+            inkB += b;
+            differ += a != b;
+        }
+    EXPECT_GT(inkA, 100);
+    EXPECT_GT(inkB, 100);
+    EXPECT_GT(differ, 100) << "the two characters drew alike";
+}
+
 TEST_F(DrawRendererTest, AClippingNodeCutsItsChildAtTheStencil) {
     const uint32_t background = renderer.pixelAt(50, 50);
     EXPECT_NE(renderer.pixelAt(650, 150), background);

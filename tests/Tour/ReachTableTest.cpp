@@ -110,7 +110,10 @@ TEST_F(ReachTable, EveryControlOfEveryScreenIsWithinReach) {
     ScreenTour tour;
     ASSERT_GT(tour.size(), 100u);
     std::string out;
-    for (size_t i = 0; i < tour.size(); ++i) out += findings(tour, i);
+    for (size_t i = 0; i < tour.size(); ++i) {
+        // Under the tutorial's guide only the guide's target takes a tap.
+        if (!tour.entries()[i].guided) out += findings(tour, i);
+    }
     EXPECT_EQ(out, "");
 }
 

@@ -7,6 +7,9 @@
 #include <png.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,9 +19,13 @@
 #include "ScreenTour.h"
 #include "Tour/TourTestSupport.h"
 #include "TourRunner.h"
+#include "UI/Dialog/BattleHub/SEctypeMapUI.h"
 #include "UI/Dialog/SDialogBack.h"
+#include "UI/Mail/EmailListDialog.h"
+#include "UI/Main/MainUICtrl.h"
 #include "engine/Files.h"
 #include "engine/LabelTTF.h"
+#include "engine/SaxReader.h"
 #include "support/LayoutTouch.h"
 #include "support/RootFrames.h"
 
@@ -133,6 +140,80 @@ TEST_F(ScreenTourTest, TheTourVisitsEveryDialogTypeAndEveryPictureDecodes) {
         if (!s.opened) {
             EXPECT_FALSE(s.error.empty()) << s.name;
         }
+    }
+    // The index says under each picture how the screen was opened, and every
+    // entry says it.
+    std::ifstream in(dir + "/index.html", std::ios::binary);
+    const std::string index((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const ScreenTour::Entry& e : tour.entries()) {
+        EXPECT_FALSE(e.how.empty()) << e.name;
+        const std::string figure = "<figure id=\"" + engine::SaxReader::escape(e.name) + "\">";
+        const size_t at = index.find(figure);
+        ASSERT_NE(at, std::string::npos) << e.name;
+        const size_t end = index.find("</figure>", at);
+        EXPECT_NE(index.substr(at, end - at).find("opened by " + engine::SaxReader::escape(e.how)),
+                  std::string::npos)
+            << e.name << ": " << e.how;
+    }
+}
+
+TEST_F(ScreenTourTest, AnEntryWithAnOpenerOpensThroughItAndOnlyThroughIt) {
+    const std::vector<ScreenTour::Entry> all = ScreenTour::catalogue();
+    auto find = [&all](const std::string& name) {
+        for (const ScreenTour::Entry& e : all)
+            if (e.name == name) return e;
+        ADD_FAILURE() << "no entry " << name;
+        return ScreenTour::Entry{};
+    };
+    int calls = 0;
+    struct Case {
+        const char* what;
+        ScreenTour::Entry entry;
+        std::function<void()> open;  // wrapped to count its calls
+        bool opens;
+    };
+    auto showMail = [] { MainUICtrl::shareMainUICtrl()->showDialog(EmailListDialog::kDialogType); };
+    ScreenTour::Entry mailTab = find("EmailListDialog-3");
+    ScreenTour::Entry plainBox = find("SCommonMsgBox");
+    ScreenTour::Entry noShow = plainBox;
+    noShow.name = "no-show";
+    const std::vector<Case> cases = {
+        {"a dialog tab opened by its opener", mailTab, showMail, true},
+        {"an opener that opens nothing: no bare showDialog behind it", mailTab, [] {}, false},
+        {"an opener that opens another dialog",
+         mailTab, [] { MainUICtrl::shareMainUICtrl()->showDialog(SEctypeMapUI::kDialogType); }, false},
+        {"a box shown by its opener", plainBox, plainBox.open, true},
+        {"a box without one", noShow, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenTour::Entry e = c.entry;
+        e.how = std::string("the test's opener: ") + c.what;
+        e.open = c.open ? std::function<void()>([&calls, open = c.open] {
+            ++calls;
+            open();
+        })
+                        : nullptr;
+        calls = 0;
+        ScreenTour tour({e});
+        const ScreenTour::Opened opened = tour.open(0);
+        EXPECT_EQ(calls, c.open ? 1 : 0);
+        EXPECT_EQ(opened.ok, c.opens) << opened.error;
+        if (!c.opens && c.open) {
+            EXPECT_NE(opened.error.find(e.how), std::string::npos) << opened.error;
+        }
+        if (opened.ok && e.kind == ScreenTour::Kind::Dialog) {
+            // The tab was still found and tapped.
+            auto* tabs = dynamic_cast<SScale9RadioButtonList*>(LayoutManager::GetChildByID(
+                e.tabPath, static_cast<SDialogBase*>(hud->getCurrentDialog())->getLayoutRoot()));
+            ASSERT_NE(tabs, nullptr);
+            EXPECT_EQ(tabs->getSelectedID(), e.tabTag);
+        }
+        if (opened.ok && e.kind == ScreenTour::Kind::Box) {
+            EXPECT_NE(ScreenTour::findFrame(opened.root), nullptr);
+        }
+        tour.close(0);
+        EXPECT_EQ(hud->getCurrentDialog(), nullptr);
     }
 }
 

@@ -90,6 +90,16 @@ TEST_F(LabelTest, InstalledFontRuleIsUsedByEveryMeasurement) {
     EXPECT_EQ(label->getContentSize(), Size2(10, 30));
 }
 
+TEST_F(LabelTest, TheRuleForEveryFontMeasuresFontsWithoutTheirOwnAndIsCleared) {
+    TextMetrics::setFontRule("Mono", {{'i', 0.25f}}, 1.5f);
+    TextMetrics::setDefaultFontRule({{' ', 0.3f}, {'i', 0.3f}}, 1.f);
+    EXPECT_EQ(TextMetrics::measure("i i", "Arial", 10), Size2(9, 10));
+    EXPECT_EQ(TextMetrics::measure("i i", "Mono", 20), Size2(20, 30)) << "its own rule first";
+    EXPECT_EQ(LabelTTF::create("i i", "Droid Sans", 10)->getContentSize(), Size2(9, 10));
+    TextMetrics::clearFontRules();
+    EXPECT_EQ(TextMetrics::measure("i i", "Arial", 10), Size2(15, 10));
+}
+
 TEST_F(LabelTest, TextLabelDimensionsAlignmentsAndRecords) {
     LabelTTF* label = LabelTTF::create("ab cd", "Arial", 10, Size2(15, 0), LabelTTF::kAlignLeft);
     EXPECT_EQ(label->getContentSize(), Size2(15, 20));

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "DrawRenderer.h"
 #include "Common/Controls/SScale9ButtonList.h"
 #include "NetCenter/ApplicationHelper.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityData.h"
@@ -57,6 +59,7 @@
 #include "engine/Notifier.h"
 #include "engine/ObjectDict.h"
 #include "engine/Stage.h"
+#include "engine/TextMetrics.h"
 #include "engine/TextValue.h"
 #include "engine/TextureStore.h"
 
@@ -93,6 +96,7 @@ public:
     void onMessage(engine::Object* object) {
         SMessage* msg = static_cast<SMessage*>(object);
         const int id = msg->GetMsgIDInt();
+        ++m_counts[id];
         if (id == 2644) {
             std::printf("stage: sign-in or stop screen (2644)\n");
         } else if (id == 2647) {
@@ -106,8 +110,14 @@ public:
         std::fflush(stdout);
     }
     int finished = 0;
+    // Posts of the id so far.
+    int count(int id) const {
+        const auto it = m_counts.find(id);
+        return it == m_counts.end() ? 0 : it->second;
+    }
 
 private:
+    std::map<int, int> m_counts;
     static const char* describe(int id) {
         switch (id) {
             case 1915:
@@ -182,6 +192,15 @@ const char* stepName(int step) {
 }
 
 
+// Frames until `done` holds, at most ten seconds of wall time.
+void settleUntil(engine::Stage& stage, const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        stage.step(1.0f / 60.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // The texts of the HUD's labels, in tree order; those under a hidden part
 // (the main panel while the tutorial runs) are marked.
 // The mall on its top-up page, as the HUD's credits button opens it: the
@@ -194,12 +213,7 @@ void printMall(engine::Stage& stage) {
         std::printf("mall: did not open\n");
         return;
     }
-    auto settle = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            stage.step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
+    auto settle = [&](const std::function<bool()>& done) { settleUntil(stage, done); };
     settle([&] { return ApplicationHelper::getInstance()->isProductsRetrieved() && mall->getShopList().count > 0; });
     // Products that came after the first listing: list the page again.
     mall->setPageIndex(1);
@@ -212,20 +226,17 @@ void printMall(engine::Stage& stage) {
 }
 
 // The trading dialog: the random shop's rows, then one black-market trade
-// of a tenth of the money for metal, answered by the game server.
-void printTrading(engine::Stage& stage) {
+// of a tenth of the money for metal, answered by the game server with the
+// new resources (1214). A player with less than 10 money trades nothing (a
+// game server that outlives a login keeps what the last one spent).
+void printTrading(engine::Stage& stage, const Reporter& reporter) {
     MainUICtrl::shareMainUICtrl()->showDialog(STradingUI::kDialogType);
     auto* trading = dynamic_cast<STradingUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
     if (trading == nullptr || trading->getRandomMall() == nullptr || trading->getBlackMarket() == nullptr) {
         std::printf("trading: did not open\n");
         return;
     }
-    auto settle = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            stage.step(1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
+    auto settle = [&](const std::function<bool()>& done) { settleUntil(stage, done); };
     STradingUIRandomMall* shop = trading->getRandomMall();
     settle([&] { return shop->getList() != nullptr && shop->getList()->count() > 0; });
     STradingUIBlackMarketPage* market = trading->getBlackMarket();
@@ -234,10 +245,20 @@ void printTrading(engine::Stage& stage) {
     settle([&] { return market->isObserving(); });
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     const int metal = hub->getPlayerResourceInfo()->metal;
-    market->onBuyLayerButtonClick(market->FindControl("5/1"), nullptr);
-    settle([&] { return hub->getPlayerResourceInfo()->metal != metal; });
-    std::printf("trading: %d random-shop rows, rate %.1f, metal %d -> %d\n", shop->getList() ? shop->getList()->count() : 0,
-                static_cast<double>(market->getRate()), metal, static_cast<int>(hub->getPlayerResourceInfo()->metal));
+    const int money = hub->getPlayerResourceInfo()->gold;
+    const int rows = shop->getList() ? shop->getList()->count() : 0;
+    if (money < 10) {
+        std::printf("trading: %d random-shop rows, rate %.1f, no trade with %d money\n", rows,
+                    static_cast<double>(market->getRate()), money);
+    } else {
+        const int answers = reporter.count(1214);
+        market->onBuyLayerButtonClick(market->FindControl("5/1"), nullptr);
+        settle([&] { return reporter.count(1214) > answers; });
+        std::printf("trading: %d random-shop rows, rate %.1f, metal %d -> %d%s\n", rows,
+                    static_cast<double>(market->getRate()), metal,
+                    static_cast<int>(hub->getPlayerResourceInfo()->metal),
+                    reporter.count(1214) > answers ? "" : " (no answer)");
+    }
     MainUICtrl::shareMainUICtrl()->hideDialog();
 }
 
@@ -414,6 +435,8 @@ int main(int argc, char** argv) {
         nativeInit(1136, 640);
     } else {
         nativeInit(960, 640);
+        // Labels are laid out in the face the pictures draw them in.
+        engine::TextMetrics::setDefaultFontRule(DrawRenderer::faceAdvances(), 1.f);
     }
     std::printf("stage: logo scene\n");
     std::fflush(stdout);
@@ -455,7 +478,7 @@ int main(int argc, char** argv) {
             }
             printHudTexts(stage);
             printMall(stage);
-            printTrading(stage);
+            printTrading(stage, *reporter);
             const double netMs = static_cast<double>(NetCtrl::shareNetCtrl()->getConnectThreadCpuNs()) / 1e6;
             if (server.empty()) {
                 const double serverMs = static_cast<double>(script.cpuNs()) / 1e6;

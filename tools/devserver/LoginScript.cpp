@@ -509,6 +509,7 @@ std::vector<std::vector<uint8_t>> LoginScript::chatHistoryRecords(uint64_t to) {
     const char* world[] = {"Fleet assembling at the gate", "Anyone trading He3?"};
     for (const char* text : world) {
         std::vector<uint8_t> r = chatLineRecord();
+        std::fill(r.begin() + 180, r.begin() + 436, 0);  // no tail of the first line's text
         putText(r, 180, 255, text);
         lines.push_back(r);
     }
@@ -545,12 +546,27 @@ std::vector<uint8_t> LoginScript::addFriendResultRecord(int32_t result) {
     return r;
 }
 
-std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid) {
+std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid, int64_t self, int64_t allianceId) {
     std::vector<uint8_t> r = blank(1624, 184);
     put64(r, 4, static_cast<uint64_t>(guid));
     putText(r, 20, 31, "Pilot");
     put64(r, 104, static_cast<uint64_t>(guid + 1000));
+    put64(r, 120, static_cast<uint64_t>(int64_t{-1}));  // no alliance
     r[168] = 3;  // portrait "head_3"
+    static const char* const kFriendNames[kFriends] = {"Orion", "Lyra", "Vega"};
+    if (guid >= kFirstFriend && guid < kFirstFriend + kFriends) {
+        const int i = static_cast<int>(guid - kFirstFriend);
+        putText(r, 20, 31, kFriendNames[i]);
+        r[114] = static_cast<uint8_t>(10 + i);  // level - 1
+        r[168] = static_cast<uint8_t>(i + 1);   // the portrait of its friend row
+    } else if (self >= 0 && guid == self) {
+        putText(r, 20, 31, "DevPilot");
+        r[114] = 3;  // level - 1, as the resources record gives it
+        if (allianceId > 0) {
+            putText(r, 52, 31, "Dev Alliance");
+            put64(r, 120, static_cast<uint64_t>(allianceId));
+        }
+    }
     return r;
 }
 
@@ -596,7 +612,9 @@ std::vector<uint8_t> LoginScript::proclaimRecord(int64_t allianceId) {
     const int64_t index = allianceId - kFirstAlliance;
     const bool known = index >= 0 && index < 3;
     const Alliance a = known ? kAlliances[index] : Alliance{"Unknown", 0, 0, 1, 0};
+    put64(r, 20, static_cast<uint64_t>(allianceId));  // shown as its number
     putText(r, 68, 255, std::string("Welcome to ") + a.name + ".");
+    put32(r, 329, known ? 100 * index : 0);  // the join threshold, as the ranking has it
     r[324] = static_cast<uint8_t>(a.members);
     r[325] = static_cast<uint8_t>(20 + 5 * (a.level - 1));
     r[326] = static_cast<uint8_t>(a.level);
@@ -671,9 +689,15 @@ std::vector<uint8_t> LoginScript::friendListRecord(int32_t page) {
     return r;
 }
 
-std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId) {
+std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId, uint64_t self) {
     std::vector<uint8_t> r = blank(1557, 711);
     put64(r, 4, static_cast<uint64_t>(allianceId));
+    // The player chooses the pirate difficulty; pirates attack Wingmate,
+    // the second of the member list, at his home planet.
+    put64(r, 604, self);
+    putText(r, 641, 31, "Wingmate");
+    put64(r, 673, static_cast<uint64_t>(kWingmateHome));
+    put64(r, 681, self + 1);
     putText(r, 28, 31, "Dev Alliance");
     putText(r, 316, 255, "Hold the line.");
     put32(r, 616, kAllianceWealth);
@@ -681,6 +705,11 @@ std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId) {
     r[625] = 20;  // capacity
     r[626] = 3;   // flag
     r[627] = 2;   // level
+    r[628] = static_cast<uint8_t>(kFieldStars);  // resource stars held
+    r[629] = 3;   // resource-star cap of level 2 (Corps "Quantity")
+    // The efficiency total: level 2's own 2 (Corps "Efficiency") and the
+    // held stars' 5 and 9 (StarLevel "Affect" of their type and level).
+    put32(r, 693, 2 + 5 + 9);
     r[697] = 5;   // mails left
     r[698] = 1;   // join type: on application
     put32(r, 699, 300);
@@ -745,7 +774,7 @@ std::vector<uint8_t> LoginScript::rankRecord(int id, int64_t allianceId) {
         put32(r, 4, 2);
         put32(r, 8, 2);
     }
-    const char* const names[2] = {"Dev Alliance", "Far Reach"};
+    const char* const names[2] = {"Dev Alliance", "Lyra Guard"};
     for (int i = 0; i < 2; ++i) {
         const size_t at = head + static_cast<size_t>(i) * 141;
         putText(r, at, 31, names[i]);
@@ -761,6 +790,54 @@ std::vector<uint8_t> LoginScript::rankRecord(int id, int64_t allianceId) {
     return r;
 }
 
+std::vector<uint8_t> LoginScript::starListRecord(int area, int64_t allianceId) {
+    struct Star {
+        int index;
+        int64_t id;
+        uint8_t type, level, state;
+        int seconds, limit, stationed;
+        bool own;
+        const char* owner;
+    };
+    // Area 0: the alliance's star kAllianceStar, an open star and one of
+    // another alliance; area 1: the two of the star list (1581) and the two
+    // the alliance attacks (1959).
+    const Star stars[] = {
+        {3, kAllianceStar, 1, 0, 1, 3600, 5, 1, true, "Dev Alliance"},
+        {5, 500005, 0, 0, 0, 7200, 5, 0, false, ""},
+        {8, 500008, 2, 1, 1, 5400, 5, 3, false, "Lyra Guard"},
+        {24, 500024, 0, 0, 1, 3600, 5, 1, true, "Dev Alliance"},
+        {27, 500027, 1, 1, 0, 7200, 5, 2, true, "Dev Alliance"},
+        {40, 500040, 0, 1, 1, 600, 5, 4, false, "Lyra Guard"},
+        {41, 500041, 1, 1, 1, 1200, 5, 4, false, "Lyra Guard"},
+    };
+    std::vector<const Star*> shown;
+    for (const Star& star : stars)
+        if (star.index / 24 == area) shown.push_back(&star);
+    std::vector<uint8_t> r = blank(1953, 16 + 70 * shown.size());
+    put32(r, 4, area);
+    put32(r, 8, 2);  // areas
+    put32(r, 12, static_cast<int64_t>(shown.size()));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Star& star = *shown[i];
+        const size_t at = 16 + 70 * i;
+        put32(r, at, star.index);
+        put64(r, at + 4, static_cast<uint64_t>(star.id));
+        r[at + 12] = star.type;
+        r[at + 13] = star.level;
+        r[at + 14] = star.state;
+        put32(r, at + 15, star.seconds);
+        put32(r, at + 19, star.limit);
+        put32(r, at + 23, star.stationed);
+        const bool held = star.owner[0] != 0;
+        put64(r, at + 27, static_cast<uint64_t>(star.own ? allianceId : held ? kFirstAlliance + 1 : -1));
+        putText(r, at + 35, 31, star.owner);
+        r[at + 67] = held ? 2 : 0;
+        r[at + 68] = held ? (star.own ? 3 : 4) : 0;
+    }
+    return r;
+}
+
 bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
     if (m_options.allianceId == -1) return false;
     auto read32 = [&record](size_t at) {
@@ -770,7 +847,7 @@ bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
     };
     switch (record.id) {
         case 1556:
-            server.sendBytes(memberAllianceRecord(m_options.allianceId));
+            server.sendBytes(memberAllianceRecord(m_options.allianceId, m_options.guid));
             server.sendBytes(memberListRecord(m_options.guid));
             return true;
         case 1574:
@@ -795,6 +872,9 @@ bool LoginScript::answerAlliance(DevServer& server, const Record& record) {
             return true;
         case 1958:
             for (int i = 0; i < kAttackedStars; ++i) server.sendBytes(attackedStarRecord(i));
+            return true;
+        case 1952:
+            server.sendBytes(starListRecord(read32(4), m_options.allianceId));
             return true;
         case 1593: {
             int32_t batches = 0;
@@ -907,7 +987,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (record.id == 1623 && record.bytes.size() >= 12) {
         int64_t guid = 0;
         std::memcpy(&guid, record.bytes.data() + 4, 8);
-        server.sendBytes(userInfoRecord(guid));
+        server.sendBytes(userInfoRecord(guid, static_cast<int64_t>(m_options.guid), m_options.allianceId));
     } else if (record.id == 1605 && record.bytes.size() >= 8) {
         int32_t page = 0;
         std::memcpy(&page, record.bytes.data() + 4, 4);
@@ -1356,9 +1436,18 @@ bool LoginScript::answerBattle(DevServer& server, const Record& record) {
             server.sendBytes(blank(1963, 8));  // bought
             return true;
         case 1357: {
-            // The jump query: no fleet on the way, the kind asked for, open to attack.
+            // The jump query: the two home fleets can go, the kind asked for, open to attack.
             std::vector<uint8_t> r = blank(1358, 1167);
             if (record.bytes.size() >= 24) r[13] = record.bytes[20];
+            const int64_t homeFleets[][2] = {{8101, 20}, {8102, 12}};
+            r[12] = 2;
+            for (size_t i = 0; i < 2; ++i) {
+                const size_t at = 15 + 64 * i;
+                put64(r, at + 32, static_cast<uint64_t>(homeFleets[i][0]));
+                put32(r, at + 44, homeFleets[i][1]);
+                r[at + 60] = 1101 & 0xFF;
+                r[at + 61] = 1101 >> 8;
+            }
             server.sendBytes(r);
             return true;
         }

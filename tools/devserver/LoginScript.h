@@ -82,6 +82,9 @@ public:
     static constexpr int64_t kAllianceStar = 93093;
     // The star reply (1957) for a galaxy: the alliance star held, else no resource star.
     static std::vector<uint8_t> resStarAnswer(int64_t galaxyId);
+    // The stars of an area (1953) for 1952: in area 0 kAllianceStar and two
+    // others, in area 1 the stars of the star list and those attacked.
+    static std::vector<uint8_t> starListRecord(int area, int64_t allianceId);
     // The records the game server sends for 1017, in its sending order.
     static const std::vector<int>& loginTimeIds();
     // One login-time record of the script (full size, plausible content).
@@ -126,11 +129,14 @@ public:
     static std::vector<std::vector<uint8_t>> chatHistoryRecords(uint64_t to);
     // The chat answers: a post (1600) is relayed back to the poster with the
     // sender filled in and answered with 1627 result 0; 1601 gets 1602
-    // result 0; 1623 gets 1624 for the guid asked, position guid + 1000.
+    // result 0; 1623 gets 1624 for the guid asked, position guid + 1000: a
+    // friend of the friend list by its name, portrait and level, the player
+    // (guid `self`) as the login names it, in its alliance when it has one;
+    // anyone else "Pilot".
     static std::vector<uint8_t> chatEchoRecord(const std::vector<uint8_t>& post, uint64_t sender);
     static std::vector<uint8_t> chatResultRecord(int32_t result);
     static std::vector<uint8_t> addFriendResultRecord(int32_t result);
-    static std::vector<uint8_t> userInfoRecord(int64_t guid);
+    static std::vector<uint8_t> userInfoRecord(int64_t guid, int64_t self = -1, int64_t allianceId = -1);
     // The recommended alliances (1661): three alliances of join types 2, 1
     // and 0, ids kFirstAlliance and the two after it.
     static constexpr int64_t kFirstAlliance = 7001;
@@ -170,7 +176,8 @@ public:
     static constexpr int kMembers = 2;
     static constexpr int kJoinRequests = 2;
     static constexpr int64_t kFirstApplicant = 8801;
-    static std::vector<uint8_t> memberAllianceRecord(int64_t allianceId);
+    static constexpr int64_t kWingmateHome = 4243;
+    static std::vector<uint8_t> memberAllianceRecord(int64_t allianceId, uint64_t self);
     static std::vector<uint8_t> memberListRecord(uint64_t self);
     static std::vector<uint8_t> joinRequestRecord(int page);
     static std::vector<uint8_t> eventRecord(int type);

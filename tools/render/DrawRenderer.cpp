@@ -75,8 +75,82 @@ bool isKind(const engine::DrawRecord& r, const char* kind) {
 
 }  // namespace
 
+// The face a text line draws in: DejaVu Sans, or for a line holding a
+// character DejaVu lacks, the face fontconfig finds for that character
+// (WenQuanYi Zen Hei for Chinese when installed).
+class FaceChooser {
+public:
+    FaceChooser() {
+        FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(kFont));
+        FcConfigSubstitute(nullptr, want, FcMatchPattern);
+        FcDefaultSubstitute(want);
+        FcResult result;
+        FcPattern* got = FcFontMatch(nullptr, want, &result);
+        FcCharSet* chars = nullptr;
+        if (got != nullptr && FcPatternGetCharSet(got, FC_CHARSET, 0, &chars) == FcResultMatch)
+            m_base = FcCharSetCopy(chars);
+        if (got != nullptr) FcPatternDestroy(got);
+        FcPatternDestroy(want);
+    }
+    ~FaceChooser() {
+        if (m_base != nullptr) FcCharSetDestroy(m_base);
+    }
+    FaceChooser(const FaceChooser&) = delete;
+    FaceChooser& operator=(const FaceChooser&) = delete;
+
+    const char* faceFor(const std::string& text) {
+        if (m_base == nullptr) return kFont;
+        const FcChar8* p = reinterpret_cast<const FcChar8*>(text.data());
+        int left = static_cast<int>(text.size());
+        while (left > 0) {
+            FcChar32 c = 0;
+            const int n = FcUtf8ToUcs4(p, &c, left);
+            if (n <= 0) break;  // not UTF-8: drawn as it is
+            p += n;
+            left -= n;
+            if (c < 0x80 || FcCharSetHasChar(m_base, c)) continue;
+            return familyFor(c).c_str();
+        }
+        return kFont;
+    }
+
+private:
+    const std::string& familyFor(FcChar32 c) {
+        auto it = m_families.find(c);
+        if (it != m_families.end()) return it->second;
+        std::string family = kFont;
+        FcPattern* want = FcPatternCreate();
+        FcCharSet* needed = FcCharSetCreate();
+        FcCharSetAddChar(needed, c);
+        FcPatternAddCharSet(want, FC_CHARSET, needed);
+        FcPatternAddString(want, FC_LANG, reinterpret_cast<const FcChar8*>(c >= 0x2e80 ? "zh-cn" : "en"));
+        FcConfigSubstitute(nullptr, want, FcMatchPattern);
+        FcDefaultSubstitute(want);
+        FcResult result;
+        FcFontSet* fonts = FcFontSort(nullptr, want, FcFalse, nullptr, &result);
+        for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+            FcCharSet* has = nullptr;
+            FcChar8* name = nullptr;
+            if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &has) == FcResultMatch &&
+                FcCharSetHasChar(has, c) &&
+                FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch) {
+                family = reinterpret_cast<const char*>(name);
+                break;
+            }
+        }
+        if (fonts != nullptr) FcFontSetDestroy(fonts);
+        FcCharSetDestroy(needed);
+        FcPatternDestroy(want);
+        return m_families.emplace(c, family).first->second;
+    }
+
+    FcCharSet* m_base = nullptr;                 // DejaVu Sans' characters
+    std::map<FcChar32, std::string> m_families;  // by character DejaVu lacks
+};
+
 struct DrawRenderer::Impl {
     Options options;
+    FaceChooser faces;
     cairo_surface_t* surface = nullptr;
     std::map<std::string, cairo_surface_t*> pictures;  // by texture key; null: none on disk
     size_t loaded = 0;
@@ -347,12 +421,12 @@ struct DrawRenderer::Impl {
             r.fontSize > 0 ? engine::TextMetrics::lineHeight(r.font, r.fontSize) : box.height / lines.size();
         std::vector<engine::Vec2> origins;
         if (auto* label = dynamic_cast<const engine::LabelTTF*>(r.node.get())) origins = label->lineOrigins();
-        cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, size);
         cairo_set_source_rgba(cr, r.color.r / 255.0, r.color.g / 255.0, r.color.b / 255.0, r.color.a / 255.0);
         for (size_t i = 0; i < lines.size(); ++i) {
             const std::string& t = lines[i].text;
             if (t.empty()) continue;
+            cairo_select_font_face(cr, faces.faceFor(t), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+            cairo_set_font_size(cr, size);
             const double ox = i < origins.size() ? origins[i].x : 0.0;
             const double oy =
                 i < origins.size() ? origins[i].y : box.height - static_cast<double>(i + 1) * lineHeight;
@@ -438,6 +512,24 @@ struct DrawRenderer::Impl {
         cairo_restore(cr);
     }
 };
+
+std::map<uint32_t, float> DrawRenderer::faceAdvances() {
+    std::map<uint32_t, float> out;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    constexpr double kSize = 100.0;
+    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, kSize);
+    for (char c = 0x20; c <= 0x7E; ++c) {
+        const char text[2] = {c, 0};
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, text, &ext);
+        if (ext.x_advance > 0) out[static_cast<uint32_t>(c)] = static_cast<float>(ext.x_advance / kSize);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return out;
+}
 
 DrawRenderer::DrawRenderer() : DrawRenderer(Options()) {}
 

@@ -8,7 +8,8 @@
 // with a colour taken from the frame name, outlined, with the name in small
 // text; the nine pieces of a nine-piece sprite draw as pieces of one such
 // rectangle. Labels draw their laid-out lines in DejaVu Sans at their size,
-// colour and alignment; colour layers, draw nodes and progress bars draw
+// colour and alignment (a line with a character DejaVu lacks, Chinese, in the
+// face fontconfig finds for it); colour layers, draw nodes and progress bars draw
 // their shapes. Scissor boxes and clipping nodes' stencils clip; records
 // drawn into render targets or stencils are not shown themselves.
 //
@@ -17,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,11 @@ public:
     // Writes the picture as a PNG: to a temporary name beside `path`, then
     // renamed. False with the reason when the file cannot be written.
     bool writePng(const std::string& path, std::string* error) const;
+
+    // The advances of the printable ASCII characters in the face labels draw
+    // in, as multiples of the size: a rule for engine::TextMetrics, so that
+    // what the layout measures is what the picture draws.
+    static std::map<uint32_t, float> faceAdvances();
 
     int pixelWidth() const;
     int pixelHeight() const;

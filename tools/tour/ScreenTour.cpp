@@ -3,12 +3,14 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
+#include <thread>
 #include <typeinfo>
 
 #include "Common/Display/Alert.h"
@@ -20,11 +22,22 @@
 #include "Common/Controls/SScale9ButtonList.h"
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "MainViewCtrl.h"
+#include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
+#include "UI/Dialog/Rank/RankDialog.h"
+#include "UI/Dialog/Alliance/SCorpsEnterResourcesUI.h"
+#include "UI/Dialog/Alliance/SCorpsPiratesUIDefendUI.h"
+#include "UI/Dialog/Alliance/SCorpsResourceFleetUI.h"
+#include "UI/Dialog/Alliance/SCorpsResourcesUI.h"
+#include "UI/Dialog/BattleHub/SDispatchFleetUI.h"
+#include "UI/Chat/ChatUI.h"
+#include "UI/Chat/ChatWhisperUI.h"
+#include "DataCtrl/CConsortiaInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
@@ -34,6 +47,7 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Dialog/Ships/SShipRecycleWarningBox.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
+#include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
@@ -41,8 +55,10 @@
 #include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
+#include "UI/Home/BuildingPopupMenu.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/UserInfoViewer.h"
+#include "UI/MergeCenter/MergeCenterMainUI.h"
 #include "UI/MsgBox/SBattleUIInstanceInfoBox.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
 #include "UI/MsgBox/SBuyBuildQueueBox.h"
@@ -75,23 +91,27 @@
 #include "UI/SpacePort/BattleReport.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "UI/Wormhole/WormholeUI.h"
+#include "engine/Action.h"
+#include "DataCtrl/FriendInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "NetCenter/NetCtrl.h"
+#include "UI/Battle/SBattleSelectUI.h"
+#include "UI/Battle/SBattleUI.h"
+#include "UI/ShipRD/SShipInfoUI.h"
+#include "UI/SpacePort/BattleReportDetail.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Stage.h"
 #include "engine/TouchDelegate.h"
 #include "engine/TouchInjector.h"
+#include "TourSettle.h"
 
 namespace {
 
 constexpr float kStep = 1.f / 60.f;
-constexpr int kOpenFrames = 30;      // past every opening animation (0.23 s for dialogs)
-constexpr int kEntranceFrames = 120; // the wormhole entries fade in one after another until 1.92 s
-constexpr int kReportFrames = 240;   // the battle report's show sequence: flash, split, title, shake, lists
-constexpr int kTabFrames = 20;       // a page after its tab's tap
-constexpr int kCloseFrames = 30;     // closing animations
-constexpr int kBattleFrames = 150;   // the tutorial battle a little way in
-constexpr int kMaxWaitFrames = 660;  // past the longest wait box (10 s)
+constexpr int kSettleFrames = 360;  // the longest a screen's opening is waited for (6 s)
+constexpr int kBattleFrames = 150;  // the tutorial battle a little way in
 
 // The tabs of the dialogs that have them: the tab list (or the tab buttons'
 // parent) below the dialog's layout root and the tabs' tags in order.
@@ -121,6 +141,132 @@ const std::vector<TabSpec>& tabSpecs() {
 const TabSpec* tabsOf(int type) {
     for (const TabSpec& s : tabSpecs())
         if (s.type == type) return &s;
+    return nullptr;
+}
+
+// A dialog opened by its caller's call instead of the bare
+// MainUICtrl::showDialog(type): what the call is, for people, and the call,
+// given the entry's 1-based tab position (0 without tabs). The tab entries
+// still tap their tab after it.
+struct DialogOpener {
+    int type;
+    const char* how;
+    std::function<void(int page)> open;
+};
+
+// Screens outside the alliance, fleet and home areas, and the account's own.
+std::vector<DialogOpener> accountOpeners() {
+    return {
+        {CommanderListPage::kDialogType, "ForceUI_ShowCommanderListPage(0, 0, 0, true), as the menu opens it",
+         [](int) { ForceUI_ShowCommanderListPage(0, 0, 0, true); }},
+        {RankDialog::kDialogType, "the HUD's rankings button and the menu's entry 7: MainUICtrl::showDialog(39, true)",
+         [](int) { MainUICtrl::shareMainUICtrl()->showDialog(RankDialog::kDialogType, true); }},
+        {WormholeUI::kDialogType, "the HUD's wormhole button: MainUICtrl::showDialog(87, true)",
+         [](int) { MainUICtrl::shareMainUICtrl()->showDialog(WormholeUI::kDialogType, true); }},
+        {MergeCenterMainUI::kDialogType, "Merge_ShowDoMergeUI(0), as the merge centre opens",
+         [](int) { Merge_ShowDoMergeUI(0); }},
+        {33,
+         "MainUICtrl::showDialog(33): no caller opens the message box by its type (the box entry SCommonMsgBox "
+         "shows it as its callers do)",
+         [](int) { MainUICtrl::shareMainUICtrl()->showDialog(33); }},
+    };
+}
+
+// Alliance, friends, mail and chat.
+std::vector<DialogOpener> socialOpeners() {
+    return {
+        {SCorpsResourcesUI::kDialogType, "SCorpsResourcesUI::show(1, true), as the alliance battle page opens it",
+         [](int) { SCorpsResourcesUI::show(1, true); }},
+        {SCorpsStarUI::kDialogType, "SCorpsStarUI::show(0, false), as the alliance battle page opens it",
+         [](int) { SCorpsStarUI::show(0, false); }},
+        {SCorpsEnterResourcesUI::kDialogType,
+         "SCorpsEnterResourcesUI::open with the alliance's first held star, as its star row's Go opens it",
+         [](int) {
+             const MSG_RESP_CONSORTIAFIELD& held =
+                 PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaField();
+             if (held.count > 0) SCorpsEnterResourcesUI::open(held.fields[0]);
+         }},
+        {SCorpsResourceFleetUI::kDialogType,
+         "SCorpsResourceFleetUI::show(1, star, limit, index) with the first held star, as the star entry's Fleets opens it",
+         [](int) {
+             const MSG_RESP_CONSORTIAFIELD& held =
+                 PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaField();
+             if (held.count > 0)
+                 SCorpsResourceFleetUI::show(1, held.fields[0].starId, held.fields[0].fleetLimit,
+                                             held.fields[0].starIndex);
+         }},
+        {SCorpsPiratesUIDefendUI::kDialogType,
+         "MainUICtrl::changeDialog(55) with difficulty 0, as the pirate difficulty row opens it",
+         [](int) {
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             hud->changeDialog(SCorpsPiratesUIDefendUI::kDialogType, true, false);
+             if (SDialog* dialog = hud->getCurrentDialog()) dialog->setTag(0);
+         }},
+        {SDispatchFleetUI::kDialogType,
+         "SDispatchFleetUI::show(-1, 500040, 1, true), as a row of the stars the alliance attacks opens it",
+         [](int) { SDispatchFleetUI::show(-1, 500040, 1, true); }},
+        {ChatWhisperUI::kDialogType, "ChatUI_OpenWhisper(9002, 0, \"Nova\"), as a private chat line's name opens it",
+         [](int) { ChatUI_OpenWhisper(9002, 0, "Nova"); }},
+    };
+}
+
+// Fleets, commanders, ships, research, blueprints, battles and instances.
+// The fight result of the played account's attack report, as the mail's
+// battle page asks for it; steps until the server's answer is posted.
+const MSG_RESP_FIGHTRESULT* attackReportResult() {
+    FriendInfoCtrl* friends = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl();
+    constexpr int64_t kReport = 601;
+    if (friends->getEmailFightResultById(kReport) == nullptr)
+        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_READEMAIL(kReport, 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (friends->getEmailFightResultById(kReport) == nullptr && std::chrono::steady_clock::now() < until) {
+        engine::Stage::get().step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return friends->getEmailFightResultById(kReport);
+}
+
+// Fleets, ships and battles: the dialogs their callers open with what the
+// played account holds (its commander Vega 7001, its Lancers 1001, its
+// attack report 601), instead of a bare showDialog.
+std::vector<DialogOpener> fleetOpeners() {
+    return {
+        {SBattleUI::kDialogType, "SBattleUI::show(1, -1): the hub on its instance page, as the HUD's battle button opens it",
+         [](int) { SBattleUI::show(SBattleUI::kInstancePage, -1); }},
+        {SBattleSelectUI::kDialogType, "SBattleSelectUI::show(-1, true, true, true), as the gem page's instance link opens it",
+         [](int) { SBattleSelectUI::show(-1, true, true, true); }},
+        {SShipInfoUI::kDialogType, "SShipInfoUI::show(1001, true): the Lancer the player holds, as a ship row opens it",
+         [](int) { SShipInfoUI::show(1001, true); }},
+        {CommanderDetailFrame::kDialogType, "ForceUI_ShowCommanderDetail(7001, false): Vega, a commander the player holds",
+         [](int) { ForceUI_ShowCommanderDetail(7001, false); }},
+        {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
+         [](int) {
+             if (const MSG_RESP_FIGHTRESULT* result = attackReportResult()) BattleReport_Show(result, false);
+         }},
+        {BattleReportDetail::kDialogType,
+         "BattleReportDetail_Show with the fight result of the attack report 601, as the report's detail button opens it",
+         [](int) {
+             if (const MSG_RESP_FIGHTRESULT* result = attackReportResult()) BattleReportDetail_Show(result, true, false);
+         }},
+    };
+}
+
+// The HUD's own screens, tasks, activities, VIP, settings, profile, mall and shop.
+std::vector<DialogOpener> homeOpeners() { return {}; }
+
+const std::vector<DialogOpener>& dialogOpeners() {
+    static const std::vector<DialogOpener> all = [] {
+        std::vector<DialogOpener> out;
+        for (auto part : {accountOpeners, socialOpeners, fleetOpeners, homeOpeners})
+            for (DialogOpener& o : part()) out.push_back(std::move(o));
+        return out;
+    }();
+    return all;
+}
+
+const DialogOpener* openerOf(int type) {
+    for (const DialogOpener& o : dialogOpeners())
+        if (o.type == type) return &o;
     return nullptr;
 }
 
@@ -175,7 +321,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SCommonAwardBox::show("Reward", 1001, 3); }},
         {"SConnectRetryBox", "SConnectRetryBox::show",
          [] { SConnectRetryBox::show("Connection lost", "Reconnect to the server?", nullptr, nullptr); }},
-        {"SCorpsInfoBox", "SCorpsInfoBox::show, alliance 1", [] { SCorpsInfoBox::show(1); }},
+        {"SCorpsInfoBox", "SCorpsInfoBox::show(7002), as the ranking's row of Lyra Guard opens it",
+         [] { SCorpsInfoBox::show(7002); }},
         {"SEnterNumberBox", "SEnterNumberBox::show, 1 to 10 speed-ups",
          [] { SEnterNumberBox::show(0, 1, 10, 2500, false, nullptr, nullptr); }},
         {"SItemInfoBox", "SItemInfoBox::show, a metal crate", [] { SItemInfoBox::show(1001, 0, true); }},
@@ -208,18 +355,19 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"SGameEventInfoBox", "SGameEventInfoBox::show, the first event", [] { SGameEventInfoBox::show(0); }},
         {"SShipRecycleWarningBox", "SShipRecycleWarningBox::showWarningBox",
          [] { SShipRecycleWarningBox::showWarningBox("Corvette", 5, 1200, 300, nullptr, nullptr); }},
-        {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the first fleet",
-         [] { DismissFleetComfirmBox_Show(1, nullptr, nullptr); }},
+        {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the player's home fleet 8101",
+         [] { DismissFleetComfirmBox_Show(8101, nullptr, nullptr); }},
         {"ShipBlueprintInfoBox", "ShipBlueprintInfoBox_Show, the corvette blueprint 3101",
          [] { ShipBlueprintInfoBox_Show(3101); }},
         {"ShipPartInfoBox", "ShipPartInfoBox_Show, the laser part item 3201", [] { ShipPartInfoBox_Show(3201, 1); }},
-        {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the first fleet",
-         [] { ShipTeamInfoOverview::show(int64_t{1}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
+        {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the player's home fleet 8101",
+         [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
         {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 2 (the Orion Rift) as the wormhole map opens it",
          [] { SearchWormholeListUI_Show(2, -1); }},
         {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
          [] { CommanderAttribViewer_ShowWithPropsID(27, "Nova"); }},
-        {"UserInfoViewer", "UserInfoViewer_Show, the player", [] { UserInfoViewer_Show(10001, 1); }},
+        {"UserInfoViewer", "UserInfoViewer_Show as a friend row opens it: Orion (guid 9101), the first friend",
+         [] { UserInfoViewer_Show(9101, -1); }},
         {"BuildDetailUI", "BuildDetailUI_Show, the command centre", [] { BuildDetailUI_Show(0); }},
         {"BuildUpgradeComplete", "BuildUpgradeComplete::show, command centre level 1",
          [] { BuildUpgradeComplete::show(0, 1); }},
@@ -264,12 +412,6 @@ const std::vector<BoxSpec>& boxSpecs() {
     return entries;
 }
 
-const BoxSpec* boxOf(const std::string& name) {
-    for (const BoxSpec& b : boxSpecs())
-        if (name == b.name) return &b;
-    return nullptr;
-}
-
 std::string stripArgument(const char* className) {
     std::string name = className ? className : "";
     const size_t paren = name.find('(');
@@ -308,6 +450,19 @@ std::string classOf(const engine::TouchDelegate* d) {
     return out;
 }
 
+template <class T>
+std::string classOfObject(const T* n) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*n).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(*n).name();
+    std::free(name);
+    return out;
+}
+
+std::string classOfNode(const engine::Node* n) {
+    return classOfObject(n);
+}
+
 void addUnique(std::vector<std::string>& list, const std::string& item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
@@ -321,7 +476,6 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     home.kind = Kind::Home;
     home.how = "the home view (MainViewCtrl::showMainView(0)) under the HUD";
     out.push_back(home);
-
     DialogFactory* factory = DialogFactory::shareFactory();
     std::map<std::string, int> classCount;
     for (int type = 0; type < DialogFactory::kTypeCount; ++type)
@@ -332,7 +486,13 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
         if (!factory->hasCreator(type)) continue;
         std::string base = stripArgument(DialogFactory::className(type));
         if (classCount[base] > 1) base += "_" + std::to_string(type);
-        const std::string how = "MainUICtrl::showDialog(" + std::to_string(type) + ")";
+        const DialogOpener* opener = openerOf(type);
+        const std::string how =
+            opener != nullptr ? std::string(opener->how) : "MainUICtrl::showDialog(" + std::to_string(type) + ")";
+        auto openFor = [opener](int page) -> std::function<void()> {
+            if (opener == nullptr) return nullptr;
+            return [open = opener->open, page] { open(page); };
+        };
         const TabSpec* tabs = tabsOf(type);
         if (tabs == nullptr) {
             Entry e;
@@ -340,6 +500,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.kind = Kind::Dialog;
             e.dialogType = type;
             e.how = how;
+            e.open = openFor(0);
             out.push_back(e);
             continue;
         }
@@ -352,6 +513,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.tabTag = tabs->tags[i];
             e.page = static_cast<int>(i + 1);
             e.how = how + ", then a tap on tab " + tabs->path + "/" + std::to_string(tabs->tags[i]);
+            e.open = openFor(e.page);
             out.push_back(e);
         }
     }
@@ -360,6 +522,8 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
         e.name = b.name;
         e.kind = Kind::Box;
         e.how = b.how;
+        e.open = b.show;
+        e.panel = b.panel;
         out.push_back(e);
     }
     Entry port;
@@ -453,15 +617,18 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
     MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
     switch (e.kind) {
         case Kind::Home:
-            view->showMainView(0);
-            frames(kOpenFrames);
+            if (e.open)
+                e.open();
+            else
+                view->showMainView(0);
+            settle([view] { return view->getCurrentViewNode(); }, out);
             out.root = view->getCurrentViewNode();
             out.ok = out.root != nullptr;
             if (!out.ok) out.error = "the home view did not show";
             break;
         case Kind::SpacePort:
             view->showMainView(1);
-            frames(kOpenFrames);
+            settle([view] { return view->getCurrentViewNode(); }, out);
             out.root = view->getCurrentViewNode();
             out.ok = out.root != nullptr && view->getCurrentView() == 1;
             if (!out.ok) out.error = "the space port did not show";
@@ -492,23 +659,56 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
 }
 
 void ScreenTour::waitForAnswers(Opened& out) {
-    for (int waited = 0; SWaitBox::isShown() && waited < kMaxWaitFrames; ++waited) frames(1);
-    if (SWaitBox::isShown()) addUnique(out.problems, "the wait box still shows after 11 s: no answer came");
+    settle([] { return static_cast<engine::Node*>(nullptr); }, out);
+}
+
+void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out, bool waitBoxIsTheScreen) {
+    frames(1);
+    // What ran from the start: an opening longer than the wait. A node that
+    // starts one animation after another (a search's blips) is at rest.
+    std::set<std::pair<const engine::Node*, const engine::Action*>> fromStart;
+    for (const TourSettle::Busy& b : TourSettle::busy(root())) fromStart.insert({b.node, b.action});
+    for (int waited = 0;; ++waited) {
+        const bool waitBox = !waitBoxIsTheScreen && SWaitBox::isShown();
+        // A request a screen before this one left unanswered is that screen's.
+        const bool asked = TourSettle::requestPending() && TourSettle::lastRequestSentMs() != m_staleRequestMs;
+        engine::Node* top = root();
+        const std::vector<TourSettle::Busy> busy = TourSettle::busy(top);
+        if (!waitBox && !asked && busy.empty()) return;
+        if (waited >= kSettleFrames) {
+            const std::string after = " after " + std::to_string(kSettleFrames / 60) + " s";
+            if (waitBox) addUnique(out.problems, "the wait box still shows" + after + ": no answer came");
+            if (asked) {
+                addUnique(out.problems, "request " + std::to_string(TourSettle::lastRequestId()) +
+                                            " is still unanswered" + after);
+                m_staleRequestMs = TourSettle::lastRequestSentMs();
+            }
+            for (const TourSettle::Busy& b : busy)
+                if (fromStart.count({b.node, b.action}) != 0)
+                    addUnique(out.problems, "an action still runs" + after + " (" + classOfObject(b.action) +
+                                                ", opening " +
+                                                std::to_string(static_cast<int>(TourSettle::showsUntil(b.action))) +
+                                                " s) on " + classOfNode(b.node) +
+                                                " at " +
+                                                (b.node == top ? std::string("the root")
+                                                               : TourSettle::idPath(b.node, top)));
+            return;
+        }
+        frames(1);
+    }
 }
 
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
-    if (e.dialogType == CommanderListPage::kDialogType)
-        ForceUI_ShowCommanderListPage(0, 0, 0, true);  // as the menu opens it: browsing, first order
+    if (e.open)
+        e.open();
     else
         hud->showDialog(static_cast<unsigned>(e.dialogType));
-    frames(kOpenFrames);
-    if (e.dialogType == WormholeUI::kDialogType) frames(kEntranceFrames);
-    if (e.dialogType == BattleReport::kDialogType) frames(kReportFrames);
+    settle([hud] { return static_cast<engine::Node*>(hud->getCurrentDialog()); }, out);
     SDialog* dialog = hud->getCurrentDialog();
     if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
-        out.error = "MainUICtrl::showDialog(" + std::to_string(e.dialogType) + ") showed no dialog";
+        out.error = e.how + " showed no dialog of type " + std::to_string(e.dialogType);
         return false;
     }
     out.root = dialog;
@@ -567,7 +767,7 @@ bool ScreenTour::tapTab(const Entry& e, Opened& out) {
     const engine::WeakRef<SScale9RadioButtonList> radio(dynamic_cast<SScale9RadioButtonList*>(list));
     const std::vector<engine::TouchDelegate*> claimed = engine::TouchInjector::get().tap(at);
     const std::string claimer = classOf(claimed.empty() ? nullptr : claimed.front());
-    frames(kTabFrames);
+    settle([] { return static_cast<engine::Node*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()); }, out);
     if (claimed.empty()) addUnique(out.problems, where + ": the tap reached nothing");
     // The tap may have changed the dialog.
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
@@ -586,8 +786,7 @@ bool ScreenTour::tapTab(const Entry& e, Opened& out) {
 }
 
 bool ScreenTour::openBox(const Entry& e, Opened& out) {
-    const BoxSpec* box = boxOf(e.name);
-    if (box == nullptr) {
+    if (!e.open) {
         out.error = "no show function for " + e.name;
         return false;
     }
@@ -597,14 +796,14 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     const std::set<engine::Node*> before = childrenOf(parents);
     std::vector<std::pair<engine::Node*, bool>> shownBefore;
     for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
-    box->show();
-    frames(kOpenFrames);
+    e.open();
     // A box that asks the server waits for its answer (the wait box itself is shown as it is).
-    if (e.name != "SWaitBox") waitForAnswers(out);
+    const bool waitBox = e.name == "SWaitBox";
+    settle([] { return static_cast<engine::Node*>(nullptr); }, out, waitBox);
     // The box: a node that came under the scene, the root view or the HUD, or
     // one that was there hidden and shows now (the singletons stay).
-    engine::Node* root = box->panel ? box->panel() : nullptr;
-    for (engine::Node* p : box->panel ? std::vector<engine::Node*>() : hosts()) {
+    engine::Node* root = e.panel ? e.panel() : nullptr;
+    for (engine::Node* p : e.panel ? std::vector<engine::Node*>() : hosts()) {
         for (engine::Node* c : p->getChildren()) {
             if (!c->isVisible()) continue;
             const bool isNew = before.count(c) == 0;
@@ -615,12 +814,18 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
         }
     }
     if (root == nullptr) {
-        out.error = box->how + std::string(" showed nothing");
+        out.error = e.how + " showed nothing";
         return false;
     }
     root->retain();
     m_boxRoot = root;
+    // Its opening under its root.
+    settle([root] { return root; }, out, waitBox);
     out.root = root;
+    if (root->getParent() == nullptr || !root->isVisible()) {
+        out.error = e.how + " closed before its opening ended";
+        return false;
+    }
     return true;
 }
 
@@ -629,10 +834,10 @@ void ScreenTour::close(size_t index) {
     const Entry& e = m_entries[index];
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl* view = MainViewCtrl::hasInstance() ? MainViewCtrl::shareMainViewCtrl() : nullptr;
+    Opened closing;  // what the closing leaves running is not reported
     switch (e.kind) {
         case Kind::Dialog:
             hud->hideDialog();
-            frames(kCloseFrames);
             break;
         case Kind::Box:
             if (m_boxRoot != nullptr) {
@@ -648,26 +853,35 @@ void ScreenTour::close(size_t index) {
                     float r[4];
                     touchRect(button, r);
                     engine::TouchInjector::get().tap(engine::Vec2(r[0] + r[2] / 2, r[1] + r[3] / 2));
-                    frames(kCloseFrames);
+                    settle([box] { return box; }, closing);
                 }
                 if (box->getParent() != nullptr && box->isVisible() && hud->HasPopupDialog()) {
                     hud->ClosePopupDialog();
-                    frames(kCloseFrames);
+                    settle([box] { return box; }, closing);
                 }
                 if (box->getParent() != nullptr && box->isVisible()) box->setVisible(false);
                 box->release();
             }
             hud->hideDialog();
-            frames(2);
             break;
         case Kind::Home:
             break;
         case Kind::SpacePort:
         case Kind::Battle:
             if (view != nullptr) view->showMainView(0);
-            frames(kCloseFrames);
             break;
     }
+    if (e.close) e.close();
+    // What the screen left open: pop-ups it raised, the building menu a
+    // building's selection showed (it would lie under every later screen).
+    for (size_t left = hud->popupCount(); left > 0 && hud->HasPopupDialog(); --left) hud->ClosePopupDialog();
+    if (hud->getCurrentDialog() != nullptr) hud->hideDialog();
+    if (hud->isPopUp()) hud->hideBuildingButtons(false);
+    settle([] {
+        return BuildingPopupMenu::hasInstance() ? static_cast<engine::Node*>(BuildingPopupMenu::sharedBuildingPopupMenu())
+                                                : nullptr;
+    }, closing);
+    frames(1);
     // A toast the screen raised would have run out before a player reached
     // the next screen; left on, it lies over that screen's foot.
     if (Alert::hasInstance()) Alert::getInstance()->hide();

@@ -7,6 +7,9 @@
 // resource-star rules box, the instance map's stars), the space port and the
 // battle map replaying the packaged tutorial battle.
 //
+// An entry opens through its caller's call (Entry::open) when it has one,
+// and says how it opens (Entry::how), which the tour's index shows.
+//
 // open(i) opens entry i in the running scene (the HUD, MainUICtrl, and the
 // root view, MainViewCtrl, already made and on the scene), steps frames until
 // its opening animation has ended and gives its root node and, when it has
@@ -17,6 +20,7 @@
 // missing table keys, missing text keys. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,7 +40,19 @@ public:
         std::string tabPath;  // Dialog with tabs: the tab list (or the tab buttons' parent) below the root
         int tabTag = -1;      // the tab tapped, -1 for none
         int page = 0;         // 1-based tab position, 0 without tabs
-        std::string how;      // how it opens, for people
+        std::string how;      // how it opens, for people: the call or the tap path
+        // The caller's call that opens it. Dialog: used instead of the bare
+        // MainUICtrl::showDialog(dialogType), the dialog and its tab found
+        // as then. Box: shows the box (required). Home: used instead of
+        // MainViewCtrl::showMainView(0).
+        std::function<void()> open;
+        // A panel shown inside another screen: the panel itself, which covers
+        // that screen's controls while it is up. Unset: the newest node shown.
+        std::function<engine::Node*()> panel;
+        // Called once the screen is taken down: undoes a state the opener set.
+        std::function<void()> close;
+        // The tutorial's guide lies over the screen: only its target takes a tap.
+        bool guided = false;
     };
 
     struct Opened {
@@ -81,11 +97,16 @@ private:
     bool openDialog(const Entry& e, Opened& out);
     bool openBox(const Entry& e, Opened& out);
     bool tapTab(const Entry& e, Opened& out);
-    // Steps while the wait box shows (it takes every touch), up to its
-    // longest time-out; a box still shown then is noted among the problems.
+    // Steps until no request waits for its answer and the wait box (it takes
+    // every touch) is gone.
     void waitForAnswers(Opened& out);
+    // Steps until the opening under root() has ended (TourSettle) and no
+    // request waits for its answer, at most a few seconds; what still runs
+    // then is noted among the problems.
+    void settle(const std::function<engine::Node*()>& root, Opened& out, bool waitBoxIsTheScreen = false);
 
     std::vector<Entry> m_entries;
     std::function<void()> m_frameHook;
     engine::Node* m_boxRoot = nullptr;  // the box open(i) showed, until close(i)
+    int64_t m_staleRequestMs = -1;      // the sending of a request already noted as unanswered
 };

@@ -119,7 +119,7 @@ bool TourRunner::writeIndex(const std::string& dir, const Result& result, std::s
         f << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>vostrel2 screens</title>\n"
              "<style>body{font-family:sans-serif;background:#222;color:#ddd}"
              "figure{display:inline-block;margin:8px;vertical-align:top;max-width:660px}"
-             "img{width:640px;border:1px solid #555}figcaption{font-size:13px}"
+             "img{width:640px;border:1px solid #555}figcaption{font-size:13px}.how{color:#bbb}"
              ".bad{color:#f77}.log{font-size:11px;color:#aaa;white-space:pre-wrap}</style></head><body>\n";
         f << "<h1>vostrel2 screens</h1>\n<p>" << result.drawn << " screens drawn";
         if (!result.failed.empty()) f << ", <span class=\"bad\">" << result.failed.size() << " failed</span>";
@@ -130,8 +130,8 @@ bool TourRunner::writeIndex(const std::string& dir, const Result& result, std::s
                 f << "<a href=\"" << engine::SaxReader::escape(s.picture) << "\"><img src=\""
                   << engine::SaxReader::escape(s.picture) << "\" alt=\"" << engine::SaxReader::escape(s.name)
                   << "\"></a>";
-            f << "<figcaption><b>" << engine::SaxReader::escape(s.name) << "</b> &mdash; "
-              << engine::SaxReader::escape(s.how);
+            f << "<figcaption><b>" << engine::SaxReader::escape(s.name) << "</b>"
+              << "<div class=\"how\">opened by " << engine::SaxReader::escape(s.how) << "</div>";
             if (!s.error.empty())
                 f << "<br><span class=\"bad\">" << engine::SaxReader::escape(s.error) << "</span>";
             const ScreenTour::Opened& o = s.opening;

@@ -1,7 +1,7 @@
 // The tour: opens every entry of a ScreenTour in turn, draws the frame it
 // shows (DrawRenderer) to DIR/<name>.png (written to a temporary name, then
-// renamed), closes it, and writes DIR/index.html with every picture and what
-// its opening logged. A folder that cannot be made or written is reported
+// renamed), closes it, and writes DIR/index.html with every picture, how the
+// screen was opened and what its opening logged. A folder that cannot be made or written is reported
 // before any screen opens. Main thread only.
 #pragma once
 

@@ -22,7 +22,7 @@ def record(rid, size, fields):
 
 # The two fleets: team id, ship body, commander card, grid cell, facing,
 # side (1 the player's, 0 the other one) and the owner's head portrait.
-FLEETS = ((9001, 1101, 30, (10, 12), 0, 1, 1), (9002, 1201, 7, (14, 12), 2, 0, 2))
+FLEETS = ((9001, 1101, 32, (10, 12), 0, 1, 1), (9002, 1201, 7, (14, 12), 2, 0, 2))
 
 
 def galaxy_fleets():

@@ -94,6 +94,10 @@ public:
     ccTouchCancelled(touch);
   }
 
+  // Page 0 becomes the current page when there is none; with show its
+  // neighbours are parked beside the slot, out of the pager's rectangle.
+  bool setUpFirstPage(bool show);
+
 protected:
   bool isTouchInRect(engine::Touch *touch) const;
   float getTouchPoint(engine::Touch *touch) const;
@@ -104,8 +108,6 @@ protected:
 
 private:
   engine::Node *pageAt(int index) const;
-  // Page 0 becomes the current page when there is none.
-  bool setUpFirstPage(bool show);
   engine::Vec2 homeOf(engine::Node *page) const;
   void showPage(engine::Node *page);
   void slideTo(engine::Node *page, const engine::Vec2 &to, bool endTracking);

@@ -46,6 +46,11 @@ void SBattleUI::onExit() {
     AudioPlayer::getInstance()->play(kCloseSound);
 }
 
+void SBattleUI::visit() {
+    if (m_selPage == -1 && isVisible()) setSelItem(kInstancePage, -1);
+    SDialogBase::visit();
+}
+
 engine::Node* SBattleUI::getPage(int page) {
     engine::Node* container = FindControl("5");
     return container ? container->getChildByTag(page) : nullptr;

@@ -33,6 +33,9 @@ public:
     void afterInit() override;
     void onEnter() override;
     void onExit() override;
+    // Opened by type alone (no page chosen before its first draw): the
+    // instance page, the hub's first.
+    void visit() override;
 
     // Stores both, then shows the page tagged `page` in "5" and loads its
     // layout at once; an item of 0 or more is selected on the instance pages.

@@ -101,7 +101,8 @@ void SPopupDialog::centreWindowOn(const engine::Vec2& centre, float top) {
     const float height = fittedHeight(size.height);
     float y = centre.y - 10 - height / 2;
     if (m_titleBar) {
-        const float titleTop = m_titleBase.y + 10;  // open: 10 above its layout place, plus its height
+        // Open: 10 above its place on the window's top, plus its height.
+        const float titleTop = size.height + m_titleBar->getContentSize().height + 10;
         y = std::min(y, top - titleTop);
     }
     setPosition(centre.x - 30, y);
@@ -113,10 +114,26 @@ void SPopupDialog::adapterSize() {
     const float W = size.width;
     const float H = size.height;
     const engine::Size2 sized(W, fittedHeight(H));
-    if (m_window) m_window->setContentSize(sized);
+    if (m_window) {
+        m_window->setContentSize(sized);
+        // The window's picture takes the box's size.
+        if (engine::Node* back = m_window->getChildByTag(0))
+            back->setContentSize(engine::Size2(std::max(0.f, W), std::max(0.f, sized.height)));
+    }
     setContentSize(sized);
+    // The title bar stands on the window's top, as wide as the window, and
+    // carries the title.
+    const float t = m_titleBar ? m_titleBar->getContentSize().height : 0.f;
+    if (m_titleBar) {
+        m_titleBase.y = H + t;
+        m_titleBar->setPositionY(m_titleBase.y);
+        for (engine::Node* piece : m_titleBar->getChildren()) {
+            const float w = piece->getContentSize().width;
+            if (w > 0.f && W > 0.f) piece->setScaleX(W / w);
+        }
+    }
     if (m_closeButton) m_closeButton->setPosition(W - 65, H - 70);
-    if (m_titleLabel) m_titleLabel->setPosition(270, H - 73);
+    if (m_titleLabel) m_titleLabel->setPosition(W / 2, m_titleBar ? H + t / 2 : H - 73);
     if (m_header) {
         const float ww = m_window ? m_window->getContentSize().width : W;
         m_header->setPosition(67, H - 68);

@@ -1,7 +1,8 @@
 // The sliding pop-up frame (layout element "SPopupDialog",
 // "Common/SPopupDialog.xml"): the title bar "1" and the window "2" with its
 // close button "2/1", title label "2/10" and header strip "2/11". When shown
-// it sizes the window to the frame node (once), centres it, rules its
+// it sizes the window and its picture to the frame node (once), stands the
+// title bar on the window's top with the title on it, centres both, rules its
 // background (once) and slides title bar and window in while the box's
 // content (the frame node's other children) is hidden. Closing slides them
 // back and then calls the owner's destroy callback, or closes the current

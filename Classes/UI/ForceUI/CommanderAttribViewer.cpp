@@ -14,6 +14,7 @@
 #include "SourceCtrl/StaticTableSlot.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/ForceUI/ForceUI.h"
+#include "UI/MsgBox/HudBox.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
@@ -46,6 +47,14 @@ CommanderAttribViewer* open(int z) {
     return viewer;
 }
 
+// The title, one visit pass (its layout loads), then its frame opens: the
+// backdrop, the mask and the close button.
+void finishOpen(CommanderAttribViewer* viewer, const char* title) {
+    viewer->setTitle(title);
+    viewer->visit();
+    if (SPopupDialog2* frame = dynamic_cast<SPopupDialog2*>(viewer->getLayoutRoot())) HudBox::reopenFrame(frame);
+}
+
 void setSprite(engine::Sprite* sprite, const std::string& name) {
     if (sprite != nullptr && !name.empty()) sprite->setDisplayFrame(ZurEvadi::createIconSprite(name));
 }
@@ -56,8 +65,7 @@ void CommanderAttribViewer_ShowWithPropsID(int propsId, const char* title) {
     if (s_viewer != nullptr) return;
     if (CommanderAttribViewer* viewer = open(CommanderAttribViewer::kZOrder)) {
         viewer->setPropID(propsId);
-        viewer->setTitle(title);
-        viewer->visit();
+        finishOpen(viewer, title);
     }
     advanceGuide();
 }
@@ -66,8 +74,7 @@ void CommanderAttribViewer_ShowWithSkillID(int cardId, int cardLevel, const char
     if (s_viewer != nullptr) return;
     if (CommanderAttribViewer* viewer = open(CommanderAttribViewer::kZOrder)) {
         viewer->setSkillID(cardId, cardLevel);
-        viewer->setTitle(title);
-        viewer->visit();
+        finishOpen(viewer, title);
     }
 }
 
@@ -75,8 +82,7 @@ void CommanderAttribViewer_ShowWithCommanderID(long long commanderId, int cardId
     if (s_viewer != nullptr) return;
     if (CommanderAttribViewer* viewer = open(CommanderAttribViewer::kCommanderZOrder)) {
         viewer->setCommandID(commanderId, cardId, nullptr);
-        viewer->setTitle(title);
-        viewer->visit();
+        finishOpen(viewer, title);
     }
     advanceGuide();
 }

@@ -13,6 +13,12 @@ void FleetInstructionPage::afterInit() {
     FindControl(&m_indicator, "5/2/3");
 }
 
+void FleetInstructionPage::onEnter() {
+    SDialogBase::onEnter();
+    // The first page in the pager, the others beside it until swiped in.
+    if (m_pager) m_pager->setUpFirstPage(true);
+}
+
 void FleetInstructionPage::onPageChnaged(engine::Node*, void*) {
     if (!m_indicator || !m_pager) return;
     m_indicator->setValue(m_pager->getCurPageID() + 1);

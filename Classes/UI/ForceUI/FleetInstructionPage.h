@@ -18,6 +18,7 @@ public:
     ~FleetInstructionPage() override;
 
     void afterInit() override;
+    void onEnter() override;
     void onPageChnaged(engine::Node* pager, void* page);
 
     RepeatProgressBar* getIndicator() const { return m_indicator; }

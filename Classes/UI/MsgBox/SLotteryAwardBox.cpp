@@ -471,9 +471,11 @@ void SLotteryAwardBox::runTopGradeAnimation() {
     if (Node* turn = FindControl("10/1")) {
         turn->stopAllActions();
         turn->setVisible(true);
-        turn->runAction(
-            ActionSequence::create({ActionDelay::create(0.2f), ActionRotateBy::create(4.f, 360.f),
-                                    ActionRepeatForever::create(ActionRotateBy::create(400.f, 36000.f))}));
+        // An endless turn cannot end a sequence: the sequence's last step starts it.
+        turn->runAction(ActionSequence::create(
+            {ActionDelay::create(0.2f), ActionRotateBy::create(4.f, 360.f), ActionCall::create(turn, [turn] {
+                 turn->runAction(ActionRepeatForever::create(ActionRotateBy::create(400.f, 36000.f)));
+             })}));
     }
     for (const char* path : {"10/2/1", "10/2/2"}) {
         engine::Sprite* ring = nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Common/Display/RichTextLabel.h"
 #include "Common/Helpers/LocalizedString.h"
 #include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"

@@ -12,6 +12,7 @@
 
 #include "UI/Dialog/SScale9ButtonItemBase.h"
 
+class RichTextLabel;
 namespace engine {
 class LabelTTF;
 class Sprite;
@@ -45,6 +46,7 @@ public:
     // The shown texts (empty before the first refresh).
     const std::string& getTitle() const { return m_title; }
     const std::string& getDetail() const { return m_detail; }
+    RichTextLabel* getDetailLabel() const { return m_detailLabel; }
 
 private:
     BlueprintSourceItem(int instanceId, int wormholeId, int groupId, int propsId);
@@ -67,5 +69,5 @@ private:
     std::string m_detail;
     engine::Sprite* m_icon = nullptr;  // nodes of the layout
     engine::LabelTTF* m_titleLabel = nullptr;
-    engine::LabelTTF* m_detailLabel = nullptr;
+    RichTextLabel* m_detailLabel = nullptr;  // the attempts in colour mark-up
 };

@@ -138,18 +138,28 @@ void setFrame(engine::Node* node, const std::string& name) {
     if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(name)) sprite->setDisplayFrame(frame);
 }
 
-// The cached close-up fight, taken off the screen when shown.
+// The cached close-up fight while it is on the screen, else null.
+BattleScene* shownCloseFight() {
+    if (!DialogFactory::hasFactory()) return nullptr;
+    auto* fight =
+        dynamic_cast<BattleScene*>(DialogFactory::shareFactory()->getCachedDialog(BattleScene::kDialogType));
+    return fight && fight->getParent() ? fight : nullptr;
+}
+
+// The cached close-up fight, taken off the screen when shown; it posts no
+// section end.
 void closeCloseFight() {
-    if (!DialogFactory::hasFactory()) return;
-    SDialogBase* fight = DialogFactory::shareFactory()->getCachedDialog(BattleScene::kDialogType);
-    if (fight && fight->getParent()) {
+    if (BattleScene* fight = shownCloseFight()) {
         fight->stopAllActions();
         fight->removeFromParentAndCleanup(false);
     }
 }
 
-// The fight controller forgets a fleet node that leaves the map.
+// The fight controller forgets a fleet node that leaves the map; a close-up
+// showing it ends, as its groups read the fleet's record.
 void forgetTeam(ShipTeam* team) {
+    if (BattleScene* fight = shownCloseFight())
+        if (fight->getSrcTeam() == team || fight->getObjTeam() == team) closeCloseFight();
     if (!PlayerInfoCtrl::hasInstance()) return;
     FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
     if (fight->getSrcTeam() == team || fight->getObjTeam() == team)
@@ -948,10 +958,13 @@ void BattleMap::pumpAtOnce() {
 
 void BattleMap::popHead() {
     if (m_listBattleList.empty()) return;
-    // The close-up fight must not keep reading a section that goes.
+    // The close-up fight must not keep reading a section that goes: it ends.
+    const char* data = m_listBattleList.front()->getMsgData();
+    if (BattleScene* close = shownCloseFight())
+        if (reinterpret_cast<const char*>(close->getSection()) == data) closeCloseFight();
     if (PlayerInfoCtrl::hasInstance()) {
         FightInfoCtrl* fight = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFightInfoCtrl();
-        if (reinterpret_cast<const char*>(fight->getSectionData()) == m_listBattleList.front()->getMsgData())
+        if (reinterpret_cast<const char*>(fight->getSectionData()) == data)
             fight->setSectionData(nullptr, nullptr, nullptr);
     }
     m_listBattleList.front()->release();
@@ -1096,6 +1109,9 @@ void BattleMap::updateBattle(float) {
 
 void BattleMap::handleSectionEnd(engine::Object*) {
     engine::Log::print("%s", "handleSectionEnd");
+    // An end from elsewhere while the close-up plays ends the close-up too
+    // (its own end takes it off first).
+    closeCloseFight();
     // A fortress's losses still pending are shown before its section goes.
     if (m_pMSG_RESP_FORTRESSSECTION && isScheduled(ENGINE_TIMER(BattleMap::reduceShipEndureHp))) {
         unschedule(ENGINE_TIMER(BattleMap::reduceShipEndureHp));

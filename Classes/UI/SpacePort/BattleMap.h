@@ -17,7 +17,9 @@
 // draws the quick result; building hits lower the endurance bar on the
 // effect layer, and fortress sections fire at every fleet they name. Every
 // delayed call of a section checks that its section is still the current
-// one; skip and leaving cancel them.
+// one; skip and leaving cancel them. The close-up fight ends whenever its
+// section's record or one of its fleets leaves the map (a section end from
+// the server, skip, a new fleet list), as it reads both.
 //
 // Replays post the records of a battle record file again, marked as
 // replays (PlayerInfoCtrl::SendReplayMessage), so the controllers store

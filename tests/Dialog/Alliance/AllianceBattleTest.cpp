@@ -33,6 +33,7 @@
 #include "UI/Dialog/Alliance/SCorpsResourcesUIAttackPage.h"
 #include "UI/Dialog/Alliance/SCorpsResourcesUIAttackPageItem.h"
 #include "UI/Dialog/Alliance/SCorpsResourcesUIOwnerPage.h"
+#include "UI/Dialog/Alliance/SCorpsResourcesUIItem.h"
 #include "UI/Dialog/Alliance/SCorpsResourcesUIOwnerPageItem.h"
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
 #include "UI/Dialog/Alliance/SCorpsUI.h"
@@ -315,6 +316,62 @@ TEST_F(AllianceBattleTest, OwnerRowFlipsItsPhaseAndShowsItsActions) {
         put(b, 4, a.result, 4);
         post(b);
         EXPECT_EQ(toast(), a.toast ? localized(a.toast) : "") << a.result;
+    }
+}
+
+// The plain resource-star row: the owner row with a whole-number bonus, whose
+// send and go are refused to a member of job 0.
+TEST_F(AllianceBattleTest, PlainStarRowShowsAWholeBonusAndRefusesJobZero) {
+    struct Case {
+        int job;
+        bool acts;
+    } cases[] = {{0, false}, {1, true}, {3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.job);
+        MSG_RESP_CONSORTIAMEMBER_TEMP self = member(kPlayerGuid, "DevPilot", 9);
+        self.job = static_cast<int8_t>(c.job);
+        std::vector<uint8_t> members = record(1559, 8 + sizeof(self));
+        put(members, 4, 1, 4);
+        std::memcpy(members.data() + 8, &self, sizeof(self));
+        post(members);
+        ASSERT_EQ(hub->GetConsortiaInfoCtrl()->GetMyJob(), c.job);
+
+        SScale9ButtonList* list = SScale9ButtonList::create(900, 300);
+        list->setPosition(engine::Vec2(30.f, 500.f));
+        hud->addChild(list, 100);
+        SCorpsResourcesUIItem* row = SCorpsResourcesUIItem::create();
+        ASSERT_NE(row, nullptr);
+        row->setInfo(field(31, 1, 3600));  // holding: the send link shows
+        list->addButton(row, true, nullptr, nullptr, -1);
+        frames(3);
+        EXPECT_EQ(labelText(row, "2"), "Output bonus +8%");
+        EXPECT_EQ(labelText(row, "6"), "2/5");
+        ASSERT_TRUE(shownAt(row, "3"));
+
+        clearToast();
+        ASSERT_TRUE(layouttouch::tapNode(layouttouch::find(rootOf(row), "3")));
+        frames(2);
+        EXPECT_EQ(current<SDispatchFleetUI>() != nullptr, c.acts);
+        EXPECT_EQ(toast(), c.acts ? "" : localized("CorpsText44"));
+        if (c.acts) {
+            EXPECT_EQ(SDispatchFleetUI::getTargetGalaxy(), 500031);
+            hud->changeBackDialog();
+            frames(2);
+        }
+
+        clearToast();
+        ASSERT_TRUE(layouttouch::tapNode(layouttouch::find(rootOf(row), "7")));
+        frames(2);
+        SCorpsEnterResourcesUI* entry = current<SCorpsEnterResourcesUI>();
+        EXPECT_EQ(entry != nullptr, c.acts);
+        EXPECT_EQ(toast(), c.acts ? "" : localized("CorpsText44"));
+        if (entry) {
+            EXPECT_EQ(static_cast<int64_t>(entry->getInfo().starId), 500031);
+            hud->changeBackDialog();
+            frames(2);
+        }
+        list->removeFromParent();
+        frames(1);
     }
 }
 

@@ -801,13 +801,20 @@ namespace {
 // The desktop host's scripted server for a player in an alliance: the records
 // it answers with are read by the controller and the dialogs as they stand.
 TEST_F(InfoPageTest, ScriptedServerRecordsOfAMemberReadAsSent) {
-    ASSERT_TRUE(serverSends(devserver::LoginScript::memberAllianceRecord(kOwnAlliance)));
+    ASSERT_TRUE(serverSends(devserver::LoginScript::memberAllianceRecord(kOwnAlliance, hub->getGuid())));
     ASSERT_TRUE(serverSends(devserver::LoginScript::memberListRecord(hub->getGuid())));
     CConsortiaInfoCtrl* ctrl = hub->GetConsortiaInfoCtrl();
     EXPECT_EQ(static_cast<int64_t>(ctrl->GetConsortiaMyself()->consortiaId), kOwnAlliance);
     EXPECT_EQ(static_cast<int>(ctrl->GetConsortiaMyself()->memberCount), devserver::LoginScript::kMembers);
     EXPECT_EQ(ctrl->GetConsortiaMember().size(), static_cast<size_t>(devserver::LoginScript::kMembers));
     EXPECT_EQ(ctrl->GetMyJob(), 3);
+    // The pirates' target is a member the list names, so its chat line names him.
+    const MSG_RESP_CONSORTIAMYSELF* mine = ctrl->GetConsortiaMyself();
+    const int64_t target = mine->pirateMemberGuid;
+    ASSERT_EQ(ctrl->GetConsortiaMember().count(target), 1u);
+    EXPECT_STREQ(mine->pirateMemberName, ctrl->GetConsortiaMember().at(target).name);
+    EXPECT_EQ(static_cast<int64_t>(mine->pirateChooserGuid), static_cast<int64_t>(hub->getGuid()));
+    EXPECT_EQ(+mine->starsHeld, devserver::LoginScript::kFieldStars);
 
     SCorpsRectuiyUI::show();
     frames(2);

@@ -845,6 +845,16 @@ TEST_F(ResourceFleetTest, DefendRowsComeFromTheJumpListClampedToWhatItHolds) {
     post(1336, std::vector<uint8_t>(8, 0));
     EXPECT_EQ(page->getFreeSlots(), 2);
     EXPECT_EQ(labelText(page, "5"), "Selected 2 / 2");
+
+    // More fleets at the star than its limit: no slot is free, none below none.
+    for (int id : {3, 4, 5}) galaxyFleets()[std::to_string(id)] = fleetAt(id, 3);
+    post(1336, std::vector<uint8_t>(8, 0));
+    EXPECT_EQ(page->getFreeSlots(), 0);
+    EXPECT_EQ(labelText(page, "5"), "Selected 2 / 0");
+    if (Alert::hasInstance()) Alert::getInstance()->hide();
+    ASSERT_TRUE(layouttouch::tapNode(page->getActionButton()));
+    EXPECT_EQ(toast(), "Only 0 more fleets can be stationed there.");
+    EXPECT_TRUE(queued(1359).empty());
 }
 
 TEST_F(ResourceFleetTest, DefendSuppliesInListOrderUntilTheHe3RunsOutAndSendsAll) {

@@ -145,6 +145,21 @@ TEST_F(BattleUIHubTest, ShowOnTheLeaguePageLoadsItAndSelectsNothing) {
     EXPECT_NE(music().back().find("galaxy"), std::string::npos);
 }
 
+// Opened by its type alone (the dialog manager, no page asked for), the hub
+// shows its first page, the instance map.
+TEST_F(BattleUIHubTest, OpenedByTypeTheHubShowsItsInstancePage) {
+    hud->showDialog(SBattleUI::kDialogType);
+    stepFor(0.5f);
+    SBattleUI* d = current();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->getSelectedPage(), SBattleUI::kInstancePage);
+    auto* page = dynamic_cast<SBattleUIInstancePage*>(d->getPage(SBattleUI::kInstancePage));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(page->isInited());
+    for (int tag : {2, 3, 5}) EXPECT_FALSE(d->getPage(tag)->isVisible()) << tag;
+}
+
 TEST_F(BattleUIHubTest, TheStarFieldDrawsTranslucent) {
     SBattleUI::show(SBattleUI::kLeagueMatchPage, -1);
     SBattleUI* d = current();

@@ -32,8 +32,10 @@ SCorpsResourceDefendPage::SCorpsResourceDefendPage(int priority)
     : SCorpsResourceFleetPage(kLayout, priority, {"1358", "1372", "1329", "1336"}) {}
 
 void SCorpsResourceDefendPage::updateFreeSlots() {
-    m_freeSlots = m_fleetLimit -
-                  static_cast<int>(PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetGlaxyShipInfo().size());
+    // More fleets there than the limit leave no slot, not fewer than none.
+    const int stationed =
+        static_cast<int>(PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetGlaxyShipInfo().size());
+    m_freeSlots = std::max(0, m_fleetLimit - stationed);
 }
 
 void SCorpsResourceDefendPage::setInfo(int64_t starId, int fleetLimit, int starIndex) {

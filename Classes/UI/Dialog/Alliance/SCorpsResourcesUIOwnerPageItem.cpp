@@ -18,7 +18,7 @@ constexpr int kResStarIcon = 6;
 const char* const kCountdown = "countdown";
 }  // namespace
 
-SCorpsResourcesUIOwnerPageItem::SCorpsResourcesUIOwnerPageItem() : SScale9ButtonItemBase(kLayout) {
+SCorpsResourcesUIOwnerPageItem::SCorpsResourcesUIOwnerPageItem(const char* layout) : SScale9ButtonItemBase(layout) {
     std::memset(&m_entry, 0, sizeof(m_entry));
 }
 
@@ -72,7 +72,7 @@ void SCorpsResourcesUIOwnerPageItem::updateData() {
     if (m_level) m_level->setString(ZurEvadi::stringWithFormat("%d", m_entry.level + 1));
     const char* affect =
         tables->FindAttribute(StaticTableSlot::StarLevel, m_entry.type, m_entry.level, "Affect");
-    if (m_bonus) UpdateLabelFormat(m_bonus, std::strtod(affect ? affect : "", nullptr) * 100.0);
+    if (m_bonus) showBonus(m_bonus, std::strtod(affect ? affect : "", nullptr) * 100.0);
     if (m_fleets)
         m_fleets->setString(ZurEvadi::stringWithFormat("%d/%d", m_entry.fleetCount, m_entry.fleetLimit));
     const char* name = tables->getResStarName(m_entry.starIndex);
@@ -80,6 +80,10 @@ void SCorpsResourcesUIOwnerPageItem::updateData() {
     if (m_icon) m_icon->setInfo(m_entry.type, kResStarIcon, false, 0);
     showPhase();
     updateTime(0.f);
+}
+
+void SCorpsResourcesUIOwnerPageItem::showBonus(engine::LabelTTF* label, double percent) {
+    UpdateLabelFormat(label, percent);
 }
 
 void SCorpsResourcesUIOwnerPageItem::updateTime(float) {

@@ -40,13 +40,17 @@ public:
     bool initLayout() override;
     void updateData() override;
     void updateTime(float dt);
-    void onSendClick(engine::Node* sender, void* data);
-    void onGoClick(engine::Node* sender, void* data);
+    virtual void onSendClick(engine::Node* sender, void* data);
+    virtual void onGoClick(engine::Node* sender, void* data);
     void onEnter() override;
     void onExit() override;
 
+protected:
+    explicit SCorpsResourcesUIOwnerPageItem(const char* layout = kLayout);
+    // Fills "2" from its format with the output bonus in percent.
+    virtual void showBonus(engine::LabelTTF* label, double percent);
+
 private:
-    SCorpsResourcesUIOwnerPageItem();
     void showPhase();
 
     MSG_RESP_CONSORTIAFIELD_TEMP m_entry;

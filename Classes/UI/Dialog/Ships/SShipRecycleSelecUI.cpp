@@ -19,11 +19,11 @@ void SShipRecycleSelecUI::afterInit() {
     NetCtrl* net = NetCtrl::shareNetCtrl();
     net->get_MSG_REQUEST_CREATESHIPINFO();
     net->get_MSG_REQUEST_BRUISESHIPINFO();
-    m_recycle = new SShipRecycleUI();
+    m_recycle = new SShipRecycleUI(false);
     m_recycle->init();
     addChild(m_recycle, 1);
     m_recycle->release();
-    m_repair = new SShipRepairUI();
+    m_repair = new SShipRepairUI(false);
     m_repair->init();
     addChild(m_repair, 1);
     m_repair->release();

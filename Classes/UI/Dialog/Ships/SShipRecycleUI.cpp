@@ -15,7 +15,7 @@
 #include "engine/Notifier.h"
 #include "engine/ObjectArray.h"
 
-SShipRecycleUI::SShipRecycleUI() : SDialogBase(kLayout, kPriority) {
+SShipRecycleUI::SShipRecycleUI(bool ownDialog) : SDialogBase(kLayout, kPriority), m_ownDialog(ownDialog) {
     m_rows = engine::ObjectArray::create();
     m_rows->retain();
 }
@@ -31,6 +31,8 @@ size_t SShipRecycleUI::rowCount() const {
 
 void SShipRecycleUI::afterInit() {
     SDialogBase::afterInit();
+    if (!m_ownDialog)
+        if (engine::Node* frame = FindControl("1")) frame->removeFromParentAndCleanup(true);
     if (FindControl(&m_list, "5")) {
         m_list->setMargin(7);
         m_list->setCallback(this, ENGINE_CALLND(SShipRecycleUI::onItemClick));

@@ -20,7 +20,9 @@ public:
     static constexpr int kPriority = -75;
     static constexpr const char* kLayout = "SShipRecycleUI.xml";
 
-    SShipRecycleUI();
+    // ownDialog: a dialog of its own, with its frame; else a page of the
+    // recycling station, under the station's frame.
+    explicit SShipRecycleUI(bool ownDialog = true);
     ~SShipRecycleUI() override;
 
     void afterInit() override;
@@ -38,6 +40,7 @@ public:
     size_t rowCount() const;
 
 private:
+    bool m_ownDialog;
     SScale9ButtonList* m_list = nullptr;
     SScale9ButtonList* m_tabs = nullptr;
     engine::ObjectArray* m_rows = nullptr;  // owned; every row, shown or filtered out

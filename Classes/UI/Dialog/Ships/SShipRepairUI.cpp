@@ -16,7 +16,7 @@ namespace {
 const char* const kIds[] = {"1423", "1421", "2653"};
 }  // namespace
 
-SShipRepairUI::SShipRepairUI() : SDialogBase(kLayout, kPriority) {
+SShipRepairUI::SShipRepairUI(bool ownDialog) : SDialogBase(kLayout, kPriority), m_ownDialog(ownDialog) {
     m_rows = engine::ObjectArray::create();
     m_rows->retain();
 }
@@ -36,10 +36,14 @@ SShipRecycleUIItem* SShipRepairUI::rowAt(size_t index) const {
 
 void SShipRepairUI::afterInit() {
     SDialogBase::afterInit();
+    if (!m_ownDialog)
+        if (engine::Node* frame = FindControl("1")) frame->removeFromParentAndCleanup(true);
     if (FindControl(&m_list, "5")) m_list->setCallback(this, ENGINE_CALLND(SShipRepairUI::onItemClick));
     if (FindControl(&m_tabs, "6")) m_tabs->setCallback(this, ENGINE_CALLND(SShipRepairUI::onTypeClick));
     if (m_list) m_list->removeAllButton();
     m_rows->removeAll();
+    // On its own it asks for the damaged ships itself (the station asks for both pages).
+    if (m_ownDialog) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_BRUISESHIPINFO();
 }
 
 void SShipRepairUI::onEnter() {

@@ -21,7 +21,9 @@ public:
     static constexpr int kPriority = -75;
     static constexpr const char* kLayout = "SShipRepairUI.xml";
 
-    SShipRepairUI();
+    // ownDialog: a dialog of its own, with its frame; else a page of the
+    // recycling station, under the station's frame.
+    explicit SShipRepairUI(bool ownDialog = true);
     ~SShipRepairUI() override;
 
     void afterInit() override;
@@ -42,6 +44,7 @@ public:
     SShipRecycleUIItem* rowAt(size_t index) const;
 
 private:
+    bool m_ownDialog;
     SScale9ButtonList* m_list = nullptr;
     SScale9ButtonList* m_tabs = nullptr;
     engine::ObjectArray* m_rows = nullptr;  // owned; every row, shown or filtered out

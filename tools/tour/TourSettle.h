@@ -1,0 +1,52 @@
+// When a screen's opening has ended: no action runs under its root and no
+// request the client sent waits for its answer.
+//
+// An action runs while it still has something of its opening to show. A loop
+// is the screen at rest: RepeatForever never counts, a Repeat only with its
+// first round; a paused target's actions wait for nothing the tour does. A
+// sequence's opening ends with its last part that shows something before
+// the first delay that follows a part lasting some time (what comes after
+// that wait, like a toast's slide out or an auto-close, is its next act);
+// one made only of delays and calls is a delayed call, opening until it
+// fires. An opening longer than kAmbientSeconds (a decoration turning for
+// 90 s) is the screen's ambience too.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Action;
+class Node;
+}
+
+class TourSettle {
+public:
+    static constexpr double kAmbientSeconds = 5.0;
+
+    struct Busy {
+        engine::Node* node;
+        engine::Action* action;
+    };
+    // The nodes under root (itself included) with an action that still shows
+    // something of its opening, and that action, in tree order.
+    static std::vector<Busy> busy(engine::Node* root);
+    // The first of them, or null.
+    static engine::Node* busyNode(engine::Node* root);
+    // Seconds from the action's start until it has shown everything it will
+    // show; 0 for one that shows nothing, negative for a loop.
+    static double showsUntil(const engine::Action* action);
+    // Whether the action, elapsed as it is, still has something to show.
+    static bool stillShows(const engine::Action* action);
+    // Whether a request sent to the game server waits for its answer, or an
+    // answer waits to be handled. False without a connection.
+    static bool requestPending();
+    // The request last sent: its id (0 without a connection) and when it
+    // left (ms), which tells one sending of an id from the next.
+    static int lastRequestId();
+    static int64_t lastRequestSentMs();
+    // "3/1/2": the tags from below root down to the node (root itself: "").
+    static std::string idPath(const engine::Node* node, const engine::Node* root);
+};
