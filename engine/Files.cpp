@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 
 #include "engine/Log.h"
 #include "engine/ObjectArray.h"
@@ -167,6 +168,7 @@ struct Files::Impl {
     std::string root;
     std::vector<std::string> paths{""};
     std::string writable = defaultWritablePath();
+    std::vector<std::string>* readLog = nullptr;
 
     // The folders searched, in order, as of the last change; rebuilt on the
     // first look-up after one (under the mutex).
@@ -192,7 +194,44 @@ struct Files::Impl {
         if (!root.empty() && !rootListed) out->push_back(rootDir);
         dirList = std::move(out);
         dirListGeneration = now;
+        listingsOf = nullptr;
         return dirList;
+    }
+
+    // The names directly in each searched folder of the package, read once
+    // per change of the search paths (the package does not change while it
+    // runs), so that a folder without a name's first part is passed over
+    // without a look at the disk. Folders under the writable folder, whose
+    // files come and go, and folders that cannot be read have none.
+    using Names = std::unordered_set<std::string>;
+    std::vector<std::shared_ptr<const Names>> listings;  // by place in dirList
+    std::vector<bool> listed;
+    const std::vector<std::string>* listingsOf = nullptr;  // the dirList they belong to
+
+    std::shared_ptr<const Names> listing(const std::vector<std::string>& list, size_t at) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (listingsOf != &list) {
+            if (dirList.get() != &list) return nullptr;  // the paths changed meanwhile
+            listings.assign(list.size(), nullptr);
+            listed.assign(list.size(), false);
+            listingsOf = &list;
+        }
+        if (listed[at]) return listings[at];
+        listed[at] = true;
+        const std::string& dir = list[at];
+        const std::string writableDir = withSlash(writable);
+        if (dir.empty() || dir.compare(0, writableDir.size(), writableDir) == 0) return nullptr;
+        auto names = std::make_shared<Names>();
+        std::error_code ec;
+        if (fs::exists(dir, ec)) {
+            for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+                names->insert(it->path().filename().string());
+            if (ec) return nullptr;
+        } else if (ec) {
+            return nullptr;
+        }
+        listings[at] = names;
+        return names;
     }
 
     // The existing file for name, or "" when none.
@@ -200,8 +239,15 @@ struct Files::Impl {
         if (name.empty()) return std::string();
         if (isAbsolute(name)) return isRegularFile(name) ? name : std::string();
         const std::shared_ptr<const std::vector<std::string>> list = dirs();
+        const std::string first = name.substr(0, name.find('/'));
+        const bool plain = !first.empty() && first != "." && first != "..";
         std::string candidate;
-        for (const std::string& d : *list) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            const std::string& d = (*list)[i];
+            if (plain) {
+                const std::shared_ptr<const Names> names = listing(*list, i);
+                if (names && names->count(first) == 0) continue;
+            }
             candidate.assign(d).append(name);
             if (isRegularFile(candidate)) return candidate;
         }
@@ -258,6 +304,13 @@ std::string Files::fullPath(const std::string& name) {
     return found.empty() ? name : found;
 }
 
+std::string Files::nameUnderSearchPath(const std::string& path) {
+    const std::shared_ptr<const std::vector<std::string>> list = m_impl->dirs();
+    for (const std::string& d : *list)
+        if (!d.empty() && path.size() > d.size() && path.compare(0, d.size(), d) == 0) return path.substr(d.size());
+    return std::string();
+}
+
 bool Files::exists(const std::string& name) {
     return !m_impl->locate(name).empty();
 }
@@ -281,7 +334,16 @@ bool Files::readPrefix(const std::string& name, size_t maxBytes, std::string& ou
     }
     std::fclose(f);
     if (!ok) out.clear();
+    if (ok) {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (m_impl->readLog) m_impl->readLog->push_back(path);
+    }
     return ok;
+}
+
+void Files::setReadLog(std::vector<std::string>* log) {
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->readLog = log;
 }
 
 bool Files::read(const std::string& name, std::string& out) {

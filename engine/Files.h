@@ -34,6 +34,9 @@ public:
     // Absolute names come back unchanged; otherwise the first search path under
     // which the file exists; a missing file gives the name unchanged.
     std::string fullPath(const std::string& name);
+    // The name under the first searched folder that `path` starts with (the
+    // inverse of fullPath for a file found on disk), or "" when none.
+    std::string nameUnderSearchPath(const std::string& path);
     bool exists(const std::string& name);
     // Whole file, or false when missing or unreadable.
     bool read(const std::string& name, std::string& out);
@@ -41,6 +44,10 @@ public:
     unsigned char* readData(const std::string& name, size_t* size);
     // At most `maxBytes` from the start of the file (headers); false when missing.
     bool readPrefix(const std::string& name, size_t maxBytes, std::string& out);
+
+    // From now on the full path of every file read is appended to `log`
+    // (null: none); for measuring what a run loads.
+    void setReadLog(std::vector<std::string>* log);
 
     // Always ends in "/"; created when missing.
     std::string writablePath();

@@ -141,6 +141,7 @@ bool BaseXMLReader::initXmlParse(const char* path, bool childNameAsId) {
     unsigned long length = 0;
     std::unique_ptr<char[]> copy(SourceCtrl::shareSourceCtrl()->getCachePackFile(path ? path : "", &length));
     const char* bytes = copy.get();
+    m_document->SetTabSize(0);  // no row and column tracking: nothing reads them
     m_document->Parse(bytes, nullptr, TIXML_DEFAULT_ENCODING);
     // The parser refuses an element with a repeated attribute; the first one
     // wins, so a refused document is parsed again without the repeats.
@@ -149,6 +150,7 @@ bool BaseXMLReader::initXmlParse(const char* path, bool childNameAsId) {
         delete m_document;
         m_document = new TiXmlDocument();
         cleaned.append(kPackTextPadding - 1, '\0');  // as the pack's texts (PackText.h)
+        m_document->SetTabSize(0);
         m_document->Parse(cleaned.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     }
     if (m_document->Error()) {

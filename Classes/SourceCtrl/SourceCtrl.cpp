@@ -19,6 +19,7 @@
 namespace {
 
 SourceCtrl* g_sourceCtrl = nullptr;
+std::vector<std::string>* g_lookupLog = nullptr;  // main thread
 
 const char kEmpty[] = "";
 
@@ -228,11 +229,14 @@ void SourceCtrl::CachePackFile(const char* packName) {
     const std::string path = files.fullPath(packName ? packName : "");
     size_t size = 0;
     std::unique_ptr<unsigned char[]> bytes = readWholeFile(path, size);
+    if (bytes && g_lookupLog) g_lookupLog->push_back(path);
     if (!bytes) {
         engine::Log::print("SourceCtrl::CachePackFile() cannot read %s", path.c_str());
     } else {
-        FileInfo::readPack(bytes.get(), size, path.c_str(), [this, &files](std::string name, FileInfo file) {
-            m_cache[files.fullPath(name)] = std::move(file);
+        // Kept under the pack's own names: a file found in the pack is not
+        // searched for on disk.
+        FileInfo::readPack(bytes.get(), size, path.c_str(), [this](std::string name, FileInfo file) {
+            m_cache[std::move(name)] = std::move(file);
         });
     }
     engine::Log::print("%s ---- time: %dms", "CachePackFile End",
@@ -252,18 +256,25 @@ char* SourceCtrl::getCachePackFile(const char* path, unsigned long* length) {
 const char* SourceCtrl::findPackFile(const char* path, unsigned long* length) {
     unsigned long dummy = 0;
     if (!length) length = &dummy;
-    // The pack's files are kept under their full path at load; one that had
-    // no file of its own on disk then is kept under its name, found without
-    // a search of the disk.
+    // Found by the pack's name; a full path (a caller's Files::fullPath) by
+    // its name under the searched folder it lies in.
     const std::string name = path ? path : "";
     auto it = m_cache.find(name);
-    if (it == m_cache.end()) it = m_cache.find(engine::Files::get().fullPath(name));
+    if (it == m_cache.end()) {
+        const std::string under = engine::Files::get().nameUnderSearchPath(name);
+        if (!under.empty()) it = m_cache.find(under);
+    }
     if (it == m_cache.end()) {
         *length = 0;
         return nullptr;
     }
+    if (g_lookupLog) g_lookupLog->push_back(it->first);
     *length = static_cast<unsigned long>(it->second.length());
     return it->second.data();
+}
+
+void SourceCtrl::setLookupLog(std::vector<std::string>* log) {
+    g_lookupLog = log;
 }
 
 BaseXMLReader* SourceCtrl::reader(unsigned slot, const char* function, int line) {

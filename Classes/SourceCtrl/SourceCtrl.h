@@ -40,7 +40,8 @@ public:
     void reloadSource();
 
     // The pack cache. CachePackFile adds every entry of the named pack, keyed by
-    // the full path of its name (a later equal key wins). getCachePackFile gives
+    // its name in the pack (a later equal name wins); a look-up by a full path
+    // under a searched folder finds the name it has there. getCachePackFile gives
     // a new[] array of *length + 1 bytes, the stored bytes and a zero; a path
     // that is not cached gives length 0 and a one-byte array. The caller
     // delete[]s it.
@@ -50,6 +51,9 @@ public:
     // null (length 0) when the path is not cached; valid until the cache
     // changes (CachePackFile, reloadSource, releaseData).
     const char* findPackFile(const char* path, unsigned long* length);
+    // From now on the pack path read and every name found in the cache are
+    // appended to `log` (null: none); for measuring what a run loads.
+    static void setLookupLog(std::vector<std::string>* log);
 
     // Lookups passed on to the slot's reader. The Props slot folds card ids
     // (0..512, 2007..2330) onto the first id of their group of nine where marked.

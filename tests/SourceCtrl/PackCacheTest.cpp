@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,24 @@ TEST_F(PackCacheTest, AFileOfTheSameNameOnDiskLeavesThePacksEntry) {
     installPack("after.xml", "<disk/>");
     EXPECT_EQ(read(ctrl, "before.xml"), "<before/>");
     EXPECT_EQ(read(ctrl, "after.xml"), "<after/>");
+}
+
+// An entry is found by its name in the pack whatever the disk holds: after a
+// folder with a file of that name is searched first, and by the full path a
+// caller got from the disk.
+TEST_F(PackCacheTest, AnEntryIsFoundByItsNameAfterTheSearchPathsChangeAndByItsFullPath) {
+    installPack("layout.xml", "<disk/>");
+    SourceCtrl* ctrl = load(pack(1, {entry("layout.xml", "<pack/>")}));
+    engine::Files& files = engine::Files::get();
+    const std::string front = files.writablePath() + "front/";
+    std::filesystem::create_directories(front);
+    installPack("front/layout.xml", "<front/>");
+    files.addSearchPath(front, true);
+    ASSERT_EQ(files.fullPath("layout.xml"), front + "layout.xml");
+    EXPECT_EQ(read(ctrl, "layout.xml"), "<pack/>");
+    EXPECT_EQ(read(ctrl, files.fullPath("layout.xml").c_str()), "<pack/>");
+    EXPECT_EQ(read(ctrl, (files.writablePath() + "layout.xml").c_str()), "<pack/>");
+    EXPECT_EQ(read(ctrl, (front + "other.xml").c_str()), "") << "a full path of a name the pack lacks";
 }
 
 TEST_F(PackCacheTest, MissingPathGivesLengthZeroAndOneZeroByte) {

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -108,6 +111,34 @@ TEST_F(FilesTest, ReadDataGivesBytesAndSizeWithEmbeddedZeros) {
     std::string head;
     ASSERT_TRUE(fs.readPrefix(fs.writablePath() + "bin.dat", 3, head));
     EXPECT_EQ(head, std::string("a\0b", 3));
+}
+
+// A package folder is read once for the names it holds; a file the writable
+// folder gains is found at once, one a package folder gains once the search
+// paths are set again; nested names are found through their folder.
+TEST_F(FilesTest, FilesAreFoundThroughFolderListingsAndTheWritableFolderIsAlwaysLookedAt) {
+    Files& fs = Files::get();
+    const std::string package =
+        std::filesystem::path(fs.writablePath()).parent_path().parent_path().string() + "/package-" +
+        std::to_string(::getpid()) + "/";
+    std::filesystem::create_directories(package + "sub");
+    fs.setResourceRoot(package);
+    fs.setSearchPaths({"", fs.writablePath()});
+    writeFile(package + "sub/deep.txt", "deep");
+    EXPECT_EQ(fs.fullPath("sub/deep.txt"), package + "sub/deep.txt");
+    EXPECT_EQ(fs.fullPath("late.txt"), "late.txt");
+    EXPECT_EQ(fs.fullPath("./sub/deep.txt"), package + "./sub/deep.txt") << "dot names: looked at directly";
+
+    writeFile(fs.writablePath() + "late.txt", "downloaded");
+    EXPECT_EQ(fs.fullPath("late.txt"), fs.writablePath() + "late.txt");
+
+    writeFile(package + "late.txt", "packaged");
+    fs.setSearchPaths({"", fs.writablePath()});
+    EXPECT_EQ(fs.fullPath("late.txt"), package + "late.txt");
+    std::string text;
+    ASSERT_TRUE(fs.read("late.txt", text));
+    EXPECT_EQ(text, "packaged");
+    std::filesystem::remove_all(package);
 }
 
 TEST_F(FilesTest, WritablePathEndsInSlashAndIsCreated) {

@@ -220,6 +220,26 @@ void TourRunner::printSummary(const Result& result, std::FILE* out) {
     }
 }
 
+namespace {
+
+// "{w,h}" of the "size" key of the last "metadata" dictionary of a frame
+// list, where that dictionary holds plain keys and values only.
+bool metadataSize(const std::string& text, int& wide, int& high) {
+    const size_t meta = text.rfind("<key>metadata</key>");
+    if (meta == std::string::npos) return false;
+    const size_t open = text.find("<dict>", meta);
+    const size_t close = text.find("</dict>", meta);
+    if (open == std::string::npos || close == std::string::npos || open > close) return false;
+    if (text.find("<dict>", open + 6) < close) return false;  // nested: parse it
+    const size_t key = text.find("<key>size</key>", open);
+    if (key == std::string::npos || key > close) return false;
+    const size_t value = text.find_first_not_of(" \t\r\n", key + 15);
+    if (value == std::string::npos || text.compare(value, 8, "<string>") != 0) return false;
+    return std::sscanf(text.c_str() + value + 8, "{%d,%d}</string>", &wide, &high) == 2;
+}
+
+}  // namespace
+
 void TourRunner::registerImageSizes(int language) {
     engine::TextureStore& textures = engine::TextureStore::get();
     textures.registerSize("logo_qel.png", 300, 120);
@@ -233,17 +253,23 @@ void TourRunner::registerImageSizes(int language) {
         lists.push_back({MainViewCtrl::g_plistNames[i],
                          {MainViewCtrl::g_pImageNames[i], MainViewCtrl::g_pRealTextureNames[i]}});
     for (const auto& list : lists) {
-        engine::ObjectDict* dict = files.readDictionary(list.first);
-        if (dict == nullptr) continue;
         int wide = 0, high = 0;
-        auto* meta = dynamic_cast<engine::ObjectDict*>(dict->get("metadata"));
-        const engine::TextValue* size = meta != nullptr ? meta->getText("size") : nullptr;
-        if (size == nullptr || std::sscanf(size->getText().c_str(), "{%d,%d}", &wide, &high) != 2 ||
-            wide <= 0 || high <= 0) {
+        std::string text;
+        // The size of the "metadata" dictionary, read off the text; the whole
+        // list is parsed only when the text is laid out otherwise.
+        if (!files.read(list.first, text)) continue;
+        if (!metadataSize(text, wide, high)) {
+            engine::Object* root = engine::Files::parsePropertyList(text, list.first);
+            auto* dict = dynamic_cast<engine::ObjectDict*>(root);
+            auto* meta = dict != nullptr ? dynamic_cast<engine::ObjectDict*>(dict->get("metadata")) : nullptr;
+            const engine::TextValue* size = meta != nullptr ? meta->getText("size") : nullptr;
+            if (size == nullptr || std::sscanf(size->getText().c_str(), "{%d,%d}", &wide, &high) != 2) wide = high = 0;
+            if (root != nullptr) root->release();
+        }
+        if (wide <= 0 || high <= 0) {
             std::fprintf(stderr, "vostrel2: %s gives no atlas size\n", list.first.c_str());
         } else {
             for (const std::string& image : list.second) textures.registerSize(image, wide, high);
         }
-        dict->release();
     }
 }
