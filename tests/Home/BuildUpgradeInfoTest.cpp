@@ -285,11 +285,16 @@ TEST_F(BuildUpgradeInfoTest, ResearchCentreListsTheBlueprintsOfItsNextLevelATapO
     ASSERT_NE(d->getShipList(), nullptr);
     EXPECT_TRUE(d->getShipList()->isVisible());
     EXPECT_TRUE(d->getShipCaption()->isVisible());
-    ASSERT_EQ(d->getShipList()->count(), 1);
+    // Level 1 opens the Lancer and the Bastion, a capital ship.
+    ASSERT_EQ(d->getShipList()->count(), 2);
     SScale9Button* ship = d->getShipList()->getButtons()[0];
     EXPECT_EQ(ship->getTag(), 1001);
     ASSERT_NE(dynamic_cast<ShipUnlockInfoItem*>(ship), nullptr);
     EXPECT_EQ(dynamic_cast<ShipUnlockInfoItem*>(ship)->getShipBodyId(), 1101);
+    SScale9Button* capital = d->getShipList()->getButtons()[1];
+    EXPECT_EQ(capital->getTag(), 1051);
+    ASSERT_NE(dynamic_cast<ShipUnlockInfoItem*>(capital), nullptr);
+    EXPECT_EQ(dynamic_cast<ShipUnlockInfoItem*>(capital)->getShipBodyId(), 1301);
     stepFor(0.5f);
     d->retain();  // held to see that it left
     ASSERT_TRUE(layouttouch::tapReaches(ship));

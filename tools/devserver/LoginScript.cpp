@@ -26,6 +26,39 @@ std::vector<uint8_t> blank(int id, size_t size) {
     return makeRecord(id, size - 4, 0);
 }
 
+// The loot-debris list (1640) the commander gene page shows: four common
+// prizes (metal, He3, two metal crates, genes) and two special ones (50
+// credits, the Rigel card item).
+std::vector<uint8_t> lootDebrisRecord() {
+    std::vector<uint8_t> r = blank(1640, 746);
+    struct Prize {
+        int kind, props, count, helium, metal, gene, credits;
+    };
+    const Prize prizes[] = {{0, -1, 0, 0, 5000, 0, 0}, {0, -1, 0, 3000, 0, 0, 0}, {0, 1001, 2, 0, 0, 0, 0},
+                            {0, -1, 0, 0, 0, 20, 0},   {1, -1, 0, 0, 0, 0, 50},   {1, 45, 1, 0, 0, 0, 0}};
+    const size_t count = sizeof(prizes) / sizeof(prizes[0]);
+    r[4] = static_cast<uint8_t>(count);
+    for (size_t i = 0; i < 10; ++i) {
+        const size_t at = 6 + 74 * i;
+        put32(r, at + 2, -1);       // no item
+        put32(r, at + 2 + 44, -1);  // no item given once
+        if (i >= count) {
+            r[at] = r[at + 1] = 0xFF;  // empty
+            continue;
+        }
+        const Prize& p = prizes[i];
+        r[at] = static_cast<uint8_t>(i);
+        r[at + 1] = static_cast<uint8_t>(p.kind);
+        put32(r, at + 2, p.props);
+        put32(r, at + 6, p.count);
+        put32(r, at + 10, p.helium);
+        put32(r, at + 14, p.metal);
+        put32(r, at + 34, p.gene);
+        put32(r, at + 50, p.credits);
+    }
+    return r;
+}
+
 }  // namespace
 
 const std::vector<int>& LoginScript::loginTimeIds() {
@@ -1033,6 +1066,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         std::vector<uint8_t> bag = m_options.crystalBag ? crystalBagRecord() : bagRecord();
         if (m_options.gemBag) addGemsToBag(bag);
         server.sendBytes(bag);
+        server.sendBytes(lootDebrisRecord());
     } else if (record.id == 10001 && record.bytes.size() >= 12) {
         int32_t source = 0, amount = 0;
         std::memcpy(&source, record.bytes.data() + 4, 4);
