@@ -325,7 +325,6 @@ void endTutorial() {
     g_played.saved = false;
     hub->setPlayerRoleInfo(&role);
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
-    hud->closeDialog();
     STaskGuideUI::getInstance()->hide();
     hud->setUIMode(g_played.uiMode);
 }
