@@ -147,8 +147,9 @@ public:
     static constexpr const char* kChatSender = "Pilot";
     static constexpr const char* kChatText = "Welcome to the sector";
     static std::vector<uint8_t> chatLineRecord();
-    // The further chat lines sent after it: two more world lines and a
-    // private line from kWhisperSender to the player `to`.
+    // The further chat lines sent after it: two more world lines, a sector
+    // line from Castor, an alliance line from Wingmate (guid `to` + 1, as the
+    // member list has him) and a private line from kWhisperSender to `to`.
     static constexpr const char* kWhisperSender = "Nova";
     static constexpr int64_t kWhisperSenderGuid = 9002;
     static std::vector<std::vector<uint8_t>> chatHistoryRecords(uint64_t to);
