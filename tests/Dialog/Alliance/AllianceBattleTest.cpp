@@ -216,7 +216,7 @@ TEST_F(AllianceBattleTest, OwnerPageAsksOnceAndListsAtMostTheTenSlotsInTheRecord
     std::vector<MSG_RESP_CONSORTIAFIELD_TEMP> fields;
     for (int i = 0; i < 10; ++i) fields.push_back(field(90 - 7 * i, 1, 3600));
     const std::vector<uint8_t> reply = fieldRecord(12, fields);
-    server.setHandler([&reply](devserver::DevServer& s, const devserver::Record& r) {
+    server.setHandler([reply](devserver::DevServer& s, const devserver::Record& r) {
         if (r.id == 1580) s.sendBytes(reply);
     });
     SCorpsResourcesUI::show(SCorpsResourcesUI::kOwnerTab, true);
