@@ -137,6 +137,11 @@ public:
     static std::vector<uint8_t> chatResultRecord(int32_t result);
     static std::vector<uint8_t> addFriendResultRecord(int32_t result);
     static std::vector<uint8_t> userInfoRecord(int64_t guid, int64_t self = -1, int64_t allianceId = -1);
+    // The task list (1065) sent for 1064, as the task screen asks on opening:
+    // main quests 201 (under way) and 205 (done, reward waiting) of
+    // MainTask.xml and the five daily tasks of DailyTask.xml (one done), no
+    // daily chest taken yet.
+    static std::vector<uint8_t> taskListRecord();
     // The recommended alliances (1661): three alliances of join types 2, 1
     // and 0, ids kFirstAlliance and the two after it.
     static constexpr int64_t kFirstAlliance = 7001;
