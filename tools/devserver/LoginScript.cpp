@@ -617,6 +617,30 @@ std::vector<uint8_t> LoginScript::addFriendResultRecord(int32_t result) {
     return r;
 }
 
+std::vector<uint8_t> LoginScript::taskListRecord() {
+    std::vector<uint8_t> r = blank(1065, 912);
+    struct Task {
+        int16_t id;
+        int32_t progress;
+        uint8_t kind, finished, rewarded;
+    };
+    const Task tasks[] = {{201, 0, 0, 0, 0}, {205, 1, 0, 1, 0}, {501, 1, 2, 0, 0}, {502, 5, 2, 1, 0},
+                          {503, 0, 2, 0, 0}, {504, 1, 2, 0, 0}, {505, 0, 2, 0, 0}};
+    const int count = static_cast<int>(sizeof(tasks) / sizeof(tasks[0]));
+    r[4] = static_cast<uint8_t>(count);  // no chest taken yet
+    for (int i = 0; i < count; ++i) {
+        const size_t at = 32 + 11 * static_cast<size_t>(i);
+        r[at] = static_cast<uint8_t>(tasks[i].id & 0xFF);
+        r[at + 1] = static_cast<uint8_t>(tasks[i].id >> 8);
+        put32(r, at + 2, static_cast<uint32_t>(tasks[i].progress));
+        r[at + 6] = tasks[i].kind;
+        r[at + 8] = tasks[i].finished;
+        r[at + 9] = tasks[i].rewarded;
+        r[at + 10] = 1;  // accepted
+    }
+    return r;
+}
+
 std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid, int64_t self, int64_t allianceId) {
     // The friends, the players asking and suggested, and Nova, as the friend
     // and chat records name them; the player; anyone else is a Pilot.
@@ -1136,6 +1160,8 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(chatResultRecord(0));
     } else if (record.id == 1601) {
         server.sendBytes(addFriendResultRecord(0));
+    } else if (record.id == 1064) {
+        server.sendBytes(taskListRecord());
     } else if (record.id == 1623 && record.bytes.size() >= 12) {
         int64_t guid = 0;
         std::memcpy(&guid, record.bytes.data() + 4, 8);

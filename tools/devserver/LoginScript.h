@@ -166,6 +166,11 @@ public:
     // The player's own profile (1624 for Options::guid): name, level,
     // portrait, alliance and home as the login-time records give them.
     std::vector<uint8_t> ownUserInfoRecord() const;
+    // The task list (1065) sent for 1064, as the task screen asks on opening:
+    // main quests 201 (under way) and 205 (done, reward waiting) of
+    // MainTask.xml and the five daily tasks of DailyTask.xml (one done), no
+    // daily chest taken yet.
+    static std::vector<uint8_t> taskListRecord();
     // The recommended alliances (1661): three alliances of join types 2, 1
     // and 0, ids kFirstAlliance and the two after it.
     static constexpr int64_t kFirstAlliance = 7001;
