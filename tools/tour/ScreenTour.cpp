@@ -270,6 +270,9 @@ std::vector<DialogOpener> fleetOpeners() {
          }},
         {CommanderDetailFrame::kDialogType, "ForceUI_ShowCommanderDetail(7001, false): Vega, a commander the player holds",
          [](int) { ForceUI_ShowCommanderDetail(7001, false); }},
+        {CommanderIllustrationAttrib::kDialogType,
+         "CommanderIllustrationAttrib_ShowWithCommanderID(7001): the codex card of Vega, a commander the player holds",
+         [](int) { CommanderIllustrationAttrib_ShowWithCommanderID(7001, nullptr); }},
         {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
          [](int) {
              BattleReport_Show(attackReportResult(), false);
