@@ -25,6 +25,8 @@
 #include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "DataCtrl/EctypeRecords.h"
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
@@ -455,10 +457,21 @@ const std::vector<BoxSpec>& boxSpecs() {
              request.level = 12;
              FriendPassAuth::show(request);
          }},
-        {"InstanceMopUpReport", "InstanceMopUpReport::showMopUpReport, no result",
+        {"InstanceMopUpReport",
+         "InstanceMopUpReport::showMopUpReport with a 1939 answer of three sweeps (item 1001 x3, 1500 money), "
+         "as the instance map's sweep answer opens it",
          [] {
-             InstanceMopUpReport::showMopUpReport("Sweep", "No fights were needed.", nullptr, nullptr,
-                                                  nullptr, 0);
+             static MSG_RESP_MOPUP_ECTYPE sweeps;
+             std::memset(static_cast<void*>(&sweeps), 0, sizeof(sweeps));
+             sweeps.times = 3;
+             sweeps.prizeCount = 1;
+             sweeps.prizes[0].propsId = 1001;
+             sweeps.prizes[0].count = 3;
+             sweeps.gold = 1500;
+             InstanceMopUpReport::showMopUpReport(CCLocalizedString("InstanceMopUpReportUI_1"),
+                                                  CCLocalizedString("InstanceMopUpReportUI_2"), nullptr, nullptr,
+                                                  reinterpret_cast<const unsigned char*>(&sweeps),
+                                                  static_cast<int>(sizeof(sweeps)));
          }},
         // Panels inside a screen, as its own control shows them.
         {"CommanderIllustrationAttrib-card",
