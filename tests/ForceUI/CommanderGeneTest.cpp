@@ -14,6 +14,7 @@
 #include "UI/ForceUI/CommanderGene.h"
 #include "UI/ForceUI/LootDebrisBroadcastItem.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
+#include "engine/Scale9Sprite.h"
 
 namespace {
 
@@ -185,3 +186,32 @@ TEST_F(GeneTest, BroadcastNamesStayPlainText) {
 }
 
 }  // namespace
+
+// The toggle's drawn background, not its node box, is what a player sees the icon on.
+engine::Node* drawnFrame(engine::Node* button) {
+    for (engine::Node* child : button->getChildren())
+        if (dynamic_cast<engine::Scale9Sprite*>(child) && child->isVisible()) return child;
+    return nullptr;
+}
+
+TEST_F(GeneTest, EachSpecialPrizeIconSitsInsideItsToggle) {
+    ASSERT_NE(openGene(), nullptr);
+    std::vector<Loot> loot;
+    for (int i = 0; i < 4; ++i) loot.push_back({20 + i, 1, 30 + i, 0, 0});
+    hudtest::post(1640, lootRecord(loot));
+    frames(2);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const std::string toggle = "4/6/2/" + std::to_string(i);
+        engine::Node* button = gene->FindControl(toggle.c_str());
+        ASSERT_NE(button, nullptr);
+        engine::Node* frame = drawnFrame(button);
+        engine::Node* icon = gene->FindControl((toggle + "/1").c_str());
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(icon, nullptr);
+        const engine::Rect2 box = layouttouch::worldRect(frame);
+        const engine::Rect2 art = layouttouch::worldRect(icon);
+        EXPECT_TRUE(box.containsPoint(engine::Vec2(art.getMinX(), art.getMinY())));
+        EXPECT_TRUE(box.containsPoint(engine::Vec2(art.getMaxX(), art.getMaxY())));
+    }
+}

@@ -433,6 +433,19 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
     };
     side(3112, attack ? 0x0102030405060708LL : 888, attack ? kPlayerName : "Kestrel", attack ? "" : "Nova");
     side(3200, attack ? 889 : 0x0102030405060708LL, attack ? "Vesper" : kPlayerName, attack ? "Nova" : "");
+    // One kill row per side: the side's player and the other side's losses.
+    auto kills = [&r](size_t at, int64_t guid, int level, int head, int shotDown, const char* name,
+                      const char* alliance) {
+        put64(r, at, static_cast<uint64_t>(-1));
+        put64(r, at + 8, static_cast<uint64_t>(guid));
+        r[at + 16] = static_cast<uint8_t>(level);
+        r[at + 17] = static_cast<uint8_t>(head);
+        put32(r, at + 18, shotDown);
+        putText(r, at + 22, 31, name);
+        putText(r, at + 54, 31, alliance);
+    };
+    kills(32, attack ? 0x0102030405060708LL : 888, 20, 1, 70, attack ? kPlayerName : "Kestrel", attack ? "" : "Nova");
+    kills(892, attack ? 889 : 0x0102030405060708LL, 20, 2, 50, attack ? "Vesper" : kPlayerName, attack ? "Nova" : "");
     r[3288] = 0;  // player against player
     r[3289] = attack ? 1 : 0;
     r[3290] = 2;

@@ -25,6 +25,8 @@
 #include "NetCenter/NetCtrl.h"
 #include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "DataCtrl/EctypeRecords.h"
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
@@ -270,6 +272,9 @@ std::vector<DialogOpener> fleetOpeners() {
          }},
         {CommanderDetailFrame::kDialogType, "ForceUI_ShowCommanderDetail(7001, false): Vega, a commander the player holds",
          [](int) { ForceUI_ShowCommanderDetail(7001, false); }},
+        {CommanderIllustrationAttrib::kDialogType,
+         "CommanderIllustrationAttrib_ShowWithCommanderID(7001): the codex card of Vega, a commander the player holds",
+         [](int) { CommanderIllustrationAttrib_ShowWithCommanderID(7001, nullptr); }},
         {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
          [](int) {
              BattleReport_Show(attackReportResult(), false);
@@ -451,10 +456,21 @@ const std::vector<BoxSpec>& boxSpecs() {
              request.level = 12;
              FriendPassAuth::show(request);
          }},
-        {"InstanceMopUpReport", "InstanceMopUpReport::showMopUpReport, no result",
+        {"InstanceMopUpReport",
+         "InstanceMopUpReport::showMopUpReport with a 1939 answer of three sweeps (item 1001 x3, 1500 money), "
+         "as the instance map's sweep answer opens it",
          [] {
-             InstanceMopUpReport::showMopUpReport("Sweep", "No fights were needed.", nullptr, nullptr,
-                                                  nullptr, 0);
+             static MSG_RESP_MOPUP_ECTYPE sweeps;
+             std::memset(static_cast<void*>(&sweeps), 0, sizeof(sweeps));
+             sweeps.times = 3;
+             sweeps.prizeCount = 1;
+             sweeps.prizes[0].propsId = 1001;
+             sweeps.prizes[0].count = 3;
+             sweeps.gold = 1500;
+             InstanceMopUpReport::showMopUpReport(CCLocalizedString("InstanceMopUpReportUI_1"),
+                                                  CCLocalizedString("InstanceMopUpReportUI_2"), nullptr, nullptr,
+                                                  reinterpret_cast<const unsigned char*>(&sweeps),
+                                                  static_cast<int>(sizeof(sweeps)));
          }},
         // Panels inside a screen, as its own control shows them.
         {"CommanderIllustrationAttrib-card",
