@@ -184,6 +184,12 @@ TEST_F(ResourceMallTest, RowsShowTheirNameIconAmountAndPriceRedWhenShort) {
         auto* label = dynamic_cast<engine::LabelTTF*>(r[i]->FindControl("2/1"));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getColor().g == 12, prices[i] > 4) << i;
+        // The credit icon stands beside the price, not over its first digit.
+        auto* creditIcon = dynamic_cast<engine::Sprite*>(r[i]->FindControl("2/2"));
+        ASSERT_NE(creditIcon, nullptr);
+        const engine::Rect2 iconBox = layouttouch::worldRect(creditIcon);
+        EXPECT_GT(iconBox.size.width, 0.f) << i;
+        EXPECT_FALSE(iconBox.intersectsRect(layouttouch::worldRect(label))) << i;
     }
 }
 

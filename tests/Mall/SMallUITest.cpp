@@ -34,6 +34,10 @@ TEST_F(MallDialogTest, ShowWithoutAStoredShopListAsksForOneBehindTheWaitBox) {
     EXPECT_EQ(text(m, "10/2/1/1/2"), "20");
     EXPECT_EQ(text(m, "10/3/1/1"), "1000");
     EXPECT_EQ(text(m, "10/4/1/1"), "1000");
+    // The title bar's credits stand clear of every tab.
+    const engine::Rect2 credits = layouttouch::worldRect(m->FindControl("10/4/1/1"));
+    for (int tab = 1; tab <= 4; ++tab)
+        EXPECT_FALSE(credits.intersectsRect(layouttouch::worldRect(m->getTabList()->GetButtonByTag(tab)))) << tab;
     hub->getPlayerResourceInfo()->credits = 640;
     hub->SendClientMessage(2601);
     EXPECT_EQ(text(m, "10/3/1/1"), "640");

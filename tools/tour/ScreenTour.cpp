@@ -76,6 +76,8 @@
 #include "UI/MsgBox/SItemInfoBox.h"
 #include "UI/MsgBox/SItemUseBox.h"
 #include "UI/MsgBox/SLotteryAwardBox.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
+#include "UI/Dialog/Mall/SMallResourceUI.h"
 #include "UI/MsgBox/SMallBuyBox.h"
 #include "UI/MsgBox/SMallQuickBuyBox.h"
 #include "UI/MsgBox/SMallQuickUseBox.h"
@@ -288,7 +290,13 @@ std::vector<DialogOpener> fleetOpeners() {
 }
 
 // The HUD's own screens, tasks, activities, VIP, settings, profile, mall and shop.
-std::vector<DialogOpener> homeOpeners() { return {}; }
+std::vector<DialogOpener> homeOpeners() {
+    return {
+        {SMallResourceUI::kDialogType,
+         "SIncreaseQuantityUI::showResourceMall(tab), as the HUD's resource bar opens it on its metal, he3 or gold pack",
+         [](int page) { SIncreaseQuantityUI::showResourceMall(page > 0 ? page : 1); }},
+    };
+}
 
 const std::vector<DialogOpener>& dialogOpeners() {
     static const std::vector<DialogOpener> all = [] {
