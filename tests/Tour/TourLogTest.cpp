@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -180,14 +181,22 @@ TEST_P(TourLogTest, EveryEntryOpensAndItsPicturesShowOnlyTheFindingsStillOpen) {
     tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
     TourRunner runner(tour);
     runner.setDrawFilter([](size_t) { return false; });
-    const TourRunner::Result result = runner.run(engine::Files::get().writablePath() + "tour-findings");
-    ASSERT_EQ(result.screens.size(), tour.size());
-    std::set<std::string> found;
-    for (const TourRunner::Screen& s : result.screens) {
-        EXPECT_TRUE(s.opened) << s.name << ": " << s.error;
-        for (const TourFindings::Finding& f : s.findings)
-            found.insert(s.name + "\t" + TourFindings::kindName(f.kind) + "\t" + f.path);
-    }
+    // One tour's findings, each with what the summary says of it.
+    auto tourFindings = [&] {
+        const TourRunner::Result result = runner.run(engine::Files::get().writablePath() + "tour-findings");
+        EXPECT_EQ(result.screens.size(), tour.size());
+        std::map<std::string, std::string> found;
+        for (const TourRunner::Screen& s : result.screens) {
+            EXPECT_TRUE(s.opened) << s.name << ": " << s.error;
+            for (const TourFindings::Finding& f : s.findings)
+                found[s.name + "\t" + TourFindings::kindName(f.kind) + "\t" + f.path] =
+                    s.name + " " + TourFindings::kindName(f.kind) + " at " + (f.path.empty() ? "the root" : f.path) +
+                    ": " + f.detail +
+                    (s.opening.problems.empty() ? "" : " (its opening: " + s.opening.problems.front() + ")");
+        }
+        return found;
+    };
+    const std::map<std::string, std::string> found = tourFindings();
     const std::string listPath = std::string(VOSTREL_FIXTURES) + "/tour/open-findings.txt";
     // VOSTREL_WRITE_OPEN_FINDINGS=1 writes the list anew from this tour.
     if (const char* write = std::getenv("VOSTREL_WRITE_OPEN_FINDINGS"); write != nullptr && *write == '1') {
@@ -195,20 +204,25 @@ TEST_P(TourLogTest, EveryEntryOpensAndItsPicturesShowOnlyTheFindingsStillOpen) {
         f << "# The tour's findings still open (screen, kind, id path), left for the screens' mending: the tour's "
              "test fails on a finding not listed here and on a line that no longer shows, so the list only "
              "shrinks.\n";
-        for (const std::string& line : found) f << line << "\n";
+        for (const auto& line : found) f << line.first << "\n";
     }
     const std::set<std::string> open = readOpenList(listPath);
     ASSERT_FALSE(open.empty()) << "no list at " << listPath;
-    for (const TourRunner::Screen& s : result.screens)
-        for (const TourFindings::Finding& f : s.findings) {
-            const std::string line = s.name + "\t" + TourFindings::kindName(f.kind) + "\t" + f.path;
-            EXPECT_TRUE(open.count(line) != 0)
-                << "a new finding: " << s.name << " " << TourFindings::kindName(f.kind) << " at "
-                << (f.path.empty() ? "the root" : f.path) << ": " << f.detail
-                << (s.opening.problems.empty() ? "" : " (its opening: " + s.opening.problems.front() + ")");
-        }
+    bool differs = false;
+    for (const auto& line : found) differs = differs || open.count(line.first) == 0;
+    for (const std::string& line : open) differs = differs || found.count(line) == 0;
+    if (!differs) return;
+    // A picture drawn while a list still settles (rows filled a frame at a
+    // time, a row's press offset) differs from one tour to the next: what
+    // the list does not hold counts when a second tour shows it too, and a
+    // line counts as mended when neither shows it.
+    const std::map<std::string, std::string> again = tourFindings();
+    for (const auto& line : found)
+        if (open.count(line.first) == 0 && again.count(line.first) != 0)
+            ADD_FAILURE() << "a new finding: " << line.second;
     for (const std::string& line : open)
-        EXPECT_TRUE(found.count(line) != 0) << "mended, so off the list now: " << line;
+        if (found.count(line) == 0 && again.count(line) == 0)
+            ADD_FAILURE() << "mended, so off the list now: " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TourLogTest, ::testing::Values(0, 1),

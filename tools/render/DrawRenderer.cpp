@@ -239,19 +239,8 @@ struct DrawRenderer::Impl {
 
     void collectStencils(const engine::DrawRecordList& records) {
         stencils.clear();
-        std::map<const engine::Node*, const engine::Node*> ownerOfStencil;
-        for (const engine::DrawRecord& r : records)
-            for (const engine::DrawClip& c : r.clips)
-                if (auto* clip = dynamic_cast<engine::ClippingNode*>(c.node.get()))
-                    if (clip->getStencil()) ownerOfStencil[clip->getStencil()] = clip;
-        for (const engine::DrawRecord& r : records) {
-            if (!r.stencil) continue;
-            const engine::Node* owner = nullptr;
-            for (const engine::Node* n = r.node.get(); n != nullptr && owner == nullptr; n = n->getParent()) {
-                auto it = ownerOfStencil.find(n);
-                if (it != ownerOfStencil.end()) owner = it->second;
-            }
-            if (owner == nullptr) continue;
+        for (const auto& [record, owner] : DrawRenderer::stencilDraws(records)) {
+            const engine::DrawRecord& r = *record;
             Box b;
             if (!r.points.empty()) {
                 b = {1e9, 1e9, -1e9, -1e9};
@@ -645,4 +634,24 @@ uint32_t DrawRenderer::pixelAt(float x, float y) const {
 
 size_t DrawRenderer::picturesLoaded() const {
     return m_impl->loaded;
+}
+
+std::vector<std::pair<const engine::DrawRecord*, const engine::Node*>> DrawRenderer::stencilDraws(
+    const engine::DrawRecordList& records) {
+    std::map<const engine::Node*, const engine::Node*> ownerOfStencil;
+    for (const engine::DrawRecord& r : records)
+        for (const engine::DrawClip& c : r.clips)
+            if (auto* clip = dynamic_cast<engine::ClippingNode*>(c.node.get()))
+                if (clip->getStencil()) ownerOfStencil[clip->getStencil()] = clip;
+    std::vector<std::pair<const engine::DrawRecord*, const engine::Node*>> out;
+    for (const engine::DrawRecord& r : records) {
+        if (!r.stencil) continue;
+        const engine::Node* owner = nullptr;
+        for (const engine::Node* n = r.node.get(); n != nullptr && owner == nullptr; n = n->getParent()) {
+            auto it = ownerOfStencil.find(n);
+            if (it != ownerOfStencil.end()) owner = it->second;
+        }
+        if (owner != nullptr) out.emplace_back(&r, owner);
+    }
+    return out;
 }

@@ -22,11 +22,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 struct DrawRecord;
 class DrawRecordList;
+class Node;
 }
 
 class DrawRenderer {
@@ -59,6 +61,11 @@ public:
     // in, as multiples of the size: a rule for engine::TextMetrics, so that
     // what the layout measures is what the picture draws.
     static std::map<uint32_t, float> faceAdvances();
+
+    // Each stencil draw of the records with the clipping node whose stencil
+    // it draws; a stencil no clip of the records names is left out.
+    static std::vector<std::pair<const engine::DrawRecord*, const engine::Node*>> stencilDraws(
+        const engine::DrawRecordList& records);
 
     int pixelWidth() const;
     int pixelHeight() const;

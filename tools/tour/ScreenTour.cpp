@@ -951,6 +951,9 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     const std::set<engine::Node*> before = childrenOf(parents);
     std::vector<std::pair<engine::Node*, bool>> shownBefore;
     for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
+    // A box waits only for what it asks itself: one that closes on its own
+    // (the award boxes) is gone by the time an earlier request is answered.
+    m_staleRequestMs = TourSettle::lastRequestSentMs();
     e.open();
     // A box that asks the server waits for its answer (the wait box itself is shown as it is).
     const bool waitBox = e.name == "SWaitBox";

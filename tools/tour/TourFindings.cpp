@@ -16,6 +16,7 @@
 #include "Common/Controls/SScrollView.h"
 #include "Common/Display/SimpleHtmlParser.h"
 #include "Common/Helpers/LocalizedString.h"
+#include "DrawRenderer.h"
 #include "ScreenTour.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SDialogBase.h"
@@ -276,19 +277,8 @@ private:
     bool mine(const engine::DrawRecord& r) const { return m_nodes.count(r.rawNode()) != 0 && r.node.get(); }
 
     void collectStencils() {
-        std::map<const engine::Node*, const engine::Node*> ownerOfStencil;
-        for (const engine::DrawRecord& r : m_records)
-            for (const engine::DrawClip& c : r.clips)
-                if (auto* clip = dynamic_cast<engine::ClippingNode*>(c.node.get()))
-                    if (clip->getStencil()) ownerOfStencil[clip->getStencil()] = clip;
-        for (const engine::DrawRecord& r : m_records) {
-            if (!r.stencil) continue;
-            const engine::Node* owner = nullptr;
-            for (const engine::Node* n = r.node.get(); n != nullptr && owner == nullptr; n = n->getParent()) {
-                auto it = ownerOfStencil.find(n);
-                if (it != ownerOfStencil.end()) owner = it->second;
-            }
-            if (owner == nullptr) continue;
+        for (const auto& [record, owner] : DrawRenderer::stencilDraws(m_records)) {
+            const engine::DrawRecord& r = *record;
             Box b;
             if (!r.points.empty()) {
                 b = {1e9f, 1e9f, -1e9f, -1e9f};
