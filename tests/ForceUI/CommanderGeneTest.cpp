@@ -194,7 +194,7 @@ engine::Node* drawnFrame(engine::Node* button) {
     return nullptr;
 }
 
-TEST_F(GeneTest, EachSpecialPrizeIconSitsInsideItsToggle) {
+TEST_F(GeneTest, EachRarePrizeIconSitsInsideItsToggle) {
     ASSERT_NE(openGene(), nullptr);
     std::vector<Loot> loot;
     for (int i = 0; i < 4; ++i) loot.push_back({20 + i, 1, 30 + i, 0, 0});

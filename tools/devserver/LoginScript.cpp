@@ -27,7 +27,7 @@ std::vector<uint8_t> blank(int id, size_t size) {
 }
 
 // The loot-debris list (1640) the commander gene page shows: four common
-// prizes (metal, He3, two metal crates, genes) and two special ones (50
+// prizes (metal, He3, two metal crates, genes) and two rare ones (50
 // credits, the Rigel card item).
 std::vector<uint8_t> lootDebrisRecord() {
     std::vector<uint8_t> r = blank(1640, 746);
