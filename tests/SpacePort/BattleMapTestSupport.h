@@ -26,12 +26,27 @@
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/Clock.h"
 #include "engine/FrameStore.h"
+#include "engine/Notifier.h"
 #include "engine/ObjectDict.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 #include "support/RootFrames.h"
 
 namespace battletest {
+
+// Counts the posts of one name.
+class PostCounter : public engine::Object {
+public:
+    explicit PostCounter(const char* name) : m_name(name) {
+        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(PostCounter::seen), name);
+    }
+    ~PostCounter() override { engine::Notifier::get().removeObserver(this, m_name); }
+    void seen(engine::Object*) { ++count; }
+    int count = 0;
+
+private:
+    std::string m_name;
+};
 
 const std::string kRoot = std::string(VOSTREL_RESOURCE_ROOT) + "/";
 const std::string kAssets = std::string(VOSTREL_FIXTURES) + "/../../assets/";

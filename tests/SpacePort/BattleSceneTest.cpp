@@ -28,6 +28,7 @@
 namespace {
 
 using battletest::BattleMapTest;
+using battletest::PostCounter;
 using battletest::section;
 
 constexpr int64_t kSrc = 601;
@@ -75,20 +76,6 @@ std::vector<char> quietSection() {
     }
     return bytes;
 }
-
-// Counts the posts of one name.
-class PostCounter : public engine::Object {
-public:
-    explicit PostCounter(const char* name) : m_name(name) {
-        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(PostCounter::seen), name);
-    }
-    ~PostCounter() override { engine::Notifier::get().removeObserver(this, m_name); }
-    void seen(engine::Object*) { ++count; }
-    int count = 0;
-
-private:
-    std::string m_name;
-};
 
 bool near(const engine::Vec2& a, const engine::Vec2& b, float eps = 1e-3f) {
     return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps;

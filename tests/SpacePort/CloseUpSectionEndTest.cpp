@@ -22,22 +22,9 @@
 namespace {
 
 using battletest::BattleMapTest;
+using battletest::PostCounter;
 
 using Records = std::vector<std::pair<int, std::vector<char>>>;
-
-// Counts the posts of one name.
-class PostCounter : public engine::Object {
-public:
-    explicit PostCounter(const char* name) : m_name(name) {
-        engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(PostCounter::seen), name);
-    }
-    ~PostCounter() override { engine::Notifier::get().removeObserver(this, m_name); }
-    void seen(engine::Object*) { ++count; }
-    int count = 0;
-
-private:
-    std::string m_name;
-};
 
 // The packaged tutorial battle's records: 1336, 1416, 1417, 1413, 1410,
 // 1410, 1415.

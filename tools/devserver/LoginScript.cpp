@@ -573,30 +573,23 @@ std::vector<std::vector<uint8_t>> LoginScript::chatHistoryRecords(uint64_t to) {
         putText(r, 180, 255, text);
         lines.push_back(r);
     }
-    {
-        // A line on the sector channel from Castor, a player the friend search suggests.
-        std::vector<uint8_t> sector = blank(1600, 436);
-        put64(sector, 4, static_cast<uint64_t>(kFirstSuggested + 1));
-        put64(sector, 20, static_cast<uint64_t>(kFirstSuggested + 1));
-        sector[36] = 1;  // sector channel
-        put32(sector, 40, -1);
-        put64(sector, 44, static_cast<uint64_t>(-1));
-        putText(sector, 52, 63, "Castor");
-        putText(sector, 180, 255, "Raiders seen near the sector gate.");
-        lines.push_back(sector);
-    }
-    {
-        // A line on the alliance channel from Wingmate, whose port the pirates attack.
-        std::vector<uint8_t> alliance = blank(1600, 436);
-        put64(alliance, 4, to + 1);
-        put64(alliance, 20, to + 1);
-        alliance[36] = 2;  // alliance channel
-        put32(alliance, 40, -1);
-        put64(alliance, 44, static_cast<uint64_t>(-1));
-        putText(alliance, 52, 63, "Wingmate");
-        putText(alliance, 180, 255, "Pirates at my port, send fleets!");
-        lines.push_back(alliance);
-    }
+    // A channel line from a player: sender guid, channel, name, text.
+    auto channelLine = [](uint64_t from, uint8_t channel, const char* name, const char* text) {
+        std::vector<uint8_t> line = blank(1600, 436);
+        put64(line, 4, from);
+        put64(line, 20, from);
+        line[36] = channel;
+        put32(line, 40, -1);
+        put64(line, 44, static_cast<uint64_t>(-1));
+        putText(line, 52, 63, name);
+        putText(line, 180, 255, text);
+        return line;
+    };
+    // The sector channel (1): Castor, a player the friend search suggests.
+    lines.push_back(channelLine(static_cast<uint64_t>(kFirstSuggested + 1), 1, "Castor",
+                                "Raiders seen near the sector gate."));
+    // The alliance channel (2): Wingmate, whose port the pirates attack.
+    lines.push_back(channelLine(to + 1, 2, "Wingmate", "Pirates at my port, send fleets!"));
     std::vector<uint8_t> r = blank(1600, 436);
     put64(r, 4, static_cast<uint64_t>(kWhisperSenderGuid));
     put64(r, 12, to);
