@@ -152,6 +152,13 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 112, 1800); // seconds to their refill
             put32(r, 76, 1);     // activity instances entered today
             put32(r, 96, 2);     // build queues: the two SysParam allows
+            if (m_options.guideProgress >= kGuideDone) {
+                // A returning player can fight and sweep its instances:
+                // stamina for ten fights, three free sweeps left today.
+                put32(r, 40, kPlayedSpMax);
+                put32(r, 44, kPlayedSp);
+                put32(r, 68, kPlayedFreeSweeps);
+            }
             return r;
         }
         case 1203: {
@@ -1729,13 +1736,17 @@ bool LoginScript::answerRanking(DevServer& server, const Record& record) {
 }
 
 std::vector<uint8_t> LoginScript::mopUpRecord(int times) {
-    // Each sweep wins 500 money and one item 1001.
-    std::vector<uint8_t> r = blank(1939, 1249);
+    // Each sweep wins 500 money and one item 1001, and Vega (7001), who
+    // leads the home fleets, kMopUpCommanderExp experience.
+    std::vector<uint8_t> r = blank(1939, 1249 + 12);
     r[11] = static_cast<uint8_t>(times);
     put32(r, 17, 1);
     put32(r, 21, 1001);
     put32(r, 25, times);
     put32(r, 1229, 500 * times);
+    put32(r, 1245, 1);
+    put64(r, 1249, static_cast<uint64_t>(kCommanders[0]));
+    put32(r, 1257, kMopUpCommanderExp * times);
     return r;
 }
 

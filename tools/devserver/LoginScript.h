@@ -189,7 +189,15 @@ public:
     // One attacked star (1959) of the kAttackedStars, by its number.
     static constexpr int kAttackedStars = 2;
     static std::vector<uint8_t> attackedStarRecord(int number);
-    // A sweep result (1939): 500 money and one item 1001 a sweep.
+    // The played account's stamina (1214: now and its maximum) and free
+    // sweeps left today.
+    static constexpr int kPlayedSp = 60;
+    static constexpr int kPlayedSpMax = 100;
+    static constexpr int kPlayedFreeSweeps = 3;
+    // A sweep's experience for the commander of the swept fleets.
+    static constexpr int kMopUpCommanderExp = 120;
+    // A sweep result (1939): 500 money and one item 1001 a sweep, and
+    // kMopUpCommanderExp a sweep for Vega (kCommanders[0]).
     static std::vector<uint8_t> mopUpRecord(int times);
     // A shop purchase's answer (1594): bought, at the offer's price times
     // the batches (kBatchPrice each).

@@ -46,6 +46,10 @@
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
 #include "UI/Dialog/BattleHub/SEctypeMapUI.h"
+#include "UI/Dialog/BattleHub/InstanceNodeRules.h"
+#include "UI/Dialog/BattleHub/SBattleUILeagueFleet.h"
+#include "UI/Dialog/BattleHub/SBattleUILeagueMatchPage.h"
+#include "UI/SpacePort/BattleScene.h"
 #include "UI/Dialog/Events/SGameEventInfoBox.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
@@ -162,6 +166,11 @@ struct DialogOpener {
     int type;
     const char* how;
     std::function<void(int page)> open;
+    // A dialog that its caller shows inside another screen instead of
+    // through the HUD (the close-up battle on the battle map): the dialog's
+    // node once open has shown it, and the way back a player takes.
+    std::function<engine::Node*()> panel = nullptr;
+    std::function<void()> close = nullptr;
 };
 
 // Screens outside the alliance, fleet and home areas, and the account's own.
@@ -257,6 +266,100 @@ const MSG_RESP_FIGHTRESULT* attackReportResult() {
     return friends->getEmailFightResultById(kReport);
 }
 
+bool shownInTree(const engine::Node* node);
+
+// Battles and instances: steps the stage, with a pause for the game
+// server's answers, until `done` holds, at most `seconds`.
+bool stepUntil(const std::function<bool()>& done, float seconds) {
+    const int limit = static_cast<int>(seconds * 60.f);
+    for (int i = 0; i < limit && !done(); ++i) {
+        engine::Stage::get().step(kStep);
+        if (NetCtrl::shareNetCtrl()->isConnected()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+// The close-up battle while the battle map shows it, else null.
+engine::Node* shownCloseUp() {
+    if (!DialogFactory::hasFactory()) return nullptr;
+    SDialogBase* fight = DialogFactory::shareFactory()->getCachedDialog(BattleScene::kDialogType);
+    return fight != nullptr && fight->getParent() != nullptr ? fight : nullptr;
+}
+
+// The first node of class T at or below `root`, else null.
+template <class T>
+T* firstBelow(engine::Node* root) {
+    if (root == nullptr) return nullptr;
+    if (auto* hit = dynamic_cast<T*>(root)) return hit;
+    for (engine::Node* c : root->getChildren())
+        if (T* hit = firstBelow<T>(c)) return hit;
+    return nullptr;
+}
+
+// A tap at the centre of a control, as a finger gives it.
+void tapCentre(engine::Node* control) {
+    float r[4];
+    ScreenTour::touchRect(control, r);
+    engine::TouchInjector::get().tap(engine::Vec2(r[0] + r[2] / 2, r[1] + r[3] / 2));
+}
+
+// The instance the played account opens its instance map on: Twin Suns
+// (17), won with three stars, two fleets (LoginScript's progress 1436).
+constexpr int kPlayedInstance = 17;
+constexpr int kPlayedInstanceFleets = 2;
+
+// The instance map as the instance selection's node opens it.
+void openPlayedInstanceMap() {
+    SBattleUI::show(SBattleUI::kInstancePage, -1);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    stepUntil([hud] { return hud->getCurrentDialog() != nullptr; }, 1.f);
+    if (SDialog* hub = hud->getCurrentDialog())
+        InstanceNodeRules::openMap(hub, 0, kPlayedInstance, kPlayedInstanceFleets);
+}
+
+// Battles and instances opened as their callers open them.
+std::vector<DialogOpener> battleOpeners() {
+    return {
+        {BattleScene::kDialogType,
+         "the battle map's close-up of a fleet section: MainViewCtrl::showMainView(3) and "
+         "BattleMap::showGuideBattle (the tutorial battle), drawn once the section playback has added it "
+         "(DialogFactory::getDialog(45, true), setTeamStartPos, setIsSwap) and its groups have flown in; "
+         "the map's skip button and leaving the map end it",
+         [](int) {
+             BattleMap* map = BattleMap::sharedBattleMap();
+             map->setBattleType(kBattleReplay);
+             map->setInstanceID(0);
+             MainViewCtrl::shareMainViewCtrl()->showMainView(3);
+             stepUntil([] { return false; }, 2.f / 60.f);
+             map->showGuideBattle(nullptr, "");
+             if (stepUntil([] { return shownCloseUp() != nullptr; }, 20.f))
+                 stepUntil([] { return shownCloseUp() == nullptr; }, 0.6f);
+         },
+         [] { return shownCloseUp(); },
+         [] { MainViewCtrl::shareMainViewCtrl()->showMainView(0); }},
+        {SEctypeMapUI::kDialogType,
+         "SBattleUI::show(1, -1), then InstanceNodeRules::openMap(node, 0, 17, 2) as the instance page's node of "
+         "Twin Suns (won with three stars, two fleets) opens it: changeDialog(41, true, false), setInfo(0, 17, 2, 0)",
+         [](int) { openPlayedInstanceMap(); }},
+        {SBattleUILeagueFleet::kDialogType,
+         "SBattleUI::show(5, -1), then a tap on the league match page's fleet button 3/1/2: "
+         "MainUICtrl::changeDialog(44, true, false)",
+         [](int) {
+             SBattleUI::show(SBattleUI::kLeagueMatchPage, -1);
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             engine::Node* button = nullptr;
+             stepUntil(
+                 [hud, &button] {
+                     auto* page = firstBelow<SBattleUILeagueMatchPage>(hud->getCurrentDialog());
+                     button = page != nullptr ? page->FindControl("3/1/2") : nullptr;
+                     return button != nullptr && shownInTree(button) && !SWaitBox::isShown();
+                 },
+                 6.f);
+             if (button != nullptr) tapCentre(button);
+         }},
+    };
+}
+
 // Fleets, ships and battles: the dialogs their callers open with what the
 // played account holds (its commander Vega 7001, its Lancers 1001, its
 // attack report 601), instead of a bare showDialog.
@@ -301,7 +404,7 @@ std::vector<DialogOpener> homeOpeners() {
 const std::vector<DialogOpener>& dialogOpeners() {
     static const std::vector<DialogOpener> all = [] {
         std::vector<DialogOpener> out;
-        for (auto part : {accountOpeners, socialOpeners, fleetOpeners, homeOpeners})
+        for (auto part : {accountOpeners, socialOpeners, fleetOpeners, battleOpeners, homeOpeners})
             for (DialogOpener& o : part()) out.push_back(std::move(o));
         return out;
     }();
@@ -465,21 +568,23 @@ const std::vector<BoxSpec>& boxSpecs() {
              FriendPassAuth::show(request);
          }},
         {"InstanceMopUpReport",
-         "InstanceMopUpReport::showMopUpReport with a 1939 answer of three sweeps (item 1001 x3, 1500 money), "
-         "as the instance map's sweep answer opens it",
+         "the instance map of Twin Suns (InstanceNodeRules::openMap(node, 0, 17, 2)), then a tap on its sweep "
+         "button 9/3: the sweep request (1938) and its answer (1939: one sweep, item 1001, 500 money, Vega's "
+         "experience) show it, as SEctypeMapUI::onResponseMopUpResult does",
          [] {
-             static MSG_RESP_MOPUP_ECTYPE sweeps;
-             std::memset(static_cast<void*>(&sweeps), 0, sizeof(sweeps));
-             sweeps.times = 3;
-             sweeps.prizeCount = 1;
-             sweeps.prizes[0].propsId = 1001;
-             sweeps.prizes[0].count = 3;
-             sweeps.gold = 1500;
-             InstanceMopUpReport::showMopUpReport(CCLocalizedString("InstanceMopUpReportUI_1"),
-                                                  CCLocalizedString("InstanceMopUpReportUI_2"), nullptr, nullptr,
-                                                  reinterpret_cast<const unsigned char*>(&sweeps),
-                                                  static_cast<int>(sizeof(sweeps)));
-         }},
+             openPlayedInstanceMap();
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             engine::Node* sweep = nullptr;
+             stepUntil(
+                 [hud, &sweep] {
+                     auto* map = dynamic_cast<SEctypeMapUI*>(hud->getCurrentDialog());
+                     sweep = map != nullptr ? map->FindControl("9/3") : nullptr;
+                     return sweep != nullptr && shownInTree(sweep);
+                 },
+                 2.f);
+             if (sweep != nullptr) tapCentre(sweep);
+         },
+         []() -> engine::Node* { return InstanceMopUpReport::getInstance(); }},
         // Panels inside a screen, as its own control shows them.
         {"CommanderIllustrationAttrib-card",
          "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
@@ -495,12 +600,10 @@ const std::vector<BoxSpec>& boxSpecs() {
              auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
              return map != nullptr ? map->getRuleBox() : nullptr;
          }},
-        {"SEctypeMapStarItem", "the instance map on instance 1 with its stars 3/2 (SEctypeMapUI::setInfo)",
-         [] {
-             MainUICtrl::shareMainUICtrl()->showDialog(SEctypeMapUI::kDialogType);
-             if (auto* map = dynamic_cast<SEctypeMapUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()))
-                 map->setInfo(0, 1, 0, 0);
-         }},
+        {"SEctypeMapStarItem",
+         "the instance map's stars 3/2: the map opened as the instance page's node of Twin Suns opens it "
+         "(InstanceNodeRules::openMap(node, 0, 17, 2)), three stars won",
+         [] { openPlayedInstanceMap(); }},
     };
     return entries;
 }
@@ -594,6 +697,10 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.dialogType = type;
             e.how = how;
             e.open = openFor(0);
+            if (opener != nullptr) {
+                e.panel = opener->panel;
+                e.close = opener->close;
+            }
             out.push_back(e);
             continue;
         }
@@ -856,6 +963,18 @@ void ScreenTour::noteTimedOutRequests(Opened& out) {
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
+    if (e.open && e.panel) {
+        // Shown inside another screen, whose controls are drawn and used with
+        // it; its opener has stepped until it shows.
+        e.open();
+        out.root = e.panel();
+        if (out.root == nullptr) {
+            out.error = e.how + " showed no dialog of type " + std::to_string(e.dialogType);
+            return false;
+        }
+        if (out.root->getParent() != nullptr) out.around.push_back(out.root->getParent());
+        return true;
+    }
     if (e.open)
         e.open();
     else

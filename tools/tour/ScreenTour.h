@@ -62,6 +62,9 @@ public:
         bool ok = false;
         engine::Node* root = nullptr;   // the screen's root node
         engine::Node* frame = nullptr;  // its dialog frame, or null
+        // The screen it is shown inside, whose controls a player uses with
+        // it (the battle map around its close-up), or none.
+        std::vector<engine::Node*> around;
         std::string error;              // why it did not open
         std::vector<std::string> missingFiles;
         std::vector<std::string> missingTableKeys;
