@@ -280,6 +280,44 @@ TEST_F(LoginTest, ThePlayedAccountIsOneReturningPlayerLeadingItsAllianceInEveryA
     EXPECT_EQ(alliance->GetMyJob(), LoginScript::kLeaderJob);
 }
 
+TEST_F(LoginTest, ThePlayedAccountHoldsCreditsBadgesHonourAndFleetSuppliesForTheMall) {
+    using devserver::LoginScript;
+    startLogin(LoginScript::playedAccount());
+    ASSERT_TRUE(loadingFinished());
+    // The stores the mall's pages, boxes and prices read.
+    const int credits = hub->getPlayerResourceInfo()->credits;
+    EXPECT_EQ(credits, LoginScript::kPlayedCredits);
+    const MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();  // packed: read by value
+    EXPECT_EQ(+role.badge, LoginScript::kPlayedBadges);
+    EXPECT_EQ(+role.honour, LoginScript::kPlayedHonour);
+    EXPECT_EQ(hub->getBadge(), LoginScript::kPlayedBadges);
+    ASSERT_TRUE(stepUntil([&] { return hub->GetPropsInfoCtrl()->GetBagPropsById(905) != nullptr; }));
+    for (const auto& supply : LoginScript::kSupplies) {
+        const Props* held = hub->GetPropsInfoCtrl()->GetBagPropsById(supply[0]);
+        ASSERT_NE(held, nullptr) << supply[0];
+        const int count = held->count1;  // a packed record's field
+        EXPECT_EQ(count, supply[1]) << supply[0];
+    }
+    // The restricted instances' entry pass is not among them: its attack asks to buy one.
+    EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(932), nullptr);
+    // The shop list names goods of the shipped table, no pack of 500 million metal.
+    const std::vector<uint8_t> shop = LoginScript::shopListRecord();
+    for (int i = 0; i < LoginScript::kShopGoods; ++i) {
+        int32_t goods = 0;
+        std::memcpy(&goods, shop.data() + 9 + 5 * i, 4);
+        EXPECT_NE(goods, 102) << i;
+    }
+}
+
+TEST_F(LoginTest, ANewPlayerHasNoCreditsNorSupplies) {
+    startLogin(devserver::LoginScript::Options());
+    ASSERT_TRUE(loadingFinished());
+    const int credits = hub->getPlayerResourceInfo()->credits;
+    EXPECT_EQ(credits, 0);
+    stepUntil([&] { return hub->GetPropsInfoCtrl()->GetBagPropsById(31) != nullptr; });
+    EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(905), nullptr);
+}
+
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {
     // The sound list of the box tests, so that the box's pop-up sound is heard.
     engine::Files::get().setSearchPaths({hubtest::fixtureDir("en"), std::string(VOSTREL_FIXTURES) + "/msgbox/"});

@@ -77,6 +77,10 @@ LoginScript::Options LoginScript::playedAccount() {
     o.guideProgress = kGuideDone;
     o.crystalBag = true;
     o.gemBag = true;
+    o.credits = kPlayedCredits;
+    o.badges = kPlayedBadges;
+    o.honour = kPlayedHonour;
+    o.supplyBag = true;
     return o;
 }
 
@@ -133,6 +137,8 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             r[138] = kPlayerHead;  // portrait "head_1"
             put32(r, 130, m_options.guideProgress);
             put32(r, 58, kLotteryPrice);  // a paid lucky draw
+            put32(r, 110, m_options.badges);
+            put32(r, 114, m_options.honour);
             r[126] = 0xEA;  // year 2026
             r[127] = 0x07;
             r[128] = 12;
@@ -147,7 +153,10 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 4, m_helium.load());  // helium-3
             put32(r, 8, m_metal.load());
             put32(r, 12, m_gold.load());
+            put32(r, 16, m_options.credits);
             put32(r, 20, kPlayerLevel);
+            put32(r, 84, m_options.badges);  // the role record takes both from here
+            put32(r, 88, m_options.honour);
             put32(r, 104, 3);    // explore attempts
             put32(r, 112, 1800); // seconds to their refill
             put32(r, 76, 1);     // activity instances entered today
@@ -341,7 +350,9 @@ std::vector<uint8_t> LoginScript::shopListRecord(int refreshSecs) {
     std::vector<uint8_t> r = blank(1043, 39);
     r[4] = static_cast<uint8_t>(kShopGoods);
     put32(r, 5, refreshSecs);
-    for (int i = 0; i < kShopGoods; ++i) put32(r, 9 + 5 * static_cast<size_t>(i), 100 + i);
+    // A speed-up pack, the Nova card, 50K metal for money and 10K money for credits.
+    static const int kGoods[kShopGoods] = {100, 101, 106, 103};
+    for (int i = 0; i < kShopGoods; ++i) put32(r, 9 + 5 * static_cast<size_t>(i), kGoods[i]);
     return r;
 }
 
@@ -1126,6 +1137,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         // One bag at login (a 1054 replaces the whole bag): the sample items, with the crystals when asked.
         std::vector<uint8_t> bag = m_options.crystalBag ? crystalBagRecord() : bagRecord();
         if (m_options.gemBag) addGemsToBag(bag);
+        if (m_options.supplyBag) addSuppliesToBag(bag);
         server.sendBytes(bag);
         server.sendBytes(lootDebrisRecord());
     } else if (record.id == 10001 && record.bytes.size() >= 12) {
@@ -1343,6 +1355,22 @@ void LoginScript::addGemsToBag(std::vector<uint8_t>& bag) {
         put32(bag, at + 2, gem[1]);
     }
     put32(bag, 4, count + static_cast<int32_t>(sizeof(gems) / sizeof(gems[0])));
+    bag[0] = static_cast<uint8_t>(bag.size() & 0xFF);
+    bag[1] = static_cast<uint8_t>(bag.size() >> 8);
+}
+
+void LoginScript::addSuppliesToBag(std::vector<uint8_t>& bag) {
+    if (bag.size() < 8) return;
+    int32_t count = 0;
+    std::memcpy(&count, bag.data() + 4, 4);
+    for (const auto& supply : kSupplies) {
+        const size_t at = bag.size();
+        bag.resize(at + 12, 0);
+        bag[at] = static_cast<uint8_t>(supply[0] & 0xFF);
+        bag[at + 1] = static_cast<uint8_t>(supply[0] >> 8);
+        put32(bag, at + 2, supply[1]);
+    }
+    put32(bag, 4, count + static_cast<int32_t>(sizeof(kSupplies) / sizeof(kSupplies[0])));
     bag[0] = static_cast<uint8_t>(bag.size() & 0xFF);
     bag[1] = static_cast<uint8_t>(bag.size() >> 8);
 }

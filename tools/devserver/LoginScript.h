@@ -54,13 +54,22 @@ public:
         bool crystalBag = false;       // the login bag (1054) also holds crystals 2001 to 2004
         bool gemBag = false;           // the login bag (1054) also holds the sample gems and gem dust
         int guideProgress = 0;         // the role record's tutorial progress: 0 a new player's
+        // The mall's currencies: credits (1214), badges and honour (the role
+        // record); and the fleet supplies the login bag holds besides
+        // (kSupplies), as a player who has fought and shopped a while.
+        int credits = 0;
+        int badges = 0;
+        int honour = 0;
+        bool supplyBag = false;
     };
 
     // The played account, one player in every record and answer: kPlayerName
     // at level kPlayerLevel (the records' 0-based level; Lv.4 on screen),
     // portrait kPlayerHead, leader of kPlayerAlliance ("Dev Alliance"), the
     // tutorial done (kGuideDone), the fleets kHomeFleets at home and
-    // kAwayFleet away, the commanders kCommanders.
+    // kAwayFleet away, the commanders kCommanders; kPlayedCredits credits,
+    // kPlayedBadges badges, kPlayedHonour honour and the fleet supplies in
+    // the bag.
     static constexpr const char* kPlayerName = "DevPilot";
     static constexpr int kPlayerLevel = 3;
     static constexpr int kPlayerHead = 1;
@@ -72,6 +81,12 @@ public:
     static constexpr int kGuideDone = 109;
     static constexpr int64_t kHomeFleets[2] = {8101, 8102};
     static constexpr int64_t kCommanders[3] = {7001, 7002, 7003};
+    static constexpr int kPlayedCredits = 1500;
+    static constexpr int kPlayedBadges = 40;
+    static constexpr int kPlayedHonour = 120;
+    // The fleet supplies of the played account's bag (props id, count): five
+    // repair drones 905 and two warp fuels 927 (no entry pass 932).
+    static constexpr int kSupplies[2][2] = {{905, 5}, {927, 2}};
     // A returning player whose tutorial is done, a member (the leader) of
     // kPlayerAlliance, with the crystals and gems in the bag: the account
     // the tour plays.
@@ -124,7 +139,7 @@ public:
     static std::vector<uint8_t> mailBodyRecord(int64_t mailId);
     static std::vector<uint8_t> fightResultRecord(int64_t reportId);
     // The shop list (1043) sent for 1042 and, with the next refresh, for 1044:
-    // kShopGoods goods, ids from 100, refresh in `refreshSecs`.
+    // kShopGoods goods of Shop.xml (100, 101, 106 and 103), refresh in `refreshSecs`.
     static constexpr int kShopGoods = 4;
     static constexpr int kShopRefreshSecs = 3600;
     static std::vector<uint8_t> shopListRecord(int refreshSecs = kShopRefreshSecs);
@@ -268,6 +283,8 @@ public:
     std::vector<std::vector<uint8_t>> gemAnswers(int id, const std::vector<uint8_t>& request);
     static std::vector<uint8_t> gemDetailRecord(int64_t commanderId, const int16_t slots[4]);
     static void addGemsToBag(std::vector<uint8_t>& bag);
+    // Adds the fleet supplies kSupplies to the login bag (Options::supplyBag).
+    static void addSuppliesToBag(std::vector<uint8_t>& bag);
     // The league's answers (empty for any other record): 1446 gets 1447
     // (level kLeagueLevel, rank kLeagueRank, counters 4, 1 and 2, no
     // cool-down, kLeagueSearches searches left), 1708 gets 1709 with

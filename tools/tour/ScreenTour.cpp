@@ -82,6 +82,13 @@
 #include "UI/MsgBox/SLotteryAwardBox.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Dialog/Mall/SMallResourceUI.h"
+#include "UI/Dialog/Mall/SMallUIInfoUI.h"
+#include "UI/Dialog/Mall/SMallUI.h"
+#include "UI/Dialog/Mall/SItemUIInfoUI.h"
+#include "UI/Dialog/BattleHub/SBattleUILeagueMatchPage.h"
+#include "Common/Helpers/SMessage.h"
+#include "DataCtrl/ShopRecords.h"
+#include "engine/Notifier.h"
 #include "UI/MsgBox/SMallBuyBox.h"
 #include "UI/MsgBox/SMallQuickBuyBox.h"
 #include "UI/MsgBox/SMallQuickUseBox.h"
@@ -401,10 +408,46 @@ std::vector<DialogOpener> homeOpeners() {
     };
 }
 
+// The mall's screens that their callers open with arguments.
+std::vector<DialogOpener> mallOpeners() {
+    return {
+        {SMallUI::kDialogType,
+         "SIncreaseQuantityUI::show(page) as its callers pass it: the HUD's credits button the top-up page (0; "
+         "the shop is its tab 2), a shield item the shields (2), the gem page's offers the diamonds (3)",
+         [](int page) { SIncreaseQuantityUI::show(page == 3 ? 2 : page == 4 ? 3 : 0); }},
+        {SMallUIInfoUI::kDialogType,
+         "SMallUIInfoUI::show(6, \"Pirate items\", true, -1): the honour goods, as the league page's shop button "
+         "opens them",
+         [](int) {
+             SMallUIInfoUI::show(SBattleUILeagueMatchPage::kShopKind,
+                                 CCLocalizedString("SBattleUILeagueMatchPage1", "SBattleUILeagueMatchPage1"), true,
+                                 -1);
+         }},
+    };
+}
+
+// The dialogs whose rows come one a frame after their opening (a loader
+// the settling does not see): the picture waits until their loader stopped.
+std::vector<std::pair<int, std::function<bool()>>> rowLoaders() {
+    auto current = [] { return MainUICtrl::shareMainUICtrl()->getCurrentDialog(); };
+    return {
+        {SMallUI::kDialogType,
+         [current] {
+             auto* mall = dynamic_cast<SMallUI*>(current());
+             return mall == nullptr || !mall->isLoading();
+         }},
+        {SItemUIInfoUI::kDialogType,
+         [current] {
+             auto* bag = dynamic_cast<SItemUIInfoUI*>(current());
+             return bag == nullptr || !bag->isLoading();
+         }},
+    };
+}
+
 const std::vector<DialogOpener>& dialogOpeners() {
     static const std::vector<DialogOpener> all = [] {
         std::vector<DialogOpener> out;
-        for (auto part : {accountOpeners, socialOpeners, fleetOpeners, battleOpeners, homeOpeners})
+        for (auto part : {accountOpeners, socialOpeners, fleetOpeners, battleOpeners, homeOpeners, mallOpeners})
             for (DialogOpener& o : part()) out.push_back(std::move(o));
         return out;
     }();
@@ -453,6 +496,34 @@ const DialogOpener* openerOf(int type) {
     for (const DialogOpener& o : dialogOpeners())
         if (o.type == type) return &o;
     return nullptr;
+}
+
+// The game server's answer to a paid lucky draw (1082 of type 1 -> 1083),
+// as the lottery page's draw button asks for it; steps until it is posted.
+// Empty without a game server.
+std::vector<unsigned char> paidDrawAnswer() {
+    struct Answer : engine::Object {
+        std::vector<unsigned char> bytes;
+        void onAnswer(engine::Object* message) {
+            auto* m = dynamic_cast<SMessage*>(message);
+            if (m == nullptr || m->getMsgData() == nullptr || m->GetMsgLength() <= 0) return;
+            bytes.assign(m->getMsgData(), m->getMsgData() + m->GetMsgLength());
+        }
+    };
+    std::vector<unsigned char> out;
+    if (!NetCtrl::shareNetCtrl()->isConnected()) return out;
+    Answer* answer = new Answer();
+    engine::Notifier::get().addObserver(answer, ENGINE_NOTIFY(Answer::onAnswer), "1083");
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_GAINLOTTERY(1);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (answer->bytes.empty() && std::chrono::steady_clock::now() < until) {
+        engine::Stage::get().step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    engine::Notifier::get().removeObserver(answer, "1083");
+    out = answer->bytes;
+    answer->release();
+    return out;
 }
 
 // A box or pop-up: how the game shows it, with arguments the sample data
@@ -508,26 +579,41 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SConnectRetryBox::show("Connection lost", "Reconnect to the server?", nullptr, nullptr); }},
         {"SCorpsInfoBox", "SCorpsInfoBox::show(7002), as the ranking's row of Lyra Guard opens it",
          [] { SCorpsInfoBox::show(7002); }},
-        {"SEnterNumberBox", "SEnterNumberBox::show, 1 to 10 speed-ups",
-         [] { SEnterNumberBox::show(0, 1, 10, 2500, false, nullptr, nullptr); }},
-        {"SItemInfoBox", "SItemInfoBox::show, a metal crate", [] { SItemInfoBox::show(1001, 0, true); }},
-        {"SItemUseBox", "SItemUseBox::show, a metal crate",
-         [] { SItemUseBox::show(1001, 0, false, nullptr, nullptr); }},
-        {"SLotteryAwardBox", "SLotteryAwardBox::show, a metal crate",
-         [] { SLotteryAwardBox::show("Lucky draw", 1001, 0, 2, 0.f, nullptr, nullptr, nullptr); }},
-        {"SMallBuyBox", "SMallBuyBox::show, a speed-up",
-         [] { SMallBuyBox::show(2500, false, nullptr, nullptr); }},
-        {"SMallQuickBuyBox", "SMallQuickBuyBox::show, two med kits",
-         [] { SMallQuickBuyBox::show(904, 2, true, nullptr, nullptr); }},
-        {"SMallQuickUseBox", "SMallQuickUseBox::show, a speed-up",
-         [] { SMallQuickUseBox::show(2500, 1, nullptr, nullptr); }},
+        {"SEnterNumberBox",
+         "SEnterNumberBox::show(1, 1, 5, 905, false, ...), as the bag's Delete opens it for the 5 repair drones held",
+         [] { SEnterNumberBox::show(1, 1, 5, 905, false, nullptr, nullptr); }},
+        {"SItemInfoBox", "SItemInfoBox::show(903, 0, false), as the lottery's revival kit card opens it",
+         [] { SItemInfoBox::show(903, 0, false); }},
+        {"SItemUseBox", "SItemUseBox::show(905, 0, false, ...), as the bag's Use opens it for the repair drones held",
+         [] { SItemUseBox::show(905, 0, false, nullptr, nullptr); }},
+        {"SLotteryAwardBox",
+         "SLotteryAwardBox::show with the game server's answer to a paid draw (1082 -> 1083), as the lottery page "
+         "shows a draw's prize",
+         [] {
+             const std::vector<unsigned char> answer = paidDrawAnswer();
+             SLotteryAwardBox::show(answer.data(), static_cast<int>(answer.size()), -1.f, nullptr, nullptr);
+         }},
+        {"SMallBuyBox",
+         "SMallBuyBox::show(5008, false, ...), as a tap on the mall's diamond card of the Credit gift box opens it",
+         [] { SMallBuyBox::show(5008, false, nullptr, nullptr); }},
+        {"SMallQuickBuyBox",
+         "SMallQuickBuyBox::show(927, 3, true, ...): a jump that needs 3 warp fuels, 2 held",
+         [] { SMallQuickBuyBox::show(927, 3, true, nullptr, nullptr); }},
+        {"SMallQuickUseBox",
+         "SMallQuickBuyBox::show(905, 2, true, ...): 2 repair drones needed, 5 held, so the quick use box opens",
+         [] { SMallQuickBuyBox::show(905, 2, true, nullptr, nullptr); }},
         {"SOnlineAwardBox", "SOnlineAwardBox::show, a metal crate", [] { SOnlineAwardBox::show(1001, 2); }},
-        {"SQuickPayDialog", "SQuickPayDialog::show, a repair drone",
-         [] { SQuickPayDialog::show(905, 1, "Buy a repair drone?", false, nullptr, nullptr, nullptr); }},
+        {"SQuickPayDialog",
+         "SQuickPayDialog::show(932, 1, QuickPayText9, false, ...), as a restricted instance's attack asks for the "
+         "entry pass the bag lacks",
+         [] {
+             SQuickPayDialog::show(932, 1, CCLocalizedString("QuickPayText9", "QuickPayText9"), false, nullptr,
+                                   nullptr, nullptr);
+         }},
         {"SShipEnterNumberBox", "SShipEnterNumberBox::show, model 1001",
          [] { SShipEnterNumberBox::show(0, 1001, nullptr, nullptr, 20); }},
-        {"STradingSellBox", "STradingSellBox::show, ten metal crates",
-         [] { STradingSellBox::show(1001, 0, 10, nullptr, nullptr); }},
+        {"STradingSellBox", "STradingSellBox::show(905, 0, 5, ...): no screen opens it; the 5 repair drones held",
+         [] { STradingSellBox::show(905, 0, 5, nullptr, nullptr); }},
         {"SVIPAwardBox", "SVIPAwardBox::show", [] { SVIPAwardBox::show(); }},
         {"SWaitBox", "SWaitBox::show", [] { SWaitBox::show(0, 5.f); }},
         {"SelectJumpDriectionBox", "SelectJumpDriectionBox_Show",
@@ -988,6 +1074,11 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     out.root = dialog;
     if (e.tabTag >= 0 && !tapTab(e, out)) return false;
     waitForAnswers(out);
+    for (const auto& loader : rowLoaders()) {
+        if (loader.first != e.dialogType) continue;
+        for (int i = 0; i < kSettleFrames && !loader.second(); ++i) frames(1);
+        waitForAnswers(out);
+    }
     out.root = hud->getCurrentDialog();
     if (out.root == nullptr) {
         out.error = "the dialog closed while the wait box showed";
