@@ -157,6 +157,35 @@ TEST_F(SCorpsInfoBoxTest, AsksForTheAllianceAndFillsFromTheAnswer) {
     EXPECT_EQ(label(box, "2/2/5"), "SCorpsText6");
 }
 
+// The answer comes while the frame still slides in (its opening lasts about
+// 0.2 s, the local server answers within a few frames): once it has opened,
+// the title bar stands with the alliance's name on it.
+TEST_F(SCorpsInfoBoxTest, TheTitleBarShowsTheNameOnceTheBoxHasOpened) {
+    SCorpsInfoBox::show(kAlliance);
+    ASSERT_TRUE(waitFor(1552));
+    ASSERT_TRUE(serverSendsBytes(1553, proclaim(kAlliance, 2)));
+    SCorpsInfoBox* box = SCorpsInfoBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    frames(40);
+    SPopupDialog2* frame = box->getFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->getTitleBar(), nullptr);
+    EXPECT_TRUE(frame->getTitleBar()->isVisible());
+    EXPECT_EQ(title(box), "Orion Pact");
+
+    // Shown again for another alliance: the bar stays up through the opening.
+    ASSERT_TRUE(layouttouch::tapNode(frame->getCloseButton()));
+    frames(40);
+    SCorpsInfoBox::show(kAlliance + 1);
+    ASSERT_TRUE(waitFor(1552, 2));
+    std::vector<uint8_t> other = proclaim(kAlliance + 1, 1);
+    putText(other, 333, "Lyra Guard", 32);
+    ASSERT_TRUE(serverSendsBytes(1553, other));
+    frames(40);
+    EXPECT_TRUE(frame->getTitleBar()->isVisible());
+    EXPECT_EQ(title(box), "Lyra Guard");
+}
+
 TEST_F(SCorpsInfoBoxTest, JoinButtonFollowsTheRules) {
     struct Case {
         int64_t alliance;

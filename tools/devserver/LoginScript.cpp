@@ -373,11 +373,14 @@ std::vector<uint8_t> LoginScript::mailListRecord() {
         int kind;
         int goods;
         const char* alliance;
+        int flag;  // the alliance's emblem
         int head;  // the sender's portrait
     };
-    const Mail mails[] = {{"orion", "Orion", 1798000000, 777, 501, 0, 0, "Nova", 4},
-                          {"", "", 1798003600, 0, 502, 2, 1, "", 0},
-                          {"lyra", "Lyra", 1797990000, 778, 503, 0, 0, "", 5}};
+    // The two friends as their profiles have them: Orion in no alliance,
+    // Lyra in Lyra Guard; guids, portraits and emblems the same.
+    const Mail mails[] = {{"orion", "Orion", 1798000000, kFirstFriend, 501, 0, 0, "", 0, 1},
+                          {"", "", 1798003600, 0, 502, 2, 1, "", 0, 0},
+                          {"lyra", "Lyra", 1797990000, kFirstFriend + 1, 503, 0, 0, "Lyra Guard", 7, 2}};
     for (size_t i = 0; i < 3; ++i) {
         const Mail& m = mails[i];
         const size_t at = 12 + i * kHeader;
@@ -390,7 +393,7 @@ std::vector<uint8_t> LoginScript::mailListRecord() {
         put32(r, at + 108, m.goods);
         put32(r, at + 112, m.head);
         putText(r, at + 124, 31, m.alliance);
-        put32(r, at + 156, m.alliance[0] ? 2 : 0);
+        put32(r, at + 156, m.flag);
         if (m.goods > 0) {
             put64(r, at + 161, 1001);  // a metal crate
             put32(r, at + 161 + 8, 2);
@@ -449,8 +452,8 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
         putText(r, at + 24, 31, name);
         putText(r, at + 56, 31, alliance);
     };
-    side(3112, attack ? 0x0102030405060708LL : 888, attack ? kPlayerName : "Kestrel", attack ? "" : "Nova");
-    side(3200, attack ? 889 : 0x0102030405060708LL, attack ? "Vesper" : kPlayerName, attack ? "Nova" : "");
+    side(3112, attack ? 0x0102030405060708LL : 888, attack ? kPlayerName : "Kestrel", attack ? "" : "Red Comet");
+    side(3200, attack ? 889 : 0x0102030405060708LL, attack ? "Vesper" : kPlayerName, attack ? "Red Comet" : "");
     // One kill row per side: the side's player and the other side's losses.
     auto kills = [&r](size_t at, int64_t guid, int level, int head, int shotDown, const char* name,
                       const char* alliance) {
@@ -462,8 +465,10 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
         putText(r, at + 22, 31, name);
         putText(r, at + 54, 31, alliance);
     };
-    kills(32, attack ? 0x0102030405060708LL : 888, 20, 1, 70, attack ? kPlayerName : "Kestrel", attack ? "" : "Nova");
-    kills(892, attack ? 889 : 0x0102030405060708LL, 20, 2, 50, attack ? "Vesper" : kPlayerName, attack ? "Nova" : "");
+    kills(32, attack ? 0x0102030405060708LL : 888, 20, 1, 70, attack ? kPlayerName : "Kestrel",
+          attack ? "" : "Red Comet");
+    kills(892, attack ? 889 : 0x0102030405060708LL, 20, 2, 50, attack ? "Vesper" : kPlayerName,
+          attack ? "Red Comet" : "");
     r[3288] = 0;  // player against player
     r[3289] = attack ? 1 : 0;
     r[3290] = 2;
@@ -742,7 +747,7 @@ struct Alliance {
     int members;
 };
 const Alliance kAlliances[] = {
-    {"Orion Pact", 2, 3, 2, 18}, {"Lyra Guard", 1, 7, 3, 25}, {"Vega Closed", 0, 11, 1, 9}};
+    {"Orion Pact", 2, 3, 2, 18}, {"Lyra Guard", 1, 7, 3, 25}, {"Vega Wing", 0, 11, 1, 9}};
 }  // namespace
 
 std::vector<uint8_t> LoginScript::recommendationRecord() {
@@ -797,18 +802,31 @@ std::vector<uint8_t> LoginScript::createAnswerRecord() {
 }
 
 std::vector<uint8_t> LoginScript::fieldRecord() {
+    // The stars the area answers (1953) give the alliance: kAllianceStar in
+    // area 0, where a home fleet is stationed, and two in area 1; each with
+    // the same type, level, phase and fleets as there.
+    struct Field {
+        int64_t id;
+        int index;
+        int seconds, stationed;
+        uint8_t state, level, type;
+    };
+    static const Field kFields[kFieldStars] = {{kAllianceStar, 3, 3600, 1, 1, 0, 1},
+                                               {500024, 24, 3600, 1, 1, 0, 0},
+                                               {500027, 27, 7200, 2, 0, 1, 1}};
     std::vector<uint8_t> r = blank(1581, 286);
     put32(r, 4, kFieldStars);
     for (int i = 0; i < kFieldStars; ++i) {
+        const Field& f = kFields[i];
         const size_t at = 8 + 27 * static_cast<size_t>(i);
-        put32(r, at, 5);                         // fleet limit
-        put32(r, at + 4, i + 1);                 // fleets stationed
-        put64(r, at + 8, 500000 + 24 + 3 * i);   // star id
-        put32(r, at + 16, 24 + 3 * i);           // star index
-        put32(r, at + 20, 3600 * (i + 1));       // seconds of the phase
-        r[at + 24] = static_cast<uint8_t>(i == 0 ? 1 : 0);
-        r[at + 25] = static_cast<uint8_t>(i);    // level
-        r[at + 26] = static_cast<uint8_t>(i % 3);
+        put32(r, at, 5);  // fleet limit
+        put32(r, at + 4, f.stationed);
+        put64(r, at + 8, static_cast<uint64_t>(f.id));
+        put32(r, at + 16, f.index);
+        put32(r, at + 20, f.seconds);  // seconds of the phase
+        r[at + 24] = f.state;
+        r[at + 25] = f.level;
+        r[at + 26] = f.type;
     }
     return r;
 }
@@ -1636,10 +1654,19 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
 bool LoginScript::answerBattle(DevServer& server, const Record& record) {
     switch (record.id) {
         case 1946: {
+            // A revenge finds the attacker it names: Kestrel of Red Comet, as
+            // the defence report has him (guid 888); a search finds Drifter.
+            int64_t target = 0;
+            if (record.bytes.size() >= 12) std::memcpy(&target, record.bytes.data() + 4, 8);
+            const bool kestrel = target == 888;
             std::vector<uint8_t> r = blank(1947, 160);  // an opponent
-            put64(r, 48, 9001);
-            put64(r, 56, static_cast<uint64_t>(-1));
-            putText(r, 96, 31, "Drifter");
+            const int32_t counters[5] = {8000, 5000, 12000, 4, 0};
+            for (size_t i = 0; i < 5; ++i) put32(r, 8 + 4 * i, counters[i]);
+            put64(r, 48, kestrel ? 888 : 9001);
+            put64(r, 56, kestrel ? 77 : static_cast<uint64_t>(-1));
+            put32(r, 64, kestrel ? 2 : 0);
+            putText(r, 96, 31, kestrel ? "Kestrel" : "Drifter");
+            if (kestrel) putText(r, 128, 31, "Red Comet");
             server.sendBytes(r);
             return true;
         }

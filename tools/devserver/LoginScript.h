@@ -199,7 +199,7 @@ public:
     static std::vector<uint8_t> createAnswerRecord();
     // The alliance's resource stars (1581): kFieldStars held stars, the
     // first in its holding phase.
-    static constexpr int kFieldStars = 2;
+    static constexpr int kFieldStars = 3;
     static std::vector<uint8_t> fieldRecord();
     // One attacked star (1959) of the kAttackedStars, by its number.
     static constexpr int kAttackedStars = 2;

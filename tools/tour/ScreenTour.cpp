@@ -23,6 +23,8 @@
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
+#include "Common/Helpers/SMessage.h"
+#include "engine/Notifier.h"
 #include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "Common/Helpers/LocalizedString.h"
@@ -215,6 +217,46 @@ MSG_RESP_CONSORTIAFIELD_TEMP firstHeldStar() {
     return star;
 }
 
+// The opponent a defence report's revenge finds: the attacker of the played
+// account's defence report (guid 888, report 602), as the local server's
+// 1947 answers the revenge's 1946; steps until it is posted.
+class OpponentCatcher : public engine::Object {
+public:
+    void onFound(engine::Object* object) {
+        auto* msg = dynamic_cast<SMessage*>(object);
+        if (msg != nullptr && msg->getMsgData() != nullptr) {
+            opponent.copyFrom(msg->getMsgData(), msg->GetMsgLength());
+            found = true;
+        }
+    }
+    MSG_RESP_FINDOPPONENT opponent;
+    bool found = false;
+};
+
+MSG_RESP_FINDOPPONENT revengeOpponent() {
+    constexpr int64_t kAttacker = 888;
+    constexpr int64_t kDefenceReport = 602;
+    OpponentCatcher* catcher = new OpponentCatcher();
+    if (NetCtrl::shareNetCtrl()->isConnected()) {
+        engine::Notifier::get().addObserver(catcher, ENGINE_NOTIFY(OpponentCatcher::onFound), "1947");
+        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_FINDOPPONENT(kAttacker, 1, kDefenceReport);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!catcher->found && std::chrono::steady_clock::now() < until) {
+            engine::Stage::get().step(kStep);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        engine::Notifier::get().removeAllObservers(catcher);
+    }
+    MSG_RESP_FINDOPPONENT out = catcher->opponent;
+    if (!catcher->found) {  // no game server: the attacker by the report's name
+        out.opponentId = kAttacker;
+        out.allianceId = -1;
+        std::strncpy(out.name, "Kestrel", sizeof(out.name) - 1);
+    }
+    catcher->release();
+    return out;
+}
+
 // Alliance, friends, mail and chat.
 std::vector<DialogOpener> socialOpeners() {
     return {
@@ -242,13 +284,10 @@ std::vector<DialogOpener> socialOpeners() {
          "SDispatchFleetUI::show(-1, 500040, 1, true), as a row of the stars the alliance attacks opens it",
          [](int) { SDispatchFleetUI::show(-1, 500040, 1, true); }},
         {SDispatchFleetPVPUI::kDialogType,
-         "SDispatchFleetPVPUI::show(opponent, true, false, false) with the local server's opponent (1947), as a "
-         "defence report's revenge opens it",
+         "SDispatchFleetPVPUI::show(opponent, true, false, false) with the opponent the local server finds (1947) "
+         "for the revenge on the defence report's attacker Kestrel, as the report's revenge opens it",
          [](int) {
-             MSG_RESP_FINDOPPONENT opponent;
-             opponent.opponentId = 9001;
-             opponent.allianceId = -1;
-             std::strncpy(opponent.name, "Drifter", sizeof(opponent.name) - 1);
+             MSG_RESP_FINDOPPONENT opponent = revengeOpponent();
              SDispatchFleetPVPUI::show(&opponent, true, false, false);
          }},
         {ChatWhisperUI::kDialogType, "ChatUI_OpenWhisper(9002, 0, \"Nova\"), as a private chat line's name opens it",
@@ -644,13 +683,20 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { BuildUpgradeComplete::show(0, 1); }},
         {"DailyAwardBox", "DailyAwardBox_PopUp, the first chest",
          [] { DailyAwardBox_PopUp(MainUICtrl::shareMainUICtrl(), 0); }},
-        {"FriendPassAuth", "FriendPassAuth::show, a friend request from Orion",
+        {"FriendPassAuth",
+         "FriendPassAuth::show with the newest friend request the local server sent (Deneb), the first of the "
+         "requests page",
          [] {
+             const auto& pending = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->GetAllAuthInfo();
              MSG_RESP_ADDFRIENDAUTH request{};
-             request.headId = 2;
-             request.guid = 20002;
-             std::strncpy(request.name, "Orion", sizeof(request.name) - 1);
-             request.level = 12;
+             if (!pending.empty()) {
+                 request = pending.front();
+             } else {  // no game server: a request of the same player
+                 request.headId = 3;
+                 request.guid = 9202;
+                 std::strncpy(request.name, "Deneb", sizeof(request.name) - 1);
+                 request.level = 20;
+             }
              FriendPassAuth::show(request);
          }},
         {"InstanceMopUpReport",
@@ -679,8 +725,16 @@ const std::vector<BoxSpec>& boxSpecs() {
          "the resource-star map's rules button 2/5 (SCorpsStarUI::show, the rules box)",
          [] {
              SCorpsStarUI::show(0, false);
-             if (auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()))
-                 if (SCorpsResourceRuleBox* rules = map->getRuleBox()) rules->show();
+             auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+             if (map == nullptr) return;
+             // A player taps the rules on the map the server's answer drew.
+             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             while (NetCtrl::shareNetCtrl()->isConnected() && map->getAreaCount() == 0 &&
+                    std::chrono::steady_clock::now() < until) {
+                 engine::Stage::get().step(kStep);
+                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
+             }
+             if (SCorpsResourceRuleBox* rules = map->getRuleBox()) rules->show();
          },
          []() -> engine::Node* {
              auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
