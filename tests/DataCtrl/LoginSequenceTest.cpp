@@ -9,7 +9,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
+#include "DataCtrl/CommanderRecords.h"
+#include "DataCtrl/ShipInfoCtrl.h"
+#include "DataCtrl/ShipRecords.h"
 #include "DataCtrl/FriendRecords.h"
 #include "DataCtrl/HubTestSupport.h"
 #include "DataCtrl/PropsInfoCtrl.h"
@@ -316,6 +320,47 @@ TEST_F(LoginTest, ANewPlayerHasNoCreditsNorSupplies) {
     EXPECT_EQ(credits, 0);
     stepUntil([&] { return hub->GetPropsInfoCtrl()->GetBagPropsById(31) != nullptr; });
     EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(905), nullptr);
+
+TEST_F(LoginTest, ThePlayedAccountsCommandersCardsFleetsAndProductionAgree) {
+    using devserver::LoginScript;
+    startLogin(LoginScript::playedAccount());
+    ASSERT_TRUE(loadingFinished());
+    // Each commander's detail says what its summary says (the merge centre
+    // and the gems page read the detail, the list the summary).
+    CCommanderCtrl* commanders = hub->GetCommanderInfoCtrl();
+    for (int64_t id : LoginScript::kCommanders) {
+        SCOPED_TRACE(id);
+        MSG_RESP_COMMANDERBASEINFO_TEMP summary;
+        ASSERT_TRUE(commanders->getCommanderBaseInfo(id, summary));
+        MSG_RESP_COMMANDERINFO detail;
+        commanders->getCommanderDetailInfo(id, detail, true);
+        ASSERT_TRUE(stepUntil([&] { return commanders->getCommanderDetailInfo(id, detail, false); }));
+        EXPECT_EQ(+detail.cardId, +summary.cardId);
+        EXPECT_EQ(+detail.level, +summary.level);
+        EXPECT_EQ(+detail.cardType, +summary.cardType);
+        EXPECT_EQ(+detail.cardLevel, +summary.cardLevel);
+        EXPECT_EQ(+detail.fleetId, +summary.fleetId);
+    }
+    // Cards of the bag to merge into Vega's (card type 2) and Rigel's (3).
+    PropsInfoCtrl* props = hub->GetPropsInfoCtrl();
+    ASSERT_NE(props->GetBagPropsById(72), nullptr);
+    EXPECT_EQ(+props->GetBagPropsById(72)->count1, 3);
+    ASSERT_NE(props->GetBagPropsById(81), nullptr);
+    EXPECT_EQ(+props->GetBagPropsById(81)->count1, 1);
+    // Lancers in production from the login on.
+    const auto& queue = hub->GetShipInfoCtrl()->GetBulidShipInfo();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(+queue[0].order.modelId, 1001);
+    EXPECT_EQ(+queue[0].order.shipCount, 5);
+    // The home fleet's Lancers with their hull.
+    hub->GetShipInfoCtrl()->requestShipteamInfo(LoginScript::kHomeFleets[0]);
+    ASSERT_TRUE(stepUntil([&] { return hub->GetShipInfoCtrl()->GetShipTeamInfo(LoginScript::kHomeFleets[0]) != nullptr; }));
+    const MSG_RESP_SHIPTEAMINFO* fleet = hub->GetShipInfoCtrl()->GetShipTeamInfo(LoginScript::kHomeFleets[0]);
+    EXPECT_EQ(+fleet->slots[4].modelId, 1001);
+    EXPECT_EQ(+fleet->slots[4].bodyId, 1101);
+    // The stored loot wins the login asked for: three, one of them the player's.
+    ASSERT_TRUE(stepUntil([&] { return commanders->getLootDebrisBroadcast().count == 3; }));
+    EXPECT_EQ(+commanders->getOwnLootDebrisBroadcast().count, 1);
 }
 
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {

@@ -81,6 +81,9 @@ LoginScript::Options LoginScript::playedAccount() {
     o.badges = kPlayedBadges;
     o.honour = kPlayedHonour;
     o.supplyBag = true;
+    o.cardBag = true;
+    o.queueAtLogin = true;
+    o.lootWins = true;
     return o;
 }
 
@@ -1149,6 +1152,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(r);
     } else if (record.id == 1017 && m_options.answerPlayerData) {
         for (int id : loginTimeIds()) server.sendBytes(loginTimeRecord(id));
+        if (m_options.queueAtLogin) server.sendBytes(productionQueueRecord());
         server.sendBytes(chatLineRecord());
         for (const auto& line : chatHistoryRecords(m_options.guid)) server.sendBytes(line);
         server.sendBytes(lotteryListRecord(0));
@@ -1156,6 +1160,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         std::vector<uint8_t> bag = m_options.crystalBag ? crystalBagRecord() : bagRecord();
         if (m_options.gemBag) addGemsToBag(bag);
         if (m_options.supplyBag) addSuppliesToBag(bag);
+        if (m_options.cardBag) addCardsToBag(bag);
         server.sendBytes(bag);
         server.sendBytes(lootDebrisRecord());
     } else if (record.id == 10001 && record.bytes.size() >= 12) {
@@ -1359,38 +1364,40 @@ bool LoginScript::answerFriends(DevServer& server, const Record& record) {
     }
 }
 
-void LoginScript::addGemsToBag(std::vector<uint8_t>& bag) {
-    // Props id, first count: dust, three aim gems of level 0 and one of 1, four shield gems.
-    const int gems[][2] = {{1119, 8}, {6401, 3}, {6402, 1}, {6411, 4}};
+namespace {
+
+// Appends bag entries (props id, first count) to a bag record (1054).
+void appendToBag(std::vector<uint8_t>& bag, const std::vector<std::pair<int, int>>& entries) {
     if (bag.size() < 8) return;
     int32_t count = 0;
     std::memcpy(&count, bag.data() + 4, 4);
-    for (const auto& gem : gems) {
+    for (const auto& entry : entries) {
         const size_t at = bag.size();
         bag.resize(at + 12, 0);
-        bag[at] = static_cast<uint8_t>(gem[0] & 0xFF);
-        bag[at + 1] = static_cast<uint8_t>(gem[0] >> 8);
-        put32(bag, at + 2, gem[1]);
+        bag[at] = static_cast<uint8_t>(entry.first & 0xFF);
+        bag[at + 1] = static_cast<uint8_t>(entry.first >> 8);
+        put32(bag, at + 2, entry.second);
     }
-    put32(bag, 4, count + static_cast<int32_t>(sizeof(gems) / sizeof(gems[0])));
+    put32(bag, 4, count + static_cast<int32_t>(entries.size()));
     bag[0] = static_cast<uint8_t>(bag.size() & 0xFF);
     bag[1] = static_cast<uint8_t>(bag.size() >> 8);
 }
 
+}  // namespace
+
 void LoginScript::addSuppliesToBag(std::vector<uint8_t>& bag) {
-    if (bag.size() < 8) return;
-    int32_t count = 0;
-    std::memcpy(&count, bag.data() + 4, 4);
-    for (const auto& supply : kSupplies) {
-        const size_t at = bag.size();
-        bag.resize(at + 12, 0);
-        bag[at] = static_cast<uint8_t>(supply[0] & 0xFF);
-        bag[at + 1] = static_cast<uint8_t>(supply[0] >> 8);
-        put32(bag, at + 2, supply[1]);
-    }
-    put32(bag, 4, count + static_cast<int32_t>(sizeof(kSupplies) / sizeof(kSupplies[0])));
-    bag[0] = static_cast<uint8_t>(bag.size() & 0xFF);
-    bag[1] = static_cast<uint8_t>(bag.size() >> 8);
+    std::vector<std::pair<int, int>> entries;
+    for (const auto& supply : kSupplies) entries.emplace_back(supply[0], supply[1]);
+    appendToBag(bag, entries);
+}
+
+void LoginScript::addGemsToBag(std::vector<uint8_t>& bag) {
+    // Props id, first count: dust, three aim gems of level 0 and one of 1, four shield gems.
+    appendToBag(bag, {{1119, 8}, {6401, 3}, {6402, 1}, {6411, 4}});
+}
+
+void LoginScript::addCardsToBag(std::vector<uint8_t>& bag) {
+    appendToBag(bag, {{72, 3}, {81, 1}});
 }
 
 std::vector<uint8_t> LoginScript::gemDetailRecord(int64_t commanderId, const int16_t slots[4]) {
@@ -1400,6 +1407,24 @@ std::vector<uint8_t> LoginScript::gemDetailRecord(int64_t commanderId, const int
     r[44] = 30;  // card
     r[48] = 10;  // level
     r[49] = 1;   // card type
+    // The played account's commanders as their summaries (1514) give them.
+    struct Held {
+        int64_t id;
+        int card, level, type, cardLevel;
+        int64_t fleet;
+    };
+    const Held held[] = {{kCommanders[0], 31, 12, 2, 0, -1},
+                         {kCommanders[1], 32, 6, 3, 0, -1},
+                         {kCommanders[2], 33, 20, 4, 2, kAwayFleet}};
+    for (const Held& h : held) {
+        if (h.id != commanderId) continue;
+        put64(r, 12, static_cast<uint64_t>(h.fleet));
+        r[44] = static_cast<uint8_t>(h.card & 0xFF);
+        r[45] = static_cast<uint8_t>(h.card >> 8);
+        r[46] = static_cast<uint8_t>(h.cardLevel);
+        r[48] = static_cast<uint8_t>(h.level);
+        r[49] = static_cast<uint8_t>(h.type);
+    }
     for (int i = 0; i < 12; ++i) {
         const int16_t v = i < 4 ? slots[i] : -1;
         std::memcpy(r.data() + 892 + 2 * i, &v, 2);
@@ -1633,6 +1658,7 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
             putText(r, 32, 31, fleet == 8101 ? "Aurora" : "Borealis");
             for (size_t s = 0; s < 9; ++s) put64(r, 160 + 16 * s, static_cast<uint64_t>(-1));
             put64(r, 160 + 16 * 4, 1001);
+            put32(r, 168 + 16 * 4, 1101);  // the Lancer's hull
             put32(r, 172 + 16 * 4, fleet == 8101 ? 20 : 12);
             server.sendBytes(r);
             return true;
@@ -1880,6 +1906,17 @@ std::vector<uint8_t> LoginScript::loadAnswer(int64_t fleetId, int32_t he3) {
     return r;
 }
 
+std::vector<uint8_t> LoginScript::productionQueueRecord() {
+    // One order of five ships of model 1001, 90 s left.
+    std::vector<uint8_t> r = blank(1314, 12 + 20);
+    put32(r, 4, 10);
+    r[10] = 1;
+    put64(r, 12, 1001);
+    put32(r, 20, 90);
+    put32(r, 24, 5);
+    return r;
+}
+
 bool LoginScript::answerShips(DevServer& server, const Record& record) {
     auto field32 = [&record](size_t at) {
         int32_t v = 0;
@@ -1887,17 +1924,9 @@ bool LoginScript::answerShips(DevServer& server, const Record& record) {
         return v;
     };
     switch (record.id) {
-        case 1313: {
-            // The queue: one order of five ships of model 1001, 90 s left.
-            std::vector<uint8_t> r = blank(1314, 12 + 20);
-            put32(r, 4, 10);
-            r[10] = 1;
-            put64(r, 12, 1001);
-            put32(r, 20, 90);
-            put32(r, 24, 5);
-            server.sendBytes(r);
+        case 1313:
+            server.sendBytes(productionQueueRecord());
             return true;
-        }
         case 1318:
             server.sendBytes(loginTimeRecord(1319));
             return true;
@@ -1975,7 +2004,33 @@ bool LoginScript::answerShips(DevServer& server, const Record& record) {
     }
 }
 
+std::vector<uint8_t> LoginScript::lootMessagesRecord(uint64_t self, const std::string& selfName) {
+    // Guid, name, Box row 120 key: an Altair card (key 1) or ten blue crystals (key 0).
+    struct Win {
+        uint64_t guid;
+        std::string name;
+        int key;
+    };
+    const Win wins[] = {{9101, "Orion", 1}, {9002, "Nova", 0}, {self, selfName, 0}};
+    const size_t count = sizeof(wins) / sizeof(wins[0]);
+    std::vector<uint8_t> r = blank(1643, 7 + 52 * count);
+    r[4] = 1;  // loot debris
+    r[5] = static_cast<uint8_t>(count);  // the 16-bit count
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = 7 + 52 * i;
+        put64(r, at, wins[i].guid);
+        putText(r, at + 8, 31, wins[i].name);
+        put32(r, at + 40, 120);
+        put32(r, at + 44, wins[i].key);
+    }
+    return r;
+}
+
 bool LoginScript::answerCommander(DevServer& server, const Record& record) {
+    if (record.id == 1642 && m_options.lootWins && record.bytes.size() >= 5 && record.bytes[4] == 1) {
+        server.sendBytes(lootMessagesRecord(m_options.guid, m_options.playerName));
+        return true;
+    }
     if (record.id == 1532) {
         std::vector<uint8_t> r = blank(1533, 140);
         const char grades[8] = {'A', 0, 'S', 0, 0, 'A', 0, 0};

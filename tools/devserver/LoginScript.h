@@ -53,6 +53,9 @@ public:
         int64_t allianceId = -1;       // the player's alliance (the player leads it); -1 none
         bool crystalBag = false;       // the login bag (1054) also holds crystals 2001 to 2004
         bool gemBag = false;           // the login bag (1054) also holds the sample gems and gem dust
+        bool cardBag = false;          // the login bag (1054) also holds commander cards (addCardsToBag)
+        bool queueAtLogin = false;     // the production queue (1314, productionQueueRecord) follows the login-time records
+        bool lootWins = false;         // 1642 of kind 1 gets the stored loot wins (lootMessagesRecord)
         int guideProgress = 0;         // the role record's tutorial progress: 0 a new player's
         // The mall's currencies: credits (1214), badges and honour (the role
         // record); and the fleet supplies the login bag holds besides
@@ -88,8 +91,8 @@ public:
     // repair drones 905 and two warp fuels 927 (no entry pass 932).
     static constexpr int kSupplies[2][2] = {{905, 5}, {927, 2}};
     // A returning player whose tutorial is done, a member (the leader) of
-    // kPlayerAlliance, with the crystals and gems in the bag: the account
-    // the tour plays.
+    // kPlayerAlliance, with the crystals, gems and commander cards in the
+    // bag and Lancers in production: the account the tour plays.
     static Options playedAccount();
 
     LoginScript() = default;
@@ -277,14 +280,26 @@ public:
     // The gem requests: 1528 puts a gem into (operation 0) or takes it out
     // of (1) a commander's slot (1529); 1530 unites four gems into the next
     // (1531 for the player, one made); 1960 raises a slotted gem (1961).
-    // 1506 gets the commander's detail record 1507 with its slots (card 30,
-    // level 10). Empty for any other record. addGemsToBag adds the gems of
+    // 1506 gets the commander's detail record 1507 with its slots (for the
+    // commanders kCommanders their card, level, card type, card level and
+    // fleet as in their summaries 1514; for any other card 30, level 10). Empty for any other record. addGemsToBag adds the gems of
     // the login bag (Options::gemBag): gem dust 1119, 6401, 6402 and 6411.
     std::vector<std::vector<uint8_t>> gemAnswers(int id, const std::vector<uint8_t>& request);
     static std::vector<uint8_t> gemDetailRecord(int64_t commanderId, const int16_t slots[4]);
     static void addGemsToBag(std::vector<uint8_t>& bag);
     // Adds the fleet supplies kSupplies to the login bag (Options::supplyBag).
     static void addSuppliesToBag(std::vector<uint8_t>& bag);
+    // The commander cards of the login bag (Options::cardBag), material for
+    // the merge centre: three Sirius cards (72, the card type of Vega) and a
+    // Capella card (81, Rigel's type).
+    static void addCardsToBag(std::vector<uint8_t>& bag);
+    // The stored loot-debris wins (1643, kind 1) sent for 1642 of kind 1:
+    // Orion's Altair card, Nova's crystals and the player's own crystals
+    // (Box row 120).
+    static std::vector<uint8_t> lootMessagesRecord(uint64_t self, const std::string& selfName);
+    // The production queue (1314), the answer to 1313: one order of five
+    // Lancers (model 1001), 90 s left.
+    static std::vector<uint8_t> productionQueueRecord();
     // The league's answers (empty for any other record): 1446 gets 1447
     // (level kLeagueLevel, rank kLeagueRank, counters 4, 1 and 2, no
     // cool-down, kLeagueSearches searches left), 1708 gets 1709 with

@@ -45,6 +45,7 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipRecords.h"
 #include "UI/Dialog/SDialogBack.h"
+#include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
 #include "UI/Dialog/BattleHub/SEctypeMapUI.h"
@@ -62,6 +63,15 @@
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
 #include "UI/ForceUI/ForceUI.h"
+#include "UI/ForceUI/CommanderGemsPage.h"
+#include "UI/ForceUI/CommanderGene.h"
+#include "UI/ForceUI/CommanderReruitFrame.h"
+#include "UI/ForceUI/FleetInfoItem.h"
+#include "UI/ForceUI/FleetModifyPage.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
+#include "UI/ShipRD/ShipBlueprintViewerOpener.h"
+#include "DataCtrl/CCommanderCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
 #include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
@@ -191,8 +201,6 @@ std::vector<DialogOpener> accountOpeners() {
          [](int) { MainUICtrl::shareMainUICtrl()->showDialog(RankDialog::kDialogType, true); }},
         {WormholeUI::kDialogType, "the HUD's wormhole button: MainUICtrl::showDialog(87, true)",
          [](int) { MainUICtrl::shareMainUICtrl()->showDialog(WormholeUI::kDialogType, true); }},
-        {MergeCenterMainUI::kDialogType, "Merge_ShowDoMergeUI(0), as the merge centre opens",
-         [](int) { Merge_ShowDoMergeUI(0); }},
         {33,
          "MainUICtrl::showDialog(33): no caller opens the message box by its type (the box entry SCommonMsgBox "
          "shows it as its callers do)",
@@ -438,6 +446,162 @@ std::vector<DialogOpener> fleetOpeners() {
     };
 }
 
+// ---- Ships, research, blueprints, commanders and the fleet screens ----
+
+// Steps frames (and lets the game server answer) until `ready` holds, at
+// most `seconds` of wall time; whether it holds.
+bool stepUntil(const std::function<bool()>& ready, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!ready() && std::chrono::steady_clock::now() < until) {
+        engine::Stage::get().step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return ready();
+}
+
+// The first node of class T below root (itself included), breadth first, for which `match` holds.
+template <class T>
+T* findBelow(engine::Node* root, const std::function<bool(T*)>& match) {
+    if (root == nullptr) return nullptr;
+    std::vector<engine::Node*> queue{root};
+    for (size_t i = 0; i < queue.size(); ++i) {
+        if (auto* t = dynamic_cast<T*>(queue[i]))
+            if (match(t)) return t;
+        for (engine::Node* c : queue[i]->getChildren()) queue.push_back(c);
+    }
+    return nullptr;
+}
+
+// As a player waits before tapping: until the wait box, which takes every
+// touch, has stayed away for half a second (the screen's opening done), at
+// most 11 s.
+void waitUntilTappable() {
+    int quiet = 0;
+    stepUntil(
+        [&] {
+            quiet = SWaitBox::isShown() ? 0 : quiet + 1;
+            return quiet >= 30;
+        },
+        11);
+}
+
+// A tap at the centre of the node, as a player's finger gives it.
+void tapCentre(engine::Node* node) {
+    if (node == nullptr) return;
+    float r[4];
+    ScreenTour::touchRect(node, r);
+    engine::TouchInjector::get().tap(engine::Vec2(r[0] + r[2] / 2, r[1] + r[3] / 2));
+}
+
+// A commander's detail record (1507), fetched as its card in the commander
+// list fetches it before the player chooses it.
+void fetchCommanderDetail(int64_t commanderId) {
+    CCommanderCtrl* commanders = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl();
+    MSG_RESP_COMMANDERINFO detail;
+    if (commanders->getCommanderDetailInfo(commanderId, detail, true) || !NetCtrl::shareNetCtrl()->isConnected())
+        return;
+    stepUntil([&] { return commanders->getCommanderDetailInfo(commanderId, detail, false); }, 5);
+}
+
+// The fleet list as the HUD's fleet button shows it, then a tap on the row of
+// the player's home fleet 8101 once the row knows its commander.
+void tapHomeFleetRow() {
+    ForceUI_ShowFleetListPage(false);
+    constexpr int64_t kFleet = 8101;
+    FleetInfoItem* row = nullptr;
+    const int seconds = NetCtrl::shareNetCtrl()->isConnected() ? 5 : 0;
+    stepUntil(
+        [&] {
+            row = findBelow<FleetInfoItem>(MainUICtrl::shareMainUICtrl()->getCurrentDialog(), [](FleetInfoItem* r) {
+                return r->getFleetID() == kFleet && r->getCommanderID() != -1 && r->isRunning();
+            });
+            return row != nullptr;
+        },
+        seconds);
+    if (row == nullptr) {
+        // No game server (nothing lists the fleet): the fleet as the row would give it.
+        const MSG_RESP_SHIPTEAMINFO* info = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipTeamInfo(kFleet);
+        ForceUI_ShowFleetModifyPage(info != nullptr ? info->commanderId : -1, kFleet, ApronPanel::kEditOwnFleet, true, 0);
+        return;
+    }
+    waitUntilTappable();
+    tapCentre(row);
+}
+
+// The tab of the current dialog's tab list `listPath` with `tag`, tapped once
+// the dialog has come up.
+void tapDialogTab(const char* listPath, int tag) {
+    engine::Node* layout = MainUICtrl::shareMainUICtrl()->getCurrentDialog();
+    if (layout == nullptr) return;
+    if (auto* base = dynamic_cast<SDialogBase*>(layout))
+        if (base->getLayoutRoot() != nullptr) layout = base->getLayoutRoot();
+    auto* tabs = dynamic_cast<SScale9ButtonList*>(LayoutManager::GetChildByID(listPath, layout));
+    if (tabs == nullptr) return;
+    waitUntilTappable();
+    tapCentre(tabs->GetButtonByTag(tag));
+}
+
+CommanderReruitFrame* recruitFrame() {
+    return dynamic_cast<CommanderReruitFrame*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+}
+
+CommanderDetailFrame* detailFrame() {
+    return dynamic_cast<CommanderDetailFrame*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+}
+
+// The gene page's loot record panel: the recruit dialog as the HUD opens it,
+// a tap on its gene tab 4/2, then on the page's All players button 43/8/1.
+void showGeneRecords() {
+    MainUICtrl::shareMainUICtrl()->showDialog(CommanderReruitFrame::kDialogType);
+    tapDialogTab("4", 2);
+    CommanderGene* gene = nullptr;
+    stepUntil(
+        [&] {
+            gene = recruitFrame() != nullptr ? recruitFrame()->getGenePage() : nullptr;
+            return gene != nullptr && gene->isVisible() && gene->GetContent() != nullptr;
+        },
+        5);
+    waitUntilTappable();
+    if (gene != nullptr) tapCentre(gene->FindControl("8/1"));
+}
+
+// The gems page's gem panel: Vega's detail as her card opens it, a tap on the
+// gems tab 4/2, then on the first gem of the bag list.
+void showGemInfo() {
+    ForceUI_ShowCommanderDetail(7001, false);
+    tapDialogTab("4", 2);
+    SScale9ButtonList* gems = nullptr;
+    stepUntil(
+        [&] {
+            CommanderGemsPage* page = detailFrame() != nullptr ? detailFrame()->getGemsPage() : nullptr;
+            gems = page != nullptr ? page->getGemList() : nullptr;
+            return gems != nullptr && !gems->getButtons().empty() && gems->isRunning();
+        },
+        5);
+    waitUntilTappable();
+    if (gems != nullptr && !gems->getButtons().empty()) tapCentre(gems->getButtons().front());
+}
+
+// The screens of ships, research and commanders opened as their callers open them.
+std::vector<DialogOpener> shipOpeners() {
+    return {
+        {MergeCenterMainUI::kDialogType,
+         "Merge_ShowCommanderLevelUp(7001, true): Vega chosen for level-up in the commander list (her detail "
+         "record 1507 fetched first, as her card there fetches it)",
+         [](int) {
+             fetchCommanderDetail(7001);
+             Merge_ShowCommanderLevelUp(7001, true);
+         }},
+        {FleetModifyPage::kDialogType,
+         "the fleet list (ForceUI_ShowFleetListPage), then a tap on the row of the home fleet 8101: "
+         "ForceUI_ShowFleetModifyPage(its commander, 8101, own fleet, true, its He3)",
+         [](int) { tapHomeFleetRow(); }},
+        {ShipBlueprintModelViewer::kDialogType,
+         "ShipRDCenter_ShowShipBlueprintModelViewer(1001, true), as the research centre's Lancer row opens it",
+         [](int) { ShipRDCenter_ShowShipBlueprintModelViewer(1001, true); }},
+    };
+}
+
 // The HUD's own screens, tasks, activities, VIP, settings, profile, mall and shop.
 std::vector<DialogOpener> homeOpeners() {
     return {
@@ -486,7 +650,7 @@ std::vector<std::pair<int, std::function<bool()>>> rowLoaders() {
 const std::vector<DialogOpener>& dialogOpeners() {
     static const std::vector<DialogOpener> all = [] {
         std::vector<DialogOpener> out;
-        for (auto part : {accountOpeners, socialOpeners, fleetOpeners, battleOpeners, homeOpeners, mallOpeners})
+        for (auto part : {shipOpeners, accountOpeners, socialOpeners, fleetOpeners, battleOpeners, homeOpeners, mallOpeners})
             for (DialogOpener& o : part()) out.push_back(std::move(o));
         return out;
     }();
@@ -718,6 +882,22 @@ const std::vector<BoxSpec>& boxSpecs() {
          },
          []() -> engine::Node* { return InstanceMopUpReport::getInstance(); }},
         // Panels inside a screen, as its own control shows them.
+        {"CommanderGene-records",
+         "the recruit dialog (MainUICtrl::showDialog(23)), a tap on its gene tab 4/2, then on the page's All players "
+         "button 43/8/1: the loot record panel",
+         [] { showGeneRecords(); },
+         []() -> engine::Node* {
+             CommanderReruitFrame* frame = recruitFrame();
+             return frame != nullptr && frame->getGenePage() != nullptr ? frame->getGenePage()->getInfoPanel() : nullptr;
+         }},
+        {"CommanderGemsPage-gem",
+         "ForceUI_ShowCommanderDetail(7001, false), a tap on the gems tab 4/2, then on the first gem of the bag "
+         "list: the gem panel",
+         [] { showGemInfo(); },
+         []() -> engine::Node* {
+             CommanderDetailFrame* frame = detailFrame();
+             return frame != nullptr && frame->getGemsPage() != nullptr ? frame->getGemsPage()->getInfoPanel() : nullptr;
+         }},
         {"CommanderIllustrationAttrib-card",
          "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
          [] { CommanderIllustrationAttrib_ShowWithSkillID(31, nullptr); }},
