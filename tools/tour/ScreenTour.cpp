@@ -23,8 +23,6 @@
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "MainViewCtrl.h"
 #include "NetCenter/NetCtrl.h"
-#include "Common/Helpers/SMessage.h"
-#include "engine/Notifier.h"
 #include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "Common/Helpers/LocalizedString.h"
@@ -226,42 +224,17 @@ MSG_RESP_CONSORTIAFIELD_TEMP firstHeldStar() {
 }
 
 // The opponent a defence report's revenge finds: the attacker of the played
-// account's defence report (guid 888, report 602), as the local server's
-// 1947 answers the revenge's 1946; steps until it is posted.
-class OpponentCatcher : public engine::Object {
-public:
-    void onFound(engine::Object* object) {
-        auto* msg = dynamic_cast<SMessage*>(object);
-        if (msg != nullptr && msg->getMsgData() != nullptr) {
-            opponent.copyFrom(msg->getMsgData(), msg->GetMsgLength());
-            found = true;
-        }
-    }
-    MSG_RESP_FINDOPPONENT opponent;
-    bool found = false;
-};
-
+// account's defence report, as the local server's 1947 answers the revenge's
+// 1946 for him (Kestrel of Red Comet, guid 888, and what he holds).
 MSG_RESP_FINDOPPONENT revengeOpponent() {
-    constexpr int64_t kAttacker = 888;
-    constexpr int64_t kDefenceReport = 602;
-    OpponentCatcher* catcher = new OpponentCatcher();
-    if (NetCtrl::shareNetCtrl()->isConnected()) {
-        engine::Notifier::get().addObserver(catcher, ENGINE_NOTIFY(OpponentCatcher::onFound), "1947");
-        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_FINDOPPONENT(kAttacker, 1, kDefenceReport);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!catcher->found && std::chrono::steady_clock::now() < until) {
-            engine::Stage::get().step(kStep);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        engine::Notifier::get().removeAllObservers(catcher);
-    }
-    MSG_RESP_FINDOPPONENT out = catcher->opponent;
-    if (!catcher->found) {  // no game server: the attacker by the report's name
-        out.opponentId = kAttacker;
-        out.allianceId = -1;
-        std::strncpy(out.name, "Kestrel", sizeof(out.name) - 1);
-    }
-    catcher->release();
+    MSG_RESP_FINDOPPONENT out;
+    const int32_t counters[5] = {8000, 5000, 12000, 4, 0};
+    for (size_t i = 0; i < 5; ++i) out.counters[i] = counters[i];
+    out.opponentId = 888;
+    out.allianceId = 77;
+    out.allianceFlag = 2;
+    std::strncpy(out.name, "Kestrel", sizeof(out.name) - 1);
+    std::strncpy(out.allianceName, "Red Comet", sizeof(out.allianceName) - 1);
     return out;
 }
 
@@ -293,7 +266,7 @@ std::vector<DialogOpener> socialOpeners() {
          [](int) { SDispatchFleetUI::show(-1, 500040, 1, true); }},
         {SDispatchFleetPVPUI::kDialogType,
          "SDispatchFleetPVPUI::show(opponent, true, false, false) with the opponent the local server finds (1947) "
-         "for the revenge on the defence report's attacker Kestrel, as the report's revenge opens it",
+         "for a revenge on the defence report's attacker Kestrel, as the report's revenge opens it",
          [](int) {
              MSG_RESP_FINDOPPONENT opponent = revengeOpponent();
              SDispatchFleetPVPUI::show(&opponent, true, false, false);

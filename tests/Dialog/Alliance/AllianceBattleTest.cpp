@@ -289,6 +289,14 @@ TEST_F(AllianceBattleTest, OwnerRowFlipsItsPhaseAndShowsItsActions) {
     // The fleet count stands beside its caption.
     EXPECT_EQ(labelText(holding, "13"), localized("SCorpsResourcesUIOwnerPageItem_6"));
     EXPECT_TRUE(shownAt(holding, "13"));
+    // The star's icon stands inside its row, not over the row above.
+    {
+        const engine::Rect2 icon = layouttouch::worldRect(layouttouch::find(rootOf(holding), "8"));
+        const engine::Rect2 whole = layouttouch::touchRect(holding);
+        ASSERT_GT(icon.size.height, 0.f);
+        EXPECT_GE(icon.getMinY(), whole.getMinY());
+        EXPECT_LE(icon.getMaxY(), whole.getMaxY());
+    }
     engine::Stage::get().stepFor(2.0);
     EXPECT_EQ(+holding->getInfo().state, 0);
     EXPECT_TRUE(shownAt(holding, "4") && shownAt(holding, "11") && !shownAt(holding, "3"));
