@@ -320,6 +320,7 @@ TEST_F(LoginTest, ANewPlayerHasNoCreditsNorSupplies) {
     EXPECT_EQ(credits, 0);
     stepUntil([&] { return hub->GetPropsInfoCtrl()->GetBagPropsById(31) != nullptr; });
     EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(905), nullptr);
+}
 
 TEST_F(LoginTest, ThePlayedAccountsCommandersCardsFleetsAndProductionAgree) {
     using devserver::LoginScript;

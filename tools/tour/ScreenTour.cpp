@@ -323,10 +323,11 @@ T* firstBelow(engine::Node* root) {
     return nullptr;
 }
 
-// A tap at the centre of a control, as a finger gives it.
-void tapCentre(engine::Node* control) {
+// A tap at the centre of the node, as a player's finger gives it.
+void tapCentre(engine::Node* node) {
+    if (node == nullptr) return;
     float r[4];
-    ScreenTour::touchRect(control, r);
+    ScreenTour::touchRect(node, r);
     engine::TouchInjector::get().tap(engine::Vec2(r[0] + r[2] / 2, r[1] + r[3] / 2));
 }
 
@@ -458,13 +459,6 @@ void waitUntilTappable() {
         11);
 }
 
-// A tap at the centre of the node, as a player's finger gives it.
-void tapCentre(engine::Node* node) {
-    if (node == nullptr) return;
-    float r[4];
-    ScreenTour::touchRect(node, r);
-    engine::TouchInjector::get().tap(engine::Vec2(r[0] + r[2] / 2, r[1] + r[3] / 2));
-}
 
 // A commander's detail record (1507), fetched as its card in the commander
 // list fetches it before the player chooses it.
