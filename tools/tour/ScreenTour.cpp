@@ -361,7 +361,7 @@ std::vector<DialogOpener> battleOpeners() {
              stepUntil([] { return false; }, 2.f / 60.f);
              map->showGuideBattle(nullptr, "");
              if (stepUntil([] { return shownCloseUp() != nullptr; }, 20.f))
-                 stepUntil([] { return shownCloseUp() == nullptr; }, 0.6f);
+                 stepUntil([] { return shownCloseUp() == nullptr; }, 0.5f);
          },
          [] { return shownCloseUp(); },
          [] { MainViewCtrl::shareMainViewCtrl()->showMainView(0); }},
