@@ -31,6 +31,11 @@
 #include "Common/Display/RichTextLabel.h"
 #include "UI/Dialog/Events/SGameEventInfoBox.h"
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/Dialog/SPopupDialog2.h"
+#include "UI/Portrait/PortraitChooseItem.h"
+#include "UI/Portrait/PortraitChooseListPage.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "engine/LayerColor.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
@@ -391,6 +396,52 @@ TEST_P(TourLogTest, TheVipDialogDrawsItsPrivilegesAndItsPriceOnItsOpenButton) {
     ASSERT_NE(price, nullptr);
     EXPECT_FALSE(price->getString().empty());
     EXPECT_TRUE(layouttouch::touchRect(button).containsPoint(layouttouch::worldCentre(price)));
+    tour.close(entry);
+}
+
+TEST_P(TourLogTest, ThePortraitChooserMarksThePortraitsThePlayerOwnsAndShadesTheWholeWindow) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "PortraitChooseListPage");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_TRUE(opened.problems.empty()) << opened.problems.front();
+    auto* page = dynamic_cast<PortraitChooseListPage*>(opened.root);
+    ASSERT_NE(page, nullptr);
+    // The worn portrait and the bought one, as the server's answer lists them; one for sale not.
+    for (int head : {devserver::LoginScript::kPlayerHead, devserver::LoginScript::kBoughtHead}) {
+        PortraitChooseItem* cell = page->getItem(head);
+        ASSERT_NE(cell, nullptr) << head;
+        EXPECT_TRUE(cell->isActivated()) << head;
+    }
+    ASSERT_NE(page->getItem(21), nullptr);
+    EXPECT_FALSE(page->getItem(21)->isActivated());
+    // The frame's shade lies on the window, not beside it.
+    auto* frame = dynamic_cast<SPopupDialog2*>(opened.frame);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->getMask(), nullptr);
+    const engine::Vec2 origin = frame->getMask()->convertToWorldSpace(engine::Vec2());
+    EXPECT_NEAR(origin.x, 0.f, 1.f);
+    EXPECT_NEAR(origin.y, 0.f, 1.f);
+    tour.close(entry);
+}
+
+TEST_P(TourLogTest, TheProfilesVipAndShieldRowsCaptionTheirButtons) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "SPlayerInfoUI");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    const std::vector<engine::Node*> rows = rowsOf(LayoutManager::GetChildByID("5/9", layoutOf(opened.root)));
+    ASSERT_EQ(rows.size(), 2u);
+    for (engine::Node* row : rows) {
+        auto* go = dynamic_cast<CMScale9Button*>(LayoutManager::GetChildByID("-1/18/4", row));
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->getLabel(), CCLocalizedString("SPlayerInfoUIItem_Go", ""));
+        EXPECT_FALSE(go->getLabel().empty());
+    }
     tour.close(entry);
 }
 
