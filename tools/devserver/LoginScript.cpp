@@ -1163,6 +1163,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         if (m_options.cardBag) addCardsToBag(bag);
         server.sendBytes(bag);
         server.sendBytes(lootDebrisRecord());
+        server.sendBytes(signInRecord());
     } else if (record.id == 10001 && record.bytes.size() >= 12) {
         int32_t source = 0, amount = 0;
         std::memcpy(&source, record.bytes.data() + 4, 4);
@@ -1270,6 +1271,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(createAnswerRecord());
     } else if (record.id == 1159) {
         for (const auto& answer : spaceInfoRecords()) server.sendBytes(answer);
+    } else if (answerActivities(server, record)) {
     } else if (answerSpacePort(server, record)) {
     } else if (answerItems(server, record)) {
     } else if (answerFriends(server, record)) {
@@ -2064,6 +2066,86 @@ bool LoginScript::answerCommander(DevServer& server, const Record& record) {
             if (id >= 0) amount += 14;
         }
         put32(r, 48, amount);
+        server.sendBytes(r);
+        return true;
+    }
+    return false;
+}
+
+
+// ---- the home area: the sign-in calendar, the announcements and the portraits ----
+
+std::vector<uint8_t> LoginScript::signInRecord() {
+    std::vector<uint8_t> r = blank(1928, 939);
+    r[4] = 1;                         // the cycle of the last sign-in
+    r[5] = kSignedDays - 1;           // the last signed day
+    r[6] = 0;                         // no sign-in today yet
+    r[7] = 1;                         // the current cycle
+    r[8] = kCalendarDays;
+    struct Day {
+        int8_t vip;
+        uint8_t propsCount;
+        uint16_t credits, badges;
+        int32_t propsId, money, helium, metal;
+    };
+    const Day days[kCalendarDays] = {
+        {-1, 0, 0, 0, -1, 0, 0, 5000}, {-1, 0, 0, 0, -1, 0, 3000, 0}, {-1, 0, 0, 0, -1, 2000, 0, 0},
+        {9, 0, 20, 0, -1, 0, 0, 0},    {-1, 2, 0, 0, 1001, 0, 0, 0},  {-1, 0, 0, 5, -1, 0, 0, 0},
+        {-1, 1, 0, 0, 36, 0, 0, 0}};
+    for (int i = 0; i < 31; ++i) {
+        const size_t at = 9 + 30 * static_cast<size_t>(i);
+        r[at] = 0xFF;                                            // no VIP doubles it
+        put32(r, at + 10, -1);                                   // no item
+        if (i >= kCalendarDays) continue;
+        const Day& d = days[i];
+        r[at] = static_cast<uint8_t>(d.vip);
+        r[at + 1] = d.propsCount;
+        r[at + 2] = static_cast<uint8_t>(d.credits & 0xFF);
+        r[at + 3] = static_cast<uint8_t>(d.credits >> 8);
+        r[at + 8] = static_cast<uint8_t>(d.badges & 0xFF);
+        r[at + 9] = static_cast<uint8_t>(d.badges >> 8);
+        put32(r, at + 10, d.propsId);
+        put32(r, at + 14, d.money);
+        put32(r, at + 18, d.helium);
+        put32(r, at + 22, d.metal);
+        put32(r, at + 26, 5);                                    // SP with the day's first sign-in
+    }
+    return r;
+}
+
+const char* LoginScript::announcementsJson() {
+    return "[{\"type\":1,\"title\":\"Server maintenance\",\"content\":\"The servers rest on Tuesday from "
+           "02:00 to 04:00. Fleets in flight land safely.\",\"imgurl\":\"\",\"time\":1798770000},"
+           "{\"type\":2,\"title\":\"Double metal weekend\",\"content\":\"Every metal field yields twice as much "
+           "from Saturday to Sunday.\",\"imgurl\":\"\",\"time\":1798600000}]";
+}
+
+bool LoginScript::answerActivities(DevServer& server, const Record& record) {
+    if (record.id == 1927) {
+        server.sendBytes(signInRecord());
+        return true;
+    }
+    if (record.id == 1922) {
+        // The portraits the player owns: the one worn and one bought (20).
+        std::vector<uint8_t> r = blank(1923, 12 + 4 * 2);
+        put32(r, 8, 2);
+        put32(r, 12, kPlayerHead);
+        put32(r, 16, kBoughtHead);
+        server.sendBytes(r);
+        return true;
+    }
+    if (record.id == 1924 && record.bytes.size() >= 8) {
+        std::vector<uint8_t> r = blank(1925, 12);
+        put32(r, 4, 0);  // worn
+        std::memcpy(r.data() + 8, record.bytes.data() + 4, 4);
+        server.sendBytes(r);
+        return true;
+    }
+    if (record.id == 1929 && record.bytes.size() >= 5) {
+        std::vector<uint8_t> r = blank(1930, 12);
+        put32(r, 4, 0);            // granted
+        r[8] = record.bytes[4];    // the day signed
+        r[9] = 1;                  // the day's first sign-in
         server.sendBytes(r);
         return true;
     }

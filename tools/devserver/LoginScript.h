@@ -328,6 +328,26 @@ private:
     // crystals asked spent) and a recycle (1935 -> 1936: success, 14 chips a
     // commander); false for any other record.
     bool answerCommander(DevServer& server, const Record& record);
+
+public:
+    // The activities dialog's samples. The sign-in calendar (1928), sent at
+    // login and for 1927: a week of awards (metal, He3, money, 20 credits
+    // doubled for VIP 1, two metal crates, 5 badges, the Vega card on the
+    // seventh day), days 0 to 2 signed on earlier days and day 3 open today,
+    // with an SP bonus on the first sign-in of each day; a sign-in (1929)
+    // is granted (1930) as the day's first.
+    static constexpr int kSignedDays = 3;
+    static constexpr int kCalendarDays = 7;
+    static std::vector<uint8_t> signInRecord();
+    // The announcement service's list (JSON, "/api/event_notice.php"): two
+    // announcements, an important one and a hot one.
+    static const char* announcementsJson();
+    // The portraits the player owns (1922 -> 1923): kPlayerHead, worn, and
+    // kBoughtHead, bought; wearing one (1924) is granted (1925).
+    static constexpr int kBoughtHead = 20;
+
+private:
+    bool answerActivities(DevServer& server, const Record& record);
     // The PVP search (an opponent) and the wormholes (explore, buy an
     // attempt, the refill); false for any other record.
     static bool answerBattle(DevServer& server, const Record& record);

@@ -115,6 +115,9 @@
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "UI/TaskUI/TaskMainUI.h"
+#include "UI/TaskUI/TaskUI.h"
+#include "UI/Main/VIPUI.h"
 #include "UI/ShipRD/ShipPartInfoBox.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/BattleReport.h"
@@ -575,6 +578,11 @@ std::vector<DialogOpener> homeOpeners() {
         {SMallResourceUI::kDialogType,
          "SIncreaseQuantityUI::showResourceMall(tab), as the HUD's resource bar opens it on its metal, he3 or gold pack",
          [](int page) { SIncreaseQuantityUI::showResourceMall(page > 0 ? page : 1); }},
+        // Tasks and VIP, as the HUD's task and VIP buttons call them.
+        {TaskMainUI::kDialogType, "TaskUI_Show(2, true), as the HUD's task button opens it",
+         [](int) { TaskUI_Show(2, true); }},
+        {VIPUI::kDialogType, "VIPUI_Show(-1, false), as the HUD's VIP button opens it (the player's level)",
+         [](int) { VIPUI_Show(-1, false); }},
     };
 }
 
@@ -1221,7 +1229,7 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
             }
             noteTimedOutRequests(out);
             for (const TourSettle::Busy& b : busy)
-                if (fromStart.count({b.node, b.action}) != 0)
+                if (b.action != nullptr && fromStart.count({b.node, b.action}) != 0)
                     addUnique(out.problems, "an action still runs" + after + " (" + classOfObject(b.action) +
                                                 ", opening " +
                                                 std::to_string(static_cast<int>(TourSettle::showsUntil(b.action))) +
