@@ -1,5 +1,6 @@
 // The build packs assets/xml/ into the two language packs in their language
-// folders of the resource root; SourceCtrl finds the pack of the game
+// folders of the resource root (the Chinese one with the tables of
+// assets/xml_overlay_zh/ in place of the English ones); SourceCtrl finds the pack of the game
 // language through the start-up's search paths, and every layout in it parses.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -19,20 +20,24 @@ TEST(AssetPack, BothPacksHoldEveryAssetAndSourceCtrlReadsThem) {
     std::map<std::string, std::string> files;
     for (const auto& f : packfixture::filesBelow(assets))
         if (std::filesystem::path(f.first).filename() != "README.md") files["xml/" + f.first] = f.second;
-    // The Chinese pack holds the tables of assets/xml_overlay_zh/ in place of the English ones.
-    std::map<std::string, std::string> zhFiles = files;
-    for (const auto& f : packfixture::filesBelow(assets + "_overlay_zh")) zhFiles["xml/" + f.first] = f.second;
-    ASSERT_NE(zhFiles, files);
-    for (const char* pack : {"xml_en/PackFile_en.pak", "xml_zh/PackFile_zh.pak"}) {
+    // The Chinese pack: the same, with the files of assets/xml_overlay_zh/ in
+    // place of theirs (the tables in Chinese words).
+    std::map<std::string, std::string> chinese = files;
+    const std::string overlay = std::string(VOSTREL_FIXTURES) + "/../../assets/xml_overlay_zh";
+    for (const auto& f : packfixture::filesBelow(overlay)) {
+        EXPECT_EQ(chinese.count("xml/" + f.first), 1u) << f.first << " stands in for no file of xml/";
+        chinese["xml/" + f.first] = f.second;
+    }
+    for (const auto& [pack, expected] : {std::make_pair("xml_en/PackFile_en.pak", &files),
+                                         std::make_pair("xml_zh/PackFile_zh.pak", &chinese)}) {
         SCOPED_TRACE(pack);
-        const bool zh = std::string(pack).rfind("xml_zh/", 0) == 0;
         const std::string bytes = packfixture::readFile(std::string(VOSTREL_RESOURCE_ROOT) + "/" + pack);
         std::map<std::string, std::string> packed;
         FileInfo::readPack(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pack,
                            [&packed](std::string name, FileInfo file) {
                                packed[name] = std::string(file.data(), static_cast<size_t>(file.length()));
                            });
-        EXPECT_EQ(packed, zh ? zhFiles : files);
+        EXPECT_EQ(packed, *expected);
     }
 
     engine::Files::get().setResourceRoot(VOSTREL_RESOURCE_ROOT);

@@ -506,3 +506,21 @@ TEST_F(ShippedTablesTest, TheChineseTablesAreTheEnglishOnesInTheirOwnWordsAndThe
     }
     EXPECT_EQ(filed, 6u);
 }
+
+TEST_F(ShippedTablesTest, EveryItemIsFoundByItsOwnIdNotReadAsTheCommanderCardOfThatNumber) {
+    // The client reads ids 0 to 512 as commander cards folded to their
+    // card's row (star level by the ninth): an item outside the card rows
+    // with such an id would show and be named as a card in the bag.
+    for (const auto& row : source->GetAllSecondProperty(StaticTableSlot::Props))
+        for (const auto& item : row.second) {
+            const PropertyMap* own = item.second;
+            ASSERT_NE(own, nullptr);
+            const auto name = own->find("Name");
+            if (name == own->end()) continue;
+            const PropertyMap& found = source->FindPropertyMapBySecond(StaticTableSlot::Props, item.first);
+            const auto foundName = found.find("Name");
+            ASSERT_NE(foundName, found.end()) << item.first;
+            if (own->find("SkillID") == own->end())
+                EXPECT_EQ(foundName->second, name->second) << "props " << item.first;
+        }
+}

@@ -318,7 +318,9 @@ TEST_F(LoginTest, ANewPlayerHasNoCreditsNorSupplies) {
     ASSERT_TRUE(loadingFinished());
     const int credits = hub->getPlayerResourceInfo()->credits;
     EXPECT_EQ(credits, 0);
-    stepUntil([&] { return hub->GetPropsInfoCtrl()->GetBagPropsById(31) != nullptr; });
+    stepUntil([&] {
+        return hub->GetPropsInfoCtrl()->GetBagPropsById(devserver::LoginScript::kSupplyPack) != nullptr;
+    });
     EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(905), nullptr);
 }
 

@@ -240,8 +240,8 @@ TEST_F(MallDevServerTest, TheBagDeletesAndMergesThroughTheServer) {
     const std::vector<uint8_t> bag = devserver::LoginScript::bagRecord();
     malltest::post(1054, bag.data(), bag.size());
     PropsInfoCtrl* props = hub->GetPropsInfoCtrl();
-    ASSERT_NE(props->GetBagPropsById(31), nullptr);
-    EXPECT_EQ(static_cast<int>(props->GetBagPropsById(31)->count2), 2);
+    ASSERT_NE(props->GetBagPropsById(devserver::LoginScript::kSupplyPack), nullptr);
+    EXPECT_EQ(static_cast<int>(props->GetBagPropsById(devserver::LoginScript::kSupplyPack)->count2), 2);
     SItemUIInfoUI::show(0);
     auto* d = dynamic_cast<SItemUIInfoUI*>(hud->getCurrentDialog());
     ASSERT_NE(d, nullptr);

@@ -261,6 +261,30 @@ TEST_F(ItemBagTest, TheTabShownIsMarkedAndTheSelectionFrameRingsTheSelectedCell)
             EXPECT_FALSE(dynamic_cast<SIconItem*>(cell->FindControl("2"))->FindControl("1/11")->isVisible());
 }
 
+TEST_F(ItemBagTest, ATabHoldingNothingSaysSo) {
+    giveBag({entry(625, 1, 0)});
+    SItemUIInfoUI* d = open(0);
+    ASSERT_NE(d, nullptr);
+    frameUntil([d] { return !d->isLoading(); }, 10);
+    EXPECT_FALSE(shown(d, "7"));
+    // The fragments tab, as the player taps it: no fragment in the bag.
+    auto* tabs = dynamic_cast<SScale9ButtonList*>(layouttouch::find(d->getLayoutRoot(), "3"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(layouttouch::tapReaches(tabs->GetButtonByTag(6)));
+    frameUntil([d] { return !d->isLoading(); }, 10);
+    EXPECT_EQ(d->getItemList()->count(), 0);
+    EXPECT_TRUE(shown(d, "7"));
+    EXPECT_EQ(text(d, "7"), localized("SItemUIInfoUI_Empty"));
+    // Back on the packs, the last pack used up: the hint again.
+    ASSERT_TRUE(layouttouch::tapReaches(tabs->GetButtonByTag(3)));
+    frameUntil([d] { return !d->isLoading(); }, 10);
+    EXPECT_FALSE(shown(d, "7"));
+    d->DeleteItem(625, false, 1);
+    frame();
+    EXPECT_EQ(d->getItemList()->count(), 0);
+    EXPECT_TRUE(shown(d, "7"));
+}
+
 TEST_F(ItemBagTest, AScrollMergesOnlyWithCardsOfBothItsSkills) {
     const struct {
         std::vector<Props> bag;

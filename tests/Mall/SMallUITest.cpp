@@ -191,6 +191,26 @@ TEST_F(MallDialogTest, AnEmptyTopUpOrShopPageSaysSoAndAFilledOneDoesNot) {
     EXPECT_FALSE(shown(m, "11"));
 }
 
+TEST_F(MallDialogTest, TheShopsRefreshShowsOnTheShopPageOnly) {
+    storeShopList(3, 600);
+    SMallUI* m = openMall(0);  // as the HUD's credits button opens it
+    ASSERT_NE(m, nullptr);
+    engine::Node* refresh = m->FindControl("10/2");
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_FALSE(refresh->isVisible());
+    // A tap where it stands on the other pages asks for no paid refresh.
+    layouttouch::tap(m->getLayoutRoot(), "10/2/1/1");
+    EXPECT_TRUE(SUseMoneyBox::getInstance() == nullptr || !SUseMoneyBox::getInstance()->isVisible());
+    for (int page : {SMallUI::kPageShop, SMallUI::kPageShield, SMallUI::kPageDiamond, SMallUI::kPageShop}) {
+        ASSERT_TRUE(layouttouch::tapNode(m->getTabList()->GetButtonByTag(page))) << page;
+        frameUntil([m] { return !m->isLoading(); });
+        EXPECT_EQ(refresh->isVisible(), page == SMallUI::kPageShop) << page;
+    }
+    // On the shop page the player's tap asks to pay for a refresh.
+    ASSERT_TRUE(layouttouch::tap(m->getLayoutRoot(), "10/2/1/1"));
+    EXPECT_TRUE(SUseMoneyBox::getInstance() != nullptr && SUseMoneyBox::getInstance()->isVisible());
+}
+
 TEST_F(MallDialogTest, SupportAndOfferWallGoToTheHostByLanguage) {
     struct Case {
         int language;

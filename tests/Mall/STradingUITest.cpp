@@ -8,6 +8,8 @@
 #include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/CMallInfoCtrl.h"
 #include "Mall/MallTestSupport.h"
+#include "engine/Sprite.h"
+#include "engine/FrameStore.h"
 #include "UI/Dialog/Mall/SMallUIPropItem.h"
 #include "UI/Dialog/Mall/STradingUI.h"
 #include "UI/Dialog/Mall/STradingUIBlackMarketPage.h"
@@ -262,6 +264,45 @@ TEST_F(TradingTest, CostAndGainFollowTheMoneyAndTheMarketsRate) {
             EXPECT_EQ(malltest::int32At(sent[0], 8), c.units);
         }
         hud->hideDialog();
+    }
+}
+
+TEST_F(TradingTest, EachTradeButtonShowsItsCostAndGainBesideTheirCurrenciesInsideIt) {
+    buildings(0, 0);
+    hold(0, 0, 2000);
+    STradingUIBlackMarketPage* page = market();
+    ASSERT_NE(page, nullptr);
+    frame();
+    for (const char* button : {"5/1", "5/2"}) {
+        const std::string at(button);
+        engine::Node* b = page->FindControl(button);
+        ASSERT_NE(b, nullptr);
+        const engine::Rect2 box = layouttouch::touchRect(b);
+        auto inside = [&box](const engine::Rect2& r) {
+            return r.size.width > 0 && box.containsPoint(r.origin) && box.containsPoint({r.getMaxX(), r.getMaxY()});
+        };
+        // Cost and gain, each with the picture of what it counts to its left,
+        // on the button the player taps.
+        for (const char* pair : {"1:3", "2:4"}) {
+            const std::string label = at + "/" + pair[0], icon = at + "/" + pair[2];
+            engine::Node* text = page->FindControl(label.c_str());
+            engine::Node* picture = page->FindControl(icon.c_str());
+            ASSERT_NE(text, nullptr) << label;
+            ASSERT_NE(picture, nullptr) << icon;
+            const engine::Rect2 t = layouttouch::worldRect(text), p = layouttouch::worldRect(picture);
+            EXPECT_TRUE(inside(t)) << label;
+            EXPECT_TRUE(inside(p)) << icon;
+            EXPECT_LE(p.getMaxX(), t.getMinX()) << label;
+            EXPECT_TRUE(p.getMinY() < t.getMidY() && t.getMidY() < p.getMaxY()) << label;
+        }
+        // The money icon on the cost, the resource bought on the gain.
+        auto* money = dynamic_cast<engine::Sprite*>(page->FindControl((at + "/3").c_str()));
+        ASSERT_NE(money, nullptr);
+        EXPECT_EQ(money->displayFrame(), engine::FrameStore::get().frameByName("resource_gold_big2.png"));
+        auto* gained = dynamic_cast<engine::Sprite*>(page->FindControl((at + "/4").c_str()));
+        ASSERT_NE(gained, nullptr);
+        EXPECT_EQ(gained->displayFrame(),
+                  engine::FrameStore::get().frameByName(at == "5/1" ? "resource_metal_big2.png" : "resource_he3_big2.png"));
     }
 }
 

@@ -1490,9 +1490,10 @@ std::vector<std::vector<uint8_t>> LoginScript::gemAnswers(int id, const std::vec
 }
 
 std::vector<uint8_t> LoginScript::bagRecord() {
-    // Props id, first count, second count: a usable pack with both counts,
-    // a fragment with its blueprint's fragment count and one without.
-    const int entries[][3] = {{31, 4, 2}, {3121, 12, 0}, {3122, 3, 0}, {2500, 2, 0}};
+    // Props id, first count, second count: a usable pack with both counts
+    // (an id above the commander cards' 0 to 512), a fragment with its
+    // blueprint's fragment count and one without.
+    const int entries[][3] = {{kSupplyPack, 4, 2}, {3121, 12, 0}, {3122, 3, 0}, {2500, 2, 0}};
     const size_t count = sizeof(entries) / sizeof(entries[0]);
     std::vector<uint8_t> r = blank(1054, 8 + 12 * count);
     put32(r, 4, static_cast<int64_t>(count));

@@ -254,7 +254,9 @@ public:
     static std::vector<uint8_t> suggestedPlayersRecord();
     static std::vector<uint8_t> searchAnswerRecord(const std::vector<uint8_t>& request);
     static bool answerFriends(DevServer& server, const Record& record);
-    // The item bag (1054) sent after the login-time records.
+    // The item bag (1054) sent after the login-time records; its usable
+    // pack, held in both counts, is kSupplyPack.
+    static constexpr int kSupplyPack = 5013;
     static std::vector<uint8_t> bagRecord();
     // The bag and resource-mall requests: 1933 adds the amounts and answers
     // 1214 then 1934 result 0; 1030 gets the time queue 1225 with the buff

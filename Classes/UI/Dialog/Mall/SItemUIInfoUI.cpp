@@ -187,6 +187,17 @@ void SItemUIInfoUI::onTypeClick(engine::Node* sender, void*) {
     }
     doAsynLoadItemList();
     onPlayerResourceInfoChange(nullptr);
+    updateEmptyHint();
+}
+
+void SItemUIInfoUI::updateEmptyHint() {
+    engine::LabelTTF* hint = nullptr;
+    if (FindControl(&hint, "7") == nullptr) return;
+    // A tab the bag holds nothing of says so; the cells still to come count.
+    const bool none = m_items == nullptr || m_items->count() == 0;
+    const bool empty = none && (!m_loading || m_queue.size() <= static_cast<size_t>(m_loaded));
+    hint->setVisible(empty);
+    if (empty) hint->setString(CCLocalizedString("SItemUIInfoUI_Empty", "SItemUIInfoUI_Empty"));
 }
 
 void SItemUIInfoUI::stopLoader() {
@@ -450,6 +461,7 @@ void SItemUIInfoUI::DeleteItem(int propsId, bool variant, int count) {
         unschedule(ENGINE_TIMER(SItemUIInfoUI::updateItemInfo));
         scheduleOnce(ENGINE_TIMER(SItemUIInfoUI::updateItemInfo), 0.f);
     }
+    updateEmptyHint();
 }
 
 void SItemUIInfoUI::AddItem(int propsId, bool variant, int) {
@@ -472,6 +484,7 @@ void SItemUIInfoUI::AddItem(int propsId, bool variant, int) {
     cell->setIndex(m_items->count());
     m_items->addButton(cell, true, nullptr, nullptr, -1);
     cell->updatePos();
+    updateEmptyHint();
 }
 
 void SItemUIInfoUI::updateItemInfo(float) {

@@ -73,6 +73,8 @@ private:
     void onAsynLoadItem(float dt);
     void updateItemInfo(float dt);
     void hideTip();
+    // The optional hint "7", shown while the tab shown holds no item.
+    void updateEmptyHint();
     // A synthesis scroll opens its merge when the bag holds cards of both its skills.
     void useScroll(int id, bool variant);
     SItemUIInfoUIItem* newCell(const struct Props& record, bool variant);

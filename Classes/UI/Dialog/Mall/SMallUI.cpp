@@ -190,6 +190,8 @@ void SMallUI::doAsynLoadItemList() {
             return;
     }
     updateEmptyHint();
+    // The shop list's paid refresh and its cool-down belong to the shop page.
+    if (engine::Node* refresh = FindControl("10/2")) refresh->setVisible(m_currentPage == kPageShop);
     schedule(ENGINE_TIMER(SMallUI::onAsynLoadItems), 0.f, engine::kRepeatForever, kLoaderDelay);
 }
 

@@ -9,7 +9,8 @@
 // Other controls: "10/1/1/1" free credits (the host's offer wall; disabled
 // in language 0), "10/1/1/2" live support, "10/2/1/1" the paid shop-list
 // refresh with its price "10/2/1/1/2" (SysParam row 3 "ShopRefreshCredit")
-// and cool-down "10/2/2" (its layout text is the format, one text), the
+// and cool-down "10/2/2" (its layout text is the format, one text; their
+// panel "10/2" shows on the shop page only), the
 // credits "10/3/1/1" and "10/4/1/1", the shield time "10/3/2/1".
 //
 // In the scene it observes 1043, 1041, 2601 and 2604; without a stored shop
