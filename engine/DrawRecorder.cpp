@@ -12,7 +12,14 @@
 namespace engine {
 
 DrawRecorder& DrawRecorder::get() {
-    static DrawRecorder* instance = new DrawRecorder();
+    // Places for a frame of the home view and the HUD (some 330 records) with
+    // a dialog over it (up to 900): a dialog's first frame does not move the
+    // list to a larger block. Only the places written take pages of memory.
+    static DrawRecorder* instance = [] {
+        auto* recorder = new DrawRecorder();
+        recorder->m_records.reserve(1024);
+        return recorder;
+    }();
     return *instance;
 }
 

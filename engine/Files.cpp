@@ -311,6 +311,10 @@ std::string Files::nameUnderSearchPath(const std::string& path) {
     return std::string();
 }
 
+std::string Files::existingPath(const std::string& name) {
+    return m_impl->locate(name);
+}
+
 bool Files::exists(const std::string& name) {
     return !m_impl->locate(name).empty();
 }

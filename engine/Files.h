@@ -34,6 +34,8 @@ public:
     // Absolute names come back unchanged; otherwise the first search path under
     // which the file exists; a missing file gives the name unchanged.
     std::string fullPath(const std::string& name);
+    // As fullPath, but "" for a missing file (one look-up answers both).
+    std::string existingPath(const std::string& name);
     // The name under the first searched folder that `path` starts with (the
     // inverse of fullPath for a file found on disk), or "" when none.
     std::string nameUnderSearchPath(const std::string& path);

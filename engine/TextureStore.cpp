@@ -1,6 +1,5 @@
 #include "engine/TextureStore.h"
 
-#include <sys/stat.h>
 
 #include <cctype>
 #include <map>
@@ -190,25 +189,21 @@ Texture* TextureStore::textureOrExistingImage(const std::string& name) {
             return it == m_impl->textures.end() ? nullptr : it->second;
         }
     }
-    Files& files = Files::get();
-    const std::string key = files.fullPath(name);
+    // One look-up tells the file's path and whether there is one.
+    const std::string found = Files::get().existingPath(name);
+    const std::string& key = found.empty() ? name : found;
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         auto it = m_impl->textures.find(key);
         if (it == m_impl->textures.end()) it = m_impl->textures.find(name);
         if (it != m_impl->textures.end()) return it->second;
     }
-    // The search gives the name back for a missing file, and for one found
-    // as the name itself (an empty search folder): only then is it asked.
-    if (key == name) {
-        struct stat st;
-        if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !files.exists(name)) {
-            if (searched) {
-                std::lock_guard<std::mutex> lock(m_impl->mutex);
-                m_impl->probed.add(name);
-            }
-            return nullptr;
+    if (found.empty()) {
+        if (searched) {
+            std::lock_guard<std::mutex> lock(m_impl->mutex);
+            m_impl->probed.add(name);
         }
+        return nullptr;
     }
     return addImage(name);
 }

@@ -123,11 +123,8 @@ NetCtrl::~NetCtrl() {
 
 bool NetCtrl::init() {
     if (!engine::Node::init()) return false;
-    if (m_recBytes == nullptr || m_recBytes->shared()) {
-        replaceRecBytes(0);
-    } else {
-        std::memset(m_recBuff, 0, kRecBuffSize);
-    }
+    // A fresh buffer is zero without a pass over its megabyte.
+    replaceRecBytes(0);
     m_recFill = 0;
     m_recRead = 0;
     std::memset(m_gameIp, 0, sizeof(m_gameIp));
@@ -441,11 +438,10 @@ void NetCtrl::clearRecBuff() {
     // The buffer belongs to the connection thread while one runs; another
     // thread leaves it to that thread (a new thread starts with it cleared).
     if (t_generation == -1 && isConnectThreadRunning()) return;
-    if (m_recBytes && m_recBytes->shared()) {
+    if (m_recBytes) {
+        // Shared or not, a fresh buffer (zero without a pass over its megabyte).
         m_recRead = m_recFill;
         replaceRecBytes(0);
-    } else if (m_recBuff) {
-        std::memset(m_recBuff, 0, kRecBuffSize);
     }
     m_recFill = 0;
     m_recRead = 0;

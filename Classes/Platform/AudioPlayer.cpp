@@ -55,8 +55,12 @@ void AudioPlayer::play(int id) {
         if (!m_effectEnabled) return;
         std::string path = meta.name;
         if (!m_missing.contains(meta.name)) {
-            path = engine::Files::get().fullPath(meta.name);
-            if (path == meta.name && !engine::Files::get().exists(meta.name)) m_missing.add(meta.name);
+            // One look-up: a missing file keeps its name and is not searched for again.
+            path = engine::Files::get().existingPath(meta.name);
+            if (path.empty()) {
+                path = meta.name;
+                m_missing.add(meta.name);
+            }
         }
         handle = static_cast<int>(audio().playEffect(path, meta.loop));
     } else {

@@ -78,6 +78,21 @@ TEST_F(FilesTest, MissingNameComesBackUnchangedAndReadsNull) {
     }
 }
 
+// existingPath answers what fullPath and exists answer together, with ""
+// for a missing file.
+TEST_F(FilesTest, ExistingPathIsTheFullPathOfAFileAndEmptyForAMissingOne) {
+    Files& fs = Files::get();
+    fs.setSearchPaths({"fr", "en", ""});
+    EXPECT_EQ(fs.existingPath("strings.txt"), kRoot + "fr/strings.txt");
+    EXPECT_EQ(fs.existingPath("only_en.txt"), kRoot + "en/only_en.txt");
+    EXPECT_EQ(fs.existingPath("common.txt"), kRoot + "common.txt");
+    EXPECT_EQ(fs.existingPath(kRoot + "fr/strings.txt"), kRoot + "fr/strings.txt");
+    for (const char* name : {"missing.png", "en", "", "../engine/nothing.txt", "/no/such/file"}) {
+        EXPECT_EQ(fs.existingPath(name), "") << name;
+        EXPECT_EQ(fs.existingPath(name).empty(), !fs.exists(name)) << name;
+    }
+}
+
 TEST_F(FilesTest, AbsoluteNamesBypassThePathsAndAbsoluteEntriesAreUsedAsTheyAre) {
     Files& fs = Files::get();
     fs.setSearchPaths({"en"});

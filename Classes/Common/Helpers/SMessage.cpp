@@ -1,5 +1,7 @@
 #include "Common/Helpers/SMessage.h"
 
+#include <sys/mman.h>
+
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -11,16 +13,29 @@ constexpr int kHeartBeatId = 6205;
 }  // namespace
 
 SMessage::Bytes* SMessage::Bytes::create(size_t size) {
-    void* raw = ::operator new(sizeof(Bytes) + size, std::align_val_t(alignof(Bytes)));
-    Bytes* b = new (raw) Bytes(size);
+    const size_t total = sizeof(Bytes) + size;
+    // A large block (the receive buffer, 1 MiB) is mapped on its own: its
+    // pages come zeroed and are given memory only where bytes are written,
+    // where zeroing it here would touch every page.
+    if (total >= kMappedFrom) {
+        void* raw = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw != MAP_FAILED) return new (raw) Bytes(size, true);
+    }
+    void* raw = ::operator new(total, std::align_val_t(alignof(Bytes)));
+    Bytes* b = new (raw) Bytes(size, false);
     std::memset(b->data(), 0, size);
     return b;
 }
 
 void SMessage::Bytes::release() {
     if (m_refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    const bool mapped = m_mapped;
+    const size_t total = sizeof(Bytes) + m_size;
     this->~Bytes();
-    ::operator delete(static_cast<void*>(this), std::align_val_t(alignof(Bytes)));
+    if (mapped)
+        ::munmap(static_cast<void*>(this), total);
+    else
+        ::operator delete(static_cast<void*>(this), std::align_val_t(alignof(Bytes)));
 }
 
 SMessage* SMessage::createInPlace(int id, char* data, int length) {

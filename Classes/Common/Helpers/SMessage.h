@@ -31,6 +31,7 @@ public:
     class alignas(64) Bytes {
     public:
         static Bytes* create(size_t size);  // zeroed; one reference
+        static constexpr size_t kMappedFrom = 256 * 1024;  // bytes from which a block is mapped
         char* data() { return reinterpret_cast<char*>(this + 1); }
         size_t size() const { return m_size; }
         void retain() { m_refs.fetch_add(1, std::memory_order_relaxed); }
@@ -39,9 +40,10 @@ public:
         bool shared() const { return m_refs.load(std::memory_order_acquire) > 1; }
 
     private:
-        explicit Bytes(size_t size) : m_size(size) {}
+        explicit Bytes(size_t size, bool mapped) : m_size(size), m_mapped(mapped) {}
         std::atomic<int> m_refs{1};
         size_t m_size;
+        bool m_mapped;  // pages of its own from the system (zero until written)
     };
     // One record cut from a receive: its id and where its bytes lie.
     struct Record {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -243,3 +244,32 @@ TEST_F(SMessageTest, ResetInPlaceOnlyWhenNothingElseRefersToTheMessage) {
     EXPECT_FALSE(msg->sharesPayload());
     msg->release();
 }
+
+namespace {
+
+// Bytes small and large (a large block is mapped on its own) come zeroed,
+// hold what is written into them, and go on their last release.
+TEST(SMessageBytesTest, SmallAndLargeBlocksComeZeroedAndKeepWhatIsWritten) {
+    for (size_t size : {size_t(16), SMessage::Bytes::kMappedFrom - 1, SMessage::Bytes::kMappedFrom,
+                        size_t(1048576)}) {
+        SMessage::Bytes* b = SMessage::Bytes::create(size);
+        ASSERT_NE(b, nullptr) << size;
+        EXPECT_EQ(b->size(), size);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 64, 0u) << size;
+        const char* p = b->data();
+        size_t nonZero = 0;
+        for (size_t i = 0; i < size; ++i) nonZero += p[i] != 0;
+        EXPECT_EQ(nonZero, 0u) << size;
+        std::memset(b->data(), 'a', size);
+        b->data()[size - 1] = 'z';
+        b->retain();
+        EXPECT_TRUE(b->shared());
+        b->release();
+        EXPECT_FALSE(b->shared());
+        EXPECT_EQ(b->data()[0], 'a');
+        EXPECT_EQ(b->data()[size - 1], 'z');
+        b->release();
+    }
+}
+
+}  // namespace
