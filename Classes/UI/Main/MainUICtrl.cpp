@@ -601,6 +601,9 @@ void MainUICtrl::initMainUiNormal(float) {
     if (PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo())
         updateMallInfo(PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo(), false);
     onRefreshFriendButtonRedPoint(nullptr);
+    // The mail count as the mails stand once they came (the layout's label
+    // holds "%d"); before, the mails' answer sets it.
+    if (PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->bEmailGetData()) updateNoReadEmailTip(nullptr);
 }
 
 void MainUICtrl::findHudControls() {
