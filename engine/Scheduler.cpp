@@ -197,6 +197,21 @@ void Scheduler::unscheduleAll() {
     compact(true);
 }
 
+double Scheduler::nextBoundedFiring(Object* target) const {
+    auto it = m_infos.find(target);
+    if (it == m_infos.end() || it->second.paused) return -1;
+    double soonest = -1;
+    for (const Timer* t : it->second.timers) {
+        if (t->cancelled) continue;
+        const bool delayed = t->fired == 0 && t->delay > 0;
+        if (t->repeat == kRepeatForever && !delayed) continue;
+        const double goal = delayed ? t->delay : t->interval;
+        const double left = goal > t->total ? goal - t->total : 0;
+        if (soonest < 0 || left < soonest) soonest = left;
+    }
+    return soonest;
+}
+
 bool Scheduler::isScheduled(Object* target, TimerFn fn) const {
     return findTimer(target, fn, nullptr) != nullptr;
 }

@@ -75,6 +75,11 @@ public:
     void update(double dt);
 
     size_t timerCount() const;
+    // Seconds until the target's next firing that ends a run of firings: a
+    // timer with a counted number of firings left, or the first firing of a
+    // delayed one; -1 when the target has none (a paused target has none).
+    // A timer firing for ever is the target at rest.
+    double nextBoundedFiring(Object* target) const;
     // Drops every timer, hook and pause (tests).
     void reset();
 

@@ -19,15 +19,20 @@ TEST(AssetPack, BothPacksHoldEveryAssetAndSourceCtrlReadsThem) {
     std::map<std::string, std::string> files;
     for (const auto& f : packfixture::filesBelow(assets))
         if (std::filesystem::path(f.first).filename() != "README.md") files["xml/" + f.first] = f.second;
+    // The Chinese pack holds the tables of assets/xml_overlay_zh/ in place of the English ones.
+    std::map<std::string, std::string> zhFiles = files;
+    for (const auto& f : packfixture::filesBelow(assets + "_overlay_zh")) zhFiles["xml/" + f.first] = f.second;
+    ASSERT_NE(zhFiles, files);
     for (const char* pack : {"xml_en/PackFile_en.pak", "xml_zh/PackFile_zh.pak"}) {
         SCOPED_TRACE(pack);
+        const bool zh = std::string(pack).rfind("xml_zh/", 0) == 0;
         const std::string bytes = packfixture::readFile(std::string(VOSTREL_RESOURCE_ROOT) + "/" + pack);
         std::map<std::string, std::string> packed;
         FileInfo::readPack(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), pack,
                            [&packed](std::string name, FileInfo file) {
                                packed[name] = std::string(file.data(), static_cast<size_t>(file.length()));
                            });
-        EXPECT_EQ(packed, files);
+        EXPECT_EQ(packed, zh ? zhFiles : files);
     }
 
     engine::Files::get().setResourceRoot(VOSTREL_RESOURCE_ROOT);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -19,6 +20,8 @@
 #include "DataCtrl/PackFixture.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "Common/Helpers/LocalizedString.h"
+#include "UI/Dialog/Mall/SIncreaseQuantityData.h"
 #include "UI/Home/BuildUpgradeInfoMain.h"
 #include "engine/Files.h"
 #include "engine/FrameStore.h"
@@ -423,3 +426,83 @@ TEST_F(ShippedTablesTest, EveryPlaceholderPictureIsAFrameAndAnImageOfItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// The attributes of an element but those named, as "name=value" lines.
+std::vector<std::string> attributesBut(const TiXmlElement* e, const std::set<std::string>& skipped) {
+    std::vector<std::string> out;
+    for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next())
+        if (skipped.count(a->Name()) == 0) out.push_back(std::string(a->Name()) + "=" + a->Value());
+    return out;
+}
+
+// The catalogue's entries of titles 1 to 3 in the language: their names.
+std::vector<std::vector<std::string>> catalogueNames(int language) {
+    CCSetCurrentLanguage(language);
+    engine::Files::get().setSearchPaths(AppDelegate::searchPathsFor(language));
+    CCLocalizedString("NewText19", "", true);
+    SourceCtrl::releaseSourceCtrl();
+    SourceCtrl::shareSourceCtrl();
+    SIncreaseQuantityData::releaseSingleton();
+    SIncreaseQuantityData::getSingleton();
+    SIncreaseQuantityData::readXmlDadta();
+    std::vector<std::vector<std::string>> out;
+    for (int title = 1; title <= 3; ++title) {
+        std::vector<std::string> names;
+        for (const PropertyMap& entry : SIncreaseQuantityData::getSingleton()->getVectAttibuteByTitle(
+                 SIncreaseQuantityData::getItemTitleByType(title))) {
+            const auto it = entry.find("Name");
+            if (it != entry.end()) names.push_back(it->second);
+        }
+        out.push_back(names);
+    }
+    SIncreaseQuantityData::releaseSingleton();
+    CCSetCurrentLanguage(0);
+    engine::Files::get().setSearchPaths(AppDelegate::searchPathsFor(0));
+    CCLocalizedString("NewText19", "", true);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ShippedTablesTest, TheChineseTablesAreTheEnglishOnesInTheirOwnWordsAndTheMallFilesTheSameGoods) {
+    // Row for row and item for item the same keys and values but for the
+    // names and descriptions.
+    for (const char* table : {"base/Props.xml"}) {
+        TiXmlDocument english, chinese;
+        const std::string en = packfixture::readFile(kAssets + "xml/" + table);
+        const std::string zh = packfixture::readFile(kAssets + "xml_overlay_zh/" + table);
+        english.Parse(en.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        chinese.Parse(zh.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        ASSERT_NE(english.RootElement(), nullptr) << table;
+        ASSERT_NE(chinese.RootElement(), nullptr) << table;
+        const TiXmlElement* r = english.RootElement()->FirstChildElement("Row");
+        const TiXmlElement* z = chinese.RootElement()->FirstChildElement("Row");
+        for (; r && z; r = r->NextSiblingElement("Row"), z = z->NextSiblingElement("Row")) {
+            EXPECT_EQ(attributesBut(r, {"Name"}), attributesBut(z, {"Name"})) << table;
+            const TiXmlElement* i = r->FirstChildElement("Item");
+            const TiXmlElement* j = z->FirstChildElement("Item");
+            for (; i && j; i = i->NextSiblingElement("Item"), j = j->NextSiblingElement("Item")) {
+                EXPECT_EQ(attributesBut(i, {"Name", "Comment"}), attributesBut(j, {"Name", "Comment"})) << table;
+                EXPECT_EQ(i->Attribute("Comment") == nullptr, j->Attribute("Comment") == nullptr) << table;
+                EXPECT_NE(std::string(i->Attribute("Name")), std::string(j->Attribute("Name"))) << table;
+            }
+            EXPECT_TRUE(i == nullptr && j == nullptr) << table << ": a row of its own length";
+        }
+        EXPECT_TRUE(r == nullptr && z == nullptr) << table << ": as many rows";
+    }
+    // The mall's catalogue, built as at loading, files the same goods under
+    // each title in either language, the Chinese by their Chinese names.
+    const auto english = catalogueNames(0);
+    const auto chinese = catalogueNames(1);
+    ASSERT_EQ(english.size(), chinese.size());
+    size_t filed = 0;
+    for (size_t t = 0; t < english.size(); ++t) {
+        EXPECT_EQ(english[t].size(), chinese[t].size()) << "title " << t + 1;
+        filed += chinese[t].size();
+        for (const std::string& name : chinese[t])
+            EXPECT_TRUE(std::find(english[t].begin(), english[t].end(), name) == english[t].end()) << name;
+    }
+    EXPECT_EQ(filed, 6u);
+}

@@ -9,7 +9,11 @@
 #include <filesystem>
 #include <thread>
 
+#include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
+#include "DataCtrl/CommanderRecords.h"
+#include "DataCtrl/ShipInfoCtrl.h"
+#include "DataCtrl/ShipRecords.h"
 #include "DataCtrl/FriendRecords.h"
 #include "DataCtrl/HubTestSupport.h"
 #include "DataCtrl/PropsInfoCtrl.h"
@@ -278,6 +282,86 @@ TEST_F(LoginTest, ThePlayedAccountIsOneReturningPlayerLeadingItsAllianceInEveryA
     EXPECT_EQ(+self.job, LoginScript::kLeaderJob);
     EXPECT_EQ(+self.headPortrait, +role.headId);
     EXPECT_EQ(alliance->GetMyJob(), LoginScript::kLeaderJob);
+}
+
+TEST_F(LoginTest, ThePlayedAccountHoldsCreditsBadgesHonourAndFleetSuppliesForTheMall) {
+    using devserver::LoginScript;
+    startLogin(LoginScript::playedAccount());
+    ASSERT_TRUE(loadingFinished());
+    // The stores the mall's pages, boxes and prices read.
+    const int credits = hub->getPlayerResourceInfo()->credits;
+    EXPECT_EQ(credits, LoginScript::kPlayedCredits);
+    const MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();  // packed: read by value
+    EXPECT_EQ(+role.badge, LoginScript::kPlayedBadges);
+    EXPECT_EQ(+role.honour, LoginScript::kPlayedHonour);
+    EXPECT_EQ(hub->getBadge(), LoginScript::kPlayedBadges);
+    ASSERT_TRUE(stepUntil([&] { return hub->GetPropsInfoCtrl()->GetBagPropsById(905) != nullptr; }));
+    for (const auto& supply : LoginScript::kSupplies) {
+        const Props* held = hub->GetPropsInfoCtrl()->GetBagPropsById(supply[0]);
+        ASSERT_NE(held, nullptr) << supply[0];
+        const int count = held->count1;  // a packed record's field
+        EXPECT_EQ(count, supply[1]) << supply[0];
+    }
+    // The restricted instances' entry pass is not among them: its attack asks to buy one.
+    EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(932), nullptr);
+    // The shop list names goods of the shipped table, no pack of 500 million metal.
+    const std::vector<uint8_t> shop = LoginScript::shopListRecord();
+    for (int i = 0; i < LoginScript::kShopGoods; ++i) {
+        int32_t goods = 0;
+        std::memcpy(&goods, shop.data() + 9 + 5 * i, 4);
+        EXPECT_NE(goods, 102) << i;
+    }
+}
+
+TEST_F(LoginTest, ANewPlayerHasNoCreditsNorSupplies) {
+    startLogin(devserver::LoginScript::Options());
+    ASSERT_TRUE(loadingFinished());
+    const int credits = hub->getPlayerResourceInfo()->credits;
+    EXPECT_EQ(credits, 0);
+    stepUntil([&] { return hub->GetPropsInfoCtrl()->GetBagPropsById(31) != nullptr; });
+    EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(905), nullptr);
+}
+
+TEST_F(LoginTest, ThePlayedAccountsCommandersCardsFleetsAndProductionAgree) {
+    using devserver::LoginScript;
+    startLogin(LoginScript::playedAccount());
+    ASSERT_TRUE(loadingFinished());
+    // Each commander's detail says what its summary says (the merge centre
+    // and the gems page read the detail, the list the summary).
+    CCommanderCtrl* commanders = hub->GetCommanderInfoCtrl();
+    for (int64_t id : LoginScript::kCommanders) {
+        SCOPED_TRACE(id);
+        MSG_RESP_COMMANDERBASEINFO_TEMP summary;
+        ASSERT_TRUE(commanders->getCommanderBaseInfo(id, summary));
+        MSG_RESP_COMMANDERINFO detail;
+        commanders->getCommanderDetailInfo(id, detail, true);
+        ASSERT_TRUE(stepUntil([&] { return commanders->getCommanderDetailInfo(id, detail, false); }));
+        EXPECT_EQ(+detail.cardId, +summary.cardId);
+        EXPECT_EQ(+detail.level, +summary.level);
+        EXPECT_EQ(+detail.cardType, +summary.cardType);
+        EXPECT_EQ(+detail.cardLevel, +summary.cardLevel);
+        EXPECT_EQ(+detail.fleetId, +summary.fleetId);
+    }
+    // Cards of the bag to merge into Vega's (card type 2) and Rigel's (3).
+    PropsInfoCtrl* props = hub->GetPropsInfoCtrl();
+    ASSERT_NE(props->GetBagPropsById(72), nullptr);
+    EXPECT_EQ(+props->GetBagPropsById(72)->count1, 3);
+    ASSERT_NE(props->GetBagPropsById(81), nullptr);
+    EXPECT_EQ(+props->GetBagPropsById(81)->count1, 1);
+    // Lancers in production from the login on.
+    const auto& queue = hub->GetShipInfoCtrl()->GetBulidShipInfo();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(+queue[0].order.modelId, 1001);
+    EXPECT_EQ(+queue[0].order.shipCount, 5);
+    // The home fleet's Lancers with their hull.
+    hub->GetShipInfoCtrl()->requestShipteamInfo(LoginScript::kHomeFleets[0]);
+    ASSERT_TRUE(stepUntil([&] { return hub->GetShipInfoCtrl()->GetShipTeamInfo(LoginScript::kHomeFleets[0]) != nullptr; }));
+    const MSG_RESP_SHIPTEAMINFO* fleet = hub->GetShipInfoCtrl()->GetShipTeamInfo(LoginScript::kHomeFleets[0]);
+    EXPECT_EQ(+fleet->slots[4].modelId, 1001);
+    EXPECT_EQ(+fleet->slots[4].bodyId, 1101);
+    // The stored loot wins the login asked for: three, one of them the player's.
+    ASSERT_TRUE(stepUntil([&] { return commanders->getLootDebrisBroadcast().count == 3; }));
+    EXPECT_EQ(+commanders->getOwnLootDebrisBroadcast().count, 1);
 }
 
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {

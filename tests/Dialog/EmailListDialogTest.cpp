@@ -16,6 +16,7 @@
 #include "UI/Mail/EmailListDialog.h"
 #include "UI/Main/CustomControlTable.h"
 #include "engine/Notifier.h"
+#include "engine/Stage.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
 
@@ -35,7 +36,8 @@ protected:
             lm->RegisterControlFactory(page, new dialogtest::StandInFactory("CCNode"));
         }
         for (const char* f :
-             {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png", "NullFrame.png"})
+             {"mail_tab_01.png", "mail_tab_02.png", "red_point.png", "commander_bg.png", "NullFrame.png",
+              "dialog_full_bg.png"})
             addFrame(f, 60, 60);
         PlayerInfoCtrl::sharePlayerInfoCtrl()->initMesageFunc();
     }
@@ -132,6 +134,16 @@ TEST_F(EmailListDialogTest, TabsSwitchPagesAndTheBackgroundTheListSwitchesOnlyPa
         EXPECT_EQ(tabs->getSelectedID(), s.tab);
         EXPECT_EQ(shownPages(mail), s.pages) << s.tab;
         EXPECT_TRUE(background(mail, s.background)) << s.tab;
+        // The list pages lie on the dialog's own backdrop, not on the home view.
+        engine::Node* backdrop = mail->FindControl("5");
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_TRUE(backdrop->isVisible()) << s.tab;
+        EXPECT_LT(backdrop->getZOrder(), mail->FindControl("3")->getZOrder());
+        const engine::Rect2 box = backdrop->boundingBox();
+        const engine::Size2 win = engine::Stage::get().winSize();
+        EXPECT_TRUE(box.getMinX() <= 0 && box.getMinY() <= 0 && box.getMaxX() >= win.width &&
+                    box.getMaxY() >= win.height)
+            << s.tab;
     }
     // An unknown tag or no sender changes nothing (guards, called straight: no tab sends them).
     engine::Node* other = engine::Node::create();

@@ -164,6 +164,35 @@ TEST_F(CrystalTest, ShowsThePairCountsAndPricesAndUnitesWithinTheFunds) {
     EXPECT_FALSE(page->getTip()->isVisible());
 }
 
+// What a player reads on a control lies on it: each kind row's crystal and
+// counts on the row, each union button's caption and price on the button.
+TEST_F(CrystalTest, RowsAndButtonsShowTheirPicturesAndTextsOnThemselves) {
+    bag(2001, 12);
+    open();
+    auto inside = [](const engine::Rect2& box, const engine::Vec2& at) {
+        return at.x >= box.getMinX() && at.x <= box.getMaxX() && at.y >= box.getMinY() && at.y <= box.getMaxY();
+    };
+    for (int tag = 0; tag < 4; ++tag) {
+        SCOPED_TRACE(tag);
+        SScale9Button* row = kinds()->GetButtonByTag(tag);
+        ASSERT_NE(row, nullptr);
+        const engine::Rect2 box = layouttouch::touchRect(row);
+        for (const char* path : {"1/2", "1/0", "1/0/1"}) {
+            engine::Node* part = LayoutManager::GetChildByID(path, row);
+            ASSERT_NE(part, nullptr) << path;
+            EXPECT_TRUE(inside(box, layouttouch::worldCentre(part))) << path;
+        }
+    }
+    for (CMScale9Button* button : {page->getOnceButton(), page->getFiveButton()}) {
+        const engine::Rect2 box = layouttouch::touchRect(button);
+        ASSERT_NE(button->getLabelNode(), nullptr);
+        EXPECT_TRUE(inside(box, layouttouch::worldCentre(button->getLabelNode()))) << button->getLabel();
+        engine::Node* price = LayoutManager::GetChildByID("1", button);
+        ASSERT_NE(price, nullptr);
+        EXPECT_TRUE(inside(box, layouttouch::worldCentre(price))) << button->getLabel();
+    }
+}
+
 TEST_F(CrystalTest, KindRowsChooseThePairAndTheLastRowKeepsIt) {
     bag(2002, 40);
     open();

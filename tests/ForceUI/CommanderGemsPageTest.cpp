@@ -187,6 +187,26 @@ TEST_F(GemsPageTest, TheBagListHoldsOnlyGemsInPropsIdOrder) {
     EXPECT_FALSE(page->getSlot(1)->isTouchEnabled());
 }
 
+TEST_F(GemsPageTest, TheGemPanelHoldsItsPictureTextAndButtonsInsideItsFrame) {
+    hudtest::addFrame("popup_dlg_bg.png", 60, 60);
+    bag(6401, 2);
+    store({});
+    open();
+    tapRow(6401);
+    stepFor(1.f);
+    ASSERT_TRUE(info()->isVisible());
+    engine::Node* frameNode = page->FindControl("2/10", info());
+    ASSERT_NE(frameNode, nullptr);
+    const engine::Rect2 box = layouttouch::worldRect(frameNode);
+    for (const char* path : {"2/2", "2/3", "2/4"}) {
+        const engine::Rect2 r = layouttouch::worldRect(page->FindControl(path, info()));
+        EXPECT_TRUE(r.getMinX() >= box.getMinX() && r.getMaxX() <= box.getMaxX() && r.getMinY() >= box.getMinY() &&
+                    r.getMaxY() <= box.getMaxY())
+            << path;
+    }
+    EXPECT_EQ(text(page->FindControl("2/2", info())), "Sharpens the aim.");
+}
+
 TEST_F(GemsPageTest, ARefillAfterAReplyKeepsTheScrollOffset) {
     std::string props = projectFile("xml/base/Props.xml");
     std::string many = "    <Row ID=\"99\" PackID=\"3\" Name=\"Test gems\">\n";

@@ -15,6 +15,7 @@
 #include "UI/ForceUI/LootDebrisBroadcastItem.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "engine/Scale9Sprite.h"
+#include "LoginScript.h"
 
 namespace {
 
@@ -183,6 +184,45 @@ TEST_F(GeneTest, BroadcastNamesStayPlainText) {
     ASSERT_TRUE(layouttouch::tap(gene->GetContent(), "8/1"));
     EXPECT_TRUE(gene->getInfoPanel()->isVisible());
     EXPECT_EQ(gene->getAllBroadcasts()->count(), 1);
+}
+
+bool holds(const engine::Rect2& box, const engine::Rect2& r) {
+    return r.getMinX() >= box.getMinX() - 0.5f && r.getMaxX() <= box.getMaxX() + 0.5f &&
+           r.getMinY() >= box.getMinY() - 0.5f && r.getMaxY() <= box.getMaxY() + 0.5f;
+}
+
+TEST_F(GeneTest, TheRecordPanelListsTheStoredWinsUnderItsCaptionsInsideItsFrame) {
+    ASSERT_NE(openGene(), nullptr);
+    // The stored wins as the local server answers the login's 1642: two of
+    // other players, one of the player's own.
+    const std::vector<uint8_t> wins = devserver::LoginScript::lootMessagesRecord(777001, "Kira");
+    hudtest::post(1643, std::vector<char>(wins.begin(), wins.end()));
+    ASSERT_TRUE(layouttouch::tap(gene->GetContent(), "8/1"));
+    frames(2);
+    SPopupDialog2* panel = gene->getInfoPanel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(gene->getAllBroadcasts()->count(), 3);
+    EXPECT_EQ(gene->getOwnBroadcasts()->count(), 1);
+    engine::Node* frame = gene->FindControl("2/10", panel);
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect2 box = layouttouch::worldRect(frame);
+    for (const char* side : {"2/1", "2/2"}) {
+        SCOPED_TRACE(side);
+        auto* list = dynamic_cast<SScale9ButtonList*>(gene->FindControl((std::string(side) + "/1").c_str(), panel));
+        engine::Node* caption = gene->FindControl((std::string(side) + "/2").c_str(), panel);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(caption, nullptr);
+        const engine::Rect2 title = layouttouch::worldRect(caption);
+        EXPECT_TRUE(holds(box, title));
+        ASSERT_GT(list->count(), 0);
+        for (int i = 0; i < list->count(); ++i) {
+            const engine::Rect2 row = layouttouch::touchRect(list->GetButtonAtIndex(i));
+            EXPECT_TRUE(holds(box, row)) << "row " << i << " at " << row.getMinX() << "," << row.getMinY() << " "
+                                         << row.size.width << "x" << row.size.height << " in " << box.getMinX()
+                                         << "," << box.getMinY() << " " << box.size.width << "x" << box.size.height;
+            EXPECT_LE(row.getMaxY(), title.getMinY() + 0.5f) << "row " << i;
+        }
+    }
 }
 
 }  // namespace

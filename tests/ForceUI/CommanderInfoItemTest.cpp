@@ -267,3 +267,26 @@ TEST_F(CommanderInfoItemTest, TouchesAboveTheDeadStripClickWithTheCellsArgument)
     EXPECT_EQ(clicks->args.size(), 2u);
     clicks->release();
 }
+
+TEST_F(CommanderInfoItemTest, ATapOnAnOwnedCommandersNameOrLevelClicksTheCell) {
+    // The name and the level are where a player taps to choose the
+    // commander: above the cell's dead strip.
+    Clicks* clicks = new Clicks();
+    CommanderInfoItem* cell = CommanderInfoItem::create(5, "Vega", 0, 12, 2, -1, 31);
+    cell->setItemClickCallback(clicks, ENGINE_CALLND(Clicks::onClick));
+    placed(cell, engine::Vec2(400, 400));
+    for (const char* path : {"6", "2/9"}) {
+        SCOPED_TRACE(path);
+        engine::Node* label = cell->getCard()->FindControl(path);
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->isVisible());
+        const engine::Rect2 text = layouttouch::worldRect(label);
+        EXPECT_GE(text.getMinY(), 400 - 99.5f + 24 - 0.5f);
+        const size_t before = clicks->args.size();
+        EXPECT_EQ(engine::TouchInjector::get().tap(layouttouch::worldCentre(label)),
+                  std::vector<engine::TouchDelegate*>{cell});
+        ASSERT_EQ(clicks->args.size(), before + 1);
+        EXPECT_EQ(clicks->args.back().commanderId, 5);
+    }
+    clicks->release();
+}

@@ -219,6 +219,42 @@ TEST_F(FleetListPageTest, ALockedFleetToastsThenOpensAndAsksBeforeItsDismissal) 
     EXPECT_EQ(page->getFleetCount(), 2);
 }
 
+// The dismiss box as a fleet's remove button opens it: once the fleet's
+// record (1372) arrives, its attack range and target show below the six
+// attribute rows and above the buttons, over none of them.
+TEST_F(FleetListPageTest, TheDismissBoxShowsTheAttackTypeClearOfTheAttributes) {
+    showMainView();
+    ownFleet(603, 23, 10);
+    FleetListPage* page = filledList();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(page->getCell(603)->getRemoveButton()));
+    DismissFleetComfirmBox* box = DismissFleetComfirmBox::getShown();
+    ASSERT_NE(box, nullptr);
+    hudtest::Rec info(1372, 311);
+    info.i64(4, 603);
+    for (int slot = 0; slot < 9; ++slot) info.i64(160 + 16 * slot, -1);
+    info.u8(306, 1).u8(307, 1);
+    hudtest::post(1372, info.b);
+    stepFor(0.5f);
+    engine::Node* root = box->getLayoutRoot();
+    ASSERT_NE(root, nullptr);
+    engine::Node* range = layouttouch::find(root, "2/4/1");
+    engine::Node* target = layouttouch::find(root, "2/4/2");
+    ASSERT_TRUE(range && target);
+    EXPECT_FALSE(labelText(dynamic_cast<engine::LabelTTF*>(range)).empty());
+    EXPECT_FALSE(labelText(dynamic_cast<engine::LabelTTF*>(target)).empty());
+    for (engine::Node* shown : {range, target}) {
+        const engine::Rect2 a = layouttouch::worldRect(shown);
+        for (const char* row : {"2/9/6", "2/5/6", "2/6", "2/7"}) {
+            engine::Node* other = layouttouch::find(root, row);
+            ASSERT_NE(other, nullptr) << row;
+            EXPECT_FALSE(a.intersectsRect(layouttouch::worldRect(other))) << layouttouch::idPath(shown) << " over " << row;
+        }
+    }
+    box->removeFromParentAndCleanup(true);
+    frame();
+}
+
 TEST_F(FleetListPageTest, CreateCellsGoToTheChooserBelowTheLimit) {
     ownFleet(602, 22, 20);
     FleetListPage* page = filledList();

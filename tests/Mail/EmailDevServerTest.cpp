@@ -129,7 +129,7 @@ TEST_F(EmailDevServerTest, TheDefenceReportFillsAndItsRevengeFindsTheAttacker) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getMailId(), devserver::LoginScript::kDefendReport);
     ASSERT_TRUE(session.stepUntil([row] { return text(row, "1") == "Kestrel"; }));
-    EXPECT_EQ(text(row, "14"), "Nova");
+    EXPECT_EQ(text(row, "14"), "Red Comet");
     EXPECT_EQ(text(row, "4/3/1"), "12.5K");
 
     // The revenge's waits end after 10 s of stepped time: frames of 1 ms keep

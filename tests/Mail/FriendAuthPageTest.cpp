@@ -87,6 +87,21 @@ TEST_F(FriendAuthPageTest, EmptyListShowsTheFriendCountAgainstTheLimit) {
     EXPECT_EQ(engine::Log::assertCount(), 0) << engine::Log::lastAssert();
     EXPECT_EQ(page->getList()->count(), 0);
     EXPECT_EQ(text(page, "5/1/3"), "0/100");
+    // The empty list says so rather than lying blank.
+    ASSERT_NE(page->FindControl("6"), nullptr);
+    EXPECT_TRUE(page->FindControl("6")->isVisible());
+    EXPECT_EQ(text(page, "6"), CCLocalizedString("FriendAuthPage_1", "FriendAuthPage_1"));
+}
+
+TEST_F(FriendAuthPageTest, TheHintLeavesWithTheFirstRequestAndComesBackWithTheLast) {
+    pending(11);
+    FriendAuthPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->getList()->count(), 1);
+    EXPECT_FALSE(page->FindControl("6")->isVisible());
+    ASSERT_TRUE(layouttouch::tapNode(row(page, 0)->FindControl("21")));
+    EXPECT_EQ(page->getList()->count(), 0);
+    EXPECT_TRUE(page->FindControl("6")->isVisible());
 }
 
 TEST_F(FriendAuthPageTest, AnsweringDropsTheRowRenumbersAndSendsTheAnswer) {

@@ -12,6 +12,7 @@
 #include "UI/Friend/SFriendDialog.h"
 #include "UI/MsgBox/SWaitBox.h"
 #include "engine/HostDouble.h"
+#include "engine/LabelTTF.h"
 #include "engine/Prefs.h"
 
 using namespace mailtest;
@@ -35,6 +36,13 @@ protected:
         if (page) frameUntil([page] { return page->getList() != nullptr; });
         engine::HostDouble::get().clearCalls();
         return page;
+    }
+    // The hint "4" as a player sees it: empty while hidden.
+    static std::string hint(FriendFaceBookPage* page) {
+        frame();
+        engine::LabelTTF* label = nullptr;
+        if (page->FindControl(&label, "4") == nullptr || !label->isVisible()) return "";
+        return label->getString();
     }
     // The rows, drawn first so that they fill themselves.
     static std::vector<std::string> names(FriendFaceBookPage* page) {
@@ -98,4 +106,30 @@ TEST_F(FriendFaceBookPageTest, RowsFollowTheHostsListInIdOrderAndInvite) {
     InvokeHelper::invokeSetFaceBookFriendsNotInGame({}, {});
     frame();
     EXPECT_EQ(page->getList()->count(), 0);
+}
+
+TEST_F(FriendFaceBookPageTest, AnEmptyListSaysWhyInsteadOfStayingBlank) {
+    // A guest, as the played account signs in: the toast, and the hint on the
+    // page itself, which stays after the toast has gone.
+    FriendFaceBookPage* page = openPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getList()->count(), 0);
+    EXPECT_EQ(hint(page), CCLocalizedString("FriendFaceBookPage1", "FriendFaceBookPage1"));
+
+    // Signed in through Facebook: no hint while the host is asked...
+    engine::Prefs::get().setInt("LoginType", 1);
+    ASSERT_NE(tapTab(hud->getCurrentDialog(), 1), nullptr);
+    postNoFriends();
+    ASSERT_EQ(tapTab(hud->getCurrentDialog(), 4), page);
+    EXPECT_TRUE(SWaitBox::isShown());
+    EXPECT_EQ(hint(page), "");
+    // ...none when friends arrive, and one saying so when none is left to invite.
+    InvokeHelper::invokeSetFaceBookFriendsNotInGame({"Abe"}, {"a"});
+    frame();
+    EXPECT_EQ(page->getList()->count(), 1);
+    EXPECT_EQ(hint(page), "");
+    InvokeHelper::invokeSetFaceBookFriendsNotInGame({}, {});
+    frame();
+    EXPECT_EQ(page->getList()->count(), 0);
+    EXPECT_EQ(hint(page), CCLocalizedString("FriendFaceBookPage2", "FriendFaceBookPage2"));
 }

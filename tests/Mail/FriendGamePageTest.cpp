@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "Common/Controls/SSPopMenu.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "LoginScript.h"
 #include "Mail/MailTestSupport.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Friend/FriendGameItem.h"
+#include "engine/FrameStore.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
+#include "support/RootFrames.h"
 #include "UI/Friend/FriendGamePage.h"
 #include "UI/Friend/SFriendDialog.h"
 #include "engine/AudioRecorder.h"
@@ -163,6 +168,26 @@ TEST_F(FriendGamePageTest, BadgeFollowsThePendingRequestsOnceASecond) {
     }
     EXPECT_TRUE(badge->isVisible());
     EXPECT_LE(frames, 61);
+    // The red point sits on the requests tab's top-right corner (clear of
+    // its caption in the middle), inside the window: its frame as the atlas
+    // has it.
+    {
+        auto* tabs = dynamic_cast<SScale9ButtonList*>(dialog->FindControl("2"));
+        ASSERT_NE(tabs, nullptr);
+        SScale9Button* tab = tabs->GetButtonByTag(2);
+        ASSERT_NE(tab, nullptr);
+        auto* dot = dynamic_cast<engine::Sprite*>(dialog->FindControl("4/1"));
+        ASSERT_NE(dot, nullptr);
+        engine::FrameStore::get().removeFrame("red_point.png");
+        rootframes::addAtlasFrames({"UIImg/UI4.plist"});
+        dot->setDisplayFrame(engine::FrameStore::get().frameByName("red_point.png"));
+        const engine::Rect2 box = layouttouch::worldRect(dot);
+        const engine::Rect2 on = layouttouch::touchRect(tab);
+        ASSERT_GT(box.size.width, 0.f);
+        EXPECT_GE(box.getMidX(), on.getMaxX() - 8.f);
+        EXPECT_GE(box.getMidY(), on.getMaxY() - 8.f);
+        EXPECT_LE(box.getMaxY(), engine::Stage::get().winSize().height);
+    }
     hub->GetFriendInfoCtrl()->deleteAuthInfoByGuid(77);
     frames = 0;
     while (badge->isVisible() && frames < 61) {

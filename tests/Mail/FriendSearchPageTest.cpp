@@ -173,9 +173,18 @@ TEST_F(FriendSearchPageTest, AnswerRowsAreBoundedByTheRecord) {
     send(found({{11, "Ed"}}, -4));
     EXPECT_EQ(names(page).size(), 4u);
     EXPECT_EQ(toast(), CCLocalizedString("FriendText10", "FriendText10"));
-    // Hiding drops search results; showing again leaves the list empty.
+    EXPECT_FALSE(page->FindControl("7")->isVisible());
+    // Hiding drops search results; showing again leaves the list empty, and
+    // its hint says how to fill it.
     ASSERT_TRUE(reopen());
     EXPECT_EQ(page->getList()->count(), 0);
+    EXPECT_TRUE(page->FindControl("7")->isVisible());
+    EXPECT_EQ(text(page, "7"), CCLocalizedString("FriendSearchPage_7", "FriendSearchPage_7"));
+    // While a search is awaited the hint stands aside.
+    page->getTextField()->setString("42");
+    page->setSearchDelayTime(0);
+    ASSERT_TRUE(tapSearch(page));
+    EXPECT_FALSE(page->FindControl("7")->isVisible());
 }
 
 TEST_F(FriendSearchPageTest, ErrorCodesToastAndCloseTheWaitBox) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
+#include "Common/Display/SIconItem.h"
 #include "DataCtrl/PropsInfoCtrl.h"
 #include "Mall/MallTestSupport.h"
 #include "UI/Chat/ChatHistoryUI.h"
@@ -216,6 +218,47 @@ TEST_F(ItemBagTest, ATappedTabShowsItsItemsOnly) {
         frameUntil([] { return false; }, 3);
         EXPECT_EQ(static_cast<size_t>(d->getItemList()->count()), c.cells) << c.tab;
     }
+}
+
+TEST_F(ItemBagTest, TheTabShownIsMarkedAndTheSelectionFrameRingsTheSelectedCell) {
+    giveBag({entry(625, 1, 0), entry(641, 1, 0)});
+    SItemUIInfoUI* d = open(3);  // as a task shortcut opens the packs
+    ASSERT_NE(d, nullptr);
+    auto* tabs = dynamic_cast<SScale9RadioButtonList*>(layouttouch::find(d->getLayoutRoot(), "3"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->getSelectedID(), 3);
+    // Each tap marks its tab; the marked tab tapped again shows its items again.
+    for (int tab : {6, 0, 0}) {
+        ASSERT_TRUE(layouttouch::tapReaches(tabs->GetButtonByTag(tab))) << tab;
+        EXPECT_EQ(tabs->getSelectedID(), tab);
+        EXPECT_EQ(d->getCurrentTab(), tab);
+        frameUntil([d] { return !d->isLoading(); }, 10);
+        EXPECT_EQ(d->getItemList()->count(), tab == 0 ? 2 : 1) << tab;
+    }
+    frame();
+    SItemUIInfoUIItem* selected = d->getSelected();
+    ASSERT_NE(selected, nullptr);
+    engine::Node* icon = selected->FindControl("2");
+    ASSERT_NE(icon, nullptr);
+    auto* iconItem = dynamic_cast<SIconItem*>(icon);
+    ASSERT_NE(iconItem, nullptr);
+    engine::Node* ring = iconItem->FindControl("1/11");
+    engine::Node* back = iconItem->FindControl("1/10");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    // Drawn under the icon's background and reaching past it on every side:
+    // the item stays in sight inside its frame.
+    EXPECT_LT(ring->getZOrder(), back->getZOrder());
+    const engine::Rect2 r = layouttouch::worldRect(ring), b = layouttouch::worldRect(back);
+    EXPECT_LT(r.getMinX(), b.getMinX());
+    EXPECT_LT(r.getMinY(), b.getMinY());
+    EXPECT_GT(r.getMaxX(), b.getMaxX());
+    EXPECT_GT(r.getMaxY(), b.getMaxY());
+    // The other cell shows no frame.
+    for (auto* cell : rows<SItemUIInfoUIItem>(d->getItemList()))
+        if (cell != selected)
+            EXPECT_FALSE(dynamic_cast<SIconItem*>(cell->FindControl("2"))->FindControl("1/11")->isVisible());
 }
 
 TEST_F(ItemBagTest, AScrollMergesOnlyWithCardsOfBothItsSkills) {

@@ -224,6 +224,48 @@ TEST_F(ResourceMallTest, WithoutBuildingCapacityOrRateTheTabIsEmptyAndNothingIsS
     EXPECT_TRUE(malltest::queuedWithId(1933).empty());
 }
 
+TEST_F(ResourceMallTest, WithoutTheStorageSizeItAsksForItSaysSoAndFillsTheTabOnTheAnswer) {
+    // A player who opens the resource bar before the home base has asked
+    // for the storage capacities.
+    storageBuilding(2);
+    resources(500, 0, 0, 1000);
+    SMallResourceUI* m = open(1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(packRows(m).empty());
+    EXPECT_EQ(malltest::queuedWithId(1236).size(), 1u);
+    EXPECT_TRUE(shown(m, "6"));
+    EXPECT_EQ(text(m, "6"), localized("SMallResourceUI_Text3"));
+    // The answer fills the tab and the hint goes.
+    storage(2000, 2000, 2000);
+    frames(2);
+    EXPECT_EQ(targets(m), (std::vector<int>{1000, 2000}));
+    EXPECT_FALSE(shown(m, "6"));
+    // Known capacities are not asked for again.
+    hud->closeDialog();
+    frames(2);
+    m = open(2);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(malltest::queuedWithId(1236).size(), 1u);
+    EXPECT_EQ(packRows(m).size(), 3u);
+}
+
+TEST_F(ResourceMallTest, AFullStorageTabSaysWhyItOffersNoPack) {
+    storageBuilding(2);
+    storage(2000, 2000, 2000);
+    resources(2000, 100, 0, 1000);
+    SMallResourceUI* m = open(1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(packRows(m).empty());
+    EXPECT_TRUE(shown(m, "6"));
+    EXPECT_EQ(text(m, "6"), localized("SMallResourceUI_Text2"));
+    EXPECT_TRUE(malltest::queuedWithId(1236).empty());
+    // The He3 tab, as the player taps it, has packs and no hint.
+    ASSERT_TRUE(layouttouch::tapNode(m->getTabList()->GetButtonByTag(2)));
+    frames(2);
+    EXPECT_EQ(packRows(m).size(), 3u);
+    EXPECT_FALSE(shown(m, "6"));
+}
+
 TEST_F(ResourceMallTest, CreditsBelowThePriceOfferTheTopUpPage) {
     storageBuilding(2);
     storage(1000, 1000, 1000);

@@ -185,6 +185,36 @@ TEST_F(BuyItemListTest, AShowWhoseDialogDidNotOpenFillsNoOtherDialog) {
     EXPECT_TRUE(engine::Log::contains("the buy-item list did not open"));
 }
 
+TEST_F(BuyItemListTest, TheMallsDiamondCardsStandSideBySideInsideThePage) {
+    std::string props = kProps;
+    props.replace(props.find("</Row>"), 6,
+                  "<Item PropsId=\"20\" Name=\"Gift\" Cash=\"25\" OrderID=\"9\" AssortID=\"3\" "
+                  "ImageFileName=\"Props1001\"/>"
+                  "<Item PropsId=\"21\" Name=\"Chest\" Cash=\"35\" OrderID=\"10\" AssortID=\"3\" "
+                  "ImageFileName=\"Props1001\"/></Row>");
+    install({{"xml/base/Props.xml", props}});
+    SMallUI* m = openMall(3);
+    ASSERT_NE(m, nullptr);
+    auto cards = rows<SMallUIInfoUIItem>(m->getDiamondList());
+    ASSERT_EQ(cards.size(), 3u);
+    frame();
+    const engine::Rect2 page = layouttouch::touchRect(m->getDiamondList());
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const engine::Rect2 card = layouttouch::touchRect(cards[i]);
+        // Each card whole inside the page, its icon inside the card and centred on it.
+        EXPECT_TRUE(page.containsPoint(card.origin) && page.containsPoint({card.getMaxX(), card.getMaxY()})) << i;
+        engine::Node* icon = cards[i]->FindControl("2");
+        ASSERT_NE(icon, nullptr);
+        const engine::Rect2 iconBox = layouttouch::worldRect(icon);
+        EXPECT_NEAR(iconBox.getMidX(), card.getMidX(), 2.f) << i;
+        if (i == 0) continue;
+        // The next card beside the one before, on the same line.
+        const engine::Rect2 before = layouttouch::touchRect(cards[i - 1]);
+        EXPECT_GE(card.getMinX(), before.getMaxX()) << i;
+        EXPECT_FLOAT_EQ(card.getMinY(), before.getMinY()) << i;
+    }
+}
+
 TEST_F(BuyItemListTest, TheMallsDiamondPageListsTheCreditGoodsOfAssortThreeOnce) {
     SMallUI* m = openMall(3);
     ASSERT_NE(m, nullptr);

@@ -165,6 +165,32 @@ TEST_F(MallDialogTest, TheTopUpPageMergesProductsOnlyOnceThereAreSome) {
     EXPECT_EQ(m->getCurrentPage(), SMallUI::kPageTopUp);
 }
 
+TEST_F(MallDialogTest, AnEmptyTopUpOrShopPageSaysSoAndAFilledOneDoesNot) {
+    // No product from the product service.
+    SMallUI* m = openMall(0);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->getTopUpList()->count(), 0);
+    EXPECT_TRUE(shown(m, "11"));
+    EXPECT_EQ(text(m, "11"), localized("SMallUI_9"));
+    // The shop tab, as the player taps it, lists the shop's goods without a hint.
+    ASSERT_TRUE(layouttouch::tapNode(m->getTabList()->GetButtonByTag(SMallUI::kPageShop)));
+    frameUntil([m] { return !m->isLoading(); });
+    EXPECT_GT(m->getPropList()->count(), 0);
+    EXPECT_FALSE(shown(m, "11"));
+    // A shop list without goods says so.
+    storeShopList(0, 600);
+    frameUntil([m] { return !m->isLoading(); });
+    EXPECT_EQ(m->getPropList()->count(), 0);
+    EXPECT_TRUE(shown(m, "11"));
+    EXPECT_EQ(text(m, "11"), localized("SMallUI_10"));
+    // Products come: the top-up page lists them and the hint goes.
+    ApplicationInfo::getInstance()->getVectCoins().push_back(malltest::product("11", "500", 0, "1", "USD:4.99"));
+    ASSERT_TRUE(layouttouch::tapNode(m->getTabList()->GetButtonByTag(SMallUI::kPageTopUp)));
+    frameUntil([m] { return !m->isLoading(); });
+    EXPECT_EQ(m->getTopUpList()->count(), 1);
+    EXPECT_FALSE(shown(m, "11"));
+}
+
 TEST_F(MallDialogTest, SupportAndOfferWallGoToTheHostByLanguage) {
     struct Case {
         int language;

@@ -1,6 +1,10 @@
 // The alliance info box against a devserver playing the game server: the
 // request 1552, the answer 1553 filling the box (its own layout in assets),
 // the join rules, join or apply (1566 / 1567) and the observers' lifetime.
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "Common/Controls/CMScale9Button.h"
 #include "DataCtrl/BuildRecords.h"
 #include "MsgBox/NetBoxTestSupport.h"
@@ -155,6 +159,34 @@ TEST_F(SCorpsInfoBoxTest, AsksForTheAllianceAndFillsFromTheAnswer) {
     EXPECT_EQ(title(box), std::string(32, 'n'));
     EXPECT_EQ(label(box, "3/7"), std::string(256, 'p'));
     EXPECT_EQ(label(box, "2/2/5"), "SCorpsText6");
+}
+
+// The answer comes while the frame still pops open (its opening lasts about
+// 0.25 s; frames of half a millisecond keep it opening while the local
+// server answers): once it has opened, the title bar stands with the
+// alliance's name on it.
+TEST_F(SCorpsInfoBoxTest, TheTitleBarShowsTheNameWhenTheAnswerComesWhileTheBoxOpens) {
+    auto slowStepUntil = [](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        while (std::chrono::steady_clock::now() < end) {
+            frame(0.0005f);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    SCorpsInfoBox::show(kAlliance);
+    ASSERT_TRUE(slowStepUntil([this] { return !got(1552).empty(); }));
+    SCorpsInfoBox* box = SCorpsInfoBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(server.sendBytes(proclaim(kAlliance, 2)));
+    ASSERT_TRUE(slowStepUntil([box] { return title(box) == "Orion Pact"; }));
+    SPopupDialog2* frame = box->getFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->getTitleBar(), nullptr);
+    frames(40);
+    EXPECT_TRUE(frame->getTitleBar()->isVisible());
+    EXPECT_EQ(title(box), "Orion Pact");
 }
 
 TEST_F(SCorpsInfoBoxTest, JoinButtonFollowsTheRules) {

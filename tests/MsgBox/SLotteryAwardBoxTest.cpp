@@ -168,6 +168,26 @@ TEST_F(SLotteryAwardBoxTest, OnePrizeIsShownLargeWithLightOnlyForGradeSeven) {
     }
 }
 
+TEST_F(SLotteryAwardBoxTest, ATopGradePrizesLightShinesAroundItsLargeIcon) {
+    icontest::addFrame("award_light.png", 92, 92);
+    slot(3, 7).metal = 20000;
+    draw({3});
+    ASSERT_TRUE(box()->isBig());
+    run(1.f);
+    engine::Node* light = box()->FindControl("10/1");
+    engine::Node* icon = box()->FindControl("11/3");
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(light->isVisible() && box()->FindControl("10")->isVisible());
+    // The light is wider than the prize it lies under, so the player sees it turn.
+    const float lightSide = light->getContentSize().width * light->getScaleX();
+    const float iconSide = icon->getContentSize().width * icon->getScaleX();
+    EXPECT_GT(iconSide, 0.f);
+    EXPECT_GT(lightSide, iconSide * 1.5f);
+    box()->closeDialog();
+    run(0.3f);
+}
+
 TEST_F(SLotteryAwardBoxTest, OneCardShowsTheCommandersNameAndTheSlotsCount) {
     BoxInfo& b = slot(6);
     b.propsId = -1;

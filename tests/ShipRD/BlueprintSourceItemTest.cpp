@@ -126,6 +126,26 @@ TEST_F(SourceTest, InstanceSourcesNameTheirTableAndTestWhetherTheyCanBeChallenge
     }
 }
 
+// A source's whole name reads on its row: a long one takes a second line
+// inside the row instead of running past its edge.
+TEST_F(SourceTest, ALongSourceNameStaysOnItsRow) {
+    BlueprintSourceItem* row = add(BlueprintSourceItem::create(1));
+    ASSERT_EQ(row->getTitle(), "Instance 1-1 Outpost Siege");
+    engine::Node* title = row->FindControl("2");
+    engine::Node* detail = row->FindControl("3");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(detail, nullptr);
+    const engine::Rect2 box = layouttouch::touchRect(row);
+    for (engine::Node* label : {title, detail}) {
+        const engine::Rect2 text = layouttouch::worldRect(label);
+        EXPECT_GE(text.getMinX(), box.getMinX() - 0.5f);
+        EXPECT_LE(text.getMaxX(), box.getMaxX() + 0.5f);
+        EXPECT_GE(text.getMinY(), box.getMinY() - 0.5f);
+        EXPECT_LE(text.getMaxY(), box.getMaxY() + 0.5f);
+    }
+    EXPECT_GE(layouttouch::worldRect(title).getMinY(), layouttouch::worldRect(detail).getMaxY() - 0.5f);
+}
+
 TEST_F(SourceTest, ATapOpensOnlyAnOpenSource) {
     BlueprintSourceItem* open = add(BlueprintSourceItem::create(1));
     ASSERT_TRUE(layouttouch::tapNode(open));

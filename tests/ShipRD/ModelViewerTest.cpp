@@ -11,6 +11,7 @@
 #include "Common/Controls/SScale9ButtonList.h"
 #include "MainViewCtrl.h"
 #include "ShipRD/ViewerTestSupport.h"
+#include "engine/Stage.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
@@ -52,6 +53,19 @@ protected:
     }
     std::vector<std::vector<char>> requests() const { return queuedWithId(3050); }
 };
+
+TEST_F(ModelViewerTest, ItsBackdropCoversTheWholeWindow) {
+    Viewer* viewer = openBlueprint(1001);
+    ASSERT_NE(viewer, nullptr);
+    engine::Node* backdrop = viewer->FindControl("1");
+    ASSERT_NE(backdrop, nullptr);
+    const engine::Rect2 box = layouttouch::worldRect(backdrop);
+    const engine::Size2 window = engine::Stage::get().winSize();
+    EXPECT_LE(box.getMinX(), 0.5f);
+    EXPECT_LE(box.getMinY(), 0.5f);
+    EXPECT_GE(box.getMaxX(), window.width - 0.5f);
+    EXPECT_GE(box.getMaxY(), window.height - 0.5f);
+}
 
 TEST_F(ModelViewerTest, LookupsRelateABlueprintToItsModelAndBody) {
     for (int id : {-1, 0, 1001, 4242}) EXPECT_EQ(ShipRDCenter_GetShipModelIdByBlueprintId(id), id);

@@ -125,6 +125,27 @@ TEST_F(ShipPartItemTest, TheLayoutElementReadsItsAttributes) {
     EXPECT_FALSE(plain->getPartMarker()->isVisible());
 }
 
+// In a research row the item is the layout element's square; its count
+// ("0/10") reads inside the square a player taps.
+TEST_F(ShipPartItemTest, ALayoutElementsCountReadsInsideItsSquare) {
+    const std::string path = engine::Files::get().fullPath("xml/UI/Dialog/Test/ShipPartHolder.xml");
+    engine::Node* root = LayoutManager::shareLayoutManager()->LoadFromFile(path.c_str(), -80);
+    ASSERT_NE(root, nullptr);
+    holder->addChild(root);
+    auto* plain = dynamic_cast<ShipPartItem*>(root->getChildByTag(2));
+    ASSERT_NE(plain, nullptr);
+    plain->setInfo(3201, 10);
+    frame();
+    const engine::Rect2 square = layouttouch::touchRect(plain);
+    for (engine::Node* label : {static_cast<engine::Node*>(plain->getCurrentLabel()),
+                                static_cast<engine::Node*>(plain->getNeededLabel())}) {
+        const engine::Rect2 text = layouttouch::worldRect(label);
+        EXPECT_GE(text.getMinX(), square.getMinX() - 0.5f);
+        EXPECT_LE(text.getMaxX(), square.getMaxX() + 0.5f);
+    }
+    EXPECT_EQ(plain->getNeededLabel()->getString(), "/10");
+}
+
 TEST_F(ShipPartItemTest, ThePictureArrivesOnTheNextFrameAndKeepsAReleasedItemAlive) {
     ShipPartItem* shown = icon(3201, 1);
     ShipPartItem* dropped = icon(3202, 1);

@@ -82,6 +82,32 @@ TEST_F(ShipRecycleRepairTest, ChooserAsksForItsDataAndSwitchesPages) {
 // repair page likewise can be): its own frame with title and close, which
 // the station's pages leave to the station; on its own the repair page asks
 // for the damaged ships.
+// A kind tab a player taps shows its caption larger; it still fits its tab.
+TEST_F(ShipRecycleRepairTest, EachKindTabsCaptionFitsItsTabOnceTapped) {
+    for (int type : {SShipRecycleUI::kDialogType, SShipRepairUI::kDialogType}) {
+        SCOPED_TRACE(type);
+        hud->showDialog(type, true);
+        frames(20);
+        auto* page = dynamic_cast<SDialogBase*>(hud->getCurrentDialog());
+        ASSERT_NE(page, nullptr);
+        auto* tabs = dynamic_cast<SScale9ButtonList*>(page->FindControl("6"));
+        ASSERT_NE(tabs, nullptr);
+        for (int tag = 0; tag < 4; ++tag) {
+            SCOPED_TRACE(tag);
+            SScale9Button* tab = tabs->GetButtonByTag(tag);
+            ASSERT_NE(tab, nullptr);
+            ASSERT_TRUE(layouttouch::tapNode(tab));
+            frames(2);
+            ASSERT_NE(tab->getLabelNode(), nullptr);
+            const engine::Rect2 caption = layouttouch::worldRect(tab->getLabelNode());
+            const engine::Rect2 face = layouttouch::worldRect(tab);
+            EXPECT_LE(caption.size.width, face.size.width) << tab->getLabel();
+        }
+        hud->hideDialog();
+        frames(30);
+    }
+}
+
 TEST_F(ShipRecycleRepairTest, PagesOnTheirOwnHaveAFrameAndAWayOut) {
     struct Case {
         int type;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "PackFixture.h"
@@ -54,6 +56,38 @@ TEST_F(PackToolTest, BuildsAPackTheGameLoadsAndReadsItBack) {
     ASSERT_EQ(run(kTool + " extract '" + pak + "' xml/base/Props.xml", &extracted), 0);
     EXPECT_EQ(extracted, props);
     EXPECT_EQ(run(kTool + " extract '" + pak + "' xml/base/Nothing.xml"), 2);
+}
+
+TEST_F(PackToolTest, AnOverlayFolderTakesThePlaceOfItsFilesAndAddsItsOwn) {
+    // A language's own table over the English one, and a file only it has.
+    const std::string overlay = engine::Files::get().writablePath() + "overlay/";
+    std::filesystem::create_directories(overlay + "xml/base");
+    auto write = [](const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    };
+    const std::string own = "<Props><Row ID=\"1\" PackID=\"9\" Name=\"\xE5\x95\x86\xE5\x9F\x8E\"/></Props>";
+    write(overlay + "xml/base/Props.xml", own);
+    write(overlay + "xml/base/Extra.xml", "<Extra/>");
+    const std::string pak = engine::Files::get().writablePath() + "PackFile_zh.pak";
+    ASSERT_EQ(run(kTool + " build '" + sourceDir() + "/en' '" + pak + "' --overlay '" + overlay + "'"), 0);
+    std::string extracted;
+    ASSERT_EQ(run(kTool + " extract '" + pak + "' xml/base/Props.xml", &extracted), 0);
+    EXPECT_EQ(extracted, own);
+    extracted.clear();
+    ASSERT_EQ(run(kTool + " extract '" + pak + "' xml/base/Extra.xml", &extracted), 0);
+    EXPECT_EQ(extracted, "<Extra/>");
+    // Every other file as the folder has it, each name once.
+    std::string listing;
+    ASSERT_EQ(run(kTool + " list '" + pak + "'", &listing), 0);
+    size_t names = 0;
+    for (size_t at = listing.find("\txml/base/Props.xml\n"); at != std::string::npos;
+         at = listing.find("\txml/base/Props.xml\n", at + 1))
+        ++names;
+    EXPECT_EQ(names, 1u);
+    extracted.clear();
+    ASSERT_EQ(run(kTool + " extract '" + pak + "' xml/base/Instance.xml", &extracted), 0);
+    EXPECT_EQ(extracted, sourceFile("en/xml/base/Instance.xml"));
+    EXPECT_EQ(run(kTool + " build '" + sourceDir() + "/en' '" + pak + "' --overlay /no/such/folder"), 2);
 }
 
 TEST_F(PackToolTest, RefusesBadUse) {

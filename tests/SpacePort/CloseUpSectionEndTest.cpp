@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "Common/Controls/CMButton.h"
+#include "Common/Layout/LayoutManager.h"
 #include "SpacePort/BattleMapTestSupport.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "UI/SpacePort/BattleRecordFile.h"
 #include "UI/SpacePort/BattleScene.h"
+#include "engine/ColorOpacity.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/Notifier.h"
 #include "support/LayoutTouch.h"
 
@@ -184,4 +187,48 @@ TEST_F(CloseUpSectionEndTest, SkipInAReplayAndANewFleetListEndTheCloseUp) {
         stepFor(3.f);
         leave();
     }
+}
+
+// The tutorial battle's close-up as a player meets it: the commander panels
+// drawn over it hold their portraits (Rigel's is his 150-point card) inside
+// the panels and the window, the titles they move over fade out with their
+// labels, and the map's skip button, the close-up's way out, takes the tap.
+TEST_F(CloseUpSectionEndTest, TheCloseUpKeepsItsCommandersOnTheWindowAndItsWayOut) {
+    BattleMap* map = enter(3);
+    map->updateSpeedRate(1);
+    map->showGuideBattle(nullptr, "");
+    ASSERT_TRUE(stepUntil([] { return closeUpShown(); }));
+    stepFor(0.6f);  // the groups have flown in
+    ASSERT_TRUE(closeUpShown());
+    engine::Node* ui = map->getBattleUI();
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const engine::Rect2 window(0, 0, win.width, win.height);
+    for (const char* side : {"106", "107"}) {
+        SCOPED_TRACE(side);
+        engine::Node* panel = LayoutManager::GetChildByID(side, ui);
+        engine::Node* portrait = LayoutManager::GetChildByID(std::string(side) + "/12/1", ui);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(portrait, nullptr);
+        const engine::Rect2 p = layouttouch::worldRect(portrait);
+        const engine::Rect2 box = layouttouch::worldRect(panel);
+        EXPECT_GE(p.getMinX(), box.getMinX());
+        EXPECT_LE(p.getMaxX(), box.getMaxX());
+        EXPECT_GE(p.getMinY(), box.getMinY());
+        EXPECT_LE(p.getMaxY(), box.getMaxY());
+        EXPECT_TRUE(window.containsPoint(engine::Vec2(p.getMaxX(), p.getMaxY())));
+    }
+    EXPECT_EQ(hudtest::frameOf(dynamic_cast<engine::Sprite*>(LayoutManager::GetChildByID("107/12/1", ui))),
+              hudtest::frameOf(engine::Sprite::createWithSpriteFrameName("Cmd32.png")));
+    for (const char* label : {"101/16", "102/26", "101/12", "102/22"}) {
+        auto* shown = dynamic_cast<engine::ColorOpacity*>(LayoutManager::GetChildByID(label, ui));
+        ASSERT_NE(shown, nullptr) << label;
+        EXPECT_EQ(shown->getDisplayedOpacity(), 0) << label << " still shows over the commander panel";
+    }
+    EXPECT_TRUE(layouttouch::expectInWindow(map->getSkipButton(), "skip"));
+    EXPECT_TRUE(layouttouch::tapReaches(map->getSkipButton()));
+    ASSERT_TRUE(layouttouch::tapNode(map->getSkipButton()));
+    frame();
+    EXPECT_FALSE(closeUpShown());
+    stepFor(3.f);
+    leave();
 }

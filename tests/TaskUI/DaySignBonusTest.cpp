@@ -1,6 +1,7 @@
 // The sign-in day cell and the sign-in page: award choice, day rules, the
 // calendar's bounds, sign-in and its reply, info boxes, the card toast and
 // the calendar asked for again after midnight.
+#include "Common/Display/RichTextLabel.h"
 #include "Common/Display/SIconItem.h"
 #include "Common/Controls/SScale9ButtonList.h"
 #include "TaskUI/DoingsTestSupport.h"
@@ -28,6 +29,8 @@ std::string frameOf(engine::Node* node) {
 }
 
 std::string textOf(engine::Node* node) {
+    // A rich label's text is its mark-up.
+    if (auto* rich = dynamic_cast<RichTextLabel*>(node)) return rich->getString();
     auto* label = dynamic_cast<engine::LabelTTF*>(node);
     return label ? label->getString() : "<none>";
 }
@@ -297,6 +300,8 @@ TEST_F(SignTest, CommanderCardDay) {
     ASSERT_NE(openPage(), nullptr);
     EXPECT_EQ(textOf(page->FindControl("5")),
               "Sign in on day 7 for <font color='#237FFF'>Blue card Vega</font>");
+    // The tip draws its mark-up: the card's name in its colour, no tags.
+    EXPECT_NE(dynamic_cast<RichTextLabel*>(page->FindControl("5")), nullptr);
 
     // A signed card day shows the card viewer.
     // The page's layout puts this control off the window (a fault of its own layout, not

@@ -196,6 +196,25 @@ TEST_F(DrawRendererTest, AClippingNodeCutsItsChildAtTheStencil) {
         EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
 }
 
+// A slanted stencil, as the close-up battle's two halves have: what lies in
+// the stencil's box but outside its shape does not show, so the other half's
+// background cannot cover this half's ships.
+TEST_F(DrawRendererTest, AClippingNodeCutsItsChildAtTheStencilsShapeNotItsBox) {
+    engine::Scene* slanted = engine::Scene::create();
+    engine::Stage::get().runScene(slanted);
+    engine::DrawNode* stencil = engine::DrawNode::create();
+    const engine::Vec2 triangle[3] = {engine::Vec2(600, 100), engine::Vec2(900, 100), engine::Vec2(600, 400)};
+    stencil->drawPolygon(triangle, 3, engine::Color4F(1, 1, 1, 1), 1, engine::Color4F(1, 1, 1, 1));
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    slanted->addChild(clip);
+    spriteAt(clip, "fixture_wide.png", 600, 100);  // (600, 100) to (900, 400): the triangle's box
+    engine::Stage::get().step(1.0 / 60.0);
+    renderer.draw(engine::DrawRecorder::get().records());
+    const uint32_t background = renderer.pixelAt(50, 50);
+    EXPECT_NE(renderer.pixelAt(650, 150), background);  // inside the triangle
+    EXPECT_EQ(renderer.pixelAt(850, 350), background);  // in its box, beyond its slanted side
+}
+
 TEST_F(DrawRendererTest, AScissorBoxCutsWhatDrawsInsideIt) {
     const uint32_t background = renderer.pixelAt(50, 50);
     EXPECT_NE(renderer.pixelAt(350, 475), background);

@@ -12,19 +12,36 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "Common/Helpers/LocalizedString.h"
+#include "HttpServer.h"
 #include "LoginScript.h"
+#include "NetCenter/ApplicationHelper.h"
 #include "Platform/ApplicationInfo.h"
 #include "ScreenTour.h"
 #include "Tour/TourTestSupport.h"
 #include "TourRunner.h"
 #include "UI/Home/BuildingPopupMenu.h"
+#include "Common/Layout/LayoutManager.h"
+#include "UI/Dialog/Events/DaySignBonusItem.h"
+#include "Common/Display/RichTextLabel.h"
+#include "UI/Dialog/Events/SGameEventInfoBox.h"
+#include "UI/Dialog/SDialogBase.h"
+#include "UI/Dialog/SPopupDialog2.h"
+#include "UI/Portrait/PortraitChooseItem.h"
+#include "UI/Portrait/PortraitChooseListPage.h"
+#include "Common/Controls/CMScale9Button.h"
+#include "engine/LayerColor.h"
+#include "UI/Main/MainUICtrl.h"
+#include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "engine/LabelTTF.h"
+#include "support/LayoutTouch.h"
 #include "engine/DrawRecorder.h"
 #include "engine/Files.h"
 #include "engine/Stage.h"
@@ -64,6 +81,19 @@ protected:
         // As the desktop host starts its own servers for the tour.
         ASSERT_TRUE(script.start(devserver::LoginScript::playedAccount()));
         ApplicationInfo* info = ApplicationInfo::getInstance();
+        // The announcement service, as the desktop host serves it: the
+        // loading's announcement step lists its samples.
+        announcements = std::make_unique<vtest::HttpServer>(engine::Files::get().writablePath());
+        ASSERT_TRUE(announcements->start());
+        announcements->setFault("/api/event_notice.php",
+                                vtest::HttpServer::answer(devserver::LoginScript::announcementsJson()));
+        for (ApplicationInfo::Service s : {ApplicationInfo::kAnnounceHost, ApplicationInfo::kRegionalAnnounceHost}) {
+            savedAnnounceHosts.push_back(info->getServiceAddress(s));
+            ApplicationInfo::ServiceAddress a;
+            a.host = "127.0.0.1";
+            a.port = announcements->port();
+            info->setServiceAddress(s, a);
+        }
         info->clearLoginServers();
         info->addLoginServer({"127.0.0.1", script.loginPort()});
         scene->addChild(net);
@@ -88,6 +118,10 @@ protected:
         hud->initMainUiNormal(0);
         view->showMainView(1);
         stepFor(0.2f);
+        // As the loading's announcement step asks for them.
+        ApplicationHelper::getInstance()->retrieveAnnouncement();
+        ASSERT_TRUE(stepUntil([] { return !ApplicationHelper::getInstance()->getAnnouncements().empty(); }, 5000))
+            << "no announcements";
         view->showMainView(0);
         // As the root view resumes the tutorial once loading has ended.
         hud->showGuide(0);
@@ -107,8 +141,16 @@ protected:
         net->removeFromParentAndCleanup(true);
         TourSceneTest::TearDown();
         script.stop();
+        ApplicationInfo* info = ApplicationInfo::getInstance();
+        for (size_t i = 0; i < savedAnnounceHosts.size(); ++i)
+            info->setServiceAddress(i == 0 ? ApplicationInfo::kAnnounceHost : ApplicationInfo::kRegionalAnnounceHost,
+                                    savedAnnounceHosts[i]);
+        ApplicationHelper::getInstance()->setAnnouncements({});
+        announcements.reset();
     }
     devserver::LoginScript script;
+    std::unique_ptr<vtest::HttpServer> announcements;
+    std::vector<ApplicationInfo::ServiceAddress> savedAnnounceHosts;
 };
 
 TEST_P(TourLogTest, NoScreenLogsAMissingFileTableKeyOrTextKey) {
@@ -211,7 +253,7 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
         EXPECT_EQ(hud->getCurrentDialog(), nullptr);
     }
     // The HUD's, the menu ring's and the buildings' screens.
-    for (int type : {7, 12, 64, 79, 11, 14, 63, 3, 51, 81, 4}) EXPECT_EQ(tapped.count(type), 1u) << type;
+    for (int type : {7, 76, 11, 14, 15, 63, 3, 51, 81, 4}) EXPECT_EQ(tapped.count(type), 1u) << type;
 }
 
 // "screen<TAB>kind<TAB>id path" per line; "#" starts a comment.
@@ -273,6 +315,184 @@ TEST_P(TourLogTest, EveryEntryOpensAndItsPicturesShowOnlyTheFindingsStillOpen) {
     for (const std::string& line : open)
         if (found.count(line) == 0 && again.count(line) == 0)
             ADD_FAILURE() << "mended, so off the list now: " << line;
+}
+
+// The home area's screens as the played account meets them: opened as the
+// tour opens them (their callers' calls, their tabs tapped), then used as a
+// player uses them.
+size_t entryNamed(const ScreenTour& tour, const std::string& name) {
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == name) return i;
+    return tour.size();
+}
+
+engine::Node* layoutOf(engine::Node* root) {
+    auto* base = dynamic_cast<SDialogBase*>(root);
+    return base != nullptr && base->getLayoutRoot() != nullptr ? base->getLayoutRoot() : root;
+}
+
+// The visible rows of a list, in order.
+std::vector<engine::Node*> rowsOf(engine::Node* list) {
+    std::vector<engine::Node*> rows;
+    engine::Node* content = list != nullptr ? LayoutManager::GetChildByID("-1", list) : nullptr;
+    if (content == nullptr && list != nullptr && !list->getChildren().empty()) content = list->getChildren().front();
+    if (content != nullptr)
+        for (engine::Node* c : content->getChildren())
+            if (c->isVisible()) rows.push_back(c);
+    return rows;
+}
+
+bool shownInTree(const engine::Node* n) {
+    for (; n != nullptr; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+TEST_P(TourLogTest, TheSignInPageShowsTheCalendarOfTheLoginAndTheOpenDaySignsInAtATap) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "DoingsMainUI_76-2");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    engine::Node* list = LayoutManager::GetChildByID("12/2/-1/4", layoutOf(opened.root));
+    ASSERT_NE(list, nullptr);
+    std::vector<DaySignBonusItem*> days;
+    for (engine::Node* row : rowsOf(list))
+        if (auto* day = dynamic_cast<DaySignBonusItem*>(row)) days.push_back(day);
+    ASSERT_EQ(days.size(), static_cast<size_t>(devserver::LoginScript::kCalendarDays));
+    for (size_t i = 0; i < days.size(); ++i) {
+        const int want = static_cast<int>(i) < devserver::LoginScript::kSignedDays
+                             ? DaySignBonusItem::kSigned
+                             : (static_cast<int>(i) == devserver::LoginScript::kSignedDays ? DaySignBonusItem::kOpen
+                                                                                           : DaySignBonusItem::kAhead);
+        EXPECT_EQ(days[i]->getSignStatus(), want) << "day " << i;
+        layouttouch::expectInWindow(days[i], "day " + std::to_string(i));
+    }
+    // The open day, tapped: signed, and its award announced.
+    DaySignBonusItem* today = days[devserver::LoginScript::kSignedDays];
+    ASSERT_TRUE(layouttouch::tapNode(today));
+    EXPECT_TRUE(stepUntil([today] { return today->getSignStatus() == DaySignBonusItem::kSigned; }, 3000));
+    SCommonAwardBox* award = SCommonAwardBox::getInstance();
+    ASSERT_NE(award, nullptr);
+    EXPECT_TRUE(award->isVisible());
+    tour.close(entry);
+}
+
+TEST_P(TourLogTest, TheEventsPageListsTheAnnouncementsAndARowOpensItsText) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "DoingsMainUI_76-3");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    engine::Node* list = LayoutManager::GetChildByID("12/1/-1/1", layoutOf(opened.root));
+    ASSERT_NE(list, nullptr);
+    const std::vector<engine::Node*> rows = rowsOf(list);
+    ASSERT_EQ(rows.size(), ApplicationHelper::getInstance()->getAnnouncements().size());
+    ASSERT_FALSE(rows.empty());
+    ASSERT_TRUE(layouttouch::tapNode(rows.front()));
+    EXPECT_TRUE(stepUntil([] { return SGameEventInfoBox::getShown() != nullptr; }, 2000));
+    SGameEventInfoBox* box = SGameEventInfoBox::getShown();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getIndex(), 0);
+    ASSERT_NE(box->getText(), nullptr);
+    EXPECT_NE(box->getText()->getString().find("Tuesday"), std::string::npos) << box->getText()->getString();
+    tour.close(entry);
+    MainUICtrl::shareMainUICtrl()->ClosePopupDialog();
+}
+
+TEST_P(TourLogTest, TheTaskDialogListsTheQuestsOfTheLoginAndItsCloseButtonClosesIt) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "TaskMainUI-2");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    engine::Node* layout = layoutOf(opened.root);
+    const std::vector<engine::Node*> rows = rowsOf(LayoutManager::GetChildByID("9", layout));
+    // The main quests 201 (open) and 205 (finished, to claim) of the tasks record.
+    ASSERT_EQ(rows.size(), 2u);
+    auto* name = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("-1/2", rows.front()));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "First victory");
+    // The way out, as a player leaves it.
+    engine::Node* close = LayoutManager::GetChildByID("50/-1/1", layout);
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(shownInTree(close));
+    ASSERT_TRUE(layouttouch::tapNode(close));
+    EXPECT_TRUE(stepUntil([] { return MainUICtrl::shareMainUICtrl()->getCurrentDialog() == nullptr; }, 2000));
+    tour.close(entry);
+}
+
+TEST_P(TourLogTest, TheVipDialogDrawsItsPrivilegesAndItsPriceOnItsOpenButton) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "VIPUI-1");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    engine::Node* layout = layoutOf(opened.root);
+    const std::vector<engine::Node*> rows = rowsOf(LayoutManager::GetChildByID("5/4", layout));
+    ASSERT_FALSE(rows.empty());
+    for (engine::Node* row : rows) {
+        engine::Node* first = LayoutManager::GetChildByID("-1/1/1", row);
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(shownInTree(first)) << "the privilege row " << row->getTag() << " is not drawn";
+    }
+    engine::Node* button = LayoutManager::GetChildByID("5/5/1", layout);
+    auto* price = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("5/5/1/1", layout));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(price, nullptr);
+    EXPECT_FALSE(price->getString().empty());
+    EXPECT_TRUE(layouttouch::touchRect(button).containsPoint(layouttouch::worldCentre(price)));
+    tour.close(entry);
+}
+
+TEST_P(TourLogTest, ThePortraitChooserMarksThePortraitsThePlayerOwnsAndShadesTheWholeWindow) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "PortraitChooseListPage");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_TRUE(opened.problems.empty()) << opened.problems.front();
+    auto* page = dynamic_cast<PortraitChooseListPage*>(opened.root);
+    ASSERT_NE(page, nullptr);
+    // The worn portrait and the bought one, as the server's answer lists them; one for sale not.
+    for (int head : {devserver::LoginScript::kPlayerHead, devserver::LoginScript::kBoughtHead}) {
+        PortraitChooseItem* cell = page->getItem(head);
+        ASSERT_NE(cell, nullptr) << head;
+        EXPECT_TRUE(cell->isActivated()) << head;
+    }
+    ASSERT_NE(page->getItem(21), nullptr);
+    EXPECT_FALSE(page->getItem(21)->isActivated());
+    // The frame's shade lies on the window, not beside it.
+    auto* frame = dynamic_cast<SPopupDialog2*>(opened.frame);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->getMask(), nullptr);
+    const engine::Vec2 origin = frame->getMask()->convertToWorldSpace(engine::Vec2());
+    EXPECT_NEAR(origin.x, 0.f, 1.f);
+    EXPECT_NEAR(origin.y, 0.f, 1.f);
+    tour.close(entry);
+}
+
+TEST_P(TourLogTest, TheProfilesVipAndShieldRowsCaptionTheirButtons) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "SPlayerInfoUI");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    const std::vector<engine::Node*> rows = rowsOf(LayoutManager::GetChildByID("5/9", layoutOf(opened.root)));
+    ASSERT_EQ(rows.size(), 2u);
+    for (engine::Node* row : rows) {
+        auto* go = dynamic_cast<CMScale9Button*>(LayoutManager::GetChildByID("-1/18/4", row));
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->getLabel(), CCLocalizedString("SPlayerInfoUIItem_Go", ""));
+        EXPECT_FALSE(go->getLabel().empty());
+    }
+    tour.close(entry);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TourLogTest, ::testing::Values(0, 1),

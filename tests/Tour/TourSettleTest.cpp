@@ -102,6 +102,34 @@ TEST_F(TourSettleTest, ANodeIsBusyUnderItsRootUntilItsOpeningEndsAndAPausedOneNe
     root->removeFromParentAndCleanup(true);
 }
 
+// A list filled a moment after its screen opens (the task dialog's quests,
+// 0.2 s after their tab): the screen is busy until the timer fires; a box
+// that closes itself in 3 s is at rest meanwhile.
+class Filler : public engine::Node {
+public:
+    void fill(float) { ++filled; }
+    int filled = 0;
+};
+
+TEST_F(TourSettleTest, AScreenWaitsForATimerThatFillsItSoonButNotForOneThatClosesItLater) {
+    engine::Node* root = engine::Node::create();
+    auto* list = new Filler();
+    list->autorelease();
+    list->setTag(9);
+    root->addChild(list);
+    scene->addChild(root);
+    list->scheduleOnce(ENGINE_TIMER(Filler::fill), 0.2f);
+    stepFor(0.05f);
+    EXPECT_EQ(TourSettle::busyNode(root), list);
+    stepFor(0.2f);
+    EXPECT_EQ(list->filled, 1);
+    EXPECT_EQ(TourSettle::busyNode(root), nullptr);
+    list->scheduleOnce(ENGINE_TIMER(Filler::fill), 3.f);
+    stepFor(0.05f);
+    EXPECT_EQ(TourSettle::busyNode(root), nullptr);
+    root->removeFromParentAndCleanup(true);
+}
+
 TEST_F(TourSettleTest, TheAwardBoxIsDrawnWithItsAward) {
     ScreenTour tour;
     size_t award = tour.size();

@@ -411,3 +411,43 @@ TEST_F(SchedulerTest, HookOrderThroughPriorityChangesAndRemovals) {
         if (p) s.unscheduleAllForTarget(p.get());
     EXPECT_EQ(s.timerCount(), 0u);
 }
+
+namespace {
+
+TEST_F(SchedulerTest, TheNextBoundedFiringIsTheSoonestOfATargetsCountedOrDelayedTimers) {
+    Scheduler& s = Stage::get().scheduler();
+    Ticker* t = addTicker();
+    EXPECT_EQ(s.nextBoundedFiring(t), -1);
+    // A timer for ever is the target at rest.
+    t->schedule(ENGINE_TIMER(Ticker::tick), 1.f);
+    EXPECT_EQ(s.nextBoundedFiring(t), -1);
+    // A one-shot 0.2 s away, then 0.1 s away after 0.1 s, then gone.
+    t->scheduleOnce(ENGINE_TIMER(Ticker::tickOther), 0.2f);
+    EXPECT_NEAR(s.nextBoundedFiring(t), 0.2, 1e-6);
+    Stage::get().step(0.1);
+    EXPECT_NEAR(s.nextBoundedFiring(t), 0.1, 1e-6);
+    Stage::get().step(0.1);
+    EXPECT_EQ(t->other.size(), 1u);
+    EXPECT_EQ(s.nextBoundedFiring(t), -1);
+    // A loader every step after a delay: its first firing counts, the rest not.
+    t->schedule(ENGINE_TIMER(Ticker::tickOther), 0.f, kRepeatForever, 0.1f);
+    EXPECT_NEAR(s.nextBoundedFiring(t), 0.1, 1e-6);
+    Stage::get().step(0.1);
+    EXPECT_EQ(s.nextBoundedFiring(t), -1);
+    t->unschedule(ENGINE_TIMER(Ticker::tickOther));
+    // A counted repeat stays bounded until its last firing.
+    t->schedule(ENGINE_TIMER(Ticker::tickOther), 0.5f, 1, 0.f);
+    EXPECT_NEAR(s.nextBoundedFiring(t), 0.5, 1e-6);
+    Stage::get().step(0.5);
+    EXPECT_NEAR(s.nextBoundedFiring(t), 0.5, 1e-6);
+    Stage::get().step(0.5);
+    EXPECT_EQ(s.nextBoundedFiring(t), -1);
+    // A paused target waits for nothing.
+    t->scheduleOnce(ENGINE_TIMER(Ticker::tickOther), 0.3f);
+    s.pauseTarget(t);
+    EXPECT_EQ(s.nextBoundedFiring(t), -1);
+    s.resumeTarget(t);
+    EXPECT_NEAR(s.nextBoundedFiring(t), 0.3, 1e-6);
+}
+
+}  // namespace

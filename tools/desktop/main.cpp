@@ -388,7 +388,7 @@ int main(int argc, char** argv) {
     }
 
     // The HTTP services on loopback: the configuration naming that login
-    // server, no announcements, no products.
+    // server, the announcements, two products.
     vtest::HttpServer http(engine::Files::get().writablePath());
     if (!http.start()) {
         std::fprintf(stderr, "vostrel2: cannot start the local HTTP server on 127.0.0.1\n");
@@ -399,7 +399,8 @@ int main(int argc, char** argv) {
         "\"loginServer\":[{\"host\":\"" +
         address + ":" + std::to_string(port) + "\"}]}";
     http.setFault("/appconf/0/server_config", vtest::HttpServer::answer(config));
-    http.setFault("/api/event_notice.php", vtest::HttpServer::answer("[]"));
+    // The announcements the activities dialog's events page lists.
+    http.setFault("/api/event_notice.php", vtest::HttpServer::answer(devserver::LoginScript::announcementsJson()));
     // Two top-up products for the mall's first page.
     http.setFault("/api/get_game_card.php",
                   vtest::HttpServer::answer(

@@ -77,6 +77,13 @@ LoginScript::Options LoginScript::playedAccount() {
     o.guideProgress = kGuideDone;
     o.crystalBag = true;
     o.gemBag = true;
+    o.credits = kPlayedCredits;
+    o.badges = kPlayedBadges;
+    o.honour = kPlayedHonour;
+    o.supplyBag = true;
+    o.cardBag = true;
+    o.queueAtLogin = true;
+    o.lootWins = true;
     return o;
 }
 
@@ -133,6 +140,8 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             r[138] = kPlayerHead;  // portrait "head_1"
             put32(r, 130, m_options.guideProgress);
             put32(r, 58, kLotteryPrice);  // a paid lucky draw
+            put32(r, 110, m_options.badges);
+            put32(r, 114, m_options.honour);
             r[126] = 0xEA;  // year 2026
             r[127] = 0x07;
             r[128] = 12;
@@ -147,11 +156,21 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             put32(r, 4, m_helium.load());  // helium-3
             put32(r, 8, m_metal.load());
             put32(r, 12, m_gold.load());
+            put32(r, 16, m_options.credits);
             put32(r, 20, kPlayerLevel);
+            put32(r, 84, m_options.badges);  // the role record takes both from here
+            put32(r, 88, m_options.honour);
             put32(r, 104, 3);    // explore attempts
             put32(r, 112, 1800); // seconds to their refill
             put32(r, 76, 1);     // activity instances entered today
             put32(r, 96, 2);     // build queues: the two SysParam allows
+            if (m_options.guideProgress >= kGuideDone) {
+                // A returning player can fight and sweep its instances:
+                // stamina for ten fights, three free sweeps left today.
+                put32(r, 40, kPlayedSpMax);
+                put32(r, 44, kPlayedSp);
+                put32(r, 68, kPlayedFreeSweeps);
+            }
             return r;
         }
         case 1203: {
@@ -334,7 +353,9 @@ std::vector<uint8_t> LoginScript::shopListRecord(int refreshSecs) {
     std::vector<uint8_t> r = blank(1043, 39);
     r[4] = static_cast<uint8_t>(kShopGoods);
     put32(r, 5, refreshSecs);
-    for (int i = 0; i < kShopGoods; ++i) put32(r, 9 + 5 * static_cast<size_t>(i), 100 + i);
+    // A speed-up pack, the Nova card, 50K metal for money and 10K money for credits.
+    static const int kGoods[kShopGoods] = {100, 101, 106, 103};
+    for (int i = 0; i < kShopGoods; ++i) put32(r, 9 + 5 * static_cast<size_t>(i), kGoods[i]);
     return r;
 }
 
@@ -355,11 +376,14 @@ std::vector<uint8_t> LoginScript::mailListRecord() {
         int kind;
         int goods;
         const char* alliance;
+        int flag;  // the alliance's emblem
         int head;  // the sender's portrait
     };
-    const Mail mails[] = {{"orion", "Orion", 1798000000, 777, 501, 0, 0, "Nova", 4},
-                          {"", "", 1798003600, 0, 502, 2, 1, "", 0},
-                          {"lyra", "Lyra", 1797990000, 778, 503, 0, 0, "", 5}};
+    // The two friends as their profiles have them: Orion in no alliance,
+    // Lyra in Lyra Guard; guids, portraits and emblems the same.
+    const Mail mails[] = {{"orion", "Orion", 1798000000, kFirstFriend, 501, 0, 0, "", 0, 1},
+                          {"", "", 1798003600, 0, 502, 2, 1, "", 0, 0},
+                          {"lyra", "Lyra", 1797990000, kFirstFriend + 1, 503, 0, 0, "Lyra Guard", 7, 2}};
     for (size_t i = 0; i < 3; ++i) {
         const Mail& m = mails[i];
         const size_t at = 12 + i * kHeader;
@@ -372,7 +396,7 @@ std::vector<uint8_t> LoginScript::mailListRecord() {
         put32(r, at + 108, m.goods);
         put32(r, at + 112, m.head);
         putText(r, at + 124, 31, m.alliance);
-        put32(r, at + 156, m.alliance[0] ? 2 : 0);
+        put32(r, at + 156, m.flag);
         if (m.goods > 0) {
             put64(r, at + 161, 1001);  // a metal crate
             put32(r, at + 161 + 8, 2);
@@ -431,8 +455,8 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
         putText(r, at + 24, 31, name);
         putText(r, at + 56, 31, alliance);
     };
-    side(3112, attack ? 0x0102030405060708LL : 888, attack ? kPlayerName : "Kestrel", attack ? "" : "Nova");
-    side(3200, attack ? 889 : 0x0102030405060708LL, attack ? "Vesper" : kPlayerName, attack ? "Nova" : "");
+    side(3112, attack ? 0x0102030405060708LL : 888, attack ? kPlayerName : "Kestrel", attack ? "" : "Red Comet");
+    side(3200, attack ? 889 : 0x0102030405060708LL, attack ? "Vesper" : kPlayerName, attack ? "Red Comet" : "");
     // One kill row per side: the side's player and the other side's losses.
     auto kills = [&r](size_t at, int64_t guid, int level, int head, int shotDown, const char* name,
                       const char* alliance) {
@@ -444,8 +468,10 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
         putText(r, at + 22, 31, name);
         putText(r, at + 54, 31, alliance);
     };
-    kills(32, attack ? 0x0102030405060708LL : 888, 20, 1, 70, attack ? kPlayerName : "Kestrel", attack ? "" : "Nova");
-    kills(892, attack ? 889 : 0x0102030405060708LL, 20, 2, 50, attack ? "Vesper" : kPlayerName, attack ? "Nova" : "");
+    kills(32, attack ? 0x0102030405060708LL : 888, 20, 1, 70, attack ? kPlayerName : "Kestrel",
+          attack ? "" : "Red Comet");
+    kills(892, attack ? 889 : 0x0102030405060708LL, 20, 2, 50, attack ? "Vesper" : kPlayerName,
+          attack ? "Red Comet" : "");
     r[3288] = 0;  // player against player
     r[3289] = attack ? 1 : 0;
     r[3290] = 2;
@@ -724,7 +750,7 @@ struct Alliance {
     int members;
 };
 const Alliance kAlliances[] = {
-    {"Orion Pact", 2, 3, 2, 18}, {"Lyra Guard", 1, 7, 3, 25}, {"Vega Closed", 0, 11, 1, 9}};
+    {"Orion Pact", 2, 3, 2, 18}, {"Lyra Guard", 1, 7, 3, 25}, {"Vega Wing", 0, 11, 1, 9}};
 }  // namespace
 
 std::vector<uint8_t> LoginScript::recommendationRecord() {
@@ -779,18 +805,31 @@ std::vector<uint8_t> LoginScript::createAnswerRecord() {
 }
 
 std::vector<uint8_t> LoginScript::fieldRecord() {
+    // The stars the area answers (1953) give the alliance: kAllianceStar in
+    // area 0, where a home fleet is stationed, and two in area 1; each with
+    // the same type, level, phase and fleets as there.
+    struct Field {
+        int64_t id;
+        int index;
+        int seconds, stationed;
+        uint8_t state, level, type;
+    };
+    static const Field kFields[kFieldStars] = {{kAllianceStar, 3, 3600, 1, 1, 0, 1},
+                                               {500024, 24, 3600, 1, 1, 0, 0},
+                                               {500027, 27, 7200, 2, 0, 1, 1}};
     std::vector<uint8_t> r = blank(1581, 286);
     put32(r, 4, kFieldStars);
     for (int i = 0; i < kFieldStars; ++i) {
+        const Field& f = kFields[i];
         const size_t at = 8 + 27 * static_cast<size_t>(i);
-        put32(r, at, 5);                         // fleet limit
-        put32(r, at + 4, i + 1);                 // fleets stationed
-        put64(r, at + 8, 500000 + 24 + 3 * i);   // star id
-        put32(r, at + 16, 24 + 3 * i);           // star index
-        put32(r, at + 20, 3600 * (i + 1));       // seconds of the phase
-        r[at + 24] = static_cast<uint8_t>(i == 0 ? 1 : 0);
-        r[at + 25] = static_cast<uint8_t>(i);    // level
-        r[at + 26] = static_cast<uint8_t>(i % 3);
+        put32(r, at, 5);  // fleet limit
+        put32(r, at + 4, f.stationed);
+        put64(r, at + 8, static_cast<uint64_t>(f.id));
+        put32(r, at + 16, f.index);
+        put32(r, at + 20, f.seconds);  // seconds of the phase
+        r[at + 24] = f.state;
+        r[at + 25] = f.level;
+        r[at + 26] = f.type;
     }
     return r;
 }
@@ -1113,14 +1152,18 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(r);
     } else if (record.id == 1017 && m_options.answerPlayerData) {
         for (int id : loginTimeIds()) server.sendBytes(loginTimeRecord(id));
+        if (m_options.queueAtLogin) server.sendBytes(productionQueueRecord());
         server.sendBytes(chatLineRecord());
         for (const auto& line : chatHistoryRecords(m_options.guid)) server.sendBytes(line);
         server.sendBytes(lotteryListRecord(0));
         // One bag at login (a 1054 replaces the whole bag): the sample items, with the crystals when asked.
         std::vector<uint8_t> bag = m_options.crystalBag ? crystalBagRecord() : bagRecord();
         if (m_options.gemBag) addGemsToBag(bag);
+        if (m_options.supplyBag) addSuppliesToBag(bag);
+        if (m_options.cardBag) addCardsToBag(bag);
         server.sendBytes(bag);
         server.sendBytes(lootDebrisRecord());
+        server.sendBytes(signInRecord());
     } else if (record.id == 10001 && record.bytes.size() >= 12) {
         int32_t source = 0, amount = 0;
         std::memcpy(&source, record.bytes.data() + 4, 4);
@@ -1228,6 +1271,7 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
         server.sendBytes(createAnswerRecord());
     } else if (record.id == 1159) {
         for (const auto& answer : spaceInfoRecords()) server.sendBytes(answer);
+    } else if (answerActivities(server, record)) {
     } else if (answerSpacePort(server, record)) {
     } else if (answerItems(server, record)) {
     } else if (answerFriends(server, record)) {
@@ -1322,22 +1366,40 @@ bool LoginScript::answerFriends(DevServer& server, const Record& record) {
     }
 }
 
-void LoginScript::addGemsToBag(std::vector<uint8_t>& bag) {
-    // Props id, first count: dust, three aim gems of level 0 and one of 1, four shield gems.
-    const int gems[][2] = {{1119, 8}, {6401, 3}, {6402, 1}, {6411, 4}};
+namespace {
+
+// Appends bag entries (props id, first count) to a bag record (1054).
+void appendToBag(std::vector<uint8_t>& bag, const std::vector<std::pair<int, int>>& entries) {
     if (bag.size() < 8) return;
     int32_t count = 0;
     std::memcpy(&count, bag.data() + 4, 4);
-    for (const auto& gem : gems) {
+    for (const auto& entry : entries) {
         const size_t at = bag.size();
         bag.resize(at + 12, 0);
-        bag[at] = static_cast<uint8_t>(gem[0] & 0xFF);
-        bag[at + 1] = static_cast<uint8_t>(gem[0] >> 8);
-        put32(bag, at + 2, gem[1]);
+        bag[at] = static_cast<uint8_t>(entry.first & 0xFF);
+        bag[at + 1] = static_cast<uint8_t>(entry.first >> 8);
+        put32(bag, at + 2, entry.second);
     }
-    put32(bag, 4, count + static_cast<int32_t>(sizeof(gems) / sizeof(gems[0])));
+    put32(bag, 4, count + static_cast<int32_t>(entries.size()));
     bag[0] = static_cast<uint8_t>(bag.size() & 0xFF);
     bag[1] = static_cast<uint8_t>(bag.size() >> 8);
+}
+
+}  // namespace
+
+void LoginScript::addSuppliesToBag(std::vector<uint8_t>& bag) {
+    std::vector<std::pair<int, int>> entries;
+    for (const auto& supply : kSupplies) entries.emplace_back(supply[0], supply[1]);
+    appendToBag(bag, entries);
+}
+
+void LoginScript::addGemsToBag(std::vector<uint8_t>& bag) {
+    // Props id, first count: dust, three aim gems of level 0 and one of 1, four shield gems.
+    appendToBag(bag, {{1119, 8}, {6401, 3}, {6402, 1}, {6411, 4}});
+}
+
+void LoginScript::addCardsToBag(std::vector<uint8_t>& bag) {
+    appendToBag(bag, {{72, 3}, {81, 1}});
 }
 
 std::vector<uint8_t> LoginScript::gemDetailRecord(int64_t commanderId, const int16_t slots[4]) {
@@ -1347,6 +1409,24 @@ std::vector<uint8_t> LoginScript::gemDetailRecord(int64_t commanderId, const int
     r[44] = 30;  // card
     r[48] = 10;  // level
     r[49] = 1;   // card type
+    // The played account's commanders as their summaries (1514) give them.
+    struct Held {
+        int64_t id;
+        int card, level, type, cardLevel;
+        int64_t fleet;
+    };
+    const Held held[] = {{kCommanders[0], 31, 12, 2, 0, -1},
+                         {kCommanders[1], 32, 6, 3, 0, -1},
+                         {kCommanders[2], 33, 20, 4, 2, kAwayFleet}};
+    for (const Held& h : held) {
+        if (h.id != commanderId) continue;
+        put64(r, 12, static_cast<uint64_t>(h.fleet));
+        r[44] = static_cast<uint8_t>(h.card & 0xFF);
+        r[45] = static_cast<uint8_t>(h.card >> 8);
+        r[46] = static_cast<uint8_t>(h.cardLevel);
+        r[48] = static_cast<uint8_t>(h.level);
+        r[49] = static_cast<uint8_t>(h.type);
+    }
     for (int i = 0; i < 12; ++i) {
         const int16_t v = i < 4 ? slots[i] : -1;
         std::memcpy(r.data() + 892 + 2 * i, &v, 2);
@@ -1580,6 +1660,7 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
             putText(r, 32, 31, fleet == 8101 ? "Aurora" : "Borealis");
             for (size_t s = 0; s < 9; ++s) put64(r, 160 + 16 * s, static_cast<uint64_t>(-1));
             put64(r, 160 + 16 * 4, 1001);
+            put32(r, 168 + 16 * 4, 1101);  // the Lancer's hull
             put32(r, 172 + 16 * 4, fleet == 8101 ? 20 : 12);
             server.sendBytes(r);
             return true;
@@ -1601,10 +1682,19 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
 bool LoginScript::answerBattle(DevServer& server, const Record& record) {
     switch (record.id) {
         case 1946: {
+            // A revenge finds the attacker it names: Kestrel of Red Comet, as
+            // the defence report has him (guid 888); a search finds Drifter.
+            int64_t target = 0;
+            if (record.bytes.size() >= 12) std::memcpy(&target, record.bytes.data() + 4, 8);
+            const bool kestrel = target == 888;
             std::vector<uint8_t> r = blank(1947, 160);  // an opponent
-            put64(r, 48, 9001);
-            put64(r, 56, static_cast<uint64_t>(-1));
-            putText(r, 96, 31, "Drifter");
+            const int32_t counters[5] = {8000, 5000, 12000, 4, 0};
+            for (size_t i = 0; i < 5; ++i) put32(r, 8 + 4 * i, counters[i]);
+            put64(r, 48, kestrel ? 888 : 9001);
+            put64(r, 56, kestrel ? 77 : static_cast<uint64_t>(-1));
+            put32(r, 64, kestrel ? 2 : 0);
+            putText(r, 96, 31, kestrel ? "Kestrel" : "Drifter");
+            if (kestrel) putText(r, 128, 31, "Red Comet");
             server.sendBytes(r);
             return true;
         }
@@ -1729,13 +1819,17 @@ bool LoginScript::answerRanking(DevServer& server, const Record& record) {
 }
 
 std::vector<uint8_t> LoginScript::mopUpRecord(int times) {
-    // Each sweep wins 500 money and one item 1001.
-    std::vector<uint8_t> r = blank(1939, 1249);
+    // Each sweep wins 500 money and one item 1001, and Vega (7001), who
+    // leads the home fleets, kMopUpCommanderExp experience.
+    std::vector<uint8_t> r = blank(1939, 1249 + 12);
     r[11] = static_cast<uint8_t>(times);
     put32(r, 17, 1);
     put32(r, 21, 1001);
     put32(r, 25, times);
     put32(r, 1229, 500 * times);
+    put32(r, 1245, 1);
+    put64(r, 1249, static_cast<uint64_t>(kCommanders[0]));
+    put32(r, 1257, kMopUpCommanderExp * times);
     return r;
 }
 
@@ -1814,6 +1908,17 @@ std::vector<uint8_t> LoginScript::loadAnswer(int64_t fleetId, int32_t he3) {
     return r;
 }
 
+std::vector<uint8_t> LoginScript::productionQueueRecord() {
+    // One order of five ships of model 1001, 90 s left.
+    std::vector<uint8_t> r = blank(1314, 12 + 20);
+    put32(r, 4, 10);
+    r[10] = 1;
+    put64(r, 12, 1001);
+    put32(r, 20, 90);
+    put32(r, 24, 5);
+    return r;
+}
+
 bool LoginScript::answerShips(DevServer& server, const Record& record) {
     auto field32 = [&record](size_t at) {
         int32_t v = 0;
@@ -1821,17 +1926,9 @@ bool LoginScript::answerShips(DevServer& server, const Record& record) {
         return v;
     };
     switch (record.id) {
-        case 1313: {
-            // The queue: one order of five ships of model 1001, 90 s left.
-            std::vector<uint8_t> r = blank(1314, 12 + 20);
-            put32(r, 4, 10);
-            r[10] = 1;
-            put64(r, 12, 1001);
-            put32(r, 20, 90);
-            put32(r, 24, 5);
-            server.sendBytes(r);
+        case 1313:
+            server.sendBytes(productionQueueRecord());
             return true;
-        }
         case 1318:
             server.sendBytes(loginTimeRecord(1319));
             return true;
@@ -1909,7 +2006,33 @@ bool LoginScript::answerShips(DevServer& server, const Record& record) {
     }
 }
 
+std::vector<uint8_t> LoginScript::lootMessagesRecord(uint64_t self, const std::string& selfName) {
+    // Guid, name, Box row 120 key: an Altair card (key 1) or ten blue crystals (key 0).
+    struct Win {
+        uint64_t guid;
+        std::string name;
+        int key;
+    };
+    const Win wins[] = {{9101, "Orion", 1}, {9002, "Nova", 0}, {self, selfName, 0}};
+    const size_t count = sizeof(wins) / sizeof(wins[0]);
+    std::vector<uint8_t> r = blank(1643, 7 + 52 * count);
+    r[4] = 1;  // loot debris
+    r[5] = static_cast<uint8_t>(count);  // the 16-bit count
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = 7 + 52 * i;
+        put64(r, at, wins[i].guid);
+        putText(r, at + 8, 31, wins[i].name);
+        put32(r, at + 40, 120);
+        put32(r, at + 44, wins[i].key);
+    }
+    return r;
+}
+
 bool LoginScript::answerCommander(DevServer& server, const Record& record) {
+    if (record.id == 1642 && m_options.lootWins && record.bytes.size() >= 5 && record.bytes[4] == 1) {
+        server.sendBytes(lootMessagesRecord(m_options.guid, m_options.playerName));
+        return true;
+    }
     if (record.id == 1532) {
         std::vector<uint8_t> r = blank(1533, 140);
         const char grades[8] = {'A', 0, 'S', 0, 0, 'A', 0, 0};
@@ -1943,6 +2066,86 @@ bool LoginScript::answerCommander(DevServer& server, const Record& record) {
             if (id >= 0) amount += 14;
         }
         put32(r, 48, amount);
+        server.sendBytes(r);
+        return true;
+    }
+    return false;
+}
+
+
+// ---- the home area: the sign-in calendar, the announcements and the portraits ----
+
+std::vector<uint8_t> LoginScript::signInRecord() {
+    std::vector<uint8_t> r = blank(1928, 939);
+    r[4] = 1;                         // the cycle of the last sign-in
+    r[5] = kSignedDays - 1;           // the last signed day
+    r[6] = 0;                         // no sign-in today yet
+    r[7] = 1;                         // the current cycle
+    r[8] = kCalendarDays;
+    struct Day {
+        int8_t vip;
+        uint8_t propsCount;
+        uint16_t credits, badges;
+        int32_t propsId, money, helium, metal;
+    };
+    const Day days[kCalendarDays] = {
+        {-1, 0, 0, 0, -1, 0, 0, 5000}, {-1, 0, 0, 0, -1, 0, 3000, 0}, {-1, 0, 0, 0, -1, 2000, 0, 0},
+        {9, 0, 20, 0, -1, 0, 0, 0},    {-1, 2, 0, 0, 1001, 0, 0, 0},  {-1, 0, 0, 5, -1, 0, 0, 0},
+        {-1, 1, 0, 0, 36, 0, 0, 0}};
+    for (int i = 0; i < 31; ++i) {
+        const size_t at = 9 + 30 * static_cast<size_t>(i);
+        r[at] = 0xFF;                                            // no VIP doubles it
+        put32(r, at + 10, -1);                                   // no item
+        if (i >= kCalendarDays) continue;
+        const Day& d = days[i];
+        r[at] = static_cast<uint8_t>(d.vip);
+        r[at + 1] = d.propsCount;
+        r[at + 2] = static_cast<uint8_t>(d.credits & 0xFF);
+        r[at + 3] = static_cast<uint8_t>(d.credits >> 8);
+        r[at + 8] = static_cast<uint8_t>(d.badges & 0xFF);
+        r[at + 9] = static_cast<uint8_t>(d.badges >> 8);
+        put32(r, at + 10, d.propsId);
+        put32(r, at + 14, d.money);
+        put32(r, at + 18, d.helium);
+        put32(r, at + 22, d.metal);
+        put32(r, at + 26, 5);                                    // SP with the day's first sign-in
+    }
+    return r;
+}
+
+const char* LoginScript::announcementsJson() {
+    return "[{\"type\":1,\"title\":\"Server maintenance\",\"content\":\"The servers rest on Tuesday from "
+           "02:00 to 04:00. Fleets in flight land safely.\",\"imgurl\":\"\",\"time\":1798770000},"
+           "{\"type\":2,\"title\":\"Double metal weekend\",\"content\":\"Every metal field yields twice as much "
+           "from Saturday to Sunday.\",\"imgurl\":\"\",\"time\":1798600000}]";
+}
+
+bool LoginScript::answerActivities(DevServer& server, const Record& record) {
+    if (record.id == 1927) {
+        server.sendBytes(signInRecord());
+        return true;
+    }
+    if (record.id == 1922) {
+        // The portraits the player owns: the one worn and one bought (20).
+        std::vector<uint8_t> r = blank(1923, 12 + 4 * 2);
+        put32(r, 8, 2);
+        put32(r, 12, kPlayerHead);
+        put32(r, 16, kBoughtHead);
+        server.sendBytes(r);
+        return true;
+    }
+    if (record.id == 1924 && record.bytes.size() >= 8) {
+        std::vector<uint8_t> r = blank(1925, 12);
+        put32(r, 4, 0);  // worn
+        std::memcpy(r.data() + 8, record.bytes.data() + 4, 4);
+        server.sendBytes(r);
+        return true;
+    }
+    if (record.id == 1929 && record.bytes.size() >= 5) {
+        std::vector<uint8_t> r = blank(1930, 12);
+        put32(r, 4, 0);            // granted
+        r[8] = record.bytes[4];    // the day signed
+        r[9] = 1;                  // the day's first sign-in
         server.sendBytes(r);
         return true;
     }

@@ -53,14 +53,26 @@ public:
         int64_t allianceId = -1;       // the player's alliance (the player leads it); -1 none
         bool crystalBag = false;       // the login bag (1054) also holds crystals 2001 to 2004
         bool gemBag = false;           // the login bag (1054) also holds the sample gems and gem dust
+        bool cardBag = false;          // the login bag (1054) also holds commander cards (addCardsToBag)
+        bool queueAtLogin = false;     // the production queue (1314, productionQueueRecord) follows the login-time records
+        bool lootWins = false;         // 1642 of kind 1 gets the stored loot wins (lootMessagesRecord)
         int guideProgress = 0;         // the role record's tutorial progress: 0 a new player's
+        // The mall's currencies: credits (1214), badges and honour (the role
+        // record); and the fleet supplies the login bag holds besides
+        // (kSupplies), as a player who has fought and shopped a while.
+        int credits = 0;
+        int badges = 0;
+        int honour = 0;
+        bool supplyBag = false;
     };
 
     // The played account, one player in every record and answer: kPlayerName
     // at level kPlayerLevel (the records' 0-based level; Lv.4 on screen),
     // portrait kPlayerHead, leader of kPlayerAlliance ("Dev Alliance"), the
     // tutorial done (kGuideDone), the fleets kHomeFleets at home and
-    // kAwayFleet away, the commanders kCommanders.
+    // kAwayFleet away, the commanders kCommanders; kPlayedCredits credits,
+    // kPlayedBadges badges, kPlayedHonour honour and the fleet supplies in
+    // the bag.
     static constexpr const char* kPlayerName = "DevPilot";
     static constexpr int kPlayerLevel = 3;
     static constexpr int kPlayerHead = 1;
@@ -72,9 +84,15 @@ public:
     static constexpr int kGuideDone = 109;
     static constexpr int64_t kHomeFleets[2] = {8101, 8102};
     static constexpr int64_t kCommanders[3] = {7001, 7002, 7003};
+    static constexpr int kPlayedCredits = 1500;
+    static constexpr int kPlayedBadges = 40;
+    static constexpr int kPlayedHonour = 120;
+    // The fleet supplies of the played account's bag (props id, count): five
+    // repair drones 905 and two warp fuels 927 (no entry pass 932).
+    static constexpr int kSupplies[2][2] = {{905, 5}, {927, 2}};
     // A returning player whose tutorial is done, a member (the leader) of
-    // kPlayerAlliance, with the crystals and gems in the bag: the account
-    // the tour plays.
+    // kPlayerAlliance, with the crystals, gems and commander cards in the
+    // bag and Lancers in production: the account the tour plays.
     static Options playedAccount();
 
     LoginScript() = default;
@@ -124,7 +142,7 @@ public:
     static std::vector<uint8_t> mailBodyRecord(int64_t mailId);
     static std::vector<uint8_t> fightResultRecord(int64_t reportId);
     // The shop list (1043) sent for 1042 and, with the next refresh, for 1044:
-    // kShopGoods goods, ids from 100, refresh in `refreshSecs`.
+    // kShopGoods goods of Shop.xml (100, 101, 106 and 103), refresh in `refreshSecs`.
     static constexpr int kShopGoods = 4;
     static constexpr int kShopRefreshSecs = 3600;
     static std::vector<uint8_t> shopListRecord(int refreshSecs = kShopRefreshSecs);
@@ -184,12 +202,20 @@ public:
     static std::vector<uint8_t> createAnswerRecord();
     // The alliance's resource stars (1581): kFieldStars held stars, the
     // first in its holding phase.
-    static constexpr int kFieldStars = 2;
+    static constexpr int kFieldStars = 3;
     static std::vector<uint8_t> fieldRecord();
     // One attacked star (1959) of the kAttackedStars, by its number.
     static constexpr int kAttackedStars = 2;
     static std::vector<uint8_t> attackedStarRecord(int number);
-    // A sweep result (1939): 500 money and one item 1001 a sweep.
+    // The played account's stamina (1214: now and its maximum) and free
+    // sweeps left today.
+    static constexpr int kPlayedSp = 60;
+    static constexpr int kPlayedSpMax = 100;
+    static constexpr int kPlayedFreeSweeps = 3;
+    // A sweep's experience for the commander of the swept fleets.
+    static constexpr int kMopUpCommanderExp = 120;
+    // A sweep result (1939): 500 money and one item 1001 a sweep, and
+    // kMopUpCommanderExp a sweep for Vega (kCommanders[0]).
     static std::vector<uint8_t> mopUpRecord(int times);
     // A shop purchase's answer (1594): bought, at the offer's price times
     // the batches (kBatchPrice each).
@@ -254,12 +280,26 @@ public:
     // The gem requests: 1528 puts a gem into (operation 0) or takes it out
     // of (1) a commander's slot (1529); 1530 unites four gems into the next
     // (1531 for the player, one made); 1960 raises a slotted gem (1961).
-    // 1506 gets the commander's detail record 1507 with its slots (card 30,
-    // level 10). Empty for any other record. addGemsToBag adds the gems of
+    // 1506 gets the commander's detail record 1507 with its slots (for the
+    // commanders kCommanders their card, level, card type, card level and
+    // fleet as in their summaries 1514; for any other card 30, level 10). Empty for any other record. addGemsToBag adds the gems of
     // the login bag (Options::gemBag): gem dust 1119, 6401, 6402 and 6411.
     std::vector<std::vector<uint8_t>> gemAnswers(int id, const std::vector<uint8_t>& request);
     static std::vector<uint8_t> gemDetailRecord(int64_t commanderId, const int16_t slots[4]);
     static void addGemsToBag(std::vector<uint8_t>& bag);
+    // Adds the fleet supplies kSupplies to the login bag (Options::supplyBag).
+    static void addSuppliesToBag(std::vector<uint8_t>& bag);
+    // The commander cards of the login bag (Options::cardBag), material for
+    // the merge centre: three Sirius cards (72, the card type of Vega) and a
+    // Capella card (81, Rigel's type).
+    static void addCardsToBag(std::vector<uint8_t>& bag);
+    // The stored loot-debris wins (1643, kind 1) sent for 1642 of kind 1:
+    // Orion's Altair card, Nova's crystals and the player's own crystals
+    // (Box row 120).
+    static std::vector<uint8_t> lootMessagesRecord(uint64_t self, const std::string& selfName);
+    // The production queue (1314), the answer to 1313: one order of five
+    // Lancers (model 1001), 90 s left.
+    static std::vector<uint8_t> productionQueueRecord();
     // The league's answers (empty for any other record): 1446 gets 1447
     // (level kLeagueLevel, rank kLeagueRank, counters 4, 1 and 2, no
     // cool-down, kLeagueSearches searches left), 1708 gets 1709 with
@@ -288,6 +328,26 @@ private:
     // crystals asked spent) and a recycle (1935 -> 1936: success, 14 chips a
     // commander); false for any other record.
     bool answerCommander(DevServer& server, const Record& record);
+
+public:
+    // The activities dialog's samples. The sign-in calendar (1928), sent at
+    // login and for 1927: a week of awards (metal, He3, money, 20 credits
+    // doubled for VIP 1, two metal crates, 5 badges, the Vega card on the
+    // seventh day), days 0 to 2 signed on earlier days and day 3 open today,
+    // with an SP bonus on the first sign-in of each day; a sign-in (1929)
+    // is granted (1930) as the day's first.
+    static constexpr int kSignedDays = 3;
+    static constexpr int kCalendarDays = 7;
+    static std::vector<uint8_t> signInRecord();
+    // The announcement service's list (JSON, "/api/event_notice.php"): two
+    // announcements, an important one and a hot one.
+    static const char* announcementsJson();
+    // The portraits the player owns (1922 -> 1923): kPlayerHead, worn, and
+    // kBoughtHead, bought; wearing one (1924) is granted (1925).
+    static constexpr int kBoughtHead = 20;
+
+private:
+    bool answerActivities(DevServer& server, const Record& record);
     // The PVP search (an opponent) and the wormholes (explore, buy an
     // attempt, the refill); false for any other record.
     static bool answerBattle(DevServer& server, const Record& record);

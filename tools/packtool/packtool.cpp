@@ -1,10 +1,13 @@
 // packtool: the language pack from the command line.
 //
-//   packtool build <folder> <out.pak> [--prefix P] [--skip NAME]...
+//   packtool build <folder> <out.pak> [--prefix P] [--skip NAME]... [--overlay FOLDER]...
 //                                       every file under the folder, named by P and its
 //                                       path relative to the folder ("xml/" + "base/Props.xml"),
 //                                       in byte order of the names; files whose own
-//                                       name is a NAME given (a README) are left out
+//                                       name is a NAME given (a README) are left out; a
+//                                       file under an overlay folder takes the place of
+//                                       the file of the same relative path (a language's
+//                                       own tables), or joins the pack
 //   packtool list <pack>                one line per entry: length, tab, name
 //   packtool extract <pack> <name> [<out>]  the entry's bytes to <out> or standard output
 //   packtool placeholders <root> <list>  for each line "folder/name.png" of the list, a plain
@@ -38,7 +41,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: packtool build <folder> <out.pak> [--prefix P] [--skip NAME]...\n"
+                 "usage: packtool build <folder> <out.pak> [--prefix P] [--skip NAME]... [--overlay FOLDER]...\n"
                  "       packtool list <pack>\n"
                  "       packtool extract <pack> <name> [<out>]\n"
                  "       packtool placeholders <root> <list>\n");
@@ -59,14 +62,15 @@ bool writeFile(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-int build(const std::string& folder, const std::string& outPath, const std::string& prefix,
-          const std::vector<std::string>& skipped) {
+// The files under a folder, named by the prefix and their relative path, into
+// `entries` (a name already there takes the new bytes). 0, or 2 on a failure.
+int addFolder(const std::string& folder, const std::string& prefix, const std::vector<std::string>& skipped,
+              std::map<std::string, std::string>& entries) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         std::fprintf(stderr, "packtool: %s is not a folder\n", folder.c_str());
         return 2;
     }
-    std::vector<std::pair<std::string, std::string>> entries;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         if (std::find(skipped.begin(), skipped.end(), it->path().filename().string()) != skipped.end())
@@ -77,13 +81,22 @@ int build(const std::string& folder, const std::string& outPath, const std::stri
             std::fprintf(stderr, "packtool: cannot read %s\n", it->path().c_str());
             return 2;
         }
-        entries.emplace_back(name, std::move(bytes));
+        entries[name] = std::move(bytes);
     }
     if (ec) {
         std::fprintf(stderr, "packtool: cannot walk %s: %s\n", folder.c_str(), ec.message().c_str());
         return 2;
     }
-    std::sort(entries.begin(), entries.end());
+    return 0;
+}
+
+int build(const std::string& folder, const std::string& outPath, const std::string& prefix,
+          const std::vector<std::string>& skipped, const std::vector<std::string>& overlays) {
+    std::map<std::string, std::string> files;
+    if (int rc = addFolder(folder, prefix, skipped, files)) return rc;
+    for (const std::string& overlay : overlays)
+        if (int rc = addFolder(overlay, prefix, skipped, files)) return rc;
+    std::vector<std::pair<std::string, std::string>> entries(files.begin(), files.end());
     if (!writeFile(outPath, FileInfo::writePack(entries))) {
         std::fprintf(stderr, "packtool: cannot write %s\n", outPath.c_str());
         return 2;
@@ -233,7 +246,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string command = argv[1];
     if (command == "build" && argc >= 4) {
-        std::vector<std::string> skipped;
+        std::vector<std::string> skipped, overlays;
         std::string prefix;
         for (int i = 4; i < argc; i += 2) {
             const std::string option = argv[i];
@@ -242,10 +255,12 @@ int main(int argc, char** argv) {
                 skipped.push_back(argv[i + 1]);
             else if (option == "--prefix")
                 prefix = argv[i + 1];
+            else if (option == "--overlay")
+                overlays.push_back(argv[i + 1]);
             else
                 return usage();
         }
-        return build(argv[2], argv[3], prefix, skipped);
+        return build(argv[2], argv[3], prefix, skipped, overlays);
     }
     if (command == "list" && argc == 3) return list(argv[2]);
     if (command == "placeholders" && argc == 4) return placeholders(argv[2], argv[3]);

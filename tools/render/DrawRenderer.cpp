@@ -171,6 +171,10 @@ struct DrawRenderer::Impl {
 
     // Stencil areas of the clipping nodes of this frame, in device pixels.
     std::map<const engine::Node*, Box> stencils;
+    // The stencils' filled shapes (a polygon's corners, or a picture's box),
+    // in device pixels: what a clipping node lets through, which for a
+    // slanted stencil (the close-up's two halves) is less than its box.
+    std::map<const engine::Node*, std::vector<std::vector<std::pair<double, double>>>> stencilShapes;
 
     ~Impl() {
         for (auto& p : pictures)
@@ -239,9 +243,11 @@ struct DrawRenderer::Impl {
 
     void collectStencils(const engine::DrawRecordList& records) {
         stencils.clear();
+        stencilShapes.clear();
         for (const auto& [record, owner] : DrawRenderer::stencilDraws(records)) {
             const engine::DrawRecord& r = *record;
             Box b;
+            std::vector<std::pair<double, double>> shape;
             if (!r.points.empty()) {
                 b = {1e9, 1e9, -1e9, -1e9};
                 for (const engine::Vec2& p : r.points) {
@@ -249,10 +255,14 @@ struct DrawRenderer::Impl {
                     b.x1 = std::max(b.x1, dx(p.x));
                     b.y0 = std::min(b.y0, dy(p.y));
                     b.y1 = std::max(b.y1, dy(p.y));
+                    shape.push_back({dx(p.x), dy(p.y)});
                 }
             } else {
                 b = worldToDevice(r.worldBox);
             }
+            // Fewer than three corners (a line) cover nothing of their own: the box stands for them.
+            if (shape.size() < 3) shape = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
+            stencilShapes[owner].push_back(std::move(shape));
             auto it = stencils.find(owner);
             if (it == stencils.end()) {
                 stencils[owner] = b;
@@ -287,7 +297,19 @@ struct DrawRenderer::Impl {
             if (it == stencils.end()) continue;
             const Box& b = it->second;
             if (b.empty()) return false;
-            cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+            auto shapes = stencilShapes.find(n);
+            if (shapes == stencilShapes.end() || shapes->second.empty()) {
+                cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+            } else {
+                cairo_new_path(cr);
+                for (const auto& shape : shapes->second) {
+                    cairo_move_to(cr, shape[0].first, shape[0].second);
+                    for (size_t i = 1; i < shape.size(); ++i) cairo_line_to(cr, shape[i].first, shape[i].second);
+                    cairo_close_path(cr);
+                }
+                // Overlapping shapes add up, whichever way each one turns.
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            }
             cairo_clip(cr);
         }
         return true;

@@ -43,9 +43,14 @@
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/ShipRecords.h"
 #include "UI/Dialog/SDialogBack.h"
+#include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
 #include "UI/Dialog/BattleHub/SEctypeMapUI.h"
+#include "UI/Dialog/BattleHub/InstanceNodeRules.h"
+#include "UI/Dialog/BattleHub/SBattleUILeagueFleet.h"
+#include "UI/Dialog/BattleHub/SBattleUILeagueMatchPage.h"
+#include "UI/SpacePort/BattleScene.h"
 #include "UI/Dialog/Events/SGameEventInfoBox.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
@@ -56,6 +61,15 @@
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
 #include "UI/ForceUI/ForceUI.h"
+#include "UI/ForceUI/CommanderGemsPage.h"
+#include "UI/ForceUI/CommanderGene.h"
+#include "UI/ForceUI/CommanderReruitFrame.h"
+#include "UI/ForceUI/FleetInfoItem.h"
+#include "UI/ForceUI/FleetModifyPage.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
+#include "UI/ShipRD/ShipBlueprintViewerOpener.h"
+#include "DataCtrl/CCommanderCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
 #include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
@@ -84,6 +98,13 @@
 #include "UI/MsgBox/SLotteryAwardBox.h"
 #include "UI/Dialog/Mall/SIncreaseQuantityUI.h"
 #include "UI/Dialog/Mall/SMallResourceUI.h"
+#include "UI/Dialog/Mall/SMallUIInfoUI.h"
+#include "UI/Dialog/Mall/SMallUI.h"
+#include "UI/Dialog/Mall/SItemUIInfoUI.h"
+#include "UI/Dialog/BattleHub/SBattleUILeagueMatchPage.h"
+#include "Common/Helpers/SMessage.h"
+#include "DataCtrl/ShopRecords.h"
+#include "engine/Notifier.h"
 #include "UI/MsgBox/SMallBuyBox.h"
 #include "UI/MsgBox/SMallQuickBuyBox.h"
 #include "UI/MsgBox/SMallQuickUseBox.h"
@@ -100,6 +121,9 @@
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "UI/TaskUI/TaskMainUI.h"
+#include "UI/TaskUI/TaskUI.h"
+#include "UI/Main/VIPUI.h"
 #include "UI/ShipRD/ShipPartInfoBox.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/BattleReport.h"
@@ -168,6 +192,11 @@ struct DialogOpener {
     int type;
     const char* how;
     std::function<void(int page)> open;
+    // A dialog that its caller shows inside another screen instead of
+    // through the HUD (the close-up battle on the battle map): the dialog's
+    // node once open has shown it, and the way back a player takes.
+    std::function<engine::Node*()> panel = nullptr;
+    std::function<void()> close = nullptr;
 };
 
 // Screens outside the alliance, fleet and home areas, and the account's own.
@@ -179,8 +208,6 @@ std::vector<DialogOpener> accountOpeners() {
          [](int) { MainUICtrl::shareMainUICtrl()->showDialog(RankDialog::kDialogType, true); }},
         {WormholeUI::kDialogType, "the HUD's wormhole button: MainUICtrl::showDialog(87, true)",
          [](int) { MainUICtrl::shareMainUICtrl()->showDialog(WormholeUI::kDialogType, true); }},
-        {MergeCenterMainUI::kDialogType, "Merge_ShowDoMergeUI(0), as the merge centre opens",
-         [](int) { Merge_ShowDoMergeUI(0); }},
         {33,
          "MainUICtrl::showDialog(33): no caller opens the message box by its type (the box entry SCommonMsgBox "
          "shows it as its callers do)",
@@ -203,6 +230,21 @@ MSG_RESP_CONSORTIAFIELD_TEMP firstHeldStar() {
     star.secondsLeft = 3600;
     star.state = 1;
     return star;
+}
+
+// The opponent a defence report's revenge finds: the attacker of the played
+// account's defence report, as the local server's 1947 answers the revenge's
+// 1946 for him (Kestrel of Red Comet, guid 888, and what he holds).
+MSG_RESP_FINDOPPONENT revengeOpponent() {
+    MSG_RESP_FINDOPPONENT out;
+    const int32_t counters[5] = {8000, 5000, 12000, 4, 0};
+    for (size_t i = 0; i < 5; ++i) out.counters[i] = counters[i];
+    out.opponentId = 888;
+    out.allianceId = 77;
+    out.allianceFlag = 2;
+    std::strncpy(out.name, "Kestrel", sizeof(out.name) - 1);
+    std::strncpy(out.allianceName, "Red Comet", sizeof(out.allianceName) - 1);
+    return out;
 }
 
 // Alliance, friends, mail and chat.
@@ -232,13 +274,10 @@ std::vector<DialogOpener> socialOpeners() {
          "SDispatchFleetUI::show(-1, 500040, 1, true), as a row of the stars the alliance attacks opens it",
          [](int) { SDispatchFleetUI::show(-1, 500040, 1, true); }},
         {SDispatchFleetPVPUI::kDialogType,
-         "SDispatchFleetPVPUI::show(opponent, true, false, false) with the local server's opponent (1947), as a "
-         "defence report's revenge opens it",
+         "SDispatchFleetPVPUI::show(opponent, true, false, false) with the opponent the local server finds (1947) "
+         "for a revenge on the defence report's attacker Kestrel, as the report's revenge opens it",
          [](int) {
-             MSG_RESP_FINDOPPONENT opponent;
-             opponent.opponentId = 9001;
-             opponent.allianceId = -1;
-             std::strncpy(opponent.name, "Drifter", sizeof(opponent.name) - 1);
+             MSG_RESP_FINDOPPONENT opponent = revengeOpponent();
              SDispatchFleetPVPUI::show(&opponent, true, false, false);
          }},
         {ChatWhisperUI::kDialogType, "ChatUI_OpenWhisper(9002, 0, \"Nova\"), as a private chat line's name opens it",
@@ -261,6 +300,101 @@ const MSG_RESP_FIGHTRESULT* attackReportResult() {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return friends->getEmailFightResultById(kReport);
+}
+
+bool shownInTree(const engine::Node* node);
+
+// Battles and instances: steps the stage, with a pause for the game
+// server's answers, until `done` holds, at most `seconds`.
+bool stepUntil(const std::function<bool()>& done, float seconds) {
+    const int limit = static_cast<int>(seconds * 60.f);
+    for (int i = 0; i < limit && !done(); ++i) {
+        engine::Stage::get().step(kStep);
+        if (NetCtrl::shareNetCtrl()->isConnected()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+// The close-up battle while the battle map shows it, else null.
+engine::Node* shownCloseUp() {
+    if (!DialogFactory::hasFactory()) return nullptr;
+    SDialogBase* fight = DialogFactory::shareFactory()->getCachedDialog(BattleScene::kDialogType);
+    return fight != nullptr && fight->getParent() != nullptr ? fight : nullptr;
+}
+
+// The first node of class T at or below `root`, else null.
+template <class T>
+T* firstBelow(engine::Node* root) {
+    if (root == nullptr) return nullptr;
+    if (auto* hit = dynamic_cast<T*>(root)) return hit;
+    for (engine::Node* c : root->getChildren())
+        if (T* hit = firstBelow<T>(c)) return hit;
+    return nullptr;
+}
+
+// A tap at the centre of the node, as a player's finger gives it.
+void tapCentre(engine::Node* node) {
+    if (node == nullptr) return;
+    float r[4];
+    ScreenTour::touchRect(node, r);
+    engine::TouchInjector::get().tap(engine::Vec2(r[0] + r[2] / 2, r[1] + r[3] / 2));
+}
+
+// The instance the played account opens its instance map on: Twin Suns
+// (17), won with three stars, two fleets (LoginScript's progress 1436).
+constexpr int kPlayedInstance = 17;
+constexpr int kPlayedInstanceFleets = 2;
+
+// The instance map as the instance selection's node opens it.
+void openPlayedInstanceMap() {
+    SBattleUI::show(SBattleUI::kInstancePage, -1);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    stepUntil([hud] { return hud->getCurrentDialog() != nullptr; }, 1.f);
+    if (SDialog* hub = hud->getCurrentDialog())
+        InstanceNodeRules::openMap(hub, 0, kPlayedInstance, kPlayedInstanceFleets);
+}
+
+// Battles and instances opened as their callers open them.
+std::vector<DialogOpener> battleOpeners() {
+    return {
+        {BattleScene::kDialogType,
+         "the battle map's close-up of a fleet section: MainViewCtrl::showMainView(3) and "
+         "BattleMap::showGuideBattle (the tutorial battle), drawn once the section playback has added it "
+         "(DialogFactory::getDialog(45, true), setTeamStartPos, setIsSwap) and its groups have flown in; "
+         "the map's skip button and leaving the map end it",
+         [](int) {
+             BattleMap* map = BattleMap::sharedBattleMap();
+             map->setBattleType(kBattleReplay);
+             map->setInstanceID(0);
+             MainViewCtrl::shareMainViewCtrl()->showMainView(3);
+             stepUntil([] { return false; }, 2.f / 60.f);
+             map->showGuideBattle(nullptr, "");
+             if (stepUntil([] { return shownCloseUp() != nullptr; }, 20.f))
+                 stepUntil([] { return shownCloseUp() == nullptr; }, 0.5f);
+         },
+         [] { return shownCloseUp(); },
+         [] { MainViewCtrl::shareMainViewCtrl()->showMainView(0); }},
+        {SEctypeMapUI::kDialogType,
+         "SBattleUI::show(1, -1), then InstanceNodeRules::openMap(node, 0, 17, 2) as the instance page's node of "
+         "Twin Suns (won with three stars, two fleets) opens it: changeDialog(41, true, false), setInfo(0, 17, 2, 0)",
+         [](int) { openPlayedInstanceMap(); }},
+        {SBattleUILeagueFleet::kDialogType,
+         "SBattleUI::show(5, -1), then a tap on the league match page's fleet button 3/1/2: "
+         "MainUICtrl::changeDialog(44, true, false)",
+         [](int) {
+             SBattleUI::show(SBattleUI::kLeagueMatchPage, -1);
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             engine::Node* button = nullptr;
+             stepUntil(
+                 [hud, &button] {
+                     auto* page = firstBelow<SBattleUILeagueMatchPage>(hud->getCurrentDialog());
+                     button = page != nullptr ? page->FindControl("3/1/2") : nullptr;
+                     return button != nullptr && shownInTree(button) && !SWaitBox::isShown();
+                 },
+                 6.f);
+             if (button != nullptr) tapCentre(button);
+         }},
+    };
 }
 
 // Fleets, ships and battles: the dialogs their callers open with what the
@@ -295,19 +429,209 @@ std::vector<DialogOpener> fleetOpeners() {
     };
 }
 
+// ---- Ships, research, blueprints, commanders and the fleet screens ----
+
+// Steps frames (and lets the game server answer) until `ready` holds, at
+// most `seconds` of wall time; whether it holds.
+bool stepUntil(const std::function<bool()>& ready, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!ready() && std::chrono::steady_clock::now() < until) {
+        engine::Stage::get().step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return ready();
+}
+
+// The first node of class T below root (itself included), breadth first, for which `match` holds.
+template <class T>
+T* findBelow(engine::Node* root, const std::function<bool(T*)>& match) {
+    if (root == nullptr) return nullptr;
+    std::vector<engine::Node*> queue{root};
+    for (size_t i = 0; i < queue.size(); ++i) {
+        if (auto* t = dynamic_cast<T*>(queue[i]))
+            if (match(t)) return t;
+        for (engine::Node* c : queue[i]->getChildren()) queue.push_back(c);
+    }
+    return nullptr;
+}
+
+// As a player waits before tapping: until the wait box, which takes every
+// touch, has stayed away for half a second (the screen's opening done), at
+// most 11 s.
+void waitUntilTappable() {
+    int quiet = 0;
+    stepUntil(
+        [&] {
+            quiet = SWaitBox::isShown() ? 0 : quiet + 1;
+            return quiet >= 30;
+        },
+        11);
+}
+
+
+// A commander's detail record (1507), fetched as its card in the commander
+// list fetches it before the player chooses it.
+void fetchCommanderDetail(int64_t commanderId) {
+    CCommanderCtrl* commanders = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetCommanderInfoCtrl();
+    MSG_RESP_COMMANDERINFO detail;
+    if (commanders->getCommanderDetailInfo(commanderId, detail, true) || !NetCtrl::shareNetCtrl()->isConnected())
+        return;
+    stepUntil([&] { return commanders->getCommanderDetailInfo(commanderId, detail, false); }, 5);
+}
+
+// The fleet list as the HUD's fleet button shows it, then a tap on the row of
+// the player's home fleet 8101 once the row knows its commander.
+void tapHomeFleetRow() {
+    ForceUI_ShowFleetListPage(false);
+    constexpr int64_t kFleet = 8101;
+    FleetInfoItem* row = nullptr;
+    const int seconds = NetCtrl::shareNetCtrl()->isConnected() ? 5 : 0;
+    stepUntil(
+        [&] {
+            row = findBelow<FleetInfoItem>(MainUICtrl::shareMainUICtrl()->getCurrentDialog(), [](FleetInfoItem* r) {
+                return r->getFleetID() == kFleet && r->getCommanderID() != -1 && r->isRunning();
+            });
+            return row != nullptr;
+        },
+        seconds);
+    if (row == nullptr) {
+        // No game server (nothing lists the fleet): the fleet as the row would give it.
+        const MSG_RESP_SHIPTEAMINFO* info = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetShipTeamInfo(kFleet);
+        ForceUI_ShowFleetModifyPage(info != nullptr ? info->commanderId : -1, kFleet, ApronPanel::kEditOwnFleet, true, 0);
+        return;
+    }
+    waitUntilTappable();
+    tapCentre(row);
+}
+
+// The tab of the current dialog's tab list `listPath` with `tag`, tapped once
+// the dialog has come up.
+void tapDialogTab(const char* listPath, int tag) {
+    engine::Node* layout = MainUICtrl::shareMainUICtrl()->getCurrentDialog();
+    if (layout == nullptr) return;
+    if (auto* base = dynamic_cast<SDialogBase*>(layout))
+        if (base->getLayoutRoot() != nullptr) layout = base->getLayoutRoot();
+    auto* tabs = dynamic_cast<SScale9ButtonList*>(LayoutManager::GetChildByID(listPath, layout));
+    if (tabs == nullptr) return;
+    waitUntilTappable();
+    tapCentre(tabs->GetButtonByTag(tag));
+}
+
+CommanderReruitFrame* recruitFrame() {
+    return dynamic_cast<CommanderReruitFrame*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+}
+
+CommanderDetailFrame* detailFrame() {
+    return dynamic_cast<CommanderDetailFrame*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+}
+
+// The gene page's loot record panel: the recruit dialog as the HUD opens it,
+// a tap on its gene tab 4/2, then on the page's All players button 43/8/1.
+void showGeneRecords() {
+    MainUICtrl::shareMainUICtrl()->showDialog(CommanderReruitFrame::kDialogType);
+    tapDialogTab("4", 2);
+    CommanderGene* gene = nullptr;
+    stepUntil(
+        [&] {
+            gene = recruitFrame() != nullptr ? recruitFrame()->getGenePage() : nullptr;
+            return gene != nullptr && gene->isVisible() && gene->GetContent() != nullptr;
+        },
+        5);
+    waitUntilTappable();
+    if (gene != nullptr) tapCentre(gene->FindControl("8/1"));
+}
+
+// The gems page's gem panel: Vega's detail as her card opens it, a tap on the
+// gems tab 4/2, then on the first gem of the bag list.
+void showGemInfo() {
+    ForceUI_ShowCommanderDetail(7001, false);
+    tapDialogTab("4", 2);
+    SScale9ButtonList* gems = nullptr;
+    stepUntil(
+        [&] {
+            CommanderGemsPage* page = detailFrame() != nullptr ? detailFrame()->getGemsPage() : nullptr;
+            gems = page != nullptr ? page->getGemList() : nullptr;
+            return gems != nullptr && !gems->getButtons().empty() && gems->isRunning();
+        },
+        5);
+    waitUntilTappable();
+    if (gems != nullptr && !gems->getButtons().empty()) tapCentre(gems->getButtons().front());
+}
+
+// The screens of ships, research and commanders opened as their callers open them.
+std::vector<DialogOpener> shipOpeners() {
+    return {
+        {MergeCenterMainUI::kDialogType,
+         "Merge_ShowCommanderLevelUp(7001, true): Vega chosen for level-up in the commander list (her detail "
+         "record 1507 fetched first, as her card there fetches it)",
+         [](int) {
+             fetchCommanderDetail(7001);
+             Merge_ShowCommanderLevelUp(7001, true);
+         }},
+        {FleetModifyPage::kDialogType,
+         "the fleet list (ForceUI_ShowFleetListPage), then a tap on the row of the home fleet 8101: "
+         "ForceUI_ShowFleetModifyPage(its commander, 8101, own fleet, true, its He3)",
+         [](int) { tapHomeFleetRow(); }},
+        {ShipBlueprintModelViewer::kDialogType,
+         "ShipRDCenter_ShowShipBlueprintModelViewer(1001, true), as the research centre's Lancer row opens it",
+         [](int) { ShipRDCenter_ShowShipBlueprintModelViewer(1001, true); }},
+    };
+}
+
 // The HUD's own screens, tasks, activities, VIP, settings, profile, mall and shop.
 std::vector<DialogOpener> homeOpeners() {
     return {
         {SMallResourceUI::kDialogType,
          "SIncreaseQuantityUI::showResourceMall(tab), as the HUD's resource bar opens it on its metal, he3 or gold pack",
          [](int page) { SIncreaseQuantityUI::showResourceMall(page > 0 ? page : 1); }},
+        // Tasks and VIP, as the HUD's task and VIP buttons call them.
+        {TaskMainUI::kDialogType, "TaskUI_Show(2, true), as the HUD's task button opens it",
+         [](int) { TaskUI_Show(2, true); }},
+        {VIPUI::kDialogType, "VIPUI_Show(-1, false), as the HUD's VIP button opens it (the player's level)",
+         [](int) { VIPUI_Show(-1, false); }},
+    };
+}
+
+// The mall's screens that their callers open with arguments.
+std::vector<DialogOpener> mallOpeners() {
+    return {
+        {SMallUI::kDialogType,
+         "SIncreaseQuantityUI::show(page) as its callers pass it: the HUD's credits button the top-up page (0; "
+         "the shop is its tab 2), a shield item the shields (2), the gem page's offers the diamonds (3)",
+         [](int page) { SIncreaseQuantityUI::show(page == 3 ? 2 : page == 4 ? 3 : 0); }},
+        {SMallUIInfoUI::kDialogType,
+         "SMallUIInfoUI::show(6, \"Pirate items\", true, -1): the honour goods, as the league page's shop button "
+         "opens them",
+         [](int) {
+             SMallUIInfoUI::show(SBattleUILeagueMatchPage::kShopKind,
+                                 CCLocalizedString("SBattleUILeagueMatchPage1", "SBattleUILeagueMatchPage1"), true,
+                                 -1);
+         }},
+    };
+}
+
+// The dialogs whose rows come one a frame after their opening (a loader
+// the settling does not see): the picture waits until their loader stopped.
+std::vector<std::pair<int, std::function<bool()>>> rowLoaders() {
+    auto current = [] { return MainUICtrl::shareMainUICtrl()->getCurrentDialog(); };
+    return {
+        {SMallUI::kDialogType,
+         [current] {
+             auto* mall = dynamic_cast<SMallUI*>(current());
+             return mall == nullptr || !mall->isLoading();
+         }},
+        {SItemUIInfoUI::kDialogType,
+         [current] {
+             auto* bag = dynamic_cast<SItemUIInfoUI*>(current());
+             return bag == nullptr || !bag->isLoading();
+         }},
     };
 }
 
 const std::vector<DialogOpener>& dialogOpeners() {
     static const std::vector<DialogOpener> all = [] {
         std::vector<DialogOpener> out;
-        for (auto part : {accountOpeners, socialOpeners, fleetOpeners, homeOpeners})
+        for (auto part : {shipOpeners, accountOpeners, socialOpeners, fleetOpeners, battleOpeners, homeOpeners, mallOpeners})
             for (DialogOpener& o : part()) out.push_back(std::move(o));
         return out;
     }();
@@ -318,6 +642,8 @@ const std::vector<DialogOpener>& dialogOpeners() {
 // button of the HUD, of its menu ring (opened first by the HUD's menu
 // button) or of a home building's menu (the building tapped first). Taken
 // instead of the call, which opens the screen when a tap cannot be made.
+// A type an area's opener opens with its caller's arguments (the mall, the
+// tasks, VIP, the merge centre) is left to that opener.
 struct TapPath {
     int type;
     std::vector<ScreenTour::Tap> taps;
@@ -340,12 +666,7 @@ const std::vector<TapPath>& tapPaths() {
         blueprints.push_back({On::Dialog, "7", "the research centre's catalogue button"});
         return std::vector<TapPath>{
             {7, hud("101/17", "the HUD's mail button")},
-            // The chat bar takes a tap on its lines, which run down from the text view's top.
-            {12, {{On::Hud, "11/2", "the HUD's chat lines", 0.5f, -0.5f}}},
-            {64, hud("103/15", "the HUD's mall button")},
             {76, hud("103/14", "the HUD's activities button")},
-            {79, hud("103/17", "the HUD's tasks button")},
-            {85, hud("12/1", "the HUD's VIP button")},
             {11, ring(3, "the friends button 4/8")},
             {14, ring(5, "the settings button 4/10")},
             {15, ring(1, "the fleets button 4/5")},
@@ -354,7 +675,6 @@ const std::vector<TapPath>& tapPaths() {
             {63, ring(2, "the bag button 4/6")},
             {3, building(9, "the technology centre")},
             {4, blueprints},
-            {27, building(8, "the merge centre")},
             {51, building(6, "the alliance centre")},
             {66, building(11, "the black market")},
             {70, building(7, "the ship factory")},
@@ -440,6 +760,34 @@ const DialogOpener* openerOf(int type) {
     return nullptr;
 }
 
+// The game server's answer to a paid lucky draw (1082 of type 1 -> 1083),
+// as the lottery page's draw button asks for it; steps until it is posted.
+// Empty without a game server.
+std::vector<unsigned char> paidDrawAnswer() {
+    struct Answer : engine::Object {
+        std::vector<unsigned char> bytes;
+        void onAnswer(engine::Object* message) {
+            auto* m = dynamic_cast<SMessage*>(message);
+            if (m == nullptr || m->getMsgData() == nullptr || m->GetMsgLength() <= 0) return;
+            bytes.assign(m->getMsgData(), m->getMsgData() + m->GetMsgLength());
+        }
+    };
+    std::vector<unsigned char> out;
+    if (!NetCtrl::shareNetCtrl()->isConnected()) return out;
+    Answer* answer = new Answer();
+    engine::Notifier::get().addObserver(answer, ENGINE_NOTIFY(Answer::onAnswer), "1083");
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_GAINLOTTERY(1);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (answer->bytes.empty() && std::chrono::steady_clock::now() < until) {
+        engine::Stage::get().step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    engine::Notifier::get().removeObserver(answer, "1083");
+    out = answer->bytes;
+    answer->release();
+    return out;
+}
+
 // A box or pop-up: how the game shows it, with arguments the sample data
 // answers to (props, blueprints, parts and instances of assets/xml/base).
 struct BoxSpec {
@@ -493,26 +841,41 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SConnectRetryBox::show("Connection lost", "Reconnect to the server?", nullptr, nullptr); }},
         {"SCorpsInfoBox", "SCorpsInfoBox::show(7002), as the ranking's row of Lyra Guard opens it",
          [] { SCorpsInfoBox::show(7002); }},
-        {"SEnterNumberBox", "SEnterNumberBox::show, 1 to 10 speed-ups",
-         [] { SEnterNumberBox::show(0, 1, 10, 2500, false, nullptr, nullptr); }},
-        {"SItemInfoBox", "SItemInfoBox::show, a metal crate", [] { SItemInfoBox::show(1001, 0, true); }},
-        {"SItemUseBox", "SItemUseBox::show, a metal crate",
-         [] { SItemUseBox::show(1001, 0, false, nullptr, nullptr); }},
-        {"SLotteryAwardBox", "SLotteryAwardBox::show, a metal crate",
-         [] { SLotteryAwardBox::show("Lucky draw", 1001, 0, 2, 0.f, nullptr, nullptr, nullptr); }},
-        {"SMallBuyBox", "SMallBuyBox::show, a speed-up",
-         [] { SMallBuyBox::show(2500, false, nullptr, nullptr); }},
-        {"SMallQuickBuyBox", "SMallQuickBuyBox::show, two med kits",
-         [] { SMallQuickBuyBox::show(904, 2, true, nullptr, nullptr); }},
-        {"SMallQuickUseBox", "SMallQuickUseBox::show, a speed-up",
-         [] { SMallQuickUseBox::show(2500, 1, nullptr, nullptr); }},
+        {"SEnterNumberBox",
+         "SEnterNumberBox::show(1, 1, 5, 905, false, ...), as the bag's Delete opens it for the 5 repair drones held",
+         [] { SEnterNumberBox::show(1, 1, 5, 905, false, nullptr, nullptr); }},
+        {"SItemInfoBox", "SItemInfoBox::show(903, 0, false), as the lottery's revival kit card opens it",
+         [] { SItemInfoBox::show(903, 0, false); }},
+        {"SItemUseBox", "SItemUseBox::show(905, 0, false, ...), as the bag's Use opens it for the repair drones held",
+         [] { SItemUseBox::show(905, 0, false, nullptr, nullptr); }},
+        {"SLotteryAwardBox",
+         "SLotteryAwardBox::show with the game server's answer to a paid draw (1082 -> 1083), as the lottery page "
+         "shows a draw's prize",
+         [] {
+             const std::vector<unsigned char> answer = paidDrawAnswer();
+             SLotteryAwardBox::show(answer.data(), static_cast<int>(answer.size()), -1.f, nullptr, nullptr);
+         }},
+        {"SMallBuyBox",
+         "SMallBuyBox::show(5008, false, ...), as a tap on the mall's diamond card of the Credit gift box opens it",
+         [] { SMallBuyBox::show(5008, false, nullptr, nullptr); }},
+        {"SMallQuickBuyBox",
+         "SMallQuickBuyBox::show(927, 3, true, ...): a jump that needs 3 warp fuels, 2 held",
+         [] { SMallQuickBuyBox::show(927, 3, true, nullptr, nullptr); }},
+        {"SMallQuickUseBox",
+         "SMallQuickBuyBox::show(905, 2, true, ...): 2 repair drones needed, 5 held, so the quick use box opens",
+         [] { SMallQuickBuyBox::show(905, 2, true, nullptr, nullptr); }},
         {"SOnlineAwardBox", "SOnlineAwardBox::show, a metal crate", [] { SOnlineAwardBox::show(1001, 2); }},
-        {"SQuickPayDialog", "SQuickPayDialog::show, a repair drone",
-         [] { SQuickPayDialog::show(905, 1, "Buy a repair drone?", false, nullptr, nullptr, nullptr); }},
+        {"SQuickPayDialog",
+         "SQuickPayDialog::show(932, 1, QuickPayText9, false, ...), as a restricted instance's attack asks for the "
+         "entry pass the bag lacks",
+         [] {
+             SQuickPayDialog::show(932, 1, CCLocalizedString("QuickPayText9", "QuickPayText9"), false, nullptr,
+                                   nullptr, nullptr);
+         }},
         {"SShipEnterNumberBox", "SShipEnterNumberBox::show, model 1001",
          [] { SShipEnterNumberBox::show(0, 1001, nullptr, nullptr, 20); }},
-        {"STradingSellBox", "STradingSellBox::show, ten metal crates",
-         [] { STradingSellBox::show(1001, 0, 10, nullptr, nullptr); }},
+        {"STradingSellBox", "STradingSellBox::show(905, 0, 5, ...): no screen opens it; the 5 repair drones held",
+         [] { STradingSellBox::show(905, 0, 5, nullptr, nullptr); }},
         {"SVIPAwardBox", "SVIPAwardBox::show", [] { SVIPAwardBox::show(); }},
         {"SWaitBox", "SWaitBox::show", [] { SWaitBox::show(0, 5.f); }},
         {"SelectJumpDriectionBox", "SelectJumpDriectionBox_Show",
@@ -543,32 +906,57 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { BuildUpgradeComplete::show(0, 1); }},
         {"DailyAwardBox", "DailyAwardBox_PopUp, the first chest",
          [] { DailyAwardBox_PopUp(MainUICtrl::shareMainUICtrl(), 0); }},
-        {"FriendPassAuth", "FriendPassAuth::show, a friend request from Orion",
+        {"FriendPassAuth",
+         "FriendPassAuth::show with the newest friend request the local server sent (Deneb), the first of the "
+         "requests page",
          [] {
+             const auto& pending = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->GetAllAuthInfo();
              MSG_RESP_ADDFRIENDAUTH request{};
-             request.headId = 2;
-             request.guid = 20002;
-             std::strncpy(request.name, "Orion", sizeof(request.name) - 1);
-             request.level = 12;
+             if (!pending.empty()) {
+                 request = pending.front();
+             } else {  // no game server: a request of the same player
+                 request.headId = 3;
+                 request.guid = 9202;
+                 std::strncpy(request.name, "Deneb", sizeof(request.name) - 1);
+                 request.level = 20;
+             }
              FriendPassAuth::show(request);
          }},
         {"InstanceMopUpReport",
-         "InstanceMopUpReport::showMopUpReport with a 1939 answer of three sweeps (item 1001 x3, 1500 money), "
-         "as the instance map's sweep answer opens it",
+         "the instance map of Twin Suns (InstanceNodeRules::openMap(node, 0, 17, 2)), then a tap on its sweep "
+         "button 9/3: the sweep request (1938) and its answer (1939: one sweep, item 1001, 500 money, Vega's "
+         "experience) show it, as SEctypeMapUI::onResponseMopUpResult does",
          [] {
-             static MSG_RESP_MOPUP_ECTYPE sweeps;
-             std::memset(static_cast<void*>(&sweeps), 0, sizeof(sweeps));
-             sweeps.times = 3;
-             sweeps.prizeCount = 1;
-             sweeps.prizes[0].propsId = 1001;
-             sweeps.prizes[0].count = 3;
-             sweeps.gold = 1500;
-             InstanceMopUpReport::showMopUpReport(CCLocalizedString("InstanceMopUpReportUI_1"),
-                                                  CCLocalizedString("InstanceMopUpReportUI_2"), nullptr, nullptr,
-                                                  reinterpret_cast<const unsigned char*>(&sweeps),
-                                                  static_cast<int>(sizeof(sweeps)));
-         }},
+             openPlayedInstanceMap();
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             engine::Node* sweep = nullptr;
+             stepUntil(
+                 [hud, &sweep] {
+                     auto* map = dynamic_cast<SEctypeMapUI*>(hud->getCurrentDialog());
+                     sweep = map != nullptr ? map->FindControl("9/3") : nullptr;
+                     return sweep != nullptr && shownInTree(sweep);
+                 },
+                 2.f);
+             if (sweep != nullptr) tapCentre(sweep);
+         },
+         []() -> engine::Node* { return InstanceMopUpReport::getInstance(); }},
         // Panels inside a screen, as its own control shows them.
+        {"CommanderGene-records",
+         "the recruit dialog (MainUICtrl::showDialog(23)), a tap on its gene tab 4/2, then on the page's All players "
+         "button 43/8/1: the loot record panel",
+         [] { showGeneRecords(); },
+         []() -> engine::Node* {
+             CommanderReruitFrame* frame = recruitFrame();
+             return frame != nullptr && frame->getGenePage() != nullptr ? frame->getGenePage()->getInfoPanel() : nullptr;
+         }},
+        {"CommanderGemsPage-gem",
+         "ForceUI_ShowCommanderDetail(7001, false), a tap on the gems tab 4/2, then on the first gem of the bag "
+         "list: the gem panel",
+         [] { showGemInfo(); },
+         []() -> engine::Node* {
+             CommanderDetailFrame* frame = detailFrame();
+             return frame != nullptr && frame->getGemsPage() != nullptr ? frame->getGemsPage()->getInfoPanel() : nullptr;
+         }},
         {"CommanderIllustrationAttrib-card",
          "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
          [] { CommanderIllustrationAttrib_ShowWithSkillID(31, nullptr); }},
@@ -576,19 +964,25 @@ const std::vector<BoxSpec>& boxSpecs() {
          "the resource-star map's rules button 2/5 (SCorpsStarUI::show, the rules box)",
          [] {
              SCorpsStarUI::show(0, false);
-             if (auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()))
-                 if (SCorpsResourceRuleBox* rules = map->getRuleBox()) rules->show();
+             auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+             if (map == nullptr) return;
+             // A player taps the rules on the map the server's answer drew.
+             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             while (NetCtrl::shareNetCtrl()->isConnected() && map->getAreaCount() == 0 &&
+                    std::chrono::steady_clock::now() < until) {
+                 engine::Stage::get().step(kStep);
+                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
+             }
+             if (SCorpsResourceRuleBox* rules = map->getRuleBox()) rules->show();
          },
          []() -> engine::Node* {
              auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
              return map != nullptr ? map->getRuleBox() : nullptr;
          }},
-        {"SEctypeMapStarItem", "the instance map on instance 1 with its stars 3/2 (SEctypeMapUI::setInfo)",
-         [] {
-             MainUICtrl::shareMainUICtrl()->showDialog(SEctypeMapUI::kDialogType);
-             if (auto* map = dynamic_cast<SEctypeMapUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog()))
-                 map->setInfo(0, 1, 0, 0);
-         }},
+        {"SEctypeMapStarItem",
+         "the instance map's stars 3/2: the map opened as the instance page's node of Twin Suns opens it "
+         "(InstanceNodeRules::openMap(node, 0, 17, 2)), three stars won",
+         [] { openPlayedInstanceMap(); }},
     };
     return entries;
 }
@@ -686,6 +1080,10 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.how = how;
             e.open = openFor(0);
             if (taps != nullptr) e.taps = taps->taps;
+            if (opener != nullptr) {
+                e.panel = opener->panel;
+                e.close = opener->close;
+            }
             out.push_back(e);
             continue;
         }
@@ -919,7 +1317,7 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
             }
             noteTimedOutRequests(out);
             for (const TourSettle::Busy& b : busy)
-                if (fromStart.count({b.node, b.action}) != 0)
+                if (b.action != nullptr && fromStart.count({b.node, b.action}) != 0)
                     addUnique(out.problems, "an action still runs" + after + " (" + classOfObject(b.action) +
                                                 ", opening " +
                                                 std::to_string(static_cast<int>(TourSettle::showsUntil(b.action))) +
@@ -955,6 +1353,18 @@ void ScreenTour::noteTimedOutRequests(Opened& out) {
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
+    if (e.open && e.panel) {
+        // Shown inside another screen, whose controls are drawn and used with
+        // it; its opener has stepped until it shows.
+        e.open();
+        out.root = e.panel();
+        if (out.root == nullptr) {
+            out.error = e.how + " showed no dialog of type " + std::to_string(e.dialogType);
+            return false;
+        }
+        if (out.root->getParent() != nullptr) out.around.push_back(out.root->getParent());
+        return true;
+    }
     std::string stopped;
     const bool tapped = !e.taps.empty() && tapPath(e, out, &stopped);
     if (!e.taps.empty() && !tapped) {
@@ -981,6 +1391,11 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     out.root = dialog;
     if (e.tabTag >= 0 && !tapTab(e, out)) return false;
     waitForAnswers(out);
+    for (const auto& loader : rowLoaders()) {
+        if (loader.first != e.dialogType) continue;
+        for (int i = 0; i < kSettleFrames && !loader.second(); ++i) frames(1);
+        waitForAnswers(out);
+    }
     out.root = hud->getCurrentDialog();
     if (out.root == nullptr) {
         out.error = "the dialog closed while the wait box showed";
@@ -1161,7 +1576,9 @@ bool ScreenTour::tapOnce(const Tap& tap, Opened& out, std::string* stopped) {
         float r[4];
         touchRect(control, r);
         std::vector<engine::Vec2> spots{engine::Vec2(r[0] + r[2] * tap.atX, r[1] + r[3] * tap.atY)};
-        for (float fx : {0.1f, 0.25f, 0.4f, 0.6f, 0.75f, 0.9f}) spots.push_back(engine::Vec2(r[0] + r[2] * fx, spots[0].y));
+        for (float fy : {tap.atY, 0.5f, -0.5f})
+            for (float fx : {0.1f, 0.25f, 0.4f, 0.5f, 0.6f, 0.75f, 0.9f})
+                spots.push_back(engine::Vec2(r[0] + r[2] * fx, r[1] + r[3] * fy));
         std::string first;
         for (const engine::Vec2& p : spots) {
             std::string problem = onWindow(p) ? "" : "lies outside the window";

@@ -4,7 +4,8 @@
 // its tabs switched by a tap on the tab), the boxes and pop-ups that have a
 // layout (shown by their own show functions with plausible arguments), a few
 // panels inside screens as their controls show them (the codex card, the
-// resource-star rules box, the instance map's stars), the space port and the
+// resource-star rules box, the instance map's stars, the gene page's loot
+// records, the gems page's gem), the space port and the
 // battle map replaying the packaged tutorial battle.
 //
 // An entry opens through its caller's call (Entry::open) when it has one,
@@ -92,6 +93,9 @@ public:
         bool ok = false;
         engine::Node* root = nullptr;   // the screen's root node
         engine::Node* frame = nullptr;  // its dialog frame, or null
+        // The screen it is shown inside, whose controls a player uses with
+        // it (the battle map around its close-up), or none.
+        std::vector<engine::Node*> around;
         std::string error;              // why it did not open
         std::vector<std::string> missingFiles;
         std::vector<std::string> missingTableKeys;

@@ -182,6 +182,7 @@ std::vector<TourFindings::Finding> TourRunner::findingsOf(const ScreenTour::Entr
                                                           const std::vector<std::string>& log) {
     TourFindings::Screen screen;
     screen.roots.push_back(opened.root);
+    for (engine::Node* n : opened.around) screen.roots.push_back(n);
     const bool view = entry.kind == ScreenTour::Kind::Home || entry.kind == ScreenTour::Kind::SpacePort;
     if (view && MainUICtrl::hasInstance()) screen.roots.push_back(MainUICtrl::shareMainUICtrl());
     screen.popup = entry.kind == ScreenTour::Kind::Dialog || entry.kind == ScreenTour::Kind::Box;

@@ -15,6 +15,7 @@
 #include "engine/ActionSequence.h"
 #include "engine/ActionSpawn.h"
 #include "engine/Node.h"
+#include "engine/Scheduler.h"
 #include "engine/Stage.h"
 
 namespace {
@@ -88,12 +89,21 @@ std::vector<TourSettle::Busy> TourSettle::busy(engine::Node* root) {
     while (!stack.empty()) {
         engine::Node* n = stack.back();
         stack.pop_back();
+        bool found = false;
         if (!runner.isTargetPaused(n))
             for (engine::Action* a : runner.actionsOf(n))
                 if (stillShows(a)) {
                     out.push_back({n, a});
+                    found = true;
                     break;
                 }
+        // A timer that fills the screen a moment after it opens (a list
+        // loaded row by row after a short wait); one due later is the
+        // screen's next act (a box closing itself after a few seconds).
+        if (!found) {
+            const double next = engine::Stage::get().scheduler().nextBoundedFiring(n);
+            if (next >= 0 && next <= kFillingSeconds) out.push_back({n, nullptr});
+        }
         const std::vector<engine::Node*>& children = n->getChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
     }

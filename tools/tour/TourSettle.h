@@ -25,13 +25,17 @@ class Node;
 class TourSettle {
 public:
     static constexpr double kAmbientSeconds = 5.0;
+    // A timer due within this long fills the screen as it opens.
+    static constexpr double kFillingSeconds = 1.0;
 
     struct Busy {
         engine::Node* node;
-        engine::Action* action;
+        engine::Action* action;  // null: a timer of the node fires within kFillingSeconds
     };
     // The nodes under root (itself included) with an action that still shows
-    // something of its opening, and that action, in tree order.
+    // something of its opening, and that action, or else with a timer that
+    // will fire a bounded number of times more (a one-shot, a counted repeat,
+    // a delayed start) within kFillingSeconds, in tree order.
     static std::vector<Busy> busy(engine::Node* root);
     // The first of them, or null.
     static engine::Node* busyNode(engine::Node* root);

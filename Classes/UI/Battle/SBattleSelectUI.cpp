@@ -16,6 +16,7 @@
 #include "Platform/AudioPlayer.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
+#include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/BattleHub/SBattleUIActivityPage.h"
 #include "UI/Dialog/BattleHub/SBattleUIInstancePage.h"
 #include "UI/Dialog/BattleHub/SBattleUIRestrictedPage.h"
@@ -67,6 +68,10 @@ SBattleSelectUI::~SBattleSelectUI() = default;
 
 void SBattleSelectUI::afterInit() {
     SDialogBase::afterInit();
+    // The title bar with its close stands above the pages; the dialog's
+    // backdrop "8" lies under them.
+    if (auto* bar = dynamic_cast<SDialogBack*>(FindControl("1")))
+        if (bar->getBackground()) bar->getBackground()->setVisible(false);
     SScale9ButtonList* list = nullptr;
     FindControl(&list, "12");
     for (int i = 0; i < 3; ++i) {

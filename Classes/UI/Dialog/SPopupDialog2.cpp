@@ -64,6 +64,14 @@ bool SPopupDialog2::initLayout() {
     return true;
 }
 
+void SPopupDialog2::visit() {
+    if (m_mask && m_mask->getParent()) {
+        const engine::Vec2 origin = m_mask->getParent()->convertToNodeSpace(engine::Vec2());
+        if (origin.x != m_mask->getPositionX() || origin.y != m_mask->getPositionY()) m_mask->setPosition(origin);
+    }
+    SFileNode::visit();
+}
+
 void SPopupDialog2::liftAboveContent(engine::Node* node) {
     engine::Node* root = GetContent();
     if (!node || !root || node->getParent() != root) return;

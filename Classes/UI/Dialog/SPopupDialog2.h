@@ -52,6 +52,10 @@ public:
     void onShow() override;
     void onHide() override;
     void onExit() override;
+    // The mask covers the window wherever the frame stands: it is placed at
+    // the window's origin each time the frame is drawn (a frame inside a
+    // dialog that slides in moves after it loaded).
+    void visit() override;
 
     void setTitle(const char* text);
     void RunShowAcion();

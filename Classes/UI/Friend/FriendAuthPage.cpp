@@ -37,6 +37,7 @@ bool FriendAuthPage::initLayout() {
     if (!FriendPageBase::initLayout()) return false;
     if (FindControl(&m_list, "3") == nullptr) missing("3", __LINE__);
     if (FindControl(&m_count, "5/1/3") == nullptr) missing("5/1/3", __LINE__);
+    FindControl(&m_hint, "6");
     return true;
 }
 
@@ -87,6 +88,7 @@ void FriendAuthPage::updateFriendList(engine::Object*) {
     if (m_count)
         m_count->setString(ZurEvadi::stringWithFormat(CCLocalizedString("%d/%d", "%d/%d"),
                                                       friends->GetAllFriendCount(), kMaxFriends));
+    if (m_hint) m_hint->setVisible(m_list == nullptr || m_list->count() == 0);
 }
 
 void FriendAuthPage::removeSearchItem(FriendAuthItem* row) {
@@ -96,4 +98,5 @@ void FriendAuthPage::removeSearchItem(FriendAuthItem* row) {
     for (int i = 0; i < m_list->count(); ++i)
         if (SScale9Button* button = m_list->GetButtonAtIndex(i)) button->setIndex(i);
     m_list->updateAllButtonPos();
+    if (m_hint) m_hint->setVisible(m_list->count() == 0);
 }

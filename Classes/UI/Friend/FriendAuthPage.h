@@ -42,6 +42,7 @@ private:
 
     SScale9ButtonList* m_list = nullptr;  // controls of the layout
     engine::LabelTTF* m_count = nullptr;
+    engine::LabelTTF* m_hint = nullptr;  // "6", shown while no request waits; optional
 };
 
 class FriendAuthPageFactory : public CustomControlFactory {

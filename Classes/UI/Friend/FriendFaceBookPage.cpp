@@ -10,6 +10,7 @@
 #include "Platform/PlatformImpl.h"
 #include "UI/Friend/FriendFaceBookItem.h"
 #include "UI/MsgBox/SWaitBox.h"
+#include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
 #include "engine/Prefs.h"
 
@@ -44,6 +45,8 @@ bool FriendFaceBookPage::initLayout() {
     if (!FriendPageBase::initLayout()) return false;
     if (FindControl(&m_list, "3") == nullptr)
         engine::Log::assertFailed("no control \"3\"", __FILE__, "initLayout", __LINE__);
+    FindControl(&m_hint, "4");
+    showHintIfEmpty();
     return true;
 }
 
@@ -64,10 +67,20 @@ void FriendFaceBookPage::onShow() {
     if (engine::Prefs::get().getInt("LoginType", kNoLogin) == kFacebookLogin) {
         if (PlatformImpl* platform = PlatformImpl::getInstance()) platform->getFaceBookFriends(false);
         SWaitBox::show(kReplacedId, kWaitSeconds);
+        if (m_hint) m_hint->setVisible(false);  // until the host answers
     } else {
         Alert::getInstance()->show(CCLocalizedString("FriendFaceBookPage0", "FriendFaceBookPage0"),
                                    kToastSeconds);
+        showHintIfEmpty();
     }
+}
+
+void FriendFaceBookPage::showHintIfEmpty() {
+    if (m_hint == nullptr) return;
+    const bool facebook = engine::Prefs::get().getInt("LoginType", kNoLogin) == kFacebookLogin;
+    const char* key = facebook ? "FriendFaceBookPage2" : "FriendFaceBookPage1";
+    m_hint->setString(CCLocalizedString(key, key));
+    m_hint->setVisible(m_list == nullptr || m_list->count() == 0);
 }
 
 void FriendFaceBookPage::onRevFBFriendsNotInGame(engine::Object*) {
@@ -85,7 +98,10 @@ void FriendFaceBookPage::updateFriendList() {
     m_list->removeAllButton();
     const FriendInfoCtrl::FBFriendMap& friends =
         PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->GetFBFriendsNotInGame();
-    if (friends.empty()) return;
+    if (friends.empty()) {
+        showHintIfEmpty();
+        return;
+    }
     std::vector<FriendFaceBookItem*> rows;
     for (size_t i = 0; i < friends.size(); ++i) {
         FriendFaceBookItem* row = FriendFaceBookItem::create();
@@ -106,4 +122,5 @@ void FriendFaceBookPage::updateFriendList() {
         rows[i]->setDataDirty(true);
         ++i;
     }
+    showHintIfEmpty();
 }

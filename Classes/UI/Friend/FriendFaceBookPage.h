@@ -3,6 +3,9 @@
 // friend who does not play yet, in Facebook id order. Showing the page asks
 // the host for the friends when the player signed in through Facebook
 // ("LoginType" 1), else toasts; each 2649 while on stage rebuilds the rows.
+// "4", a hint, shows while the list holds no row and no answer is awaited:
+// how to sign in for a player who did not sign in through Facebook, else
+// that no friend waits for an invitation.
 // Main thread only.
 #pragma once
 
@@ -11,6 +14,9 @@
 #include "engine/Geometry.h"
 
 class SScale9ButtonList;
+namespace engine {
+class LabelTTF;
+}
 
 class FriendFaceBookPage : public FriendPageBase {
 public:
@@ -31,11 +37,14 @@ public:
 
     void onRevFBFriendsNotInGame(engine::Object* message);
     void updateFriendList();
+    // The hint's text and whether it shows, for the list as it stands.
+    void showHintIfEmpty();
 
     SScale9ButtonList* getList() const { return m_list; }
 
 private:
     SScale9ButtonList* m_list = nullptr;  // control of the layout
+    engine::LabelTTF* m_hint = nullptr;   // control "4", optional
     engine::Size2 m_rowSize;
 };
 

@@ -65,6 +65,7 @@ FriendSearchPage::~FriendSearchPage() {
 bool FriendSearchPage::initLayout() {
     if (!FriendPageBase::initLayout()) return false;
     if (FindControl(&m_list, "3") == nullptr) missing("3", __LINE__);
+    FindControl(&m_hint, "7");
     if (FindControl(&m_field, "1/4/1/1") == nullptr) missing("1/4/1/1", __LINE__);
     if (FindControl(&m_title, "5/1/2") == nullptr) missing("5/1/2", __LINE__);
     if (FindControl(&m_search, "1/4/2") == nullptr)
@@ -102,12 +103,18 @@ void FriendSearchPage::onShow() {
         if (m_title) m_title->setString(CCLocalizedString("FriendSearchPage_2", "FriendSearchPage_2"));
         updateIntroduceList();
     }
+    showHintIfEmpty();
 }
 
 void FriendSearchPage::onHide() {
     if (m_list && m_listType == kSearchResults) m_list->removeAllButton();
     if (m_field) m_field->clear();
+    showHintIfEmpty();
     FriendPageBase::onHide();
+}
+
+void FriendSearchPage::showHintIfEmpty() {
+    if (m_hint) m_hint->setVisible(m_list == nullptr || m_list->count() == 0);
 }
 
 void FriendSearchPage::setListType(int type) {
@@ -142,6 +149,7 @@ void FriendSearchPage::onSearchFriend(engine::Node*, void*) {
     setListType(kSearchResults);
     if (m_list) m_list->removeAllButton();
     SWaitBox::show(kFoundId, kWaitSeconds);
+    if (m_hint) m_hint->setVisible(false);  // until the answer
     NetCtrl::shareNetCtrl()->get_MSG_REQUEST_SEARCHFRIEND(0, text.c_str(), id);
     m_searchCount = kCoolDownTicks;
     if (m_search) {
@@ -158,6 +166,7 @@ void FriendSearchPage::onRefreshRecommendFriend(engine::Node*, void*) {
     setListType(kRecommended);
     if (m_list) m_list->removeAllButton();
     SWaitBox::show(kFoundId, kWaitSeconds);
+    if (m_hint) m_hint->setVisible(false);  // until the answer
     NetCtrl::shareNetCtrl()->get_MSG_REQUEST_FRIEND_INTRODUCE();
     m_refreshCount = kCoolDownTicks;
     if (m_refresh) {
@@ -222,6 +231,7 @@ void FriendSearchPage::updateFriendList(engine::Object* message) {
         engine::Log::print("FriendSearchPage::updateFriendList() %d entries said, %d held", said, count);
     if (count == 0) {
         toast("FriendText10");
+        showHintIfEmpty();
         return;
     }
     if (m_field) m_field->clear();
@@ -233,6 +243,7 @@ void FriendSearchPage::updateFriendList(engine::Object* message) {
         addRow(entry, size);
     }
     m_list->updateAllButtonPos();
+    showHintIfEmpty();
 }
 
 void FriendSearchPage::updateIntroduceList() {
@@ -241,6 +252,7 @@ void FriendSearchPage::updateIntroduceList() {
     const engine::Size2 size = rowSize();
     for (const SearchPlayerInfo& entry : entries) addRow(entry, size);
     m_list->updateAllButtonPos();
+    showHintIfEmpty();
 }
 
 void FriendSearchPage::onRecvErrorCode(engine::Object* message) {
@@ -257,6 +269,7 @@ void FriendSearchPage::onRecvErrorCode(engine::Object* message) {
     else if (code == 3)
         toast("FriendText39");
     SWaitBox::hide();
+    showHintIfEmpty();
 }
 
 void FriendSearchPage::removeSearchItem(FriendSearchItem* row) {
@@ -267,4 +280,5 @@ void FriendSearchPage::removeSearchItem(FriendSearchItem* row) {
     m_list->removeButton(row, true);
     m_list->updateAllButtonPos();
     m_list->scrollToBegin(false, false);
+    showHintIfEmpty();
 }

@@ -50,6 +50,9 @@ public:
     void setRefreshDelayTime(int count) { m_refreshCount = count; }
     void updateDelayTime(float elapsed);
     void setListType(int type);
+    // "7", a hint, shows while the list holds no row and no answer is
+    // awaited: what to do to find players.
+    void showHintIfEmpty();
 
     SScale9ButtonList* getList() const { return m_list; }
     CursorTextField* getTextField() const { return m_field; }
@@ -68,6 +71,7 @@ private:
     CMScale9Button* m_search = nullptr;
     CMScale9Button* m_refresh = nullptr;
     engine::LabelTTF* m_title = nullptr;
+    engine::LabelTTF* m_hint = nullptr;  // control "7", optional
     int m_searchCount = 0;
     int m_refreshCount = 0;
     int m_listType = kRecommended;

@@ -371,7 +371,6 @@ void VIPUI::loadPrivilegeList(const PropertyMap& row) {
         m_privilegeList->addButton(item, true, nullptr, nullptr, -1);
         item->initLayout();
         item->updateData();
-        item->setDataDirty(false);
         if (item->IsInRect()) {
             position = second;
             if (position != end) ++position;

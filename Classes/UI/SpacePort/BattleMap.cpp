@@ -64,6 +64,7 @@
 #include "engine/Gzip.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/ColorOpacity.h"
 #include "engine/Log.h"
 #include "engine/Notifier.h"
 #include "engine/Sprite.h"
@@ -505,6 +506,9 @@ void BattleMap::UpdateBattleMapUI() {
         m_pRoundLabel = dynamic_cast<engine::LabelTTF*>(ui("100/50"));
         m_pLeftTitle = ui("101");
         m_pRightTitle = ui("102");
+        // A title fades out for a close-up with its portrait and labels.
+        for (engine::Node* title : {m_pLeftTitle, m_pRightTitle})
+            if (auto* colour = dynamic_cast<engine::ColorOpacity*>(title)) colour->setCascadeOpacityEnabled(true);
         m_pLeftCmndBg = ui("106");
         m_pRightCmndBg = ui("107");
         if (m_pLeftCmndBg) m_ptLeftCmndBgPos = m_pLeftCmndBg->getPosition();
@@ -524,7 +528,10 @@ void BattleMap::UpdateBattleMapUI() {
         }
         m_pSpeedNode = ui("200/111");
         m_pLeftHeadIcon = dynamic_cast<engine::Sprite*>(ui("106/12/1"));
-        if (m_pLeftHeadIcon) m_ptLeftHeadPos = m_pLeftHeadIcon->getPosition();
+        if (m_pLeftHeadIcon) {
+            m_ptLeftHeadPos = m_pLeftHeadIcon->getPosition();
+            m_headSlot = m_pLeftHeadIcon->getContentSize();
+        }
         m_pRightHeadIcon = dynamic_cast<engine::Sprite*>(ui("107/12/1"));
         if (m_pRightHeadIcon) m_ptRightHeadPos = m_pRightHeadIcon->getPosition();
         m_pLeftHeadNode = ui("106/12");
@@ -597,6 +604,13 @@ void BattleMap::fillCommanderPanel(ShipTeam* team, bool left) {
     if (head) {
         setFrame(head, image);
         head->stopAllActions();
+        // A card picture larger than the slot would leave the panel (and the
+        // window, on the right): it is drawn at the slot's size.
+        const engine::Size2 size = head->getContentSize();
+        float scale = 1.f;
+        if (m_headSlot.width > 0 && m_headSlot.height > 0 && size.width > 0 && size.height > 0)
+            scale = std::min({1.f, m_headSlot.width / size.width, m_headSlot.height / size.height});
+        head->setScale(scale);
     }
 }
 

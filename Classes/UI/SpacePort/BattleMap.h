@@ -344,6 +344,9 @@ private:
     float m_fSectionTime = 0.f;
     engine::Vec2 m_ptRightHeadPos;
     engine::Vec2 m_ptLeftHeadPos;
+    // The portrait slot of the commander panels: the size of the layout's
+    // picture; a commander image of another size is fitted into it.
+    engine::Size2 m_headSlot;
     engine::Node* m_pLeftTitle = nullptr;
     engine::Node* m_pRightTitle = nullptr;
     engine::Node* m_pLeftCmndBg = nullptr;

@@ -286,6 +286,17 @@ TEST_F(AllianceBattleTest, OwnerRowFlipsItsPhaseAndShowsItsActions) {
     EXPECT_FALSE(shownAt(holding, "4") || shownAt(holding, "11"));
     EXPECT_TRUE(shownAt(listed[1], "4") && !shownAt(listed[1], "3"));
     EXPECT_EQ(labelText(holding, "2"), "Output bonus +8.0%");
+    // The fleet count stands beside its caption.
+    EXPECT_EQ(labelText(holding, "13"), localized("SCorpsResourcesUIOwnerPageItem_6"));
+    EXPECT_TRUE(shownAt(holding, "13"));
+    // The star's icon stands inside its row, not over the row above.
+    {
+        const engine::Rect2 icon = layouttouch::worldRect(layouttouch::find(rootOf(holding), "8"));
+        const engine::Rect2 whole = layouttouch::touchRect(holding);
+        ASSERT_GT(icon.size.height, 0.f);
+        EXPECT_GE(icon.getMinY(), whole.getMinY());
+        EXPECT_LE(icon.getMaxY(), whole.getMaxY());
+    }
     engine::Stage::get().stepFor(2.0);
     EXPECT_EQ(+holding->getInfo().state, 0);
     EXPECT_TRUE(shownAt(holding, "4") && shownAt(holding, "11") && !shownAt(holding, "3"));
@@ -451,6 +462,11 @@ TEST_F(AllianceBattleTest, BattlePageAsksForAttacksAndItsPiratePanelFollowsTheEv
     ASSERT_NE(battle->getAttackMarker(), nullptr);
     EXPECT_FALSE(hub->GetConsortiaInfoCtrl()->ShowBattleIcon());
     EXPECT_EQ(labelText(battle, "1/1/1"), "Attempts left: 0");
+    // The count reads clear of the panel's two buttons.
+    const engine::Rect2 attempts = layouttouch::worldRect(layouttouch::find(rootOf(battle), "1/1/1"));
+    for (const char* button : {"1/1/2", "1/1/3"})
+        EXPECT_FALSE(attempts.intersectsRect(layouttouch::worldRect(layouttouch::find(rootOf(battle), button))))
+            << button;
     EXPECT_FALSE(shownAt(battle, "1/1/4"));
     ASSERT_TRUE(waitFor(1958));
     ASSERT_TRUE(stepUntil([&] { return battle->getAttackMarker()->isVisible(); }));

@@ -311,6 +311,29 @@ TEST_F(AllianceListsTest, EventLogDropsOtherTypesAndAsksForAPageWhenItsFirstRowI
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->isPlaceholder());
     EXPECT_EQ(static_cast<int>(first->getInfo().value), 1000);
+    // Each row's sentence is drawn inside that row, not in the one above it.
+    frame();
+    for (int i = 0; i < 2; ++i) {
+        SCorpsEventUIItem* r = row<SCorpsEventUIItem>(list, i);
+        const engine::Size2 size = r->getContentSize();
+        const engine::Vec2 low = r->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 high = r->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        engine::Node* sentence = r->FindControl("1");
+        ASSERT_NE(sentence, nullptr);
+        int drawn = 0;
+        for (const engine::DrawRecord& d : engine::DrawRecorder::get().records()) {
+            if (d.kind != engine::DrawRecorder::kinds().label || d.name.str().empty()) continue;
+            bool inSentence = false;
+            for (engine::Node* n = d.rawNode(); n && d.node.get(); n = n->getParent())
+                inSentence = inSentence || n == sentence;
+            if (!inSentence) continue;
+            ++drawn;
+            const float cy = d.worldBox.getMidY();
+            EXPECT_GT(cy, low.y) << "row " << i << ": " << d.name.str();
+            EXPECT_LT(cy, high.y) << "row " << i << ": " << d.name.str();
+        }
+        EXPECT_GE(drawn, 1) << "row " << i;
+    }
     EXPECT_TRUE(row<SCorpsEventUIItem>(list, 9)->isPlaceholder());
     EXPECT_EQ(field(1598, 4), std::vector<int>({0}));  // row 9 not drawn yet
     reveal(list, 9);
@@ -427,6 +450,15 @@ TEST_F(AllianceListsTest, RankingPagesRankIconsOwnRowAndSearch) {
     }
     auto* first = row<SCorpsRankPageItem>(list, 0);
     EXPECT_EQ(text(first, "4"), "Alliance0");
+    // The top three's medal stands inside the row, beside the emblem, not under it.
+    {
+        const engine::Rect2 medal = layouttouch::worldRect(first->FindControl("1"));
+        const engine::Rect2 emblem = layouttouch::worldRect(first->FindControl("3"));
+        const engine::Rect2 whole = layouttouch::touchRect(first);
+        EXPECT_TRUE(first->FindControl("1")->isVisible());
+        EXPECT_LE(medal.getMaxX(), emblem.getMinX());
+        EXPECT_GE(medal.getMinX(), whole.getMinX());
+    }
     EXPECT_EQ(text(first, "6"), "Lv.2");
     EXPECT_EQ(text(first, "7"), "9/20");
     EXPECT_EQ(text(first, "8/1"), "5000");
@@ -728,6 +760,18 @@ TEST_F(InfoPageTest, MemberMenuFollowsTheJobsAndTheOwnRowOpensNothing) {
     auto* officer = row<SCorpsMemberPageItem>(list, 1);
     auto* sleeper = row<SCorpsMemberPageItem>(list, 2);
     ASSERT_TRUE(own && officer && sleeper);
+    // Each figure's column is named above the list, clear of the rows.
+    const std::pair<const char*, const char*> captions[] = {{"3/1", "SCorpsMemberPage20"},
+                                                            {"3/2", "SCorpsMemberPage21"},
+                                                            {"3/3", "SCorpsMemberPage22"},
+                                                            {"3/4", "SCorpsMemberPage23"},
+                                                            {"3/5", "SCorpsMemberPage24"}};
+    for (const auto& [path, key] : captions) {
+        EXPECT_EQ(text(page, path), localized(key)) << path;
+        EXPECT_GE(layouttouch::worldRect(page->FindControl(path)).getMinY(),
+                  layouttouch::touchRect(list).getMaxY())
+            << path;
+    }
     EXPECT_EQ(text(officer, "2"), "Officer");
     EXPECT_EQ(text(officer, "1"), "5");
     EXPECT_EQ(text(officer, "5"), localized("NewText34"));

@@ -241,6 +241,8 @@ TEST_F(ResourceStarTest, MapAsksForTheAreaOfTheStarAndFillsOnlyTheSlotsTheReplyC
     EXPECT_EQ(at<int32_t>(asked[0], 4), 1);
     frame();
     EXPECT_TRUE(boxplacement::expectPlaced(map, "star map"));
+    // Before the answer the title names the area asked for, never its format.
+    EXPECT_EQ(labelText(map->getLayoutRoot(), "2/1"), "Area 2");
 
     // 100 announced, 3 carried: index 47 lands in slot 24 and is named (2, 24).
     post(1953, starList(1, 3, 100, {star(24, kAlliance, 1, 500), star(29, -1, 0, 900), star(47, 12, 0, 60)}));
@@ -571,8 +573,11 @@ TEST_F(ResourceStarTest, EntryDialogKeepsItsOwnCountAndLevel) {
     engine::Node* root = dialog->getLayoutRoot();
     EXPECT_EQ(labelText(root, "2/1/2"), "Vanguard");
     EXPECT_EQ(labelText(root, "2/2"), "1234");
-    EXPECT_EQ(labelText(root, "2/1/3"), "Level 1");
+    EXPECT_EQ(labelText(root, "2/1/3"), "Star level 1");
     EXPECT_EQ(labelText(root, "2/3"), "2/5");
+    // The bare numbers stand beside captions that name them.
+    EXPECT_EQ(labelText(root, "2/6"), "Alliance wealth");
+    EXPECT_EQ(labelText(root, "2/7"), "Fleets stationed");
     EXPECT_EQ(labelText(root, "2/4"), "Output bonus +5%");
 
     std::vector<uint8_t> created(20, 0);
@@ -589,10 +594,10 @@ TEST_F(ResourceStarTest, EntryDialogKeepsItsOwnCountAndLevel) {
     std::vector<uint8_t> upgrade(16, 0);
     put(upgrade, 12, int32_t(88));
     post(1227, upgrade);
-    EXPECT_EQ(labelText(root, "2/1/3"), "Level 1");
+    EXPECT_EQ(labelText(root, "2/1/3"), "Star level 1");
     put(upgrade, 12, int32_t(89));
     post(1227, upgrade);
-    EXPECT_EQ(labelText(root, "2/1/3"), "Level 2");
+    EXPECT_EQ(labelText(root, "2/1/3"), "Star level 2");
     EXPECT_EQ(labelText(root, "2/4"), "Output bonus +6%");  // the level-1 row: 0.053
 
     // "3" leaves the star for home.

@@ -15,6 +15,9 @@
 #include "DataCtrl/GalaxyMapCtrl.h"
 #include "Dialog/MapViewTestSupport.h"
 #include "UI/Battle/SBattleSelectUI.h"
+#include "UI/Dialog/SDialogBack.h"
+#include "engine/DrawRecorder.h"
+#include "support/LayoutTouch.h"
 #include "UI/Dialog/BattleHub/SBattleActivitySubUIItem.h"
 #include "UI/Dialog/BattleHub/SBattleActivitySubUIPage.h"
 #include "UI/Dialog/BattleHub/SBattleActivityUIItem.h"
@@ -158,6 +161,37 @@ TEST_F(BattleSelectUITest, SpaceFightAtHomeRefusesTheDialogAVisitDoesNot) {
     EXPECT_EQ(43u, hud->getCurrentDialogID());
     EXPECT_EQ(15, ectypes()->getShowEctypeId());
     EXPECT_TRUE(ectypes()->getShowEctypeArrow());
+}
+
+// Opened as the home base's instance button opens it: the title bar and
+// its close draw above the instance map, over the dialog's backdrop, and
+// the close takes the player out.
+TEST_F(BattleSelectUITest, TheTitleBarsCloseDrawsAboveTheMapAndLeavesIt) {
+    SBattleSelectUI* dialog = open(-1);
+    ASSERT_NE(dialog, nullptr);
+    stepFor(1.5f);
+    auto* bar = dynamic_cast<SDialogBack*>(dialog->FindControl("1"));
+    ASSERT_NE(bar, nullptr);
+    engine::Node* close = bar->FindControl("1");
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(bar->getBackground(), nullptr);
+    EXPECT_FALSE(bar->getBackground()->isVisible());  // it would cover the map
+    ASSERT_NE(dialog->FindControl("8"), nullptr);
+    EXPECT_LT(dialog->FindControl("8")->getZOrder(), dialog->FindControl("13")->getZOrder());
+    engine::Node* page = dialog->FindControl("13/1");
+    ASSERT_NE(page, nullptr);
+    const engine::DrawRecorder& drawn = engine::DrawRecorder::get();
+    ASSERT_TRUE(drawn.wasDrawn(close));
+    int lastOfPage = -1;
+    const std::vector<engine::Node*> order = drawn.drawOrder();
+    for (size_t i = 0; i < order.size(); ++i)
+        for (engine::Node* up = order[i]; up != nullptr; up = up->getParent())
+            if (up == page) lastOfPage = static_cast<int>(i);
+    EXPECT_GT(drawn.indexOf(close), lastOfPage);
+    EXPECT_TRUE(layouttouch::expectInWindow(close, "close"));
+    ASSERT_TRUE(layouttouch::tapNode(close));
+    stepFor(1.f);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
 }
 
 TEST_F(BattleSelectUITest, TheInstanceIdChoosesTabAndPage) {

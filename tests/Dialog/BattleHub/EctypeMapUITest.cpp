@@ -635,6 +635,52 @@ TEST_F(EctypeMapUITest, StarToggleMarksSelectionOnlyWhileNotGrey) {
     EXPECT_TRUE(shown(rootOf(star), "4"));
 }
 
+// What a player reads on the map: each fleet row's commander card beside
+// the fleet's name, not over it, and inside its row; the stars' numbers at
+// a size a phone shows; the sweep-many count on its button, on the window.
+TEST_F(EctypeMapUITest, FleetRowsStarsAndSweepCountCanBeRead) {
+    for (int64_t id : {11, 12}) addHomeFleet(id);
+    setProgress(1, 3);
+    SEctypeMapUI* d = open();
+    ASSERT_NE(d, nullptr);
+    frame();
+    ASSERT_EQ(d->getFleetList()->count(), 2);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        engine::Node* r = rootOf(row(d, i));
+        ASSERT_NE(r, nullptr);
+        engine::Node* name = layouttouch::find(r, "1");
+        engine::Node* card = layouttouch::find(r, "3");
+        ASSERT_TRUE(name && card);
+        EXPECT_EQ(label(r, "1"), "Fleet " + std::to_string(11 + i));
+        const engine::Rect2 n = layouttouch::worldRect(name);
+        const engine::Rect2 c = layouttouch::worldRect(card);
+        EXPECT_FALSE(n.intersectsRect(c)) << "the card covers the fleet's name";
+        const engine::Rect2 box = layouttouch::worldRect(r);  // the row as drawn
+        EXPECT_GE(c.getMinY(), box.getMinY());
+        EXPECT_LE(c.getMaxY(), box.getMaxY());
+        EXPECT_GE(c.getMinX(), box.getMinX());
+    }
+    for (const char* path : {"3/2/1", "3/2/2", "3/2/3"}) {
+        engine::Node* star = layouttouch::find(d->getLayoutRoot(), path);
+        ASSERT_NE(star, nullptr) << path;
+        auto* number = dynamic_cast<engine::LabelTTF*>(layouttouch::find(rootOf(star), "30"));
+        ASSERT_NE(number, nullptr) << path;
+        float scale = 1.f;
+        for (engine::Node* n = number; n != nullptr; n = n->getParent()) scale *= n->getScaleY();
+        EXPECT_GE(number->getFontSize() * scale, 10.f) << path;
+    }
+    engine::Node* many = layouttouch::find(d->getLayoutRoot(), "9/4");
+    ASSERT_TRUE(many && many->isVisible());
+    const engine::Rect2 button = layouttouch::worldRect(many);
+    const engine::Rect2 count = layouttouch::worldRect(layouttouch::find(many, "1"));
+    EXPECT_GE(count.getMinY(), button.getMinY());
+    EXPECT_LE(count.getMaxY(), button.getMaxY());
+    EXPECT_TRUE(layouttouch::expectInWindow(layouttouch::find(many, "1"), "sweep count"));
+    // The stamina and cup list, which no reward fills, is not shown empty.
+    EXPECT_FALSE(d->getSpRewardList()->isVisible());
+}
+
 TEST_F(EctypeMapUITest, SweepAgainstAGameServerOpensTheReportWithItsAnswer) {
     addHomeFleet(111);
     setProgress(1, 3);
@@ -653,6 +699,16 @@ TEST_F(EctypeMapUITest, SweepAgainstAGameServerOpensTheReportWithItsAnswer) {
     SScale9ButtonList* rewards = InstanceMopUpReport::getInstance()->getRewardList();
     ASSERT_EQ(rewards->count(), 2);  // the money, then the item
     EXPECT_EQ(dynamic_cast<BattleReportRewardItem*>(rewards->GetButtonByTag(2))->getRewardId(), 1001);
+    // The commander of the swept fleets gains experience: a cell of its own.
+    EXPECT_EQ(InstanceMopUpReport::getInstance()->getCommanderList()->count(), 1);
+    // Opened whole: its bands and its title lie on the window.
+    engine::Stage::get().stepFor(2.0);
+    engine::Node* report = InstanceMopUpReport::getInstance()->getLayoutRoot();
+    for (const char* path : {"100/2", "100/3", "61/10"}) {
+        const engine::Rect2 band = layouttouch::worldRect(layouttouch::find(report, path));
+        EXPECT_GE(band.getMinY(), -1.f) << path;
+        EXPECT_LE(band.getMaxY(), engine::Stage::get().winSize().height + 1.f) << path;
+    }
     session.disconnect();
     net->removeFromParentAndCleanup(true);
     session.stopServers();

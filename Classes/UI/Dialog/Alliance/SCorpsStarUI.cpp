@@ -55,6 +55,8 @@ int64_t SCorpsStarUI::playerAllianceId() {
 
 void SCorpsStarUI::setArea(int area) {
     m_area = area;
+    // The area asked for names the map until the answer names its own.
+    if (m_areaLabel) UpdateLabelFormat(m_areaLabel, area + 1);
     NetCtrl::shareNetCtrl()->get_MSG_REQUEST_RES_STAR_LIST(area);
 }
 

@@ -8,6 +8,7 @@
 #include "Common/Display/SIconItem.h"
 #include "Common/Helpers/SMessage.h"
 #include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "DataCtrl/PropsInfoCtrl.h"
@@ -167,6 +168,9 @@ void SItemUIInfoUI::onTypeClick(engine::Node* sender, void*) {
     if (sender == nullptr) return;
     stopLoader();
     m_tab = sender->getTag();
+    // The tab shown is the one marked, whether tapped or chosen by show(page).
+    if (auto* radio = dynamic_cast<SScale9RadioButtonList*>(m_tabs))
+        if (radio->getSelectedID() != m_tab) radio->setSelectedID(m_tab, false);
     m_selected = nullptr;
     hideTip();
     m_queue.clear();

@@ -63,6 +63,8 @@ public:
     SItemUIInfoUIItem* getSelected() const { return m_selected; }
     engine::Node* getTip() const { return m_tip; }
     int getCurrentTab() const { return m_tab; }
+    // The loader still puts the tab's cells into the list, one a frame.
+    bool isLoading() const { return m_loading; }
     CMScale9Button* getTipButton(int tag) const;
 
 private:

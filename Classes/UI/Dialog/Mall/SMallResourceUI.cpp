@@ -4,7 +4,9 @@
 #include "Common/Controls/SScale9ButtonList.h"
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "Common/Controls/SScrollView.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "Common/Helpers/ZurEvadi.h"
+#include "NetCenter/NetCtrl.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Dialog/Mall/SMallUIResourceItem.h"
 #include "UI/Main/MainUICtrl.h"
@@ -18,6 +20,14 @@
 
 namespace {
 constexpr const char* kResourceChanged = "2651";
+constexpr const char* kStorageCaps = "1237";
+
+// The storage record names no capacity yet: the home base has not asked for it.
+bool capsUnknown() {
+    const MSG_RESP_STORAGERESOURCE* caps =
+        PlayerInfoCtrl::sharePlayerInfoCtrl()->GetBulidInfoCtrl()->getStorageResource();
+    return caps->metalCap == 0 && caps->helium3Cap == 0 && caps->fundsCap == 0;
+}
 const char* const kBarLabels[] = {"10/3/1/1", "10/3/1/2", "10/3/1/3", "10/3/1/4", "10/3/1/5"};
 }  // namespace
 
@@ -25,6 +35,7 @@ SMallResourceUI::SMallResourceUI() : SDialogBase(kLayout, kPriority) {}
 
 SMallResourceUI::~SMallResourceUI() {
     engine::Notifier::get().removeObserver(this, kResourceChanged);
+    engine::Notifier::get().removeObserver(this, kStorageCaps);
 }
 
 void SMallResourceUI::show(int tab, const char* title) {
@@ -60,11 +71,20 @@ void SMallResourceUI::onEnter() {
         m_lastCredits = res->credits;
     }
     engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(SMallResourceUI::HandleResMassage), kResourceChanged);
+    // Without the storage capacities no pack can be priced: they are asked
+    // for, and the rows are built again when they come.
+    engine::Notifier::get().addObserver(this, ENGINE_NOTIFY(SMallResourceUI::onStorageCaps), kStorageCaps);
+    if (capsUnknown()) NetCtrl::shareNetCtrl()->get_MSG_REQUEST_STORAGERESOURCE();
 }
 
 void SMallResourceUI::onExit() {
     engine::Notifier::get().removeObserver(this, kResourceChanged);
+    engine::Notifier::get().removeObserver(this, kStorageCaps);
     SDialogBase::onExit();
+}
+
+void SMallResourceUI::onStorageCaps(engine::Object*) {
+    loadItems(m_kind);
 }
 
 void SMallResourceUI::setInfo(int tab, const char*) {
@@ -94,6 +114,15 @@ void SMallResourceUI::loadResourceItems(int kind) {
         row->setDownScale(0.95f);
         row->setListInfo(size, m_rows->getDirectory() == SScrollView::kVertical, true);
         m_rows->addButton(row, true, nullptr, nullptr, -1);
+    }
+    // A tab without packs says why: the storage is full, or its size is not known yet.
+    engine::LabelTTF* hint = nullptr;
+    if (FindControl(&hint, "6") == nullptr) return;
+    const bool empty = m_rows->count() == 0;
+    hint->setVisible(empty);
+    if (empty) {
+        const char* key = capsUnknown() ? "SMallResourceUI_Text3" : "SMallResourceUI_Text2";
+        hint->setString(CCLocalizedString(key, key));
     }
 }
 

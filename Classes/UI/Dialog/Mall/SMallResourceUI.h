@@ -5,7 +5,10 @@
 // the icons "10/3/1/12" to "10/3/1/15" that pulse when a value changed.
 //
 // In the scene it follows 2651: changed values count up over 2 s, 2601 is
-// posted when one changed, and the rows are rebuilt. Main thread only.
+// posted when one changed, and the rows are rebuilt. Entering without the
+// storage capacities it asks for them (1236) and builds the rows again on
+// their answer (1237); the optional hint "6" says why a tab has no pack.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +52,9 @@ public:
     SScale9RadioButtonList* getTabList() const { return m_tabs; }
     SScale9ButtonList* getRowList() const { return m_rows; }
     int getKind() const { return m_kind; }
+    // The storage capacities (1237), which the dialog asks for on entering
+    // when the storage record names none: the rows are built again.
+    void onStorageCaps(engine::Object* message);
 
 private:
     // One bar value: refreshes its label, true when it changed.

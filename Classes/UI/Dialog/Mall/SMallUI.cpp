@@ -189,7 +189,20 @@ void SMallUI::doAsynLoadItemList() {
         default:
             return;
     }
+    updateEmptyHint();
     schedule(ENGINE_TIMER(SMallUI::onAsynLoadItems), 0.f, engine::kRepeatForever, kLoaderDelay);
+}
+
+void SMallUI::updateEmptyHint() {
+    engine::LabelTTF* hint = nullptr;
+    if (FindControl(&hint, "11") == nullptr) return;
+    // No product from the product service, or a shop list the server sent
+    // without goods: a line says so over the empty page.
+    const char* key = nullptr;
+    if (m_currentPage == kPageTopUp && m_loadCount == 0) key = "SMallUI_9";
+    if (m_currentPage == kPageShop && m_loadCount == 0 && m_shopList.refreshSecs >= 0) key = "SMallUI_10";
+    hint->setVisible(key != nullptr);
+    if (key != nullptr) hint->setString(CCLocalizedString(key, key));
 }
 
 void SMallUI::onAsynLoadItems(float) {

@@ -97,6 +97,9 @@ public:
 
 private:
     void takeStoredShopList();
+    // The optional hint "11": shown over an empty top-up page, or an empty
+    // shop page once the shop list came, hidden otherwise.
+    void updateEmptyHint();
 
     SScale9RadioButtonList* m_tabs = nullptr;  // controls of the layout
     SScale9ButtonList* m_propList = nullptr;
