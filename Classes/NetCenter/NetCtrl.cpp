@@ -356,6 +356,7 @@ void NetCtrl::doUpdate(int generation) {
                                "doUpdate");
             return;
         }
+        expireUnanswered();
         if (!m_gotData.load() && !m_awaitingReply.load()) {
             std::unique_lock<std::mutex> lk(m_threadLock);
             m_threadCv.wait_for(lk, std::chrono::milliseconds(100), [this, generation] {
@@ -404,6 +405,15 @@ void NetCtrl::waitForReply() {
         m_awaitingReply.store(false);
         engine::Log::print("NetCtrl::waitForReply() no reply to %d within %d ms", m_awaitedId.load(),
                            timeout);
+        {
+            std::lock_guard<std::mutex> lk(m_unansweredLock);
+            const int64_t sent = m_awaitedSinceMs.load();
+            for (auto it = m_unanswered.begin(); it != m_unanswered.end(); ++it)
+                if (it->sentMs == sent) {
+                    m_unanswered.erase(it);
+                    break;
+                }
+        }
         return;
     }
     // A queued record waits for room to leave. Short enough for the close
@@ -411,6 +421,52 @@ void NetCtrl::waitForReply() {
     const int ms = queued ? 100 : static_cast<int>(std::min<int64_t>(100, timeout - waited));
     if (m_socket.waitReady(ms, queued) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m_waitingForReply.store(false);
+}
+
+bool NetCtrl::stillUnanswered(const Unanswered& u, int64_t now) const {
+    if (u.sentMs <= now - m_replyTimeoutMs.load()) return false;
+    return u.sentMs > m_lastAnswerMs || now - m_lastAnswerMs < m_answerQuietMs.load();
+}
+
+std::vector<NetCtrl::Unanswered> NetCtrl::getUnansweredRequests() const {
+    const int64_t now = steadyMs();
+    std::lock_guard<std::mutex> lk(m_unansweredLock);
+    std::vector<Unanswered> out;
+    for (const Unanswered& u : m_unanswered)
+        if (stillUnanswered(u, now)) out.push_back(u);
+    return out;
+}
+
+void NetCtrl::expireUnanswered() {
+    const int timeout = m_replyTimeoutMs.load();
+    const int64_t oldest = steadyMs() - timeout;
+    std::vector<Unanswered> expired;
+    {
+        std::lock_guard<std::mutex> lk(m_unansweredLock);
+        const int64_t now = steadyMs();
+        for (auto it = m_unanswered.begin(); it != m_unanswered.end();) {
+            if (it->sentMs <= oldest) {
+                expired.push_back(*it);
+                it = m_unanswered.erase(it);
+            } else if (!stillUnanswered(*it, now)) {
+                it = m_unanswered.erase(it);  // answered with no record of its own
+            } else {
+                ++it;
+            }
+        }
+    }
+    // The one waitForReply still waits for logs there (it took its own
+    // off the list when it logged it).
+    for (const Unanswered& u : expired)
+        if (u.sentMs != m_awaitedSinceMs.load() || !m_awaitingReply.load())
+            engine::Log::print("NetCtrl::expireUnanswered() no reply to %d within %d ms", u.id, timeout);
+}
+
+void NetCtrl::answerUnanswered(size_t records) {
+    if (records == 0) return;
+    std::lock_guard<std::mutex> lk(m_unansweredLock);
+    m_lastAnswerMs = steadyMs();
+    for (; records > 0 && !m_unanswered.empty(); --records) m_unanswered.pop_front();
 }
 
 void NetCtrl::disConnect() {
@@ -427,6 +483,11 @@ void NetCtrl::resetTagInfo() {
 }
 
 void NetCtrl::initSocketData() {
+    {
+        // A new connection answers nothing of the old one.
+        std::lock_guard<std::mutex> lk(m_unansweredLock);
+        m_unanswered.clear();
+    }
     m_gamePhase.store(false);
     m_heartBeatEnabled.store(false);
     clearRecBuff();
@@ -504,8 +565,14 @@ void NetCtrl::excuteSend() {
         engine::Log::debug("==== %s ==== usSize = %d,\tusType = %d", "excuteSend", size, id);
     }
     if (id != kHeartBeatId) {
+        const int64_t now = steadyMs();
+        // Once per record: a record whose tail waits for room is one request.
+        if (m_frontSent == 0) {
+            std::lock_guard<std::mutex> unanswered(m_unansweredLock);
+            m_unanswered.push_back({id, now});
+        }
         m_awaitedId.store(id);
-        m_awaitedSinceMs.store(steadyMs());
+        m_awaitedSinceMs.store(now);
         m_awaitingReply.store(true);
     }
     int sent = 0;
@@ -636,6 +703,9 @@ bool NetCtrl::pushRecDataToPool(const char* buffer, int count) {
     m_recRead = read;
     // The records' payloads stay in the buffer until they are posted.
     if (!m_cutRecs.empty()) m_awaitingReply.store(false);
+    size_t answers = 0;
+    for (const SMessage::Record& cut : m_cutRecs) answers += cut.id != kHeartBeatId;
+    answerUnanswered(answers);
     // What was cut whole is handed over, also in front of a corrupt head.
     handOverCut();
     if (!ok) return false;

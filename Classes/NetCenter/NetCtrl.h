@@ -57,6 +57,8 @@ public:
     static constexpr int kLoginRecvTimeoutMs = 30000;
     // A request unanswered this long is no longer awaited (the loop idles).
     static constexpr int kReplyTimeoutMs = 5000;
+    // The server silent this long after a record: what it answered is all.
+    static constexpr int kAnswerQuietMs = 400;
 
     static NetCtrl* shareNetCtrl();
     // The connection if one exists; never creates it (for tear-down paths).
@@ -86,6 +88,24 @@ public:
     int getAwaitedId() const { return m_awaitedId.load(); }
     // When it left (steady clock, ms): tells one sending of an id from the next.
     int64_t getAwaitedSinceMs() const { return m_awaitedSinceMs.load(); }
+    // The requests sent and not yet answered, oldest first. Unlike
+    // isAwaitingReply, which any record clears, a second request sent while
+    // the first waits is waited for too. The game server answers requests
+    // in the order they came, with no record naming the request: a record
+    // received (not a heartbeat) answers the oldest one (a request answered
+    // by several records counts the next ones as answered with it); a
+    // request some record arrived after, when the server has then been
+    // silent for kAnswerQuietMs (setAnswerQuietMs), was answered with no
+    // record of its own (an empty list); one unanswered for the reply
+    // time-out is dropped and logged ("no reply to <id>"). Any thread.
+    struct Unanswered {
+        int id;
+        int64_t sentMs;  // steady clock: tells one sending of an id from the next
+    };
+    std::vector<Unanswered> getUnansweredRequests() const;
+    // For tests: how long the server's silence after a record ends the
+    // wait for what was sent before it (kAnswerQuietMs by default).
+    void setAnswerQuietMs(int ms) { m_answerQuietMs.store(ms); }
     // For tests: how long a request is awaited (kReplyTimeoutMs by default).
     void setReplyTimeoutMs(int ms) { m_replyTimeoutMs.store(ms); }
     // CPU time the running connection thread has used, in ns; -1 when none runs.
@@ -510,6 +530,16 @@ private:
     std::atomic<int64_t> m_awaitedSinceMs{0};  // when the awaited request left
     std::atomic<int> m_awaitedId{0};
     std::atomic<int> m_replyTimeoutMs{kReplyTimeoutMs};
+    std::atomic<int> m_answerQuietMs{kAnswerQuietMs};
+    mutable std::mutex m_unansweredLock;
+    std::deque<Unanswered> m_unanswered;  // m_unansweredLock
+    int64_t m_lastAnswerMs = 0;           // m_unansweredLock: when the last record (not a heartbeat) came
+    // Whether a request still listed waits for its answer (m_unansweredLock held).
+    bool stillUnanswered(const Unanswered& u, int64_t now) const;
+    // Connection thread: drops (and logs) the requests unanswered too long.
+    void expireUnanswered();
+    // Connection thread: the oldest requests answered by `records` records.
+    void answerUnanswered(size_t records);
     // The thread waits in waitForReply: a push wakes it.
     std::atomic<bool> m_waitingForReply{false};
     std::atomic<int> m_threadClock{-1};  // the running thread's CPU clock

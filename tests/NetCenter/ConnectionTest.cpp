@@ -466,3 +466,60 @@ TEST_F(Connection, UnansweredRequestStopsBeingAwaitedAfterTheTimeOut) {
     ASSERT_TRUE(game.sendRecord(2));
     EXPECT_TRUE(stepUntil([this] { return gotCount(2) == 1; }, frame));
 }
+
+namespace {
+
+std::vector<int> unansweredIds(NetCtrl* net) {
+    std::vector<int> out;
+    for (const NetCtrl::Unanswered& u : net->getUnansweredRequests()) out.push_back(u.id);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Connection, ASecondRequestSentWhileTheFirstWaitsIsWaitedForPastTheFirstAnswer) {
+    net->setAnswerQuietMs(4000);  // the server's silence ends no wait while the test looks
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    ASSERT_TRUE(game.sendRecord(1));  // what the game login leaves awaited is answered
+    ASSERT_TRUE(stepUntil([this] { return gotCount(1) == 1; }, frame));
+    net->pushSendDataToPool(queued(rec(1100, 4)));
+    net->pushSendDataToPool(queued(rec(1205, 4)));
+    ASSERT_TRUE(stepUntil([this] { return gameGot(1100).size() == 1 && gameGot(1205).size() == 1; }, frame));
+    EXPECT_EQ(unansweredIds(net), (std::vector<int>{1100, 1205}));
+    // The first one's answer: the single flag says nothing waits, the list
+    // still holds the second.
+    ASSERT_TRUE(game.sendRecord(2));
+    ASSERT_TRUE(stepUntil([this] { return gotCount(2) == 1; }, frame));
+    EXPECT_FALSE(net->isAwaitingReply());
+    EXPECT_EQ(unansweredIds(net), (std::vector<int>{1205}));
+    // Its answer, and nothing waits.
+    ASSERT_TRUE(game.sendRecord(7));
+    ASSERT_TRUE(stepUntil([this] { return gotCount(7) == 1; }, frame));
+    EXPECT_TRUE(unansweredIds(net).empty());
+}
+
+TEST_F(Connection, ARequestTheServerFallsSilentAfterCountsAsAnsweredWithNoRecordOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    ASSERT_TRUE(game.sendRecord(1));
+    ASSERT_TRUE(stepUntil([this] { return gotCount(1) == 1; }, frame));
+    net->pushSendDataToPool(queued(rec(1100, 4)));
+    net->pushSendDataToPool(queued(rec(1205, 4)));
+    ASSERT_TRUE(stepUntil([this] { return gameGot(1205).size() == 1; }, frame));
+    // One answer for the two (the second's list was empty); then the server is silent.
+    ASSERT_TRUE(game.sendRecord(2));
+    ASSERT_TRUE(stepUntil([this] { return gotCount(2) == 1; }, frame));
+    const auto answered = std::chrono::steady_clock::now();
+    EXPECT_TRUE(stepUntil([this] { return unansweredIds(net).empty(); }, frame));
+    // Not before the silence (the record was cut a moment before it was posted).
+    EXPECT_GE(std::chrono::steady_clock::now() - answered,
+              std::chrono::milliseconds(NetCtrl::kAnswerQuietMs / 2));
+    // A request sent after the last record waits for one of its own, until the time-out.
+    net->setReplyTimeoutMs(1500);
+    net->pushSendDataToPool(queued(rec(1623, 4)));
+    ASSERT_TRUE(stepUntil([this] { return gameGot(1623).size() == 1; }, frame));
+    stepFor(NetCtrl::kAnswerQuietMs + 50, frame);
+    EXPECT_EQ(unansweredIds(net), (std::vector<int>{1623}));
+    EXPECT_TRUE(stepUntil([this] { return unansweredIds(net).empty(); }, frame));
+    EXPECT_TRUE(stepUntil(
+        [] { return engine::Log::contains("no reply to 1623 within 1500 ms"); }, frame));
+}

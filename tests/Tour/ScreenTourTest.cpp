@@ -194,6 +194,7 @@ TEST_F(ScreenTourTest, AnEntryWithAnOpenerOpensThroughItAndOnlyThroughIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScreenTour::Entry e = c.entry;
+        e.taps.clear();  // opened by the opener, not by a player's taps
         e.how = std::string("the test's opener: ") + c.what;
         e.open = c.open ? std::function<void()>([&calls, open = c.open] {
             ++calls;
@@ -221,6 +222,26 @@ TEST_F(ScreenTourTest, AnEntryWithAnOpenerOpensThroughItAndOnlyThroughIt) {
         tour.close(0);
         EXPECT_EQ(hud->getCurrentDialog(), nullptr);
     }
+}
+
+TEST_F(ScreenTourTest, ATapThatCannotBeMadeIsSaidAndTheCallOpensTheScreenInstead) {
+    ScreenTour::Entry e;
+    e.name = "mail-by-taps";
+    e.kind = ScreenTour::Kind::Dialog;
+    e.dialogType = EmailListDialog::kDialogType;
+    e.taps = {{ScreenTour::Tap::On::Hud, "201/104/10", "the HUD's menu button"},
+              {ScreenTour::Tap::On::Hud, "999/1", "a button no HUD has"}};
+    e.how = "a tap on the HUD's menu button, then on a button no HUD has";
+    ScreenTour tour({e});
+    const ScreenTour::Opened opened = tour.open(0);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), EmailListDialog::kDialogType);
+    EXPECT_NE(opened.tapStopped.find("no such control"), std::string::npos) << opened.tapStopped;
+    // The index says it: the taps it was to make, why not, and the call instead.
+    EXPECT_EQ(opened.how.rfind(e.how, 0), 0u) << opened.how;
+    EXPECT_NE(opened.how.find("MainUICtrl::showDialog(7) opened it instead"), std::string::npos) << opened.how;
+    tour.close(0);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
 }
 
 TEST_F(ScreenTourTest, AnEntryOpensWithItsRootAndFrameAndClosesAgain) {

@@ -2,7 +2,8 @@
 // layout made to show it, at the node's id path, and a layout of what a
 // player would not call a fault (hidden, transparent and shadowed texts,
 // percentages, a caption beside its button, a list with its hint, a box
-// with backdrop, frame and close button) shows none.
+// with backdrop, frame and close button, a text under an opaque panel drawn
+// over it) shows none.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
@@ -81,6 +82,14 @@ TEST_F(TourFindingsTest, EachKindAppearsOnItsFixtureAtTheNodesIdPath) {
 TEST_F(TourFindingsTest, WhatAPlayerWouldNotCallAFaultRaisesNothing) {
     const std::vector<TourFindings::Finding> found = findingsOf("Clean", true);
     EXPECT_TRUE(found.empty()) << "found:" << listed(found);
+}
+
+TEST_F(TourFindingsTest, ATextSeenThroughAPanelStillLiesUnderThePanelsText) {
+    // As Clean's text under its panel, the panel half opaque.
+    const std::vector<TourFindings::Finding> found = findingsOf("TextOverTextSeeThrough", false);
+    bool over = false;
+    for (const auto& f : found) over = over || (f.kind == Kind::TextOverText && f.path == "2/1");
+    EXPECT_TRUE(over) << "found:" << listed(found);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "ScreenTour.h"
 #include "Tour/TourTestSupport.h"
 #include "TourRunner.h"
+#include "UI/Home/BuildingPopupMenu.h"
 #include "Common/Layout/LayoutManager.h"
 #include "UI/Dialog/Events/DaySignBonusItem.h"
 #include "Common/Display/RichTextLabel.h"
@@ -101,6 +102,22 @@ protected:
         ASSERT_TRUE(stepUntil([this] { return view->getLoadingStep() == 5; }, 10000)) << "no login";
         // The login-time records and the start-up requests' answers.
         stepUntil([] { return false; }, 500);
+        // The HUD over the root view's screens, as the login puts it (the
+        // scene's lies beside the view, under it).
+        if (hud->getParent() != view) {
+            hud->retain();
+            hud->removeFromParentAndCleanup(false);
+            view->addChild(hud, MainViewCtrl::kHudZOrder);
+            hud->release();
+        }
+        // The HUD, its building menu and the home view made again from the
+        // shipped layouts and pictures, as the desktop host has them (the
+        // scene's were made before the shipped pack): what a player taps.
+        BuildingPopupMenu::releaseInstance();
+        hud->reloadUINormal();
+        hud->initMainUiNormal(0);
+        view->showMainView(1);
+        stepFor(0.2f);
         // As the loading's announcement step asks for them.
         ApplicationHelper::getInstance()->retrieveAnnouncement();
         ASSERT_TRUE(stepUntil([] { return !ApplicationHelper::getInstance()->getAnnouncements().empty(); }, 5000))
@@ -111,6 +128,13 @@ protected:
         stepFor(0.5f);
     }
     void TearDown() override {
+        // The HUD back beside the view, where the scene's tear-down takes it.
+        if (hud->getParent() == view) {
+            hud->retain();
+            hud->removeFromParentAndCleanup(false);
+            scene->addChild(hud);
+            hud->release();
+        }
         CCSetCurrentLanguage(0);
         net->closeNetworkThread();
         stepUntil([this] { return !net->isConnectThreadRunning(); }, 3000);
@@ -204,6 +228,32 @@ TEST_P(TourLogTest, ThePlayedLoginIsPastTheTutorialWhichKeepsEntriesOfItsOwn) {
         EXPECT_EQ(hud->getUIMode(), 0);
     }
     EXPECT_EQ(tutorials, (std::set<std::string>{"tutorial-home", "tutorial-SScienceDialog"}));
+}
+
+TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
+    if (GetParam() != 0) GTEST_SKIP() << "the taps are the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    std::set<int> tapped;
+    for (size_t i = 0; i < tour.size(); ++i) {
+        const ScreenTour::Entry& e = tour.entries()[i];
+        // A dialog's tabs share its taps: its first tab for all.
+        if (e.taps.empty() || e.page > 1) continue;
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(e.kind, ScreenTour::Kind::Dialog);
+        EXPECT_EQ(e.how.rfind("a tap on ", 0), 0u) << e.how;
+        const ScreenTour::Opened opened = tour.open(i);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        // Tapped, not opened by the call instead.
+        EXPECT_TRUE(opened.how.empty()) << opened.how;
+        EXPECT_TRUE(opened.tapStopped.empty()) << opened.tapStopped;
+        EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), e.dialogType);
+        tapped.insert(e.dialogType);
+        tour.close(i);
+        EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    }
+    // The HUD's, the menu ring's and the buildings' screens.
+    for (int type : {7, 76, 11, 14, 15, 63, 3, 51, 81, 4}) EXPECT_EQ(tapped.count(type), 1u) << type;
 }
 
 // "screen<TAB>kind<TAB>id path" per line; "#" starts a comment.

@@ -74,7 +74,13 @@
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
 #include "UI/Home/BuildingPopupMenu.h"
+#include "UI/Home/HomeCtrl.h"
+#include "UI/Home/Kv2Build.h"
+#include "Common/Layout/SFileNode.h"
+#include "Common/Controls/SUIButton.h"
+#include "engine/Touch.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Main/MenuUI.h"
 #include "UI/Main/UserInfoViewer.h"
 #include "UI/MergeCenter/MergeCenterMainUI.h"
 #include "UI/MsgBox/SBattleUIInstanceInfoBox.h"
@@ -632,6 +638,84 @@ const std::vector<DialogOpener>& dialogOpeners() {
     return all;
 }
 
+// The screens a player opens by a short tap path from the home view: a
+// button of the HUD, of its menu ring (opened first by the HUD's menu
+// button) or of a home building's menu (the building tapped first). Taken
+// instead of the call, which opens the screen when a tap cannot be made.
+// A type an area's opener opens with its caller's arguments (the mall, the
+// tasks, VIP, the merge centre) is left to that opener.
+struct TapPath {
+    int type;
+    std::vector<ScreenTour::Tap> taps;
+};
+
+const std::vector<TapPath>& tapPaths() {
+    using On = ScreenTour::Tap::On;
+    static const std::vector<TapPath> paths = [] {
+        auto hud = [](const char* path, const char* what) {
+            return std::vector<ScreenTour::Tap>{{On::Hud, path, what}};
+        };
+        auto ring = [](int place, const char* what) {
+            return std::vector<ScreenTour::Tap>{{On::MenuRing, std::to_string(place), what}};
+        };
+        auto building = [](int type, const char* what) {
+            return std::vector<ScreenTour::Tap>{{On::Building, std::to_string(type), what},
+                                                {On::BuildingMenu, std::to_string(kPopupBtnEnter), "its menu's Enter button"}};
+        };
+        std::vector<ScreenTour::Tap> blueprints = building(10, "the research centre");
+        blueprints.push_back({On::Dialog, "7", "the research centre's catalogue button"});
+        return std::vector<TapPath>{
+            {7, hud("101/17", "the HUD's mail button")},
+            {76, hud("103/14", "the HUD's activities button")},
+            {11, ring(3, "the friends button 4/8")},
+            {14, ring(5, "the settings button 4/10")},
+            {15, ring(1, "the fleets button 4/5")},
+            {19, ring(0, "the commanders button 4/4")},
+            {39, ring(4, "the rankings button 4/9")},
+            {63, ring(2, "the bag button 4/6")},
+            {3, building(9, "the technology centre")},
+            {4, blueprints},
+            {51, building(6, "the alliance centre")},
+            {66, building(11, "the black market")},
+            {70, building(7, "the ship factory")},
+            {72, building(12, "the salvage yard")},
+            {73, building(32, "the recycling station")},
+            {81, building(10, "the research centre")},
+        };
+    }();
+    return paths;
+}
+
+const TapPath* tapPathOf(int type) {
+    for (const TapPath& p : tapPaths())
+        if (p.type == type) return &p;
+    return nullptr;
+}
+
+// "a tap on the HUD's menu button 201/104/10, then on ...".
+std::string tapPathHow(const std::vector<ScreenTour::Tap>& taps) {
+    std::string out;
+    for (const ScreenTour::Tap& t : taps) {
+        out += out.empty() ? "a tap on " : ", then on ";
+        out += t.what;
+        switch (t.on) {
+            case ScreenTour::Tap::On::Hud:
+            case ScreenTour::Tap::On::Dialog:
+                out += " " + t.path;
+                break;
+            case ScreenTour::Tap::On::Building:
+                out += " (building type " + t.path + ") on the home view";
+                break;
+            case ScreenTour::Tap::On::MenuRing:
+                out += " of the menu ring 201/12 (opened first by the HUD's menu button 201/104/10 when closed)";
+                break;
+            case ScreenTour::Tap::On::BuildingMenu:
+                break;
+        }
+    }
+    return out;
+}
+
 // The tutorial as a new player meets it: the role record's guide progress as
 // a new player's login brings it (0), and the guide resumed as the root view
 // resumes it after loading. endTutorial() gives the played account's
@@ -978,8 +1062,11 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
         std::string base = stripArgument(DialogFactory::className(type));
         if (classCount[base] > 1) base += "_" + std::to_string(type);
         const DialogOpener* opener = openerOf(type);
+        const TapPath* taps = tapPathOf(type);
         const std::string how =
-            opener != nullptr ? std::string(opener->how) : "MainUICtrl::showDialog(" + std::to_string(type) + ")";
+            taps != nullptr    ? tapPathHow(taps->taps)
+            : opener != nullptr ? std::string(opener->how)
+                                : "MainUICtrl::showDialog(" + std::to_string(type) + ")";
         auto openFor = [opener](int page) -> std::function<void()> {
             if (opener == nullptr) return nullptr;
             return [open = opener->open, page] { open(page); };
@@ -992,6 +1079,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.dialogType = type;
             e.how = how;
             e.open = openFor(0);
+            if (taps != nullptr) e.taps = taps->taps;
             if (opener != nullptr) {
                 e.panel = opener->panel;
                 e.close = opener->close;
@@ -1009,6 +1097,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.page = static_cast<int>(i + 1);
             e.how = how + ", then a tap on tab " + tabs->path + "/" + std::to_string(tabs->tags[i]);
             e.open = openFor(e.page);
+            if (taps != nullptr) e.taps = taps->taps;
             out.push_back(e);
         }
     }
@@ -1206,7 +1295,7 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
     for (int waited = 0;; ++waited) {
         const bool waitBox = !waitBoxIsTheScreen && SWaitBox::isShown();
         // A request a screen before this one left unanswered is that screen's.
-        const bool asked = TourSettle::requestPending() && TourSettle::lastRequestSentMs() != m_staleRequestMs;
+        const bool asked = TourSettle::requestInHand() || !awaitedRequests().empty();
         engine::Node* top = root();
         const std::vector<TourSettle::Busy> busy = TourSettle::busy(top);
         // Quiet for a few frames: the next request of a chain, or the
@@ -1221,11 +1310,10 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
             if (waitBox)
                 addUnique(out.problems, "the wait box still shows after " + std::to_string(kWaitBoxFrames / 60) +
                                             " s: no answer came");
-            if (asked) {
-                addUnique(out.problems, "request " + std::to_string(TourSettle::lastRequestId()) +
-                                            " is still unanswered" + after);
-                m_staleRequestMs = TourSettle::lastRequestSentMs();
-                m_staleRequestId = TourSettle::lastRequestId();
+            for (const auto& [id, sentMs] : awaitedRequests()) {
+                addUnique(out.problems, "request " + std::to_string(id) + " is still unanswered" + after);
+                m_notWaited.insert(sentMs);
+                m_staleRequestIds.insert(id);
             }
             noteTimedOutRequests(out);
             for (const TourSettle::Busy& b : busy)
@@ -1243,6 +1331,13 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
     }
 }
 
+std::vector<std::pair<int, int64_t>> ScreenTour::awaitedRequests() const {
+    std::vector<std::pair<int, int64_t>> out;
+    for (const TourSettle::Request& r : TourSettle::unansweredRequests())
+        if (m_notWaited.count(r.sentMs) == 0) out.push_back({r.id, r.sentMs});
+    return out;
+}
+
 void ScreenTour::noteTimedOutRequests(Opened& out) {
     // The connection stops waiting for an answer after a while; a request of
     // a screen before this one is that screen's.
@@ -1251,7 +1346,7 @@ void ScreenTour::noteTimedOutRequests(Opened& out) {
         const size_t at = line.find(kMark);
         if (at == std::string::npos) continue;
         const int id = std::atoi(line.c_str() + at + sizeof(kMark) - 1);
-        if (id != m_staleRequestId) addUnique(out.problems, "request " + std::to_string(id) + " is unanswered: " + line);
+        if (m_staleRequestIds.count(id) == 0) addUnique(out.problems, "request " + std::to_string(id) + " is unanswered: " + line);
     }
 }
 
@@ -1270,10 +1365,23 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
         if (out.root->getParent() != nullptr) out.around.push_back(out.root->getParent());
         return true;
     }
-    if (e.open)
+    std::string stopped;
+    const bool tapped = !e.taps.empty() && tapPath(e, out, &stopped);
+    if (!e.taps.empty() && !tapped) {
+        // The call it makes opens it instead, and the index says so.
+        const std::string call =
+            e.open ? std::string("its caller's call") : "MainUICtrl::showDialog(" + std::to_string(e.dialogType) + ")";
+        out.how = e.how + " (not made: " + stopped + "; " + call + " opened it instead)";
+        out.tapStopped = stopped;
+        if (hud->getCurrentDialog() != nullptr) hud->hideDialog();
+        if (hud->isPopUp()) hud->hideBuildingButtons(true);
+    }
+    if (tapped) {
+    } else if (e.open) {
         e.open();
-    else
+    } else {
         hud->showDialog(static_cast<unsigned>(e.dialogType));
+    }
     settle([hud] { return static_cast<engine::Node*>(hud->getCurrentDialog()); }, out);
     SDialog* dialog = hud->getCurrentDialog();
     if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
@@ -1293,6 +1401,237 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
         out.error = "the dialog closed while the wait box showed";
         return false;
     }
+    return true;
+}
+
+namespace {
+
+// The node at the id path below from; below a file node the path goes on in
+// the node's own layout.
+engine::Node* nodeAtPath(const std::string& path, engine::Node* from) {
+    size_t at = 0;
+    while (from != nullptr && at <= path.size()) {
+        const size_t slash = path.find('/', at);
+        const int tag = std::atoi(path.substr(at, slash == std::string::npos ? std::string::npos : slash - at).c_str());
+        engine::Node* next = from->getChildByTag(tag);
+        if (next == nullptr)
+            if (auto* file = dynamic_cast<SFileNode*>(from))
+                if (file->GetContent() != nullptr) next = file->GetContent()->getChildByTag(tag);
+        from = next;
+        if (slash == std::string::npos) return from;
+        at = slash + 1;
+    }
+    return nullptr;
+}
+
+// The highest ancestor of node below top (node itself when its parent is top).
+engine::Node* holderBelow(engine::Node* node, const engine::Node* top) {
+    engine::Node* n = node;
+    while (n != nullptr && n->getParent() != nullptr && n->getParent() != top) n = n->getParent();
+    return n;
+}
+
+// A point of the window where a tap takes this building as the home view
+// picks one: on its picture, on no building's bubble, and the building the
+// lowest of those whose picture holds the point; whether one was found.
+bool buildingTapPoint(BuildingScene* scene, Kv2Build* building, engine::Vec2* at) {
+    engine::Sprite* picture = building->getBuildingSprite();
+    if (picture == nullptr || !shownInTree(picture)) return false;
+    const engine::Size2 size = picture->getContentSize();
+    const engine::Size2 win = engine::Stage::get().winSize();
+    constexpr int kSteps = 12;
+    // From the middle outwards: a player taps a building's middle.
+    std::vector<std::pair<float, engine::Vec2>> points;
+    for (int i = 1; i < kSteps; ++i)
+        for (int j = 1; j < kSteps; ++j) {
+            const float fx = static_cast<float>(i) / kSteps, fy = static_cast<float>(j) / kSteps;
+            const float off = std::abs(fx - 0.5f) + std::abs(fy - 0.4f);
+            points.push_back({off, picture->convertToWorldSpace(engine::Vec2(size.width * fx, size.height * fy))});
+        }
+    std::stable_sort(points.begin(), points.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& p : points) {
+        const engine::Vec2 w = p.second;
+        if (w.x < 1 || w.y < 1 || w.x >= win.width - 1 || w.y >= win.height - 1) continue;
+        engine::Touch* touch = new engine::Touch(0, w);
+        bool onIcon = false;
+        Kv2Build* lowest = nullptr;
+        for (Kv2Build* b : scene->getBuildingList()) {
+            if (b->touchInIconRect(touch)) onIcon = true;
+            if (b->touchInFrameRect(touch) && (lowest == nullptr || b->getPositionY() < lowest->getPositionY()))
+                lowest = b;
+        }
+        touch->release();
+        if (!onIcon && lowest == building) {
+            *at = w;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ScreenTour::tapPath(const Entry& e, Opened& out, std::string* stopped) {
+    for (const Tap& tap : e.taps)
+        if (!tapOnce(tap, out, stopped)) return false;
+    return true;
+}
+
+bool ScreenTour::tapOnce(const Tap& tap, Opened& out, std::string* stopped) {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    const std::string name = tap.what + (tap.on == Tap::On::Hud || tap.on == Tap::On::Dialog ? " " + tap.path : "");
+    std::vector<engine::TouchDelegate*> claimed;
+    engine::Node* control = nullptr;
+    engine::Node* holder = nullptr;  // what holds the control, whose opening ends before the tap
+    engine::Vec2 at;
+    bool havePoint = false;
+    Kv2Build* building = nullptr;
+    switch (tap.on) {
+        case Tap::On::Hud: {
+            // The HUD retags the controls it found: the longest path it found, then the layout's ids below it.
+            std::string head = tap.path, rest;
+            while (!head.empty() && hud->getHudControl(head) == nullptr) {
+                const size_t slash = head.rfind('/');
+                rest = head.substr(slash == std::string::npos ? 0 : slash + 1) + (rest.empty() ? "" : "/" + rest);
+                head = slash == std::string::npos ? "" : head.substr(0, slash);
+            }
+            control = head.empty() ? nodeAtPath(tap.path, hud->getHudLayout()) : hud->getHudControl(head);
+            if (control != nullptr && !head.empty() && !rest.empty()) control = nodeAtPath(rest, control);
+            holder = holderBelow(control, hud->getHudLayout());
+            break;
+        }
+        case Tap::On::MenuRing: {
+            auto* ring = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
+            if (ring != nullptr && !ring->isShowed() &&
+                !tapOnce({Tap::On::Hud, "201/104/10", "the HUD's menu button"}, out, stopped))
+                return false;
+            control = ring != nullptr ? ring->getButton(std::atoi(tap.path.c_str())) : nullptr;
+            holder = ring;
+            break;
+        }
+        case Tap::On::Dialog: {
+            SDialog* dialog = hud->getCurrentDialog();
+            engine::Node* layout = dialog;
+            if (auto* base = dynamic_cast<SDialogBase*>(dialog))
+                if (base->getLayoutRoot() != nullptr) layout = base->getLayoutRoot();
+            control = layout != nullptr ? nodeAtPath(tap.path, layout) : nullptr;
+            holder = dialog;
+            break;
+        }
+        case Tap::On::Building: {
+            HomeCtrl* home = HomeCtrl::hasInstance() ? HomeCtrl::sharedHomeCtrl() : nullptr;
+            if (home == nullptr || MainViewCtrl::shareMainViewCtrl()->getCurrentView() != 0) {
+                *stopped = name + ": no home view";
+                return false;
+            }
+            settle([home] { return static_cast<engine::Node*>(home); }, out);
+            building = home->getBuildByBuildID(std::atoi(tap.path.c_str()));
+            control = building;
+            if (building != nullptr && !buildingTapPoint(home, building, &at)) {
+                *stopped = name + ": no point of it on the window takes a tap";
+                return false;
+            }
+            havePoint = true;
+            break;
+        }
+        case Tap::On::BuildingMenu: {
+            BuildingPopupMenu* menu =
+                BuildingPopupMenu::hasInstance() ? BuildingPopupMenu::sharedBuildingPopupMenu() : nullptr;
+            control = menu != nullptr && menu->isShown() ? menu->getButton(std::atoi(tap.path.c_str())) : nullptr;
+            holder = menu;
+            break;
+        }
+    }
+    if (control == nullptr) {
+        *stopped = name + ": no such control";
+        return false;
+    }
+    if (holder != nullptr) settle([holder] { return holder; }, out);
+    if (!shownInTree(control)) {
+        *stopped = name + ": hidden";
+        return false;
+    }
+    const engine::Size2 win = engine::Stage::get().winSize();
+    auto onWindow = [&win](const engine::Vec2& p) { return p.x >= 0 && p.y >= 0 && p.x < win.width && p.y < win.height; };
+    auto whereOf = [&name](const engine::Vec2& p) {
+        return name + " at (" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) + ")";
+    };
+    // What takes a touch at a point: the control, what holds it or a part
+    // of it; else why not.
+    auto takerProblem = [control](const std::vector<engine::TouchDelegate*>& claimed) -> std::string {
+        if (claimed.empty()) return "the tap reached nothing";
+        auto* taker = dynamic_cast<engine::Node*>(claimed.front());
+        for (engine::Node* n = control; n != nullptr; n = n->getParent())
+            if (n == taker) return "";
+        for (engine::Node* n = taker; n != nullptr; n = n->getParent())
+            if (n == control) return "";
+        return "the touch went to " + classOf(claimed.front()) +
+               (taker != nullptr ? " " + TourSettle::idPath(taker, nullptr) : std::string());
+    };
+    if (!havePoint) {
+        // Where the finger lands, else, when another control lies over that
+        // spot, another spot of the control that shows: each tried by a
+        // touch that begins and is cancelled.
+        float r[4];
+        touchRect(control, r);
+        std::vector<engine::Vec2> spots{engine::Vec2(r[0] + r[2] * tap.atX, r[1] + r[3] * tap.atY)};
+        for (float fy : {tap.atY, 0.5f, -0.5f})
+            for (float fx : {0.1f, 0.25f, 0.4f, 0.5f, 0.6f, 0.75f, 0.9f})
+                spots.push_back(engine::Vec2(r[0] + r[2] * fx, r[1] + r[3] * fy));
+        std::string first;
+        for (const engine::Vec2& p : spots) {
+            std::string problem = onWindow(p) ? "" : "lies outside the window";
+            if (problem.empty()) {
+                engine::TouchInjector& fingers = engine::TouchInjector::get();
+                constexpr int kProbe = 990001;
+                problem = takerProblem(fingers.began(kProbe, p));
+                if (fingers.isDown(kProbe)) fingers.cancelled(kProbe);
+            }
+            if (problem.empty()) {
+                at = p;
+                havePoint = true;
+                break;
+            }
+            if (first.empty()) first = whereOf(p) + (problem[0] == 'l' ? " " : ": ") + problem;
+        }
+        if (!havePoint) {
+            *stopped = first;
+            return false;
+        }
+    }
+    const std::string where = whereOf(at);
+    if (!onWindow(at)) {
+        *stopped = where + " lies outside the window";
+        return false;
+    }
+    claimed = engine::TouchInjector::get().tap(at);
+    // The map takes its touches as a whole layer; the building's selection tells.
+    if (tap.on != Tap::On::Building) {
+        const std::string problem = takerProblem(claimed);
+        if (!problem.empty()) {
+            *stopped = where + ": " + problem;
+            return false;
+        }
+    }
+    if (tap.on == Tap::On::Building) {
+        HomeCtrl* home = HomeCtrl::sharedHomeCtrl();
+        if (home->getCurrentBuild() != building || !hud->isPopUp()) {
+            *stopped = where + ": the tap selected " +
+                       (home->getCurrentBuild() != nullptr
+                            ? "building type " + std::to_string(home->getCurrentBuild()->getBuildType())
+                            : std::string("no building")) +
+                       (hud->isPopUp() ? "" : " and showed no building menu");
+            return false;
+        }
+    }
+    // What the tap opened, opened.
+    settle([hud] {
+        if (hud->getCurrentDialog() != nullptr) return static_cast<engine::Node*>(hud->getCurrentDialog());
+        return BuildingPopupMenu::hasInstance() && BuildingPopupMenu::sharedBuildingPopupMenu()->isShown()
+                   ? static_cast<engine::Node*>(BuildingPopupMenu::sharedBuildingPopupMenu())
+                   : static_cast<engine::Node*>(nullptr);
+    }, out);
     return true;
 }
 
@@ -1372,7 +1711,7 @@ bool ScreenTour::openBox(const Entry& e, Opened& out) {
     for (engine::Node* c : before) shownBefore.push_back({c, c->isVisible()});
     // A box waits only for what it asks itself: one that closes on its own
     // (the award boxes) is gone by the time an earlier request is answered.
-    m_staleRequestMs = TourSettle::lastRequestSentMs();
+    for (const TourSettle::Request& r : TourSettle::unansweredRequests()) m_notWaited.insert(r.sentMs);
     e.open();
     // A box that asks the server waits for its answer (the wait box itself is shown as it is).
     const bool waitBox = e.name == "SWaitBox";
@@ -1455,6 +1794,9 @@ void ScreenTour::close(size_t index) {
     for (size_t left = hud->popupCount(); left > 0 && hud->HasPopupDialog(); --left) hud->ClosePopupDialog();
     if (hud->getCurrentDialog() != nullptr) hud->hideDialog();
     if (hud->isPopUp()) hud->hideBuildingButtons(false);
+    // A building a tap path selected is let go, as a tap beside it does.
+    if (!e.taps.empty() && HomeCtrl::hasInstance() && HomeCtrl::sharedHomeCtrl()->getCurrentBuild() != nullptr)
+        HomeCtrl::sharedHomeCtrl()->unselectBuilding();
     settle([] {
         return BuildingPopupMenu::hasInstance() ? static_cast<engine::Node*>(BuildingPopupMenu::sharedBuildingPopupMenu())
                                                 : nullptr;

@@ -9,7 +9,13 @@
 // battle map replaying the packaged tutorial battle.
 //
 // An entry opens through its caller's call (Entry::open) when it has one,
-// and says how it opens (Entry::how), which the tour's index shows.
+// or, where a player reaches it by a short tap path from the home view
+// (a button of the HUD, of its menu ring, a building and its menu's
+// button), by tapping those controls in turn (Entry::taps); a tap that
+// cannot be made (its control missing, hidden or off the window, or the
+// tap taken by nothing) is reported and the call opens the screen
+// instead, which its Opened::how says. It says how it opens (Entry::how),
+// which the tour's index shows.
 //
 // open(i) opens entry i in the running scene (the HUD, MainUICtrl, and the
 // root view, MainViewCtrl, already made and on the scene), steps frames until
@@ -23,6 +29,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +40,26 @@ class Node;
 class ScreenTour {
 public:
     enum class Kind { Home, Dialog, Box, SpacePort, Battle };
+
+    // A control a player taps on the way to a screen.
+    struct Tap {
+        enum class On {
+            Hud,           // path: the id path below the HUD's layout, as the HUD found its controls
+            MenuRing,      // path: the button's place in the HUD's menu ring (0 to 5); the ring opened first
+            Dialog,        // path: the id path below the current dialog's layout root
+            Building,      // path: the building type on the home view
+            BuildingMenu,  // path: the tag of the building menu's button
+        };
+        On on = On::Hud;
+        // Below a file node the path goes on in the node's own layout.
+        std::string path;
+        std::string what;  // for people: "the HUD's mail button"
+        // Where on the control's touch rectangle the finger lands (fractions
+        // of its width and height from its lower left; a control whose
+        // touches are taken below it gives a negative height fraction).
+        float atX = 0.5f;
+        float atY = 0.5f;
+    };
 
     struct Entry {
         std::string name;  // the picture's file stem: "SMallUI-2", "SCommonMsgBox", "home"
@@ -47,6 +74,9 @@ public:
         // as then. Box: shows the box (required). Home: used instead of
         // MainViewCtrl::showMainView(0). SpacePort: instead of showMainView(1).
         std::function<void()> open;
+        // Dialog: the taps from the home view that open it, made instead of
+        // the call; the call (open, else the bare showDialog) when one fails.
+        std::vector<Tap> taps;
         // A panel shown inside another screen: the panel itself, which covers
         // that screen's controls while it is up. Unset: the newest node shown.
         std::function<engine::Node*()> panel;
@@ -71,6 +101,10 @@ public:
         std::vector<std::string> missingTableKeys;
         std::vector<std::string> missingTextKeys;
         std::vector<std::string> problems;  // an unreachable tab and the like
+        // How it opened when not as its entry says (a tap path that stopped
+        // and the call that opened it instead); empty otherwise.
+        std::string how;
+        std::string tapStopped;  // the tap that could not be made, and why; empty when all were made
     };
 
     // The catalogue in tour order. Its dialog entries follow the factory's
@@ -104,6 +138,11 @@ private:
     bool openDialog(const Entry& e, Opened& out);
     bool openBox(const Entry& e, Opened& out);
     bool tapTab(const Entry& e, Opened& out);
+    // Taps the entry's tap path in turn, each control once the opening of
+    // what holds it has ended; false, with why in *stopped, at a tap that
+    // cannot be made.
+    bool tapPath(const Entry& e, Opened& out, std::string* stopped);
+    bool tapOnce(const Tap& tap, Opened& out, std::string* stopped);
     // Steps until no request waits for its answer and the wait box (it takes
     // every touch) is gone.
     void waitForAnswers(Opened& out);
@@ -115,8 +154,12 @@ private:
     std::vector<Entry> m_entries;
     std::function<void()> m_frameHook;
     engine::Node* m_boxRoot = nullptr;  // the box open(i) showed, until close(i)
-    int64_t m_staleRequestMs = -1;      // the sending of a request already noted as unanswered
-    int m_staleRequestId = -1;          // and its id
+    // The sendings (TourSettle::Request::sentMs) not waited for: requests
+    // already noted as unanswered, and those sent before a box opened.
+    std::set<int64_t> m_notWaited;
+    std::set<int> m_staleRequestIds;  // the ids of the requests noted as unanswered
+    // The requests the screen waits for: unanswered, not among m_notWaited.
+    std::vector<std::pair<int, int64_t>> awaitedRequests() const;
     // Notes the requests the connection gave up waiting for since the log was cleared.
     void noteTimedOutRequests(Opened& out);
 };

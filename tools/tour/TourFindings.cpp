@@ -412,6 +412,9 @@ private:
                 const Box both = a.visible.cut(b.visible);
                 const float smaller = std::min(a.visible.area(), b.visible.area());
                 if (both.empty() || smaller <= 0 || both.area() < kOverlapShare * smaller) continue;
+                // The earlier text under a panel drawn after it, which covers
+                // it there: unseen, so nothing lies over it.
+                if (coveredAfter(a.record, both)) continue;
                 // A shadow or outline: the same text a little offset.
                 if (a.text == b.text && std::fabs(a.ink.x0 - b.ink.x0) <= kShadowOffset &&
                     std::fabs(a.ink.y0 - b.ink.y0) <= kShadowOffset)
@@ -419,6 +422,40 @@ private:
                 add(Kind::TextOverText, b.node,
                     "\"" + b.text + "\" over \"" + a.text + "\" (" + pathOf(a.node) + ") at " + str(both));
             }
+    }
+
+    // Whether an opaque panel drawn after the record covers the box: a
+    // nine-piece sprite (its pieces drawn) or a colour layer, fully opaque
+    // and blended as pictures are. A plain sprite (an icon, a badge, a
+    // button's face) may let what lies under it show.
+    bool coveredAfter(const engine::DrawRecord* text, const Box& box) const {
+        static const engine::BlendPair kPremultiplied(1, 0x0303), kStraight(0x0302, 0x0303);
+        bool after = false;
+        for (const engine::DrawRecord& r : m_records) {
+            if (&r == text) {
+                after = true;
+                continue;
+            }
+            if (!after || !seen(r) || r.color.a < 255 || (r.kind != "sprite" && r.kind != "layerColor")) continue;
+            if (r.blend != kPremultiplied && r.blend != kStraight) continue;
+            Box cover = boxOf(r.worldBox);
+            if (r.kind == "sprite") {
+                // A piece: its sprite's box (below the pieces' batch node).
+                const engine::Node* n = r.node.get();
+                const engine::Scale9Sprite* nine = nullptr;
+                for (int up = 0; n != nullptr && nine == nullptr && up < 2; ++up) {
+                    n = n->getParent();
+                    nine = dynamic_cast<const engine::Scale9Sprite*>(n);
+                }
+                // The empty frame draws nothing.
+                if (nine == nullptr || r.name.str().find("NullFrame") != std::string::npos ||
+                    r.texture.str().find("NullFrame") != std::string::npos)
+                    continue;
+                cover = worldBoxOf(nine);
+            }
+            if (box.inside(clipped(r, cover), 0.f)) return true;
+        }
+        return false;
     }
 
     void emptyPictures() {

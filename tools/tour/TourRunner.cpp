@@ -86,6 +86,7 @@ TourRunner::Result TourRunner::run(const std::string& dir) {
         s.opening = m_tour.open(i);
         s.openMs = msSince(start);
         s.opened = s.opening.ok;
+        if (!s.opening.how.empty()) s.how = s.opening.how;
         if (!s.opened) s.error = s.opening.error;
         if (s.opened) {
             s.findings = findingsOf(e, s.opening, engine::Log::texts());
@@ -199,9 +200,12 @@ void TourRunner::printSummary(const Result& result, std::FILE* out) {
     for (const Screen& s : result.screens) {
         const ScreenTour::Opened& o = s.opening;
         const bool quiet = s.error.empty() && o.problems.empty() && o.missingFiles.empty() &&
-                           o.missingTableKeys.empty() && o.missingTextKeys.empty() && s.findings.empty();
+                           o.missingTableKeys.empty() && o.missingTextKeys.empty() && s.findings.empty() &&
+                           o.tapStopped.empty();
         if (quiet) continue;
         std::fprintf(out, "  %s%s%s\n", s.name.c_str(), s.error.empty() ? "" : ": ", s.error.c_str());
+        if (!o.tapStopped.empty())
+            std::fprintf(out, "    not tapped as a player taps (%s): opened by its call instead\n", o.tapStopped.c_str());
         listLines(out, "problems", o.problems);
         listLines(out, "missing files", o.missingFiles);
         listLines(out, "missing table keys", o.missingTableKeys);

@@ -116,10 +116,21 @@ engine::Node* TourSettle::busyNode(engine::Node* root) {
 }
 
 bool TourSettle::requestPending() {
+    return requestInHand() || !unansweredRequests().empty();
+}
+
+std::vector<TourSettle::Request> TourSettle::unansweredRequests() {
+    NetCtrl* net = NetCtrl::existingNetCtrl();
+    std::vector<Request> out;
+    if (net == nullptr || !net->isConnected() || !net->isGamePhase()) return out;
+    for (const NetCtrl::Unanswered& u : net->getUnansweredRequests()) out.push_back({u.id, u.sentMs});
+    return out;
+}
+
+bool TourSettle::requestInHand() {
     NetCtrl* net = NetCtrl::existingNetCtrl();
     if (net == nullptr || !net->isConnected() || !net->isGamePhase()) return false;
-    return net->isAwaitingReply() || net->getSendPoolSize() > 0 || net->getRecMsgCount() > 0 ||
-           net->isPosting();
+    return net->getSendPoolSize() > 0 || net->getRecMsgCount() > 0 || net->isPosting();
 }
 
 int TourSettle::lastRequestId() {

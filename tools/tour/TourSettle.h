@@ -47,6 +47,16 @@ public:
     // Whether a request sent to the game server waits for its answer, or an
     // answer waits to be handled. False without a connection.
     static bool requestPending();
+    // A request sent and not yet answered: its id and when it left (ms).
+    struct Request {
+        int id;
+        int64_t sentMs;
+    };
+    // Every request that waits for its answer, oldest first (a second sent
+    // while the first waits too); none without a connection.
+    static std::vector<Request> unansweredRequests();
+    // Whether a request waits to leave or an answer to be handled.
+    static bool requestInHand();
     // The request last sent: its id (0 without a connection) and when it
     // left (ms), which tells one sending of an id from the next.
     static int lastRequestId();

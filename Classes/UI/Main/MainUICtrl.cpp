@@ -601,6 +601,15 @@ void MainUICtrl::initMainUiNormal(float) {
     if (PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerInfo())
         updateMallInfo(PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo(), false);
     onRefreshFriendButtonRedPoint(nullptr);
+    // The mail count as the mails stand once they came (the layout's label
+    // holds "%d"); before, none, until the mails' answer sets it.
+    if (PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->bEmailGetData()) {
+        updateNoReadEmailTip(nullptr);
+    } else if (engine::Node* mail = control("101/17")) {
+        if (auto* count = dynamic_cast<engine::LabelTTF*>(mail->getChildByTag(1))) count->setString("0");
+        for (int mark : {2, 3})
+            if (engine::Node* n = mail->getChildByTag(mark)) n->setVisible(false);
+    }
 }
 
 void MainUICtrl::findHudControls() {

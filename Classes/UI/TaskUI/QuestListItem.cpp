@@ -5,6 +5,7 @@
 
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "UI/TaskUI/MissionTaskGuideHelper.h"
@@ -207,11 +208,14 @@ void QuestListItem::updateData() {
     }
     if (m_name) {
         m_name->setVisible(true);
-        m_name->setString(BaseXMLReader::GetProps(quest, "TaskName", ""));
+        // The main tasks' table names its texts by key (the string files'), a text standing for itself.
+        const std::string name = BaseXMLReader::GetProps(quest, "TaskName", "");
+        m_name->setString(CCLocalizedString(name.c_str(), name.c_str()));
     }
     if (m_comment) {
         m_comment->setVisible(true);
-        m_comment->setString(BaseXMLReader::GetProps(quest, "Comment2", ""));
+        const std::string comment = BaseXMLReader::GetProps(quest, "Comment2", "");
+        m_comment->setString(CCLocalizedString(comment.c_str(), comment.c_str()));
     }
     m_targetId = -1;
     m_buildingId = -1;
