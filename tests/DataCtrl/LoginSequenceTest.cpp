@@ -361,6 +361,31 @@ TEST_F(LoginTest, ThePlayedAccountsCommandersCardsFleetsAndProductionAgree) {
     const MSG_RESP_SHIPTEAMINFO* fleet = hub->GetShipInfoCtrl()->GetShipTeamInfo(LoginScript::kHomeFleets[0]);
     EXPECT_EQ(+fleet->slots[4].modelId, 1001);
     EXPECT_EQ(+fleet->slots[4].bodyId, 1101);
+    // Each fleet's commander: Vega leads the first home fleet, Rigel the
+    // second, Deneb the fleet away. The fleet list (1382) and the fleet's
+    // details (1372) give her card, name and level as her summary does, and
+    // her summary names that fleet.
+    const int64_t led[3][2] = {{LoginScript::kHomeFleets[0], LoginScript::kCommanders[0]},
+                               {LoginScript::kHomeFleets[1], LoginScript::kCommanders[1]},
+                               {LoginScript::kAwayFleet, LoginScript::kCommanders[2]}};
+    for (const auto& pair : led) {
+        SCOPED_TRACE(pair[0]);
+        MSG_RESP_COMMANDERBASEINFO_TEMP summary;
+        ASSERT_TRUE(commanders->getCommanderBaseInfo(pair[1], summary));
+        EXPECT_EQ(+summary.fleetId, pair[0]);
+        const MSG_RESP_GALAXYSHIP_TEMP* listed = hub->GetShipInfoCtrl()->GetOwnerTeamInfoIncludeNoAtHome(pair[0]);
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(+listed->cardId, +summary.cardId);
+        hub->GetShipInfoCtrl()->requestShipteamInfo(pair[0]);
+        ASSERT_TRUE(stepUntil([&] {
+            const MSG_RESP_SHIPTEAMINFO* f = hub->GetShipInfoCtrl()->GetShipTeamInfo(pair[0]);
+            return f != nullptr && f->commanderId == pair[1];
+        }));
+        const MSG_RESP_SHIPTEAMINFO* details = hub->GetShipInfoCtrl()->GetShipTeamInfo(pair[0]);
+        EXPECT_EQ(+details->value304, +summary.cardId);
+        EXPECT_EQ(+details->extra306[2], +static_cast<uint8_t>(summary.level));  // the level at 308
+        EXPECT_STREQ(details->commanderName, summary.name);
+    }
     // The stored loot wins the login asked for: three, one of them the player's.
     ASSERT_TRUE(stepUntil([&] { return commanders->getLootDebrisBroadcast().count == 3; }));
     EXPECT_EQ(+commanders->getOwnLootDebrisBroadcast().count, 1);

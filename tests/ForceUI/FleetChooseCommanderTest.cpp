@@ -1,6 +1,8 @@
 // The commander chooser: who is listed, the timed first fill with its empty
 // cells, the immediate loads of modify mode, the three orders, choosing in
 // both modes and the fleet limit.
+#include <cstring>
+
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "ForceUI/FleetScreensTestSupport.h"
 #include "UI/ForceUI/ChooseCommanderItem.h"
@@ -206,6 +208,42 @@ TEST_F(FleetChooseCommanderTest, ChoosingInBothModesAndTheFleetLimit) {
     EXPECT_EQ(page->getSortOrder(), 0);
     EXPECT_EQ(page->getReplacedCommander(), -1);
     EXPECT_EQ(page->getList()->count(), 0);
+}
+
+TEST_F(FleetChooseCommanderTest, ACardsNameAndLevelLieInItsCellWhereATapChoosesTheCommander) {
+    // The name under the card and the level at its bottom right lie inside
+    // the cell's touch rectangle, above its dead strip: a tap on them
+    // chooses the commander.
+    std::strcpy(summary(1, 31, 2, 0, 12).name, "Vega");
+    FleetChooseCommander* page = openChooser();
+    ASSERT_NE(page, nullptr);
+    stepFor(0.2f);
+    frames(12);
+    ASSERT_FALSE(ids(page).empty());
+    ASSERT_EQ(ids(page).front(), 1);
+    auto* cell = dynamic_cast<ChooseCommanderItem*>(page->getList()->GetButtonAtIndex(0));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getCard(), nullptr);
+    const engine::Rect2 box = layouttouch::touchRect(cell);
+    for (const char* path : {"6", "2/9"}) {
+        SCOPED_TRACE(path);
+        auto* label = dynamic_cast<engine::LabelTTF*>(cell->getCard()->FindControl(path));
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->isVisible());
+        EXPECT_EQ(label->getString(), std::string(path[0] == '6' ? "Vega" : "Lv.13"));
+        const engine::Rect2 text = layouttouch::worldRect(label);
+        EXPECT_GE(text.getMinY(), box.getMinY() - 0.5f);
+        EXPECT_LE(text.getMaxY(), box.getMaxY() + 0.5f);
+        EXPECT_GE(text.getMinX(), box.getMinX() - 0.5f);
+        EXPECT_LE(text.getMaxX(), box.getMaxX() + 0.5f);
+    }
+    auto* name = cell->getCard()->FindControl("6");
+    ASSERT_TRUE(layouttouch::tapAt(layouttouch::worldCentre(name), "the name"));
+    frame();
+    ASSERT_EQ(hud->getCurrentDialogID(), 25u);
+    auto* edit = dynamic_cast<FleetModifyPage*>(hud->getCurrentDialog());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->getCommanderID(), 1);
 }
 
 }  // namespace

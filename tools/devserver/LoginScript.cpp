@@ -231,8 +231,9 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             return r;
         }
         case 1514: {
-            // Two idle commanders: Vega (card 31, blue) and Rigel (card 32, purple);
-            // Deneb (card 33, card level 2) leads the fleet away from home.
+            // Vega (card 31, blue) leads the home fleet 8101 and Rigel (card 32,
+            // purple) the home fleet 8102; Deneb (card 33, card level 2) leads
+            // the fleet away from home. The fleet records (1382, 1372) agree.
             struct Idle {
                 const char* name;
                 int64_t id;
@@ -240,8 +241,8 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
                 int64_t fleet;
                 int cardLevel;
             };
-            const Idle idle[] = {{"Vega", 7001, 31, 12, 2, -1, 0},
-                                 {"Rigel", 7002, 32, 6, 3, -1, 0},
+            const Idle idle[] = {{"Vega", 7001, 31, 12, 2, kHomeFleets[0], 0},
+                                 {"Rigel", 7002, 32, 6, 3, kHomeFleets[1], 0},
                                  {"Deneb", 7003, 33, 20, 4, kAwayFleet, 2}};
             const size_t count = sizeof(idle) / sizeof(idle[0]);
             std::vector<uint8_t> r = blank(1514, 16 + 73 * count);
@@ -1415,8 +1416,8 @@ std::vector<uint8_t> LoginScript::gemDetailRecord(int64_t commanderId, const int
         int card, level, type, cardLevel;
         int64_t fleet;
     };
-    const Held held[] = {{kCommanders[0], 31, 12, 2, 0, -1},
-                         {kCommanders[1], 32, 6, 3, 0, -1},
+    const Held held[] = {{kCommanders[0], 31, 12, 2, 0, kHomeFleets[0]},
+                         {kCommanders[1], 32, 6, 3, 0, kHomeFleets[1]},
                          {kCommanders[2], 33, 20, 4, 2, kAwayFleet}};
     for (const Held& h : held) {
         if (h.id != commanderId) continue;
@@ -1570,7 +1571,8 @@ std::vector<uint8_t> LoginScript::homeFleetEntries() {
     const struct {
         int64_t id;
         int x, y, ships;
-    } fleets[] = {{8101, 10, 14, 20}, {8102, 14, 10, 12}};
+        int card;  // the commander's, as the summaries (1514) give it
+    } fleets[] = {{8101, 10, 14, 20, 31}, {8102, 14, 10, 12, 32}};
     std::vector<uint8_t> out(50 * 2, 0);
     for (size_t i = 0; i < 2; ++i) {
         const size_t at = 50 * i;
@@ -1584,8 +1586,8 @@ std::vector<uint8_t> LoginScript::homeFleetEntries() {
         out[at + 17] = 1101 >> 8;
         out[at + 26] = 1101 & 0xFF;  // slot 4
         out[at + 27] = 1101 >> 8;
-        out[at + 36] = 0xFF;  // no card
-        out[at + 37] = 0xFF;
+        out[at + 36] = static_cast<uint8_t>(fleets[i].card & 0xFF);
+        out[at + 37] = static_cast<uint8_t>(fleets[i].card >> 8);
         out[at + 39] = static_cast<uint8_t>(fleets[i].x);
         out[at + 40] = static_cast<uint8_t>(fleets[i].y);
         out[at + 41] = 3;  // the player's own
@@ -1646,19 +1648,25 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
                 put64(r, 4, static_cast<uint64_t>(fleet));
                 put64(r, 24, 7003);
                 putText(r, 32, 31, "Vigil");
+                putText(r, 64, 31, "Deneb");
                 for (size_t s = 0; s < 9; ++s) put64(r, 160 + 16 * s, static_cast<uint64_t>(-1));
                 r[304] = 33;
-                r[308] = 19;
+                r[308] = 20;  // Deneb's level, as her summary gives it
                 r[310] = 1;
                 server.sendBytes(r);
                 return true;
             }
             if (fleet != 8101 && fleet != 8102) return false;
+            // Vega leads 8101, Rigel 8102: their ids, names, cards and
+            // levels as their summaries (1514) give them.
+            const bool first = fleet == kHomeFleets[0];
             std::vector<uint8_t> r = blank(1372, 311);
-            r[304] = r[305] = 0xFF;  // no card, as in the fleet list
             put64(r, 4, static_cast<uint64_t>(fleet));
-            put64(r, 24, 7001);
-            putText(r, 32, 31, fleet == 8101 ? "Aurora" : "Borealis");
+            put64(r, 24, static_cast<uint64_t>(first ? kCommanders[0] : kCommanders[1]));
+            putText(r, 32, 31, first ? "Aurora" : "Borealis");
+            putText(r, 64, 31, first ? "Vega" : "Rigel");
+            r[304] = first ? 31 : 32;
+            r[308] = first ? 12 : 6;
             for (size_t s = 0; s < 9; ++s) put64(r, 160 + 16 * s, static_cast<uint64_t>(-1));
             put64(r, 160 + 16 * 4, 1001);
             put32(r, 168 + 16 * 4, 1101);  // the Lancer's hull
@@ -1821,7 +1829,7 @@ bool LoginScript::answerRanking(DevServer& server, const Record& record) {
 
 std::vector<uint8_t> LoginScript::mopUpRecord(int times) {
     // Each sweep wins 500 money and one item 1001, and Vega (7001), who
-    // leads the home fleets, kMopUpCommanderExp experience.
+    // leads the home fleet 8101, kMopUpCommanderExp experience.
     std::vector<uint8_t> r = blank(1939, 1249 + 12);
     r[11] = static_cast<uint8_t>(times);
     put32(r, 17, 1);
