@@ -247,14 +247,17 @@ TEST_F(MainHudStatusTest, QuestBadgeChestsAndFirstTopUp) {
     EXPECT_FALSE(label->isVisible());
 
     // The first top-up task shows its button, opens its dialog once and
-    // moves the event button.
+    // moves the event button: below it to the layout's own place, else into
+    // the top-up button's place.
     engine::Node* punch = control("101/18");
     engine::Node* event = control("101/19");
+    const engine::Vec2 punchSpot(120.f, -290.f), eventSpot(120.f, -380.f);
+    EXPECT_EQ(punch->getPosition(), punchSpot);
     const int taps = hud->lastHudTap().count;
     sendTasks(taskRecord({{539, 1, 0, 1, 0}}, -1, allChests));
     EXPECT_TRUE(punch->isVisible());
     EXPECT_TRUE(event->isVisible());
-    EXPECT_FLOAT_EQ(event->getPositionX(), 302.f);
+    EXPECT_EQ(event->getPosition(), eventSpot);
     EXPECT_EQ(hud->lastHudTap().count, taps + 1);
     EXPECT_EQ(hud->lastHudTap().handler, "OnFirstPunchClick");
     sendTasks(taskRecord({{539, 1, 0, 1, 0}}, -1, allChests));
@@ -263,7 +266,7 @@ TEST_F(MainHudStatusTest, QuestBadgeChestsAndFirstTopUp) {
     hub->getPlayerRoleInfo()->guide = 5;
     hud->updateTaskInfo(nullptr);
     EXPECT_FALSE(punch->isVisible());
-    EXPECT_FLOAT_EQ(event->getPositionX(), 212.f);
+    EXPECT_EQ(event->getPosition(), punchSpot);
     hub->getPlayerRoleInfo()->guide = 20;
     sendTasks(taskRecord({{539, 1, 0, 1, 1}}, -1, allChests));
     EXPECT_FALSE(punch->isVisible());

@@ -61,6 +61,8 @@ public:
     // in, as multiples of the size: a rule for engine::TextMetrics, so that
     // what the layout measures is what the picture draws.
     static std::map<uint32_t, float> faceAdvances();
+    // How far the face labels draw in takes a line of printable ASCII text at the size.
+    static double drawnAdvance(const std::string& text, double size);
 
     // Each stencil draw of the records with the clipping node whose stencil
     // it draws; a stencil no clip of the records names is left out.

@@ -687,10 +687,13 @@ void MainUICtrl::findHudControls() {
     if (engine::Node* punch = find("101/18")) {
         tapped(punch, -1, ENGINE_CALLND(MainUICtrl::OnFirstPunchClick));
         punch->setVisible(false);
+        m_punchSpot = punch->getPosition();
     }
+    // The event button takes the first top-up button's place while that one is hidden.
     if (engine::Node* event = find("101/19")) {
         tapped(event, -1, ENGINE_CALLND(MainUICtrl::onEventButtonClick));
         event->setVisible(false);
+        m_eventSpot = event->getPosition();
     }
     find("2/1", find("204"), "204/2/1");
     if (queue) guide->setGuideScale9Button(45, queue, 1);
@@ -1133,10 +1136,7 @@ void MainUICtrl::updateTaskInfo(engine::Object*) {
         OnFirstPunchClick(nullptr, nullptr);
     }
     if (engine::Node* event = control("101/19")) {
-        if (punch && punch->isVisible())
-            event->setPosition(302.f, -102.f);
-        else
-            event->setPosition(212.f, -102.f);
+        event->setPosition(punch && punch->isVisible() ? m_eventSpot : m_punchSpot);
         event->setVisible(true);
     }
 }

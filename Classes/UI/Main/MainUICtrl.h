@@ -491,6 +491,9 @@ private:
     engine::Node* m_vipAnimation = nullptr;  // a child while it plays
     engine::Node* m_queueButton = nullptr;
     engine::Node* m_vipButton = nullptr;
+    // The layout's places of the event and first top-up buttons.
+    engine::Vec2 m_eventSpot;
+    engine::Vec2 m_punchSpot;
     std::map<std::string, engine::Node*> m_controls;  // below m_layout / m_otherHeader
     HudTap m_lastTap;
 

@@ -4,6 +4,7 @@
 // HUD's buttons do by tag: the build-bar items, the resource centre's
 // upgrade shortcut, the mail button's page and the game's own screens the
 // buttons open.
+#include <cstring>
 #include <deque>
 
 #include "Common/Layout/SFileNode.h"
@@ -165,6 +166,63 @@ TEST_F(MainHudAtlasTest, TheResourceBarLiesOnTheWindowBesideTheMallAndCreditsBut
     frame();
     // The SP plus beside the bar.
     EXPECT_TRUE(layouttouch::tapReaches(hud->getHudControl("101/16/20")));
+}
+
+namespace {
+
+// Whether the two rectangles share more than an edge.
+bool overlap(const engine::Rect2& a, const engine::Rect2& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+bool shown(const engine::Node* node) {
+    for (; node != nullptr; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// The shown labels with a text below `root`.
+void shownLabels(engine::Node* root, std::vector<engine::LabelTTF*>& out) {
+    if (!root->isVisible()) return;
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(root))
+        if (!label->getString().empty()) out.push_back(label);
+    for (engine::Node* child : root->getChildren()) shownLabels(child, out);
+}
+
+}  // namespace
+
+TEST_F(MainHudAtlasTest, TheEventButtonLiesClearOfTheHudsLabelsAndPanels) {
+    hud->setUIMode(0);
+    // A task record with no first top-up task: the event button takes that button's place.
+    std::vector<unsigned char> tasks(32, 0);
+    const uint16_t length = static_cast<uint16_t>(tasks.size()), msg = 1065;
+    std::memcpy(&tasks[0], &length, 2);
+    std::memcpy(&tasks[2], &msg, 2);
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetTaskInfoCtrl()->do_MSG_RESP_TASKINFO(
+        tasks.data(), static_cast<int>(tasks.size()));
+    hud->updateTaskInfo(nullptr);
+    frame();
+    engine::Node* event = hud->getHudControl("101/19");
+    engine::Node* punch = hud->getHudControl("101/18");
+    ASSERT_NE(event, nullptr);
+    ASSERT_NE(punch, nullptr);
+    ASSERT_TRUE(shown(event));
+    EXPECT_FALSE(shown(punch));
+    EXPECT_EQ(event->getPosition(), punch->getPosition());
+    layouttouch::expectInWindow(event, "event button");
+    const engine::Rect2 box = layouttouch::worldRect(event);
+    std::vector<engine::LabelTTF*> labels;
+    shownLabels(hud, labels);
+    ASSERT_FALSE(labels.empty());
+    for (engine::LabelTTF* label : labels) {
+        if (label->getParent() == event) continue;
+        EXPECT_FALSE(overlap(box, layouttouch::worldRect(label)))
+            << "over " << layouttouch::idPath(label) << " \"" << label->getString() << "\"";
+    }
+    for (const char* panel : {"101/16/16", "101/15/15", "101/15/15/3", "101/16/20", "101/17"})
+        EXPECT_FALSE(overlap(box, layouttouch::touchRect(hud->getHudControl(panel)))) << "over " << panel;
+    EXPECT_TRUE(layouttouch::tapReaches(event));
 }
 
 TEST_F(MainHudPanelsTest, BuildingMenuCoversThePopupMenuWhichComesBackLater) {
