@@ -33,11 +33,15 @@ protected:
         seedRows();
     }
     // A few records for the lists to show rows: the scripted server's friend
-    // requests and suggested players.
+    // requests and suggested players,
     void seedRows() {
         hub->GetFriendInfoCtrl()->SetSearchPlayerInfoType(1);
         std::vector<std::vector<uint8_t>> records = devserver::LoginScript::pendingRequestRecords();
         records.push_back(devserver::LoginScript::suggestedPlayersRecord());
+        // and the login bag with its gems, for the gems page's gem panel.
+        std::vector<uint8_t> bag = devserver::LoginScript::bagRecord();
+        devserver::LoginScript::addGemsToBag(bag);
+        records.push_back(bag);
         for (const std::vector<uint8_t>& r : records) {
             if (r.size() < 4) continue;
             hudtest::post(r[2] | r[3] << 8, std::vector<char>(r.begin(), r.end()));

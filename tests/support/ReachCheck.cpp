@@ -19,6 +19,7 @@
 #include "Common/Controls/SScrollView.h"
 #include "Common/Controls/SSwitchButton.h"
 #include "UI/Dialog/BattleHub/ArcSlider.h"
+#include "UI/ForceUI/ApronPanel.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
@@ -122,6 +123,14 @@ bool onMap(const engine::Node* n) {
     for (const engine::Node* p = n->getParent(); p != nullptr; p = p->getParent())
         if (dynamic_cast<const DragView*>(p) != nullptr) return true;
     return false;
+}
+
+// The fleet grid takes the taps of its aprons itself (a tap opens the ship
+// list, a press lifts the group): the apron is reached through it.
+const engine::Node* enclosingGrid(const engine::Node* n) {
+    for (const engine::Node* p = n; p != nullptr; p = p->getParent())
+        if (dynamic_cast<const ApronPanel*>(p) != nullptr) return p;
+    return nullptr;
 }
 
 SScrollView* enclosingView(const engine::Node* n) {
@@ -262,6 +271,7 @@ std::vector<Finding> check(engine::Node* root) {
         engine::TouchInjector::get().cancelled(kProbeId);
         // A row is reached through its list.
         const engine::Node* line = isRow(control) ? enclosingView(control) : control;
+        if (const engine::Node* grid = enclosingGrid(control)) line = grid;
         bool reached = false;
         const engine::Node* other = nullptr;  // an unrelated control that took it
         const engine::Node* first = nullptr;  // the first that took it
