@@ -247,6 +247,12 @@ MSG_RESP_FINDOPPONENT revengeOpponent() {
     return out;
 }
 
+// The home view's UI mode while the tour visits an alliance star.
+int& enteredStarHomeMode() {
+    static int mode = 0;
+    return mode;
+}
+
 // Alliance, friends, mail and chat.
 std::vector<DialogOpener> socialOpeners() {
     return {
@@ -255,8 +261,22 @@ std::vector<DialogOpener> socialOpeners() {
         {SCorpsStarUI::kDialogType, "SCorpsStarUI::show(0, false), as the alliance battle page opens it",
          [](int) { SCorpsStarUI::show(0, false); }},
         {SCorpsEnterResourcesUI::kDialogType,
-         "SCorpsEnterResourcesUI::open with the alliance's first held star, as its star row's Go opens it",
-         [](int) { SCorpsEnterResourcesUI::open(firstHeldStar()); }},
+         "SCorpsStarUI::visitStar then SCorpsEnterResourcesUI::open with the alliance's first held star, as its "
+         "star row's Go opens it over the star's view (back home: MainUICtrl::returnHome, switchView(0) and the "
+         "home view's UI mode)",
+         [](int) {
+             const MSG_RESP_CONSORTIAFIELD_TEMP star = firstHeldStar();
+             enteredStarHomeMode() = MainUICtrl::shareMainUICtrl()->getUIMode();
+             SCorpsStarUI::visitStar(star.starId, star.type, star.state);
+             SCorpsEnterResourcesUI::open(star);
+         },
+         nullptr,
+         [] {
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             hud->returnHome();
+             hud->switchView(0);
+             hud->setUIMode(enteredStarHomeMode());
+         }},
         {SCorpsResourceFleetUI::kDialogType,
          "SCorpsResourceFleetUI::show(1, star, limit, index) with the first held star, as the star entry's Fleets opens it",
          [](int) {

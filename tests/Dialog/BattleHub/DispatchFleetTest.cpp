@@ -757,3 +757,49 @@ TEST_F(DispatchFleetTest, LeagueFleetsReturnOnlyWhenTheServerAccepts) {
 }
 
 }  // namespace
+
+// What a player reads in both dispatch windows: each fleet row's name beside
+// its commander card, not under it, and the card inside its row.
+TEST_F(DispatchFleetTest, FleetNamesStandBesideTheCommanderCardInBothWindows) {
+    for (int64_t id : {11, 12}) addHomeFleet(id);
+    auto check = [](SScale9ButtonList* list) {
+        ASSERT_EQ(list->count(), 2);
+        for (size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            SEctypeMapFleetItem* item = row(list, i);
+            ASSERT_NE(item, nullptr);
+            engine::Node* r = item->getLayoutRoot();
+            engine::Node* name = layouttouch::find(r, "1");
+            engine::Node* card = layouttouch::find(r, "3");
+            ASSERT_TRUE(name && card);
+            auto* label = dynamic_cast<engine::LabelTTF*>(name);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getString(), "Fleet " + std::to_string(11 + i));
+            const engine::Rect2 n = layouttouch::worldRect(name);
+            const engine::Rect2 c = layouttouch::worldRect(card);
+            EXPECT_FALSE(n.intersectsRect(c)) << "the card covers the fleet's name";
+            const engine::Rect2 box = layouttouch::worldRect(r);
+            EXPECT_GE(c.getMinX(), box.getMinX());
+            EXPECT_GE(c.getMinY(), box.getMinY());
+            EXPECT_LE(c.getMaxY(), box.getMaxY());
+            EXPECT_LE(n.getMaxX(), box.getMaxX());
+        }
+    };
+    {
+        SCOPED_TRACE("SDispatchFleetUI");
+        SDispatchFleetUI* d = openDispatch(4004, 31337, 0, true);
+        ASSERT_NE(d, nullptr);
+        hudtest::post(1358, jumpAnswer(0, 0));
+        frames2();
+        check(d->getFleetList());
+        d->showUI(false);
+        frames2();
+    }
+    {
+        SCOPED_TRACE("SDispatchFleetPVPUI");
+        SDispatchFleetPVPUI* d = openPVP(opponent(), false);
+        ASSERT_NE(d, nullptr);
+        stepFor(1.f);
+        check(d->getFleetList());
+    }
+}
