@@ -35,6 +35,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
 #include "engine/Sprite.h"
+#include "engine/TouchDelegate.h"
 #include "support/LayoutTouch.h"
 
 namespace {
@@ -686,3 +687,39 @@ TEST_F(BattleReportTest, PricesComeFromTheListAndAnEmptyListOffersNothing) {
 }
 
 }  // namespace
+
+TEST_F(BattleReportTest, EachRewardCellLiesOnTheWindowAndTakesATapWhereItIsDrawn) {
+    MSG_RESP_FIGHTRESULT won = pvp(1);
+    won.robbed[0].amounts[FightRobResource::kMetal] = 12500;
+    won.robbed[0].amounts[FightRobResource::kHe3] = 800;
+    won.robbed[0].amounts[FightRobResource::kGold] = 3000;
+    BattleReport* rep = open(won);
+    ASSERT_NE(rep, nullptr);
+    ASSERT_TRUE(stepUntilStep(rep, 3));
+    stepFor(3.f);  // every cell revealed
+    SScale9ButtonList* rewards = rep->getRewardList();
+    ASSERT_EQ(rewards->count(), 3);
+    for (int tag = 1; tag <= 3; ++tag) {
+        auto* cell = dynamic_cast<BattleReportRewardItem*>(rewards->GetButtonByTag(tag));
+        ASSERT_NE(cell, nullptr) << tag;
+        ASSERT_NE(cell->getShowNode(), nullptr) << tag;
+        // The icon's backdrop, as drawn.
+        engine::Node* icon = layouttouch::find(cell->getShowNode(), "1/-1/1/10");
+        ASSERT_NE(icon, nullptr) << tag;
+        const engine::Rect2 drawn = layouttouch::worldRect(icon);
+        const engine::Rect2 taken = layouttouch::touchRect(cell);
+        EXPECT_GE(drawn.getMinX(), taken.getMinX()) << tag;
+        EXPECT_LE(drawn.getMaxX(), taken.getMaxX()) << tag;
+        EXPECT_GE(drawn.getMinY(), taken.getMinY()) << tag;
+        EXPECT_LE(drawn.getMaxY(), taken.getMaxY()) << tag;
+        EXPECT_TRUE(layouttouch::inWindow(engine::Vec2(drawn.getMinX(), drawn.getMinY()))) << tag;
+        EXPECT_TRUE(layouttouch::inWindow(engine::Vec2(drawn.getMaxX(), drawn.getMaxY()))) << tag;
+        std::vector<engine::TouchDelegate*> claimed;
+        ASSERT_TRUE(layouttouch::tapAt(engine::Vec2(drawn.getMidX(), drawn.getMidY()), "reward cell", &claimed));
+        bool reached = false;
+        for (engine::TouchDelegate* who : claimed)
+            for (auto* n = dynamic_cast<engine::Node*>(who); n != nullptr && !reached; n = n->getParent())
+                reached = n == cell || n == cell->getParent()->getParent();  // the list takes its rows' taps
+        EXPECT_TRUE(reached) << "reward cell " << tag;
+    }
+}

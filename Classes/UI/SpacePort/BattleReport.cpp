@@ -361,9 +361,14 @@ void BattleReport::loadRewardList() {
         for (SScale9Button* row : m_commanderList->getButtons())
             if (auto* cell = dynamic_cast<BattleReportRewardItem*>(row)) cell->updatePos();
     if (!m_hasTrophies) {
-        const engine::Size2 win = engine::Stage::get().winSize();
-        m_rewardList->setPosition(engine::Vec2(win.width / 2 + 2, win.height / 2 + 56));
+        m_rewardList->setPosition(rewardListPlace());
     }
+}
+
+engine::Vec2 BattleReport::rewardListPlace() const {
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const float width = m_rewardList ? static_cast<float>(m_rewardList->getWidth()) : 0.f;
+    return engine::Vec2(win.width / 2 - width / 2, win.height / 2 + 120);
 }
 
 void BattleReport::loadCommanderExpList(const MSG_RESP_FIGHTRESULT* result, int& nextIndex) {
@@ -758,10 +763,10 @@ void BattleReport::onShowAWardAnimateFinished(engine::Node*, BattleReportRewardI
 void BattleReport::onToDoShowAWardMoveIn() {
     using namespace engine;
     if (m_rewardList == nullptr) return;
-    const Size2 win = Stage::get().winSize();
-    m_rewardList->setPosition(Vec2(win.width / 2 + kPage + 2, win.height / 2 + 56));
+    const Vec2 place = rewardListPlace();
+    m_rewardList->setPosition(Vec2(place.x + kPage, place.y));
     m_rewardList->runAction(
-        ActionSequence::create({ActionMoveTo::create(0.2f, Vec2(win.width / 2 + 2, win.height / 2 + 56)),
+        ActionSequence::create({ActionMoveTo::create(0.2f, place),
                                 ActionCall::create(this, [this]() { startNextAnimation(); })}));
     setRewardListTouch(false);
     if (m_cupNode) m_cupNode->runAction(ActionMoveTo::create(0.2f, Vec2(-kPage, 0)));

@@ -135,6 +135,10 @@ private:
     void moveNode(engine::Node* node, float seconds, float dx, float dy);
     void movePages(float dx);
     void showArrows(bool left, bool right);
+    // Where the reward list rests on the first page: centred across the
+    // window, so its cells (centred in the list) lie on the window, in
+    // the upper half, above the losses caption.
+    engine::Vec2 rewardListPlace() const;
     BattleReportRewardItem* rewardCell(int tag) const;
     void setRewardListTouch(bool on);
     void answerAppraise(int state);

@@ -31,6 +31,7 @@
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/BattleReportRewardItem.h"
 #include "engine/LabelTTF.h"
+#include "engine/TouchDelegate.h"
 #include "LoginScript.h"
 #include "support/GameServerSession.h"
 
@@ -484,6 +485,41 @@ TEST_F(EctypeMapUITest, MopUpReplyOpensTheReportRevealsItsCellsAndClosingRestore
     EXPECT_EQ(InstanceMopUpReport::getInstance(), nullptr);
     EXPECT_TRUE(shown(d->getLayoutRoot(), "4"));
     EXPECT_TRUE(row(d, 0)->isDataDirty());
+}
+
+TEST_F(EctypeMapUITest, MopUpRewardCellsTakeATapWhereTheyAreDrawn) {
+    addHomeFleet(81);
+    setProgress(1, 3);
+    SEctypeMapUI* d = open();
+    ASSERT_NE(d, nullptr);
+    hudtest::post(1939, mopUp(1, {{1229, 500}}, {{1001, 1}}, 1, {{9001, 150}}));
+    InstanceMopUpReport* report = InstanceMopUpReport::getInstance();
+    ASSERT_NE(report, nullptr);
+    stepFor(8.f);
+    for (SScale9ButtonList* list : {report->getRewardList(), report->getCommanderList()}) {
+        ASSERT_NE(list, nullptr);
+        for (SScale9Button* row : list->getButtons()) {
+            auto* cell = dynamic_cast<BattleReportRewardItem*>(row);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_NE(cell->getShowNode(), nullptr);
+            // The icon's backdrop, as drawn.
+            engine::Node* icon = layouttouch::find(cell->getShowNode(), "1/-1/1/10");
+            ASSERT_NE(icon, nullptr);
+            const engine::Rect2 drawn = layouttouch::worldRect(icon);
+            const engine::Rect2 taken = layouttouch::touchRect(cell);
+            EXPECT_GE(drawn.getMinX(), taken.getMinX());
+            EXPECT_LE(drawn.getMaxX(), taken.getMaxX());
+            EXPECT_GE(drawn.getMinY(), taken.getMinY());
+            EXPECT_LE(drawn.getMaxY(), taken.getMaxY());
+            std::vector<engine::TouchDelegate*> claimed;
+            ASSERT_TRUE(layouttouch::tapAt(engine::Vec2(drawn.getMidX(), drawn.getMidY()), "mop-up cell", &claimed));
+            bool reached = false;
+            for (engine::TouchDelegate* who : claimed)
+                for (auto* n = dynamic_cast<engine::Node*>(who); n != nullptr && !reached; n = n->getParent())
+                    reached = n == cell || n == cell->getParent()->getParent();  // the list takes its rows' taps
+            EXPECT_TRUE(reached) << "cell " << cell->getTag();
+        }
+    }
 }
 
 TEST_F(EctypeMapUITest, MopUpRecordShowsOnlyTheCellsItCarries) {
