@@ -429,7 +429,7 @@ std::vector<uint8_t> LoginScript::mailListRecord() {
 
 std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
     // A won player-against-player fight: the attacker at 3112, the defender
-    // at 3200, some loot, two kinds of lost ships and two stars.
+    // at 3200, some loot, two kinds of lost ships on each side and two stars.
     std::vector<uint8_t> r = blank(1415, 3399);
     const bool attack = reportId == kAttackReport;
     r[14] = attack ? 1 : 0;  // the attacker won when the player attacked
@@ -447,6 +447,14 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
     r[losses + 4] = 3;
     put32(r, losses + 6, 4);
     r[losses + 6 + 4] = 9;
+    // The player's own side: Lancer hulls, as many as its lost count says.
+    const size_t own = attack ? 2912 : 2972;
+    put32(r, own, attack ? 7 : 14);
+    r[own + 4] = 1101 & 0xFF;
+    r[own + 5] = 1101 >> 8;
+    put32(r, own + 6, attack ? 3 : 6);
+    r[own + 6 + 4] = 1102 & 0xFF;
+    r[own + 6 + 5] = 1102 >> 8;
     for (size_t i = 0; i < 10; ++i) put32(r, 3032 + 8 * i, -1);  // no items won
     auto side = [&r](size_t at, int64_t guid, const char* name, const char* alliance) {
         put64(r, at, static_cast<uint64_t>(guid));
