@@ -409,7 +409,8 @@ TEST_F(FleetListPageTest, TheScriptsFleetsAndCommandersAndItsStarAnswer) {
     ASSERT_NE(away, nullptr);
     const long long where = away->galaxyId;
     EXPECT_EQ(where, devserver::LoginScript::kAllianceStar);
-    // Deneb leads the fleet away: the chooser offers the two others, highest level first.
+    // Each of the three commanders leads a fleet (Vega and Rigel the home
+    // fleets, Deneb the one away): the chooser offers none of them.
     FleetMainUI* fleets = openFleets(FleetMainUI::kPageChooseCommander);
     ASSERT_NE(fleets, nullptr);
     FleetChooseCommander* chooser = fleets->getFleetChooseCommanderPage();
@@ -417,9 +418,7 @@ TEST_F(FleetListPageTest, TheScriptsFleetsAndCommandersAndItsStarAnswer) {
     frames(12);
     const std::vector<long long> offered =
         idsByIndex<ChooseCommanderItem>(chooser->getList(), &ChooseCommanderItem::getCommanderID);
-    ASSERT_GE(offered.size(), 3u);
-    EXPECT_EQ(std::vector<long long>(offered.begin(), offered.begin() + 3),
-              (std::vector<long long>{7001, 7002, -1}));
+    for (long long id : offered) EXPECT_EQ(id, -1);
     // The script's star answers: the alliance star moves the view, another galaxy does not.
     for (long long galaxy : {static_cast<long long>(kElsewhere),
                              static_cast<long long>(devserver::LoginScript::kAllianceStar)}) {

@@ -298,8 +298,8 @@ TEST_P(TourLogTest, EveryEntryOpensAndItsPicturesShowOnlyTheFindingsStillOpen) {
              "shrinks.\n";
         for (const auto& line : found) f << line.first << "\n";
     }
+    ASSERT_TRUE(std::ifstream(listPath).good()) << "no list at " << listPath;
     const std::set<std::string> open = readOpenList(listPath);
-    ASSERT_FALSE(open.empty()) << "no list at " << listPath;
     bool differs = false;
     for (const auto& line : found) differs = differs || open.count(line.first) == 0;
     for (const std::string& line : open) differs = differs || found.count(line) == 0;

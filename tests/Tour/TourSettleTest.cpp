@@ -127,6 +127,13 @@ TEST_F(TourSettleTest, AScreenWaitsForATimerThatFillsItSoonButNotForOneThatClose
     list->scheduleOnce(ENGINE_TIMER(Filler::fill), 3.f);
     stepFor(0.05f);
     EXPECT_EQ(TourSettle::busyNode(root), nullptr);
+    // Seen at the start of a wait it stays the box's next act, also once a
+    // long wait (a loaded machine) brings it within a moment.
+    const std::set<const engine::Node*> later = TourSettle::laterTimers(root);
+    EXPECT_EQ(later.count(list), 1u);
+    stepFor(2.5f);
+    EXPECT_EQ(TourSettle::busyNode(root), list);
+    EXPECT_EQ(list->filled, 1);
     root->removeFromParentAndCleanup(true);
 }
 

@@ -1311,13 +1311,21 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
     // starts one animation after another (a search's blips) is at rest.
     std::set<std::pair<const engine::Node*, const engine::Action*>> fromStart;
     for (const TourSettle::Busy& b : TourSettle::busy(root())) fromStart.insert({b.node, b.action});
+    // A timer due later than a moment at the start stays the screen's next
+    // act while the wait goes on (an award box's close under a loaded machine).
+    const std::set<const engine::Node*> laterActs = TourSettle::laterTimers(root());
     int quiet = 0;
     for (int waited = 0;; ++waited) {
         const bool waitBox = !waitBoxIsTheScreen && SWaitBox::isShown();
         // A request a screen before this one left unanswered is that screen's.
         const bool asked = TourSettle::requestInHand() || !awaitedRequests().empty();
         engine::Node* top = root();
-        const std::vector<TourSettle::Busy> busy = TourSettle::busy(top);
+        std::vector<TourSettle::Busy> busy = TourSettle::busy(top);
+        busy.erase(std::remove_if(busy.begin(), busy.end(),
+                                  [&](const TourSettle::Busy& b) {
+                                      return b.action == nullptr && laterActs.count(b.node) != 0;
+                                  }),
+                   busy.end());
         // Quiet for a few frames: the next request of a chain, or the
         // handling of an answer, may follow a frame later.
         quiet = !waitBox && !asked && busy.empty() ? quiet + 1 : 0;

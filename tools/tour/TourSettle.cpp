@@ -110,6 +110,19 @@ std::vector<TourSettle::Busy> TourSettle::busy(engine::Node* root) {
     return out;
 }
 
+std::set<const engine::Node*> TourSettle::laterTimers(engine::Node* root) {
+    std::set<const engine::Node*> out;
+    std::vector<engine::Node*> stack;
+    if (root != nullptr) stack.push_back(root);
+    while (!stack.empty()) {
+        engine::Node* n = stack.back();
+        stack.pop_back();
+        if (engine::Stage::get().scheduler().nextBoundedFiring(n) > kFillingSeconds) out.insert(n);
+        for (engine::Node* c : n->getChildren()) stack.push_back(c);
+    }
+    return out;
+}
+
 engine::Node* TourSettle::busyNode(engine::Node* root) {
     const std::vector<Busy> all = busy(root);
     return all.empty() ? nullptr : all.front().node;

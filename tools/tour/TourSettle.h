@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
     static std::vector<Busy> busy(engine::Node* root);
     // The first of them, or null.
     static engine::Node* busyNode(engine::Node* root);
+    // The nodes under root with a timer due later than kFillingSeconds: their
+    // next act (a box closing itself), not their opening, even once it nears.
+    static std::set<const engine::Node*> laterTimers(engine::Node* root);
     // Seconds from the action's start until it has shown everything it will
     // show; 0 for one that shows nothing, negative for a loop.
     static double showsUntil(const engine::Action* action);
