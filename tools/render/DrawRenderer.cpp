@@ -545,18 +545,6 @@ std::map<uint32_t, float> DrawRenderer::faceAdvances() {
     return out;
 }
 
-double DrawRenderer::drawnAdvance(const std::string& text, double size) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    return ext.x_advance;
-}
-
 DrawRenderer::DrawRenderer() : DrawRenderer(Options()) {}
 
 namespace {
@@ -567,13 +555,30 @@ void releaseFontCaches() {
     FcFini();
 }
 
+void releaseFontCachesAtExit() {
+    static const bool registered = std::atexit(releaseFontCaches) == 0;
+    (void)registered;
+}
+
 }  // namespace
 
 DrawRenderer::DrawRenderer(const Options& options) : m_impl(new Impl()) {
-    static const bool registered = std::atexit(releaseFontCaches) == 0;
-    (void)registered;
+    releaseFontCachesAtExit();
     m_impl->options = options;
     m_impl->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_impl->width(), m_impl->height());
+}
+
+double DrawRenderer::drawnAdvance(const std::string& text, double size) {
+    releaseFontCachesAtExit();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return ext.x_advance;
 }
 
 DrawRenderer::~DrawRenderer() = default;
