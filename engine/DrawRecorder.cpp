@@ -157,6 +157,14 @@ std::vector<Node*> DrawRecorder::drawOrder() const {
     return out;
 }
 
+int DrawRecorder::lastIndexUnder(const Node* root) const {
+    int last = -1;
+    for (size_t i = 0; i < m_count; ++i)
+        for (const Node* up = m_records[i].rawNode(); up != nullptr; up = up->getParent())
+            if (up == root) last = static_cast<int>(i);
+    return last;
+}
+
 GLState::ScissorState DrawRecorder::scissorAt(const Node* node) const {
     const DrawRecord* r = recordOf(node);
     return r ? r->scissor : GLState::ScissorState();

@@ -57,6 +57,9 @@ public:
     std::vector<const DrawRecord*> recordsOf(const Node* node) const;
     // The nodes in the order they drew (one entry per record).
     std::vector<Node*> drawOrder() const;
+    // The index of the last record drawn by root or a node under it (nodes
+    // still alive); -1 when none drew.
+    int lastIndexUnder(const Node* root) const;
     // The scissor at the node's first draw (disabled when not drawn).
     GLState::ScissorState scissorAt(const Node* node) const;
 

@@ -173,12 +173,7 @@ TEST_F(BattleUIHubTest, OpenedByTypeTheHubShowsItsInstancePage) {
     EXPECT_LT(d->FindControl("8")->getZOrder(), d->FindControl("5")->getZOrder());
     const engine::DrawRecorder& drawn = engine::DrawRecorder::get();
     ASSERT_TRUE(drawn.wasDrawn(close));
-    int lastOfPage = -1;
-    const std::vector<engine::Node*> order = drawn.drawOrder();
-    for (size_t i = 0; i < order.size(); ++i)
-        for (engine::Node* up = order[i]; up != nullptr; up = up->getParent())
-            if (up == page) lastOfPage = static_cast<int>(i);
-    EXPECT_GT(drawn.indexOf(close), lastOfPage);
+    EXPECT_GT(drawn.indexOf(close), drawn.lastIndexUnder(page));
     ASSERT_TRUE(layouttouch::tapNode(close));
     stepFor(1.f);
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
