@@ -84,10 +84,6 @@ public:
     bool isGamePhase() const { return m_gamePhase.load(); }
     void setGamePhase(bool game) { m_gamePhase.store(game); }
     bool isAwaitingReply() const { return m_awaitingReply.load(); }
-    // The id of the last request sent (its answer is awaited while isAwaitingReply).
-    int getAwaitedId() const { return m_awaitedId.load(); }
-    // When it left (steady clock, ms): tells one sending of an id from the next.
-    int64_t getAwaitedSinceMs() const { return m_awaitedSinceMs.load(); }
     // The requests sent and not yet answered, oldest first. Unlike
     // isAwaitingReply, which any record clears, a second request sent while
     // the first waits is waited for too. The game server answers requests

@@ -146,16 +146,6 @@ bool TourSettle::requestInHand() {
     return net->getSendPoolSize() > 0 || net->getRecMsgCount() > 0 || net->isPosting();
 }
 
-int TourSettle::lastRequestId() {
-    NetCtrl* net = NetCtrl::existingNetCtrl();
-    return net != nullptr ? net->getAwaitedId() : 0;
-}
-
-int64_t TourSettle::lastRequestSentMs() {
-    NetCtrl* net = NetCtrl::existingNetCtrl();
-    return net != nullptr ? net->getAwaitedSinceMs() : 0;
-}
-
 std::string TourSettle::idPath(const engine::Node* node, const engine::Node* root) {
     std::string path;
     for (const engine::Node* n = node; n != nullptr && n != root && n->getParent() != nullptr;

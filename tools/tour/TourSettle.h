@@ -61,10 +61,6 @@ public:
     static std::vector<Request> unansweredRequests();
     // Whether a request waits to leave or an answer to be handled.
     static bool requestInHand();
-    // The request last sent: its id (0 without a connection) and when it
-    // left (ms), which tells one sending of an id from the next.
-    static int lastRequestId();
-    static int64_t lastRequestSentMs();
     // "3/1/2": the tags from below root down to the node (root itself: "").
     static std::string idPath(const engine::Node* node, const engine::Node* root);
 };
