@@ -7,6 +7,7 @@
 #include "TaskUI/GuideTestSupport.h"
 #include "UI/Dialog/Guide/GuideEvent.h"
 #include "engine/Notifier.h"
+#include "engine/Stage.h"
 
 namespace {
 
@@ -344,7 +345,13 @@ TEST_F(GuideTest, AdvisorLinesTypeAndAnEarlyTapDoesNothing) {
     frames(200);
     EXPECT_TRUE(panel2->isVisible());
     EXPECT_FALSE(panel1->isVisible());
-    EXPECT_TRUE(layouttouch::find(say, "10")->isVisible());  // the touch hint
+    engine::Node* hint = layouttouch::find(say, "10");
+    EXPECT_TRUE(hint->isVisible());  // the touch hint, on the bubble's right edge inside the window
+    engine::Node* bubble2 = layouttouch::find(panel2, "2");
+    const engine::Vec2 hintAt = hint->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 edge = bubble2->convertToWorldSpace(engine::Vec2(bubble2->getContentSize().width, 0));
+    EXPECT_NEAR(hintAt.x + hint->getContentSize().width / 2, edge.x, 1.0f);
+    EXPECT_LT(hintAt.x + hint->getContentSize().width, engine::Stage::get().winSize().width);
     tapAt(engine::Vec2(100, 100));
     EXPECT_EQ(guide()->getCurrentStep(), 2);
 }

@@ -852,15 +852,25 @@ void STaskGuideUI::showSayActionEnd(engine::Node*, void*) {
     if (!pn.bubble) return;
     const engine::Vec2 pos = pn.bubble->getPosition();
     const engine::Size2 size = pn.bubble->getContentSize();
+    // The bubble's point (in its panel) in the space of a mark beside the
+    // panels, so panel 2's marks land on its own bubble.
+    auto besideBubble = [&](engine::Node* mark, float x, float y) {
+        engine::Node* from = pn.bubble->getParent();
+        engine::Node* to = mark->getParent();
+        if (!from || !to) return engine::Vec2(x, y);
+        return to->convertToNodeSpace(from->convertToWorldSpace(engine::Vec2(x, y)));
+    };
     const GuideInfo* step = currentStep();
     if (step && BaseXMLReader::HasProps(step->attributes, "ShowToucheEffect")) {
         if (m_touchHint) {
-            m_touchHint->setPosition(pos.x + size.width, pos.y);
+            // On the bubble's right edge: a full width past its centre
+            // would put the hint beyond the window's right side.
+            m_touchHint->setPosition(besideBubble(m_touchHint, pos.x + size.width / 2, pos.y));
             m_touchHint->setVisible(true);
         }
     } else if (m_continueMark) {
         const float x = p == 2 ? pos.x + size.width / 2 : pos.x - size.width / 2;
-        m_continueMark->setPosition(x, pos.y - (size.height / 2 - 15));
+        m_continueMark->setPosition(besideBubble(m_continueMark, x, pos.y - (size.height / 2 - 15)));
         m_continueMark->setVisible(true);
     }
 }
