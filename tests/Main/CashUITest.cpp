@@ -151,6 +151,34 @@ TEST_F(CashUITest, ButtonsOpenTheResourceMallAndTheDetailPanel) {
     EXPECT_LT(info->getPosition().y, -40.f - 240.f);
 }
 
+// A finger on a row's count opens that row's detail panel, on its icon or
+// its plus that row's resource mall: the board lies under the rows it names.
+TEST_F(CashUITest, EachRowsCountIconAndPlusOpenItsOwnResource) {
+    setStore(0);
+    setResources(500, 1500, 2600);
+    ASSERT_NE(enter(), nullptr);
+    // (row, detail kind: 0 metal, 1 He3, 2 money; mall kind: 1 metal, 2 He3, 3 money)
+    const struct {
+        int row, detailKind, mallKind;
+    } rows[] = {{1, 2, 3}, {2, 1, 2}, {3, 0, 1}};
+    ResourceInfoLayer* info = bar->getResourceInfo();
+    for (const auto& r : rows) {
+        const std::string row = std::to_string(r.row);
+        info->setVisible(false);
+        ASSERT_TRUE(layouttouch::tap(bar->GetContent(), row + "/5")) << row;
+        EXPECT_TRUE(info->isVisible()) << row;
+        EXPECT_EQ(info->getKind(), r.detailKind) << row;
+        info->setVisible(false);
+        for (const std::string part : {row + "/3", row + "/" + std::to_string(6 + r.row)}) {
+            hud->hideDialog();
+            ASSERT_TRUE(layouttouch::tap(bar->GetContent(), part)) << part;
+            EXPECT_EQ(SIncreaseQuantityUI::getRequestedResourceKind(), r.mallKind) << part;
+            EXPECT_FALSE(info->isVisible()) << part;
+        }
+        hud->hideDialog();
+    }
+}
+
 TEST_F(CashUITest, UnusedMallCallbackOpensTheMallByTag) {
     ASSERT_NE(enter(), nullptr);
     probeType(SIncreaseQuantityUI::kDialogType);

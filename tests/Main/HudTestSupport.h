@@ -54,7 +54,7 @@ protected:
         for (const char* f : {"mainui_bar_money.png", "mainui_bar_he3.png", "mainui_bar_metal.png",
                               "mainui_bar_bg.png"})
             addFrame(f, 150, 12);
-        addFrame("mainui_res_board.png", 40, 40);
+        addFrame("mainui_res_board.png", 110, 64);
         addFrame("mainui_res_board_add.png", 40, 40);
         addFrame("resource_bg.png", 160, 40);
         PlayerInfoCtrl::releasePlayerInfoCtrl();

@@ -724,6 +724,12 @@ std::vector<uint8_t> LoginScript::userInfoRecord(int64_t guid, int64_t self, int
         put32(r, 179, known->power);
         r[168] = static_cast<uint8_t>(known->portrait);
         r[183] = static_cast<uint8_t>(known->emblem);
+        // The viewer's figures: ranking, sector, wins, league and cups.
+        put32(r, 84, static_cast<uint32_t>(known - kProfiles) + 40);
+        r[112] = static_cast<uint8_t>(known->level % 9);
+        put32(r, 116, static_cast<uint32_t>(known->level * 7 - 1));
+        r[115] = static_cast<uint8_t>(known->level / 5);
+        r[113] = static_cast<uint8_t>(known->level * 3);
     } else if (self >= 0 && guid == self) {
         putText(r, 20, 31, kPlayerName);
         r[114] = kPlayerLevel;  // level - 1, as the resources record gives it

@@ -121,12 +121,13 @@ using MopUpReportUIItemTest = EctypePlotUITest;
 
 TEST_F(MopUpReportUIItemTest, InfoButtonMarkerSelectionAndPackType) {
     hub->GetPropsInfoCtrl()->AddNewPropsCount(1002, 0);
-    // (id, count, type, info button, type shown)
+    // (id, count, type, info button, type shown); a negative type: the
+    // item group's, 3 for the gem 6401
     const struct {
         int id, count, type;
         bool info;
         int shownType;
-    } cases[] = {{1002, 3, 2, false, 2}, {1002, 3, 0, true, 0}, {1002, 3, -1, true, 3}, {27, 1, -5, true, 1}};
+    } cases[] = {{1002, 3, 2, false, 2}, {1002, 3, 0, true, 0}, {6401, 3, -1, true, 3}, {27, 1, -5, true, 1}};
     for (const auto& c : cases) {
         SMopUpReportUIItem* row = SMopUpReportUIItem::create();
         ASSERT_NE(row, nullptr);
