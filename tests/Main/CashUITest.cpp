@@ -169,7 +169,7 @@ TEST_F(CashUITest, EachRowsCountIconAndPlusOpenItsOwnResource) {
         EXPECT_TRUE(info->isVisible()) << row;
         EXPECT_EQ(info->getKind(), r.detailKind) << row;
         info->setVisible(false);
-        for (const std::string part : {row + "/3", row + "/" + std::to_string(6 + r.row)}) {
+        for (const std::string& part : {row + "/3", row + "/" + std::to_string(6 + r.row)}) {
             hud->hideDialog();
             ASSERT_TRUE(layouttouch::tap(bar->GetContent(), part)) << part;
             EXPECT_EQ(SIncreaseQuantityUI::getRequestedResourceKind(), r.mallKind) << part;
