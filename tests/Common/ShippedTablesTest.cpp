@@ -650,3 +650,46 @@ TEST_F(ShippedTablesTest, EveryItemIsFoundByItsOwnIdNotReadAsTheCommanderCardOfT
                 EXPECT_EQ(foundName->second, name->second) << "props " << item.first;
         }
 }
+
+TEST_F(ShippedTablesTest, EveryTextKeyTheTablesNameIsInBothStringFiles) {
+    // Columns the screens read through the string files: a value shaped
+    // like a key is shown as its text, or as the key itself when neither
+    // file holds it.
+    struct KeyColumn {
+        const char* file;
+        std::vector<const char*> columns;
+    };
+    const KeyColumn keyed[] = {
+        {"base/ExtendTask.xml", {"TaskName", "Comment2"}},
+        {"base/MainTask.xml", {"TaskName", "Comment2"}},
+        {"base/GuideConfig.xml", {"Text"}},
+    };
+    auto strings = [](const char* file) {
+        LocalizedStrings::Table table;
+        LocalizedStrings::parse(packfixture::readFile(kRoot + file), table);
+        return table;
+    };
+    const LocalizedStrings::Table en = strings("xml_en/Localized_en");
+    const LocalizedStrings::Table zh = strings("xml_zh/Localized_zh");
+    size_t keys = 0;
+    for (const KeyColumn& k : keyed) {
+        TiXmlDocument doc;
+        const std::string text = packfixture::readFile(kAssets + "xml/" + k.file);
+        doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        ASSERT_NE(doc.RootElement(), nullptr) << k.file;
+        std::vector<const TiXmlElement*> open = {doc.RootElement()};
+        while (!open.empty()) {
+            const TiXmlElement* e = open.back();
+            open.pop_back();
+            for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) open.push_back(c);
+            for (const char* column : k.columns) {
+                const char* value = e->Attribute(column);
+                if (value == nullptr || !LocalizedStrings::isKeyName(value)) continue;
+                ++keys;
+                EXPECT_EQ(en.count(value), 1u) << k.file << " " << column << "=\"" << value << "\" in English";
+                EXPECT_EQ(zh.count(value), 1u) << k.file << " " << column << "=\"" << value << "\" in Chinese";
+            }
+        }
+    }
+    EXPECT_GT(keys, 5u);
+}
