@@ -4,7 +4,8 @@
 // files of the frame's size, and its effect layout; the collect effects and
 // the card-type crystals are the rows their callers expect; the rows and keys
 // the screens read are there, and every placeholder picture is an image of
-// its frame's size.
+// its frame's size; the Chinese pack's tables are the English ones with their
+// shown texts in Chinese.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
@@ -437,6 +438,140 @@ std::vector<std::string> attributesBut(const TiXmlElement* e, const std::set<std
     return out;
 }
 
+// A table the Chinese pack takes from assets/xml_overlay_zh/: its columns
+// of shown text, each with the character its lists are split by (0: one text).
+struct TextColumn {
+    const char* name;
+    char separator;
+};
+struct OverlaidTable {
+    const char* file;
+    std::vector<TextColumn> columns;
+};
+
+const std::vector<OverlaidTable>& overlaidTables() {
+    static const std::vector<OverlaidTable> tables = {
+        {"base/Buff.xml", {{"Name", 0}}},
+        {"base/Building.xml", {{"BuildingName", 0}, {"Comment1", 0}, {"LevelComment", 0}}},
+        {"base/BuildingTech.xml", {{"Name", 0}, {"Comment", 0}, {"TechMemo", '|'}}},
+        {"base/Commander.xml", {{"Name", 0}, {"SkillName", 0}, {"Description", 0}}},
+        {"base/CorpsPirate.xml", {{"Name", 0}}},
+        {"base/CorpsShop.xml", {{"Name", 0}}},
+        {"base/DailyAward.xml", {{"comment", 0}}},
+        {"base/DailyTask.xml", {{"TaskName", 0}, {"Comment2", 0}}},
+        {"base/DefenceTech.xml", {{"Name", 0}, {"Comment", 0}, {"TechMemo", '|'}}},
+        {"base/EctypePlot.xml", {{"Name", 0}, {"Comment1", 0}}},
+        {"base/FortificationStar.xml", {{"BuildingName", 0}, {"Comment1", 0}, {"LevelUpInfo", 0}}},
+        {"base/Instance.xml", {{"Name", 0}}},
+        {"base/InstanceActivity.xml", {{"Name", 0}, {"Comment", 0}}},
+        {"base/InstanceChallenge.xml", {{"Name", 0}}},
+        {"base/Loot.xml", {{"Name", 0}, {"GroupName", ','}}},
+        {"base/MainTask.xml", {{"TaskName", 0}, {"Comment2", 0}}},
+        {"base/NPCCommander.xml", {{"Name", 0}}},
+        {"base/Props.xml", {{"Name", 0}, {"Comment", 0}}},
+        {"base/RankChange.xml", {{"Comment", 0}}},
+        {"base/ShipBody.xml", {{"Name", 0}, {"KindName", 0}}},
+        {"base/ShipModel.xml", {{"Name", 0}}},
+        {"base/ShipPart.xml", {{"Name", 0}}},
+        {"base/ShipTeam.xml", {{"TeamName", 0}, {"TeamOwner", 0}}},
+        {"base/Shop.xml", {{"Name", 0}}},
+        {"base/WeaponTech.xml", {{"Name", 0}, {"Comment", 0}, {"TechMemo", '|'}}},
+    };
+    return tables;
+}
+
+// What a translation keeps of a text: its printf conversions in order (the
+// arguments) and, in any order, its mark-up tags, "{...}" fields, "%%" and
+// numbers; the rest is its words.
+struct TextSkeleton {
+    std::vector<std::string> conversions;
+    std::multiset<std::string> kept;
+    std::string words;
+};
+
+TextSkeleton skeletonOf(const std::string& text) {
+    TextSkeleton out;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        size_t end = i + 1;
+        if (c == '<' || c == '{') {
+            end = text.find(c == '<' ? '>' : '}', i);
+            end = end == std::string::npos ? text.size() : end + 1;
+            out.kept.insert(text.substr(i, end - i));
+        } else if (c == '%') {
+            while (end < text.size() && std::strchr("-+ #0123456789.", text[end]) != nullptr) ++end;
+            if (end < text.size()) ++end;
+            const std::string conversion = text.substr(i, end - i);
+            if (conversion == "%%")
+                out.kept.insert(conversion);
+            else
+                out.conversions.push_back(conversion);
+        } else if (c >= '0' && c <= '9') {
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+            out.kept.insert(text.substr(i, end - i));
+        } else {
+            out.words += c;
+        }
+        i = end;
+    }
+    return out;
+}
+
+// The runs of Latin letters in a text but roman numerals and "VIP".
+std::vector<std::string> englishWordsOf(const std::string& text) {
+    static const std::set<std::string> kept = {"I", "II", "III", "IV", "V", "VIP"};
+    std::vector<std::string> out;
+    std::string word;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            word += c;
+            continue;
+        }
+        if (!word.empty() && kept.count(word) == 0) out.push_back(word);
+        word.clear();
+    }
+    return out;
+}
+
+size_t piecesOf(const std::string& text, char separator) {
+    return separator == 0 ? 1 : static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1;
+}
+
+// Walks the English and the Chinese table side by side: the same elements in
+// the same order with the same attributes, equal but for the text columns,
+// whose Chinese texts keep what the code reads out of them.
+void expectInStep(const OverlaidTable& table, const TiXmlElement* en, const TiXmlElement* zh, std::string path) {
+    path += "/" + std::string(en->Value());
+    if (const TiXmlAttribute* id = en->FirstAttribute()) path += "[" + std::string(id->Value()) + "]";
+    SCOPED_TRACE(std::string(table.file) + " " + path);
+    ASSERT_STREQ(en->Value(), zh->Value());
+    const TiXmlAttribute* a = en->FirstAttribute();
+    const TiXmlAttribute* b = zh->FirstAttribute();
+    for (; a && b; a = a->Next(), b = b->Next()) {
+        ASSERT_STREQ(a->Name(), b->Name());
+        const auto column = std::find_if(table.columns.begin(), table.columns.end(),
+                                         [a](const TextColumn& c) { return std::strcmp(c.name, a->Name()) == 0; });
+        const std::string english = a->Value(), chinese = b->Value();
+        if (column == table.columns.end()) {
+            EXPECT_EQ(english, chinese) << a->Name();
+            continue;
+        }
+        const std::string shown = std::string(a->Name()) + "=\"" + chinese + "\"";
+        EXPECT_EQ(english.empty(), chinese.empty()) << shown;
+        const TextSkeleton e = skeletonOf(english), z = skeletonOf(chinese);
+        EXPECT_EQ(e.conversions, z.conversions) << shown;
+        EXPECT_EQ(e.kept, z.kept) << shown;
+        EXPECT_EQ(piecesOf(english, column->separator), piecesOf(chinese, column->separator)) << shown;
+        EXPECT_EQ(englishWordsOf(z.words), std::vector<std::string>()) << shown;
+    }
+    EXPECT_TRUE(a == nullptr && b == nullptr) << "as many attributes";
+    const TiXmlElement* i = en->FirstChildElement();
+    const TiXmlElement* j = zh->FirstChildElement();
+    for (; i && j; i = i->NextSiblingElement(), j = j->NextSiblingElement()) expectInStep(table, i, j, path);
+    EXPECT_TRUE(i == nullptr && j == nullptr) << "as many children";
+}
+
 // The catalogue's entries of titles 1 to 3 in the language: their names.
 std::vector<std::vector<std::string>> catalogueNames(int language) {
     CCSetCurrentLanguage(language);
@@ -467,30 +602,21 @@ std::vector<std::vector<std::string>> catalogueNames(int language) {
 }  // namespace
 
 TEST_F(ShippedTablesTest, TheChineseTablesAreTheEnglishOnesInTheirOwnWordsAndTheMallFilesTheSameGoods) {
-    // Row for row and item for item the same keys and values but for the
-    // names and descriptions.
-    for (const char* table : {"base/Props.xml"}) {
+    // Every overlaid table is one of the list, and element for element the
+    // English one but for its shown texts, in Chinese.
+    std::set<std::string> listed, overlaid;
+    for (const OverlaidTable& table : overlaidTables()) listed.insert(table.file);
+    for (const auto& f : packfixture::filesBelow(kAssets + "xml_overlay_zh")) overlaid.insert(f.first);
+    EXPECT_EQ(listed, overlaid);
+    for (const OverlaidTable& table : overlaidTables()) {
         TiXmlDocument english, chinese;
-        const std::string en = packfixture::readFile(kAssets + "xml/" + table);
-        const std::string zh = packfixture::readFile(kAssets + "xml_overlay_zh/" + table);
+        const std::string en = packfixture::readFile(kAssets + "xml/" + table.file);
+        const std::string zh = packfixture::readFile(kAssets + "xml_overlay_zh/" + table.file);
         english.Parse(en.c_str(), nullptr, TIXML_ENCODING_UTF8);
         chinese.Parse(zh.c_str(), nullptr, TIXML_ENCODING_UTF8);
-        ASSERT_NE(english.RootElement(), nullptr) << table;
-        ASSERT_NE(chinese.RootElement(), nullptr) << table;
-        const TiXmlElement* r = english.RootElement()->FirstChildElement("Row");
-        const TiXmlElement* z = chinese.RootElement()->FirstChildElement("Row");
-        for (; r && z; r = r->NextSiblingElement("Row"), z = z->NextSiblingElement("Row")) {
-            EXPECT_EQ(attributesBut(r, {"Name"}), attributesBut(z, {"Name"})) << table;
-            const TiXmlElement* i = r->FirstChildElement("Item");
-            const TiXmlElement* j = z->FirstChildElement("Item");
-            for (; i && j; i = i->NextSiblingElement("Item"), j = j->NextSiblingElement("Item")) {
-                EXPECT_EQ(attributesBut(i, {"Name", "Comment"}), attributesBut(j, {"Name", "Comment"})) << table;
-                EXPECT_EQ(i->Attribute("Comment") == nullptr, j->Attribute("Comment") == nullptr) << table;
-                EXPECT_NE(std::string(i->Attribute("Name")), std::string(j->Attribute("Name"))) << table;
-            }
-            EXPECT_TRUE(i == nullptr && j == nullptr) << table << ": a row of its own length";
-        }
-        EXPECT_TRUE(r == nullptr && z == nullptr) << table << ": as many rows";
+        ASSERT_NE(english.RootElement(), nullptr) << table.file;
+        ASSERT_NE(chinese.RootElement(), nullptr) << table.file;
+        expectInStep(table, english.RootElement(), chinese.RootElement(), "");
     }
     // The mall's catalogue, built as at loading, files the same goods under
     // each title in either language, the Chinese by their Chinese names.
@@ -523,4 +649,47 @@ TEST_F(ShippedTablesTest, EveryItemIsFoundByItsOwnIdNotReadAsTheCommanderCardOfT
             if (own->find("SkillID") == own->end())
                 EXPECT_EQ(foundName->second, name->second) << "props " << item.first;
         }
+}
+
+TEST_F(ShippedTablesTest, EveryTextKeyTheTablesNameIsInBothStringFiles) {
+    // Columns the screens read through the string files: a value shaped
+    // like a key is shown as its text, or as the key itself when neither
+    // file holds it.
+    struct KeyColumn {
+        const char* file;
+        std::vector<const char*> columns;
+    };
+    const KeyColumn keyed[] = {
+        {"base/ExtendTask.xml", {"TaskName", "Comment2"}},
+        {"base/MainTask.xml", {"TaskName", "Comment2"}},
+        {"base/GuideConfig.xml", {"Text"}},
+    };
+    auto strings = [](const char* file) {
+        LocalizedStrings::Table table;
+        LocalizedStrings::parse(packfixture::readFile(kRoot + file), table);
+        return table;
+    };
+    const LocalizedStrings::Table en = strings("xml_en/Localized_en");
+    const LocalizedStrings::Table zh = strings("xml_zh/Localized_zh");
+    size_t keys = 0;
+    for (const KeyColumn& k : keyed) {
+        TiXmlDocument doc;
+        const std::string text = packfixture::readFile(kAssets + "xml/" + k.file);
+        doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        ASSERT_NE(doc.RootElement(), nullptr) << k.file;
+        std::vector<const TiXmlElement*> open = {doc.RootElement()};
+        while (!open.empty()) {
+            const TiXmlElement* e = open.back();
+            open.pop_back();
+            for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) open.push_back(c);
+            for (const char* column : k.columns) {
+                const char* value = e->Attribute(column);
+                if (value == nullptr || !LocalizedStrings::isKeyName(value)) continue;
+                ++keys;
+                EXPECT_EQ(en.count(value), 1u) << k.file << " " << column << "=\"" << value << "\" in English";
+                EXPECT_EQ(zh.count(value), 1u) << k.file << " " << column << "=\"" << value << "\" in Chinese";
+            }
+        }
+    }
+    EXPECT_GT(keys, 5u);
 }

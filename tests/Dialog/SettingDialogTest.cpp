@@ -23,6 +23,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Prefs.h"
 #include "engine/TouchInjector.h"
+#include "support/ShippedStrings.h"
 #include "support/LayoutTouch.h"
 #include "support/BoxPlacement.h"
 
@@ -197,6 +198,8 @@ TEST_F(SettingDialogTest, AccountRowAndButtons) {
 }
 
 TEST_F(SettingDialogTest, HelpAndFollowUsButtonsOpenTheirPagesByLanguage) {
+    // The version label leads with a text of the string file.
+    const shippedstrings::Scope strings;
     engine::HostDouble& host = engine::HostDouble::get();
     struct Case {
         int page;

@@ -3,14 +3,18 @@
 // host is, in English and in Chinese. No screen of the catalogue logs a
 // missing file, table key or text key on the way in; every entry opens, and
 // the English pictures show no finding but those on the list still open
-// (tests/fixtures/tour/open-findings.txt), every one of which still shows.
+// (tests/fixtures/tour/open-findings.txt), every one of which still shows;
+// the Chinese ones show none off that list and no English text of the
+// string files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,6 +34,7 @@
 #include "Common/Layout/LayoutManager.h"
 #include "UI/Dialog/Events/DaySignBonusItem.h"
 #include "Common/Display/RichTextLabel.h"
+#include "UI/Chat/ChatMsgContPanel.h"
 #include "UI/Dialog/Events/SGameEventInfoBox.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/SPopupDialog2.h"
@@ -415,7 +420,8 @@ TEST_P(TourLogTest, TheTaskDialogListsTheQuestsOfTheLoginAndItsCloseButtonCloses
     ASSERT_EQ(rows.size(), 2u);
     auto* name = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("-1/2", rows.front()));
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getString(), "First victory");
+    // Named by the main task table of the language's pack.
+    EXPECT_EQ(name->getString(), GetParam() == 0 ? "First victory" : "首战告捷");
     // The way out, as a player leaves it.
     engine::Node* close = LayoutManager::GetChildByID("50/-1/1", layout);
     ASSERT_NE(close, nullptr);
@@ -493,6 +499,102 @@ TEST_P(TourLogTest, TheProfilesVipAndShieldRowsCaptionTheirButtons) {
         EXPECT_FALSE(go->getLabel().empty());
     }
     tour.close(entry);
+}
+
+// The English texts of the string files that read otherwise in Chinese:
+// whole texts, and the longer ones of several words a label may hold among
+// other text. Formats and mark-up are left out (drawn filled in).
+struct EnglishTexts {
+    std::map<std::string, std::string> whole;  // text -> its key
+    std::map<std::string, std::string> phrases;
+};
+
+EnglishTexts englishTextsOfTheStringFiles() {
+    auto read = [](const char* file) {
+        LocalizedStrings::Table table;
+        std::ifstream in(std::string(VOSTREL_RESOURCE_ROOT) + "/" + file, std::ios::binary);
+        LocalizedStrings::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                                table);
+        return table;
+    };
+    const LocalizedStrings::Table en = read("xml_en/Localized_en");
+    const LocalizedStrings::Table zh = read("xml_zh/Localized_zh");
+    EnglishTexts out;
+    for (const auto& entry : en) {
+        const std::string& text = entry.second;
+        const auto chinese = zh.find(entry.first);
+        if (chinese == zh.end() || chinese->second == text) continue;
+        if (text.find_first_of("%<\n") != std::string::npos) continue;
+        const bool word = std::adjacent_find(text.begin(), text.end(), [](char a, char b) {
+                              return std::isalpha(static_cast<unsigned char>(a)) &&
+                                     std::isalpha(static_cast<unsigned char>(b));
+                          }) != text.end();
+        if (!word) continue;
+        out.whole[text] = entry.first;
+        if (text.size() >= 10 && text.find(' ') != std::string::npos) out.phrases[text] = entry.first;
+    }
+    return out;
+}
+
+// A run of a rich text or a chat message (a line, a mail, a notice): words
+// drawn one by one, mostly of other players' or the server's text.
+bool inRichText(const engine::Node* n) {
+    for (; n != nullptr; n = n->getParent())
+        if (dynamic_cast<const RichTextLabel*>(n) != nullptr || dynamic_cast<const ChatMsgContPanel*>(n) != nullptr)
+            return true;
+    return false;
+}
+
+TEST_P(TourLogTest, TheChinesePicturesDrawTheTextsInChineseAndOnlyTheFindingsStillOpen) {
+    if (GetParam() != 1) GTEST_SKIP() << "the Chinese tour";
+    const EnglishTexts english = englishTextsOfTheStringFiles();
+    ASSERT_GT(english.whole.size(), 100u);
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    TourRunner runner(tour);
+    // Asked for each screen while its drawn frame is current: its labels.
+    std::set<std::string> drawnEnglish;
+    runner.setDrawFilter([&](size_t i) {
+        for (const engine::DrawRecord& r : engine::DrawRecorder::get().records()) {
+            if (r.kind != "label" || inRichText(r.rawNode())) continue;
+            const std::string text = r.name;
+            const auto whole = english.whole.find(text);
+            if (whole != english.whole.end()) {
+                drawnEnglish.insert(tour.entries()[i].name + ": \"" + text + "\", the English of " + whole->second);
+                continue;
+            }
+            for (const auto& phrase : english.phrases)
+                if (text.find(phrase.first) != std::string::npos)
+                    drawnEnglish.insert(tour.entries()[i].name + ": \"" + text + "\" holds the English of " +
+                                        phrase.second);
+        }
+        return false;
+    });
+    auto tourFindings = [&] {
+        const TourRunner::Result result = runner.run(engine::Files::get().writablePath() + "tour-chinese");
+        EXPECT_EQ(result.screens.size(), tour.size());
+        std::map<std::string, std::string> found;
+        for (const TourRunner::Screen& s : result.screens) {
+            EXPECT_TRUE(s.opened) << s.name << ": " << s.error;
+            for (const TourFindings::Finding& f : s.findings)
+                found[s.name + "\t" + TourFindings::kindName(f.kind) + "\t" + f.path] =
+                    s.name + " " + TourFindings::kindName(f.kind) + " at " + (f.path.empty() ? "the root" : f.path) +
+                    ": " + f.detail;
+        }
+        return found;
+    };
+    const std::map<std::string, std::string> found = tourFindings();
+    for (const std::string& line : drawnEnglish) ADD_FAILURE() << "English in a Chinese picture: " << line;
+    // The list still open is the English tour's: a Chinese finding not on it
+    // counts when a second tour shows it too (a list may still settle).
+    const std::set<std::string> open = readOpenList(std::string(VOSTREL_FIXTURES) + "/tour/open-findings.txt");
+    bool differs = false;
+    for (const auto& line : found) differs = differs || open.count(line.first) == 0;
+    if (!differs) return;
+    const std::map<std::string, std::string> again = tourFindings();
+    for (const auto& line : found)
+        if (open.count(line.first) == 0 && again.count(line.first) != 0)
+            ADD_FAILURE() << "a finding in Chinese: " << line.second;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TourLogTest, ::testing::Values(0, 1),

@@ -17,6 +17,8 @@
 #include "Common/Controls/CMButton.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Layout/LayoutManager.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "SourceCtrl/StaticTableSlot.h"
 #include "Common/Controls/SButton.h"
 #include "Common/Controls/SScale9Button.h"
 #include "Common/Controls/SScale9ButtonList.h"
@@ -26,6 +28,7 @@
 #include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/EctypeRecords.h"
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
@@ -808,6 +811,12 @@ std::vector<unsigned char> paidDrawAnswer() {
     return out;
 }
 
+// A shown text of the static tables, in the language of the pack; "" when missing.
+const char* tourTableText(unsigned slot, int id, const char* key) {
+    const char* text = SourceCtrl::shareSourceCtrl()->FindAttribute(slot, id, key);
+    return text != nullptr ? text : "";
+}
+
 // A box or pop-up: how the game shows it, with arguments the sample data
 // answers to (props, blueprints, parts and instances of assets/xml/base).
 struct BoxSpec {
@@ -822,43 +831,56 @@ struct BoxSpec {
 const std::vector<BoxSpec>& boxSpecs() {
     static const engine::Color3B white{255, 255, 255};
     static const std::vector<BoxSpec> entries = {
-        {"SCommonMsgBox", "SCommonMsgBox::showMsgBox, two buttons",
+        {"SCommonMsgBox", "SCommonMsgBox::showMsgBox, two buttons: the dispatch's question when He3 runs short",
          [] {
-             SCommonMsgBox::getSingleton()->showMsgBox(1, "Notice", "The fleet has returned to base.",
-                                                       nullptr, engine::CallNDFn(nullptr), 0, white, "OK",
-                                                       "Cancel", true);
+             SCommonMsgBox::getSingleton()->showMsgBox(
+                 1, CCLocalizedString("CommonMsgBox_Title"), CCLocalizedString("EctypeMapUIText1"), nullptr,
+                 engine::CallNDFn(nullptr), 0, white, CCLocalizedString("CommonMsgBox_Confirm"),
+                 CCLocalizedString("CommonMsgBox_Cancel"), true);
          }},
-        {"SUserMsgBox", "SUserMsgBox::showMsgBox",
+        {"SUserMsgBox", "SUserMsgBox::showMsgBox, the dispatch's question when He3 runs short",
          [] {
-             SUserMsgBox::getSingleton()->showMsgBox(1, "Notice", "Your alliance has a new leader.", nullptr,
-                                                     nullptr, 0, white, "OK", "Cancel");
+             SUserMsgBox::getSingleton()->showMsgBox(1, CCLocalizedString("CommonMsgBox_Title"),
+                                                     CCLocalizedString("EctypeMapUIText1"), nullptr, nullptr, 0, white,
+                                                     CCLocalizedString("CommonMsgBox_Confirm"),
+                                                     CCLocalizedString("CommonMsgBox_Cancel"));
          }},
-        {"SUseMoneyBox", "SUseMoneyBox::showUseBox, 50 credits",
+        {"SUseMoneyBox", "SUseMoneyBox::showUseBox, as the building menu's Speed up asks for the Civic Center's last hour",
          [] {
-             SUseMoneyBox::getSingleton()->showUseBox("Speed up", "Finish the upgrade now?", nullptr, nullptr,
-                                                      50, 0, nullptr);
+             SUseMoneyBox::getSingleton()->showUseBox(CCLocalizedString("SQuickPayDialog_0"), 3600, nullptr, nullptr,
+                                                      tourTableText(StaticTableSlot::Building, 0, "BuildingName"),
+                                                      nullptr);
          }},
-        {"SEctypeUseMoneyBox", "SEctypeUseMoneyBox::showUseBox",
+        {"SEctypeUseMoneyBox", "SEctypeUseMoneyBox::showUseBox, as the instance map asks for a paid mop-up of instance 1",
          [] {
-             SEctypeUseMoneyBox::getSingleton()->showUseBox("Reset", "Reset the instance's attempts?",
-                                                            nullptr, nullptr, 20, 3);
+             SEctypeUseMoneyBox::getSingleton()->showUseBox(
+                 CCLocalizedString("UseMoneyDialogBox_SEctypeMapUITitle"),
+                 ZurEvadi::formatKey("UI_EctypeUseMoneyBox_Content01",
+                                     std::string(tourTableText(StaticTableSlot::Instance, 1, "Name")), 20)
+                     .c_str(),
+                 nullptr, nullptr, 20, 3);
          }},
-        {"SBuildingQueueWarningBox", "SBuildingQueueWarningBox::showSpeedUpChoice",
+        {"SBuildingQueueWarningBox", "SBuildingQueueWarningBox::showSpeedUpChoice, as the building menu offers to finish the Civic Center",
          [] {
-             SBuildingQueueWarningBox::showSpeedUpChoice("Queue full", "Every building queue is busy.",
-                                                         nullptr, nullptr, 30);
+             const std::string text = ZurEvadi::stringWithFormat(
+                 CCLocalizedString("QuickPayText20"), tourTableText(StaticTableSlot::Building, 0, "BuildingName"));
+             SBuildingQueueWarningBox::showSpeedUpChoice(CCLocalizedString("QuickPayText19"), text.c_str(), nullptr,
+                                                         nullptr, 30);
          }},
         {"SBuyBuildQueueBox", "SBuyBuildQueueBox::show, 100 credits",
-         [] { SBuyBuildQueueBox::show(100, "Buy a building queue for %d credits?", nullptr, nullptr); }},
+         [] { SBuyBuildQueueBox::show(100, CCLocalizedString("SBuyBuildQueueBox_2"), nullptr, nullptr); }},
         {"SBuyResourceBox", "SBuyResourceBox::show, metal and He3 short",
          [] {
-             SBuyResourceBox::show(500000, 200000, 0, "Buy the missing resources for %d credits?", nullptr,
-                                   nullptr, nullptr);
+             SBuyResourceBox::show(500000, 200000, 0, CCLocalizedString("QuickPayText16"), nullptr, nullptr,
+                                   nullptr);
          }},
-        {"SCommonAwardBox", "SCommonAwardBox::show, a metal crate",
-         [] { SCommonAwardBox::show("Reward", 1001, 3); }},
+        {"SCommonAwardBox", "SCommonAwardBox::show, a metal crate, as the gene exchange shows its reward",
+         [] { SCommonAwardBox::show(CCLocalizedString("CommanderGene_13"), 1001, 3); }},
         {"SConnectRetryBox", "SConnectRetryBox::show",
-         [] { SConnectRetryBox::show("Connection lost", "Reconnect to the server?", nullptr, nullptr); }},
+         [] {
+             SConnectRetryBox::show(CCLocalizedString("UI_ConnectRetryBox_Title"),
+                                    CCLocalizedString("UI_ConnectRetryBox_0"), nullptr, nullptr);
+         }},
         {"SCorpsInfoBox", "SCorpsInfoBox::show(7002), as the ranking's row of Lyra Guard opens it",
          [] { SCorpsInfoBox::show(7002); }},
         {"SEnterNumberBox",
@@ -900,14 +922,18 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"SWaitBox", "SWaitBox::show", [] { SWaitBox::show(0, 5.f); }},
         {"SelectJumpDriectionBox", "SelectJumpDriectionBox_Show",
          [] {
-             SelectJumpDriectionBox_Show("Attack direction", "Choose where to jump in", 0, nullptr, nullptr,
-                                         nullptr, nullptr);
+             SelectJumpDriectionBox_Show(CCLocalizedString("SelectJumpDriectionBox_0"),
+                                         CCLocalizedString("SelectJumpDriectionBox_2"), 0, nullptr, nullptr, nullptr,
+                                         nullptr);
          }},
         {"SBattleUIInstanceInfoBox", "SBattleUIInstanceInfoBox::show, instance 1",
          [] { SBattleUIInstanceInfoBox::show(0, 1, 0); }},
         {"SGameEventInfoBox", "SGameEventInfoBox::show, the first event", [] { SGameEventInfoBox::show(0); }},
-        {"SShipRecycleWarningBox", "SShipRecycleWarningBox::showWarningBox",
-         [] { SShipRecycleWarningBox::showWarningBox("Corvette", 5, 1200, 300, nullptr, nullptr); }},
+        {"SShipRecycleWarningBox", "SShipRecycleWarningBox::showWarningBox, five of design 1001",
+         [] {
+             SShipRecycleWarningBox::showWarningBox(tourTableText(StaticTableSlot::ShipModel, 1001, "Name"), 5, 1200,
+                                                    300, nullptr, nullptr);
+         }},
         {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the player's home fleet 8101",
          [] { DismissFleetComfirmBox_Show(8101, nullptr, nullptr); }},
         {"ShipBlueprintInfoBox", "ShipBlueprintInfoBox_Show, the corvette blueprint 3101",

@@ -241,7 +241,8 @@ void BuildingPopupMenu::setBuildingInfo(const MSG_RESP_BUILDINFO_TEMP* entry) {
 
     m_buildingName = buildingAttribute(m_entry.type, "BuildingName");
     if (m_title)
-        m_title->setString(ZurEvadi::stringWithFormat("%s (Lv %d)", m_buildingName, std::max(0, int(m_entry.level)) + 1));
+        m_title->setString(ZurEvadi::stringWithFormat(CCLocalizedString("BuildingPopupMenu_Title", "%s (Lv %d)"),
+                                                     m_buildingName, std::max(0, int(m_entry.level)) + 1));
     const int boxType = BaseXMLReader::readInt(buildingAttribute(m_entry.type, "InteractiveBoxType").c_str());
     const std::string maxText =
         onResPlanet() ? [&] {

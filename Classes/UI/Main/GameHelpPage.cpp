@@ -68,7 +68,7 @@ bool GameHelpPage::initLayout() {
     engine::LabelTTF* version = nullptr;
     FindControl(&version, "1/2/1");
     ENGINE_ASSERT(version != nullptr, "GameHelpPage::initLayout() no version label at 1/2/1");
-    if (version != nullptr) version->setString("Version: " + ApplicationInfo::getInstance()->getVersionStr());
+    if (version != nullptr) version->setString(CCLocalizedString("GameHelpPage_Version") + ApplicationInfo::getInstance()->getVersionStr());
     return true;
 }
 

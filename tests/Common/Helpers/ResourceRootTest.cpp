@@ -369,6 +369,10 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"SBattleUILeagueMatchPageItem_Place", "d"},
         // The settings' account line and the resource-star row's bonus.
         {"SettingUI_24", "l"}, {"SCorpsResourcesUIItem_0", "d"},
+        // The alliance's bonus rows and its upgrade box's lines (label formats of their layouts).
+        {"CorpsBonus_Metal", "d"}, {"CorpsBonus_He3", "d"}, {"CorpsBonus_Money", "d"}, {"CorpsBonus_Building", "d"},
+        {"CorpsBonus_Research", "d"}, {"SCorpsUpgradeBox_Capacity", "ddddddd"}, {"SCorpsUpgradeBox_Upkeep", "d"},
+        {"BuildingPopupMenu_Title", "sd"},
     };
     // Texts whose Chinese callers pass the values in another order.
     const std::map<std::string, std::string> chineseCallers = {

@@ -13,6 +13,7 @@
 #include "UI/Dialog/Alliance/SCorpsSendMailBox.h"
 #include "UI/Dialog/Alliance/SCorpsUpgradeBox.h"
 #include "UI/Dialog/SPopupDialog.h"
+#include "support/ShippedStrings.h"
 #include "support/BoxPlacement.h"
 
 using namespace alliancetest;
@@ -194,6 +195,8 @@ TEST_F(AllianceBoxesTest, NothingToGiveIsRefusedAndClosingAsksForTheAllianceReco
 }
 
 TEST_F(AllianceBoxesTest, UpgradeShowsTheNextLevelAndNeedsItsWealth) {
+    // The capacity and upkeep lines are formats of the string file.
+    const shippedstrings::Scope strings;
     struct Case {
         int level, wealth;
         bool enabled;

@@ -19,6 +19,7 @@
 #include "UI/MsgBox/SWaitBox.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "support/ShippedStrings.h"
 #include "support/BoxPlacement.h"
 
 using namespace alliancetest;
@@ -240,6 +241,8 @@ TEST_F(AllianceCreateJoinTest, JoinTypeAndThresholdWrapAroundAndResetOnTheNextSh
 }
 
 TEST_F(AllianceCreateJoinTest, JoinListFromTheServerSelectsTheFirstAllianceAndAsksForItsProclamation) {
+    // The bonus rows are formats of the string file.
+    const shippedstrings::Scope strings;
     SCorpsJoinPage* page = openJoinPage();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(waitFor(1660));
