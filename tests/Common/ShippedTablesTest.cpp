@@ -430,14 +430,6 @@ TEST_F(ShippedTablesTest, EveryPlaceholderPictureIsAFrameAndAnImageOfItsSize) {
 
 namespace {
 
-// The attributes of an element but those named, as "name=value" lines.
-std::vector<std::string> attributesBut(const TiXmlElement* e, const std::set<std::string>& skipped) {
-    std::vector<std::string> out;
-    for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next())
-        if (skipped.count(a->Name()) == 0) out.push_back(std::string(a->Name()) + "=" + a->Value());
-    return out;
-}
-
 // A table the Chinese pack takes from assets/xml_overlay_zh/: its columns
 // of shown text, each with the character its lists are split by (0: one text).
 struct TextColumn {
@@ -646,8 +638,9 @@ TEST_F(ShippedTablesTest, EveryItemIsFoundByItsOwnIdNotReadAsTheCommanderCardOfT
             const PropertyMap& found = source->FindPropertyMapBySecond(StaticTableSlot::Props, item.first);
             const auto foundName = found.find("Name");
             ASSERT_NE(foundName, found.end()) << item.first;
-            if (own->find("SkillID") == own->end())
+            if (own->find("SkillID") == own->end()) {
                 EXPECT_EQ(foundName->second, name->second) << "props " << item.first;
+            }
         }
 }
 
