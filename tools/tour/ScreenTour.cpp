@@ -155,6 +155,8 @@ constexpr int kWaitBoxFrames = 660; // past the longest wait box (10 s), which t
 constexpr int kQuietFrames = 6;     // settled: this many frames in a row with nothing opening
 constexpr int kBattleFrames = 150;  // the tutorial battle a little way in
 constexpr int kGuideFrames = 600;   // the advisor's line: the bubble opens at 1.2 s, then the text is typed
+// Past the connection's own wait for an answer (5 s), in real time.
+constexpr std::chrono::seconds kAnswerWaitLimit{8};
 
 // The tabs of the dialogs that have them: the tab list (or the tab buttons'
 // parent) below the dialog's layout root and the tabs' tags in order.
@@ -1341,6 +1343,7 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
     // act while the wait goes on (an award box's close under a loaded machine).
     const std::set<const engine::Node*> laterActs = TourSettle::laterTimers(root());
     int quiet = 0;
+    const auto heldSince = std::chrono::steady_clock::now();
     for (int waited = 0;; ++waited) {
         const bool waitBox = !waitBoxIsTheScreen && SWaitBox::isShown();
         // A request a screen before this one left unanswered is that screen's.
@@ -1358,6 +1361,17 @@ void ScreenTour::settle(const std::function<engine::Node*()>& root, Opened& out,
         if (quiet >= kQuietFrames) {
             noteTimedOutRequests(out);
             return;
+        }
+        // Only an answer awaited and the screen at rest: the connection
+        // keeps its rules in real time, so the screen's own time stands
+        // still while the answer is on its way (a box that closes itself
+        // would otherwise close on a loaded machine before it is drawn).
+        if (!waitBox && asked && busy.empty() &&
+            std::chrono::steady_clock::now() - heldSince < kAnswerWaitLimit) {
+            engine::Stage::get().step(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            --waited;
+            continue;
         }
         if (quiet == 0 && waited >= kSettleFrames && !(waitBox && waited < kWaitBoxFrames)) {
             const std::string after = " after " + std::to_string(kSettleFrames / 60) + " s";
