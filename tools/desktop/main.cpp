@@ -52,6 +52,7 @@
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/HostDouble.h"
+#include "engine/Prefs.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -427,6 +428,25 @@ int main(int argc, char** argv) {
     engine::HostDouble& host = engine::HostDouble::get();
     host.setQuery("getPasswordKey", randomHex(64));
     host.setLanguage(language);
+    // The phone's Facebook sign-in, answered with its account as the guest
+    // sign-in is. The tour's played account signs in through Facebook, and
+    // its host lists the player's Facebook friends who do not play yet.
+    const std::string facebookName = tourDir.empty() ? std::string() : devserver::LoginScript::kPlayerName;
+    host.setAnswer("RequestFacebookLogin", [account, key, facebookName](const engine::HostDouble::Call&) {
+        std::printf("stage: Facebook sign-in answered for account %s\n", account.c_str());
+        InvokeHelper::invokeFacebookLoginSuccess(account, facebookName, key);
+    });
+    if (!tourDir.empty()) {
+        engine::Prefs::get().setInt("LoginType", 1);
+        host.setAnswer("getFaceBookFriends", [](const engine::HostDouble::Call&) {
+            std::vector<std::string> ids, names;
+            for (const auto& f : devserver::LoginScript::facebookFriendsNotInGame()) {
+                ids.push_back(f.first);
+                names.push_back(f.second);
+            }
+            InvokeHelper::invokeSetFaceBookFriendsNotInGame(names, ids);
+        });
+    }
 
     Reporter* reporter = new Reporter();
     for (int id : {2644, 2647, 2659, 1915, 504, 505, 1007, 1065, 1214, 1203, 1382, 1436, 1514, 1319})
