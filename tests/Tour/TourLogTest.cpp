@@ -44,6 +44,7 @@
 #include "Common/Controls/CMScale9Button.h"
 #include "engine/LayerColor.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Main/MenuUI.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
@@ -280,6 +281,13 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     }
     // The HUD's, the menu ring's and the buildings' screens.
     for (int type : {7, 76, 11, 14, 15, 63, 3, 51, 81, 4}) EXPECT_EQ(tapped.count(type), 1u) << type;
+    // The chat history from the HUD's chat strip, which the closed menu ring
+    // brought up; the ring open again afterwards, as the home view starts.
+    EXPECT_EQ(tapped.count(12), 1u);
+    auto* ring = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
+    ASSERT_NE(ring, nullptr);
+    stepUntil([ring] { return ring->isShowed(); }, 2000);
+    EXPECT_TRUE(ring->isShowed());
 }
 
 // "screen<TAB>kind<TAB>id path" per line; "#" starts a comment.
