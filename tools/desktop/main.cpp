@@ -436,6 +436,10 @@ int main(int argc, char** argv) {
         std::printf("stage: Facebook sign-in answered for account %s\n", account.c_str());
         InvokeHelper::invokeFacebookLoginSuccess(account, facebookName, key);
     });
+    // The sign-in kind stored before the tour, put back when it ends: the
+    // tour's Facebook sign-in is not the user's next one.
+    const bool hadLoginType = engine::Prefs::get().has("LoginType");
+    const int storedLoginType = engine::Prefs::get().getInt("LoginType", 4);
     if (!tourDir.empty()) {
         engine::Prefs::get().setInt("LoginType", 1);
         host.setAnswer("getFaceBookFriends", [](const engine::HostDouble::Call&) {
@@ -499,6 +503,12 @@ int main(int argc, char** argv) {
                         static_cast<unsigned long long>(hub->getGuid()));
             if (!tourDir.empty()) {
                 rc = runTour(stage, tourDir);
+                engine::Prefs& prefs = engine::Prefs::get();
+                if (hadLoginType)
+                    prefs.setInt("LoginType", storedLoginType);
+                else
+                    prefs.remove("LoginType");
+                prefs.flush();
                 break;
             }
             printHudTexts(stage);
