@@ -11,11 +11,13 @@
 // resource root the build assembles (<build>/res/), found through the
 // start-up's own search paths.
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
@@ -320,6 +322,7 @@ int main(int argc, char** argv) {
     double idle = 0.0;
     bool verbose = false;
     std::string tourDir;
+    std::string tourWritable;  // the tour's own user-defaults folder, removed at exit
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -361,6 +364,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vostrel2: --tour: %s\n", error.c_str());
             return 1;
         }
+        // The played account's phone: a user-defaults store of its own, fresh
+        // each tour, so the user's stored sign-in and saves are not touched.
+        std::error_code ec;
+        const std::filesystem::path own =
+            std::filesystem::temp_directory_path(ec) / ("vostrel2-tour-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(own, ec);
+        engine::Files::get().setWritablePath(own.string());
+        tourWritable = own.string();
     }
 
     // The login server: the one given, or our own scripted pair on loopback.
@@ -436,10 +447,6 @@ int main(int argc, char** argv) {
         std::printf("stage: Facebook sign-in answered for account %s\n", account.c_str());
         InvokeHelper::invokeFacebookLoginSuccess(account, facebookName, key);
     });
-    // The sign-in kind stored before the tour, put back when it ends: the
-    // tour's Facebook sign-in is not the user's next one.
-    const bool hadLoginType = engine::Prefs::get().has("LoginType");
-    const int storedLoginType = engine::Prefs::get().getInt("LoginType", 4);
     if (!tourDir.empty()) {
         engine::Prefs::get().setInt("LoginType", 1);
         host.setAnswer("getFaceBookFriends", [](const engine::HostDouble::Call&) {
@@ -503,12 +510,6 @@ int main(int argc, char** argv) {
                         static_cast<unsigned long long>(hub->getGuid()));
             if (!tourDir.empty()) {
                 rc = runTour(stage, tourDir);
-                engine::Prefs& prefs = engine::Prefs::get();
-                if (hadLoginType)
-                    prefs.setInt("LoginType", storedLoginType);
-                else
-                    prefs.remove("LoginType");
-                prefs.flush();
                 break;
             }
             printHudTexts(stage);
@@ -584,5 +585,9 @@ int main(int argc, char** argv) {
     stage.step(0);
     http.stop();
     script.stop();
+    if (!tourWritable.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tourWritable, ec);
+    }
     return rc;
 }
