@@ -18,6 +18,7 @@ struct HostDouble::Impl {
     std::string model = "headless";
     std::map<std::string, std::string> table;
     std::vector<Call> calls;
+    std::map<std::string, Answer> answers;
 
     void defaults() {
         language = 0;
@@ -28,6 +29,7 @@ struct HostDouble::Impl {
         model = "headless";
         table.clear();
         calls.clear();
+        answers.clear();
     }
 };
 
@@ -116,8 +118,22 @@ void HostDouble::setQuery(const std::string& name, const std::string& value) {
 }
 
 void HostDouble::call(const std::string& name, const std::vector<std::string>& args) {
+    Answer answer;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->calls.push_back(Call{name, args});
+        auto it = m_impl->answers.find(name);
+        if (it != m_impl->answers.end()) answer = it->second;
+    }
+    if (answer) answer(Call{name, args});
+}
+
+void HostDouble::setAnswer(const std::string& name, Answer answer) {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
-    m_impl->calls.push_back(Call{name, args});
+    if (answer)
+        m_impl->answers[name] = std::move(answer);
+    else
+        m_impl->answers.erase(name);
 }
 
 std::vector<HostDouble::Call> HostDouble::calls() {

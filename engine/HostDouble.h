@@ -6,6 +6,7 @@
 // Thread-safe: natives may come from a host thread.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,18 @@ public:
     // The last call of that name; an empty Call when none.
     Call lastCall(const std::string& name);
     void clearCalls();
+    // What the host does when the call is made, after recording it, as a
+    // phone's host answers a sign-in or a friends query (null: nothing).
+    // Run on the calling thread, outside the double's lock.
+    using Answer = std::function<void(const Call&)>;
+    void setAnswer(const std::string& name, Answer answer);
 
     // --- lifecycle (main thread): the application's background and
     //     foreground hooks, then the foreground notification ---------------
     void triggerEnterBackground();
     void triggerEnterForeground();
 
-    // Defaults back, calls cleared.
+    // Defaults back, calls and answers cleared.
     void resetForTest();
 
 private:

@@ -257,8 +257,9 @@ TEST_F(ItemBagTest, TheTabShownIsMarkedAndTheSelectionFrameRingsTheSelectedCell)
     EXPECT_GT(r.getMaxY(), b.getMaxY());
     // The other cell shows no frame.
     for (auto* cell : rows<SItemUIInfoUIItem>(d->getItemList()))
-        if (cell != selected)
+        if (cell != selected) {
             EXPECT_FALSE(dynamic_cast<SIconItem*>(cell->FindControl("2"))->FindControl("1/11")->isVisible());
+        }
 }
 
 TEST_F(ItemBagTest, ATabHoldingNothingSaysSo) {

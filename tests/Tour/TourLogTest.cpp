@@ -31,7 +31,13 @@
 #include "Tour/TourTestSupport.h"
 #include "TourRunner.h"
 #include "UI/Home/BuildingPopupMenu.h"
+#include "UI/Friend/FriendAuthPage.h"
+#include "UI/Friend/FriendFaceBookPage.h"
+#include "UI/Friend/FriendGamePage.h"
+#include "UI/Friend/FriendSearchPage.h"
+#include "Common/Controls/SScale9ButtonList.h"
 #include "Common/Layout/LayoutManager.h"
+#include "UI/Dialog/SScale9ButtonItemBase.h"
 #include "UI/Dialog/Events/DaySignBonusItem.h"
 #include "Common/Display/RichTextLabel.h"
 #include "UI/Chat/ChatMsgContPanel.h"
@@ -43,12 +49,16 @@
 #include "Common/Controls/CMScale9Button.h"
 #include "engine/LayerColor.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Main/MenuUI.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
 #include "support/LayoutTouch.h"
 #include "engine/DrawRecorder.h"
 #include "engine/Files.h"
+#include "Platform/InvokeHelper.h"
+#include "engine/Prefs.h"
+#include "engine/HostDouble.h"
 #include "engine/Stage.h"
 
 namespace {
@@ -102,9 +112,24 @@ protected:
         info->clearLoginServers();
         info->addLoginServer({"127.0.0.1", script.loginPort()});
         scene->addChild(net);
+        // The played account's phone: signed in through Facebook, whose
+        // friends not playing yet its host lists when asked.
+        engine::Prefs::get().setInt("LoginType", 1);
+        engine::HostDouble::get().setAnswer("getFaceBookFriends", [](const engine::HostDouble::Call&) {
+            std::vector<std::string> ids, names;
+            for (const auto& f : devserver::LoginScript::facebookFriendsNotInGame()) {
+                ids.push_back(f.first);
+                names.push_back(f.second);
+            }
+            InvokeHelper::invokeSetFaceBookFriendsNotInGame(names, ids);
+        });
         hub->ResetLoadingMsg();
         hub->SetPlayerInfo(0x1122334455667788ULL, "DevPilot", kKey);
         ASSERT_TRUE(stepUntil([this] { return view->getLoadingStep() == 5; }, 10000)) << "no login";
+        // The loading screen's animation ends, which ends the login as on a
+        // phone (the HUD's login-time requests: friend requests, suggestions).
+        view->onFinishedLoading(0);
+        ASSERT_EQ(view->getLoadingStep(), 6);
         // The login-time records and the start-up requests' answers.
         stepUntil([] { return false; }, 500);
         // The HUD over the root view's screens, as the login puts it (the
@@ -141,6 +166,8 @@ protected:
             hud->release();
         }
         CCSetCurrentLanguage(0);
+        engine::HostDouble::get().setAnswer("getFaceBookFriends", nullptr);
+        engine::Prefs::get().remove("LoginType");
         net->closeNetworkThread();
         stepUntil([this] { return !net->isConnectThreadRunning(); }, 3000);
         net->removeFromParentAndCleanup(true);
@@ -259,6 +286,13 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     }
     // The HUD's, the menu ring's and the buildings' screens.
     for (int type : {7, 76, 11, 14, 15, 63, 3, 51, 81, 4}) EXPECT_EQ(tapped.count(type), 1u) << type;
+    // The chat history from the HUD's chat strip, which the closed menu ring
+    // brought up; the ring open again afterwards, as the home view starts.
+    EXPECT_EQ(tapped.count(12), 1u);
+    auto* ring = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
+    ASSERT_NE(ring, nullptr);
+    stepUntil([ring] { return ring->isShowed(); }, 2000);
+    EXPECT_TRUE(ring->isShowed());
 }
 
 // "screen<TAB>kind<TAB>id path" per line; "#" starts a comment.
@@ -595,6 +629,65 @@ TEST_P(TourLogTest, TheChinesePicturesDrawTheTextsInChineseAndOnlyTheFindingsSti
     for (const auto& line : found)
         if (open.count(line.first) == 0 && again.count(line.first) != 0)
             ADD_FAILURE() << "a finding in Chinese: " << line.second;
+}
+
+// The social screens as the played account meets them.
+// The text of label `path` of a row, "" when it has none.
+std::string rowText(engine::Node* row, const char* path) {
+    auto* item = dynamic_cast<SScale9ButtonItemBase*>(row);
+    auto* label = item != nullptr ? dynamic_cast<engine::LabelTTF*>(item->FindControl(path)) : nullptr;
+    return label != nullptr ? label->getString() : std::string();
+}
+
+TEST_P(TourLogTest, TheFriendsDialogsPagesListTheFriendsRequestsAndSuggestionsOfTheLogin) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    // Each page as its tab opens it from the menu ring's friends button: the
+    // rows the local server sends, names and levels (from each profile) in
+    // the order shown.
+    const struct {
+        const char* entry;
+        std::vector<std::pair<std::string, std::string>> rows;
+    } pages[] = {
+        {"SFriendDialog-1", {{"Orion", "12"}, {"Lyra", "18"}, {"Vega", "9"}}},
+        {"SFriendDialog-2", {{"Deneb", "20"}, {"Altair", "12"}}},  // newest first
+        {"SFriendDialog-3", {{"Mira", "8"}, {"Castor", "15"}, {"Pollux", "22"}}},
+        // The Facebook friends the phone lists, by Facebook id; no level.
+        {"SFriendDialog-4", {{"Ada Moreau", ""}, {"Ben Okafor", ""}, {"Chen Yu", ""}}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.entry);
+        const size_t entry = entryNamed(tour, p.entry);
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        EXPECT_TRUE(opened.how.empty()) << opened.how;
+        engine::Node* page =
+            LayoutManager::GetChildByID(("3/" + std::string(p.entry).substr(14)).c_str(), layoutOf(opened.root));
+        SScale9ButtonList* list = nullptr;
+        if (auto* friends = dynamic_cast<FriendGamePage*>(page)) list = friends->getList();
+        if (auto* requests = dynamic_cast<FriendAuthPage*>(page)) list = requests->getList();
+        if (auto* search = dynamic_cast<FriendSearchPage*>(page)) list = search->getList();
+        if (auto* facebook = dynamic_cast<FriendFaceBookPage*>(page)) list = facebook->getList();
+        ASSERT_NE(list, nullptr);
+        std::vector<engine::Node*> rows;
+        for (int i = 0; i < list->count(); ++i) rows.push_back(list->GetButtonAtIndex(i));
+        ASSERT_EQ(rows.size(), p.rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rowText(rows[i], "13"), p.rows[i].first) << "row " << i;
+            EXPECT_EQ(rowText(rows[i], "17"), p.rows[i].second) << "row " << i;
+        }
+        if (auto* facebook = dynamic_cast<FriendFaceBookPage*>(page)) {
+            // No sign-in hint over the rows, and each row can invite.
+            engine::Node* hint = facebook->FindControl("4");
+            EXPECT_TRUE(hint == nullptr || !shownInTree(hint));
+            for (engine::Node* row : rows) {
+                engine::Node* invite = dynamic_cast<SScale9ButtonItemBase*>(row)->FindControl("14");
+                EXPECT_TRUE(invite != nullptr && shownInTree(invite));
+            }
+        }
+        tour.close(entry);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TourLogTest, ::testing::Values(0, 1),

@@ -60,6 +60,30 @@ TEST_F(DoublesTest, ServiceCallsAreRecordedInOrderWithArgumentsFromAnyThread) {
     EXPECT_TRUE(h.calls().empty());
 }
 
+TEST_F(DoublesTest, AnAnsweredCallIsRecordedThenAnsweredAndTheAnswerMayCallTheHostAgain) {
+    HostDouble& h = HostDouble::get();
+    std::vector<std::string> answered;
+    // As a phone's host: the sign-in answered at once, which asks for more.
+    h.setAnswer("signIn", [&](const HostDouble::Call& c) {
+        answered.push_back(c.args.at(0));
+        EXPECT_EQ(h.callCount("signIn"), answered.size());  // recorded first
+        h.call("friends");
+    });
+    h.call("signIn", {"a"});
+    h.call("other");
+    h.call("signIn", {"b"});
+    EXPECT_EQ(answered, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(h.callCount("friends"), 2u);
+    h.setAnswer("signIn", nullptr);
+    h.call("signIn", {"c"});
+    EXPECT_EQ(answered.size(), 2u);
+    // Reset forgets answers too.
+    h.setAnswer("signIn", [&](const HostDouble::Call&) { answered.push_back("again"); });
+    h.resetForTest();
+    h.call("signIn", {"d"});
+    EXPECT_EQ(answered.size(), 2u);
+}
+
 TEST_F(DoublesTest, MusicAndEffectsAreRecordedInOrderAndKeepTheirPlayState) {
     AudioRecorder& a = AudioRecorder::get();
     a.playMusic("bg.mp3", true);

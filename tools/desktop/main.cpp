@@ -11,11 +11,13 @@
 // resource root the build assembles (<build>/res/), found through the
 // start-up's own search paths.
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
@@ -52,6 +54,7 @@
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/HostDouble.h"
+#include "engine/Prefs.h"
 #include "engine/LabelAtlas.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -319,6 +322,7 @@ int main(int argc, char** argv) {
     double idle = 0.0;
     bool verbose = false;
     std::string tourDir;
+    std::string tourWritable;  // the tour's own user-defaults folder, removed at exit
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -360,6 +364,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vostrel2: --tour: %s\n", error.c_str());
             return 1;
         }
+        // The played account's phone: a user-defaults store of its own, fresh
+        // each tour, so the user's stored sign-in and saves are not touched.
+        std::error_code ec;
+        const std::filesystem::path own =
+            std::filesystem::temp_directory_path(ec) / ("vostrel2-tour-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(own, ec);
+        engine::Files::get().setWritablePath(own.string());
+        tourWritable = own.string();
     }
 
     // The login server: the one given, or our own scripted pair on loopback.
@@ -427,6 +439,25 @@ int main(int argc, char** argv) {
     engine::HostDouble& host = engine::HostDouble::get();
     host.setQuery("getPasswordKey", randomHex(64));
     host.setLanguage(language);
+    // The phone's Facebook sign-in, answered with its account as the guest
+    // sign-in is. The tour's played account signs in through Facebook, and
+    // its host lists the player's Facebook friends who do not play yet.
+    const std::string facebookName = tourDir.empty() ? std::string() : devserver::LoginScript::kPlayerName;
+    host.setAnswer("RequestFacebookLogin", [account, key, facebookName](const engine::HostDouble::Call&) {
+        std::printf("stage: Facebook sign-in answered for account %s\n", account.c_str());
+        InvokeHelper::invokeFacebookLoginSuccess(account, facebookName, key);
+    });
+    if (!tourDir.empty()) {
+        engine::Prefs::get().setInt("LoginType", 1);
+        host.setAnswer("getFaceBookFriends", [](const engine::HostDouble::Call&) {
+            std::vector<std::string> ids, names;
+            for (const auto& f : devserver::LoginScript::facebookFriendsNotInGame()) {
+                ids.push_back(f.first);
+                names.push_back(f.second);
+            }
+            InvokeHelper::invokeSetFaceBookFriendsNotInGame(names, ids);
+        });
+    }
 
     Reporter* reporter = new Reporter();
     for (int id : {2644, 2647, 2659, 1915, 504, 505, 1007, 1065, 1214, 1203, 1382, 1436, 1514, 1319})
@@ -554,5 +585,9 @@ int main(int argc, char** argv) {
     stage.step(0);
     http.stop();
     script.stop();
+    if (!tourWritable.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tourWritable, ec);
+    }
     return rc;
 }

@@ -2143,6 +2143,10 @@ const char* LoginScript::announcementsJson() {
            "from Saturday to Sunday.\",\"imgurl\":\"\",\"time\":1798600000}]";
 }
 
+std::vector<std::pair<std::string, std::string>> LoginScript::facebookFriendsNotInGame() {
+    return {{"100004417", "Ada Moreau"}, {"100005522", "Ben Okafor"}, {"100007310", "Chen Yu"}};
+}
+
 bool LoginScript::answerActivities(DevServer& server, const Record& record) {
     if (record.id == 1927) {
         server.sendBytes(signInRecord());

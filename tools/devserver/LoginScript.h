@@ -31,6 +31,7 @@
 #include <map>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DevServer.h"
@@ -344,6 +345,10 @@ public:
     // The announcement service's list (JSON, "/api/event_notice.php"): two
     // announcements, an important one and a hot one.
     static const char* announcementsJson();
+    // The played account's phone: it signs in through Facebook (its stored
+    // "LoginType" 1) and its host lists these Facebook friends, who do not
+    // play yet, for the friends dialog's invite page: Facebook id, name.
+    static std::vector<std::pair<std::string, std::string>> facebookFriendsNotInGame();
     // The portraits the player owns (1922 -> 1923): kPlayerHead, worn, and
     // kBoughtHead, bought; wearing one (1924) is granted (1925).
     static constexpr int kBoughtHead = 20;

@@ -672,7 +672,19 @@ const std::vector<DialogOpener>& dialogOpeners() {
 struct TapPath {
     int type;
     std::vector<ScreenTour::Tap> taps;
+    // The way back to the home view as the tour keeps it, when the taps
+    // changed it (null: the screen's close is enough).
+    std::function<void()> close = nullptr;
 };
+
+// After the chat: the menu ring open again, as the home view starts, by a
+// tap on the HUD's menu button (which puts the chat strip away).
+void reopenMenuRing() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    auto* ring = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
+    if (ring == nullptr || ring->isShowed()) return;
+    tapCentre(hud->getHudControl("201/104/10"));
+}
 
 const std::vector<TapPath>& tapPaths() {
     using On = ScreenTour::Tap::On;
@@ -689,8 +701,12 @@ const std::vector<TapPath>& tapPaths() {
         };
         std::vector<ScreenTour::Tap> blueprints = building(10, "the research centre");
         blueprints.push_back({On::Dialog, "7", "the research centre's catalogue button"});
+        // The chat strip's lines, tapped within the band below their top.
+        ScreenTour::Tap chatLines{On::ChatStrip, "2", "the chat strip's lines"};
+        chatLines.atY = -0.5f;
         return std::vector<TapPath>{
             {7, hud("101/17", "the HUD's mail button")},
+            {12, {chatLines}, reopenMenuRing},
             {76, hud("103/14", "the HUD's activities button")},
             {11, ring(3, "the friends button 4/8")},
             {14, ring(5, "the settings button 4/10")},
@@ -735,6 +751,11 @@ std::string tapPathHow(const std::vector<ScreenTour::Tap>& taps) {
                 out += " of the menu ring 201/12 (opened first by the HUD's menu button 201/104/10 when closed)";
                 break;
             case ScreenTour::Tap::On::BuildingMenu:
+                break;
+            case ScreenTour::Tap::On::ChatStrip:
+                out += " 11/" + t.path +
+                       " (the menu ring 201/12 closed first by the HUD's menu button 201/104/10 when open, which "
+                       "brings the strip up)";
                 break;
         }
     }
@@ -1132,6 +1153,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
                 e.panel = opener->panel;
                 e.close = opener->close;
             }
+            if (taps != nullptr && taps->close && !e.close) e.close = taps->close;
             out.push_back(e);
             continue;
         }
@@ -1146,6 +1168,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.how = how + ", then a tap on tab " + tabs->path + "/" + std::to_string(tabs->tags[i]);
             e.open = openFor(e.page);
             if (taps != nullptr) e.taps = taps->taps;
+            if (taps != nullptr) e.close = taps->close;
             out.push_back(e);
         }
     }
@@ -1601,6 +1624,16 @@ bool ScreenTour::tapOnce(const Tap& tap, Opened& out, std::string* stopped) {
                 return false;
             }
             havePoint = true;
+            break;
+        }
+        case Tap::On::ChatStrip: {
+            // The strip slides up as the ring closes; its move ends before the tap.
+            auto* ring = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
+            if (ring != nullptr && ring->isShowed() &&
+                !tapOnce({Tap::On::Hud, "201/104/10", "the HUD's menu button"}, out, stopped))
+                return false;
+            holder = hud->getHudControl("11");
+            control = holder != nullptr ? nodeAtPath(tap.path, holder) : nullptr;
             break;
         }
         case Tap::On::BuildingMenu: {

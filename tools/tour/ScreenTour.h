@@ -49,6 +49,9 @@ public:
             Dialog,        // path: the id path below the current dialog's layout root
             Building,      // path: the building type on the home view
             BuildingMenu,  // path: the tag of the building menu's button
+            // path: the id path below the HUD's chat strip (HUD control "11");
+            // the menu ring closed first when open, which brings the strip up
+            ChatStrip,
         };
         On on = On::Hud;
         // Below a file node the path goes on in the node's own layout.

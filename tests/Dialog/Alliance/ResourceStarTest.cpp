@@ -1044,3 +1044,30 @@ TEST_F(ResourceFleetTest, RowShowsItsFleetDetailsWhenTheyArrive) {
     EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(layouttouch::find(rootOf(r), "1"))->getColor(),
               (engine::Color3B{244, 190, 95}));
 }
+
+TEST_F(ResourceFleetTest, ACommandersPortraitIsShrunkToTheDefaultPortraitOnItsCardFrame) {
+    // Pictures larger than the layout's default portrait and card frame.
+    rootframes::addFrame("Cmd31.png", 126, 148);
+    SCorpsResourceFleetUI* dialog = openFleets(10);
+    ASSERT_NE(dialog, nullptr);
+    SCorpsResourceDefendPage* page = dialog->getDefendPage();
+    post(1358, jumpList(1, {31}));
+    frame();
+    frame();
+    SCorpsResourceFleetItem* r = row(page, 0);
+    auto* portrait = dynamic_cast<engine::Sprite*>(layouttouch::find(rootOf(r), "101/3/1"));
+    auto* card = dynamic_cast<engine::Sprite*>(layouttouch::find(rootOf(r), "101/3"));
+    ASSERT_NE(portrait, nullptr);
+    ASSERT_NE(card, nullptr);
+    const engine::Size2 box = portrait->getContentSize();  // the default portrait
+    MSG_RESP_SHIPTEAMINFO info;
+    info.fleetId = 31;
+    info.value304 = 31;  // Vega, whose picture is Cmd31
+    post(1372, &info, sizeof(info));
+    ASSERT_EQ(portrait->getContentSize().width, 126.f);
+    EXPECT_LE(126.f * portrait->getScaleX(), box.width + 0.01f);
+    EXPECT_LE(148.f * portrait->getScaleY(), box.height + 0.01f);
+    EXPECT_FLOAT_EQ(portrait->getScaleX(), portrait->getScaleY());
+    EXPECT_FLOAT_EQ(portrait->getPositionX(), card->getContentSize().width / 2);
+    EXPECT_FLOAT_EQ(portrait->getPositionY(), card->getContentSize().height / 2);
+}

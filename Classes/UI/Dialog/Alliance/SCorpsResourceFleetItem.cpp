@@ -92,7 +92,7 @@ bool SCorpsResourceFleetItem::initLayout() {
     if (m_mark) m_mark->setVisible(false);
     if (engine::Node* box = FindControl("101")) {
         FindControl(&m_cardFrame, "3", box);
-        FindControl(&m_portrait, "3/1", box);
+        if (FindControl(&m_portrait, "3/1", box)) m_portraitBox = m_portrait->getContentSize();
         FindControl(&m_body, "4", box);
         if (FindControl(&m_count, "5", box)) CacheLabelFormat(m_count);
         FindControl(&m_bar, "6", box);
@@ -149,7 +149,23 @@ void SCorpsResourceFleetItem::updateData() {
         ForceUI_CardTypeFrame(cardType, frame, 2);
         if (!frame.empty()) m_cardFrame->setDisplayFrame(ZurEvadi::createIconSprite(frame));
     }
+    fitPortrait();
     colourName();
+}
+
+void SCorpsResourceFleetItem::fitPortrait() {
+    // A commander's picture is larger than the default portrait: shrunk to
+    // that box and centred on its card frame, it stays on the card.
+    if (m_portrait == nullptr) return;
+    const engine::Size2 size = m_portrait->getContentSize();
+    float scale = 1.f;
+    if (size.width > 0 && size.height > 0 && m_portraitBox.width > 0 && m_portraitBox.height > 0)
+        scale = std::min({1.f, m_portraitBox.width / size.width, m_portraitBox.height / size.height});
+    m_portrait->setScale(scale);
+    if (m_cardFrame != nullptr && m_portrait->getParent() == m_cardFrame) {
+        const engine::Size2 frame = m_cardFrame->getContentSize();
+        m_portrait->setPosition(engine::Vec2(frame.width / 2, frame.height / 2));
+    }
 }
 
 void SCorpsResourceFleetItem::buttonClick() {

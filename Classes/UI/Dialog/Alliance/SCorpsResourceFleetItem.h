@@ -52,6 +52,7 @@ public:
 private:
     SCorpsResourceFleetItem();
     void colourName();
+    void fitPortrait();
 
     MSG_RESP_GALAXYSHIP_TEMP m_fleet;
     bool m_selected = false;
@@ -59,6 +60,7 @@ private:
     engine::Node* m_mark = nullptr;
     engine::Sprite* m_cardFrame = nullptr;
     engine::Sprite* m_portrait = nullptr;
+    engine::Size2 m_portraitBox;  // the layout's default portrait
     engine::Sprite* m_body = nullptr;
     engine::LabelTTF* m_count = nullptr;
     SProgressBar* m_bar = nullptr;
