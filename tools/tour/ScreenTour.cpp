@@ -26,6 +26,8 @@
 #include "UI/Dialog/Events/DailyAwardBox.h"
 #include "UI/Dialog/DialogFactory.h"
 #include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "DataCtrl/EctypeRecords.h"
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
@@ -887,10 +889,21 @@ const std::vector<BoxSpec>& boxSpecs() {
              SUseMoneyBox::getSingleton()->showUseBox("Speed up", "Finish the upgrade now?", nullptr, nullptr,
                                                       50, 0, nullptr);
          }},
-        {"SEctypeUseMoneyBox", "SEctypeUseMoneyBox::showUseBox",
+        {"SEctypeUseMoneyBox",
+         "SEctypeUseMoneyBox::showUseBox as the instance map of Twin Suns (17) asks a player with no free sweep "
+         "left and below VIP 9 to pay for one (SEctypeMapUI::IsFreeTimesEnough): the title "
+         "UseMoneyDialogBox_SEctypeMapUITitle, the text UI_EctypeUseMoneyBox_Content01 with the instance's name "
+         "and MopUpEctypeCredit credits",
          [] {
-             SEctypeUseMoneyBox::getSingleton()->showUseBox("Reset", "Reset the instance's attempts?",
-                                                            nullptr, nullptr, 20, 3);
+             SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+             const char* name = source->FindAttribute(StaticTableSlot::Instance, 17, "Name");
+             const char* price = source->FindAttribute(StaticTableSlot::SysParam, 3, 0, "MopUpEctypeCredit");
+             const int cost = price != nullptr ? std::atoi(price) : 0;
+             SEctypeUseMoneyBox::getSingleton()->showUseBox(
+                 CCLocalizedString("UseMoneyDialogBox_SEctypeMapUITitle"),
+                 ZurEvadi::formatKey("UI_EctypeUseMoneyBox_Content01", std::string(name != nullptr ? name : ""), cost)
+                     .c_str(),
+                 nullptr, nullptr, cost, 0);
          }},
         {"SBuildingQueueWarningBox", "SBuildingQueueWarningBox::showSpeedUpChoice",
          [] {
