@@ -4,6 +4,7 @@
 // dismissal reply only while asked, and the fragment section with its
 // source pop-up and exchange.
 #include <algorithm>
+#include <iterator>
 
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SScale9ButtonList.h"
@@ -429,9 +430,10 @@ TEST_F(CommanderListPageTest, TheDevserversLoginCommandersAreListed) {
     devserver::LoginScript script;
     const std::vector<uint8_t> record = script.loginTimeRecord(1514);
     hudtest::post(1514, std::vector<char>(record.begin(), record.end()));
-    ASSERT_EQ(commanders()->getCurPlayerCommanderNum(), 3);
+    const int held = static_cast<int>(std::size(devserver::LoginScript::kCommanders));
+    ASSERT_EQ(commanders()->getCurPlayerCommanderNum(), held);
     ASSERT_NE(open(0), nullptr);
     fill();
-    EXPECT_EQ(page->getCommanderCount(), 3);
-    for (long long id : {7001, 7002, 7003}) EXPECT_NE(cellOf(id), nullptr) << id;
+    EXPECT_EQ(page->getCommanderCount(), held);
+    for (long long id : devserver::LoginScript::kCommanders) EXPECT_NE(cellOf(id), nullptr) << id;
 }

@@ -409,8 +409,8 @@ TEST_F(FleetListPageTest, TheScriptsFleetsAndCommandersAndItsStarAnswer) {
     ASSERT_NE(away, nullptr);
     const long long where = away->galaxyId;
     EXPECT_EQ(where, devserver::LoginScript::kAllianceStar);
-    // Each of the three commanders leads a fleet (Vega and Rigel the home
-    // fleets, Deneb the one away): the chooser offers none of them.
+    // Vega and Rigel lead the home fleets, Deneb the one away: the chooser
+    // offers only Nova, who leads none, before its empty places.
     FleetMainUI* fleets = openFleets(FleetMainUI::kPageChooseCommander);
     ASSERT_NE(fleets, nullptr);
     FleetChooseCommander* chooser = fleets->getFleetChooseCommanderPage();
@@ -418,7 +418,10 @@ TEST_F(FleetListPageTest, TheScriptsFleetsAndCommandersAndItsStarAnswer) {
     frames(12);
     const std::vector<long long> offered =
         idsByIndex<ChooseCommanderItem>(chooser->getList(), &ChooseCommanderItem::getCommanderID);
-    for (long long id : offered) EXPECT_EQ(id, -1);
+    ASSERT_GE(offered.size(), 2u);
+    EXPECT_EQ(std::vector<long long>(offered.begin(), offered.begin() + 2),
+              (std::vector<long long>{devserver::LoginScript::kIdleCommander, -1}));
+    for (size_t i = 2; i < offered.size(); ++i) EXPECT_EQ(offered[i], -1);
     // The script's star answers: the alliance star moves the view, another galaxy does not.
     for (long long galaxy : {static_cast<long long>(kElsewhere),
                              static_cast<long long>(devserver::LoginScript::kAllianceStar)}) {

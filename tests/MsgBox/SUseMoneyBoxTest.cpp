@@ -220,6 +220,7 @@ protected:
 };
 
 TEST_F(SEctypeUseMoneyBoxTest, EachUseBuildsABoxThatGoesWhenItCloses) {
+    dialogtest::addFrame("resource_mallpoint.png", 92, 92);  // as the icon atlas has it
     engine::WeakRef<SEctypeUseMoneyBox> first(showEctype(20, 20, -1));
     ASSERT_TRUE(first.get());
     boxplacement::expectPlaced(first.get(), "SEctypeUseMoneyBox");
@@ -228,6 +229,17 @@ TEST_F(SEctypeUseMoneyBoxTest, EachUseBuildsABoxThatGoesWhenItCloses) {
     EXPECT_TRUE(hud->hasMsgBox());
     EXPECT_EQ(first.get()->getCostLabel()->getString(), "20");
     EXPECT_EQ(first.get()->getCostLabel()->getColor(), engine::Color3B(255, 255, 255));
+    // The credit icon beside the price, both on the confirm button.
+    const engine::Rect2 icon = boxplacement::worldRect(first.get()->FindControl("2/5/2"));
+    const engine::Rect2 price = boxplacement::worldRect(first.get()->getCostLabel());
+    const engine::Rect2 button = boxplacement::worldRect(first.get()->getConfirmButton());
+    EXPECT_FALSE(icon.intersectsRect(price));
+    for (const engine::Rect2& r : {icon, price}) {
+        EXPECT_GE(r.getMinX(), button.getMinX());
+        EXPECT_LE(r.getMaxX(), button.getMaxX());
+        EXPECT_GE(r.getMinY(), button.getMinY());
+        EXPECT_LE(r.getMaxY(), button.getMaxY());
+    }
     EXPECT_EQ(first.get()->getVIPButton()->getLabel(), "Become VIP");
     ASSERT_TRUE(tapNode(first.get()->getConfirmButton()));
     EXPECT_EQ(answers->codes, std::vector<int>{1});

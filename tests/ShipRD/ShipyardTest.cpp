@@ -1,19 +1,30 @@
 // The shipyard (dialog 70) on the project's layouts: the five slots' states
 // from the queue, the factory level and technology 105; the countdown; the
 // replies that refresh it; cancel and speed-up through their boxes; the
-// details, factory, technology and free-slot leads.
+// details, factory, technology and free-slot leads; the quantity box a free
+// slot leads to, on the shipped tables.
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+
 #include "Common/Display/Alert.h"
 #include "Common/Controls/CMButton.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "Common/Layout/SFileNode.h"
 #include "ShipRD/ShipScreensTestSupport.h"
+#include "SourceCtrl/SourceCtrl.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
 #include "UI/Dialog/Ships/SShipBuildPage.h"
 #include "UI/Dialog/Ships/SShipBuildPageItem.h"
 #include "UI/Dialog/Ships/SShipBuildUI.h"
 #include "UI/Home/HomeCtrl.h"
 #include "UI/MsgBox/SCommonMsgBox.h"
+#include "UI/MsgBox/SShipEnterNumberBox.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
+#include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/Clock.h"
 #include "engine/Sprite.h"
@@ -293,6 +304,66 @@ TEST_F(ShipyardTest, WaitingBehindTheProductionDialogOnlyTheNewOrderReachesThePa
     EXPECT_EQ(page->getSlot(0)->getState(), 0);
     EXPECT_EQ(text(page->getSlot(0)->getAmountLabel()), "Ships left: 1");
     page->release();
+}
+
+// As a player orders ships with the shipped tables: the shipyard's free slot,
+// then the production dialog's first design; the quantity box's limit is the
+// factory level's per-order limit and its costs are the design's, for as many
+// ships as the order capacity and the resources allow.
+TEST_F(ShipyardTest, TheShippedTablesGiveTheQuantityBoxItsLimitAndCosts) {
+    std::map<std::string, std::string> shipped;
+    for (const char* table : {"Building", "ShipBody", "ShipPart", "ShipModel"}) {
+        const std::string name = std::string("xml/base/") + table + ".xml";
+        shipped[name] = packfixture::readFile(std::string(VOSTREL_FIXTURES) + "/../../assets/" + name);
+    }
+    installPack(shipped);
+    setFactory(4);
+    postQueue({});  // an order capacity of 10
+    hub->getPlayerResourceInfo()->metal = 9000;
+    hub->getPlayerResourceInfo()->helium = 5000;
+    hub->getPlayerResourceInfo()->gold = 8000;
+    SShipBuildPage* page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->getSlot(0)->getState(), 1);
+    ASSERT_TRUE(layouttouch::tapNode(page->getSlot(0)));
+    frames(3);
+    auto* produce = dynamic_cast<ShipProduceFrame*>(hud->getCurrentDialog());
+    ASSERT_NE(produce, nullptr);
+    frames(40);
+    ASSERT_FALSE(produce->getDesignList()->getButtons().empty());
+    ASSERT_TRUE(layouttouch::tapNode(produce->getDesignList()->getButtons().front()));
+    frames(40);
+    SShipEnterNumberBox* box = SShipEnterNumberBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_EQ(box->getMode(), 0);
+
+    const int perOrder = std::atoi(SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, 7, 4,
+                                                                               "ShipProduceNumberOnce"));
+    EXPECT_GT(perOrder, 10);
+    EXPECT_EQ(box->getSlider()->getMaxValue(), perOrder);
+    EXPECT_EQ(box->getMaxShipsNum(), perOrder);
+    const ShipModelInfoEx* model = ships()->GetShipModelInfo(box->getModelId(), true);
+    ASSERT_NE(model, nullptr);
+    ASSERT_GT(model->Metal, 0);
+    ASSERT_GT(model->He3, 0);
+    ASSERT_GT(model->Money, 0);
+    const int ships = std::min({10, 9000 / model->Metal, 5000 / model->He3, 8000 / model->Money});
+    EXPECT_EQ(box->getCurrentValue(), ships);
+    engine::LabelTTF* label = nullptr;
+    ASSERT_TRUE(box->FindControl(&label, "7/8"));
+    EXPECT_EQ(label->getString(), ZurEvadi::stringWithFormat(localized("SShipEnterNumberBox_5").c_str(), perOrder));
+    const struct {
+        const char* path;
+        int perShip;
+    } costs[] = {{"7/6/1", model->Metal}, {"7/6/2", model->He3}, {"7/6/3", model->Money}};
+    for (const auto& c : costs) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(box->FindControl(&label, c.path));
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->getString(), ZurEvadi::GetCountString(c.perShip * ships, true));
+    }
+    SShipEnterNumberBox::releaseInstance();
 }
 
 }  // namespace

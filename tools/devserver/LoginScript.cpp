@@ -233,7 +233,8 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
         case 1514: {
             // Vega (card 31, blue) leads the home fleet 8101 and Rigel (card 32,
             // purple) the home fleet 8102; Deneb (card 33, card level 2) leads
-            // the fleet away from home. The fleet records (1382, 1372) agree.
+            // the fleet away from home; Nova (card 30, grey) leads none, the
+            // one the fleet chooser offers. The fleet records (1382, 1372) agree.
             struct Idle {
                 const char* name;
                 int64_t id;
@@ -243,7 +244,8 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             };
             const Idle idle[] = {{"Vega", 7001, 31, 12, 2, kHomeFleets[0], 0},
                                  {"Rigel", 7002, 32, 6, 3, kHomeFleets[1], 0},
-                                 {"Deneb", 7003, 33, 20, 4, kAwayFleet, 2}};
+                                 {"Deneb", 7003, 33, 20, 4, kAwayFleet, 2},
+                                 {"Nova", kIdleCommander, 30, 8, 1, -1, 0}};
             const size_t count = sizeof(idle) / sizeof(idle[0]);
             std::vector<uint8_t> r = blank(1514, 16 + 73 * count);
             put32(r, 4, static_cast<int64_t>(count));
@@ -1432,7 +1434,8 @@ std::vector<uint8_t> LoginScript::gemDetailRecord(int64_t commanderId, const int
     };
     const Held held[] = {{kCommanders[0], 31, 12, 2, 0, kHomeFleets[0]},
                          {kCommanders[1], 32, 6, 3, 0, kHomeFleets[1]},
-                         {kCommanders[2], 33, 20, 4, 2, kAwayFleet}};
+                         {kCommanders[2], 33, 20, 4, 2, kAwayFleet},
+                         {kIdleCommander, 30, 8, 1, 0, -1}};
     for (const Held& h : held) {
         if (h.id != commanderId) continue;
         put64(r, 12, static_cast<uint64_t>(h.fleet));
@@ -1663,6 +1666,8 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
                 put64(r, 24, 7003);
                 putText(r, 32, 31, "Vigil");
                 putText(r, 64, 31, "Deneb");
+                putText(r, 96, 31, m_options.playerName);  // the owner and the owner's alliance
+                putText(r, 128, 31, m_options.allianceId >= 0 ? kAllianceName : "");
                 for (size_t s = 0; s < 9; ++s) put64(r, 160 + 16 * s, static_cast<uint64_t>(-1));
                 r[304] = 33;
                 r[308] = 20;  // Deneb's level, as her summary gives it
@@ -1679,6 +1684,8 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
             put64(r, 24, static_cast<uint64_t>(first ? kCommanders[0] : kCommanders[1]));
             putText(r, 32, 31, first ? "Aurora" : "Borealis");
             putText(r, 64, 31, first ? "Vega" : "Rigel");
+            putText(r, 96, 31, m_options.playerName);  // the owner and the owner's alliance
+            putText(r, 128, 31, m_options.allianceId >= 0 ? kAllianceName : "");
             r[304] = first ? 31 : 32;
             r[308] = first ? 12 : 6;
             for (size_t s = 0; s < 9; ++s) put64(r, 160 + 16 * s, static_cast<uint64_t>(-1));

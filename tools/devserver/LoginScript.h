@@ -84,7 +84,9 @@ public:
     // home base's guide checks; 109 resumes no guide.
     static constexpr int kGuideDone = 109;
     static constexpr int64_t kHomeFleets[2] = {8101, 8102};
-    static constexpr int64_t kCommanders[3] = {7001, 7002, 7003};
+    // Vega, Rigel and Deneb lead the fleets; Nova (kIdleCommander) leads none.
+    static constexpr int64_t kCommanders[4] = {7001, 7002, 7003, 7004};
+    static constexpr int64_t kIdleCommander = 7004;
     static constexpr int kPlayedCredits = 1500;
     static constexpr int kPlayedBadges = 40;
     static constexpr int kPlayedHonour = 120;

@@ -29,6 +29,7 @@
 #include "UI/Dialog/DialogFactory.h"
 #include "Common/Helpers/LocalizedString.h"
 #include "Common/Helpers/ZurEvadi.h"
+#include "SourceCtrl/SourceCtrl.h"
 #include "DataCtrl/EctypeRecords.h"
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
@@ -57,6 +58,8 @@
 #include "UI/Dialog/Events/SGameEventInfoBox.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
+#include "UI/Dialog/Ships/SShipBuildPageItem.h"
+#include "UI/Dialog/Ships/SShipBuildUI.h"
 #include "UI/Dialog/Ships/SShipRecycleWarningBox.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
@@ -128,6 +131,7 @@
 #include "UI/TaskUI/TaskUI.h"
 #include "UI/Main/VIPUI.h"
 #include "UI/ShipRD/ShipPartInfoBox.h"
+#include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/BattleReport.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
@@ -181,6 +185,23 @@ const std::vector<TabSpec>& tabSpecs() {
         {85, "4", {0, 1, 2}},
     };
     return entries;
+}
+
+// Tabs a dialog refuses on purpose, with a toast, keeping the tab before
+// selected: (dialog type, tab tag, the tab that stays, what the toast says).
+struct RefusedTab {
+    int type;
+    int tag;
+    int kept;
+    const char* toastKey;
+};
+
+const RefusedTab* refusedTabOf(int type, int tag) {
+    // The research centre's carrier tab: carriers are not open yet.
+    static const RefusedTab entries[] = {{81, 4, 1, "ShipRDCenterFrame_6"}};
+    for (const RefusedTab& r : entries)
+        if (r.type == type && r.tag == tag) return &r;
+    return nullptr;
 }
 
 const TabSpec* tabsOf(int type) {
@@ -583,6 +604,35 @@ void showGemInfo() {
     if (gems != nullptr && !gems->getButtons().empty()) tapCentre(gems->getButtons().front());
 }
 
+// The ship quantity box as a player meets it: the ship factory's dialog as
+// its menu's Enter opens it (showDialog(70)), a tap on its free slot (the
+// production dialog 83), then on the first design of the Frigate tab.
+void showBuildQuantityBox() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(SShipBuildUI::kDialogType, true);
+    SShipBuildPageItem* slot = nullptr;
+    stepUntil(
+        [&] {
+            slot = findBelow<SShipBuildPageItem>(hud->getCurrentDialog(), [](SShipBuildPageItem* item) {
+                return item->getState() == 1 && shownInTree(item);
+            });
+            return slot != nullptr;
+        },
+        5);
+    waitUntilTappable();
+    tapCentre(slot);
+    SScale9ButtonList* designs = nullptr;
+    stepUntil(
+        [&] {
+            auto* produce = dynamic_cast<ShipProduceFrame*>(hud->getCurrentDialog());
+            designs = produce != nullptr ? produce->getDesignList() : nullptr;
+            return designs != nullptr && !designs->getButtons().empty() && designs->isRunning();
+        },
+        5);
+    waitUntilTappable();
+    if (designs != nullptr && !designs->getButtons().empty()) tapCentre(designs->getButtons().front());
+}
+
 // The screens of ships, research and commanders opened as their callers open them.
 std::vector<DialogOpener> shipOpeners() {
     return {
@@ -874,14 +924,21 @@ const std::vector<BoxSpec>& boxSpecs() {
                                                       tourTableText(StaticTableSlot::Building, 0, "BuildingName"),
                                                       nullptr);
          }},
-        {"SEctypeUseMoneyBox", "SEctypeUseMoneyBox::showUseBox, as the instance map asks for a paid mop-up of instance 1",
+        {"SEctypeUseMoneyBox",
+         "SEctypeUseMoneyBox::showUseBox as the instance map of Twin Suns (17) asks a player with no free sweep "
+         "left and below VIP 9 to pay for one (SEctypeMapUI::IsFreeTimesEnough): the title "
+         "UseMoneyDialogBox_SEctypeMapUITitle, the text UI_EctypeUseMoneyBox_Content01 with the instance's name "
+         "and MopUpEctypeCredit credits",
          [] {
+             SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+             const char* name = source->FindAttribute(StaticTableSlot::Instance, 17, "Name");
+             const char* price = source->FindAttribute(StaticTableSlot::SysParam, 3, 0, "MopUpEctypeCredit");
+             const int cost = price != nullptr ? std::atoi(price) : 0;
              SEctypeUseMoneyBox::getSingleton()->showUseBox(
                  CCLocalizedString("UseMoneyDialogBox_SEctypeMapUITitle"),
-                 ZurEvadi::formatKey("UI_EctypeUseMoneyBox_Content01",
-                                     std::string(tourTableText(StaticTableSlot::Instance, 1, "Name")), 20)
+                 ZurEvadi::formatKey("UI_EctypeUseMoneyBox_Content01", std::string(name != nullptr ? name : ""), cost)
                      .c_str(),
-                 nullptr, nullptr, 20, 3);
+                 nullptr, nullptr, cost, 0);
          }},
         {"SBuildingQueueWarningBox", "SBuildingQueueWarningBox::showSpeedUpChoice, as the building menu offers to finish the Civic Center",
          [] {
@@ -937,8 +994,11 @@ const std::vector<BoxSpec>& boxSpecs() {
              SQuickPayDialog::show(932, 1, CCLocalizedString("QuickPayText9", "QuickPayText9"), false, nullptr,
                                    nullptr, nullptr);
          }},
-        {"SShipEnterNumberBox", "SShipEnterNumberBox::show, model 1001",
-         [] { SShipEnterNumberBox::show(0, 1001, nullptr, nullptr, 20); }},
+        {"SShipEnterNumberBox",
+         "the ship factory's dialog (showDialog(70), as its menu's Enter opens it), a tap on its free slot "
+         "(the production dialog 83), then on its first Frigate design, the Skirmisher 1111: "
+         "SShipEnterNumberBox::show(0, 1111, the dialog, onConfirmBuildShips, -1)",
+         [] { showBuildQuantityBox(); }},
         {"STradingSellBox", "STradingSellBox::show(905, 0, 5, ...): no screen opens it; the 5 repair drones held",
          [] { STradingSellBox::show(905, 0, 5, nullptr, nullptr); }},
         {"SVIPAwardBox", "SVIPAwardBox::show", [] { SVIPAwardBox::show(); }},
@@ -949,8 +1009,10 @@ const std::vector<BoxSpec>& boxSpecs() {
                                          CCLocalizedString("SelectJumpDriectionBox_2"), 0, nullptr, nullptr, nullptr,
                                          nullptr);
          }},
-        {"SBattleUIInstanceInfoBox", "SBattleUIInstanceInfoBox::show, instance 1",
-         [] { SBattleUIInstanceInfoBox::show(0, 1, 0); }},
+        {"SBattleUIInstanceInfoBox",
+         "SBattleUIInstanceInfoBox::show(0, 17, 0): no screen opens it (the instance nodes toast its texts 3 to 5); "
+         "kind 0 names Twin Suns (17), the instance the played account won last",
+         [] { SBattleUIInstanceInfoBox::show(0, 17, 0); }},
         {"SGameEventInfoBox", "SGameEventInfoBox::show, the first event", [] { SGameEventInfoBox::show(0); }},
         {"SShipRecycleWarningBox", "SShipRecycleWarningBox::showWarningBox, five of design 1001",
          [] {
@@ -1166,6 +1228,11 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.tabTag = tabs->tags[i];
             e.page = static_cast<int>(i + 1);
             e.how = how + ", then a tap on tab " + tabs->path + "/" + std::to_string(tabs->tags[i]);
+            if (const RefusedTab* refused = refusedTabOf(type, e.tabTag)) {
+                e.keptTab = refused->kept;
+                e.how += std::string(", which only shows its toast ") + refused->toastKey + " and keeps tab " +
+                         std::to_string(refused->kept);
+            }
             e.open = openFor(e.page);
             if (taps != nullptr) e.taps = taps->taps;
             if (taps != nullptr) e.close = taps->close;
@@ -1793,9 +1860,12 @@ bool ScreenTour::tapTab(const Entry& e, Opened& out) {
     if (out.root != dialog)
         addUnique(out.problems, where + ": the tap changed the dialog to type " +
                                     std::to_string(hud->getCurrentDialogID()));
-    if (radio && radio->getSelectedID() != e.tabTag)
+    const int expected = e.keptTab >= 0 ? e.keptTab : e.tabTag;
+    if (radio && radio->getSelectedID() != expected)
         addUnique(out.problems, where + ": the tap left tab " + std::to_string(radio->getSelectedID()) +
                                     " selected (the touch went to " + claimer + ")");
+    if (e.keptTab >= 0 && !(Alert::hasInstance() && Alert::getInstance()->isShowing()))
+        addUnique(out.problems, where + ": the refused tab showed no toast");
     return true;
 }
 

@@ -71,6 +71,9 @@ public:
         std::string tabPath;  // Dialog with tabs: the tab list (or the tab buttons' parent) below the root
         int tabTag = -1;      // the tab tapped, -1 for none
         int page = 0;         // 1-based tab position, 0 without tabs
+        // A tab the dialog refuses on purpose (a toast, the tab before stays
+        // selected): the tag that stays, -1 for a tab that opens.
+        int keptTab = -1;
         std::string how;      // how it opens, for people: the call or the tap path
         // The caller's call that opens it. Dialog: used instead of the bare
         // MainUICtrl::showDialog(dialogType), the dialog and its tab found

@@ -491,6 +491,43 @@ TEST_F(BattleUIInstanceTest, InstancePageOpensOnTheShownIdsPageAndTheScanReveals
     MainUICtrl::shareMainUICtrl()->changeDialog(before, false, false);
 }
 
+// The nodes of a page, with their pictures at the atlas sizes, each drawn
+// apart from the others: icon, number plate, stars and portrait of one node
+// lie over no part of another.
+TEST_F(BattleUIInstanceTest, TheNodesOfAPageLieApart) {
+    const struct {
+        const char* frame;
+        int width, height;
+    } atlas[] = {{"instance_star1_01.png", 96, 96}, {"instance_star1_05.png", 96, 96},
+                 {"instance_star2_05.png", 96, 96}, {"btn_back.png", 140, 60},
+                 {"blink_star.png", 64, 64},        {"icon_selected.png", 92, 92},
+                 {"com_starlight.png", 30, 150},    {"list_bg.png", 420, 300}};
+    for (const auto& a : atlas) dialogtest::addFrame(a.frame, a.width, a.height);
+    useSampleTables();
+    progress({{11, 1, 3}, {12, 1, 3}, {13, 1, 2}, {14, 1, 1}, {15, 1, 3}, {16, 1, 2}});
+    ectypes()->setShowEctypeId(17);
+    auto* map = openPage<SBattleUIInstancePage>("SBattleUIInstancePage");
+    ASSERT_NE(map, nullptr);
+    stepFor(3.f);  // the fly-out, the scan and the fade-in
+    engine::Node* second = map->getScroller()->getChildrenPage()[1];
+    std::map<int, std::vector<engine::Rect2>> drawn;
+    for (engine::Node* child : second->getChildren()) {
+        auto* item = dynamic_cast<SBattleUIInstanceItem*>(child);
+        if (item == nullptr) continue;
+        for (const char* path : {"1/1", "100/2", "100/3", "100/5", "102/1", "102/2"})
+            if (engine::Node* part = item->FindControl(path); part != nullptr && shown(part))
+                drawn[item->getTag()].push_back(layouttouch::worldRect(part));
+    }
+    ASSERT_EQ(drawn.size(), 5u);
+    for (const auto& a : drawn)
+        for (const auto& b : drawn) {
+            if (a.first >= b.first) continue;
+            for (const engine::Rect2& ra : a.second)
+                for (const engine::Rect2& rb : b.second)
+                    EXPECT_FALSE(ra.intersectsRect(rb)) << "nodes " << a.first << " and " << b.first;
+        }
+}
+
 TEST_F(BattleUIInstanceTest, InstancePageTurnFliesTheOldPageOutAndASecondTurnStopsTheFirst) {
     useSampleTables();
     progress({{11, 1, 3}, {12, 1, 3}, {13, 1, 2}, {14, 1, 1}, {15, 1, 3}});
