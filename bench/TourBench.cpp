@@ -311,7 +311,7 @@ double median(std::vector<double> v) {
 // (the servers stay in this one), its CPU on every thread of it, beside the
 // bare work on the files it loaded: each disk file read whole and each XML
 // document among them, and each pack entry it looked up, parsed by TinyXML
-// (the pack's entries taken out of the pack untimed). Alternating, five
+// (the pack's entries taken out of the pack untimed). Alternating, eleven
 // rounds; medians. Counters: cpu_ms (the client's), bare_ms and x_bare.
 void BM_StartUp(benchmark::State& state) {
     if (!Servers::get().ready()) {
@@ -322,7 +322,7 @@ void BM_StartUp(benchmark::State& state) {
         state.SkipWithError("a client already runs in this process: run this benchmark first or alone");
         return;
     }
-    const int kRounds = 5;
+    const int kRounds = 11;  // the bare reference moves with the load: a median of many
     std::vector<double> client, mainThread, bareRuns;
     std::vector<std::string> disk, pack;
     int frames = 0;
