@@ -82,12 +82,31 @@
 
 namespace {
 
+// The client's writable folder, a new one for this program (removed at its
+// end): what an earlier run stored (a login, a server list) would otherwise
+// change this run's start-up and login.
+std::string g_writableFolder;
+
+void removeWritableFolder() {
+    if (g_writableFolder.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(g_writableFolder, ec);
+}
+
+void useOwnWritableFolder() {
+    char name[] = "/tmp/vostrel2-bench-XXXXXX";
+    if (!mkdtemp(name)) return;
+    g_writableFolder = name;
+    engine::Files::get().setWritablePath(g_writableFolder);
+    std::atexit(&removeWritableFolder);
+}
+
 // The scripted login and game servers and the HTTP services on loopback,
 // with the client's service addresses pointed at them (once for the program).
 class Servers {
 public:
     static Servers& get() {
-        static Servers* servers = new Servers();
+        static Servers* servers = (useOwnWritableFolder(), new Servers());
         return *servers;
     }
     bool ready() const { return m_ready; }
@@ -292,7 +311,7 @@ double median(std::vector<double> v) {
 // (the servers stay in this one), its CPU on every thread of it, beside the
 // bare work on the files it loaded: each disk file read whole and each XML
 // document among them, and each pack entry it looked up, parsed by TinyXML
-// (the pack's entries taken out of the pack untimed). Alternating, five
+// (the pack's entries taken out of the pack untimed). Alternating, eleven
 // rounds; medians. Counters: cpu_ms (the client's), bare_ms and x_bare.
 void BM_StartUp(benchmark::State& state) {
     if (!Servers::get().ready()) {
@@ -303,7 +322,7 @@ void BM_StartUp(benchmark::State& state) {
         state.SkipWithError("a client already runs in this process: run this benchmark first or alone");
         return;
     }
-    const int kRounds = 5;
+    const int kRounds = 11;  // the bare reference moves with the load: a median of many
     std::vector<double> client, mainThread, bareRuns;
     std::vector<std::string> disk, pack;
     int frames = 0;
@@ -311,8 +330,12 @@ void BM_StartUp(benchmark::State& state) {
         for (int round = 0; round < kRounds; ++round) {
             std::string out;
             const bool ok = inChild(
-                [](int fd) {
+                [round](int fd) {
                     ownEveryPage();  // no copy of the servers' pages on the client's time
+                    // An empty writable folder: each round launches as the first did,
+                    // with nothing stored by the round before.
+                    if (!g_writableFolder.empty())
+                        engine::Files::get().setWritablePath(g_writableFolder + "/start-up-" + std::to_string(round));
                     std::vector<std::string> reads, lookups;
                     engine::Files::get().setReadLog(&reads);
                     SourceCtrl::setLookupLog(&lookups);

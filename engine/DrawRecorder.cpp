@@ -13,11 +13,13 @@ namespace engine {
 
 DrawRecorder& DrawRecorder::get() {
     // Places for a frame of the home view and the HUD (some 330 records) with
-    // a dialog over it (up to 900): a dialog's first frame does not move the
-    // list to a larger block. Only the places written take pages of memory.
+    // a dialog over it (up to 900), each written once now: a dialog's first
+    // frame neither moves the list to a larger block nor takes new pages of
+    // memory for it.
     static DrawRecorder* instance = [] {
         auto* recorder = new DrawRecorder();
-        recorder->m_records.reserve(1024);
+        recorder->m_records.resize(1024);
+        recorder->m_records.clear();
         return recorder;
     }();
     return *instance;

@@ -1,9 +1,12 @@
 #include "engine/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -323,20 +326,33 @@ bool Files::readPrefix(const std::string& name, size_t maxBytes, std::string& ou
     out.clear();
     std::string path = m_impl->locate(name);
     if (path.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char buf[65536];
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Read straight into `out`, a whole file in one read when its size is known
+    // (one byte more, to see its end), and only the prefix asked for.
+    size_t chunk = 65536;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0)
+        chunk = static_cast<size_t>(st.st_size) + 1;
     bool ok = true;
     while (out.size() < maxBytes) {
-        size_t want = std::min(sizeof buf, maxBytes - out.size());
-        size_t n = std::fread(buf, 1, want, f);
-        out.append(buf, n);
-        if (n < want) {
-            ok = !std::ferror(f);
+        const size_t have = out.size();
+        const size_t want = std::min(chunk, maxBytes - have);
+        out.resize(have + want);
+        const ssize_t n = ::read(fd, &out[have], want);
+        if (n < 0 && errno == EINTR) {
+            out.resize(have);
+            continue;
+        }
+        if (n <= 0) {
+            out.resize(have);
+            ok = n == 0;
             break;
         }
+        out.resize(have + static_cast<size_t>(n));
+        if (static_cast<size_t>(n) < want) chunk = 65536;  // a file that grew, or a pipe: on to its end
     }
-    std::fclose(f);
+    ::close(fd);
     if (!ok) out.clear();
     if (ok) {
         std::lock_guard<std::mutex> lock(m_impl->mutex);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <set>
 
+#include "Common/Layout/LayoutDocumentReader.h"
 #include "SourceCtrl/PackText.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "engine/Log.h"
@@ -142,7 +143,10 @@ bool BaseXMLReader::initXmlParse(const char* path, bool childNameAsId) {
     std::unique_ptr<char[]> copy(SourceCtrl::shareSourceCtrl()->getCachePackFile(path ? path : "", &length));
     const char* bytes = copy.get();
     m_document->SetTabSize(0);  // no row and column tracking: nothing reads them
-    m_document->Parse(bytes, nullptr, TIXML_DEFAULT_ENCODING);
+    // The one-pass reader gives TinyXML's document for the plain form the
+    // tables have; anything else (a byte-order mark, other entities) TinyXML parses.
+    if (!LayoutDocumentReader::read(bytes, *m_document))
+        m_document->Parse(bytes, nullptr, TIXML_DEFAULT_ENCODING);
     // The parser refuses an element with a repeated attribute; the first one
     // wins, so a refused document is parsed again without the repeats.
     std::string cleaned;

@@ -128,6 +128,31 @@ TEST_F(FilesTest, ReadDataGivesBytesAndSizeWithEmbeddedZeros) {
     EXPECT_EQ(head, std::string("a\0b", 3));
 }
 
+// Whole reads and prefixes of files around the read sizes; a folder reads as
+// nothing.
+TEST_F(FilesTest, ReadsGiveEveryByteOrTheAskedPrefixWhateverTheSize) {
+    Files& fs = Files::get();
+    const size_t sizes[] = {0, 1, 63, 64, 65, 65535, 65536, 65537, 200003};
+    const size_t prefixes[] = {0, 1, 64, 65536, 1000000};
+    for (size_t size : sizes) {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + size) & 0xff);
+        const std::string path = fs.writablePath() + "sized-" + std::to_string(size) + ".dat";
+        writeFile(path, bytes);
+        std::string got = "stale";
+        ASSERT_TRUE(fs.read(path, got)) << size;
+        EXPECT_EQ(got, bytes) << size;
+        for (size_t prefix : prefixes) {
+            ASSERT_TRUE(fs.readPrefix(path, prefix, got)) << size << " " << prefix;
+            EXPECT_EQ(got, bytes.substr(0, prefix)) << size << " " << prefix;
+        }
+    }
+
+    std::string folder = "stale";
+    EXPECT_FALSE(fs.read(fs.writablePath(), folder));
+    EXPECT_TRUE(folder.empty());
+}
+
 // A package folder is read once for the names it holds; a file the writable
 // folder gains is found at once, one a package folder gains once the search
 // paths are set again; nested names are found through their folder.

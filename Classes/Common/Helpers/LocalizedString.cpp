@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "Platform/PlatformImpl.h"
@@ -39,43 +40,32 @@ StringStore& store() {
 
 const char* kBlanks = " \t";
 
-void trimBlanks(std::string& s) {
-    size_t first = s.find_first_not_of(kBlanks);
-    if (first == std::string::npos) {
-        s.clear();
-        return;
-    }
-    s.erase(s.find_last_not_of(kBlanks) + 1);
-    s.erase(0, first);
+std::string_view trimBlanks(std::string_view s) {
+    const size_t first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return std::string_view();
+    return s.substr(first, s.find_last_not_of(kBlanks) + 1 - first);
 }
 
-void stripLeading(std::string& s, char ch) {
-    size_t n = 0;
-    while (n < s.size() && s[n] == ch) ++n;
-    s.erase(0, n);
+std::string_view stripLeading(std::string_view s, char ch) {
+    while (!s.empty() && s.front() == ch) s.remove_prefix(1);
+    return s;
 }
 
-void stripTrailing(std::string& s, char ch) {
-    size_t n = s.size();
-    while (n > 0 && s[n - 1] == ch) --n;
-    s.erase(n);
+std::string_view stripTrailing(std::string_view s, char ch) {
+    while (!s.empty() && s.back() == ch) s.remove_suffix(1);
+    return s;
 }
 
-void parseLine(const std::string& line, LocalizedStrings::Table& table) {
-    if (line.find("/*") != std::string::npos || line.find("*/") != std::string::npos) return;
-    if (line.compare(0, 2, "//") == 0) return;
+void parseLine(std::string_view line, LocalizedStrings::Table& table) {
+    if (line.find("/*") != std::string_view::npos || line.find("*/") != std::string_view::npos) return;
+    if (line.substr(0, 2) == "//") return;
     size_t eq = line.find('=');
-    if (eq == std::string::npos) return;
+    if (eq == std::string_view::npos) return;
     // One blank is expected before "="; the character there is dropped.
-    std::string key = eq == 0 ? line : line.substr(0, eq - 1);
-    std::string value = line.substr(eq + 1);
-    trimBlanks(key);
-    stripLeading(key, '"');
-    stripTrailing(key, '"');
-    trimBlanks(value);
-    stripLeading(value, '"');
-    stripTrailing(value, ';');
-    stripTrailing(value, '"');
+    std::string_view key = eq == 0 ? line : line.substr(0, eq - 1);
+    std::string_view value = line.substr(eq + 1);
+    key = stripTrailing(stripLeading(trimBlanks(key), '"'), '"');
+    value = stripTrailing(stripTrailing(stripLeading(trimBlanks(value), '"'), ';'), '"');
     std::string unescaped;
     unescaped.reserve(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
@@ -86,7 +76,7 @@ void parseLine(const std::string& line, LocalizedStrings::Table& table) {
             unescaped.push_back(value[i]);
         }
     }
-    table.emplace(std::move(key), std::move(unescaped));  // the first value stays
+    table.emplace(std::string(key), std::move(unescaped));  // the first value stays
 }
 
 // Main thread, lock held.
@@ -165,11 +155,12 @@ bool isKeyName(const std::string& text) {
 }
 
 void parse(const std::string& bytes, Table& table) {
+    const std::string_view text(bytes);
     size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) end = bytes.size();
-        parseLine(bytes.substr(start, end - start), table);
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        parseLine(text.substr(start, end - start), table);
         start = end + 1;
     }
 }

@@ -49,6 +49,31 @@ TEST(LayoutDocumentReader, ReadsEveryLayoutOfTheAssetsAsTinyXmlDoes) {
     EXPECT_GT(layouts, 100);
 }
 
+// The static tables are read by the same reader and parsed by TinyXML as
+// UTF-8 when it refuses them: for every table file of the assets the reader
+// gives the document TinyXML gives that way.
+TEST(LayoutDocumentReader, ReadsEveryTableOfTheAssetsAsTinyXmlParsesItAsUtf8) {
+    int tables = 0;
+    for (const auto& f : packfixture::assetFiles(false)) {
+        if (f.first.rfind("xml/base/", 0) != 0 || f.first.size() < 4 ||
+            f.first.compare(f.first.size() - 4, 4, ".xml") != 0)
+            continue;
+        SCOPED_TRACE(f.first);
+        TiXmlDocument tiny;
+        tiny.SetTabSize(0);
+        tiny.Parse(f.second.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        TiXmlDocument ours;
+        if (LayoutDocumentReader::read(f.second.c_str(), ours)) {
+            ++tables;
+            EXPECT_FALSE(tiny.Error());
+            EXPECT_EQ(printed(ours), printed(tiny));
+        } else {
+            EXPECT_EQ(ours.FirstChild(), nullptr);
+        }
+    }
+    EXPECT_GT(tables, 40);  // the tables are of the plain form
+}
+
 TEST(LayoutDocumentReader, PlainFormsMatchTinyXml) {
     const char* const cases[] = {
         "<A/>",
