@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,26 @@ struct HostRun {
     std::string out;
 };
 
-HostRun runHost(const std::string& args) {
+// A writable folder of the host's own, removed with it: a run never reads
+// or leaves settings in the user's (a stored login server, a sign-in kind).
+struct HostFolder {
+    std::string path;
+    HostFolder() {
+        char tmpl[] = "/tmp/vostrel2-host-XXXXXX";
+        if (mkdtemp(tmpl) != nullptr) path = tmpl;
+    }
+    ~HostFolder() {
+        if (!path.empty()) std::system(("rm -rf '" + path + "'").c_str());
+    }
+    HostFolder(const HostFolder&) = delete;
+    HostFolder& operator=(const HostFolder&) = delete;
+};
+
+HostRun runHost(const std::string& args, const HostFolder& folder = HostFolder()) {
     HostRun r;
-    const std::string cmd = std::string(VOSTREL_TOOLS_DIR) + "/desktop/vostrel2 " + args + " 2>&1";
+    if (folder.path.empty()) return r;
+    const std::string cmd = "VOSTREL_WRITABLE_PATH='" + folder.path + "' " + std::string(VOSTREL_TOOLS_DIR) +
+                            "/desktop/vostrel2 " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr) return r;
     char buf[512];
@@ -69,11 +87,12 @@ TEST(DesktopHost, ALoginAfterATradeOnTheSameServersTradesNothing) {
     devserver::LoginScript script;
     ASSERT_TRUE(script.start());
     const std::string args = "--server 127.0.0.1:" + std::to_string(script.loginPort()) + " --timeout 20";
-    const HostRun first = runHost(args);
+    const HostFolder folder;  // the second login is the same player's, as on a phone
+    const HostRun first = runHost(args, folder);
     EXPECT_EQ(first.status, 0) << first.out;
     EXPECT_NE(first.out.find("trading: 4 random-shop rows, rate 1.0, metal 8000 -> 8900\n"), std::string::npos)
         << first.out;
-    const HostRun second = runHost(args);
+    const HostRun second = runHost(args, folder);
     EXPECT_EQ(second.status, 0) << second.out;
     EXPECT_NE(second.out.find("trading: 4 random-shop rows, rate 1.0, no trade with 0 money\n"), std::string::npos)
         << second.out;
