@@ -305,6 +305,21 @@ std::set<std::string> readOpenList(const std::string& path) {
     return out;
 }
 
+// A tour's findings, keyed as the open list has them ("screen\tkind\tpath"),
+// each with what the summary says of it; every screen must have opened.
+std::map<std::string, std::string> findingsOf(const TourRunner::Result& result) {
+    std::map<std::string, std::string> found;
+    for (const TourRunner::Screen& s : result.screens) {
+        EXPECT_TRUE(s.opened) << s.name << ": " << s.error;
+        for (const TourFindings::Finding& f : s.findings)
+            found[s.name + "\t" + TourFindings::kindName(f.kind) + "\t" + f.path] =
+                s.name + " " + TourFindings::kindName(f.kind) + " at " + (f.path.empty() ? "the root" : f.path) +
+                ": " + f.detail +
+                (s.opening.problems.empty() ? "" : " (its opening: " + s.opening.problems.front() + ")");
+    }
+    return found;
+}
+
 TEST_P(TourLogTest, EveryEntryOpensAndItsPicturesShowOnlyTheFindingsStillOpen) {
     if (GetParam() != 0) GTEST_SKIP() << "the list still open is of the English tour";
     ScreenTour tour;
@@ -316,16 +331,7 @@ TEST_P(TourLogTest, EveryEntryOpensAndItsPicturesShowOnlyTheFindingsStillOpen) {
     auto tourFindings = [&] {
         const TourRunner::Result result = runner.run(engine::Files::get().writablePath() + "tour-findings");
         EXPECT_EQ(result.screens.size(), tour.size());
-        std::map<std::string, std::string> found;
-        for (const TourRunner::Screen& s : result.screens) {
-            EXPECT_TRUE(s.opened) << s.name << ": " << s.error;
-            for (const TourFindings::Finding& f : s.findings)
-                found[s.name + "\t" + TourFindings::kindName(f.kind) + "\t" + f.path] =
-                    s.name + " " + TourFindings::kindName(f.kind) + " at " + (f.path.empty() ? "the root" : f.path) +
-                    ": " + f.detail +
-                    (s.opening.problems.empty() ? "" : " (its opening: " + s.opening.problems.front() + ")");
-        }
-        return found;
+        return findingsOf(result);
     };
     const std::map<std::string, std::string> found = tourFindings();
     const std::string listPath = std::string(VOSTREL_FIXTURES) + "/tour/open-findings.txt";
@@ -607,15 +613,7 @@ TEST_P(TourLogTest, TheChinesePicturesDrawTheTextsInChineseAndOnlyTheFindingsSti
     auto tourFindings = [&] {
         const TourRunner::Result result = runner.run(engine::Files::get().writablePath() + "tour-chinese");
         EXPECT_EQ(result.screens.size(), tour.size());
-        std::map<std::string, std::string> found;
-        for (const TourRunner::Screen& s : result.screens) {
-            EXPECT_TRUE(s.opened) << s.name << ": " << s.error;
-            for (const TourFindings::Finding& f : s.findings)
-                found[s.name + "\t" + TourFindings::kindName(f.kind) + "\t" + f.path] =
-                    s.name + " " + TourFindings::kindName(f.kind) + " at " + (f.path.empty() ? "the root" : f.path) +
-                    ": " + f.detail;
-        }
-        return found;
+        return findingsOf(result);
     };
     const std::map<std::string, std::string> found = tourFindings();
     for (const std::string& line : drawnEnglish) ADD_FAILURE() << "English in a Chinese picture: " << line;

@@ -759,6 +759,15 @@ protected:
         }
         return dialog;
     }
+    // The defend page with one fleet in the galaxy, led by commander 31: its row.
+    SCorpsResourceFleetItem* openOneDefendRow() {
+        SCorpsResourceFleetUI* dialog = openFleets(10);
+        if (dialog == nullptr) return nullptr;
+        post(1358, jumpList(1, {31}));
+        frame();
+        frame();
+        return row(dialog->getDefendPage(), 0);
+    }
     static ShipInfoCtrl::FleetMap& galaxyFleets() {
         return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetGlaxyShipInfo();
     }
@@ -957,13 +966,8 @@ TEST_F(ResourceFleetTest, DefendSendsTheFirstSixtySelected) {
 }
 
 TEST_F(ResourceFleetTest, SupplyButtonAndLoadRepliesByTank) {
-    SCorpsResourceFleetUI* dialog = openFleets(10);
-    ASSERT_NE(dialog, nullptr);
-    SCorpsResourceDefendPage* page = dialog->getDefendPage();
-    post(1358, jumpList(1, {31}));
-    frame();
-    frame();
-    SCorpsResourceFleetItem* r = row(page, 0);
+    SCorpsResourceFleetItem* r = openOneDefendRow();
+    ASSERT_NE(r, nullptr);
     ASSERT_NE(layouttouch::find(rootOf(r), "101/9"), nullptr);
     struct Case {
         int capacity, loaded, he3;
@@ -1048,13 +1052,8 @@ TEST_F(ResourceFleetTest, RowShowsItsFleetDetailsWhenTheyArrive) {
 TEST_F(ResourceFleetTest, ACommandersPortraitIsShrunkToTheDefaultPortraitOnItsCardFrame) {
     // Pictures larger than the layout's default portrait and card frame.
     rootframes::addFrame("Cmd31.png", 126, 148);
-    SCorpsResourceFleetUI* dialog = openFleets(10);
-    ASSERT_NE(dialog, nullptr);
-    SCorpsResourceDefendPage* page = dialog->getDefendPage();
-    post(1358, jumpList(1, {31}));
-    frame();
-    frame();
-    SCorpsResourceFleetItem* r = row(page, 0);
+    SCorpsResourceFleetItem* r = openOneDefendRow();
+    ASSERT_NE(r, nullptr);
     auto* portrait = dynamic_cast<engine::Sprite*>(layouttouch::find(rootOf(r), "101/3/1"));
     auto* card = dynamic_cast<engine::Sprite*>(layouttouch::find(rootOf(r), "101/3"));
     ASSERT_NE(portrait, nullptr);
