@@ -1,7 +1,7 @@
 // The static tables as shipped in the resource root's pack: every row and key
 // the client's code reads by a fixed key is there; every building type has a
 // level row below its "MaxLevel", its pictures as atlas frames and as image
-// files of the frame's size, and its effect layout; the collect effects and
+// files of the frame's size (a home building's its own), and its effect layout; the collect effects and
 // the card-type crystals are the rows their callers expect; the rows and keys
 // the screens read are there, and every placeholder picture is an image of
 // its frame's size.
@@ -330,6 +330,22 @@ TEST_F(ShippedTablesTest, BuildingPicturesAreFramesAndImageFilesOfTheFramesSize)
     }
 }
 
+// Each building type of the home base draws a picture of its own: a player
+// tells the houses from the technology and research centres.
+TEST_F(ShippedTablesTest, EveryHomeBuildingTypeHasAPictureOfItsOwn) {
+    std::map<std::string, int> owner;
+    for (const BuildingRow& row : buildingRows()) {
+        if (row.buildingClass != "0") continue;
+        for (int level = 0; level < row.maxLevel; ++level) {
+            const std::string picture = find({StaticTableSlot::Building, row.type, level, "ImageName"});
+            if (picture.empty()) continue;
+            auto it = owner.emplace(picture, row.type).first;
+            EXPECT_EQ(it->second, row.type) << picture << " drawn for types " << it->second << " and " << row.type;
+        }
+    }
+    EXPECT_GT(owner.size(), 15u);
+}
+
 }  // namespace
 
 namespace {
@@ -469,7 +485,13 @@ std::vector<std::vector<std::string>> catalogueNames(int language) {
 TEST_F(ShippedTablesTest, TheChineseTablesAreTheEnglishOnesInTheirOwnWordsAndTheMallFilesTheSameGoods) {
     // Row for row and item for item the same keys and values but for the
     // names and descriptions.
-    for (const char* table : {"base/Props.xml"}) {
+    const struct {
+        const char* table;
+        const char* name;     // in its own words, on every item
+        const char* comment;  // in its own words where the item has one
+    } translated[] = {{"base/Props.xml", "Name", "Comment"}, {"base/DailyTask.xml", "TaskName", "Comment2"}};
+    for (const auto& t : translated) {
+        const char* table = t.table;
         TiXmlDocument english, chinese;
         const std::string en = packfixture::readFile(kAssets + "xml/" + table);
         const std::string zh = packfixture::readFile(kAssets + "xml_overlay_zh/" + table);
@@ -484,9 +506,12 @@ TEST_F(ShippedTablesTest, TheChineseTablesAreTheEnglishOnesInTheirOwnWordsAndThe
             const TiXmlElement* i = r->FirstChildElement("Item");
             const TiXmlElement* j = z->FirstChildElement("Item");
             for (; i && j; i = i->NextSiblingElement("Item"), j = j->NextSiblingElement("Item")) {
-                EXPECT_EQ(attributesBut(i, {"Name", "Comment"}), attributesBut(j, {"Name", "Comment"})) << table;
-                EXPECT_EQ(i->Attribute("Comment") == nullptr, j->Attribute("Comment") == nullptr) << table;
-                EXPECT_NE(std::string(i->Attribute("Name")), std::string(j->Attribute("Name"))) << table;
+                EXPECT_EQ(attributesBut(i, {t.name, t.comment}), attributesBut(j, {t.name, t.comment})) << table;
+                EXPECT_EQ(i->Attribute(t.comment) == nullptr, j->Attribute(t.comment) == nullptr) << table;
+                ASSERT_TRUE(i->Attribute(t.name) && j->Attribute(t.name)) << table;
+                EXPECT_NE(std::string(i->Attribute(t.name)), std::string(j->Attribute(t.name))) << table;
+                if (i->Attribute(t.comment) && j->Attribute(t.comment))
+                    EXPECT_NE(std::string(i->Attribute(t.comment)), std::string(j->Attribute(t.comment))) << table;
             }
             EXPECT_TRUE(i == nullptr && j == nullptr) << table << ": a row of its own length";
         }
