@@ -1,7 +1,7 @@
 // The static tables as shipped in the resource root's pack: every row and key
 // the client's code reads by a fixed key is there; every building type has a
 // level row below its "MaxLevel", its pictures as atlas frames and as image
-// files of the frame's size, and its effect layout; the collect effects and
+// files of the frame's size (a home building's its own), and its effect layout; the collect effects and
 // the card-type crystals are the rows their callers expect; the rows and keys
 // the screens read are there, and every placeholder picture is an image of
 // its frame's size; the Chinese pack's tables are the English ones with their
@@ -329,6 +329,22 @@ TEST_F(ShippedTablesTest, BuildingPicturesAreFramesAndImageFilesOfTheFramesSize)
             EXPECT_NE(frames.frameByName(frameName), nullptr) << frameName;
         }
     }
+}
+
+// Each building type of the home base draws a picture of its own: a player
+// tells the houses from the technology and research centres.
+TEST_F(ShippedTablesTest, EveryHomeBuildingTypeHasAPictureOfItsOwn) {
+    std::map<std::string, int> owner;
+    for (const BuildingRow& row : buildingRows()) {
+        if (row.buildingClass != "0") continue;
+        for (int level = 0; level < row.maxLevel; ++level) {
+            const std::string picture = find({StaticTableSlot::Building, row.type, level, "ImageName"});
+            if (picture.empty()) continue;
+            auto it = owner.emplace(picture, row.type).first;
+            EXPECT_EQ(it->second, row.type) << picture << " drawn for types " << it->second << " and " << row.type;
+        }
+    }
+    EXPECT_GT(owner.size(), 15u);
 }
 
 }  // namespace

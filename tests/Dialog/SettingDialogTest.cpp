@@ -4,6 +4,8 @@
 // buttons, and every help and follow-us button's host call by language.
 #include "Dialog/DialogTestSupport.h"
 #include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "Common/Display/Alert.h"
 #include "Common/Helpers/LocalizedString.h"
 #include "Common/Layout/LayoutManager.h"
@@ -41,6 +43,8 @@ protected:
         addFrame("progbar3_thumb1.png", 70, 40);
         addFrame("btn_common_blue.png", 120, 60);
         addFrame("btn_gray.png", 120, 60);  // the layout buttons' disabled face
+        addFrame("mail_tab_01.png", 96, 96);
+        addFrame("mail_tab_02.png", 96, 96);
         ApplicationInfo::releaseInstance();
         ApplicationInfo* info = ApplicationInfo::getInstance();
         for (int s = 0; s < ApplicationInfo::kServiceCount; ++s) {
@@ -262,17 +266,47 @@ TEST_F(SettingDialogTest, TheSettingsStandOnTheFullScreenFrameWhoseCloseClosesTh
     ASSERT_NE(frameNode, nullptr);
     ASSERT_NE(frameNode->getBackground(), nullptr);
     EXPECT_TRUE(frameNode->getBackground()->isVisible());
-    // Every tab lies on the frame, below its close button.
+    // Every tab lies on the frame, left of its close button.
     engine::Node* close = LayoutManager::GetChildByID("1", frameNode->GetContent());
     ASSERT_NE(close, nullptr);
-    for (const char* tab : {"1/1", "1/2", "1/3"}) {
-        engine::Node* button = LayoutManager::GetChildByID(tab, settings->getLayoutRoot());
-        ASSERT_NE(button, nullptr) << tab;
-        EXPECT_LT(layouttouch::worldCentre(button).x + button->getContentSize().width / 2,
-                  layouttouch::worldCentre(close).x - close->getContentSize().width / 2)
-            << tab;
+    auto* tabs = dynamic_cast<SScale9RadioButtonList*>(LayoutManager::GetChildByID("1", settings->getLayoutRoot()));
+    ASSERT_NE(tabs, nullptr);
+    for (int tag : {1, 2, 3}) {
+        engine::Node* button = tabs->GetButtonByTag(tag);
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_LT(layouttouch::touchRect(button).getMaxX(), layouttouch::touchRect(close).getMinX()) << tag;
     }
     tapNode(close);
     for (int i = 0; i < 40; ++i) frame();
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+}
+
+// A finger on each tab shows that tab's page and marks that tab alone
+// selected, in the selected face and caption colour; the settings tab first.
+TEST_F(SettingDialogTest, TheTappedTabShowsItsPageAndAloneLooksSelected) {
+    SettingDialog* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    auto* tabs = dynamic_cast<SScale9RadioButtonList*>(LayoutManager::GetChildByID("1", dialog->getLayoutRoot()));
+    ASSERT_NE(tabs, nullptr);
+    auto expectMarked = [&](int shown) {
+        EXPECT_EQ(dialog->getShownPage(), shown);
+        EXPECT_EQ(tabs->getSelectedID(), shown + 1);
+        for (int i = 0; i < SettingDialog::kPageCount; ++i) {
+            auto* tab = dynamic_cast<SScale9ToggleButton*>(tabs->GetButtonByTag(i + 1));
+            ASSERT_NE(tab, nullptr) << i;
+            EXPECT_EQ(tab->getToggleIndex(), i == shown ? 1 : 0) << "tab " << i + 1 << ", page " << shown;
+            ASSERT_NE(tab->getLabelNode(), nullptr);
+            const engine::Color3B colour = tab->getLabelNode()->getColor();
+            const engine::Color3B want = i == shown ? engine::Color3B{255, 255, 255} : SScale9ToggleButton::kFirstLabelColor;
+            EXPECT_TRUE(colour.r == want.r && colour.g == want.g && colour.b == want.b) << "tab " << i + 1;
+            EXPECT_EQ(dialog->getPage(i)->isVisible(), i == shown);
+        }
+    };
+    expectMarked(0);
+    for (int shown : {1, 2, 0, 2}) {
+        const engine::Rect2 r = layouttouch::touchRect(tabs->GetButtonByTag(shown + 1));
+        engine::TouchInjector::get().tap(engine::Vec2(r.getMidX(), r.getMidY()));
+        frame();
+        expectMarked(shown);
+    }
 }

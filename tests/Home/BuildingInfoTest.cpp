@@ -38,7 +38,8 @@ protected:
         HomeBarTest::SetUp();
         ForceUI_ResetRequests();
         for (const char* f : {"btn_green.png", "StarMissile1.png", "StarMissile2.png", "StarMissile3.png",
-                              "StarStation1.png", "StarStation2.png", "TradeCenter1.png", "AllianceCenter1.png"})
+                              "StarStation1.png", "StarStation2.png", "House1.png", "TechnologyCenter1.png",
+                              "WeaponResearchCenter1.png", "AllianceCenter1.png"})
             dialogtest::addFrame(f, 100, 100);
     }
     void TearDown() override {
@@ -123,7 +124,7 @@ TEST_F(BuildingInfoTest, OwnPlanetPopupTakesStorageLinesFirstLevelAndTheCentresC
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLevel(), 1);
     EXPECT_EQ(popup->getID(), 10);
-    EXPECT_EQ(hudtest::frameOf(popup->getIcon()), "TradeCenter1.png");
+    EXPECT_EQ(hudtest::frameOf(popup->getIcon()), "WeaponResearchCenter1.png");
     EXPECT_EQ(comment(), hub->GetBulidInfoCtrl()->GetBuildComment(10, 0, false));
     EXPECT_EQ(popup->getBaseCommentLabel()->getString(), "Researches ship designs from blueprints.");
 

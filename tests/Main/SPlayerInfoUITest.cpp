@@ -3,6 +3,7 @@
 // shield rows, SP prices, the rename flow and the answers it shows.
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/Scale9ButtonBase.h"
 #include "Common/Display/Alert.h"
 #include "Common/Display/CursorTextField.h"
 #include "Common/Display/SProgressBar.h"
@@ -324,4 +325,45 @@ TEST_F(SPlayerInfoUITest, RenameAnswersAndItemUseAnswersShowTheirToasts) {
     hudtest::post(1056, used.b);
     EXPECT_EQ(text(d, "4/6"), "80");
     EXPECT_EQ(dynamic_cast<SProgressBar*>(d->FindControl("4/8"))->getMaxValue(), 100);
+}
+
+// Each figure of the left panel reads with its caption: the SP count on the
+// stamina caption's line, the experience caption over its bar, the portrait
+// button under the level; no text, bar or button over another.
+TEST_F(SPlayerInfoUITest, EveryFigureStandsBesideItsCaptionAndClearOfTheOthers) {
+    SPlayerInfoUI* d = open();
+    ASSERT_NE(d, nullptr);
+    auto node = [&](const char* path) { return d->FindControl(path); };
+    for (const char* caption : {"4/17", "4/18"}) {
+        ASSERT_NE(dynamic_cast<engine::LabelTTF*>(node(caption)), nullptr) << caption;
+        EXPECT_NE(text(d, caption), "") << caption;
+    }
+    const engine::Rect2 spCaption = layouttouch::worldRect(node("4/18"));
+    const engine::Rect2 spCount = layouttouch::worldRect(node("4/6"));
+    EXPECT_NEAR(spCaption.getMidY(), spCount.getMidY(), 4.f);
+    EXPECT_LT(spCaption.getMaxX(), spCount.getMinX());
+    const engine::Rect2 expCaption = layouttouch::worldRect(node("4/17"));
+    const engine::Rect2 expBar = layouttouch::worldRect(node("4/7"));
+    EXPECT_GE(expCaption.getMinY(), expBar.getMaxY());
+    EXPECT_LT(expCaption.getMinY() - expBar.getMaxY(), 20.f);
+
+    struct Part {
+        const char* path;
+        bool button;
+    };
+    const Part parts[] = {{"4/2", false},  {"4/5", false},  {"4/17", false}, {"4/7", false},  {"4/18", false},
+                          {"4/6", false},  {"4/8", false},  {"4/10", true},  {"4/11", true},  {"4/12", true}};
+    std::vector<std::pair<const char*, engine::Rect2>> rects;
+    for (const Part& p : parts) {
+        engine::Node* n = node(p.path);
+        ASSERT_NE(n, nullptr) << p.path;
+        // A button as drawn: its face, not its finger-sized touch area.
+        auto* face = dynamic_cast<Scale9ButtonBase*>(n);
+        const engine::Node* drawn = face != nullptr && face->getNormalSprite() ? face->getNormalSprite() : n;
+        rects.push_back({p.path, p.button && face == nullptr ? layouttouch::touchRect(n) : layouttouch::worldRect(drawn)});
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(rects[i].second.intersectsRect(rects[j].second))
+                << rects[i].first << " over " << rects[j].first;
 }

@@ -10,7 +10,9 @@
 #include "UI/TaskUI/DailyChestItem.h"
 #include "UI/TaskUI/DailyTaskInfoItem.h"
 #include "UI/TaskUI/DailyTaskPage.h"
+#include "engine/FrameStore.h"
 #include "engine/Notifier.h"
+#include "engine/Sprite.h"
 #include "engine/Scale9Sprite.h"
 
 using questtest::QuestTest;
@@ -206,6 +208,31 @@ TEST_F(DailyPageTest, RowsAreSortedAndReusedByTheirIds) {
     // Its go-to button: the helper gets the task's type (22 opens the alliance donation).
     ASSERT_TRUE(layouttouch::tap(again[0]->getLayoutRoot(), "8"));
     EXPECT_EQ(again[0]->getTaskType(), 22);
+}
+
+// Every row shows an icon: its task type's (22 the alliance donation's, 8 the
+// He3 raid's), or the row layout's own for a type the table does not name (3).
+TEST_F(DailyPageTest, EveryRowShowsAnIconItsTypesOrTheLayoutsOwn) {
+    setTasks({{601, 0, 2}, {602, 0, 2}, {603, 0, 2}});
+    open();
+    const struct {
+        int task;
+        const char* icon;
+    } cases[] = {{601, "quest_main.png"}, {602, "quest_gold.png"}, {603, "quest_he3.png"}};
+    std::vector<DailyTaskInfoItem*> list = rows();
+    ASSERT_EQ(list.size(), 3u);
+    for (const auto& c : cases) {
+        DailyTaskInfoItem* row = nullptr;
+        for (DailyTaskInfoItem* r : list)
+            if (r->getTaskInfo()->taskId == c.task) row = r;
+        ASSERT_NE(row, nullptr) << c.task;
+        engine::Sprite* icon = nullptr;
+        row->FindControl(&icon, "15");
+        ASSERT_NE(icon, nullptr) << c.task;
+        engine::SpriteFrame* wanted = engine::FrameStore::get().frameByName(c.icon);
+        ASSERT_NE(wanted, nullptr) << c.icon;
+        EXPECT_TRUE(icon->isVisible() && icon->isFrameDisplayed(wanted)) << c.task << " wants " << c.icon;
+    }
 }
 
 TEST_F(DailyPageTest, ChestClaimChecksTheStorageFirst) {

@@ -8,6 +8,7 @@
 #include "Common/Helpers/SMessage.h"
 #include "Common/Controls/SScale9ButtonList.h"
 #include "Common/Controls/SScale9RadioButtonList.h"
+#include "Common/Controls/SScale9ToggleButton.h"
 #include "DataCtrl/CEctypeInfoCtrl.h"
 #include "DataCtrl/FightInfoCtrl.h"
 #include "DataCtrl/GalaxyMapCtrl.h"
@@ -358,4 +359,69 @@ TEST_F(TaskDialogTest, GoThereOnAQuestRowOpensTheInstanceSelectionUnlessASpaceFi
     EXPECT_EQ(Alert::getInstance()->getText(), CCLocalizedString("BattleTXT24", "BattleTXT24"));
     EXPECT_EQ(hud->getCurrentDialog(), ui);
     EXPECT_EQ(hub->GetEctypeInfoCtrl()->getShowEctypeId(), -1);
+}
+
+// A finger on each tab shows its page and marks that tab alone selected (the
+// selected face and its white caption), the other in the resting face.
+TEST_F(TaskDialogTest, TheTappedTabAloneLooksSelected) {
+    setTasks({{205, 0, 0}, {601, 0, 2}});
+    TaskMainUI* ui = show(TaskMainUI::kPageQuests);
+    ASSERT_NE(ui, nullptr);
+    SScale9RadioButtonList* menu = ui->getMenu();
+    for (int page : {TaskMainUI::kPageDaily, TaskMainUI::kPageQuests, TaskMainUI::kPageDaily}) {
+        const engine::Rect2 r = layouttouch::touchRect(menu->GetButtonByTag(page));
+        layouttouch::tapAt(engine::Vec2(r.getMidX(), r.getMidY()), "tab " + std::to_string(page));
+        frames(2);
+        EXPECT_EQ(ui->getCurrentPage(), page);
+        EXPECT_EQ(ui->FindControl("8")->isVisible(), page == TaskMainUI::kPageDaily);
+        EXPECT_EQ(ui->getQuestList()->isVisible(), page == TaskMainUI::kPageQuests);
+        for (int tag : {TaskMainUI::kPageDaily, TaskMainUI::kPageQuests}) {
+            auto* tab = dynamic_cast<SScale9ToggleButton*>(menu->GetButtonByTag(tag));
+            ASSERT_NE(tab, nullptr) << tag;
+            EXPECT_EQ(tab->getToggleIndex(), tag == page ? 1 : 0) << "tab " << tag << " on page " << page;
+            const engine::Color3B c = tab->getLabelNode()->getColor();
+            const engine::Color3B want =
+                tag == page ? engine::Color3B{255, 255, 255} : SScale9ToggleButton::kFirstLabelColor;
+            EXPECT_TRUE(c.r == want.r && c.g == want.g && c.b == want.b) << "tab " << tag << " on page " << page;
+        }
+    }
+}
+
+// A quest row's reward cells, their counts among them, lie on the row, below
+// its texts and left of its buttons: none reaches the next row.
+TEST_F(TaskDialogTest, RewardCellsLieOnTheirOwnRowClearOfItsTextsAndButtons) {
+    setTasks({{201, 0, 0}, {205, 0, 0, 0, 1}});
+    TaskMainUI* ui = show(TaskMainUI::kPageQuests);
+    ASSERT_NE(ui, nullptr);
+    stepSeconds(0.5f);
+    ASSERT_EQ(ui->getQuestList()->count(), 2);
+    for (SScale9Button* b : ui->getQuestList()->getButtons()) {
+        auto* row = dynamic_cast<QuestListItem*>(b);
+        ASSERT_NE(row, nullptr);
+        const engine::Rect2 back = layouttouch::worldRect(row->FindControl("1"));
+        auto* awards = dynamic_cast<SScale9ButtonList*>(row->FindControl("9"));
+        ASSERT_NE(awards, nullptr);
+        ASSERT_GT(awards->count(), 0) << row->getTaskId();
+        std::vector<engine::Rect2> clear;
+        for (const char* path : {"2", "3"}) clear.push_back(layouttouch::worldRect(row->FindControl(path)));
+        for (const char* path : {"4", "8"}) {
+            engine::Node* button = row->FindControl(path);
+            if (button && button->isVisible()) clear.push_back(layouttouch::touchRect(button));
+        }
+        for (SScale9Button* b : awards->getButtons()) {
+            auto* cell = dynamic_cast<SScale9ButtonItemBase*>(b);
+            ASSERT_NE(cell, nullptr);
+            engine::LabelTTF* count = nullptr;
+            cell->FindControl(&count, "2/2");
+            ASSERT_NE(count, nullptr);
+            const engine::Rect2 parts[] = {layouttouch::worldRect(cell->FindControl("2/1")),
+                                           layouttouch::worldRect(count)};
+            for (const engine::Rect2& r : parts) {
+                EXPECT_GE(r.getMinY(), back.getMinY()) << row->getTaskId();
+                EXPECT_LE(r.getMaxY(), back.getMaxY()) << row->getTaskId();
+                for (const engine::Rect2& other : clear)
+                    EXPECT_FALSE(r.intersectsRect(other)) << row->getTaskId() << " cell over a text or button";
+            }
+        }
+    }
 }

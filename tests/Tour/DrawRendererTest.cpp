@@ -2,7 +2,7 @@
 // drawn as its filled rectangle, one with a picture of the resource root, a
 // label's text inside its box, a clipping node's child cut at its stencil and
 // another at a scissor box, a sprite left of the window drawn in the dimmed
-// margin, and the written PNG.
+// margin, a toggle's faces in one hue, and the written PNG.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -56,6 +56,8 @@ protected:
         rootframes::addFrame("fixture_wide.png", 300, 300);
         rootframes::addFrame("fixture_off.png", 60, 60);
         rootframes::addFrame("NullFrame.png", 92, 92);
+        rootframes::addFrame("fixture_tab_01.png", 60, 40);
+        rootframes::addFrame("fixture_tab_02.png", 60, 40);
         scene = engine::Scene::create();
         engine::Stage::get().runScene(scene);
         // The sprite: (100, 100) to (200, 150).
@@ -81,6 +83,9 @@ protected:
         spriteAt(scissor, "fixture_wide.png", 250, 420);
         // The game's transparent frame at (750, 450).
         spriteAt(scene, "NullFrame.png", 750, 450);
+        // A tab's two faces: resting at (100, 520), selected at (200, 520).
+        spriteAt(scene, "fixture_tab_01.png", 100, 520);
+        spriteAt(scene, "fixture_tab_02.png", 200, 520);
         // Off the window: (-100, 300) to (-40, 360).
         spriteAt(scene, "fixture_off.png", -100, 300);
         engine::Stage::get().step(1.0 / 60.0);
@@ -112,6 +117,19 @@ TEST_F(DrawRendererTest, ASpriteWithoutAPictureIsItsFilledRectangle) {
     for (const auto& p : {std::make_pair(95.f, 125.f), std::make_pair(205.f, 125.f),
                           std::make_pair(150.f, 95.f), std::make_pair(150.f, 155.f)})
         EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
+}
+
+// The stand-ins of one toggle's faces share a hue, the selected face "_02"
+// bright and the resting "_01" dark, so a tab row shows which tab is chosen.
+TEST_F(DrawRendererTest, AToggleFacesStandInsShareAHueTheSelectedOneBright) {
+    const uint32_t resting = renderer.pixelAt(130, 540);
+    const uint32_t selected = renderer.pixelAt(230, 540);
+    EXPECT_GT(brightness(selected), brightness(resting) + 150);
+    auto order = [](uint32_t argb) {
+        const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+        return std::vector<bool>{r >= g, g >= b, r >= b};
+    };
+    EXPECT_EQ(order(selected), order(resting));
 }
 
 TEST_F(DrawRendererTest, TheTransparentFrameShowsNothing) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,13 +31,36 @@ struct Rgb {
     double r, g, b;
 };
 
-// A steady colour for a name: its hash picks the hue.
+// The state of a toggle's face "<prefix>_NN.png" (1 for "_01"), else 0.
+int stateOf(const std::string& name, std::string& prefix) {
+    static const std::string kTail = ".png";
+    const size_t n = name.size();
+    if (n < kTail.size() + 4 || name.compare(n - kTail.size(), kTail.size(), kTail) != 0) return 0;
+    const size_t at = n - kTail.size() - 3;
+    if (name[at] != '_' || !std::isdigit(static_cast<unsigned char>(name[at + 1])) ||
+        !std::isdigit(static_cast<unsigned char>(name[at + 2])))
+        return 0;
+    prefix = name.substr(0, at);
+    return (name[at + 1] - '0') * 10 + (name[at + 2] - '0');
+}
+
+// A steady colour for a name: its hash picks the hue. The faces of one
+// toggle ("tab_01.png", "tab_02.png") share their prefix's hue, the resting
+// face "_01" dark and the others bright, as a tab row's art marks its
+// selected tab.
 Rgb colourOf(const std::string& name) {
+    std::string prefix;
+    const int state = stateOf(name, prefix);
+    const std::string& key = state > 0 ? prefix : name;
     uint32_t h = 2166136261u;
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    for (unsigned char c : key) h = (h ^ c) * 16777619u;
     const double hue = static_cast<double>(h % 360u) / 60.0;
-    const double s = 0.45 + static_cast<double>((h >> 9) % 20u) / 100.0;
-    const double v = 0.62 + static_cast<double>((h >> 17) % 25u) / 100.0;
+    double s = 0.45 + static_cast<double>((h >> 9) % 20u) / 100.0;
+    double v = 0.62 + static_cast<double>((h >> 17) % 25u) / 100.0;
+    if (state > 0) {
+        s = 0.55;
+        v = state == 1 ? 0.38 : 0.74;
+    }
     const double c = v * s;
     const double x = c * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
     Rgb out{0, 0, 0};
@@ -386,8 +410,18 @@ struct DrawRenderer::Impl {
                 const std::vector<engine::Sprite*>& pieces = nine->pieces();
                 std::string key = r.texture;
                 if (!pieces.empty()) {
-                    key += "#" + std::to_string(static_cast<int>(pieces.front()->getTextureRect().origin.x)) +
-                           "," + std::to_string(static_cast<int>(pieces.front()->getTextureRect().origin.y));
+                    // The sprite's frame by its name when the frame lists know it
+                    // (its top-left piece starts at the frame's origin), so a
+                    // toggle's nine-piece faces take their state's colour.
+                    const engine::Vec2 origin = pieces.front()->getTextureRect().origin;
+                    const engine::Size2 whole = nine->getOriginalSize();
+                    auto it = frameNames.find(
+                        frameKey(r.texture, engine::Rect2(origin.x, origin.y, whole.width, whole.height)));
+                    if (it != frameNames.end())
+                        key = it->second;
+                    else
+                        key += "#" + std::to_string(static_cast<int>(origin.x)) + "," +
+                               std::to_string(static_cast<int>(origin.y));
                 }
                 standIn(cr, r, key, w, h, false, false);
                 if (!pieces.empty() && pieces.back() == n) outlineNode(cr, owner, colourOf(key), r.color);

@@ -1,8 +1,9 @@
 // The player's own profile (dialog type 40, "SPlayerInfoUI.xml", priority
 // -75): name (read-only field "4/1/1"), alliance "4/2", level "4/5",
-// experience "4/16" and bar "4/7", SP "4/6", SP ratio "4/15" and bar "4/8",
-// SP purchase "4/10", head button "4/11" (and "4/12") to the portrait
-// chooser, resources and counts "6/1/1" to "6/6/1", and the buff list "5/9"
+// experience "4/16" and bar "4/7", SP "4/6", SP ratio "4/15" and bar "4/8"
+// (captions "4/17" and "4/18"), SP purchase "4/10", head button "4/11" (and
+// the captioned "4/12") to the portrait chooser, resources and counts
+// "6/1/1" to "6/6/1" (captions "6/n/2"), and the buff list "5/9"
 // with the VIP and shield rows. Renaming costs 100 credits and is judged by
 // the server; a name over the request's 31 bytes is refused here. Refreshes
 // on entering, on "1225" and after an SP purchase. Main thread only.

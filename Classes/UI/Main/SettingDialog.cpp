@@ -1,14 +1,12 @@
 #include "UI/Main/SettingDialog.h"
 
-#include <cstdint>
-
-#include "Common/Controls/CMScale9Button.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "Common/Layout/SFileNode.h"
 #include "engine/Log.h"
 
 namespace {
 
-const char* const kTabs[SettingDialog::kPageCount] = {"1/1", "1/2", "1/3"};
+constexpr const char* kTabList = "1";  // tabs tagged 1 to 3, one per page
 const char* const kPages[SettingDialog::kPageCount] = {"2/1", "2/2", "2/3"};
 
 }  // namespace
@@ -17,12 +15,8 @@ SettingDialog::SettingDialog() : SDialogBase(kLayout, kPriority) {}
 
 void SettingDialog::afterInit() {
     SDialogBase::afterInit();
-    for (int i = 0; i < kPageCount; ++i) {
-        CMScale9Button* tab = nullptr;
-        if (FindControl(&tab, kTabs[i]) != nullptr)
-            tab->setTapFunc(this, ENGINE_CALLND(SettingDialog::onTab),
-                            reinterpret_cast<void*>(static_cast<intptr_t>(i)));
-    }
+    if (FindControl(&m_tabs, kTabList) != nullptr)
+        m_tabs->setCallback(this, ENGINE_CALLND(SettingDialog::onTab));
     showPage(0);
 }
 
@@ -39,9 +33,11 @@ void SettingDialog::showPage(int index) {
     for (int i = 0; i < kPageCount; ++i)
         if (engine::Node* page = getPage(i)) page->setVisible(i == index);
     m_shown = index;
+    if (m_tabs != nullptr && m_tabs->getSelectedID() != index + 1) m_tabs->setSelectedID(index + 1, false);
 }
 
 void SettingDialog::onTab(engine::Node* sender, void* data) {
     (void)sender;
-    showPage(static_cast<int>(reinterpret_cast<intptr_t>(data)));
+    (void)data;
+    if (m_tabs != nullptr) showPage(m_tabs->getSelectedID() - 1);
 }

@@ -1,11 +1,14 @@
 // The settings dialog ("SettingDialog.xml", priority -77, DialogType 14):
-// the tab buttons "1/1", "1/2", "1/3" show the settings "2/1", help "2/2"
-// and follow-us "2/3" pages, one at a time (the settings page first), on
+// the tab list "1" (tabs 1, 2, 3, the shown page's marked) shows the
+// settings "2/1", help "2/2" and follow-us "2/3" pages, one at a time (the
+// settings page first), on
 // the full-screen frame "50", whose close button closes the dialog. Main
 // thread only.
 #pragma once
 
 #include "UI/Dialog/SDialogBase.h"
+
+class SScale9RadioButtonList;
 
 class SettingDialog : public SDialogBase {
 public:
@@ -17,7 +20,8 @@ public:
     SettingDialog();
 
     void afterInit() override;
-    // Shows page `index` (0 settings, 1 help, 2 follow us) and hides the others.
+    // Shows page `index` (0 settings, 1 help, 2 follow us), hides the others
+    // and marks its tab.
     void showPage(int index);
     int getShownPage() const { return m_shown; }
     engine::Node* getPage(int index);
@@ -26,4 +30,5 @@ public:
 
 private:
     int m_shown = -1;
+    SScale9RadioButtonList* m_tabs = nullptr;  // in the layout
 };
