@@ -168,11 +168,11 @@ TEST_F(SourceTest, WormholeSourcesNeedTheirBuildingLevel) {
     };
     const Case cases[] = {
         {11, true, "Wormhole", "Wormhole Rift.Alpha"},
-        {12, false, "Wormhole (needs Trade Center level 6)", "Wormhole Rift.Beta"},
+        {12, false, "Wormhole (needs House level 6)", "Wormhole Rift.Beta"},
         // Past the level list: needed level -1, closed.
-        {13, false, "Wormhole (needs Trade Center level 0)", "Wormhole Rift."},
+        {13, false, "Wormhole (needs House level 0)", "Wormhole Rift."},
         // Not a box of the wormhole.
-        {99, false, "Wormhole (needs Trade Center level 0)", "Wormhole Rift."},
+        {99, false, "Wormhole (needs House level 0)", "Wormhole Rift."},
     };
     for (const Case& c : cases) {
         BlueprintSourceItem* row = add(BlueprintSourceItem::createWithWormholeId(2, c.box));
