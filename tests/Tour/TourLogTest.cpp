@@ -289,6 +289,9 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     // The chat history from the HUD's chat strip, which the closed menu ring
     // brought up; the ring open again afterwards, as the home view starts.
     EXPECT_EQ(tapped.count(12), 1u);
+    // The private chat from the chat history's private tab, its conversation
+    // row tapped (the tap frees the row it landed on).
+    EXPECT_EQ(tapped.count(13), 1u);
     auto* ring = dynamic_cast<MenuUI*>(hud->getHudControl("201/12"));
     ASSERT_NE(ring, nullptr);
     stepUntil([ring] { return ring->isShowed(); }, 2000);

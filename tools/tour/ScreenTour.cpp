@@ -772,6 +772,12 @@ const std::vector<TapPath>& tapPaths() {
             {72, building(12, "the salvage yard")},
             {73, building(32, "the recycling station")},
             {81, building(10, "the research centre")},
+            // A private chat as its conversation row in the chat history opens it.
+            {13,
+             {chatLines,
+              {On::Dialog, "3/4", "the chat history's Private tab"},
+              {On::Dialog, "42/8/#0", "its first conversation row"}},
+             reopenMenuRing},
         };
     }();
     return paths;
@@ -1570,7 +1576,16 @@ engine::Node* nodeAtPath(const std::string& path, engine::Node* from) {
     size_t at = 0;
     while (from != nullptr && at <= path.size()) {
         const size_t slash = path.find('/', at);
-        const int tag = std::atoi(path.substr(at, slash == std::string::npos ? std::string::npos : slash - at).c_str());
+        const std::string step = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+        // "#n": the list's row at index n, whatever its tag.
+        if (!step.empty() && step[0] == '#') {
+            auto* list = dynamic_cast<SScale9ButtonList*>(from);
+            from = list != nullptr ? list->GetButtonAtIndex(std::atoi(step.c_str() + 1)) : nullptr;
+            if (slash == std::string::npos) return from;
+            at = slash + 1;
+            continue;
+        }
+        const int tag = std::atoi(step.c_str());
         engine::Node* next = from->getChildByTag(tag);
         if (next == nullptr)
             if (auto* file = dynamic_cast<SFileNode*>(from))
@@ -1727,10 +1742,14 @@ bool ScreenTour::tapOnce(const Tap& tap, Opened& out, std::string* stopped) {
     };
     // What takes a touch at a point: the control, what holds it or a part
     // of it; else why not.
-    auto takerProblem = [control](const std::vector<engine::TouchDelegate*>& claimed) -> std::string {
+    // The control's ancestors as they stand before the tap (a tap that opens
+    // another dialog may take the control off its list).
+    std::vector<const engine::Node*> chain;
+    for (engine::Node* n = control; n != nullptr; n = n->getParent()) chain.push_back(n);
+    auto takerProblem = [control, &chain](const std::vector<engine::TouchDelegate*>& claimed) -> std::string {
         if (claimed.empty()) return "the tap reached nothing";
         auto* taker = dynamic_cast<engine::Node*>(claimed.front());
-        for (engine::Node* n = control; n != nullptr; n = n->getParent())
+        for (const engine::Node* n : chain)
             if (n == taker) return "";
         for (engine::Node* n = taker; n != nullptr; n = n->getParent())
             if (n == control) return "";
@@ -1773,10 +1792,17 @@ bool ScreenTour::tapOnce(const Tap& tap, Opened& out, std::string* stopped) {
         *stopped = where + " lies outside the window";
         return false;
     }
+    // A tap that opens another dialog may free the control and the dialog
+    // it landed on (a chat row opening the private chat): both kept until
+    // the taker is checked.
+    control->retain();
+    if (holder != nullptr) holder->retain();
     claimed = engine::TouchInjector::get().tap(at);
     // The map takes its touches as a whole layer; the building's selection tells.
+    const std::string problem = tap.on != Tap::On::Building ? takerProblem(claimed) : std::string();
+    control->release();
+    if (holder != nullptr) holder->release();
     if (tap.on != Tap::On::Building) {
-        const std::string problem = takerProblem(claimed);
         if (!problem.empty()) {
             *stopped = where + ": " + problem;
             return false;

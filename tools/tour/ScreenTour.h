@@ -46,7 +46,7 @@ public:
         enum class On {
             Hud,           // path: the id path below the HUD's layout, as the HUD found its controls
             MenuRing,      // path: the button's place in the HUD's menu ring (0 to 5); the ring opened first
-            Dialog,        // path: the id path below the current dialog's layout root
+            Dialog,        // path: the id path below the current dialog's layout root ("#n": a list's row n)
             Building,      // path: the building type on the home view
             BuildingMenu,  // path: the tag of the building menu's button
             // path: the id path below the HUD's chat strip (HUD control "11");

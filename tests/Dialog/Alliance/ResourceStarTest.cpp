@@ -349,6 +349,23 @@ TEST_F(ResourceStarTest, OwnAllianceMarkerAndPhaseFlipWhenTheCountdownEnds) {
     EXPECT_EQ(labelText(own, "2/6"), ZurEvadi::GetTimeFormat(259198));
 }
 
+TEST_F(ResourceStarTest, TheDecorationLiesClearOfEveryStarOfAFullArea) {
+    std::vector<RESSTAR_INFO> stars;
+    for (int i = 24; i < 48; ++i) stars.push_back(star(i, i % 2 ? kAlliance : 12, 0, 5400));
+    SCorpsStarUI* map = openMap(stars);
+    ASSERT_NE(map, nullptr);
+    engine::Node* decoration = layouttouch::find(map->getLayoutRoot(), "1/2/1");
+    ASSERT_NE(decoration, nullptr);
+    const engine::Rect2 deco = boxplacement::worldRect(decoration);
+    for (int tag = 1; tag <= 24; ++tag) {
+        SCorpsStarUIItem* item = map->getStar(tag);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(boxplacement::shown(item)) << tag;
+        // The star's countdown and every other part of it.
+        EXPECT_FALSE(deco.intersectsRect(boxplacement::worldRect(item))) << "star " << tag;
+    }
+}
+
 TEST_F(ResourceStarTest, ADragOpensNothingATapOpensTheInformationBox) {
     SCorpsStarUI* map = openMap({star(30, 12, 0, 600)});
     ASSERT_NE(map, nullptr);
