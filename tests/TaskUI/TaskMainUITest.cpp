@@ -15,10 +15,12 @@
 #include "TaskUI/QuestTestSupport.h"
 #include "UI/Battle/SBattleSelectUI.h"
 #include "UI/Dialog/Events/DailyAwardBox.h"
+#include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/TaskUI/DailyTaskPage.h"
 #include "UI/TaskUI/QuestListItem.h"
 #include "UI/TaskUI/TaskMainUI.h"
+#include "engine/DrawRecorder.h"
 #include "engine/Notifier.h"
 #include "engine/Scheduler.h"
 #include "support/LayoutTouch.h"
@@ -385,6 +387,27 @@ TEST_F(TaskDialogTest, TheTappedTabAloneLooksSelected) {
             EXPECT_TRUE(c.r == want.r && c.g == want.g && c.b == want.b) << "tab " << tag << " on page " << page;
         }
     }
+}
+
+// The frame's close button is drawn above the dialog's own backdrop, which
+// covered it.
+TEST_F(TaskDialogTest, TheCloseButtonIsDrawnAboveTheBackdrop) {
+    setTasks({{205, 0, 0}});
+    TaskMainUI* ui = show(TaskMainUI::kPageDaily);
+    ASSERT_NE(ui, nullptr);
+    frames(2);
+    auto* bar = dynamic_cast<SDialogBack*>(ui->FindControl("50"));
+    ASSERT_NE(bar, nullptr);
+    engine::Node* close = bar->FindControl("1");
+    engine::Node* backdrop = ui->FindControl("1");
+    ASSERT_TRUE(close != nullptr && backdrop != nullptr);
+    const engine::DrawRecorder& drawn = engine::DrawRecorder::get();
+    ASSERT_TRUE(drawn.wasDrawn(close));
+    const engine::Rect2 c = layouttouch::worldRect(close);
+    const engine::Rect2 b = layouttouch::worldRect(backdrop);
+    // Drawn after it, or with its middle clear of it.
+    EXPECT_TRUE(drawn.indexOf(close) > drawn.lastIndexUnder(backdrop) ||
+                !b.containsPoint(engine::Vec2(c.getMidX(), c.getMidY())));
 }
 
 // A quest row's reward cells, their counts among them, lie on the row, below
