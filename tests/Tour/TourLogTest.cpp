@@ -78,6 +78,10 @@ bool stepUntil(const std::function<bool()>& done, int ms) {
 
 class TourLogTest : public tourtest::TourSceneTest, public ::testing::WithParamInterface<int> {
 protected:
+    // The services the local HTTP peer answers for, as the desktop host has them.
+    static constexpr ApplicationInfo::Service kServedHosts[] = {
+        ApplicationInfo::kAnnounceHost, ApplicationInfo::kRegionalAnnounceHost, ApplicationInfo::kPaymentHost,
+        ApplicationInfo::kRegionalPaymentHost};
     void SetUp() override {
         TourSceneTest::SetUp();
         CCSetCurrentLanguage(GetParam());
@@ -102,7 +106,12 @@ protected:
         ASSERT_TRUE(announcements->start());
         announcements->setFault("/api/event_notice.php",
                                 vtest::HttpServer::answer(devserver::LoginScript::announcementsJson()));
-        for (ApplicationInfo::Service s : {ApplicationInfo::kAnnounceHost, ApplicationInfo::kRegionalAnnounceHost}) {
+        // The payment service's products too: a login whose product request
+        // fails counts a failure, and the fourth in one process raises the
+        // connect retry box over whatever test logs in then.
+        announcements->setFault("/api/get_game_card.php",
+                                vtest::HttpServer::answer(devserver::LoginScript::productsJson()));
+        for (ApplicationInfo::Service s : kServedHosts) {
             savedAnnounceHosts.push_back(info->getServiceAddress(s));
             ApplicationInfo::ServiceAddress a;
             a.host = "127.0.0.1";
@@ -174,9 +183,7 @@ protected:
         TourSceneTest::TearDown();
         script.stop();
         ApplicationInfo* info = ApplicationInfo::getInstance();
-        for (size_t i = 0; i < savedAnnounceHosts.size(); ++i)
-            info->setServiceAddress(i == 0 ? ApplicationInfo::kAnnounceHost : ApplicationInfo::kRegionalAnnounceHost,
-                                    savedAnnounceHosts[i]);
+        for (size_t i = 0; i < savedAnnounceHosts.size(); ++i) info->setServiceAddress(kServedHosts[i], savedAnnounceHosts[i]);
         ApplicationHelper::getInstance()->setAnnouncements({});
         announcements.reset();
     }

@@ -2150,6 +2150,15 @@ const char* LoginScript::announcementsJson() {
            "from Saturday to Sunday.\",\"imgurl\":\"\",\"time\":1798600000}]";
 }
 
+const char* LoginScript::productsJson() {
+    return "[{\"pc_id\":\"101\",\"pc_name\":\"Handful of credits\",\"pc_point\":\"100\","
+           "\"pc_type\":\"1\",\"pc_flag\":\"2\",\"pcc_price_cfg\":\"USD:0.99|TWD:30\","
+           "\"pcc_memo\":\"\",\"pc_free_point\":0},"
+           "{\"pc_id\":\"102\",\"pc_name\":\"Chest of credits\",\"pc_point\":\"1200\","
+           "\"pc_type\":\"1\",\"pc_flag\":\"3\",\"pcc_price_cfg\":\"USD:9.99|TWD:300\","
+           "\"pcc_memo\":\"20% more\",\"pc_free_point\":240}]";
+}
+
 std::vector<std::pair<std::string, std::string>> LoginScript::facebookFriendsNotInGame() {
     return {{"100004417", "Ada Moreau"}, {"100005522", "Ben Okafor"}, {"100007310", "Chen Yu"}};
 }
