@@ -1589,7 +1589,7 @@ std::vector<uint8_t> LoginScript::homeFleetEntries() {
         int64_t id;
         int x, y, ships;
         int card;  // the commander's, as the summaries (1514) give it
-    } fleets[] = {{8101, 10, 14, 20, 31}, {8102, 14, 10, 12, 32}};
+    } fleets[] = {{8101, 12, 8, 20, 31}, {8102, 14, 10, 12, 32}};
     std::vector<uint8_t> out(50 * 2, 0);
     for (size_t i = 0; i < 2; ++i) {
         const size_t at = 50 * i;
