@@ -43,6 +43,8 @@
 #include "UI/Chat/ChatMsgContPanel.h"
 #include "UI/Dialog/Events/SGameEventInfoBox.h"
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/Dialog/BattleHub/SEctypeMapFleetItem.h"
+#include "UI/SpacePort/ShipTeam.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Portrait/PortraitChooseItem.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
@@ -78,6 +80,10 @@ bool stepUntil(const std::function<bool()>& done, int ms) {
 
 class TourLogTest : public tourtest::TourSceneTest, public ::testing::WithParamInterface<int> {
 protected:
+    // The services the local HTTP peer answers for, as the desktop host has them.
+    static constexpr ApplicationInfo::Service kServedHosts[] = {
+        ApplicationInfo::kAnnounceHost, ApplicationInfo::kRegionalAnnounceHost, ApplicationInfo::kPaymentHost,
+        ApplicationInfo::kRegionalPaymentHost};
     void SetUp() override {
         TourSceneTest::SetUp();
         CCSetCurrentLanguage(GetParam());
@@ -102,7 +108,12 @@ protected:
         ASSERT_TRUE(announcements->start());
         announcements->setFault("/api/event_notice.php",
                                 vtest::HttpServer::answer(devserver::LoginScript::announcementsJson()));
-        for (ApplicationInfo::Service s : {ApplicationInfo::kAnnounceHost, ApplicationInfo::kRegionalAnnounceHost}) {
+        // The payment service's products too: a login whose product request
+        // fails counts a failure, and the fourth in one process raises the
+        // connect retry box over whatever test logs in then.
+        announcements->setFault("/api/get_game_card.php",
+                                vtest::HttpServer::answer(devserver::LoginScript::productsJson()));
+        for (ApplicationInfo::Service s : kServedHosts) {
             savedAnnounceHosts.push_back(info->getServiceAddress(s));
             ApplicationInfo::ServiceAddress a;
             a.host = "127.0.0.1";
@@ -174,9 +185,7 @@ protected:
         TourSceneTest::TearDown();
         script.stop();
         ApplicationInfo* info = ApplicationInfo::getInstance();
-        for (size_t i = 0; i < savedAnnounceHosts.size(); ++i)
-            info->setServiceAddress(i == 0 ? ApplicationInfo::kAnnounceHost : ApplicationInfo::kRegionalAnnounceHost,
-                                    savedAnnounceHosts[i]);
+        for (size_t i = 0; i < savedAnnounceHosts.size(); ++i) info->setServiceAddress(kServedHosts[i], savedAnnounceHosts[i]);
         ApplicationHelper::getInstance()->setAnnouncements({});
         announcements.reset();
     }
@@ -688,6 +697,69 @@ TEST_P(TourLogTest, TheFriendsDialogsPagesListTheFriendsRequestsAndSuggestionsOf
             }
         }
         tour.close(entry);
+    }
+}
+
+// Where the played account's home fleets stand on the maps of the
+// dispatch and instance screens: on the window, and on the instance map and
+// the dispatch dialog clear of the fleet list's rows, as a player sees them.
+TEST_P(TourLogTest, TheHomeFleetsOnTheDispatchAndInstanceMapsStandOnTheWindowBesideTheFleetList) {
+    if (GetParam() != 0) GTEST_SKIP() << "the maps are the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const struct {
+        const char* name;
+        bool besideTheList;  // the report lies over the map and its list
+    } screens[] = {{"SDispatchFleetUI", true}, {"SEctypeMapUI", true}, {"InstanceMopUpReport", false}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        size_t index = tour.size();
+        for (size_t i = 0; i < tour.size(); ++i)
+            if (tour.entries()[i].name == screen.name) index = i;
+        ASSERT_LT(index, tour.size());
+        const ScreenTour::Opened opened = tour.open(index);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        std::vector<const ShipTeam*> fleets;
+        std::vector<engine::Rect2> rows;  // the fleet lists
+        std::function<void(const engine::Node*)> walk = [&](const engine::Node* n) {
+            if (!n->isVisible()) return;
+            if (auto* team = dynamic_cast<const ShipTeam*>(n))
+                if (team->getTeamID() == devserver::LoginScript::kHomeFleets[0] ||
+                    team->getTeamID() == devserver::LoginScript::kHomeFleets[1])
+                    fleets.push_back(team);
+            // The list of the fleet rows: its content hangs below its origin.
+            if (dynamic_cast<const SEctypeMapFleetItem*>(n) != nullptr)
+                for (const engine::Node* up = n->getParent(); up != nullptr; up = up->getParent())
+                    if (dynamic_cast<const SScale9ButtonList*>(up) != nullptr) {
+                        const engine::Size2 size = up->getContentSize();
+                        const engine::Rect2 r = up->nodeToWorldTransform().apply(
+                            engine::Rect2(0.f, -size.height, size.width, size.height));
+                        if (std::none_of(rows.begin(), rows.end(), [&r](const engine::Rect2& o) {
+                                return o.origin == r.origin && o.size == r.size;
+                            }))
+                            rows.push_back(r);
+                        break;
+                    }
+            for (const engine::Node* c : n->getChildren()) walk(c);
+        };
+        walk(engine::Stage::get().runningScene());
+        EXPECT_EQ(fleets.size(), 2u);
+        if (screen.besideTheList) EXPECT_EQ(rows.size(), 1u);
+        for (const ShipTeam* team : fleets) {
+            const engine::Vec2 at = team->convertToWorldSpace(engine::Vec2());
+            EXPECT_TRUE(at.x >= 0 && at.x <= win.width && at.y >= 0 && at.y <= win.height)
+                << "fleet " << team->getTeamID() << " at " << at.x << ", " << at.y;
+            if (!screen.besideTheList) continue;
+            // The node's picture, count and bars reach 30 points to either
+            // side, 70 above where it stands and 40 below.
+            for (const engine::Rect2& r : rows)
+                EXPECT_FALSE(at.x >= r.getMinX() - 30 && at.x <= r.getMaxX() + 30 && at.y >= r.getMinY() - 70 &&
+                             at.y <= r.getMaxY() + 40)
+                    << "fleet " << team->getTeamID() << " at " << at.x << ", " << at.y << " under the fleet list at "
+                    << r.getMinX() << ", " << r.getMinY() << " to " << r.getMaxX() << ", " << r.getMaxY();
+        }
+        tour.close(index);
     }
 }
 

@@ -414,14 +414,7 @@ int main(int argc, char** argv) {
     // The announcements the activities dialog's events page lists.
     http.setFault("/api/event_notice.php", vtest::HttpServer::answer(devserver::LoginScript::announcementsJson()));
     // Two top-up products for the mall's first page.
-    http.setFault("/api/get_game_card.php",
-                  vtest::HttpServer::answer(
-                      "[{\"pc_id\":\"101\",\"pc_name\":\"Handful of credits\",\"pc_point\":\"100\","
-                      "\"pc_type\":\"1\",\"pc_flag\":\"2\",\"pcc_price_cfg\":\"USD:0.99|TWD:30\","
-                      "\"pcc_memo\":\"\",\"pc_free_point\":0},"
-                      "{\"pc_id\":\"102\",\"pc_name\":\"Chest of credits\",\"pc_point\":\"1200\","
-                      "\"pc_type\":\"1\",\"pc_flag\":\"3\",\"pcc_price_cfg\":\"USD:9.99|TWD:300\","
-                      "\"pcc_memo\":\"20% more\",\"pc_free_point\":240}]"));
+    http.setFault("/api/get_game_card.php", vtest::HttpServer::answer(devserver::LoginScript::productsJson()));
     ApplicationInfo* info = ApplicationInfo::getInstance();
     for (int s = 0; s < ApplicationInfo::kServiceCount; ++s) {
         ApplicationInfo::ServiceAddress a;

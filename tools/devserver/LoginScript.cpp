@@ -1589,7 +1589,7 @@ std::vector<uint8_t> LoginScript::homeFleetEntries() {
         int64_t id;
         int x, y, ships;
         int card;  // the commander's, as the summaries (1514) give it
-    } fleets[] = {{8101, 10, 14, 20, 31}, {8102, 14, 10, 12, 32}};
+    } fleets[] = {{8101, 12, 8, 20, 31}, {8102, 14, 10, 12, 32}};
     std::vector<uint8_t> out(50 * 2, 0);
     for (size_t i = 0; i < 2; ++i) {
         const size_t at = 50 * i;
@@ -2148,6 +2148,15 @@ const char* LoginScript::announcementsJson() {
            "02:00 to 04:00. Fleets in flight land safely.\",\"imgurl\":\"\",\"time\":1798770000},"
            "{\"type\":2,\"title\":\"Double metal weekend\",\"content\":\"Every metal field yields twice as much "
            "from Saturday to Sunday.\",\"imgurl\":\"\",\"time\":1798600000}]";
+}
+
+const char* LoginScript::productsJson() {
+    return "[{\"pc_id\":\"101\",\"pc_name\":\"Handful of credits\",\"pc_point\":\"100\","
+           "\"pc_type\":\"1\",\"pc_flag\":\"2\",\"pcc_price_cfg\":\"USD:0.99|TWD:30\","
+           "\"pcc_memo\":\"\",\"pc_free_point\":0},"
+           "{\"pc_id\":\"102\",\"pc_name\":\"Chest of credits\",\"pc_point\":\"1200\","
+           "\"pc_type\":\"1\",\"pc_flag\":\"3\",\"pcc_price_cfg\":\"USD:9.99|TWD:300\","
+           "\"pcc_memo\":\"20% more\",\"pc_free_point\":240}]";
 }
 
 std::vector<std::pair<std::string, std::string>> LoginScript::facebookFriendsNotInGame() {

@@ -347,6 +347,9 @@ public:
     // The announcement service's list (JSON, "/api/event_notice.php"): two
     // announcements, an important one and a hot one.
     static const char* announcementsJson();
+    // The payment service's product list (JSON, "/api/get_game_card.php"):
+    // two top-up products for the mall's first page.
+    static const char* productsJson();
     // The played account's phone: it signs in through Facebook (its stored
     // "LoginType" 1) and its host lists these Facebook friends, who do not
     // play yet, for the friends dialog's invite page: Facebook id, name.
