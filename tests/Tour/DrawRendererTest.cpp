@@ -58,6 +58,7 @@ protected:
         rootframes::addFrame("NullFrame.png", 92, 92);
         rootframes::addFrame("fixture_tab_01.png", 60, 40);
         rootframes::addFrame("fixture_tab_02.png", 60, 40);
+        rootframes::addFrame("fixture_btn_gray.png", 60, 40);
         scene = engine::Scene::create();
         engine::Stage::get().runScene(scene);
         // The sprite: (100, 100) to (200, 150).
@@ -86,6 +87,8 @@ protected:
         // A tab's two faces: resting at (100, 520), selected at (200, 520).
         spriteAt(scene, "fixture_tab_01.png", 100, 520);
         spriteAt(scene, "fixture_tab_02.png", 200, 520);
+        // A disabled button's art at (300, 520).
+        spriteAt(scene, "fixture_btn_gray.png", 300, 520);
         // Off the window: (-100, 300) to (-40, 360).
         spriteAt(scene, "fixture_off.png", -100, 300);
         engine::Stage::get().step(1.0 / 60.0);
@@ -130,6 +133,15 @@ TEST_F(DrawRendererTest, AToggleFacesStandInsShareAHueTheSelectedOneBright) {
         return std::vector<bool>{r >= g, g >= b, r >= b};
     };
     EXPECT_EQ(order(selected), order(resting));
+}
+
+// A disabled control's stand-in reads grey, whatever hue its name hashes to.
+TEST_F(DrawRendererTest, ADisabledControlsStandInIsGrey) {
+    const uint32_t p = renderer.pixelAt(330, 540);
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    EXPECT_EQ(r, g);
+    EXPECT_EQ(g, b);
+    EXPECT_GT(r, 40);
 }
 
 TEST_F(DrawRendererTest, TheTransparentFrameShowsNothing) {

@@ -49,6 +49,11 @@ int stateOf(const std::string& name, std::string& prefix) {
 // face "_01" dark and the others bright, as a tab row's art marks its
 // selected tab.
 Rgb colourOf(const std::string& name) {
+    // A disabled control's art ("btn_gray.png", "..._disable.png") reads grey.
+    std::string lower(name);
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* word : {"gray", "grey", "disable"})
+        if (lower.find(word) != std::string::npos) return {0.42, 0.42, 0.42};
     std::string prefix;
     const int state = stateOf(name, prefix);
     const std::string& key = state > 0 ? prefix : name;
