@@ -1,7 +1,8 @@
 // The ship info dialog (74) on the project's layout: the opener's change to
 // the model viewer, the distinct parts with their counts, the totals, the
 // selected part's panel, the cost panels, and models without parts or
-// without a record.
+// without a record; every figure with its caption beside it and nothing
+// drawn over anything else.
 #include "Common/Display/SIconNumber.h"
 #include "Common/Controls/SScale9RadioButtonList.h"
 #include "ShipRD/ShipScreensTestSupport.h"
@@ -10,8 +11,29 @@
 #include "UI/ShipRD/SShipInfoUI.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "support/BoxPlacement.h"
+#include "support/RootFrames.h"
 
 namespace {
+
+// Shown labels with text and the shown number icons below `node`.
+void collectDrawn(engine::Node* node, std::vector<engine::Node*>& out) {
+    if (!node->isVisible()) return;
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) {
+        if (!label->getString().empty()) out.push_back(node);
+        return;
+    }
+    if (dynamic_cast<SIconNumber*>(node)) out.push_back(node);
+    for (engine::Node* child : node->getChildren()) collectDrawn(child, out);
+}
+bool inside(const engine::Node* node, const engine::Node* ancestor) {
+    for (const engine::Node* n = node; n; n = n->getParent())
+        if (n == ancestor) return true;
+    return false;
+}
+bool overlap(const engine::Rect2& a, const engine::Rect2& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
 
 class SShipInfoUITest : public shipstest::ShipsTest {
 protected:
@@ -118,6 +140,70 @@ TEST_F(SShipInfoUITest, ModelsWithoutPartsOrWithoutARecordSelectNothing) {
     info->setShipInfo(-1);
     EXPECT_TRUE(partRows(info).empty());
     EXPECT_EQ(info->getSelectedModule(), nullptr);
+}
+
+// As the tour opens it: each bare figure has its caption to its left on its
+// row, and no two texts or number icons lie over each other.
+TEST_F(SShipInfoUITest, EveryFigureHasItsCaptionAndNothingLiesOverAnother) {
+    rootframes::useAtlasFrames();  // the pictures at the sizes the game draws them
+    SShipInfoUI* info = open(1001);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->getSelectedModule(), nullptr);
+    struct Caption {
+        const char* panel;
+        const char* caption;
+        const char* value;
+        const char* key;
+    };
+    const Caption captions[] = {
+        {"4/1/4", "21", "10", "SShipInfoUI_50"}, {"4/1/4", "22", "9", "SShipInfoUI_51"},
+        {"4/1/4", "23", "1", "SShipInfoUI_52"},  {"4/1/4", "24", "2", "SShipInfoUI_53"},
+        {"4/1/4", "25", "4", "SShipInfoUI_54"},  {"4/1/4", "26", "5", "SShipInfoUI_55"},
+        {"4/1/4", "27", "7", "SShipInfoUI_56"},  {"4/1/4", "28", "8", "SShipInfoUI_57"},
+        {"4/2/1/2", "21", "3", "SShipInfoUI_58"}, {"4/2/1/2", "22", "4", "SShipInfoUI_59"},
+        {"4/2/1/2", "23", "5", "SShipInfoUI_60"}, {"4/2/1/2", "24", "7", "SShipInfoUI_61"},
+        {"4/2/1/2", "25", "8", "SShipInfoUI_56"},
+    };
+    for (const Caption& c : captions) {
+        SCOPED_TRACE(std::string(c.panel) + "/" + c.value);
+        engine::Node* panel = info->FindControl(c.panel);
+        ASSERT_NE(panel, nullptr);
+        engine::LabelTTF* caption = nullptr;
+        engine::LabelTTF* value = nullptr;
+        info->FindControl(&caption, c.caption, panel);
+        info->FindControl(&value, c.value, panel);
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(text(caption), localized(c.key));
+        EXPECT_TRUE(caption->isVisible());
+        // The laser has no damage type: that value stays empty.
+        if (std::string(c.value) != "5") EXPECT_FALSE(text(value).empty());
+        const engine::Rect2 cr = boxplacement::worldRect(caption);
+        const engine::Rect2 vr = boxplacement::worldRect(value);
+        EXPECT_FLOAT_EQ(cr.getMidY(), vr.getMidY());
+        EXPECT_LE(cr.getMaxX(), vr.getMinX());
+        EXPECT_LE(vr.getMinX() - cr.getMaxX(), 90.f);  // the values' column
+    }
+    // The labels that carry their caption in their format.
+    EXPECT_EQ(text(info->attribLabel(3)).rfind("Range: ", 0), 0u);
+    EXPECT_EQ(text(info->attribLabel(6)).rfind("Attack: ", 0), 0u);
+    EXPECT_EQ(text(info->moduleLabel(9)).rfind("Evasion: ", 0), 0u);
+
+    std::vector<engine::Node*> drawn;
+    collectDrawn(info->FindControl("4"), drawn);
+    ASSERT_GT(drawn.size(), 30u);
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            if (inside(drawn[i], drawn[j]) || inside(drawn[j], drawn[i])) continue;
+            const engine::Rect2 a = boxplacement::worldRect(drawn[i]);
+            const engine::Rect2 b = boxplacement::worldRect(drawn[j]);
+            EXPECT_FALSE(overlap(a, b)) << "tags " << drawn[i]->getTag() << " and " << drawn[j]->getTag()
+                                        << " of parents " << drawn[i]->getParent()->getTag() << ", "
+                                        << drawn[j]->getParent()->getTag() << ": (" << a.getMinX() << ","
+                                        << a.getMinY() << " " << a.getMaxX() << "," << a.getMaxY() << ") over ("
+                                        << b.getMinX() << "," << b.getMinY() << " " << b.getMaxX() << ","
+                                        << b.getMaxY() << ")";
+        }
 }
 
 }  // namespace
