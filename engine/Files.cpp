@@ -18,7 +18,7 @@
 #include "engine/Log.h"
 #include "engine/ObjectArray.h"
 #include "engine/ObjectDict.h"
-#include "engine/SaxReader.h"
+#include "engine/PlistReader.h"
 #include "engine/TextValue.h"
 
 namespace engine {
@@ -58,111 +58,6 @@ void removeTestFolder() {
     if (!testFolder().empty()) fs::remove_all(testFolder(), ec);
 }
 
-// Builds containers from a property list; no recursion.
-class PlistBuilder : public SaxDelegate {
-public:
-    ~PlistBuilder() override {
-        if (m_root) m_root->release();
-    }
-
-    void startElement(void*, const std::string& name, const SaxAttributes&) override {
-        if (m_failed) return;
-        m_text.clear();
-        if (name == "dict" || name == "array") {
-            Object* obj = name == "dict" ? static_cast<Object*>(new ObjectDict())
-                                         : static_cast<Object*>(new ObjectArray());
-            if (!attach(obj)) return;
-            m_stack.push_back(Frame{obj, name == "dict", std::string(), false});
-        } else if (name == "key" || name == "string" || name == "integer" || name == "real" ||
-                   name == "date" || name == "data") {
-            m_capture = true;
-        } else if (name == "true" || name == "false" || name == "plist") {
-            // handled at the end tag / a wrapper
-        } else {
-            fail("unknown element " + name);
-        }
-    }
-
-    void endElement(void*, const std::string& name) override {
-        if (m_failed) return;
-        if (name == "dict" || name == "array") {
-            if (!m_stack.empty()) m_stack.pop_back();
-        } else if (name == "key") {
-            if (m_stack.empty() || !m_stack.back().isDict || m_stack.back().haveKey) {
-                fail("misplaced key");
-                return;
-            }
-            m_stack.back().key = m_text;
-            m_stack.back().haveKey = true;
-        } else if (name == "true" || name == "false") {
-            attach(new TextValue(name));
-        } else if (name != "plist") {
-            attach(new TextValue(m_text));
-        }
-        m_capture = false;
-        m_text.clear();
-    }
-
-    void textHandler(void*, const std::string& text) override {
-        if (m_capture) m_text += text;
-    }
-
-    // The parsed top-level container (count 1), handed to the caller.
-    Object* take() {
-        Object* r = m_root;
-        m_root = nullptr;
-        return r;
-    }
-    bool failed() const { return m_failed; }
-    const std::string& why() const { return m_why; }
-
-private:
-    struct Frame {
-        Object* container;
-        bool isDict;
-        std::string key;
-        bool haveKey;
-    };
-
-    // Adopts obj (count 1) into the current container, or as the root.
-    bool attach(Object* obj) {
-        if (m_stack.empty()) {
-            if (m_root) {
-                obj->release();
-                fail("more than one top-level value");
-                return false;
-            }
-            m_root = obj;
-            return true;
-        }
-        Frame& top = m_stack.back();
-        if (top.isDict) {
-            if (!top.haveKey) {
-                obj->release();
-                fail("value without a key");
-                return false;
-            }
-            static_cast<ObjectDict*>(top.container)->set(top.key, obj);
-            top.haveKey = false;
-        } else {
-            static_cast<ObjectArray*>(top.container)->add(obj);
-        }
-        obj->release();
-        return true;
-    }
-
-    void fail(const std::string& why) {
-        if (!m_failed) m_why = why;
-        m_failed = true;
-    }
-
-    Object* m_root = nullptr;
-    std::vector<Frame> m_stack;
-    std::string m_text;
-    bool m_capture = false;
-    bool m_failed = false;
-    std::string m_why;
-};
 }  // namespace
 
 struct Files::Impl {
@@ -402,16 +297,7 @@ void Files::setWritablePath(const std::string& dir) {
 }
 
 Object* Files::parsePropertyList(const std::string& text, const std::string& what) {
-    PlistBuilder builder;
-    bool ok = SaxReader::parse(text, builder);
-    if (!ok || builder.failed()) {
-        Log::print("Files::parsePropertyList() malformed %s%s%s", what.c_str(), builder.failed() ? ": " : "",
-                   builder.why().c_str());
-        return nullptr;
-    }
-    Object* root = builder.take();
-    if (!root) Log::print("Files::parsePropertyList() no value in %s", what.c_str());
-    return root;
+    return PlistReader::parse(text, what);
 }
 
 ObjectDict* Files::readDictionary(const std::string& name) {

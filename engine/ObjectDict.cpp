@@ -14,26 +14,55 @@ ObjectDict::~ObjectDict() {
     removeAll();
 }
 
-void ObjectDict::set(const std::string& key, Object* value) {
+size_t ObjectDict::find(const std::string& key) const {
+    if (!m_index.empty()) {
+        auto it = m_index.find(key);
+        return it == m_index.end() ? kMissing : it->second;
+    }
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].first == key) return i;
+    return kMissing;
+}
+
+void ObjectDict::reindex() {
+    m_index.clear();
+    if (m_entries.size() < kIndexedFrom) return;
+    m_index.reserve(m_entries.size());
+    for (size_t i = 0; i < m_entries.size(); ++i) m_index[m_entries[i].first] = i;
+}
+
+template <typename Key>
+void ObjectDict::put(Key&& key, Object* value) {
     if (!value) {
         remove(key);
         return;
     }
     value->retain();
-    auto it = m_index.find(key);
-    if (it != m_index.end()) {
-        Object* old = m_entries[it->second].second;
-        m_entries[it->second].second = value;
+    const size_t at = find(key);
+    if (at != kMissing) {
+        Object* old = m_entries[at].second;
+        m_entries[at].second = value;
         old->release();
         return;
     }
-    m_index.emplace(key, m_entries.size());
-    m_entries.emplace_back(key, value);
+    m_entries.emplace_back(std::forward<Key>(key), value);
+    if (!m_index.empty())
+        m_index.emplace(m_entries.back().first, m_entries.size() - 1);
+    else if (m_entries.size() >= kIndexedFrom)
+        reindex();
+}
+
+void ObjectDict::set(const std::string& key, Object* value) {
+    put(key, value);
+}
+
+void ObjectDict::set(std::string&& key, Object* value) {
+    put(std::move(key), value);
 }
 
 Object* ObjectDict::get(const std::string& key) const {
-    auto it = m_index.find(key);
-    return it == m_index.end() ? nullptr : m_entries[it->second].second;
+    const size_t at = find(key);
+    return at == kMissing ? nullptr : m_entries[at].second;
 }
 
 TextValue* ObjectDict::getText(const std::string& key) const {
@@ -45,13 +74,11 @@ ObjectDict* ObjectDict::getDict(const std::string& key) const {
 }
 
 void ObjectDict::remove(const std::string& key) {
-    auto it = m_index.find(key);
-    if (it == m_index.end()) return;
-    size_t pos = it->second;
+    const size_t pos = find(key);
+    if (pos == kMissing) return;
     Object* old = m_entries[pos].second;
-    m_index.erase(it);
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (size_t i = pos; i < m_entries.size(); ++i) m_index[m_entries[i].first] = i;
+    if (!m_index.empty()) reindex();
     old->release();
 }
 

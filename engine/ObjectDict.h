@@ -26,12 +26,13 @@ public:
     // Replacing a key releases the old value; the key keeps its place.
     // A null value removes the key.
     void set(const std::string& key, Object* value);
+    void set(std::string&& key, Object* value);
     Object* get(const std::string& key) const;  // null when missing
     // The value when it is a text object, else null.
     TextValue* getText(const std::string& key) const;
     // The value when it is a dictionary, else null.
     ObjectDict* getDict(const std::string& key) const;
-    bool has(const std::string& key) const { return m_index.count(key) != 0; }
+    bool has(const std::string& key) const { return find(key) != kMissing; }
     void remove(const std::string& key);  // missing is a no-op
     void removeAll();
 
@@ -43,8 +44,18 @@ public:
     Object* copy() const override;
 
 private:
+    static constexpr size_t kMissing = static_cast<size_t>(-1);
+    // A dictionary of a few keys (a frame's, a row's) is searched in order;
+    // the hash index is built once it grows past them.
+    static constexpr size_t kIndexedFrom = 9;
+
+    size_t find(const std::string& key) const;
+    template <typename Key>
+    void put(Key&& key, Object* value);
+    void reindex();
+
     std::vector<std::pair<std::string, Object*>> m_entries;
-    std::unordered_map<std::string, size_t> m_index;
+    std::unordered_map<std::string, size_t> m_index;  // empty below kIndexedFrom entries
 };
 
 }  // namespace engine

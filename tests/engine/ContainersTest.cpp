@@ -1,6 +1,8 @@
 // Array, dictionary and text object: ownership, order and bad indexes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/ObjectArray.h"
 #include "engine/ObjectDict.h"
@@ -110,6 +112,37 @@ TEST_F(ContainersTest, DictKeepsInsertionOrderAndReleasesReplacedValues) {
     d->release();
     c->release();
     EXPECT_EQ(items[2]->getReferenceCount(), 1);
+}
+
+// A dictionary answers alike below and past the size where it starts a hash
+// index, and through removals that take it back below.
+TEST_F(ContainersTest, DictAnswersAlikeAsItGrowsAndShrinks) {
+    ObjectDict* d = new ObjectDict();
+    std::vector<std::string> order;
+    for (int i = 0; i < 20; ++i) {
+        std::string key = "k" + std::to_string(i);
+        if (i % 2)
+            d->set(key, items[i % 3]);
+        else
+            d->set(std::string(key), items[i % 3]);  // the moving one
+        order.push_back(key);
+        for (int j = 0; j <= i; ++j)
+            ASSERT_EQ(d->get("k" + std::to_string(j)), items[j % 3]) << i;
+        ASSERT_EQ(d->get("k" + std::to_string(i + 1)), nullptr);
+    }
+    d->set("k4", items[0]);  // replaced in place past the index size
+    EXPECT_EQ(d->keys(), order);
+    for (int i = 19; i >= 0; i -= 2) {
+        d->remove("k" + std::to_string(i));
+        order.erase(std::find(order.begin(), order.end(), "k" + std::to_string(i)));
+        EXPECT_EQ(d->keys(), order);
+        for (const std::string& k : order) EXPECT_TRUE(d->has(k)) << k;
+        EXPECT_FALSE(d->has("k" + std::to_string(i)));
+    }
+    EXPECT_EQ(d->get("k4"), items[0]);
+    EXPECT_EQ(d->count(), 10u);
+    d->release();
+    for (TextValue* t : items) EXPECT_EQ(t->getReferenceCount(), 1);
 }
 
 TEST_F(ContainersTest, TextReadsNumbersAndFlagsByTheLeadingNumberRule) {

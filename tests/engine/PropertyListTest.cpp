@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -7,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/ObjectArray.h"
 #include "engine/ObjectDict.h"
+#include "engine/PlistReader.h"
 #include "engine/TextValue.h"
 
 using engine::Files;
@@ -109,6 +112,131 @@ TEST_F(PropertyListTest, ReadsFromWorkerThreadsAgree) {
         });
     for (auto& t : workers) t.join();
     for (size_t c : counts) EXPECT_EQ(c, 60u);
+}
+
+// The containers as one text: dictionaries with their keys in order, arrays,
+// texts quoted; "null" for no value.
+std::string dump(const engine::Object* o) {
+    if (!o) return "null";
+    if (auto* t = dynamic_cast<const TextValue*>(o)) return "\"" + t->getText() + "\"";
+    std::string out;
+    if (auto* d = dynamic_cast<const ObjectDict*>(o)) {
+        out = "{";
+        for (const auto& e : d->entries()) out += e.first + ":" + dump(e.second) + ",";
+        return out + "}";
+    }
+    if (auto* a = dynamic_cast<const ObjectArray*>(o)) {
+        out = "[";
+        for (size_t i = 0; i < a->count(); ++i) out += dump(a->at(i)) + ",";
+        return out + "]";
+    }
+    return "?";
+}
+
+// What the one-pass reader gives (or "refused"), and what the SAX reader gives.
+std::pair<std::string, std::string> bothWays(const std::string& doc) {
+    bool refused = false;
+    engine::Object* plain = engine::PlistReader::parsePlain(doc.data(), doc.size(), &refused);
+    engine::Object* events = engine::PlistReader::parseEvents(doc, "doc");
+    std::pair<std::string, std::string> out(refused ? "refused" : dump(plain), dump(events));
+    if (plain) plain->release();
+    if (events) events->release();
+    return out;
+}
+
+TEST_F(PropertyListTest, EveryShippedListReadsInOnePassAsTheSaxReaderReadsIt) {
+    size_t lists = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(VOSTREL_FIXTURES) + "/../../assets")) {
+        if (entry.path().extension() != ".plist") continue;
+        std::string doc;
+        ASSERT_TRUE(Files::get().read(entry.path().string(), doc));
+        const auto got = bothWays(doc);
+        EXPECT_NE(got.second, "null") << entry.path();
+        EXPECT_EQ(got.first, got.second) << entry.path();
+        ++lists;
+    }
+    EXPECT_GT(lists, 0u);
+}
+
+// The plain form is read in one pass; anything else is refused and read by the
+// SAX reader, so a caller gets the same containers or the same failure.
+TEST_F(PropertyListTest, WhatTheOnePassReaderTakesItReadsAsTheSaxReaderDoes) {
+    const struct {
+        const char* doc;
+        bool plain;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE plist PUBLIC \"-//A//B\" \"x>y.dtd\">\n<plist version='1.0'>"
+         "<dict><key>a</key><string> two  words </string><key>b</key><dict/><key>c</key><array/>"
+         "<key>d</key><true/><key>e</key><false></false><key>f</key><string/><key>a</key><integer>3</integer>"
+         "</dict></plist>\n",
+         true},
+        {"\xEF\xBB\xBF<array><real>1.5</real><date>x</date><data>AAA=</data><!-- c --><?pi x?></array>", true},
+        {"<string>top</string>", true},
+        {"<plist><dict><key>k</key></dict ></plist >", true},
+        {"<dict><key>k</key><string>Tom &amp; Jerry</string></dict>", false},
+        {"<dict><key>k</key><string><![CDATA[<b>]]></string></dict>", false},
+        {"<dict><key>k</key><string>a<!-- c -->b</string></dict>", false},
+        {"<dict><key a='1'>k</key><string>v</string></dict>", false},
+        {"<dict >text<key>k</key><string>v</string></dict>", false},
+        {"<!DOCTYPE plist [ <!ENTITY e 'x'> ]><plist><string>v</string></plist>", false},
+        {"<plist><dict><key>a</key><string>1</string>", false},
+        {"<plist><dict><string>1</string></dict></plist>", false},
+        {"<plist><dict><key>a</key><key>b</key></dict></plist>", false},
+        {"<plist><array><key>a</key></array></plist>", false},
+        {"<plist><dict/><dict/></plist>", false},
+        {"<plist><blob/></plist>", false},
+        {"<dict></array>", false},
+        {"<dict><key>a</key><string>1</strin></dict>", false},
+        {"<plist/>", false},
+        {"", false},
+        {"<dict/>trailing", false},
+        {"<dict/><dict/>", false},
+        {"<true>yes</true>", false},
+    };
+    for (const auto& c : cases) {
+        const auto got = bothWays(c.doc);
+        if (c.plain) {
+            EXPECT_NE(got.first, "refused") << c.doc;
+            EXPECT_EQ(got.first, got.second) << c.doc;
+        } else {
+            EXPECT_EQ(got.first, "refused") << c.doc;
+        }
+        engine::Object* parsed = Files::parsePropertyList(c.doc, "doc");
+        EXPECT_EQ(dump(parsed), got.second) << c.doc;
+        if (parsed) parsed->release();
+    }
+}
+
+// Random edits of a list with every kind of element: whatever the one-pass
+// reader does not refuse, it reads as the SAX reader does.
+TEST_F(PropertyListTest, EditedListsReadAlikeBothWays) {
+    const std::string base =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE plist PUBLIC \"-//A//B\" \"p.dtd\">\n<plist version=\"1.0\">\n"
+        "<dict>\n\t<key>frames</key>\n\t<dict>\n\t\t<key>a.png</key>\n\t\t<dict>\n\t\t\t<key>frame</key>"
+        "<string>{{1,2},{3,4}}</string>\n\t\t\t<key>rotated</key><false/>\n\t\t</dict>\n\t</dict>\n"
+        "\t<key>list</key><array><integer>1</integer><real>2.5</real><true/><dict/><array/></array>\n"
+        "</dict>\n</plist>\n";
+    const char alphabet[] = "<>/!?&;=\"' \tkeydictarraystring-[]";
+    std::mt19937 rng(20261231);
+    size_t agreed = 0;
+    for (int n = 0; n < 3000; ++n) {
+        std::string doc = base;
+        const int edits = 1 + static_cast<int>(rng() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = rng() % doc.size();
+            const char c = alphabet[rng() % (sizeof alphabet - 1)];
+            switch (rng() % 3) {
+                case 0: doc.erase(at, 1 + rng() % 4); break;
+                case 1: doc.insert(at, 1, c); break;
+                default: doc[at] = c;
+            }
+        }
+        const auto got = bothWays(doc);
+        if (got.first == "refused") continue;
+        ASSERT_EQ(got.first, got.second) << doc;
+        ++agreed;
+    }
+    EXPECT_GT(agreed, 100u);  // the edits leave many lists in the plain form
 }
 
 }  // namespace
