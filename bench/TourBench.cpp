@@ -143,7 +143,7 @@ private:
 // The client's launch as the desktop host makes it, then frames until the
 // HUD stands over the home view (then `more` frames); false after 30 s.
 // Frames come every 5 ms, as the desktop host steps them.
-bool launchToHomeView(int more, int* framesTaken = nullptr) {
+bool launchToHomeView(int more, int* framesTaken = nullptr, double* pacingSeconds = nullptr) {
     engine::Clock::useReal();
     engine::Clock::setAdvancedBySteps(false);
     engine::HostDouble& host = engine::HostDouble::get();
@@ -172,7 +172,11 @@ bool launchToHomeView(int more, int* framesTaken = nullptr) {
             if (framesTaken) *framesTaken = frames + more;
             return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // The frame pacing of the desktop host's loading loop (about 60 frames
+        // a second); its CPU (the sleep's system call) is counted apart too.
+        const double before = pacingSeconds ? benchsupport::threadSeconds() : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        if (pacingSeconds) *pacingSeconds += benchsupport::threadSeconds() - before;
     }
     return false;
 }
@@ -323,7 +327,7 @@ void BM_StartUp(benchmark::State& state) {
         return;
     }
     const int kRounds = 11;  // the bare reference moves with the load: a median of many
-    std::vector<double> client, mainThread, bareRuns;
+    std::vector<double> client, mainThread, bareRuns, pacingRuns;
     std::vector<std::string> disk, pack;
     int frames = 0;
     for (auto _ : state) {
@@ -341,13 +345,14 @@ void BM_StartUp(benchmark::State& state) {
                     SourceCtrl::setLookupLog(&lookups);
                     const double p0 = processSeconds(), t0 = benchsupport::threadSeconds();
                     int n = 0;
-                    const bool home = launchToHomeView(0, &n);
+                    double pacing = 0;
+                    const bool home = launchToHomeView(0, &n, &pacing);
                     const double p1 = processSeconds(), t1 = benchsupport::threadSeconds();
                     engine::Files::get().setReadLog(nullptr);
                     SourceCtrl::setLookupLog(nullptr);
                     if (!home) return;
                     std::string text = std::to_string(p1 - p0) + "\n" + std::to_string(t1 - t0) + "\n" +
-                                       std::to_string(n) + "\n";
+                                       std::to_string(n) + "\n" + std::to_string(pacing) + "\n";
                     for (const std::string& r : reads) text += "D " + r + "\n";
                     for (const std::string& l : lookups) text += "P " + l + "\n";
                     writeAll(fd, text);
@@ -365,6 +370,8 @@ void BM_StartUp(benchmark::State& state) {
             mainThread.push_back(std::stod(line));
             std::getline(lines, line);
             frames = std::stoi(line);
+            std::getline(lines, line);
+            pacingRuns.push_back(std::stod(line));
             disk.clear();
             pack.clear();
             while (std::getline(lines, line)) {
@@ -417,12 +424,14 @@ void BM_StartUp(benchmark::State& state) {
         }
     }
     const double c = median(client), b = median(bareRuns);
-    std::printf("start-up to the home view: client %.1f ms of CPU (main thread %.1f ms, %d frames), "
+    std::printf("start-up to the home view: client %.1f ms of CPU (main thread %.1f ms, %d frames, "
+                "%.1f ms of it in the host's frame pacing), "
                 "bare %.1f ms (%zu disk files, %zu pack look-ups): x_bare %.2f\n",
-                c * 1e3, median(mainThread) * 1e3, frames, b * 1e3, disk.size() + 1,
+                c * 1e3, median(mainThread) * 1e3, frames, median(pacingRuns) * 1e3, b * 1e3, disk.size() + 1,
                 pack.empty() ? 0 : pack.size() - 1, b > 0 ? c / b : 0);
     state.counters["cpu_ms"] = c * 1e3;
     state.counters["main_ms"] = median(mainThread) * 1e3;
+    state.counters["pacing_ms"] = median(pacingRuns) * 1e3;
     state.counters["bare_ms"] = b * 1e3;
     state.counters["x_bare"] = b > 0 ? c / b : 0;
     state.counters["frames"] = frames;
