@@ -105,7 +105,12 @@ void SProgressBar::setPercent(float percent, bool immediately) {
         m_idle = false;
         schedule(ENGINE_TIMER(SProgressBar::fillTick), m_stepInterval);
     }
-    if (m_tip) m_tip->setString(ZurEvadi::stringWithFormat("%d/%d", m_value, m_maxValue));
+    if (m_tip && (!m_tipShown || m_tipValue != m_value || m_tipMax != m_maxValue)) {
+        m_tip->setString(ZurEvadi::stringWithFormat("%d/%d", m_value, m_maxValue));
+        m_tipShown = true;
+        m_tipValue = m_value;
+        m_tipMax = m_maxValue;
+    }
 }
 
 void SProgressBar::drawFill(float percent, bool contentSizeOnly) {

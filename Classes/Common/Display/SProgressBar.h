@@ -87,6 +87,10 @@ private:
     int m_minValue = 0;
     int m_maxValue = 100;
     int m_value = 0;
+    // The value and maximum the tip last showed (formatted only when they change).
+    bool m_tipShown = false;
+    int m_tipValue = 0;
+    int m_tipMax = 0;
     int m_width = 200;
     int m_frontNaturalWidth = 0;
     int m_frontHeight = 0;
