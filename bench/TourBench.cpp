@@ -76,6 +76,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ObjectDict.h"
+#include "engine/Scene.h"
 #include "engine/Stage.h"
 #include "engine/TextValue.h"
 #include "engine/TextureStore.h"
@@ -327,7 +328,7 @@ void BM_StartUp(benchmark::State& state) {
         return;
     }
     const int kRounds = 11;  // the bare reference moves with the load: a median of many
-    std::vector<double> client, mainThread, bareRuns, pacingRuns;
+    std::vector<double> client, mainThread, bareRuns, pacingRuns, emptyRuns;
     std::vector<std::string> disk, pack;
     int frames = 0;
     for (auto _ : state) {
@@ -378,6 +379,25 @@ void BM_StartUp(benchmark::State& state) {
                 if (line.size() < 3) continue;
                 (line[0] == 'D' ? disk : pack).push_back(line.substr(2));
             }
+            // The floor of any launch paced so: as many frames of a scene that
+            // holds nothing, in a child of its own, with the same pacing.
+            std::string emptyOut;
+            const int emptyFrames = frames;
+            if (inChild(
+                    [emptyFrames](int fd) {
+                        ownEveryPage();
+                        engine::Stage& stage = engine::Stage::get();
+                        stage.runScene(engine::Scene::create());
+                        const double p0 = processSeconds();
+                        for (int i = 0; i < emptyFrames; ++i) {
+                            stage.step(1.0f / 60.0f);
+                            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+                        }
+                        writeAll(fd, std::to_string(processSeconds() - p0) + "\n");
+                    },
+                    emptyOut) &&
+                !emptyOut.empty())
+                emptyRuns.push_back(std::stod(emptyOut));
             // The reference: the disk files read whole (the first "P" line is
             // the pack's path) and the XML among them and the pack's entries parsed.
             std::unordered_map<std::string, FileInfo> entries;
@@ -426,12 +446,14 @@ void BM_StartUp(benchmark::State& state) {
     const double c = median(client), b = median(bareRuns);
     std::printf("start-up to the home view: client %.1f ms of CPU (main thread %.1f ms, %d frames, "
                 "%.1f ms of it in the host's frame pacing), "
-                "bare %.1f ms (%zu disk files, %zu pack look-ups): x_bare %.2f\n",
+                "bare %.1f ms (%zu disk files, %zu pack look-ups): x_bare %.2f; "
+                "as many paced frames of an empty scene %.1f ms\n",
                 c * 1e3, median(mainThread) * 1e3, frames, median(pacingRuns) * 1e3, b * 1e3, disk.size() + 1,
-                pack.empty() ? 0 : pack.size() - 1, b > 0 ? c / b : 0);
+                pack.empty() ? 0 : pack.size() - 1, b > 0 ? c / b : 0, median(emptyRuns) * 1e3);
     state.counters["cpu_ms"] = c * 1e3;
     state.counters["main_ms"] = median(mainThread) * 1e3;
     state.counters["pacing_ms"] = median(pacingRuns) * 1e3;
+    state.counters["empty_frames_ms"] = median(emptyRuns) * 1e3;
     state.counters["bare_ms"] = b * 1e3;
     state.counters["x_bare"] = b > 0 ? c / b : 0;
     state.counters["frames"] = frames;
