@@ -133,6 +133,7 @@ void SProgressBar::drawFill(float percent, bool contentSizeOnly) {
 }
 
 void SProgressBar::stopFill() {
+    if (m_idle) return;  // the fill's timer runs only while filling
     unschedule(ENGINE_TIMER(SProgressBar::fillTick));
     m_idle = true;
 }
