@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PackFixture.h"
 #include "SourceCtrl/BaseXMLReader.h"
@@ -471,3 +472,106 @@ TEST_F(XMLReaderTest, HasPropsAndGetProps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every row as "{name=value;...}" followed by its child rows in "[...]", one
+// row a line, from the rows' maps.
+std::string dumpRows(BaseXMLReader& r) {
+    auto one = [](const PropertyMap& map) {
+        std::string out;
+        for (const auto& kv : map) out += kv.first + "=" + kv.second + ";";
+        return out;
+    };
+    std::string out;
+    for (const auto& row : r.rows()) {
+        out += "{" + one(row->props) + "}";
+        for (const PropertyMap& child : row->children) out += "[" + one(child) + "]";
+        out += "\n";
+    }
+    return out;
+}
+
+// The same from the flat values by position (initMapWithLevl("", "")), for
+// the names the cases use; a child row's empty value reads as missing.
+std::string flatRows(BaseXMLReader& r) {
+    static const char* const kNames[] = {"ID", "a", "b", "c", "k", "n", "q", "x"};  // in map order
+    std::string out;
+    for (int i = 0; i < r.GetChildCount(); ++i) {
+        out += "{";
+        for (const char* name : kNames)
+            if (const char* v = r.findValue(i, name)) out += std::string(name) + "=" + v + ";";
+        out += "}";
+        for (int j = 0; j < r.GetChildCount(i); ++j) {
+            out += "[";
+            for (const char* name : kNames) {
+                const std::string v = r.FindAttribute(i, j, name);
+                if (!v.empty()) out += std::string(name) + "=" + v + ";";
+            }
+            out += "]";
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+// Texts of the plain form are read straight into the rows; anything else
+// (a byte-order mark, other entities, a repeated attribute, text, other
+// nodes, a comment TinyXML must read) through TinyXML, as before. Either way
+// the rows are TinyXML's, and a text refused after some rows were read
+// leaves none of them behind.
+TEST_F(XMLReaderTest, PlainTextsAreReadInOnePassAndTheRestThroughTinyXmlToTheSameRows) {
+    struct {
+        const char* text;
+        bool childNameAsId;
+        bool onePass;
+        const char* rows;
+    } cases[] = {
+        {"<T><R a=\"1\" b=\"x&amp;y&lt;&gt;&quot;&apos;\"/><R b='2' c=\"\"><C k=\"1\"/><C k=\"2\"><D z=\"9\"/></C></R></T>",
+         false, true, "{a=1;b=x&y<>\"';}\n{b=2;c=;}[k=1;][k=2;]\n"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- a table -->\r\n<T>\n\t<R a = '1' />\n<!-- in --></T  ><!-- after -->",
+         false, true, "{a=1;}\n"},
+        {"<T><R a=\"1\"/></T><U><R a=\"2\"><C/></R></U>", false, true, "{a=1;}\n"},
+        {"<T v=\"1\"/>", false, true, ""},
+        {"<T><R n=\"\xE4\xB8\xAD&amp;\xF0\x9F\x98\x80\"/></T>", false, true, "{n=\xE4\xB8\xAD&\xF0\x9F\x98\x80;}\n"},
+        {"<T><R k=\"1\"><Body12 ID=\"x\" n=\"2\"/><Body13/></R></T>", true, true,
+         "{k=1;}[ID=Body12;n=2;][ID=Body13;]\n"},
+        {"<T><R k=\"1\"><Body12 ID=\"x\" n=\"2\"/></R></T>", false, true, "{k=1;}[ID=x;n=2;]\n"},
+        // Through TinyXML.
+        {"\xEF\xBB\xBF<T><R a=\"1\"/></T>", false, false, "{a=1;}\n"},
+        {"<T><R a=\"&#65;\"/></T>", false, false, "{a=A;}\n"},
+        {"<T><R a=\"1\" a=\"2\" b=\"3\"/></T>", false, false, "{a=1;b=3;}\n"},
+        {"<T><R><C a=\"1\" b=\"2\" a=\"3\"/></R></T>", false, false, "{}[a=1;b=2;]\n"},
+        {"<T a=\"1\" a=\"2\"><R b=\"1\"/></T>", false, false, "{b=1;}\n"},
+        {"<T><R a=\"1\">text</R></T>", false, false, "{a=1;}\n"},
+        {"<T><R a=\"1\"><![CDATA[x]]></R></T>", false, false, "{a=1;}\n"},
+        {"<!DOCTYPE T><T><R a=\"1\"/></T>", false, false, "{a=1;}\n"},
+        {"<T><!-- a &amp; b --><R a=\"1\"/></T>", false, false, "{a=1;}\n"},
+        {"<?xml version=\"1.0\" other=\"x\"?><T><R a=\"1\"/></T>", false, false, "{a=1;}\n"},
+        // Refused at the second row: the first is read again by TinyXML only.
+        {"<T><R a=\"1\" q=\"2\"/><R b=\"&#66;\"><C k=\"1\"/></R></T>", false, false, "{a=1;q=2;}\n{b=B;}[k=1;]\n"},
+        {"<T><R><Kind12 x=\"1\"/><Kind13 x=\"&#67;\"/></R></T>", true, false, "{}[ID=Kind12;x=1;][ID=Kind13;x=C;]\n"},
+    };
+    std::vector<std::string> entries;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        entries.push_back(entry("xml/test/case" + std::to_string(i) + ".xml", cases[i].text));
+    installPack("Cases.pak", pack(static_cast<int32_t>(entries.size()), entries));
+    SourceCtrl::shareSourceCtrl()->CachePackFile("Cases.pak");
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.text);
+        engine::Log::clear();
+        BaseXMLReader r;
+        const std::string path = "xml/test/case" + std::to_string(i) + ".xml";
+        ASSERT_TRUE(r.initXmlParse(path.c_str(), c.childNameAsId));
+        EXPECT_EQ(r.readInOnePass(), c.onePass);
+        EXPECT_FALSE(engine::Log::contains("LoadXml Failure"));
+        // The flat values by position before any map is made, then the maps.
+        r.initMapWithLevl("", "");
+        r.endXmlParse();
+        EXPECT_EQ(flatRows(r), c.rows);
+        EXPECT_EQ(dumpRows(r), c.rows);
+    }
+}
