@@ -786,6 +786,18 @@ const char* BaseXMLReader::findValue(int id, const char* key) {
     return ref ? valueOf(m_rowRefs[*ref], m_rowNames, key) : nullptr;
 }
 
+const std::vector<int>& BaseXMLReader::firstKeys() {
+    if (m_firstKeysAt != m_ordered.size()) {
+        m_firstKeys.clear();
+        for (const OrderedEntry& e : m_ordered)
+            if (e.kind == OrderedEntry::Row) m_firstKeys.push_back(e.key1);
+        std::sort(m_firstKeys.begin(), m_firstKeys.end());
+        m_firstKeys.erase(std::unique(m_firstKeys.begin(), m_firstKeys.end()), m_firstKeys.end());
+        m_firstKeysAt = m_ordered.size();
+    }
+    return m_firstKeys;
+}
+
 int BaseXMLReader::GetChildCount(int id1) {
     if (const uint32_t* count = m_childKeys.find(id1)) return static_cast<int>(*count);
     NOT_FOUND(id1, 0, kEmpty);

@@ -95,6 +95,9 @@ public:
     // GetProps of the row's map is `v && *v ? v : fallback`); silent, and
     // makes no map.
     const char* findValue(int id, const char* key);
+    // The first keys in ascending order, each once: the keys of
+    // GetAllFirstProperty, without making any map.
+    const std::vector<int>& firstKeys();
     // The whole indexes; every indexed row gets its map.
     FirstPropertyMap& GetAllFirstProperty();
     AllSecondPropertyMap& GetAllSecondProperty();
@@ -325,4 +328,6 @@ private:
     };
     std::vector<Pending> m_scratch;  // one element's values while it is read
     bool m_onePass = false;
+    std::vector<int> m_firstKeys;
+    size_t m_firstKeysAt = SIZE_MAX;  // the m_ordered size m_firstKeys was made at
 };

@@ -575,3 +575,36 @@ TEST_F(XMLReaderTest, PlainTextsAreReadInOnePassAndTheRestThroughTinyXmlToTheSam
         EXPECT_EQ(dumpRows(r), c.rows);
     }
 }
+
+// The first keys and the values by them as the ordered index and its rows'
+// maps give them, without making the maps; a caller's write into a map once
+// made is what they read.
+TEST_F(XMLReaderTest, FirstKeysAndValuesAgreeWithTheOrderedIndexWithoutMakingMaps) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Order.xml", false);
+    r.initMapWithLevl("ID", "K");
+    r.endXmlParse();
+    const std::vector<int> keys = r.firstKeys();
+    EXPECT_EQ(r.findValue(keys.front(), "no such name"), nullptr);
+    EXPECT_EQ(r.findValue(-12345, "ID"), nullptr);
+    EXPECT_EQ(engine::Log::count("Not Found"), 0u);
+    std::map<int, std::map<std::string, std::string>> flat;
+    for (int key : keys) {
+        for (const char* name : {"ID", "A", "B", "C", "Name"})
+            if (const char* v = r.findValue(key, name)) flat[key][name] = v;
+    }
+    std::vector<int> ordered;
+    for (const auto& row : r.GetAllFirstProperty()) {
+        ordered.push_back(row.first);
+        std::map<std::string, std::string> known;
+        for (const char* name : {"ID", "A", "B", "C", "Name"}) {
+            auto it = row.second->find(name);
+            if (it != row.second->end()) known[name] = it->second;
+        }
+        EXPECT_EQ(flat[row.first], known) << row.first;
+    }
+    EXPECT_EQ(keys, ordered);
+    ASSERT_FALSE(keys.empty());
+    (*r.GetAllFirstProperty()[keys.front()])["A"] = "written";
+    EXPECT_STREQ(r.findValue(keys.front(), "A"), "written");
+}
