@@ -18,6 +18,7 @@
 #include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
+#include "DataCtrl/TechInfoCtrl.h"
 #include "Main/HudTestSupport.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Battle/SBattleSelectUI.h"
@@ -282,6 +283,21 @@ TEST_F(HomeCtrlTest, OfferedBuildingsAreTheTypesBelowTheirLimitsAtTheTablesPosit
         if (level >= 4) expected.push_back(at(10, "388,1376"));
         EXPECT_EQ(offered, expected);
         EXPECT_TRUE(engine::Log::contains("HomeCtrl::updateAvailableBuild() type 6: bad Dependbuilding \"0\""));
+        leave();
+    }
+}
+
+// The research centre shows its icon while nothing is researched and some
+// technology of the three tables is below its "MaxLV" (every one is at 0
+// here); with a research queued it does not.
+TEST_F(HomeCtrlTest, TheResearchCentresIconShowsWhileNothingIsResearchedAndATechnologyCanRise) {
+    for (int queued : {0, 1}) {
+        SCOPED_TRACE("queued " + std::to_string(queued));
+        store({entry(0, 1, 4), entry(9, 2, 1)});
+        hub->GetTechInfoCtrl()->getTechInfo()->queueCount = queued;
+        enter();
+        ASSERT_NE(byType(9), nullptr);
+        EXPECT_EQ(byType(9)->getBuildingIconBg() != nullptr, queued == 0);
         leave();
     }
 }
