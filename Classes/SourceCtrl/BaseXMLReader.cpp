@@ -174,7 +174,7 @@ public:
         Names& names = m_kind == Row ? m_reader.m_rowNames : m_reader.m_childNames;
         std::vector<uint32_t>& stamps = m_kind == Row ? m_rowStamps : m_childStamps;
         m_id = names.intern(name, nameLength, m_position++);
-        if (stamps.size() <= m_id) stamps.resize(m_id + 1, 0);
+        if (stamps.size() <= m_id) stamps.resize(m_id + 32, 0);
         if (stamps[m_id] == m_stamp) m_repeated = true;
         stamps[m_id] = m_stamp;
         // The element's name stays its "ID".
