@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -607,4 +609,83 @@ TEST_F(XMLReaderTest, FirstKeysAndValuesAgreeWithTheOrderedIndexWithoutMakingMap
     ASSERT_FALSE(keys.empty());
     (*r.GetAllFirstProperty()[keys.front()])["A"] = "written";
     EXPECT_STREQ(r.findValue(keys.front(), "A"), "written");
+}
+
+// Tables pieced together at random: whenever TinyXML parses one (without
+// its repeated attributes), the reader's rows are TinyXML's, whichever way
+// the reader read it.
+TEST_F(XMLReaderTest, PiecedTablesGiveTinyXmlsRowsEitherWay) {
+    // Elements of rows, child rows and deeper ones with attributes drawn
+    // from a few (so some repeat), and now and then what only TinyXML reads.
+    const char* const attributes[] = {" a=\"1\"", " b='x&amp;y'", " a=\"2\"", " d=\"\xE4\xB8\xAD\"",
+                                      " e=\"&lt;&quot;\"", " ID=\"7\"", " f=''", " g = \"3\"", " c=\"&#65;\""};
+    const char* const between[] = {"", " ", "\n\t", "<!-- c -->", "", "\n", "text", "<!-- & -->", "<![CDATA[x]]>"};
+    uint32_t seed = 2026;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    auto gap = [&]() { return std::string(between[next(40) < 37 ? next(6) : 6 + next(3)]); };
+    std::function<std::string(const char*, int)> element = [&](const char* name, int depth) {
+        std::string out = std::string("<") + name;
+        const uint32_t count = next(4);
+        for (uint32_t i = 0; i < count; ++i) out += attributes[next(40) < 38 ? next(8) : 8];
+        const uint32_t children = depth < 3 ? next(3) : 0;
+        if (children == 0) return out + (next(2) ? "/>" : "></" + std::string(name) + ">");
+        out += ">";
+        for (uint32_t i = 0; i < children; ++i) out += gap() + element(depth == 1 ? "C" : "D", depth + 1);
+        return out + gap() + "</" + name + ">";
+    };
+    std::vector<std::string> texts;
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = round % 3 == 0 ? "<?xml version=\"1.0\"?>\n<T>" : "<T>";
+        const uint32_t rows = 1 + next(4);
+        for (uint32_t i = 0; i < rows; ++i) text += gap() + element("R", 1);
+        text += gap() + "</T>";
+        if (round % 50 == 0) text = "\xEF\xBB\xBF" + text;
+        texts.push_back(text);
+    }
+    std::vector<std::string> entries;
+    for (size_t i = 0; i < texts.size(); ++i) entries.push_back(entry("xml/pieced/" + std::to_string(i) + ".xml", texts[i]));
+    installPack("Pieced.pak", pack(static_cast<int32_t>(entries.size()), entries));
+    SourceCtrl::shareSourceCtrl()->CachePackFile("Pieced.pak");
+    int compared = 0, onePass = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        std::string text = texts[i];
+        TiXmlDocument doc;
+        doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        std::string cleaned;
+        if (doc.Error() && BaseXMLReader::dropRepeatedAttributes(texts[i].c_str(), cleaned)) {
+            doc = TiXmlDocument();
+            doc.Parse(cleaned.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        }
+        if (doc.Error() || !doc.RootElement()) continue;
+        SCOPED_TRACE(texts[i]);
+        const bool childNameAsId = i % 2 == 1;
+        std::string expected;
+        for (const TiXmlElement* r = doc.RootElement()->FirstChildElement(); r; r = r->NextSiblingElement()) {
+            PropertyMap props;
+            for (const TiXmlAttribute* a = r->FirstAttribute(); a; a = a->Next()) props.emplace(a->Name(), a->Value());
+            expected += "{";
+            for (const auto& kv : props) expected += kv.first + "=" + kv.second + ";";
+            expected += "}";
+            for (const TiXmlElement* c = r->FirstChildElement(); c; c = c->NextSiblingElement()) {
+                PropertyMap child;
+                if (childNameAsId) child.emplace("ID", c->Value());
+                for (const TiXmlAttribute* a = c->FirstAttribute(); a; a = a->Next()) child.emplace(a->Name(), a->Value());
+                expected += "[";
+                for (const auto& kv : child) expected += kv.first + "=" + kv.second + ";";
+                expected += "]";
+            }
+            expected += "\n";
+        }
+        BaseXMLReader reader;
+        reader.initXmlParse(("xml/pieced/" + std::to_string(i) + ".xml").c_str(), childNameAsId);
+        reader.endXmlParse();
+        ++compared;
+        onePass += reader.readInOnePass() ? 1 : 0;
+        ASSERT_EQ(dumpRows(reader), expected);
+    }
+    EXPECT_GT(onePass, 100);
+    EXPECT_GT(compared - onePass, 100);
 }
