@@ -132,19 +132,141 @@ bool BaseXMLReader::dropRepeatedAttributes(const char* text, std::string& out) {
     return true;
 }
 
+// Reads the rows of a text as scan reports its elements: the children of the
+// first top-level element are rows, theirs are child rows, other elements
+// are only checked. Values go straight into the reader's text block.
+class BaseXMLReader::RowScan : public LayoutDocumentReader::Sink {
+public:
+    RowScan(BaseXMLReader& reader, size_t length, bool childNameAsId)
+        : m_reader(reader), m_length(length), m_childNameAsId(childNameAsId) {}
+
+    void open(int depth, const char* name, size_t length) override {
+        if (depth == 0) {
+            m_inRoot = !m_sawRoot;
+            m_sawRoot = true;
+        }
+        m_kind = !m_inRoot ? Other : depth == 1 ? Row : depth == 2 ? Child : Other;
+        m_position = 0;
+        m_repeated = false;
+        ++m_stamp;
+        m_others.clear();
+        m_reader.m_scratch.clear();
+        m_idName = UINT32_MAX;
+        if (m_kind == Row && !m_reserved) {
+            // Every value is at most as long as its text in the file.
+            m_reader.m_texts.reserve(m_length + 1);
+            m_reserved = true;
+        }
+        if (m_kind == Child && m_childNameAsId) {
+            m_idName = m_reader.m_childNames.intern("ID", 2, m_position++);
+            m_reader.m_scratch.push_back(Pending{m_idName, m_reader.m_texts.copy(name, length), length});
+        }
+    }
+
+    char* room(const char* name, size_t nameLength, size_t length) override {
+        if (m_kind == Other) {
+            // TinyXML refuses a repeated name.
+            for (const auto& seen : m_others)
+                if (seen.second == nameLength && std::memcmp(seen.first, name, nameLength) == 0) m_repeated = true;
+            m_others.emplace_back(name, nameLength);
+            return nullptr;
+        }
+        Names& names = m_kind == Row ? m_reader.m_rowNames : m_reader.m_childNames;
+        std::vector<uint32_t>& stamps = m_kind == Row ? m_rowStamps : m_childStamps;
+        m_id = names.intern(name, nameLength, m_position++);
+        if (stamps.size() <= m_id) stamps.resize(m_id + 32, 0);
+        if (stamps[m_id] == m_stamp) m_repeated = true;
+        stamps[m_id] = m_stamp;
+        // The element's name stays its "ID".
+        m_keep = !m_repeated && m_id != m_idName;
+        return m_keep ? m_reader.m_texts.room(length) : nullptr;
+    }
+
+    bool value(size_t length) override {
+        if (m_repeated) return false;
+        if (m_kind != Other && m_keep)
+            m_reader.m_scratch.push_back(Pending{m_id, m_reader.m_texts.commit(length), length});
+        return true;
+    }
+
+    void started() override {
+        if (m_kind == Other) return;
+        BaseXMLReader& r = m_reader;
+        const bool row = m_kind == Row;
+        Names& names = row ? r.m_rowNames : r.m_childNames;
+        RowRef ref{r.m_texts.cells(names.size()), names.size(),
+                   row ? static_cast<uint32_t>(r.m_rowRefs.size()) : static_cast<uint32_t>(r.m_rowRefs.size() - 1),
+                   row ? static_cast<uint32_t>(r.m_childRefs.size()) : m_childPosition++, nullptr};
+        for (const Pending& p : r.m_scratch) ref.cells[p.id] = p.text;
+        if (row) {
+            r.m_rowRefs.push_back(ref);
+            r.m_rows.emplace_back();
+            m_childPosition = 0;
+        } else {
+            r.m_childRefs.push_back(ref);
+        }
+    }
+
+private:
+    enum Kind { Other, Row, Child };
+
+    BaseXMLReader& m_reader;
+    size_t m_length;
+    bool m_childNameAsId;
+    bool m_sawRoot = false;
+    bool m_inRoot = false;
+    bool m_reserved = false;
+    Kind m_kind = Other;
+    size_t m_position = 0;
+    uint32_t m_id = 0;
+    uint32_t m_idName = UINT32_MAX;
+    bool m_keep = false;
+    bool m_repeated = false;
+    uint32_t m_childPosition = 0;
+    // The element each name was last seen in, against repeats.
+    uint32_t m_stamp = 0;
+    std::vector<uint32_t> m_rowStamps;
+    std::vector<uint32_t> m_childStamps;
+    std::vector<std::pair<const char*, size_t>> m_others;  // an other element's names
+};
+
+bool BaseXMLReader::scanRows(const char* text, size_t length, bool childNameAsId) {
+    const size_t rows = m_rowRefs.size();
+    const size_t children = m_childRefs.size();
+    const uint32_t rowNames = m_rowNames.size();
+    const uint32_t childNames = m_childNames.size();
+    RowScan scan(*this, length, childNameAsId);
+    if (LayoutDocumentReader::scan(text, scan)) return true;
+    m_rowRefs.resize(rows);
+    m_childRefs.resize(children);
+    m_rows.resize(rows);
+    m_rowNames.truncate(rowNames);
+    m_childNames.truncate(childNames);
+    return false;
+}
+
 bool BaseXMLReader::initXmlParse(const char* path, bool childNameAsId) {
     delete m_document;
-    m_document = new TiXmlDocument();
+    m_document = nullptr;
     m_root = nullptr;
 
-    // A fresh copy from the cache: the parser, which reads its input more
-    // than once, reads it faster than the cache's own long-lived block.
     unsigned long length = 0;
-    std::unique_ptr<char[]> copy(SourceCtrl::shareSourceCtrl()->getCachePackFile(path ? path : "", &length));
+    const char* cached = SourceCtrl::shareSourceCtrl()->findPackFile(path ? path : "", &length);
+    // The plain form the tables have is read straight into the rows.
+    m_onePass = cached && scanRows(cached, static_cast<size_t>(length), childNameAsId);
+    if (m_onePass) return true;
+
+    // Anything else through a document. A fresh copy of the cached bytes:
+    // the parser, which reads its input more than once, reads it faster than
+    // the cache's own long-lived block.
+    m_document = new TiXmlDocument();
+    std::unique_ptr<char[]> copy(new char[length + kPackTextPadding]);
+    if (length) std::memcpy(copy.get(), cached, length);
+    std::memset(copy.get() + length, 0, kPackTextPadding);
     const char* bytes = copy.get();
     m_document->SetTabSize(0);  // no row and column tracking: nothing reads them
-    // The one-pass reader gives TinyXML's document for the plain form the
-    // tables have; anything else (a byte-order mark, other entities) TinyXML parses.
+    // The one-pass reader gives TinyXML's document for the plain form; for
+    // the rest (a byte-order mark, other entities) TinyXML parses.
     if (!LayoutDocumentReader::read(bytes, *m_document))
         m_document->Parse(bytes, nullptr, TIXML_DEFAULT_ENCODING);
     // The parser refuses an element with a repeated attribute; the first one
@@ -238,7 +360,34 @@ const char** BaseXMLReader::Texts::cells(uint32_t count) {
     return out;
 }
 
+char* BaseXMLReader::Texts::room(size_t length) {
+    if (length + 1 > m_left) reserve(length + 1 > 4096 ? length + 1 : 4096);
+    return m_at;
+}
+
+const char* BaseXMLReader::Texts::commit(size_t length) {
+    if (length == 0) return kEmpty;
+    char* out = m_at;
+    out[length] = 0;
+    m_at += length + 1;
+    m_left -= length + 1;
+    return out;
+}
+
 // ---- interned names ----
+
+void BaseXMLReader::Names::truncate(uint32_t count) {
+    if (count >= m_names.size()) return;
+    m_names.resize(count);
+    m_hashes.resize(count);
+    m_order.clear();
+    std::fill(m_slots.begin(), m_slots.end(), 0);
+    for (uint32_t id = 0; id < count; ++id) {
+        size_t i = static_cast<size_t>(m_hashes[id]) & (m_slots.size() - 1);
+        while (m_slots[i] != 0) i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = id + 1;
+    }
+}
 
 uint64_t BaseXMLReader::Names::hashOf(const char* name, size_t length) {
     uint64_t h = 1469598103934665603ull;  // FNV-1a
@@ -630,6 +779,23 @@ const char* BaseXMLReader::findFirstAttributeBySecondSlow(int id2, const char* k
     if (!first || !m_firstIndex.find(*first)) FindFirstPropertyMapBySecond(id2);
     NOT_FOUND(0, id2, key);
     return kEmpty;
+}
+
+const char* BaseXMLReader::findValue(int id, const char* key) {
+    const uint32_t* ref = m_firstIndex.find(id);
+    return ref ? valueOf(m_rowRefs[*ref], m_rowNames, key) : nullptr;
+}
+
+const std::vector<int>& BaseXMLReader::firstKeys() {
+    if (m_firstKeysAt != m_ordered.size()) {
+        m_firstKeys.clear();
+        for (const OrderedEntry& e : m_ordered)
+            if (e.kind == OrderedEntry::Row) m_firstKeys.push_back(e.key1);
+        std::sort(m_firstKeys.begin(), m_firstKeys.end());
+        m_firstKeys.erase(std::unique(m_firstKeys.begin(), m_firstKeys.end()), m_firstKeys.end());
+        m_firstKeysAt = m_ordered.size();
+    }
+    return m_firstKeys;
 }
 
 int BaseXMLReader::GetChildCount(int id1) {

@@ -17,6 +17,7 @@
 // so what a caller writes into it is what the lookups see.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -90,6 +91,13 @@ public:
     const char* FindFirstAttributeBySecond(int id2, const char* key);
     int GetChildCount() const { return static_cast<int>(m_rows.size()); }
     int GetChildCount(int id1);
+    // The row's value, or null when there is no such row or attribute (so
+    // GetProps of the row's map is `v && *v ? v : fallback`); silent, and
+    // makes no map.
+    const char* findValue(int id, const char* key);
+    // The first keys in ascending order, each once: the keys of
+    // GetAllFirstProperty, without making any map.
+    const std::vector<int>& firstKeys();
     // The whole indexes; every indexed row gets its map.
     FirstPropertyMap& GetAllFirstProperty();
     AllSecondPropertyMap& GetAllSecondProperty();
@@ -108,6 +116,9 @@ public:
 
     // Rows in document order (for readers and tests); every row gets its map.
     const std::vector<std::unique_ptr<XMLData>>& rows();
+    // Whether the last initXmlParse read the text straight into the rows
+    // (LayoutDocumentReader::scan) rather than through a document (for tests).
+    bool readInOnePass() const { return m_onePass; }
 
     // Copies `text` with every repeated attribute of an element removed, the
     // first one kept; false (and `out` untouched) when there is none.
@@ -152,6 +163,8 @@ private:
         // The number of the name, or -1; allocates nothing.
         int find(const char* name) const;
         uint32_t size() const { return static_cast<uint32_t>(m_names.size()); }
+        // Forgets the names from number `count` on.
+        void truncate(uint32_t count);
         const std::string& name(uint32_t id) const { return m_names[id]; }
 
     private:
@@ -172,6 +185,10 @@ private:
         // Room for `bytes` in the next block.
         void reserve(size_t bytes);
         const char* copy(const char* text, size_t length);
+        // Room for a text of at most `length` bytes and its zero, kept by
+        // commit with the length written.
+        char* room(size_t length);
+        const char* commit(size_t length);
         // `count` null values.
         const char** cells(uint32_t count);
 
@@ -256,6 +273,11 @@ private:
         return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(id1)) << 32 |
                                     static_cast<uint32_t>(id2));
     }
+    // Reads a text straight into the rows (LayoutDocumentReader's sink).
+    class RowScan;
+    // The rows of a text of the plain form; false, with nothing added, for
+    // any other text.
+    bool scanRows(const char* text, size_t length, bool childNameAsId);
     // Reads an element's attributes into flat values; the index of its RowRef.
     uint32_t addRow(const TiXmlElement* element, Names& names, std::vector<RowRef>& refs, uint32_t row,
                     uint32_t child, const char* idValue);
@@ -305,4 +327,7 @@ private:
         size_t length;
     };
     std::vector<Pending> m_scratch;  // one element's values while it is read
+    bool m_onePass = false;
+    std::vector<int> m_firstKeys;
+    size_t m_firstKeysAt = SIZE_MAX;  // the m_ordered size m_firstKeys was made at
 };

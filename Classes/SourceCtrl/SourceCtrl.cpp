@@ -346,6 +346,17 @@ FirstPropertyMap& SourceCtrl::GetAllFirstProperty(unsigned slot) {
     return r ? r->GetAllFirstProperty() : emptyFirst();
 }
 
+const std::vector<int>& SourceCtrl::firstKeys(unsigned slot) {
+    static const std::vector<int> none;
+    BaseXMLReader* r = READER(slot);
+    return r ? r->firstKeys() : none;
+}
+
+const char* SourceCtrl::findValue(unsigned slot, int id, const char* key) {
+    BaseXMLReader* r = READER(slot);
+    return r ? r->findValue(id, key) : nullptr;
+}
+
 AllSecondPropertyMap& SourceCtrl::GetAllSecondProperty(unsigned slot) {
     BaseXMLReader* r = READER(slot);
     return r ? r->GetAllSecondProperty() : emptySecond();

@@ -81,6 +81,10 @@ public:
     int GetChildCount(unsigned slot);
     int GetChildCount(unsigned slot, int id1);
     FirstPropertyMap& GetAllFirstProperty(unsigned slot);
+    // The first keys of GetAllFirstProperty and a row's value by one of them
+    // (null when missing), making no map; silent but for a bad slot.
+    const std::vector<int>& firstKeys(unsigned slot);
+    const char* findValue(unsigned slot, int id, const char* key);
     AllSecondPropertyMap& GetAllSecondProperty(unsigned slot);
     SecondPropertyMap& GetAllSecondProperty(unsigned slot, int id1);
 

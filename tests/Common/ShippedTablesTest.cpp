@@ -19,6 +19,7 @@
 
 #include "AppDelegate.h"
 #include "DataCtrl/PackFixture.h"
+#include "SourceCtrl/FileInfo.h"
 #include "SourceCtrl/SourceCtrl.h"
 #include "SourceCtrl/StaticTableSlot.h"
 #include "Common/Helpers/LocalizedString.h"
@@ -701,4 +702,97 @@ TEST_F(ShippedTablesTest, EveryTextKeyTheTablesNameIsInBothStringFiles) {
         }
     }
     EXPECT_GT(keys, 5u);
+}
+
+namespace {
+
+struct TinyRow {
+    PropertyMap props;
+    std::vector<PropertyMap> children;
+};
+
+// TinyXML's rows of a table text as the reader takes them: the root's child
+// elements and theirs, a child's element name first as its "ID" when asked.
+std::vector<TinyRow> tinyRows(const std::string& text, bool childNameAsId, bool& parsed) {
+    TiXmlDocument doc;
+    doc.SetTabSize(0);
+    doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    parsed = !doc.Error() && doc.RootElement();
+    std::vector<TinyRow> rows;
+    if (!parsed) return rows;
+    auto fill = [](const TiXmlElement* e, PropertyMap& map) {
+        for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) map.emplace(a->Name(), a->Value());
+    };
+    for (const TiXmlElement* r = doc.RootElement()->FirstChildElement(); r; r = r->NextSiblingElement()) {
+        rows.emplace_back();
+        fill(r, rows.back().props);
+        for (const TiXmlElement* c = r->FirstChildElement(); c; c = c->NextSiblingElement()) {
+            rows.back().children.emplace_back();
+            if (childNameAsId) rows.back().children.back().emplace("ID", c->Value());
+            fill(c, rows.back().children.back());
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+// Every table of both languages' packs is read straight from its text into
+// the rows, and they are TinyXML's: the flat values by position before any
+// map is made, then the rows' maps.
+TEST_F(ShippedTablesTest, EveryTableOfEitherPackIsReadInOnePassToTinyXmlsRows) {
+    engine::Files& files = engine::Files::get();
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 1 ? "Chinese" : "English");
+        CCSetCurrentLanguage(language);
+        files.setSearchPaths(AppDelegate::searchPathsFor(language));
+        SourceCtrl::releaseSourceCtrl();
+        source = SourceCtrl::shareSourceCtrl();
+        const std::string pak = packfixture::readFile(files.fullPath(language == 1 ? "PackFile_zh.pak" : "PackFile_en.pak"));
+        std::vector<std::string> names;
+        FileInfo::readPack(reinterpret_cast<const unsigned char*>(pak.data()), pak.size(), "pack",
+                           [&names](std::string name, FileInfo) { names.push_back(name); });
+        size_t tables = 0;
+        for (const std::string& name : names) {
+            const bool table = (name.rfind("xml/base/", 0) == 0 && name.size() > 4 &&
+                                name.compare(name.size() - 4, 4, ".xml") == 0) ||
+                               name == "xml/UI/Dialog/InstanceActivityLevels.xml";
+            if (!table) continue;
+            SCOPED_TRACE(name);
+            const bool childNameAsId = name == "xml/base/ShipBody.xml" || name == "xml/base/ShipPart.xml";
+            unsigned long length = 0;
+            const char* bytes = source->findPackFile(name.c_str(), &length);
+            ASSERT_NE(bytes, nullptr);
+            bool parsed = false;
+            const std::vector<TinyRow> expected = tinyRows(std::string(bytes, length), childNameAsId, parsed);
+            ASSERT_TRUE(parsed);
+            ++tables;
+            BaseXMLReader r;
+            r.initXmlParse(name.c_str(), childNameAsId);
+            EXPECT_TRUE(r.readInOnePass());
+            r.initMapWithLevl("", "");
+            r.endXmlParse();
+            ASSERT_EQ(r.GetChildCount(), static_cast<int>(expected.size()));
+            engine::Log::clear();
+            for (size_t i = 0; i < expected.size(); ++i) {
+                const int row = static_cast<int>(i);
+                for (const auto& kv : expected[i].props)
+                    ASSERT_STREQ(r.findValue(row, kv.first.c_str()), kv.second.c_str()) << "row " << i;
+                ASSERT_EQ(r.GetChildCount(row), static_cast<int>(expected[i].children.size())) << "row " << i;
+                for (size_t j = 0; j < expected[i].children.size(); ++j)
+                    for (const auto& kv : expected[i].children[j])
+                        ASSERT_STREQ(r.FindAttribute(row, static_cast<int>(j), kv.first.c_str()), kv.second.c_str())
+                            << "row " << i << " child " << j;
+            }
+            EXPECT_EQ(engine::Log::count("Not Found"), 0u);
+            const auto& rows = r.rows();
+            for (size_t i = 0; i < expected.size(); ++i) {
+                ASSERT_EQ(rows[i]->props, expected[i].props) << "row " << i;
+                ASSERT_EQ(rows[i]->children, expected[i].children) << "row " << i;
+            }
+        }
+        EXPECT_GE(tables, 55u);
+    }
+    CCSetCurrentLanguage(0);
+    files.setSearchPaths(AppDelegate::searchPathsFor(0));
 }

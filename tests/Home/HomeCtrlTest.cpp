@@ -6,6 +6,7 @@
 // runs against the devserver.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/BuildInfoCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
+#include "DataCtrl/TechInfoCtrl.h"
 #include "Main/HudTestSupport.h"
 #include "Platform/AudioPlayer.h"
 #include "UI/Battle/SBattleSelectUI.h"
@@ -245,6 +247,57 @@ TEST_F(HomeCtrlTest, LeagueEntranceFollowsTheCityCentreAgainstTheThreshold) {
         // Level index 9 is above 4: the wormhole shows; the league button is the overlay's.
         EXPECT_TRUE(home->getWormholeEntry()->isVisible());
         EXPECT_EQ(home->getWormholeButton()->getTag(), HomeCtrl::kTagWormhole);
+        leave();
+    }
+}
+
+// The buildings offered on entering, in type order: the mines and houses up
+// to the city centre's limits at their "pos1".. positions, every other home
+// type once its dependency's level is reached at its "pos"; the type whose
+// dependency does not split in two (the last row of its BuildingID, the
+// test's own) is logged and not offered.
+TEST_F(HomeCtrlTest, OfferedBuildingsAreTheTypesBelowTheirLimitsAtTheTablesPositions) {
+    SourceCtrl* source = SourceCtrl::shareSourceCtrl();
+    auto at = [](int type, const std::string& position) { return std::to_string(type) + "@" + position; };
+    for (int level : {1, 4}) {
+        SCOPED_TRACE("centre level " + std::to_string(level));
+        store({entry(0, 1, level)});
+        engine::Log::clear();
+        enter();
+        std::vector<std::string> offered;
+        for (Kv2Build* b : home->getBuildingList())
+            if (b->getTag() == Kv2Build::kNewBuildingTag)
+                offered.push_back(at(b->getBuildType(), std::to_string(static_cast<int>(b->getPositionX())) + "," +
+                                                            std::to_string(static_cast<int>(b->getPositionY()))));
+        std::vector<std::string> expected;
+        for (const auto& mine : {std::make_pair(1, "MetalResourcesNum"), std::make_pair(2, "He3ResourcesNum"),
+                                 std::make_pair(3, "HouseNum")}) {
+            const int limit = std::atoi(source->FindAttribute(StaticTableSlot::Building, 0, level, mine.second));
+            ASSERT_GT(limit, 0) << mine.second;
+            for (int i = 1; i <= limit && i <= 4; ++i)
+                expected.push_back(at(mine.first, source->FindAttribute(StaticTableSlot::Building, mine.first,
+                                                                        ("pos" + std::to_string(i)).c_str())));
+        }
+        expected.push_back(at(4, "567,936"));   // after the centre at level 0
+        expected.push_back(at(5, "1979,444"));  // level 1
+        if (level >= 4) expected.push_back(at(10, "388,1376"));
+        EXPECT_EQ(offered, expected);
+        EXPECT_TRUE(engine::Log::contains("HomeCtrl::updateAvailableBuild() type 6: bad Dependbuilding \"0\""));
+        leave();
+    }
+}
+
+// The research centre shows its icon while nothing is researched and some
+// technology of the three tables is below its "MaxLV" (every one is at 0
+// here); with a research queued it does not.
+TEST_F(HomeCtrlTest, TheResearchCentresIconShowsWhileNothingIsResearchedAndATechnologyCanRise) {
+    for (int queued : {0, 1}) {
+        SCOPED_TRACE("queued " + std::to_string(queued));
+        store({entry(0, 1, 4), entry(9, 2, 1)});
+        hub->GetTechInfoCtrl()->getTechInfo()->queueCount = queued;
+        enter();
+        ASSERT_NE(byType(9), nullptr);
+        EXPECT_EQ(byType(9)->getBuildingIconBg() != nullptr, queued == 0);
         leave();
     }
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PackFixture.h"
 #include "SourceCtrl/BaseXMLReader.h"
@@ -471,3 +474,218 @@ TEST_F(XMLReaderTest, HasPropsAndGetProps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every row as "{name=value;...}" followed by its child rows in "[...]", one
+// row a line, from the rows' maps.
+std::string dumpRows(BaseXMLReader& r) {
+    auto one = [](const PropertyMap& map) {
+        std::string out;
+        for (const auto& kv : map) out += kv.first + "=" + kv.second + ";";
+        return out;
+    };
+    std::string out;
+    for (const auto& row : r.rows()) {
+        out += "{" + one(row->props) + "}";
+        for (const PropertyMap& child : row->children) out += "[" + one(child) + "]";
+        out += "\n";
+    }
+    return out;
+}
+
+// The same from the flat values by position (initMapWithLevl("", "")), for
+// the names the cases use; a child row's empty value reads as missing.
+std::string flatRows(BaseXMLReader& r) {
+    static const char* const kNames[] = {"ID", "a", "b", "c", "k", "n", "q", "x"};  // in map order
+    std::string out;
+    for (int i = 0; i < r.GetChildCount(); ++i) {
+        out += "{";
+        for (const char* name : kNames)
+            if (const char* v = r.findValue(i, name)) out += std::string(name) + "=" + v + ";";
+        out += "}";
+        for (int j = 0; j < r.GetChildCount(i); ++j) {
+            out += "[";
+            for (const char* name : kNames) {
+                const std::string v = r.FindAttribute(i, j, name);
+                if (!v.empty()) out += std::string(name) + "=" + v + ";";
+            }
+            out += "]";
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+// Texts of the plain form are read straight into the rows; anything else
+// (a byte-order mark, other entities, a repeated attribute, text, other
+// nodes, a comment TinyXML must read) through TinyXML, as before. Either way
+// the rows are TinyXML's, and a text refused after some rows were read
+// leaves none of them behind.
+TEST_F(XMLReaderTest, PlainTextsAreReadInOnePassAndTheRestThroughTinyXmlToTheSameRows) {
+    struct {
+        const char* text;
+        bool childNameAsId;
+        bool onePass;
+        const char* rows;
+    } cases[] = {
+        {"<T><R a=\"1\" b=\"x&amp;y&lt;&gt;&quot;&apos;\"/><R b='2' c=\"\"><C k=\"1\"/><C k=\"2\"><D z=\"9\"/></C></R></T>",
+         false, true, "{a=1;b=x&y<>\"';}\n{b=2;c=;}[k=1;][k=2;]\n"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- a table -->\r\n<T>\n\t<R a = '1' />\n<!-- in --></T  ><!-- after -->",
+         false, true, "{a=1;}\n"},
+        {"<T><R a=\"1\"/></T><U><R a=\"2\"><C/></R></U>", false, true, "{a=1;}\n"},
+        {"<T v=\"1\"/>", false, true, ""},
+        {"<T><R n=\"\xE4\xB8\xAD&amp;\xF0\x9F\x98\x80\"/></T>", false, true, "{n=\xE4\xB8\xAD&\xF0\x9F\x98\x80;}\n"},
+        {"<T><R k=\"1\"><Body12 ID=\"x\" n=\"2\"/><Body13/></R></T>", true, true,
+         "{k=1;}[ID=Body12;n=2;][ID=Body13;]\n"},
+        {"<T><R k=\"1\"><Body12 ID=\"x\" n=\"2\"/></R></T>", false, true, "{k=1;}[ID=x;n=2;]\n"},
+        // Through TinyXML.
+        {"\xEF\xBB\xBF<T><R a=\"1\"/></T>", false, false, "{a=1;}\n"},
+        {"<T><R a=\"&#65;\"/></T>", false, false, "{a=A;}\n"},
+        {"<T><R a=\"1\" a=\"2\" b=\"3\"/></T>", false, false, "{a=1;b=3;}\n"},
+        {"<T><R><C a=\"1\" b=\"2\" a=\"3\"/></R></T>", false, false, "{}[a=1;b=2;]\n"},
+        {"<T a=\"1\" a=\"2\"><R b=\"1\"/></T>", false, false, "{b=1;}\n"},
+        {"<T><R a=\"1\">text</R></T>", false, false, "{a=1;}\n"},
+        {"<T><R a=\"1\"><![CDATA[x]]></R></T>", false, false, "{a=1;}\n"},
+        {"<!DOCTYPE T><T><R a=\"1\"/></T>", false, false, "{a=1;}\n"},
+        {"<T><!-- a &amp; b --><R a=\"1\"/></T>", false, false, "{a=1;}\n"},
+        {"<?xml version=\"1.0\" other=\"x\"?><T><R a=\"1\"/></T>", false, false, "{a=1;}\n"},
+        // Refused at the second row: the first is read again by TinyXML only.
+        {"<T><R a=\"1\" q=\"2\"/><R b=\"&#66;\"><C k=\"1\"/></R></T>", false, false, "{a=1;q=2;}\n{b=B;}[k=1;]\n"},
+        {"<T><R><Kind12 x=\"1\"/><Kind13 x=\"&#67;\"/></R></T>", true, false, "{}[ID=Kind12;x=1;][ID=Kind13;x=C;]\n"},
+    };
+    std::vector<std::string> entries;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        entries.push_back(entry("xml/test/case" + std::to_string(i) + ".xml", cases[i].text));
+    installPack("Cases.pak", pack(static_cast<int32_t>(entries.size()), entries));
+    SourceCtrl::shareSourceCtrl()->CachePackFile("Cases.pak");
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.text);
+        engine::Log::clear();
+        BaseXMLReader r;
+        const std::string path = "xml/test/case" + std::to_string(i) + ".xml";
+        ASSERT_TRUE(r.initXmlParse(path.c_str(), c.childNameAsId));
+        EXPECT_EQ(r.readInOnePass(), c.onePass);
+        EXPECT_FALSE(engine::Log::contains("LoadXml Failure"));
+        // The flat values by position before any map is made, then the maps.
+        r.initMapWithLevl("", "");
+        r.endXmlParse();
+        EXPECT_EQ(flatRows(r), c.rows);
+        EXPECT_EQ(dumpRows(r), c.rows);
+    }
+}
+
+// The first keys and the values by them as the ordered index and its rows'
+// maps give them, without making the maps; a caller's write into a map once
+// made is what they read.
+TEST_F(XMLReaderTest, FirstKeysAndValuesAgreeWithTheOrderedIndexWithoutMakingMaps) {
+    BaseXMLReader r;
+    r.initXmlParse("xml/test/Order.xml", false);
+    r.initMapWithLevl("ID", "K");
+    r.endXmlParse();
+    const std::vector<int> keys = r.firstKeys();
+    EXPECT_EQ(r.findValue(keys.front(), "no such name"), nullptr);
+    EXPECT_EQ(r.findValue(-12345, "ID"), nullptr);
+    EXPECT_EQ(engine::Log::count("Not Found"), 0u);
+    std::map<int, std::map<std::string, std::string>> flat;
+    for (int key : keys) {
+        for (const char* name : {"ID", "A", "B", "C", "Name"})
+            if (const char* v = r.findValue(key, name)) flat[key][name] = v;
+    }
+    std::vector<int> ordered;
+    for (const auto& row : r.GetAllFirstProperty()) {
+        ordered.push_back(row.first);
+        std::map<std::string, std::string> known;
+        for (const char* name : {"ID", "A", "B", "C", "Name"}) {
+            auto it = row.second->find(name);
+            if (it != row.second->end()) known[name] = it->second;
+        }
+        EXPECT_EQ(flat[row.first], known) << row.first;
+    }
+    EXPECT_EQ(keys, ordered);
+    ASSERT_FALSE(keys.empty());
+    (*r.GetAllFirstProperty()[keys.front()])["A"] = "written";
+    EXPECT_STREQ(r.findValue(keys.front(), "A"), "written");
+}
+
+// Tables pieced together at random: whenever TinyXML parses one (without
+// its repeated attributes), the reader's rows are TinyXML's, whichever way
+// the reader read it.
+TEST_F(XMLReaderTest, PiecedTablesGiveTinyXmlsRowsEitherWay) {
+    // Elements of rows, child rows and deeper ones with attributes drawn
+    // from a few (so some repeat), and now and then what only TinyXML reads.
+    const char* const attributes[] = {" a=\"1\"", " b='x&amp;y'", " a=\"2\"", " d=\"\xE4\xB8\xAD\"",
+                                      " e=\"&lt;&quot;\"", " ID=\"7\"", " f=''", " g = \"3\"", " c=\"&#65;\""};
+    const char* const between[] = {"", " ", "\n\t", "<!-- c -->", "", "\n", "text", "<!-- & -->", "<![CDATA[x]]>"};
+    uint32_t seed = 2026;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    auto gap = [&]() { return std::string(between[next(40) < 37 ? next(6) : 6 + next(3)]); };
+    std::function<std::string(const char*, int)> element = [&](const char* name, int depth) {
+        std::string out = std::string("<") + name;
+        const uint32_t count = next(4);
+        for (uint32_t i = 0; i < count; ++i) out += attributes[next(40) < 38 ? next(8) : 8];
+        const uint32_t children = depth < 3 ? next(3) : 0;
+        if (children == 0) return out + (next(2) ? "/>" : "></" + std::string(name) + ">");
+        out += ">";
+        for (uint32_t i = 0; i < children; ++i) out += gap() + element(depth == 1 ? "C" : "D", depth + 1);
+        return out + gap() + "</" + name + ">";
+    };
+    std::vector<std::string> texts;
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = round % 3 == 0 ? "<?xml version=\"1.0\"?>\n<T>" : "<T>";
+        const uint32_t rows = 1 + next(4);
+        for (uint32_t i = 0; i < rows; ++i) text += gap() + element("R", 1);
+        text += gap() + "</T>";
+        if (round % 50 == 0) text = "\xEF\xBB\xBF" + text;
+        texts.push_back(text);
+    }
+    std::vector<std::string> entries;
+    for (size_t i = 0; i < texts.size(); ++i) entries.push_back(entry("xml/pieced/" + std::to_string(i) + ".xml", texts[i]));
+    installPack("Pieced.pak", pack(static_cast<int32_t>(entries.size()), entries));
+    SourceCtrl::shareSourceCtrl()->CachePackFile("Pieced.pak");
+    int compared = 0, onePass = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        std::string text = texts[i];
+        TiXmlDocument doc;
+        doc.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        std::string cleaned;
+        if (doc.Error() && BaseXMLReader::dropRepeatedAttributes(texts[i].c_str(), cleaned)) {
+            doc = TiXmlDocument();
+            doc.Parse(cleaned.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+        }
+        if (doc.Error() || !doc.RootElement()) continue;
+        SCOPED_TRACE(texts[i]);
+        const bool childNameAsId = i % 2 == 1;
+        std::string expected;
+        for (const TiXmlElement* r = doc.RootElement()->FirstChildElement(); r; r = r->NextSiblingElement()) {
+            PropertyMap props;
+            for (const TiXmlAttribute* a = r->FirstAttribute(); a; a = a->Next()) props.emplace(a->Name(), a->Value());
+            expected += "{";
+            for (const auto& kv : props) expected += kv.first + "=" + kv.second + ";";
+            expected += "}";
+            for (const TiXmlElement* c = r->FirstChildElement(); c; c = c->NextSiblingElement()) {
+                PropertyMap child;
+                if (childNameAsId) child.emplace("ID", c->Value());
+                for (const TiXmlAttribute* a = c->FirstAttribute(); a; a = a->Next()) child.emplace(a->Name(), a->Value());
+                expected += "[";
+                for (const auto& kv : child) expected += kv.first + "=" + kv.second + ";";
+                expected += "]";
+            }
+            expected += "\n";
+        }
+        BaseXMLReader reader;
+        reader.initXmlParse(("xml/pieced/" + std::to_string(i) + ".xml").c_str(), childNameAsId);
+        reader.endXmlParse();
+        ++compared;
+        onePass += reader.readInOnePass() ? 1 : 0;
+        ASSERT_EQ(dumpRows(reader), expected);
+    }
+    EXPECT_GT(onePass, 100);
+    EXPECT_GT(compared - onePass, 100);
+}

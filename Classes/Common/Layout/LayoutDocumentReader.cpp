@@ -3,7 +3,9 @@
 #include <tinyxml.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,44 +153,56 @@ bool plainBytes(const char* p, const char* end) {
     return true;
 }
 
+// The "-->" closing the plain comment at p ("<!--"), or null when the
+// comment is not plain.
+const char* plainCommentClose(const char* p) {
+    const char* body = p + 4;
+    const char* close = std::strstr(body, "-->");
+    return close && plainBytes(body, close) ? close : nullptr;
+}
+
 // A comment at p ("<!--"): its text up to the first "-->" kept as it is;
 // anything else is TinyXML's to read.
 const char* readComment(const char* p, TiXmlNode* parent, TiXmlEncoding encoding) {
     const char* body = p + 4;
-    const char* close = std::strstr(body, "-->");
-    if (!close || !plainBytes(body, close)) return readTinyNode<TiXmlComment>(p, parent, encoding);
+    const char* close = plainCommentClose(p);
+    if (!close) return readTinyNode<TiXmlComment>(p, parent, encoding);
     TiXmlComment* comment = new TiXmlComment();
     comment->SetValue(std::string(body, close));
     parent->LinkEndChild(comment);
     return close + 3;
 }
 
-// A declaration at p ("<?xml", any case) of the plain form: quoted version,
-// encoding and standalone, each after white space, then "?>". Anything else
-// is TinyXML's to read.
-const char* readDeclaration(const char* p, TiXmlNode* parent, TiXmlEncoding encoding) {
+// The end of the declaration at p ("<?xml", any case) when it is of the
+// plain form: quoted version, encoding and standalone, each after white
+// space, then "?>"; their values into `values`. Null otherwise.
+const char* plainDeclaration(const char* p, std::string (&values)[3]) {
     static const char* const kNames[] = {"version", "encoding", "standalone"};
-    std::string values[3];
     const char* q = p + 5;
     for (;;) {
         const char* s = skipSpace(q);
-        if (s[0] == '?' && s[1] == '>') {
-            q = s + 2;
-            break;
-        }
+        if (s[0] == '?' && s[1] == '>') return s + 2;
         const char* end = s == q ? nullptr : nameEnd(s);
         int which = -1;
         const size_t length = end ? static_cast<size_t>(end - s) : 0;
         for (int i = 0; end && i < 3; ++i)
             if (length == std::strlen(kNames[i]) && std::strncmp(s, kNames[i], length) == 0) which = i;
-        if (which < 0) return readTinyNode<TiXmlDeclaration>(p, parent, encoding);
+        if (which < 0) return nullptr;
         s = skipSpace(end);
-        if (*s != '=') return readTinyNode<TiXmlDeclaration>(p, parent, encoding);
+        if (*s != '=') return nullptr;
         s = skipSpace(s + 1);
-        if (*s != '"' && *s != '\'') return readTinyNode<TiXmlDeclaration>(p, parent, encoding);
+        if (*s != '"' && *s != '\'') return nullptr;
         q = readValue(s, values[which]);
-        if (!q) return readTinyNode<TiXmlDeclaration>(p, parent, encoding);
+        if (!q) return nullptr;
     }
+}
+
+// A declaration at p ("<?xml", any case) of the plain form; anything else
+// is TinyXML's to read.
+const char* readDeclaration(const char* p, TiXmlNode* parent, TiXmlEncoding encoding) {
+    std::string values[3];
+    const char* q = plainDeclaration(p, values);
+    if (!q) return readTinyNode<TiXmlDeclaration>(p, parent, encoding);
     parent->LinkEndChild(new TiXmlDeclaration(values[0], values[1], values[2]));
     return q;
 }
@@ -328,4 +342,137 @@ bool LayoutDocumentReader::read(const char* text, TiXmlDocument& into) {
 void LayoutDocumentReader::parseMarkUp(const char* text, TiXmlDocument& into) {
     KeepWhiteSpace keep;
     if (!read(text, into)) into.Parse(text ? text : "", nullptr, TIXML_ENCODING_UTF8);
+}
+
+namespace {
+
+// The value text [p, close) checked as readUntil checks it, the five named
+// entities decoded into `out` (null: only checked); false for anything
+// outside the plain form. `close` is the first quote of its kind after p: no
+// entity or UTF-8 sequence runs over it.
+bool decodeValue(const char* p, const char* close, char* out, size_t& length) {
+    length = static_cast<size_t>(close - p);
+    const char* run = p;
+    while (p < close) {
+        const unsigned char u = static_cast<unsigned char>(*p);
+        if (u < 0x80) {
+            if (u != '&') {
+                ++p;
+                continue;
+            }
+            static const struct {
+                const char* text;
+                size_t length;
+                char value;
+            } kEntities[] = {{"&amp;", 5, '&'}, {"&lt;", 4, '<'}, {"&gt;", 4, '>'}, {"&quot;", 6, '"'}, {"&apos;", 6, '\''}};
+            const auto* e = std::begin(kEntities);
+            while (e != std::end(kEntities) && std::strncmp(p, e->text, e->length) != 0) ++e;
+            if (e == std::end(kEntities)) return false;
+            if (out) {
+                std::memcpy(out, run, static_cast<size_t>(p - run));
+                out += p - run;
+                *out++ = e->value;
+            }
+            length -= e->length - 1;
+            p += e->length;
+            run = p;
+            continue;
+        }
+        const int sequence = sequenceLength(p);
+        if (sequence == 0) return false;
+        p += sequence;
+    }
+    if (out) std::memcpy(out, run, static_cast<size_t>(close - run));
+    return true;
+}
+
+typedef std::vector<std::pair<const char*, size_t>> OpenNames;
+
+// The element at p ('<' of its start tag) and everything in it, for the
+// sink, as readElement reads it but for texts, which it refuses, and comments,
+// which it takes only plain; the text after it, or null.
+const char* scanElement(const char* p, LayoutDocumentReader::Sink& sink, OpenNames& open) {
+    open.clear();
+    for (;;) {
+        const char* start = p + 1;
+        const char* end = nameEnd(start);
+        if (!end) return nullptr;
+        sink.open(static_cast<int>(open.size()), start, static_cast<size_t>(end - start));
+        p = end;
+        bool empty = false;
+        for (;;) {
+            p = skipSpace(p);
+            if (*p == '/') {
+                if (p[1] != '>') return nullptr;
+                p += 2;
+                empty = true;
+                break;
+            }
+            if (*p == '>') {
+                ++p;
+                break;
+            }
+            const char* name = p;
+            const char* nameStop = nameEnd(p);
+            if (!nameStop) return nullptr;
+            p = skipSpace(nameStop);
+            if (*p != '=') return nullptr;
+            p = skipSpace(p + 1);
+            if (*p != '"' && *p != '\'') return nullptr;
+            const char* close = std::strchr(p + 1, *p);
+            if (!close) return nullptr;
+            char* out = sink.room(name, static_cast<size_t>(nameStop - name), static_cast<size_t>(close - p - 1));
+            size_t length = 0;
+            if (!decodeValue(p + 1, close, out, length) || !sink.value(length)) return nullptr;
+            p = close + 1;
+        }
+        sink.started();
+        if (!empty) open.emplace_back(start, static_cast<size_t>(end - start));
+        for (;;) {
+            if (open.empty()) return p;
+            p = skipSpace(p);
+            if (*p != '<') return nullptr;
+            if (p[1] == '/') {
+                const auto& name = open.back();
+                if (std::strncmp(p + 2, name.first, name.second) != 0) return nullptr;
+                p = skipSpace(p + 2 + name.second);
+                if (*p != '>') return nullptr;
+                ++p;
+                open.pop_back();
+                continue;
+            }
+            if (startsWith(p, "<!--")) {
+                p = plainCommentClose(p);
+                if (!p) return nullptr;
+                p += 3;
+                continue;
+            }
+            break;  // a child's start tag
+        }
+    }
+}
+
+}  // namespace
+
+bool LayoutDocumentReader::scan(const char* text, Sink& sink) {
+    if (!text) return false;
+    OpenNames open;
+    const char* p = skipSpace(text);
+    bool any = false;
+    while (*p) {
+        if (*p != '<') return false;
+        if (startsWithNoCase(p, "<?xml")) {
+            std::string values[3];
+            p = plainDeclaration(p, values);
+        } else if (startsWith(p, "<!--")) {
+            p = plainCommentClose(p);
+            if (p) p += 3;
+        } else {
+            p = scanElement(p, sink, open);
+        }
+        if (!p) return false;
+        any = true;
+        p = skipSpace(p);
+    }
+    return any;
 }

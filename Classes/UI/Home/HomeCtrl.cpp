@@ -338,18 +338,23 @@ void HomeCtrl::updateAvailableBuild() {
     for (Kv2Build* b : offered) removeBuilding(b);
     BuildInfoCtrl* builds = hub()->GetBulidInfoCtrl();
     SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-    for (const auto& row : source->GetAllFirstProperty(StaticTableSlot::Building)) {
-        if (!row.second) continue;
-        const int id = BaseXMLReader::readInt(BaseXMLReader::GetProps(*row.second, "BuildingID", ""));
-        if (BaseXMLReader::readInt(BaseXMLReader::GetProps(*row.second, "BuildingClass", "")) != 0) continue;
+    // The rows' values as their maps' GetProps gives them, no map made.
+    const unsigned table = StaticTableSlot::Building;
+    auto props = [source, table](int row, const char* key, const char* fallback) {
+        const char* v = source->findValue(table, row, key);
+        return v && *v ? v : fallback;
+    };
+    for (const int key : source->firstKeys(table)) {
+        const int id = BaseXMLReader::readInt(props(key, "BuildingID", ""));
+        if (BaseXMLReader::readInt(props(key, "BuildingClass", "")) != 0) continue;
         const int n = builds->getAllBuildingNumberByID(id);
         if (id >= 1 && id <= 3) {
             const int limit = builds->getBuildLimitByID(id);
             if (n >= limit) continue;
             engine::Log::print("Add Available Building:%d", id);
             for (int i = n; i < limit && i < 4; ++i) {
-                const std::string key = "pos" + std::to_string(i + 1);
-                addAvailableBuilding(id, BaseXMLReader::GetProps(*row.second, key.c_str(), nullptr));
+                const std::string position = "pos" + std::to_string(i + 1);
+                addAvailableBuilding(id, props(key, position.c_str(), nullptr));
             }
         } else if (n < 1) {
             if (!source->hasPropertyMap(StaticTableSlot::Building, id, 0)) continue;
@@ -366,7 +371,7 @@ void HomeCtrl::updateAvailableBuild() {
             const int needType = BaseXMLReader::readInt(parts[0].c_str());
             const int needLevel = BaseXMLReader::readInt(parts[1].c_str());
             if (builds->getBuildingLevelByID(needType) >= needLevel) {
-                addAvailableBuilding(id, BaseXMLReader::GetProps(*row.second, "pos", nullptr));
+                addAvailableBuilding(id, props(key, "pos", nullptr));
                 engine::Log::print("Add Available Building:%d", id);
             }
         }
@@ -764,10 +769,10 @@ void HomeCtrl::checkBuildingIcons(float) {
         SourceCtrl* source = SourceCtrl::shareSourceCtrl();
         for (unsigned slot : {unsigned(StaticTableSlot::BuildingTech), unsigned(StaticTableSlot::WeaponTech),
                               unsigned(StaticTableSlot::DefenceTech)}) {
-            for (const auto& row : source->GetAllFirstProperty(slot)) {
-                if (!row.second) continue;
-                const int max = BaseXMLReader::readInt(BaseXMLReader::GetProps(*row.second, "MaxLV", ""));
-                if (tech->getLevelFromID(row.first) < max) {
+            for (const int id : source->firstKeys(slot)) {
+                const char* maxLevel = source->findValue(slot, id, "MaxLV");
+                const int max = BaseXMLReader::readInt(maxLevel ? maxLevel : "");
+                if (tech->getLevelFromID(id) < max) {
                     researchable = true;
                     break;
                 }

@@ -4,7 +4,9 @@
 #include <tinyxml.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Common/Layout/LayoutDocumentReader.h"
 #include "DataCtrl/PackFixture.h"
@@ -284,4 +286,83 @@ TEST(LayoutDocumentReader, ParsesMarkUpEitherWayAndRestoresTheSwitch) {
         EXPECT_TRUE(none.Error());
     }
     TiXmlBase::SetCondenseWhiteSpace(true);
+}
+
+namespace {
+
+// The elements a scan reports, one a line: depth, name, attributes in order.
+class PrintingSink : public LayoutDocumentReader::Sink {
+public:
+    void open(int depth, const char* name, size_t length) override {
+        out += "\n" + std::to_string(depth) + " " + std::string(name, length);
+        m_names.clear();
+    }
+    char* room(const char* name, size_t nameLength, size_t length) override {
+        out += " " + std::string(name, nameLength) + "=";
+        m_repeated = !m_names.insert(std::string(name, nameLength)).second;  // the sink's to refuse
+        m_room.assign(length + 1, '\x7F');
+        return checkOnly ? nullptr : &m_room[0];
+    }
+    bool value(size_t length) override {
+        if (!checkOnly) out += m_room.substr(0, length);
+        return !m_repeated;
+    }
+    void started() override { out += ";"; }
+
+    bool checkOnly = false;
+    std::string out;
+
+private:
+    std::string m_room;
+    std::set<std::string> m_names;
+    bool m_repeated = false;
+};
+
+// The same lines from a document's elements.
+void printElements(const TiXmlNode* node, int depth, std::string& out) {
+    for (const TiXmlElement* e = node->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        out += "\n" + std::to_string(depth) + " " + e->ValueStr();
+        for (const TiXmlAttribute* a = e->FirstAttribute(); a; a = a->Next()) out += " " + a->NameTStr() + "=" + a->ValueStr();
+        out += ";";
+        printElements(e, depth + 1, out);
+    }
+}
+
+}  // namespace
+
+// A scan takes only what read() takes, less texts and TinyXML's own nodes,
+// and reports read()'s elements: for every file of the assets, the cases
+// read() refuses and the plain forms.
+TEST(LayoutDocumentReader, ScansWhatItReadsElementByElement) {
+    std::vector<std::string> texts;
+    for (const auto& f : packfixture::assetFiles())
+        if (f.first.size() > 4 && f.first.compare(f.first.size() - 4, 4, ".xml") == 0) texts.push_back(f.second);
+    for (const char* text : {"", "   ", "\xEF\xBB\xBF<A/>", "<A a=\"&#65;\"/>", "<A a=\"1\" a=\"2\"/>", "<A>text</A>",
+                             "<A><![CDATA[x]]></A>", "<A></AB>", "<A a=\"1\"", "<A/>trailing", "<A t=\"\xC3\"/>",
+                             "<A a/>", "<A a=\"&nbsp;\"/>", "<A t=\"a\x80\"/>", "<A t=\"&amp\"/>",
+                             "<?xml version=\"1.0\" other=\"x\"?><A/>", "<!-- open", "<A><!-- a & b --></A>",
+                             "<?xml version=\"1.0\"?>", "<!-- c --><A x='1' y = \"2\"/><!-- after -->",
+                             "<A><B a=\"&amp;&lt;&gt;&quot;&apos;\" b='say \"hi\"' c=\"it's\"/>\n\t<C></C  ></A><D/>",
+                             "<A t=\"\xE4\xB8\xAD\xF0\x9F\x98\x80\" u=''/>"})
+        texts.push_back(text);
+    int scanned = 0;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 200));
+        TiXmlDocument doc;
+        const bool read = LayoutDocumentReader::read(text.c_str(), doc);
+        PrintingSink sink;
+        const bool scan = LayoutDocumentReader::scan(text.c_str(), sink);
+        PrintingSink checking;
+        checking.checkOnly = true;
+        EXPECT_EQ(LayoutDocumentReader::scan(text.c_str(), checking), scan);
+        if (!scan) continue;
+        ++scanned;
+        ASSERT_TRUE(read);
+        std::string expected;
+        printElements(&doc, 0, expected);
+        EXPECT_EQ(sink.out, expected);
+    }
+    EXPECT_GT(scanned, 100);
+    PrintingSink sink;
+    EXPECT_FALSE(LayoutDocumentReader::scan(nullptr, sink));
 }
