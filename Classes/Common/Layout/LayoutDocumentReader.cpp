@@ -220,6 +220,31 @@ bool startsWithNoCase(const char* p, const char* prefix) {
     return true;
 }
 
+// Past the blanks at p inside a start tag: past the tag's close (*closed set,
+// *empty too for "/>"), else at the next attribute's name; null for a '/'
+// that does not close the tag.
+inline const char* nextInStartTag(const char* p, bool* closed, bool* empty) {
+    p = skipSpace(p);
+    *closed = *empty = false;
+    if (*p == '/') {
+        if (p[1] != '>') return nullptr;
+        *closed = *empty = true;
+        return p + 2;
+    }
+    if (*p == '>') {
+        *closed = true;
+        return p + 1;
+    }
+    return p;
+}
+
+// Past the end tag "</name>" (blanks before its '>') at p, or null.
+inline const char* pastEndTag(const char* p, const char* name, size_t length) {
+    if (std::strncmp(p + 2, name, length) != 0) return nullptr;
+    p = skipSpace(p + 2 + length);
+    return *p == '>' ? p + 1 : nullptr;
+}
+
 // The element whose name starts at p + 1, with its attributes and children,
 // added to `parent`. Walks the tree with its own stack of open elements.
 const char* readElement(const char* p, TiXmlNode* parent, TiXmlEncoding encoding, bool keepSpace) {
@@ -236,17 +261,10 @@ const char* readElement(const char* p, TiXmlNode* parent, TiXmlEncoding encoding
         p = end;
         bool empty = false;
         for (;;) {
-            p = skipSpace(p);
-            if (*p == '/') {
-                if (p[1] != '>') return nullptr;
-                p += 2;
-                empty = true;
-                break;
-            }
-            if (*p == '>') {
-                ++p;
-                break;
-            }
+            bool closed = false;
+            p = nextInStartTag(p, &closed, &empty);
+            if (!p) return nullptr;
+            if (closed) break;
             const char* attributeEnd = nameEnd(p);
             if (!attributeEnd) return nullptr;
             name.assign(p, attributeEnd);
@@ -275,10 +293,8 @@ const char* readElement(const char* p, TiXmlNode* parent, TiXmlEncoding encoding
             }
             if (p[1] == '/') {
                 const std::string& openName = open.back()->ValueStr();
-                if (std::strncmp(p + 2, openName.c_str(), openName.size()) != 0) return nullptr;
-                p = skipSpace(p + 2 + openName.size());
-                if (*p != '>') return nullptr;
-                ++p;
+                p = pastEndTag(p, openName.c_str(), openName.size());
+                if (!p) return nullptr;
                 open.pop_back();
                 continue;
             }
@@ -401,17 +417,10 @@ const char* scanElement(const char* p, LayoutDocumentReader::Sink& sink, OpenNam
         p = end;
         bool empty = false;
         for (;;) {
-            p = skipSpace(p);
-            if (*p == '/') {
-                if (p[1] != '>') return nullptr;
-                p += 2;
-                empty = true;
-                break;
-            }
-            if (*p == '>') {
-                ++p;
-                break;
-            }
+            bool closed = false;
+            p = nextInStartTag(p, &closed, &empty);
+            if (!p) return nullptr;
+            if (closed) break;
             const char* name = p;
             const char* nameStop = nameEnd(p);
             if (!nameStop) return nullptr;
@@ -433,11 +442,8 @@ const char* scanElement(const char* p, LayoutDocumentReader::Sink& sink, OpenNam
             p = skipSpace(p);
             if (*p != '<') return nullptr;
             if (p[1] == '/') {
-                const auto& name = open.back();
-                if (std::strncmp(p + 2, name.first, name.second) != 0) return nullptr;
-                p = skipSpace(p + 2 + name.second);
-                if (*p != '>') return nullptr;
-                ++p;
+                p = pastEndTag(p, open.back().first, open.back().second);
+                if (!p) return nullptr;
                 open.pop_back();
                 continue;
             }
