@@ -151,12 +151,6 @@ private:
         std::string key;
     };
 
-    static bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-    static bool nameChar(char c) {
-        return !blank(c) && c != '/' && c != '>' && c != '<' && c != '=' && c != '"' && c != '\'' && c != '&' &&
-               c != '\0';
-    }
-
     static Kind kindOf(const char* n, size_t len) {
         switch (len) {
             case 3:
@@ -222,7 +216,7 @@ private:
     // Blanks and markup outside the root.
     bool skipMisc() {
         for (;;) {
-            while (m_p < m_end && blank(*m_p)) ++m_p;
+            while (m_p < m_end && SaxReader::isBlank(*m_p)) ++m_p;
             if (m_p >= m_end || *m_p != '<' || (m_end - m_p >= 2 && (m_p[1] != '!' && m_p[1] != '?')))
                 return true;
             if (!skipMarkup(true)) return false;
@@ -232,7 +226,7 @@ private:
     // Blanks, comments and processing instructions up to the next tag.
     bool skipBetween() {
         for (;;) {
-            while (m_p < m_end && blank(*m_p)) ++m_p;
+            while (m_p < m_end && SaxReader::isBlank(*m_p)) ++m_p;
             if (m_p >= m_end || *m_p != '<') return false;  // text between containers, or the end
             if (m_end - m_p >= 2 && (m_p[1] == '!' || m_p[1] == '?')) {
                 if (!skipMarkup(false)) return false;
@@ -247,7 +241,7 @@ private:
     bool attributes(bool* selfClosed) {
         for (;;) {
             const char* before = m_p;
-            while (m_p < m_end && blank(*m_p)) ++m_p;
+            while (m_p < m_end && SaxReader::isBlank(*m_p)) ++m_p;
             if (m_p >= m_end) return false;
             if (*m_p == '>') {
                 ++m_p;
@@ -262,12 +256,12 @@ private:
             }
             if (m_p == before) return false;
             const char* name = m_p;
-            while (m_p < m_end && nameChar(*m_p)) ++m_p;
+            while (m_p < m_end && SaxReader::isNameChar(*m_p)) ++m_p;
             if (m_p == name) return false;
-            while (m_p < m_end && blank(*m_p)) ++m_p;
+            while (m_p < m_end && SaxReader::isBlank(*m_p)) ++m_p;
             if (m_p >= m_end || *m_p != '=') return false;
             ++m_p;
-            while (m_p < m_end && blank(*m_p)) ++m_p;
+            while (m_p < m_end && SaxReader::isBlank(*m_p)) ++m_p;
             if (m_p >= m_end || (*m_p != '"' && *m_p != '\'')) return false;
             const char quote = *m_p++;
             while (m_p < m_end && *m_p != quote) {
@@ -285,8 +279,8 @@ private:
             std::memcmp(m_p + 2, name, len) != 0)
             return false;
         m_p += 2 + len;
-        if (m_p < m_end && nameChar(*m_p)) return false;
-        while (m_p < m_end && blank(*m_p)) ++m_p;
+        if (m_p < m_end && SaxReader::isNameChar(*m_p)) return false;
+        while (m_p < m_end && SaxReader::isBlank(*m_p)) ++m_p;
         if (m_p >= m_end || *m_p != '>') return false;
         ++m_p;
         return true;
@@ -338,7 +332,7 @@ private:
             }
             ++m_p;
             const char* name = m_p;
-            while (m_p < m_end && nameChar(*m_p)) ++m_p;
+            while (m_p < m_end && SaxReader::isNameChar(*m_p)) ++m_p;
             const size_t len = static_cast<size_t>(m_p - name);
             const Kind kind = kindOf(name, len);
             if (kind == kUnknown) return false;
@@ -374,7 +368,7 @@ private:
                 case kTrue:
                 case kFalse:
                     if (!selfClosed) {
-                        while (m_p < m_end && blank(*m_p)) ++m_p;
+                        while (m_p < m_end && SaxReader::isBlank(*m_p)) ++m_p;
                         if (!endTag(name, len)) return false;
                     }
                     if (!attach(new TextValue(kind == kTrue ? "true" : "false"))) return false;

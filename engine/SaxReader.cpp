@@ -10,15 +10,6 @@ namespace engine {
 
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-bool isNameChar(char c) {
-    return !isBlank(c) && c != '/' && c != '>' && c != '<' && c != '=' && c != '"' && c != '\'' && c != '&' &&
-           c != '\0';
-}
-
 class Tokenizer {
 public:
     Tokenizer(const char* data, size_t size, SaxDelegate& d, void* ctx)
@@ -155,7 +146,7 @@ private:
                 blankOnly = false;
                 continue;
             }
-            if (!isBlank(*m_p)) blankOnly = false;
+            if (!SaxReader::isBlank(*m_p)) blankOnly = false;
             run += *m_p++;
         }
         if (m_stack.empty()) return blankOnly;  // only blanks outside the root
@@ -169,12 +160,12 @@ private:
     }
 
     void skipBlanks() {
-        while (m_p < m_end && isBlank(*m_p)) ++m_p;
+        while (m_p < m_end && SaxReader::isBlank(*m_p)) ++m_p;
     }
 
     bool readName(std::string& name) {
         const char* start = m_p;
-        while (m_p < m_end && isNameChar(*m_p)) ++m_p;
+        while (m_p < m_end && SaxReader::isNameChar(*m_p)) ++m_p;
         if (m_p == start) return false;
         name.assign(start, static_cast<size_t>(m_p - start));
         return true;

@@ -37,6 +37,14 @@ public:
     // line when it cannot be read.
     static bool parseFile(const std::string& name, SaxDelegate& delegate, void* ctx = nullptr);
 
+    // What the tokenizer takes for a blank and for a character of a name
+    // (anything but a blank and the mark-up's own characters).
+    static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool isNameChar(char c) {
+        return !isBlank(c) && c != '/' && c != '>' && c != '<' && c != '=' && c != '"' && c != '\'' && c != '&' &&
+               c != '\0';
+    }
+
     // The last value of an attribute ("the later value counts"), or null.
     static const std::string* findAttribute(const SaxAttributes& attributes, const std::string& name);
     // Escapes text for an attribute value or element text (&, <, >, ", ' and
