@@ -144,7 +144,7 @@ private:
 // The client's launch as the desktop host makes it, then frames until the
 // HUD stands over the home view (then `more` frames); false after 30 s.
 // Frames come every 5 ms, as the desktop host steps them.
-bool launchToHomeView(int more, int* framesTaken = nullptr, double* pacingSeconds = nullptr) {
+bool launchToHomeView(int more, int* framesTaken = nullptr) {
     engine::Clock::useReal();
     engine::Clock::setAdvancedBySteps(false);
     engine::HostDouble& host = engine::HostDouble::get();
@@ -174,10 +174,9 @@ bool launchToHomeView(int more, int* framesTaken = nullptr, double* pacingSecond
             return true;
         }
         // The frame pacing of the desktop host's loading loop (about 60 frames
-        // a second); its CPU (the sleep's system call) is counted apart too.
-        const double before = pacingSeconds ? benchsupport::threadSeconds() : 0;
+        // a second). No clock is read around it: the CPU of the sleeps alone is
+        // measured in a loop of their own (BM_StartUp).
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        if (pacingSeconds) *pacingSeconds += benchsupport::threadSeconds() - before;
     }
     return false;
 }
@@ -346,14 +345,13 @@ void BM_StartUp(benchmark::State& state) {
                     SourceCtrl::setLookupLog(&lookups);
                     const double p0 = processSeconds(), t0 = benchsupport::threadSeconds();
                     int n = 0;
-                    double pacing = 0;
-                    const bool home = launchToHomeView(0, &n, &pacing);
+                    const bool home = launchToHomeView(0, &n);
                     const double p1 = processSeconds(), t1 = benchsupport::threadSeconds();
                     engine::Files::get().setReadLog(nullptr);
                     SourceCtrl::setLookupLog(nullptr);
                     if (!home) return;
                     std::string text = std::to_string(p1 - p0) + "\n" + std::to_string(t1 - t0) + "\n" +
-                                       std::to_string(n) + "\n" + std::to_string(pacing) + "\n";
+                                       std::to_string(n) + "\n";
                     for (const std::string& r : reads) text += "D " + r + "\n";
                     for (const std::string& l : lookups) text += "P " + l + "\n";
                     writeAll(fd, text);
@@ -371,8 +369,6 @@ void BM_StartUp(benchmark::State& state) {
             mainThread.push_back(std::stod(line));
             std::getline(lines, line);
             frames = std::stoi(line);
-            std::getline(lines, line);
-            pacingRuns.push_back(std::stod(line));
             disk.clear();
             pack.clear();
             while (std::getline(lines, line)) {
@@ -380,7 +376,8 @@ void BM_StartUp(benchmark::State& state) {
                 (line[0] == 'D' ? disk : pack).push_back(line.substr(2));
             }
             // The floor of any launch paced so: as many frames of a scene that
-            // holds nothing, in a child of its own, with the same pacing.
+            // holds nothing, in a child of its own, with the same pacing; then
+            // as many of the sleeps alone (the host's share of the launch).
             std::string emptyOut;
             const int emptyFrames = frames;
             if (inChild(
@@ -393,11 +390,19 @@ void BM_StartUp(benchmark::State& state) {
                             stage.step(1.0f / 60.0f);
                             std::this_thread::sleep_for(std::chrono::milliseconds(16));
                         }
-                        writeAll(fd, std::to_string(processSeconds() - p0) + "\n");
+                        const double p1 = processSeconds();
+                        for (int i = 0; i < emptyFrames; ++i)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+                        const double p2 = processSeconds();
+                        writeAll(fd, std::to_string(p1 - p0) + "\n" + std::to_string(p2 - p1) + "\n");
                     },
                     emptyOut) &&
-                !emptyOut.empty())
-                emptyRuns.push_back(std::stod(emptyOut));
+                !emptyOut.empty()) {
+                std::istringstream empty(emptyOut);
+                std::getline(empty, line);
+                emptyRuns.push_back(std::stod(line));
+                if (std::getline(empty, line)) pacingRuns.push_back(std::stod(line));
+            }
             // The reference: the disk files read whole (the first "P" line is
             // the pack's path) and the XML among them and the pack's entries parsed.
             std::unordered_map<std::string, FileInfo> entries;
@@ -445,7 +450,7 @@ void BM_StartUp(benchmark::State& state) {
     }
     const double c = median(client), b = median(bareRuns);
     std::printf("start-up to the home view: client %.1f ms of CPU (main thread %.1f ms, %d frames, "
-                "%.1f ms of it in the host's frame pacing), "
+                "as many of the host's sleeps alone %.1f ms), "
                 "bare %.1f ms (%zu disk files, %zu pack look-ups): x_bare %.2f; "
                 "as many paced frames of an empty scene %.1f ms\n",
                 c * 1e3, median(mainThread) * 1e3, frames, median(pacingRuns) * 1e3, b * 1e3, disk.size() + 1,
