@@ -1,5 +1,6 @@
 #include "Common/Helpers/LocalizedString.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstring>
@@ -66,7 +67,13 @@ void parseLine(std::string_view line, LocalizedStrings::Table& table) {
     std::string_view value = line.substr(eq + 1);
     key = stripTrailing(stripLeading(trimBlanks(key), '"'), '"');
     value = stripTrailing(stripTrailing(stripLeading(trimBlanks(value), '"'), ';'), '"');
-    std::string unescaped;
+    auto placed = table.try_emplace(std::string(key));  // the first value stays
+    if (!placed.second) return;
+    std::string& unescaped = placed.first->second;
+    if (value.find("\\n") == std::string_view::npos) {
+        unescaped.assign(value);
+        return;
+    }
     unescaped.reserve(value.size());
     for (size_t i = 0; i < value.size(); ++i) {
         if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n') {
@@ -76,7 +83,6 @@ void parseLine(std::string_view line, LocalizedStrings::Table& table) {
             unescaped.push_back(value[i]);
         }
     }
-    table.emplace(std::string(key), std::move(unescaped));  // the first value stays
 }
 
 // Main thread, lock held.
@@ -156,6 +162,7 @@ bool isKeyName(const std::string& text) {
 
 void parse(const std::string& bytes, Table& table) {
     const std::string_view text(bytes);
+    table.reserve(table.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
