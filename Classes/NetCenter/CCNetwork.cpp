@@ -121,8 +121,8 @@ size_t curlWriter(char* data, size_t size, size_t count, void* buffer) {
 }  // namespace
 
 cJSON* CCNetwork::fetch(const std::string& url, bool withTimeOuts) {
-    CurlSetup::ensure();
-    CURL* curl = curl_easy_init();
+    const CurlHandle handle;
+    CURL* curl = handle.get();
     if (curl == nullptr) {
         engine::Log::print("CCNetwork::run() curl_easy_init failed");
         return nullptr;
@@ -147,7 +147,6 @@ cJSON* CCNetwork::fetch(const std::string& url, bool withTimeOuts) {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &curlWriter);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     const CURLcode res = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
     if (res != CURLE_OK) {
         engine::Log::print("CCNetwork::run() error: res=%d", static_cast<int>(res));
         if (res == CURLE_COULDNT_RESOLVE_HOST) engine::Log::print("CURLE_COULDNT_RESOLVE_HOST");

@@ -151,6 +151,22 @@ TEST_F(CCNetworkTest, StalledServerEndsAfterTheTimeOutWithoutDocument) {
     EXPECT_LT(seconds, 6.0);
 }
 
+// Handles are kept for the next transfer: one whose request timed out
+// serves a synchronous get (no time-outs) that outlasts that time-out.
+TEST_F(CCNetworkTest, KeptHandleDoesNotCarryTheLastRequestsTimeOut) {
+    HttpServer::Fault stall = HttpServer::answer("{\"name\":\"late\"}");
+    stall.headDelayMs = 2500;
+    served.server().setFault("/stall", stall);
+    CCNetwork::setTimeOut(1);
+    ASSERT_NE(sink->start(served.url("stall")), nullptr);
+    ASSERT_TRUE(settle(1, 12.0));
+    EXPECT_FALSE(sink->done[0].document);
+    ASSERT_TRUE(updtest::waitUntil([] { return CCNetwork::requestsRunning() == 0; }, 20.0));
+    CCNetwork* sync = CCNetwork::loadJSONSynchronous(served.url("stall"));
+    ASSERT_NE(sync, nullptr);
+    EXPECT_NE(sync->getResultJSONSynchronous(), nullptr);
+}
+
 TEST_F(CCNetworkTest, RedirectsAreLimitedToFive) {
     served.put("end.json", "{\"name\":\"end\"}");
     // /r1 -> /r2 -> ... -> /rN -> /end.json
