@@ -357,6 +357,53 @@ TEST_F(BlueprintTest, TabsSwitchGroupsAndTheAssistTabListsEveryAssistKind) {
     EXPECT_TRUE(rowsOf(dialog).empty());
 }
 
+// Rectangles that share more than an edge.
+bool overlap(const engine::Rect2& a, const engine::Rect2& b) {
+    return a.getMinX() < b.getMaxX() - 0.5f && b.getMinX() < a.getMaxX() - 0.5f && a.getMinY() < b.getMaxY() - 0.5f &&
+           b.getMinY() < a.getMaxY() - 0.5f;
+}
+
+// The design's name stays on one line in its box, clear of what the row shows
+// beside it: the learn panel's item and prerequisite icons (drawn at the
+// pack's 92 px) or the upgrade panel's texts.
+TEST_F(BlueprintTest, TheNameStaysClearOfThePanelsBesideIt) {
+    for (const char* f : {"Props3501.png", "Props3502.png", "Props3511.png", "Props3512.png"})
+        hudtest::addFrame(f, 92, 92);
+    ships->AddShipBodyId(1002);
+    ships->AddShipPartId(4002);  // "Pulse cannon II", learnt: its upgrade panel
+    auto shown = [](engine::Node* node, engine::Node* root) {
+        for (engine::Node* n = node; n != nullptr && n != root; n = n->getParent())
+            if (!n->isVisible()) return false;
+        auto* label = dynamic_cast<engine::LabelTTF*>(node);
+        return label == nullptr || !label->getString().empty();
+    };
+    for (BlueprintUI::BlueType type : {BlueprintUI::kShipBody, BlueprintUI::kModule}) {
+        BlueprintUI* dialog = open(type);
+        ASSERT_NE(dialog, nullptr);
+        const std::vector<SBlueUIItemBase*> rows = rowsOf(dialog);
+        ASSERT_FALSE(rows.empty());
+        for (SBlueUIItemBase* row : rows) {
+            engine::LabelTTF* name = nullptr;
+            ASSERT_NE(row->FindControl(&name, "1/20"), nullptr);
+            SCOPED_TRACE(name->getString());
+            EXPECT_EQ(name->getLayout().lines.size(), 1u);
+            EXPECT_LE(name->getTextSize().width, name->getContentSize().width);
+            const engine::Rect2 box = layouttouch::worldRect(name);
+            int beside = 0;
+            for (const char* path : {"1/1/12", "1/1/11", "1/1/16", "1/1/17", "1/2/2", "1/2/6", "1/3/11"}) {
+                engine::Node* other = row->FindControl(path);
+                ASSERT_NE(other, nullptr) << path;
+                if (!shown(other, row)) continue;
+                ++beside;
+                EXPECT_FALSE(overlap(box, layouttouch::worldRect(other))) << path;
+            }
+            EXPECT_GT(beside, 0);
+        }
+        hud->closeDialog();
+        frames(2);
+    }
+}
+
 }  // namespace
 
 TEST_F(BlueprintTest, TheResearchCentreOpensTheCatalogueWhoseRowsLearnUpgradeSpeedUpAndCancel) {
