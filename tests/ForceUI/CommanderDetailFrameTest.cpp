@@ -6,6 +6,9 @@
 
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9Button.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
+#include "UI/ForceUI/CommanderStoryPage.h"
 #include "ForceUI/CommanderListTestSupport.h"
 #include "UI/ForceUI/CommanderAttribPage.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
@@ -126,6 +129,79 @@ TEST_F(CommanderDetailFrameTest, ReadOnlyOverTheListShowsTheNeighboursAndStaysRe
     EXPECT_TRUE(detail->getGemsPage()->isReadOnly());
     EXPECT_TRUE(prevShown(detail));
     EXPECT_FALSE(nextShown(detail));
+}
+
+// Rectangles that share more than an edge.
+bool overlap(const engine::Rect2& a, const engine::Rect2& b) {
+    return a.getMinX() < b.getMaxX() - 0.5f && b.getMinX() < a.getMaxX() - 0.5f && a.getMinY() < b.getMaxY() - 0.5f &&
+           b.getMinY() < a.getMaxY() - 0.5f;
+}
+
+bool inside(const engine::Rect2& inner, const engine::Rect2& outer) {
+    return inner.getMinX() >= outer.getMinX() - 0.5f && inner.getMaxX() <= outer.getMaxX() + 0.5f &&
+           inner.getMinY() >= outer.getMinY() - 0.5f && inner.getMaxY() <= outer.getMaxY() + 0.5f;
+}
+
+// On each page the arrows lie beside the commander's card, name and gem
+// slots, each arrow picture inside its button; a tap on the picture steps.
+TEST_F(CommanderDetailFrameTest, TheArrowsCoverNothingOnAnyPageAndATapOnTheirPictureSteps) {
+    hudtest::addFrame("btn_arrow_left.png", 48, 48);
+    hudtest::addFrame("btn_arrow_right.png", 48, 48);
+    hudtest::addFrame("gem_slot_bg.png", 110, 110);
+    hudtest::addFrame("gem_slot_empty.png", 80, 80);
+    const std::vector<long long> order =
+        openList({{501, 30, 1, 0, 5}, {502, 31, 2, 0, 9}, {503, 32, 3, 0, 7}});
+    ASSERT_EQ(order.size(), 3u);
+    CommanderDetailFrame* detail = showDetail(order[1], false);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(prevShown(detail));
+    ASSERT_TRUE(nextShown(detail));
+    SScale9RadioButtonList* tabs = nullptr;
+    ASSERT_NE(detail->FindControl(&tabs, "4"), nullptr);
+
+    struct Page {
+        int tab;
+        SFileNode* page;
+        std::vector<const char*> content;
+    };
+    const Page pages[] = {
+        {1, detail->getAttribPage(), {"5/1", "5/2"}},
+        {2, detail->getGemsPage(), {"4/1", "4/2/0", "4/2/1", "4/2/2", "4/2/3"}},
+        {3, detail->getStoryPage(), {"5/1", "5/2/1/1", "5/2/2"}},
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.tab);
+        SWaitBox::releaseInstance();
+        ASSERT_TRUE(layouttouch::tapNode(tabs->GetButtonByTag(p.tab)));
+        frames(2);
+        ASSERT_TRUE(p.page->isVisible());
+        for (CMScale9Button* arrow : {detail->getPrevButton(), detail->getNextButton()}) {
+            // Where a finger takes it, and the button as drawn, centred on its origin.
+            const engine::Rect2 button = layouttouch::touchRect(arrow);
+            const engine::Size2 size = arrow->getContentSize();
+            const engine::Rect2 drawn(button.getMidX() - size.width / 2.f, button.getMidY() - size.height / 2.f,
+                                      size.width, size.height);
+            EXPECT_TRUE(inside(layouttouch::worldRect(detail->FindControl("2", arrow)), drawn));
+            for (const char* path : p.content) {
+                engine::Node* node = p.page->FindControl(path);
+                ASSERT_NE(node, nullptr) << path;
+                const engine::Rect2 r = layouttouch::worldRect(node);
+                EXPECT_FALSE(overlap(button, r)) << path << " at x " << r.getMinX() << ".." << r.getMaxX() << " y "
+                                                 << r.getMinY() << ".." << r.getMaxY() << ", arrow x "
+                                                 << button.getMinX() << ".." << button.getMaxX() << " y "
+                                                 << button.getMinY() << ".." << button.getMaxY();
+            }
+        }
+    }
+
+    SWaitBox::releaseInstance();
+    ASSERT_TRUE(layouttouch::tapNode(detail->FindControl("2", detail->getNextButton())));
+    frame();
+    EXPECT_EQ(detail->getCommanderId(), order[2]);
+    SWaitBox::releaseInstance();
+    ASSERT_TRUE(layouttouch::tapNode(detail->FindControl("2", detail->getPrevButton())));
+    frame();
+    EXPECT_EQ(detail->getCommanderId(), order[1]);
 }
 
 }  // namespace
