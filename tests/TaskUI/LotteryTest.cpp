@@ -575,6 +575,48 @@ TEST_F(LotteryCardTest, EachKindShowsItsPictureNameAndLevel) {
     }
 }
 
+// A long prize name wraps inside its box, right of the prize frame and above
+// the count, and both stay inside the card.
+TEST_F(LotteryCardTest, NamesAndCountsStayInsideTheCard) {
+    doingstest::addFrame("lottery_frame_blue.png", 176, 94);
+    doingstest::addFrame("lotteryItem_frame_blue.png", 80, 80);
+    auto inside = [](const engine::Rect2& in, const engine::Rect2& out) {
+        return in.getMinX() >= out.getMinX() - 0.5f && in.getMaxX() <= out.getMaxX() + 0.5f &&
+               in.getMinY() >= out.getMinY() - 0.5f && in.getMaxY() <= out.getMaxY() + 0.5f;
+    };
+    auto overlap = [](const engine::Rect2& a, const engine::Rect2& b) {
+        return a.getMinX() < b.getMaxX() - 0.5f && b.getMinX() < a.getMaxX() - 0.5f &&
+               a.getMinY() < b.getMaxY() - 0.5f && b.getMinY() < a.getMaxY() - 0.5f;
+    };
+    struct Case {
+        long long id;
+        const char* name;
+        int count;
+    } cases[] = {{930, "Shield blueprint", 2}, {3001, "Card of Vega", 40000}, {902, "Shield", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SLotteryItem* item = card();
+        ASSERT_NE(item, nullptr);
+        settle();
+        item->setInfo(c.id, SLotteryItem::kProps, false, c.count, true);
+        frames(3);
+        engine::LabelTTF* name = nullptr;
+        engine::LabelTTF* count = nullptr;
+        ASSERT_NE(item->FindControl(&name, "5"), nullptr);
+        ASSERT_NE(item->FindControl(&count, "4"), nullptr);
+        ASSERT_EQ(name->getString(), c.name);
+        const engine::Rect2 cardRect = layouttouch::worldRect(item);
+        for (engine::LabelTTF* label : {name, count}) {
+            EXPECT_LE(label->getTextSize().width, label->getContentSize().width) << label->getString();
+            EXPECT_LE(label->getTextSize().height, label->getContentSize().height) << label->getString();
+            EXPECT_TRUE(inside(layouttouch::worldRect(label), cardRect)) << label->getString();
+        }
+        EXPECT_FALSE(overlap(layouttouch::worldRect(name), layouttouch::worldRect(count)));
+        EXPECT_FALSE(overlap(layouttouch::worldRect(name), layouttouch::worldRect(item->FindControl("2"))));
+        item->removeFromParent();
+    }
+}
+
 TEST_F(LotteryCardTest, MissingPicturesAndModelsLeaveNoCardHeld) {
     SLotteryItem* item = card();
     ASSERT_NE(item, nullptr);
