@@ -16,7 +16,9 @@
 #include "UI/Dialog/Events/SGameEventPageItem.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
 
 using doingstest::DoingsTest;
 
@@ -28,6 +30,9 @@ std::string textOf(engine::Node* node) {
 }
 
 std::string textureOf(engine::Node* node) {
+    if (auto* slices = dynamic_cast<engine::Scale9Sprite*>(node)) node = slices->getBatchNode();
+    if (auto* batch = dynamic_cast<engine::SpriteBatchNode*>(node))
+        return batch->getTexture() ? batch->getTexture()->getKey() : "<none>";
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
     return sprite && sprite->getTexture() ? sprite->getTexture()->getKey() : "<none>";
 }
@@ -175,6 +180,37 @@ TEST_F(EventTest, BackgroundFollowsTheIndexInTheWholeList) {
     tenth->setDataDirty(true);
     frame();
     EXPECT_TRUE(logHas("SGameEventPageItem::updateData() announcement 10 of 1 is gone"));
+}
+
+// Each row's background, drawn from a 420 x 300 picture, is stretched to its
+// own row and leaves the rows above and below it uncovered.
+TEST_F(EventTest, EachBackgroundFillsItsOwnRowOnly) {
+    for (int i = 1; i <= 10; ++i) doingstest::addFrame("corps_difficulty_bg" + std::to_string(i) + ".png", 420, 300);
+    setList({announcement(1, "Maintenance"), announcement(2, "Hot deal"), announcement(3, "Guide")});
+    ASSERT_NE(openPage(), nullptr);
+    const std::vector<SGameEventPageItem*> r = rows();
+    ASSERT_EQ(r.size(), 3u);
+    const float width = engine::Stage::get().visibleSize().width - SGameEventPageItem::kWidthInset;
+    for (size_t i = 0; i < r.size(); ++i) {
+        SCOPED_TRACE(i);
+        engine::Node* back = r[i]->FindControl("3/3");
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->getContentSize(), engine::Size2(width, SGameEventPageItem::kHeight));
+        const engine::Rect2 b = layouttouch::worldRect(back);
+        const engine::Rect2 row = layouttouch::touchRect(r[i]);
+        EXPECT_NEAR(b.getMinX(), row.getMinX(), 0.5f);
+        EXPECT_NEAR(b.getMaxX(), row.getMaxX(), 0.5f);
+        EXPECT_NEAR(b.getMinY(), row.getMinY(), 0.5f);
+        EXPECT_NEAR(b.getMaxY(), row.getMaxY(), 0.5f);
+        for (size_t j = 0; j < r.size(); ++j) {
+            if (j == i) continue;
+            const engine::Rect2 other = layouttouch::touchRect(r[j]);
+            EXPECT_FALSE(b.getMinY() < other.getMaxY() - 0.5f && other.getMinY() < b.getMaxY() - 0.5f) << j;
+        }
+        // The badge shows whole inside its row.
+        const engine::Rect2 badge = layouttouch::worldRect(r[i]->FindControl("3/1"));
+        EXPECT_LE(badge.getMaxY(), row.getMaxY() + 0.5f);
+    }
 }
 
 TEST_F(EventTest, BoxTextAndDate) {

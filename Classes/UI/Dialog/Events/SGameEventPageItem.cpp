@@ -3,6 +3,7 @@
 #include "Common/Helpers/LocalizedString.h"
 #include "NetCenter/ApplicationHelper.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 
@@ -71,6 +72,6 @@ void SGameEventPageItem::updateData() {
         const std::string name = ZurEvadi::stringWithFormat(
             CCLocalizedString("corps_difficulty_bg%d.png", "corps_difficulty_bg%d.png"), m_index % 10 + 1);
         if (engine::SpriteFrame* frame = ZurEvadi::createIconSprite(name))
-            m_background->setDisplayFrame(frame);
+            m_background->setSpriteFrame(frame);
     }
 }

@@ -1,14 +1,16 @@
 // One row of the game-event page: the announcement at an index of the HTTP
 // services' list, with its kind's name ("1"), its title ("2"), its badge
 // ("3/1") and a background that cycles through ten images by the index
-// ("3/3"). Row layout "SGameEventPageItem.xml". An index that no longer
-// names an announcement leaves the row as it is. Main thread only.
+// ("3/3", a nine-slice the size of the row). Row layout
+// "SGameEventPageItem.xml". An index that no longer names an announcement
+// leaves the row as it is. Main thread only.
 #pragma once
 
 #include "UI/Dialog/SScale9ButtonItemBase.h"
 
 namespace engine {
 class LabelTTF;
+class Scale9Sprite;
 class Sprite;
 }  // namespace engine
 
@@ -38,5 +40,5 @@ private:
     engine::LabelTTF* m_kindLabel = nullptr;  // layout nodes, owned by the layout
     engine::LabelTTF* m_title = nullptr;
     engine::Sprite* m_badge = nullptr;
-    engine::Sprite* m_background = nullptr;
+    engine::Scale9Sprite* m_background = nullptr;  // stretched to the row
 };
