@@ -78,6 +78,36 @@ TEST_F(PortraitChooserTest, TheGridShowsEveryPortraitWithFreeOnesOwned) {
     EXPECT_FLOAT_EQ(cell(7)->getPosition().y, 55.f - 4 * 125.f);
 }
 
+// On a priced cell the credit icon, drawn from its 92 px picture, sits inside
+// the price tag beside the price, leaving the portrait above it uncovered.
+TEST_F(PortraitChooserTest, TheCreditIconSitsInThePriceTagBesideThePrice) {
+    portraittest::addFrame("icon_credit_small.png", 92, 92);
+    portraittest::addFrame("portrait_price_bg.png", 100, 28);
+    page->loadHeadPortraitList();
+    frames(2);
+    auto inside = [](const engine::Rect2& in, const engine::Rect2& out) {
+        return in.getMinX() >= out.getMinX() - 0.5f && in.getMaxX() <= out.getMaxX() + 0.5f &&
+               in.getMinY() >= out.getMinY() - 0.5f && in.getMaxY() <= out.getMaxY() + 0.5f;
+    };
+    auto overlap = [](const engine::Rect2& a, const engine::Rect2& b) {
+        return a.getMinX() < b.getMaxX() - 0.5f && b.getMinX() < a.getMaxX() - 0.5f &&
+               a.getMinY() < b.getMaxY() - 0.5f && b.getMinY() < a.getMaxY() - 0.5f;
+    };
+    for (int id : {10, 11}) {
+        SCOPED_TRACE(id);
+        PortraitChooseItem* c = cell(id);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->FindControl("2")->isVisible());
+        const engine::Rect2 icon = layouttouch::worldRect(c->FindControl("2/8"));
+        const engine::Rect2 tag = layouttouch::worldRect(c->FindControl("2/9"));
+        const engine::Rect2 price = layouttouch::worldRect(c->FindControl("2/1"));
+        EXPECT_TRUE(inside(icon, tag));
+        EXPECT_TRUE(inside(price, tag));
+        EXPECT_FALSE(overlap(icon, price));
+        EXPECT_TRUE(inside(tag, layouttouch::touchRect(c)));
+    }
+}
+
 TEST_F(PortraitChooserTest, TappingAnOwnedCellWearsItAtOnce) {
     ASSERT_TRUE(tapNode(cell(7)));
     ASSERT_TRUE(waitFor(1924));
