@@ -20,9 +20,11 @@
 #include "UI/Home/BuildUpgradeInfoItem.h"
 #include "UI/Home/BuildUpgradeInfoResPlanet.h"
 #include "UI/TaskUI/TaskUI.h"
+#include "engine/DrawRecorder.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "support/LayoutTouch.h"
+#include "support/BoxPlacement.h"
 #include "support/ReachCheck.h"
 
 using homebar::entry;
@@ -266,6 +268,66 @@ protected:
         return types;
     }
 };
+
+// The title ran past the header strip to the close button, the name stood
+// on the building's picture and the unlock pictures lay over each other: with
+// the pictures at their sizes, each stands clear of the others on the frame.
+TEST_F(UpgradeCompleteTest, TitlePictureNameAndUnlocksStandApart) {
+    const struct {
+        const char* name;
+        float w, h;
+    } pictures[] = {{"CivicCenter2.png", 320, 280}, {"He3FieldMc.png", 220, 160}, {"MetalFieldMc.png", 200, 180},
+                    {"House1.png", 240, 200},       {"Recruitment1.png", 200, 200}};
+    for (const auto& p : pictures) dialogtest::addFrame(p.name, p.w, p.h);
+    BuildUpgradeComplete::show(0, 1);
+    BuildUpgradeComplete* box = BuildUpgradeComplete::getInstance();
+    ASSERT_NE(box, nullptr);
+    stepFor(0.5f);
+    ASSERT_EQ(unlockTypes(), (std::vector<int>{1, 2, 3, 5}));
+    engine::DrawRecorder::get().setEnabled(true);
+    engine::DrawRecorder::get().clear();
+    frame();
+    boxplacement::expectDrawnOnFrame(box, "BuildUpgradeComplete");
+    // Where a node's own pictures and texts were drawn.
+    auto drawn = [](const engine::Node* top) {
+        std::vector<engine::Rect2> out;
+        for (const engine::DrawRecord& r : engine::DrawRecorder::get().records()) {
+            if (r.target || r.worldBox.size.width <= 0.f || (r.kind != "sprite" && r.kind != "label")) continue;
+            for (const engine::Node* n = r.node.get(); n; n = n->getParent())
+                if (n == top) {
+                    out.push_back(r.worldBox);
+                    break;
+                }
+        }
+        return out;
+    };
+    auto apart = [](const std::vector<engine::Rect2>& a, const std::vector<engine::Rect2>& b, const char* what) {
+        EXPECT_FALSE(a.empty() || b.empty()) << what << ": not drawn";
+        for (const engine::Rect2& x : a)
+            for (const engine::Rect2& y : b) EXPECT_FALSE(x.intersectsRect(y)) << what;
+    };
+    SPopupDialog* popup = dynamic_cast<SPopupDialog*>(box->getLayoutRoot());
+    ASSERT_NE(popup, nullptr);
+    engine::Node* header = popup->FindControl("2/11");
+    ASSERT_NE(header, nullptr);
+    const engine::Rect2 strip = layouttouch::worldRect(header);
+    const std::vector<engine::Rect2> title = drawn(box->getTitle());
+    ASSERT_FALSE(title.empty());
+    for (const engine::Rect2& t : title) {
+        EXPECT_GE(t.getMinX(), strip.getMinX());
+        EXPECT_LE(t.getMaxX(), strip.getMaxX());
+    }
+    apart(title, drawn(popup->getCloseButton()), "title and close button");
+    apart(drawn(box->getNameLabel()), drawn(box->getIcon()), "name and picture");
+    const std::vector<SScale9Button*> rows = box->getUnlockList()->getButtons();
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        auto* a = dynamic_cast<BuildUpgradeInfoItem*>(rows[i]);
+        auto* b = dynamic_cast<BuildUpgradeInfoItem*>(rows[i + 1]);
+        ASSERT_TRUE(a && b && a->getIcon() && b->getIcon());
+        apart(drawn(a->getIcon()), drawn(b->getIcon()), "neighbouring unlock pictures");
+        apart(drawn(a->getIcon()), drawn(b), "an unlock picture over the next entry");
+    }
+}
 
 TEST_F(UpgradeCompleteTest, ShownOnlyWhenTheLevelUnlocksSomething) {
     for (const auto& c : std::vector<std::pair<int, int>>{{5, 1}, {0, 29}, {13, -1}, {4, 2}}) {

@@ -23,6 +23,7 @@ namespace {
 struct Player {
     int64_t guid;
     std::string name;
+    int32_t level = 0;  // at 36, shown in the row's "8/1"
 };
 
 // An answer 1630 holding `players` and saying `said` entries.
@@ -35,6 +36,7 @@ std::vector<unsigned char> found(const std::vector<Player>& players, int32_t sai
     for (size_t i = 0; i < players.size(); ++i) {
         unsigned char* e = &r[8 + 52 * i];
         std::memcpy(e, players[i].name.data(), std::min<size_t>(players[i].name.size(), 32));
+        std::memcpy(e + 36, &players[i].level, 4);
         std::memcpy(e + 44, &players[i].guid, 8);
     }
     return r;
@@ -163,8 +165,13 @@ TEST_F(FriendSearchPageTest, AnswerRowsAreBoundedByTheRecord) {
     ASSERT_NE(page, nullptr);
     page->getTextField()->setString("42");
     ASSERT_TRUE(tapSearch(page));
-    send(found({{7, "<i>Ann</i>"}, {8, "Bo"}}, 6));
+    send(found({{7, "<i>Ann</i>", 12}, {8, "Bo"}}, 6));
     EXPECT_EQ(names(page), (std::vector<std::string>{"<i>Ann</i>", "Bo"}));
+    // The record's number at 36 is the player's level, and its caption says so.
+    auto* first = dynamic_cast<FriendSearchItem*>(page->getList()->getButtons().at(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(text(first, "8/1"), "12");
+    EXPECT_EQ(text(first, "8/2"), CCLocalizedString("FriendSearchItem_1", "FriendSearchItem_1"));
     EXPECT_EQ(page->getTextField()->getString(), "");
     // Rows already there stay; guid -1 is skipped; a negative count adds nothing.
     send(found({{9, "Cy"}, {-1, "Nobody"}, {10, "Di"}}, 3));

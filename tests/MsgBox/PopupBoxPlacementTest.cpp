@@ -16,6 +16,7 @@
 #include "UI/MsgBox/SMallQuickUseBox.h"
 #include "UI/MsgBox/SUserMsgBox.h"
 #include "support/BoxPlacement.h"
+#include "engine/DrawRecorder.h"
 
 using namespace purchasetest;
 
@@ -114,7 +115,59 @@ TEST_F(PopupBoxPlacementTest, EveryBoxStandsInsideTheWindowOnItsFrame) {
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(boxplacement::shown(box));
         boxplacement::expectPlaced(box, c.box, c.buttonless);
+        engine::DrawRecorder::get().setEnabled(true);
+        engine::DrawRecorder::get().clear();
+        frames(1);
+        boxplacement::expectDrawnOnFrame(box, c.box);
         box->setVisible(false);
+    }
+}
+
+// The count dial stood over the frame's close button: a tap at the button's
+// centre, where a player sees it, closes each count box.
+TEST_F(PopupBoxPlacementTest, TheFrameCloseOfEveryCountBoxAnswersATap) {
+    setBag(905, 12, 3);
+    struct Case {
+        const char* box;
+        std::function<SDialogBase*()> open;
+    };
+    const Case cases[] = {
+        {"SEnterNumberBox",
+         [this]() -> SDialogBase* {
+             SEnterNumberBox::show(0, 1, 7, 1001, false, calls, ENGINE_CALLND(Calls::onCall));
+             return SEnterNumberBox::getInstance();
+         }},
+        {"SItemUseBox",
+         [this]() -> SDialogBase* {
+             SItemUseBox::show(905, 0, true, calls, ENGINE_CALLND(Calls::onCall));
+             return SItemUseBox::getInstance();
+         }},
+        {"SMallQuickUseBox",
+         [this]() -> SDialogBase* {
+             SMallQuickUseBox::show(905, 5, calls, ENGINE_CALLND(Calls::onCall));
+             return SMallQuickUseBox::getInstance();
+         }},
+        {"SMallBuyBox",
+         []() -> SDialogBase* {
+             SMallBuyBox::show(912, false, nullptr, nullptr);
+             return SMallBuyBox::getInstance();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        SDialogBase* box = c.open();
+        frames(60);
+        ASSERT_NE(box, nullptr);
+        SPopupDialog* frame = dynamic_cast<SPopupDialog*>(box->getLayoutRoot());
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->getCloseButton(), nullptr);
+        EXPECT_TRUE(boxplacement::shown(frame->getCloseButton()));
+        ASSERT_EQ(hud->popupCount(), 1u);
+        EXPECT_TRUE(layouttouch::tapReaches(frame->getCloseButton()));
+        frames(60);
+        EXPECT_FALSE(boxplacement::shown(box));
+        EXPECT_EQ(hud->popupCount(), 0u);
+        EXPECT_EQ(calls->values.size(), 0u);  // a close tells the caller nothing
     }
 }
 

@@ -11,6 +11,7 @@
 #include "UI/MsgBox/SBuildingQueueWarningBoxMin.h"
 #include "UI/MsgBox/SBuyBuildQueueBox.h"
 #include "UI/MsgBox/SWaitBox.h"
+#include "engine/DrawRecorder.h"
 
 using namespace spendboxtest;
 
@@ -83,6 +84,53 @@ TEST_F(SBuildingQueueBoxTest, FullBoxOffersAllThreeWithTheQueuePriceByQueuesLeft
     EXPECT_EQ(SBuildingQueueWarningBox::getInstance(), nullptr);
     EXPECT_FALSE(hud->hasMsgBox());
     EXPECT_EQ(hud->popupCount(), 0u);
+}
+
+// The credits cost stood over the lower half of "Finish now": in either box
+// the cost icons and their numbers are drawn clear of every button's caption.
+TEST_F(SBuildingQueueBoxTest, CostsStandClearOfTheButtonCaptions) {
+    for (bool small : {false, true}) {
+        SCOPED_TRACE(small ? "small box" : "full box");
+        SBuildingQueueWarningBox::releaseInstance();
+        SBuildingQueueWarningBoxMin::releaseInstance();
+        state(2, small ? 9 : -1, 1000);  // the small box shows its panel when one offer is missing
+        SBuildingQueueWarningBox* box = open(small);
+        ASSERT_TRUE(box->getPanel()->isVisible());
+        std::vector<engine::Node*> costs;
+        for (const char* path : {"4/5/1", "5/5/1"})
+            if (engine::Node* n = box->FindControl(path, box->getPanel())) costs.push_back(n);
+        ASSERT_EQ(costs.size(), 2u);
+        const std::vector<engine::Node*> buttons{box->getPayButton(), box->getQueueButton(), box->getVIPButton()};
+        auto under = [](const engine::Node* node, const engine::Node* top) {
+            for (const engine::Node* n = node; n; n = n->getParent())
+                if (n == top) return true;
+            return false;
+        };
+        engine::DrawRecorder::get().setEnabled(true);
+        engine::DrawRecorder::get().clear();
+        frames(1);
+        std::vector<engine::Rect2> costBoxes, captions;
+        for (const engine::DrawRecord& r : engine::DrawRecorder::get().records()) {
+            const engine::Node* node = r.node.get();
+            if (!node || r.target || r.worldBox.size.width <= 0.f) continue;
+            bool cost = false;
+            for (const engine::Node* c : costs) cost = cost || under(node, c);
+            if (cost) {
+                costBoxes.push_back(r.worldBox);
+                continue;
+            }
+            if (r.kind != "label" || r.name.str().empty()) continue;
+            for (const engine::Node* b : buttons)
+                if (b && under(node, b)) captions.push_back(r.worldBox);
+        }
+        EXPECT_GE(costBoxes.size(), 2u);
+        EXPECT_GE(captions.size(), 2u);
+        for (const engine::Rect2& c : costBoxes)
+            for (const engine::Rect2& t : captions)
+                EXPECT_FALSE(c.intersectsRect(t)) << "cost at (" << c.getMinX() << ", " << c.getMinY() << ")-("
+                                                  << c.getMaxX() << ", " << c.getMaxY() << ") over a caption at ("
+                                                  << t.getMinX() << ", " << t.getMinY() << ")";
+    }
 }
 
 TEST_F(SBuildingQueueBoxTest, NoQueuePriceHidesTheQueueSectionInEitherBox) {

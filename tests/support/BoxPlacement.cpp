@@ -12,6 +12,7 @@
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "engine/ControlButton.h"
+#include "engine/DrawRecorder.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
 #include "support/LayoutTouch.h"
@@ -69,6 +70,18 @@ bool frameOf(engine::Node* box, engine::Node*& frame, engine::Node*& root, engin
         return root != nullptr;
     }
     return false;
+}
+
+bool below(const engine::Node* node, const engine::Node* top) {
+    for (const engine::Node* n = node; n != nullptr; n = n->getParent())
+        if (n == top) return true;
+    return false;
+}
+
+engine::Rect2 joined(const engine::Rect2& a, const engine::Rect2& b) {
+    const float x0 = std::min(a.getMinX(), b.getMinX()), y0 = std::min(a.getMinY(), b.getMinY());
+    const float x1 = std::max(a.getMaxX(), b.getMaxX()), y1 = std::max(a.getMaxY(), b.getMaxY());
+    return engine::Rect2(x0, y0, x1 - x0, y1 - y0);
 }
 
 }  // namespace
@@ -136,6 +149,61 @@ bool expectPlaced(engine::Node* box, const std::string& what, bool buttonless) {
                 ok = false;
             }
         }
+    }
+    return ok;
+}
+
+bool expectDrawnOnFrame(engine::Node* box, const std::string& what) {
+    engine::Node* frame = nullptr;
+    engine::Node* root = nullptr;
+    engine::Rect2 window;
+    if (!box || !frameOf(box, frame, root, window)) {
+        ADD_FAILURE() << what << ": no popup frame";
+        return false;
+    }
+    SButton* close = nullptr;
+    engine::Node* titleBar = nullptr;
+    if (SPopupDialog* popup = dynamic_cast<SPopupDialog*>(frame)) {
+        close = popup->getCloseButton();
+        titleBar = popup->getTitleBar();
+    } else if (SPopupDialog2* popup = dynamic_cast<SPopupDialog2*>(frame)) {
+        close = popup->getCloseButton();
+        titleBar = popup->getTitleBar();
+    }
+    const engine::Rect2 area = titleBar && shown(titleBar) ? joined(window, worldRect(titleBar)) : window;
+    if (close && !shown(close)) close = nullptr;
+    engine::Vec2 closeAt;
+    if (close) {
+        const engine::Rect2 r = layouttouch::touchRect(close);
+        closeAt = engine::Vec2(r.getMidX(), r.getMidY());
+    }
+    bool ok = true;
+    bool closeDrawn = false;
+    for (const engine::DrawRecord& r : engine::DrawRecorder::get().records()) {
+        const engine::Node* node = r.node.get();
+        if (!node || r.target != nullptr || r.worldBox.size.width <= 0.f || r.worldBox.size.height <= 0.f) continue;
+        if (r.kind != "sprite" && r.kind != "label" && r.kind != "progressBar" && r.kind != "progressRadial") continue;
+        if (close && below(node, close)) {
+            closeDrawn = true;
+            continue;
+        }
+        if (!below(node, frame) || below(node, root)) continue;  // the frame's own pictures
+        if (!inside(r.worldBox, area)) {
+            ADD_FAILURE() << what << ": " << r.kind.str() << " \"" << r.name.str() << "\" of "
+                          << layouttouch::idPath(node) << " drawn at " << text(r.worldBox) << " outside its frame "
+                          << text(area);
+            ok = false;
+        }
+        if (closeDrawn && r.worldBox.containsPoint(closeAt)) {
+            ADD_FAILURE() << what << ": " << r.kind.str() << " \"" << r.name.str() << "\" of "
+                          << layouttouch::idPath(node) << " drawn over the close button at (" << closeAt.x << ", "
+                          << closeAt.y << ")";
+            ok = false;
+        }
+    }
+    if (close && !closeDrawn) {
+        ADD_FAILURE() << what << ": the close button is shown but not drawn";
+        ok = false;
     }
     return ok;
 }

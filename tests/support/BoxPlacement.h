@@ -26,5 +26,11 @@ std::vector<engine::Node*> buttons(engine::Node* root);
 // frame drawn over its content; a box showing no button, unless `buttonless`
 // (a toast that closes itself). False when any was found.
 bool expectPlaced(engine::Node* box, const std::string& what, bool buttonless = false);
+// On a popup frame, from the draws of the last frame (the caller clears the
+// draw recorder and draws one): test failures naming `what` for a picture or
+// text of the content drawn outside the frame (its window and title bar), and
+// for a picture drawn over the centre of the frame's shown close button.
+// False when any was found.
+bool expectDrawnOnFrame(engine::Node* box, const std::string& what);
 
 }  // namespace boxplacement
