@@ -386,11 +386,13 @@ TEST_F(BattleReportTest, ADefeatEndsAtThePromptPanelAndAVictoryRevealsItsRewards
     ApplicationInfo::getInstance()->setCommentStar(true);
     for (int i = 0; i < 5; ++i) hudtest::post(1415, battletest::result());  // the fifth fight asks
     ASSERT_TRUE(hub->GetFightInfoCtrl()->getShowAppraiseBoxFlag());
+    hudtest::addFrame("report_lose.png", 400, 120);
     MSG_RESP_FIGHTRESULT lost = pvp(0);
     BattleReport* rep = open(lost);
     ASSERT_NE(rep, nullptr);
     stepFor(6.f);
     EXPECT_EQ(rep->getAnimStep(), 4);  // step 4 never runs
+    EXPECT_TRUE(layouttouch::expectInWindow(node(rep, "61/10"), "the title art, dropped lower after a defeat"));
     EXPECT_EQ(node(rep, "62")->getPosition(), engine::Vec2(0, 0));
     EXPECT_FALSE(node(rep, "31")->isVisible());
     hud->hideDialog();
