@@ -30,12 +30,15 @@
 #include "UI/Main/SettingDialog.h"
 #include "UI/MsgBox/SUseMoneyBox.h"
 #include "UI/SpacePort/BattleReportReplay.h"
+#include "UI/Dialog/SScale9ButtonItemBase.h"
 #include "UI/SpacePort/BattleReportRewardItem.h"
+#include "engine/DrawRecorder.h"
 #include "engine/Files.h"
 #include "engine/LabelTTF.h"
 #include "engine/Notifier.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDelegate.h"
+#include "support/BoxPlacement.h"
 #include "support/LayoutTouch.h"
 
 namespace {
@@ -383,11 +386,13 @@ TEST_F(BattleReportTest, ADefeatEndsAtThePromptPanelAndAVictoryRevealsItsRewards
     ApplicationInfo::getInstance()->setCommentStar(true);
     for (int i = 0; i < 5; ++i) hudtest::post(1415, battletest::result());  // the fifth fight asks
     ASSERT_TRUE(hub->GetFightInfoCtrl()->getShowAppraiseBoxFlag());
+    hudtest::addFrame("report_lose.png", 400, 120);
     MSG_RESP_FIGHTRESULT lost = pvp(0);
     BattleReport* rep = open(lost);
     ASSERT_NE(rep, nullptr);
     stepFor(6.f);
     EXPECT_EQ(rep->getAnimStep(), 4);  // step 4 never runs
+    EXPECT_TRUE(layouttouch::expectInWindow(node(rep, "61/10"), "the title art, dropped lower after a defeat"));
     EXPECT_EQ(node(rep, "62")->getPosition(), engine::Vec2(0, 0));
     EXPECT_FALSE(node(rep, "31")->isVisible());
     hud->hideDialog();
@@ -687,6 +692,94 @@ TEST_F(BattleReportTest, PricesComeFromTheListAndAnEmptyListOffersNothing) {
 }
 
 }  // namespace
+
+// A won fight as the player reads it once the show has ended: the rewards'
+// caption stands clear of the title art and the stars, the turning light lies
+// under the reward cells and the losses' caption, and each lost ship shows
+// its whole picture and its count inside the loss list.
+TEST_F(BattleReportTest, TheCaptionsReadClearOfTheArtAndEachLostShipShowsWhole) {
+    const struct {
+        const char* frame;
+        int width, height;
+    } atlas[] = {{"report_win.png", 400, 120}, {"report_star.png", 80, 80}, {"win_light.png", 64, 64},
+                 {"report_starfire_01.png", 64, 64}, {"Body1101.png", 100, 60}, {"NullFrame.png", 92, 92}};
+    for (const auto& a : atlas) hudtest::addFrame(a.frame, a.width, a.height);
+    MSG_RESP_FIGHTRESULT won = pvp(1);
+    won.stars = 3;
+    won.robbed[0].amounts[FightRobResource::kMetal] = 12500;
+    won.robbed[0].amounts[FightRobResource::kHe3] = 800;
+    won.robbed[0].amounts[FightRobResource::kGold] = 3000;
+    won.attackerLoss[0] = {7, 1101};
+    won.attackerLoss[1] = {3, 4242};  // no such body: the layout's picture
+    BattleReport* rep = open(won);
+    ASSERT_NE(rep, nullptr);
+    ASSERT_TRUE(stepUntilStep(rep, 3));
+    stepFor(3.f);  // stars printed, cells revealed, lists slid in
+    frame();
+    const engine::DrawRecorder& drawn = engine::DrawRecorder::get();
+    // The first draw of the node or of one below it; -1 when none drew.
+    auto firstUnder = [&drawn](const engine::Node* root) {
+        const std::vector<engine::Node*> order = drawn.drawOrder();
+        for (size_t i = 0; i < order.size(); ++i)
+            for (const engine::Node* n = order[i]; n != nullptr; n = n->getParent())
+                if (n == root) return static_cast<int>(i);
+        return -1;
+    };
+
+    engine::Node* caption = node(rep, "101/1/32");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_TRUE(drawn.wasDrawn(caption));
+    const engine::Rect2 captionBox = layouttouch::worldRect(caption);
+    EXPECT_TRUE(layouttouch::expectInWindow(caption, "rewards caption"));
+    for (const char* art : {"61/10", "61/18/1", "61/18/2", "61/18/3", "61/19/1", "61/19/2", "61/19/3"}) {
+        engine::Node* n = node(rep, art);
+        ASSERT_NE(n, nullptr) << art;
+        if (!boxplacement::shown(n)) continue;
+        EXPECT_FALSE(captionBox.intersectsRect(layouttouch::worldRect(n))) << art;
+    }
+    engine::Node* light = node(rep, "61/22");
+    ASSERT_NE(light, nullptr);
+    const int lightDrawn = drawn.lastIndexUnder(light);
+    ASSERT_GE(lightDrawn, 0);
+    SScale9ButtonList* rewards = rep->getRewardList();
+    ASSERT_EQ(rewards->count(), 3);
+    for (int tag = 1; tag <= 3; ++tag) {
+        auto* cell = dynamic_cast<BattleReportRewardItem*>(rewards->GetButtonByTag(tag));
+        ASSERT_NE(cell, nullptr) << tag;
+        ASSERT_GE(firstUnder(cell), 0) << tag;
+        EXPECT_GT(firstUnder(cell), lightDrawn) << tag;
+        EXPECT_FALSE(captionBox.intersectsRect(layouttouch::touchRect(cell))) << tag;
+    }
+    engine::Node* lossCaption = node(rep, "102/1/33");
+    ASSERT_NE(lossCaption, nullptr);
+    ASSERT_TRUE(drawn.wasDrawn(lossCaption));
+    EXPECT_GT(drawn.indexOf(lossCaption), lightDrawn);
+
+    SScale9ButtonList* losses = rep->getDamageList();
+    ASSERT_EQ(losses->count(), 2);
+    const engine::Rect2 view = layouttouch::touchRect(losses);
+    EXPECT_TRUE(layouttouch::expectInWindow(losses, "loss list"));
+    const char* counts[] = {"7", "3"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto* row = dynamic_cast<SScale9ButtonItemBase*>(losses->GetButtonAtIndex(i));
+        ASSERT_NE(row, nullptr);
+        engine::Node* picture = row->FindControl("1");
+        auto* count = dynamic_cast<engine::LabelTTF*>(row->FindControl("2"));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getString(), counts[i]);
+        for (engine::Node* part : {picture, static_cast<engine::Node*>(count)}) {
+            ASSERT_TRUE(drawn.wasDrawn(part));
+            const engine::Rect2 box = layouttouch::worldRect(part);
+            EXPECT_TRUE(view.containsPoint(engine::Vec2(box.getMinX(), box.getMinY())) &&
+                        view.containsPoint(engine::Vec2(box.getMaxX(), box.getMaxY())))
+                << layouttouch::idPath(part) << " at " << box.getMinX() << "," << box.getMinY() << " "
+                << box.size.width << "x" << box.size.height << ", list view " << view.getMinX() << ","
+                << view.getMinY() << " " << view.size.width << "x" << view.size.height;
+        }
+    }
+}
 
 TEST_F(BattleReportTest, EachRewardCellLiesOnTheWindowAndTakesATapWhereItIsDrawn) {
     MSG_RESP_FIGHTRESULT won = pvp(1);

@@ -2365,6 +2365,7 @@ engine::Node* LayoutManager::initCMButton(const std::string&, AttributeMap& attr
         button->setCustomTouchSize(rect.size, rect.origin.x, rect.origin.y);
     if (lookUp(attributes, "Enabled", v, "")) button->Enabled(IsTrue(v));
     if (lookUp(attributes, "AudioEffect", v, "")) button->setAudioEffect(GetInt(v));
+    if (lookUp(attributes, "Alpha", v, "")) button->setOpacity(GetAlpha(v));
     return button;
 }
 

@@ -165,6 +165,9 @@ TEST_F(LayoutButtonsTest, SpriteButtonsCaptionsFlagsAndTouchRects) {
     CMButton* noText = at<CMButton>("13");
     EXPECT_EQ(nullptr, noText->getLabel());
     EXPECT_EQ(Rect2(10, 10, 80, 40), noText->frameRectForTouch());
+    EXPECT_EQ(0, noText->getOpacity());  // "Alpha" 0: a clear button
+    CMButton* opaque = at<CMButton>("14");
+    EXPECT_EQ(255, opaque->getOpacity());
     CMButton* text = at<CMButton>("14");
     ASSERT_NE(nullptr, text->getLabel());
     EXPECT_EQ("Hit", text->getLabel()->getString());

@@ -367,6 +367,68 @@ TEST_F(BattleSelectUITest, ActivityPanelsOpenByWeekdayRevealByTheScanAndOpenTheI
     EXPECT_FALSE(page->FindControl("101/3")->isVisible());
 }
 
+// The activity panels at their pictures' atlas sizes, as a player sees them
+// once the scan has passed: each name lies on its own plate and is drawn over
+// every picture under it, no part of one panel lies over another panel, every
+// part is on the window, and the background strip under the panels is clear.
+TEST_F(BattleSelectUITest, ActivityPanelsShowTheirNamesOnTheirPlatesApartFromEachOther) {
+    const struct {
+        const char* frame;
+        int width, height;
+    } atlas[] = {{"instance_star1_01.png", 96, 96}, {"instance_star1_05.png", 96, 96},
+                 {"instance_star2_05.png", 96, 96}, {"list_bg.png", 420, 300},
+                 {"blink_star.png", 64, 64},        {"icon_selected.png", 92, 92},
+                 {"Cmd30.png", 150, 150},           {"btn_back.png", 140, 60}};
+    for (const auto& a : atlas) hudtest::addFrame(a.frame, a.width, a.height);
+    SBattleSelectUI* dialog = open(601);
+    ASSERT_NE(dialog, nullptr);
+    frame();
+    SBattleUIActivityPage* page = activityPage(dialog);
+    ASSERT_NE(page, nullptr);
+    stepFor(3.f);  // the scan line and the fade-in
+    const engine::DrawRecorder& drawn = engine::DrawRecorder::get();
+    std::vector<std::vector<engine::Rect2>> parts(3);
+    for (int id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        const std::string panel = "100/" + std::to_string(id);
+        engine::Node* name = page->FindControl((panel + "/3/1").c_str());
+        engine::Node* plate = page->FindControl((panel + "/3/2").c_str());
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(plate, nullptr);
+        ASSERT_TRUE(drawn.wasDrawn(name));
+        EXPECT_FALSE(text(name).empty());
+        const engine::Rect2 nameBox = layouttouch::worldRect(name);
+        const engine::Rect2 plateBox = layouttouch::worldRect(plate);
+        EXPECT_TRUE(plateBox.containsPoint(engine::Vec2(nameBox.getMinX(), nameBox.getMinY())) &&
+                    plateBox.containsPoint(engine::Vec2(nameBox.getMaxX(), nameBox.getMaxY())))
+            << "name " << nameBox.getMinX() << "," << nameBox.getMinY() << " " << nameBox.size.width << "x"
+            << nameBox.size.height << " plate " << plateBox.getMinX() << "," << plateBox.getMinY() << " "
+            << plateBox.size.width << "x" << plateBox.size.height;
+        for (const char* path : {"", "/1", "/3/2", "/3/3", "/3/4", "/102/1", "/102/2"}) {
+            engine::Node* part = page->FindControl((panel + path).c_str());
+            if (part == nullptr || !boxplacement::shown(part) || !drawn.wasDrawn(part)) continue;
+            const engine::Rect2 box = layouttouch::worldRect(part);
+            if (box.intersectsRect(nameBox)) {
+                EXPECT_GT(drawn.indexOf(name), drawn.indexOf(part)) << panel << path;
+            }
+            EXPECT_TRUE(layouttouch::inWindow(engine::Vec2(box.getMinX(), box.getMinY())) &&
+                        layouttouch::inWindow(engine::Vec2(box.getMaxX(), box.getMaxY())))
+                << panel << path;
+            parts[static_cast<size_t>(id - 1)].push_back(box);
+        }
+        EXPECT_GT(drawn.indexOf(name), drawn.indexOf(plate));
+        parts[static_cast<size_t>(id - 1)].push_back(nameBox);
+    }
+    for (size_t a = 0; a < parts.size(); ++a)
+        for (size_t b = a + 1; b < parts.size(); ++b)
+            for (const engine::Rect2& ra : parts[a])
+                for (const engine::Rect2& rb : parts[b])
+                    EXPECT_FALSE(ra.intersectsRect(rb)) << "panels " << a + 1 << " and " << b + 1;
+    auto* strip = dynamic_cast<engine::Sprite*>(page->FindControl("99"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(0, strip->getOpacity());
+}
+
 TEST_F(BattleSelectUITest, ActivityTableFaultsAreSkipped) {
     installEctype({{"xml/base/InstanceActivity.xml", R"(<?xml version="1.0" encoding="utf-8"?>
 <InstanceActivity>

@@ -24,6 +24,7 @@
 #include "UI/SpacePort/SpaceDynamicBg.h"
 #include "UI/Dialog/BattleHub/SEctypeMapStarItem.h"
 #include "UI/Dialog/BattleHub/SEctypeMapUI.h"
+#include "engine/DrawRecorder.h"
 #include "engine/LabelTTF.h"
 #include "engine/ShaderProgram.h"
 #include "engine/Stage.h"
@@ -493,7 +494,7 @@ TEST_F(BattleUIInstanceTest, InstancePageOpensOnTheShownIdsPageAndTheScanReveals
 
 // The nodes of a page, with their pictures at the atlas sizes, each drawn
 // apart from the others: icon, number plate, stars and portrait of one node
-// lie over no part of another.
+// lie over no part of another. The restricted nodes look like the normal ones.
 TEST_F(BattleUIInstanceTest, TheNodesOfAPageLieApart) {
     const struct {
         const char* frame;
@@ -504,28 +505,110 @@ TEST_F(BattleUIInstanceTest, TheNodesOfAPageLieApart) {
                  {"com_starlight.png", 30, 150},    {"list_bg.png", 420, 300}};
     for (const auto& a : atlas) dialogtest::addFrame(a.frame, a.width, a.height);
     useSampleTables();
-    progress({{11, 1, 3}, {12, 1, 3}, {13, 1, 2}, {14, 1, 1}, {15, 1, 3}, {16, 1, 2}});
-    ectypes()->setShowEctypeId(17);
-    auto* map = openPage<SBattleUIInstancePage>("SBattleUIInstancePage");
-    ASSERT_NE(map, nullptr);
-    stepFor(3.f);  // the fly-out, the scan and the fade-in
-    engine::Node* second = map->getScroller()->getChildrenPage()[1];
-    std::map<int, std::vector<engine::Rect2>> drawn;
-    for (engine::Node* child : second->getChildren()) {
-        auto* item = dynamic_cast<SBattleUIInstanceItem*>(child);
-        if (item == nullptr) continue;
-        for (const char* path : {"1/1", "100/2", "100/3", "100/5", "102/1", "102/2"})
-            if (engine::Node* part = item->FindControl(path); part != nullptr && shown(part))
-                drawn[item->getTag()].push_back(layouttouch::worldRect(part));
-    }
-    ASSERT_EQ(drawn.size(), 5u);
-    for (const auto& a : drawn)
-        for (const auto& b : drawn) {
-            if (a.first >= b.first) continue;
-            for (const engine::Rect2& ra : a.second)
-                for (const engine::Rect2& rb : b.second)
-                    EXPECT_FALSE(ra.intersectsRect(rb)) << "nodes " << a.first << " and " << b.first;
+    progress({{11, 1, 3}, {12, 1, 3}, {13, 1, 2}, {14, 1, 1}, {15, 1, 3}, {16, 1, 2},
+              {303, 1, 2}, {304, 1, 1}, {305, 1, 1}, {306, 1, 3}});
+    struct Case {
+        const char* name;
+        int shownId;
+        int page;
+    };
+    const Case cases[] = {{"normal", 17, 1}, {"restricted", 303, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ectypes()->setShowEctypeId(c.shownId);
+        SFileNode* map = nullptr;
+        SPageScroller* pager = nullptr;
+        if (c.shownId < 300) {
+            auto* normal = openPage<SBattleUIInstancePage>("SBattleUIInstancePage");
+            map = normal;
+            pager = normal ? normal->getScroller() : nullptr;
+        } else {
+            auto* restrictedMap = openPage<SBattleUIRestrictedPage>("SBattleUIRestrictedPage");
+            map = restrictedMap;
+            pager = restrictedMap ? restrictedMap->getScroller() : nullptr;
         }
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(pager, nullptr);
+        stepFor(3.f);  // the fly-out, the scan and the fade-in
+        engine::Node* shownPage = pager->getChildrenPage()[static_cast<size_t>(c.page)];
+        std::map<int, std::vector<engine::Rect2>> drawn;
+        for (engine::Node* child : shownPage->getChildren()) {
+            auto* item = dynamic_cast<InstanceNodeItem*>(child);
+            if (item == nullptr) continue;
+            for (const char* path : {"1/1", "100/2", "100/3", "100/5", "102/1", "102/2"})
+                if (engine::Node* part = item->FindControl(path); part != nullptr && shown(part))
+                    drawn[item->getTag()].push_back(layouttouch::worldRect(part));
+        }
+        ASSERT_EQ(drawn.size(), 5u);
+        for (const auto& a : drawn)
+            for (const auto& b : drawn) {
+                if (a.first >= b.first) continue;
+                for (const engine::Rect2& ra : a.second)
+                    for (const engine::Rect2& rb : b.second)
+                        EXPECT_FALSE(ra.intersectsRect(rb)) << "nodes " << a.first << " and " << b.first;
+            }
+        map->removeFromParentAndCleanup(true);
+        page = nullptr;
+    }
+}
+
+// The restricted page as a player meets it: the space background lies behind
+// the nodes, the arrows and the page bar, every node's icon and the next arrow
+// take a finger, and the bar lights one mark per page up to the shown one.
+TEST_F(BattleUIInstanceTest, TheRestrictedPageDrawsItsNodesArrowsAndBarOverItsBackground) {
+    for (const char* f : {"btn_arrow_right.png", "btn_arrow_left.png"}) dialogtest::addFrame(f, 48, 48);
+    dialogtest::addFrame("blink_star.png", 64, 64);
+    dialogtest::addFrame("instance_star2_05.png", 96, 96);
+    dialogtest::addFrame("instance_star1_05.png", 96, 96);
+    useSampleTables();
+    progress({{303, 1, 2}, {304, 1, 1}, {305, 1, 1}, {306, 1, 3}, {307, 1, 2}});
+    ectypes()->setShowEctypeId(303);
+    auto* map = openPage<SBattleUIRestrictedPage>("SBattleUIRestrictedPage");
+    ASSERT_NE(map, nullptr);
+    SPageScroller* pager = map->getScroller();
+    ASSERT_NE(pager, nullptr);
+    ASSERT_EQ(0, pager->getCurPageID());
+    stepFor(0.45f);
+    revealTicks(pager->getChildrenPage()[0], map->getScanLine());
+    frame();
+    ASSERT_NE(map->getBackground(), nullptr);
+    const engine::DrawRecorder& drawn = engine::DrawRecorder::get();
+    const int background = drawn.lastIndexUnder(map->getBackground());
+    ASSERT_GE(background, 0);
+    auto* bar = dynamic_cast<RepeatProgressBar*>(map->FindControl("2"));
+    ASSERT_NE(bar, nullptr);
+    engine::Node* next = map->FindControl("4");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(shown(next));
+    EXPECT_FALSE(shown(map->FindControl("5")));  // page 0
+    for (engine::Node* each : {static_cast<engine::Node*>(bar), next}) {
+        ASSERT_TRUE(drawn.wasDrawn(each) || drawn.lastIndexUnder(each) >= 0) << layouttouch::idPath(each);
+        EXPECT_GT(drawn.lastIndexUnder(each), background) << layouttouch::idPath(each);
+        EXPECT_TRUE(layouttouch::expectInWindow(each, layouttouch::idPath(each)));
+    }
+    EXPECT_EQ(1, bar->frontCount());
+    EXPECT_EQ(2, bar->getMaxRepeat());
+    int nodes = 0;
+    for (engine::Node* child : pager->getChildrenPage()[0]->getChildren()) {
+        auto* item = dynamic_cast<SBattleUIRestrictedItem*>(child);
+        if (item == nullptr) continue;
+        ++nodes;
+        SCOPED_TRACE(item->getTag());
+        ASSERT_TRUE(shown(item->getIconButton()));
+        EXPECT_GT(drawn.indexOf(item->getIconButton()), background);
+        EXPECT_TRUE(layouttouch::expectInWindow(item->getIconButton(), "icon"));
+        EXPECT_TRUE(layouttouch::tapReaches(item->getIconButton()));
+        hud->hideDialog();  // the instance map it opened
+        if (Alert::hasInstance()) Alert::getInstance()->hide();
+        frame();
+    }
+    EXPECT_EQ(5, nodes);
+    // The next arrow turns to page 1: both marks lit, the previous arrow back.
+    ASSERT_TRUE(layouttouch::tapReaches(next));
+    EXPECT_EQ(1, pager->getCurPageID());
+    EXPECT_EQ(2, bar->frontCount());
+    EXPECT_TRUE(shown(map->FindControl("5")));
+    EXPECT_FALSE(shown(next));
 }
 
 TEST_F(BattleUIInstanceTest, InstancePageTurnFliesTheOldPageOutAndASecondTurnStopsTheFirst) {

@@ -34,6 +34,7 @@
 #include "engine/TouchDelegate.h"
 #include "LoginScript.h"
 #include "support/GameServerSession.h"
+#include "support/ShippedStrings.h"
 
 using namespace mapviewtest;
 
@@ -485,6 +486,22 @@ TEST_F(EctypeMapUITest, MopUpReplyOpensTheReportRevealsItsCellsAndClosingRestore
     EXPECT_EQ(InstanceMopUpReport::getInstance(), nullptr);
     EXPECT_TRUE(shown(d->getLayoutRoot(), "4"));
     EXPECT_TRUE(row(d, 0)->isDataDirty());
+}
+
+// With the game's own texts both lines under the title read as words with
+// their numbers filled, each number with its caption.
+TEST_F(EctypeMapUITest, MopUpReportCaptionsBothItsNumbers) {
+    shippedstrings::Scope strings;
+    addHomeFleet(81);
+    setProgress(1, 3);
+    SEctypeMapUI* d = open();
+    ASSERT_NE(d, nullptr);
+    hudtest::post(1939, mopUp(3, {{1229, 500}}, {}, 0, {}));
+    InstanceMopUpReport* report = InstanceMopUpReport::getInstance();
+    ASSERT_NE(report, nullptr);
+    stepFor(3.f);
+    EXPECT_EQ(label(report->getLayoutRoot(), "2/5"), "Sweeps: 3");
+    EXPECT_EQ(label(report->getLayoutRoot(), "2/6"), "Time left: 0 s");
 }
 
 TEST_F(EctypeMapUITest, MopUpRewardCellsTakeATapWhereTheyAreDrawn) {
