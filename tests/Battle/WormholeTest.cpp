@@ -16,8 +16,16 @@
 #include "UI/Wormhole/SearchWormholeItem.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "UI/Wormhole/WormholeUI.h"
+#include "DrawRenderer.h"
+#include "engine/TextMetrics.h"
 
 namespace {
+
+// Texts measured in the face the desktop host draws them in, for the test.
+struct FaceMetrics {
+    FaceMetrics() { engine::TextMetrics::setDefaultFontRule(DrawRenderer::faceAdvances(), 1.f); }
+    ~FaceMetrics() { engine::TextMetrics::clearFontRules(); }
+};
 
 // An explore reply: result, refill seconds, the count written and the awards.
 std::vector<char> exploreReply(int result, int count, const std::vector<BoxInfo>& awards,
@@ -425,6 +433,24 @@ TEST_F(WormholeDialogTest, CountsDownOnceASecondAndAsksOnceAtZero) {
     EXPECT_EQ(queuedWithId(1974).size(), 1u);
     stepFor(3);
     EXPECT_EQ(queuedWithId(1974).size(), 1u);
+}
+
+// Each caption of the refill panel reads apart from its time.
+TEST_F(WormholeDialogTest, RefillCaptionsStandApartFromTheirTimes) {
+    const FaceMetrics face;  // the texts as wide as the desktop host draws them
+    setExplore(2, 0, 1764);
+    WormholeUI* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    const std::pair<const char*, const char*> kPairs[] = {{"3/2/1", "3/2/2"}, {"3/2/4", "3/2/3"}};
+    for (const auto& p : kPairs) {
+        engine::Node* caption = d->FindControl(p.first);
+        engine::Node* time = d->FindControl(p.second);
+        ASSERT_NE(caption, nullptr) << p.first;
+        ASSERT_NE(time, nullptr) << p.second;
+        const engine::Rect2 c = layouttouch::worldRect(caption);
+        const engine::Rect2 t = layouttouch::worldRect(time);
+        EXPECT_GE(t.getMinX() - c.getMaxX(), 8.f) << labelAt(d, p.first) << " | " << labelAt(d, p.second);
+    }
 }
 
 TEST_F(WormholeDialogTest, AtTheMaximumNoCountdownAndNegativeCountsShowZero) {

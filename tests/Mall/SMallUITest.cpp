@@ -1,10 +1,18 @@
 // The mall dialog: opened on a page through SIncreaseQuantityUI, the shop
 // list asked for only when none is stored, the paid refresh and its
 // cool-down, the credits and shield labels, support and the offer wall.
+#include "DrawRenderer.h"
 #include "Mall/MallTestSupport.h"
 #include "UI/Dialog/Mall/SMallUICashItem.h"
+#include "engine/TextMetrics.h"
 
 namespace {
+
+// Texts measured in the face the desktop host draws them in, for the test.
+struct FaceMetrics {
+    FaceMetrics() { engine::TextMetrics::setDefaultFontRule(DrawRenderer::faceAdvances(), 1.f); }
+    ~FaceMetrics() { engine::TextMetrics::clearFontRules(); }
+};
 
 using malltest::MallTest;
 
@@ -74,6 +82,43 @@ TEST_F(MallDialogTest, AStoredShopListIsTakenWithoutARequestAndTheCoolDownStopsA
     }
     EXPECT_EQ(m->getShopList().goods[0].bought, 0);
     EXPECT_EQ(m->getShopList().goods[1].bought, 1);
+}
+
+// The bottom bar of the shop page at its widest: the cool-down beside the
+// refresh button, then the credits and the shield time with their icons,
+// each clear of the others and inside the window, in both languages.
+TEST_F(MallDialogTest, TheCoolDownKeepsClearOfTheCreditsAndTheShieldTime) {
+    const FaceMetrics face;  // the texts as wide as the desktop host draws them
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        storeShopList(3, 3599);
+        const MSG_RESP_TIMEQUEUE_TEMP shield{2, 86399, 86399};
+        const std::vector<unsigned char> queue = malltest::timeQueue({shield}, 1);
+        malltest::post(1225, queue.data(), queue.size());
+        SMallUI* m = openMall(1);
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(shown(m, "10/2/2"));
+        EXPECT_NE(text(m, "10/2/2").find("00:59:5"), std::string::npos) << text(m, "10/2/2");
+        EXPECT_EQ(text(m, "10/3/2/1"), "23:59:59");
+        const char* const kParts[] = {"10/2/2", "10/2/1/1", "10/3/1/1", "10/3/1/2", "10/3/2/1", "10/3/2/2"};
+        std::vector<engine::Rect2> rects;
+        for (const char* path : kParts) {
+            engine::Node* n = m->FindControl(path);
+            ASSERT_NE(n, nullptr) << path;
+            rects.push_back(layouttouch::worldRect(n));
+            const engine::Rect2& r = rects.back();
+            EXPECT_TRUE(r.getMinX() >= 0.f && r.getMaxX() <= 960.f && r.getMinY() >= 0.f && r.getMaxY() <= 640.f)
+                << path << " at " << r.getMinX() << ".." << r.getMaxX();
+        }
+        // The cool-down against everything else; the refresh button's own
+        // price stands below it, so only the cool-down is checked against it.
+        for (size_t i = 1; i < rects.size(); ++i)
+            EXPECT_FALSE(rects[0].intersectsRect(rects[i])) << kParts[0] << " over " << kParts[i];
+        EXPECT_FALSE(rects[4].intersectsRect(rects[2])) << "shield time over the credits";
+        hud->hideDialog();
+        stepFor(1.f);
+    }
 }
 
 TEST_F(MallDialogTest, RefreshWithExactCreditsSendsItOneCreditLessOffersTheTopUpPage) {

@@ -7,6 +7,7 @@
 #include "MsgBox/AwardBoxTestSupport.h"
 #include "UI/MsgBox/SLotteryAwardBox.h"
 #include "UI/SpacePort/BattleReportRewardItem.h"
+#include "engine/DrawRecorder.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/TouchInjector.h"
@@ -184,6 +185,21 @@ TEST_F(SLotteryAwardBoxTest, ATopGradePrizesLightShinesAroundItsLargeIcon) {
     const float iconSide = icon->getContentSize().width * icon->getScaleX();
     EXPECT_GT(iconSide, 0.f);
     EXPECT_GT(lightSide, iconSide * 1.5f);
+    // It turns behind the title, which stays readable above it.
+    engine::Node* title = box()->FindControl("3");
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->isVisible());
+    int lightAt = -1, titleAt = -1, i = 0;
+    engine::Rect2 lightBox, titleBox;
+    for (const engine::DrawRecord& r : engine::DrawRecorder::get().records()) {
+        if (r.rawNode() == light) lightAt = i, lightBox = r.worldBox;
+        if (r.rawNode() == title) titleAt = i, titleBox = r.worldBox;
+        ++i;
+    }
+    ASSERT_GE(lightAt, 0);
+    ASSERT_GE(titleAt, 0);
+    EXPECT_TRUE(titleBox.intersectsRect(lightBox));
+    EXPECT_GT(titleAt, lightAt);
     box()->closeDialog();
     run(0.3f);
 }

@@ -62,6 +62,26 @@ TEST_F(SMallBuyBoxTest, PriceTypesFollowTheRowAndTheFlag) {
     EXPECT_FALSE(engine::Log::contains("a control of"));
 }
 
+// The item's name is the box's header: it sits inside the frame's header
+// strip, not across its edge.
+TEST_F(SMallBuyBoxTest, TheItemsNameSitsInTheHeaderStrip) {
+    SMallBuyBox* box = open(905);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->getFrame(), nullptr);
+    engine::Node* strip = box->getFrame()->FindControl("2/11");
+    engine::Node* name = box->FindControl("7/11");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(strip->isVisible());
+    ASSERT_FALSE(text(box, "7/11").empty());
+    const engine::Rect2 s = layouttouch::worldRect(strip);
+    const engine::Rect2 n = layouttouch::worldRect(name);
+    EXPECT_TRUE(n.getMinX() >= s.getMinX() && n.getMaxX() <= s.getMaxX() && n.getMinY() >= s.getMinY() &&
+                n.getMaxY() <= s.getMaxY())
+        << "name (" << n.getMinX() << "," << n.getMinY() << " " << n.getMaxX() << "," << n.getMaxY()
+        << ") strip (" << s.getMinX() << "," << s.getMinY() << " " << s.getMaxX() << "," << s.getMaxY() << ")";
+}
+
 TEST_F(SMallBuyBoxTest, CountFieldPricesAndBuy) {
     SMallBuyBox* box = open(912);
     ASSERT_NE(box, nullptr);

@@ -192,6 +192,18 @@ TEST_F(SShipInfoUITest, EveryFigureHasItsCaptionAndNothingLiesOverAnother) {
     std::vector<engine::Node*> drawn;
     collectDrawn(info->FindControl("4"), drawn);
     ASSERT_GT(drawn.size(), 30u);
+    // The hull picture's backdrop: inside the window and clear of every figure.
+    auto* hull = dynamic_cast<SShipBigIcon*>(info->FindControl("4/1/1"));
+    ASSERT_NE(hull, nullptr);
+    engine::Node* backdrop = hull->FindControl("0");
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_TRUE(backdrop->isVisible());
+    const engine::Rect2 back = boxplacement::worldRect(backdrop);
+    EXPECT_TRUE(back.getMinX() >= 0.f && back.getMaxX() <= 960.f && back.getMinY() >= 0.f && back.getMaxY() <= 640.f)
+        << back.getMinX() << "," << back.getMinY() << " " << back.getMaxX() << "," << back.getMaxY();
+    for (engine::Node* figure : drawn)
+        EXPECT_FALSE(overlap(back, boxplacement::worldRect(figure)))
+            << "the hull picture under tag " << figure->getTag() << " of parent " << figure->getParent()->getTag();
     for (size_t i = 0; i < drawn.size(); ++i)
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             if (inside(drawn[i], drawn[j]) || inside(drawn[j], drawn[i])) continue;

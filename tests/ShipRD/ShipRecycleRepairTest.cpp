@@ -78,6 +78,42 @@ TEST_F(ShipRecycleRepairTest, ChooserAsksForItsDataAndSwitchesPages) {
     EXPECT_TRUE(chooser->getRepairPage()->isVisible());
 }
 
+// The kind tabs mark the kind the rows show: "All ships" when a page opens
+// (on its own or in the station), then only the tab last tapped.
+TEST_F(ShipRecycleRepairTest, TheKindTabOfTheShownRowsIsTheOneMarked) {
+    auto marked = [](SScale9ButtonList* tabs) {
+        std::vector<int> out;
+        for (SScale9Button* b : tabs->getButtons())
+            if (auto* t = dynamic_cast<SScale9ToggleButton*>(b); t != nullptr && t->getToggleIndex() == 1)
+                out.push_back(t->getTag());
+        return out;
+    };
+    for (int type : {SShipRecycleUI::kDialogType, SShipRepairUI::kDialogType, SShipRecycleSelecUI::kDialogType}) {
+        SCOPED_TRACE(type);
+        hud->showDialog(type, true);
+        frames(3);
+        auto* dialog = dynamic_cast<SDialogBase*>(hud->getCurrentDialog());
+        ASSERT_NE(dialog, nullptr);
+        std::vector<SDialogBase*> pages{dialog};
+        if (auto* chooser = dynamic_cast<SShipRecycleSelecUI*>(dialog))
+            pages = {chooser->getRepairPage(), chooser->getRecyclePage()};
+        for (SDialogBase* page : pages) {
+            auto* tabs = dynamic_cast<SScale9ButtonList*>(page->FindControl("6"));
+            ASSERT_NE(tabs, nullptr);
+            EXPECT_EQ(marked(tabs), std::vector<int>{0});
+        }
+        if (auto* chooser = dynamic_cast<SShipRecycleSelecUI*>(dialog))
+            ASSERT_TRUE(layouttouch::tapNode(chooser->getRecycleTab()));
+        auto* tabs = dynamic_cast<SScale9ButtonList*>(pages.back()->FindControl("6"));
+        for (int tag : {2, 1, 1, 0}) {
+            ASSERT_TRUE(layouttouch::tapNode(tabs->GetButtonByTag(tag))) << tag;
+            EXPECT_EQ(marked(tabs), std::vector<int>{tag}) << "after a tap on " << tag;
+        }
+        hud->hideDialog();
+        frames(30);
+    }
+}
+
 // The home building menus open the recycle page as a dialog of its own (the
 // repair page likewise can be): its own frame with title and close, which
 // the station's pages leave to the station; on its own the repair page asks

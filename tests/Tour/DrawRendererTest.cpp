@@ -2,7 +2,8 @@
 // drawn as its filled rectangle, one with a picture of the resource root, a
 // label's text inside its box, a clipping node's child cut at its stencil and
 // another at a scissor box, a sprite left of the window drawn in the dimmed
-// margin, a toggle's faces in one hue, and the written PNG.
+// margin, a toggle's faces in one hue, the transparent frame (plain or
+// stretched) showing nothing, and the written PNG.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -17,6 +18,7 @@
 #include "engine/Files.h"
 #include "engine/GLState.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
@@ -84,6 +86,13 @@ protected:
         spriteAt(scissor, "fixture_wide.png", 250, 420);
         // The game's transparent frame at (750, 450).
         spriteAt(scene, "NullFrame.png", 750, 450);
+        // Stretched as a button's face at (750, 300), 120 x 60.
+        engine::Scale9Sprite* stretched =
+            engine::Scale9Sprite::createWithSpriteFrameName("NullFrame.png", engine::Rect2(40, 40, 12, 12));
+        stretched->setAnchorPoint(engine::Vec2(0, 0));
+        stretched->setPosition(750, 300);
+        stretched->setPreferredSize(engine::Size2(120, 60));
+        scene->addChild(stretched);
         // A tab's two faces: resting at (100, 520), selected at (200, 520).
         spriteAt(scene, "fixture_tab_01.png", 100, 520);
         spriteAt(scene, "fixture_tab_02.png", 200, 520);
@@ -146,7 +155,8 @@ TEST_F(DrawRendererTest, ADisabledControlsStandInIsGrey) {
 
 TEST_F(DrawRendererTest, TheTransparentFrameShowsNothing) {
     const uint32_t background = renderer.pixelAt(50, 50);
-    for (const auto& p : {std::make_pair(752.f, 452.f), std::make_pair(796.f, 496.f), std::make_pair(840.f, 540.f)})
+    for (const auto& p : {std::make_pair(752.f, 452.f), std::make_pair(796.f, 496.f), std::make_pair(840.f, 540.f),
+                          std::make_pair(752.f, 302.f), std::make_pair(810.f, 330.f), std::make_pair(866.f, 356.f)})
         EXPECT_EQ(renderer.pixelAt(p.first, p.second), background) << p.first << ", " << p.second;
 }
 

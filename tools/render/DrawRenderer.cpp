@@ -15,9 +15,12 @@
 #include "engine/ClippingNode.h"
 #include "engine/DrawRecord.h"
 #include "engine/Files.h"
+#include "engine/FrameStore.h"
 #include "engine/LabelTTF.h"
 #include "engine/ObjectDict.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Stage.h"
 #include "engine/TextMetrics.h"
 #include "engine/TextValue.h"
@@ -384,6 +387,14 @@ struct DrawRenderer::Impl {
         cairo_restore(cr);
     }
 
+    // The first piece of a nine-piece sprite cut from the transparent frame.
+    static bool isEmptyFrame(const engine::Sprite* piece) {
+        const engine::SpriteFrame* none = engine::FrameStore::get().frameByName("NullFrame.png");
+        return none != nullptr && piece->getTexture() == none->getTexture() &&
+               piece->getTextureRect().origin.x == none->getRect().origin.x &&
+               piece->getTextureRect().origin.y == none->getRect().origin.y;
+    }
+
     void sprite(cairo_t* cr, const engine::DrawRecord& r) {
         const engine::Size2 size = contentOf(r);
         const double w = size.width, h = size.height;
@@ -413,6 +424,9 @@ struct DrawRenderer::Impl {
         if (r.batched && r.name.empty()) {
             if (auto* nine = dynamic_cast<const engine::Scale9Sprite*>(owner)) {
                 const std::vector<engine::Sprite*>& pieces = nine->pieces();
+                // Stretched, the transparent frame still shows nothing (a
+                // whole-icon button drawn over its icon).
+                if (!pieces.empty() && isEmptyFrame(pieces.front())) return;
                 std::string key = r.texture;
                 if (!pieces.empty()) {
                     // The sprite's frame by its name when the frame lists know it

@@ -13,6 +13,7 @@
 #include "UI/Dialog/BattleHub/ArcSliderFactory.h"
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
+#include "engine/DrawRecorder.h"
 #include "engine/Files.h"
 #include "engine/FrameStore.h"
 #include "engine/LabelTTF.h"
@@ -262,6 +263,36 @@ TEST_F(ArcSliderTest, SecondLimitMarksAndClipsTheArc) {
     EXPECT_FALSE(s->getSecondLimitMarker()->isVisible());
     s->setMaxValue(80);
     EXPECT_TRUE(s->getSecondLimitMarker()->isVisible());
+}
+
+// The knob often rests at the second limit (a box starts at what the player
+// can afford): the limit's number then still reads beside it, drawn after it
+// and clear of the knob's box at every angle.
+TEST_F(ArcSliderTest, TheSecondLimitsNumberReadsBesideAKnobRestingOnIt) {
+    ArcSlider* s = make();
+    ASSERT_NE(s, nullptr);
+    for (int limit : {1, 10, 50, 90, 99}) {
+        SCOPED_TRACE(limit);
+        s->set2ndMaxValue(limit);
+        s->setValue(limit, false);
+        frame();
+        ASSERT_TRUE(s->getSecondLimitLabelHolder()->isVisible());
+        const engine::DrawRecord* knob = nullptr;
+        const engine::DrawRecord* number = nullptr;
+        size_t knobAt = 0, numberAt = 0, i = 0;
+        for (const engine::DrawRecord& r : engine::DrawRecorder::get().records()) {
+            if (r.rawNode() == s->getKnob()) knob = &r, knobAt = i;
+            if (r.rawNode() == s->getSecondLimitLabel()) number = &r, numberAt = i;
+            ++i;
+        }
+        ASSERT_NE(knob, nullptr);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->name.str(), std::to_string(limit));
+        EXPECT_GT(numberAt, knobAt);
+        EXPECT_FALSE(knob->worldBox.intersectsRect(number->worldBox))
+            << "knob " << knob->worldBox.getMinX() << ".." << knob->worldBox.getMaxX() << ", number "
+            << number->worldBox.getMinX() << ".." << number->worldBox.getMaxX();
+    }
 }
 
 TEST_F(ArcSliderTest, FactoryReadsTheRangeOnlyAsAPair) {
