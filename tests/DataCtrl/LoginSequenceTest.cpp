@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "DataCtrl/BuildInfoCtrl.h"
+#include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
 #include "DataCtrl/CommanderRecords.h"
@@ -389,6 +391,51 @@ TEST_F(LoginTest, ThePlayedAccountsCommandersCardsFleetsAndProductionAgree) {
     // The stored loot wins the login asked for: three, one of them the player's.
     ASSERT_TRUE(stepUntil([&] { return commanders->getLootDebrisBroadcast().count == 3; }));
     EXPECT_EQ(+commanders->getOwnLootDebrisBroadcast().count, 1);
+}
+
+// The order in which the client got the records it observes.
+struct ArrivalOrder : engine::Object {
+    std::vector<int> ids;
+    void onMsg(engine::Object* object) { ids.push_back(static_cast<SMessage*>(object)->GetMsgIDInt()); }
+};
+
+TEST_F(LoginTest, APVPSearchGetsTheOpponentsSpacePortBeforeTheOpponent) {
+    startLogin();
+    ASSERT_TRUE(loadingFinished());
+    ArrivalOrder* order = new ArrivalOrder();
+    for (const char* id : {"1950", "1951", "1947"})
+        engine::Notifier::get().addObserver(order, ENGINE_NOTIFY(ArrivalOrder::onMsg), id);
+    using devserver::LoginScript;
+    const struct {
+        long long target;
+        char kind;
+        long long mail;
+        size_t buildings;
+        std::vector<long long> fleets;
+        long long galaxy;
+    } searches[] = {
+        {888, 1, LoginScript::kDefendReport, 4, {LoginScript::kKestrelFleets[0], LoginScript::kKestrelFleets[1]},
+         LoginScript::kKestrelHome},                                         // the revenge on Kestrel
+        {-1, 0, -1, 1, {LoginScript::kDrifterFleet}, LoginScript::kDrifterHome},  // a random search
+    };
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.target);
+        order->ids.clear();
+        net->get_MSG_REQUEST_FINDOPPONENT(search.target, search.kind, search.mail);
+        ASSERT_TRUE(stepUntil([&] { return !order->ids.empty() && order->ids.back() == 1947; }));
+        EXPECT_EQ(order->ids, (std::vector<int>{1950, 1951, 1947}));
+        const MSG_RESP_OPPONENT_BUILDINFO* port = hub->GetBulidInfoCtrl()->getPVPSearchBuildInfo();
+        ASSERT_NE(port, nullptr);
+        EXPECT_EQ(static_cast<size_t>(port->count), search.buildings);
+        EXPECT_EQ(+port->entries[0].type, 13);  // the space station first
+        std::vector<long long> fleets;
+        for (const MSG_RESP_GALAXYSHIP_TEMP& f : hub->GetShipInfoCtrl()->getPVPSerachGalaxyShip())
+            fleets.push_back(f.fleetId);
+        EXPECT_EQ(fleets, search.fleets);
+        EXPECT_EQ(hub->GetShipInfoCtrl()->getPVPSerachResultGalaxyId(), search.galaxy);
+    }
+    engine::Notifier::get().removeAllObservers(order);
+    order->release();
 }
 
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {

@@ -17,6 +17,8 @@
 #include "UI/ForceUI/FleetListPage.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "support/GameServerSession.h"
+#include "support/LayoutTouch.h"
+#include "support/RootFrames.h"
 
 namespace {
 
@@ -253,6 +255,62 @@ TEST_F(FleetListPageTest, TheDismissBoxShowsTheAttackTypeClearOfTheAttributes) {
     }
     box->removeFromParentAndCleanup(true);
     frame();
+}
+
+// The shown parts of a layout with a size, below `node`.
+void shownParts(engine::Node* node, std::vector<engine::Node*>& out) {
+    if (node == nullptr || !node->isVisible()) return;
+    const engine::Size2 size = node->getContentSize();
+    if (size.width > 0 && size.height > 0) out.push_back(node);
+    for (engine::Node* child : node->getChildren()) shownParts(child, out);
+}
+
+// With the pictures at the game's sizes: every shown part of a fleet cell at
+// home, of one away and of the empty cells stays in its cell, so nothing
+// reaches into the next one, and the away mark leaves the card, its level,
+// the ship count and the supply button clear.
+TEST_F(FleetListPageTest, AFleetCellKeepsItsPartsInsideAndTheAwayMarkClearOfTheCard) {
+    rootframes::useAtlasFrames();
+    ownFleet(601, 21, 20);
+    ownFleet(602, 22, 12);
+    ownFleet(603, 23, 8, kElsewhere);
+    FleetListPage* page = filledList();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getCell(603), nullptr);
+    ASSERT_EQ(ids(page), (std::vector<long long>{601, 602, 603, -1, -1, -1}));
+    for (SScale9Button* button : page->getList()->getButtons()) {
+        auto* cell = dynamic_cast<FleetInfoItem*>(button);
+        ASSERT_NE(cell, nullptr);
+        const long long id = cell->getFleetID();
+        ASSERT_NE(cell->getLayoutRoot(), nullptr) << id;
+        const engine::Rect2 box = layouttouch::worldRect(cell->getLayoutRoot());  // the cell's 278 x 192
+        std::vector<engine::Node*> parts;
+        shownParts(cell->getLayoutRoot(), parts);
+        ASSERT_FALSE(parts.empty()) << id;
+        for (engine::Node* part : parts) {
+            const engine::Rect2 r = layouttouch::worldRect(part);
+            EXPECT_TRUE(r.getMinX() >= box.getMinX() - 0.5f && r.getMaxX() <= box.getMaxX() + 0.5f &&
+                        r.getMinY() >= box.getMinY() - 0.5f && r.getMaxY() <= box.getMaxY() + 0.5f)
+                << "fleet " << id << ": " << layouttouch::idPath(part) << " at (" << r.getMinX() << ", "
+                << r.getMinY() << ") - (" << r.getMaxX() << ", " << r.getMaxY() << ") out of its cell ("
+                << box.getMinX() << ", " << box.getMinY() << ") - (" << box.getMaxX() << ", " << box.getMaxY()
+                << ")";
+        }
+    }
+    engine::Node* away = page->getCell(603)->getLayoutRoot();
+    engine::Node* mark = layouttouch::find(away, "10");
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(mark->isVisible());
+    EXPECT_FALSE(layouttouch::find(away, "9")->isVisible());
+    for (const char* part : {"10/1", "10/2"}) {
+        const engine::Rect2 a = layouttouch::worldRect(layouttouch::find(away, part));
+        for (const char* other : {"101/3", "101/3/1", "101/10/1", "101/10/2", "101/5", "101/7", "101/9", "101/8/1"}) {
+            engine::Node* o = layouttouch::find(away, other);
+            ASSERT_NE(o, nullptr) << other;
+            ASSERT_TRUE(o->isVisibleWithAncestors()) << other;
+            EXPECT_FALSE(a.intersectsRect(layouttouch::worldRect(o))) << part << " over " << other;
+        }
+    }
 }
 
 TEST_F(FleetListPageTest, CreateCellsGoToTheChooserBelowTheLimit) {

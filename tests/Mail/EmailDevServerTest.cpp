@@ -11,6 +11,8 @@
 #include "LoginScript.h"
 #include "Mail/MailTestSupport.h"
 #include "UI/Dialog/BattleHub/SDispatchFleetPVPUI.h"
+#include "UI/Dialog/BattleHub/SSpaceportMapView.h"
+#include "UI/SpacePort/ShipTeam.h"
 #include "UI/Mail/EmailDefendItem.h"
 #include "UI/Mail/EmailDefendPage.h"
 #include "support/GameServerSession.h"
@@ -44,6 +46,9 @@ protected:
                 std::memcpy(profile.data() + 4, &id, 8);
                 s.sendBytes(profile);
             } else if (r.id == 1946) {
+                // The opponent's space port first, as the script sends it.
+                for (const std::vector<uint8_t>& port : devserver::LoginScript::opponentPortRecords(id == 888))
+                    s.sendBytes(port);
                 std::vector<uint8_t> found(160, 0);
                 found[0] = 160;
                 found[2] = 1947 & 0xFF;
@@ -156,4 +161,17 @@ TEST_F(EmailDevServerTest, TheDefenceReportFillsAndItsRevengeFindsTheAttacker) {
     EXPECT_EQ(mailId, devserver::LoginScript::kDefendReport);
     ASSERT_TRUE(slowStepUntil([] { return SDispatchFleetPVPUI::getShowCount() == 1; }));
     EXPECT_EQ(SDispatchFleetPVPUI::getOpponent().opponentId, 888);
+
+    // The dialog opens on Kestrel's planet: his space station and towers and
+    // his two fleets at home.
+    auto* dispatch = dynamic_cast<SDispatchFleetPVPUI*>(hud->getCurrentDialog());
+    ASSERT_NE(dispatch, nullptr);
+    SSpaceportMapView* port = dispatch->getMapView();
+    ASSERT_NE(port, nullptr);
+    frame();
+    ASSERT_EQ(port->getBuilds().size(), 4u);
+    std::vector<long long> fleets;
+    for (ShipTeam* team : port->getOtherShips()) fleets.push_back(team->getTeamID());
+    EXPECT_EQ(fleets, (std::vector<long long>{devserver::LoginScript::kKestrelFleets[0],
+                                               devserver::LoginScript::kKestrelFleets[1]}));
 }

@@ -44,6 +44,8 @@
 #include "UI/Dialog/Events/SGameEventInfoBox.h"
 #include "UI/Dialog/SDialogBase.h"
 #include "UI/Dialog/BattleHub/SEctypeMapFleetItem.h"
+#include "UI/Dialog/BattleHub/SSpaceportMapView.h"
+#include "UI/Home/Kv2Build.h"
 #include "UI/SpacePort/ShipTeam.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Portrait/PortraitChooseItem.h"
@@ -761,6 +763,60 @@ TEST_P(TourLogTest, TheHomeFleetsOnTheDispatchAndInstanceMapsStandOnTheWindowBes
         }
         tour.close(index);
     }
+}
+
+// The PVP dispatch opened as the defence report's revenge opens it stands on
+// the opponent's planet: Kestrel's space station and towers and his two
+// fleets on the window, the fleets clear of the player's fleet rows.
+TEST_P(TourLogTest, ThePVPDispatchShowsTheOpponentsPlanetAndFleetsOnTheWindow) {
+    if (GetParam() != 0) GTEST_SKIP() << "the map is the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const engine::Size2 win = engine::Stage::get().winSize();
+    size_t index = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "SDispatchFleetPVPUI") index = i;
+    ASSERT_LT(index, tour.size());
+    const ScreenTour::Opened opened = tour.open(index);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    const SSpaceportMapView* port = nullptr;
+    engine::Rect2 rows;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* n) {
+        if (!n->isVisible()) return;
+        if (auto* view = dynamic_cast<const SSpaceportMapView*>(n)) port = view;
+        // The list of the fleet rows: its content hangs below its origin.
+        if (dynamic_cast<const SEctypeMapFleetItem*>(n) != nullptr)
+            for (const engine::Node* up = n->getParent(); up != nullptr; up = up->getParent())
+                if (dynamic_cast<const SScale9ButtonList*>(up) != nullptr) {
+                    const engine::Size2 size = up->getContentSize();
+                    rows = up->nodeToWorldTransform().apply(engine::Rect2(0.f, -size.height, size.width, size.height));
+                    break;
+                }
+        for (const engine::Node* c : n->getChildren()) walk(c);
+    };
+    walk(engine::Stage::get().runningScene());
+    ASSERT_NE(port, nullptr);
+    ASSERT_GT(rows.size.width, 0.f);
+    auto onWindow = [&win](const engine::Vec2& at) {
+        return at.x >= 0 && at.x <= win.width && at.y >= 0 && at.y <= win.height;
+    };
+    ASSERT_EQ(port->getBuilds().size(), 4u);
+    const engine::Vec2 station = port->getBuilds().front()->convertToWorldSpace(engine::Vec2());
+    EXPECT_TRUE(onWindow(station)) << "the station at " << station.x << ", " << station.y;
+    std::vector<long long> ids;
+    for (const ShipTeam* team : port->getOtherShips()) {
+        ids.push_back(team->getTeamID());
+        const engine::Vec2 at = team->convertToWorldSpace(engine::Vec2());
+        EXPECT_TRUE(onWindow(at)) << "fleet " << team->getTeamID() << " at " << at.x << ", " << at.y;
+        // The node's picture, count and bars reach 30 points to either side,
+        // 70 above where it stands and 40 below.
+        EXPECT_FALSE(at.x >= rows.getMinX() - 30 && at.x <= rows.getMaxX() + 30 && at.y >= rows.getMinY() - 70 &&
+                     at.y <= rows.getMaxY() + 40)
+            << "fleet " << team->getTeamID() << " at " << at.x << ", " << at.y << " under the fleet list";
+    }
+    EXPECT_EQ(ids, (std::vector<long long>{devserver::LoginScript::kKestrelFleets[0],
+                                            devserver::LoginScript::kKestrelFleets[1]}));
+    tour.close(index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TourLogTest, ::testing::Values(0, 1),

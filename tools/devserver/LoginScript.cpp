@@ -1027,6 +1027,55 @@ std::vector<std::vector<uint8_t>> LoginScript::spaceInfoRecords() {
     return {buildings, blank(1380, 18)};
 }
 
+std::vector<std::vector<uint8_t>> LoginScript::opponentPortRecords(bool kestrel) {
+    struct Build {
+        int type, level, x, y;
+    };
+    // The space station in the middle, its towers around it.
+    const std::vector<Build> builds =
+        kestrel ? std::vector<Build>{{13, 3, 12, 12}, {16, 2, 10, 14}, {17, 2, 15, 9}, {15, 1, 10, 12}}
+                : std::vector<Build>{{13, 1, 12, 12}};
+    std::vector<uint8_t> buildings = blank(1950, 2416);
+    put32(buildings, 12, static_cast<int64_t>(builds.size()));
+    for (size_t i = 0; i < builds.size(); ++i) {
+        const size_t at = 16 + 12 * i;
+        buildings[at + 4] = static_cast<uint8_t>(builds[i].x);
+        buildings[at + 6] = static_cast<uint8_t>(builds[i].y);
+        buildings[at + 8] = static_cast<uint8_t>(i + 1);  // building index
+        buildings[at + 10] = static_cast<uint8_t>(builds[i].type);
+        buildings[at + 11] = static_cast<uint8_t>(builds[i].level);
+    }
+    struct Fleet {
+        int64_t id;
+        int x, y, ships, card;
+    };
+    const std::vector<Fleet> fleets = kestrel ? std::vector<Fleet>{{kKestrelFleets[0], 14, 12, 18, 32},
+                                                                    {kKestrelFleets[1], 12, 14, 10, 31}}
+                                              : std::vector<Fleet>{{kDrifterFleet, 14, 12, 6, 30}};
+    const int64_t home = kestrel ? kKestrelHome : kDrifterHome;
+    std::vector<uint8_t> ships = blank(1951, 18 + 50 * fleets.size());
+    put64(ships, 4, static_cast<uint64_t>(home));
+    put32(ships, 12, 0);  // the first part: the list anew
+    ships[16] = static_cast<uint8_t>(fleets.size());
+    for (size_t i = 0; i < fleets.size(); ++i) {
+        const size_t at = 18 + 50 * i;
+        put64(ships, at, static_cast<uint64_t>(fleets[i].id));
+        put32(ships, at + 8, fleets[i].ships);
+        for (size_t s = 0; s < 10; ++s) {  // body of the list, then nine slots, one filled
+            ships[at + 16 + 2 * s] = 0xFF;
+            ships[at + 17 + 2 * s] = 0xFF;
+        }
+        ships[at + 16] = ships[at + 26] = 1101 & 0xFF;
+        ships[at + 17] = ships[at + 27] = 1101 >> 8;
+        ships[at + 36] = static_cast<uint8_t>(fleets[i].card);
+        ships[at + 39] = static_cast<uint8_t>(fleets[i].x);
+        ships[at + 40] = static_cast<uint8_t>(fleets[i].y);
+        ships[at + 41] = 1;  // another player's
+        put64(ships, at + 42, static_cast<uint64_t>(home));
+    }
+    return {buildings, ships};
+}
+
 std::vector<uint8_t> LoginScript::starListRecord(int area, int64_t allianceId) {
     struct Star {
         int index;
@@ -1717,6 +1766,8 @@ bool LoginScript::answerBattle(DevServer& server, const Record& record) {
             int64_t target = 0;
             if (record.bytes.size() >= 12) std::memcpy(&target, record.bytes.data() + 4, 8);
             const bool kestrel = target == 888;
+            // His space port first: the dispatch dialog draws it as it opens.
+            for (const std::vector<uint8_t>& port : opponentPortRecords(kestrel)) server.sendBytes(port);
             std::vector<uint8_t> r = blank(1947, 160);  // an opponent
             const int32_t counters[5] = {8000, 5000, 12000, 4, 0};
             for (size_t i = 0; i < 5; ++i) put32(r, 8 + 4 * i, counters[i]);

@@ -131,6 +131,16 @@ public:
     // The answers to a space-port query (1159): another player's buildings
     // (1241, the space station) and fleets there (1380, none).
     static std::vector<std::vector<uint8_t>> spaceInfoRecords();
+    // The space port a PVP search (1946) shows before its opponent (1947):
+    // the opponent's buildings (1950) and fleets at home (1951). Kestrel
+    // (guid 888, the revenge's target) holds a space station at level 3, three
+    // towers and two fleets; Drifter, whom a random search finds, a station at
+    // level 1 and one fleet.
+    static constexpr int64_t kKestrelHome = 4888;
+    static constexpr int64_t kDrifterHome = 4901;
+    static constexpr int64_t kKestrelFleets[2] = {8801, 8802};
+    static constexpr int64_t kDrifterFleet = 8901;
+    static std::vector<std::vector<uint8_t>> opponentPortRecords(bool kestrel);
     // The records the game server sends for 1017, in its sending order.
     static const std::vector<int>& loginTimeIds();
     // One login-time record of the script (full size, plausible content).

@@ -273,6 +273,37 @@ MSG_RESP_FINDOPPONENT revengeOpponent() {
     return out;
 }
 
+// The revenge's search as the defence report's revenge sends it (1946 for
+// Kestrel, kind 1, the report's mail id) and the local server's answer
+// (1947), which comes after his space port (1950, 1951), so that the dispatch
+// dialog opens with the opponent's planet; without a game server, the record
+// alone.
+MSG_RESP_FINDOPPONENT revengeFound() {
+    struct Answer : engine::Object {
+        std::vector<unsigned char> bytes;
+        void onAnswer(engine::Object* message) {
+            auto* m = dynamic_cast<SMessage*>(message);
+            if (m == nullptr || m->getMsgData() == nullptr || m->GetMsgLength() <= 0) return;
+            bytes.assign(m->getMsgData(), m->getMsgData() + m->GetMsgLength());
+        }
+    };
+    MSG_RESP_FINDOPPONENT out = revengeOpponent();
+    if (!NetCtrl::shareNetCtrl()->isConnected()) return out;
+    constexpr long long kDefenceReportMail = 602;
+    Answer* answer = new Answer();
+    engine::Notifier::get().addObserver(answer, ENGINE_NOTIFY(Answer::onAnswer), "1947");
+    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_FINDOPPONENT(out.opponentId, 1, kDefenceReportMail);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (answer->bytes.empty() && std::chrono::steady_clock::now() < until) {
+        engine::Stage::get().step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    engine::Notifier::get().removeObserver(answer, "1947");
+    if (!answer->bytes.empty()) out.copyFrom(answer->bytes.data(), static_cast<int>(answer->bytes.size()));
+    answer->release();
+    return out;
+}
+
 // The home view's UI mode while the tour visits an alliance star.
 int& enteredStarHomeMode() {
     static int mode = 0;
@@ -320,10 +351,11 @@ std::vector<DialogOpener> socialOpeners() {
          "SDispatchFleetUI::show(-1, 500040, 1, true), as a row of the stars the alliance attacks opens it",
          [](int) { SDispatchFleetUI::show(-1, 500040, 1, true); }},
         {SDispatchFleetPVPUI::kDialogType,
-         "SDispatchFleetPVPUI::show(opponent, true, false, false) with the opponent the local server finds (1947) "
-         "for a revenge on the defence report's attacker Kestrel, as the report's revenge opens it",
+         "SDispatchFleetPVPUI::show(opponent, true, false, false) with the opponent the local server finds (1947, "
+         "after his space port: 1950, 1951) for the revenge's search (1946) on the defence report's attacker "
+         "Kestrel, as the report's revenge opens it",
          [](int) {
-             MSG_RESP_FINDOPPONENT opponent = revengeOpponent();
+             MSG_RESP_FINDOPPONENT opponent = revengeFound();
              SDispatchFleetPVPUI::show(&opponent, true, false, false);
          }},
         {ChatWhisperUI::kDialogType, "ChatUI_OpenWhisper(9002, 0, \"Nova\"), as a private chat line's name opens it",
