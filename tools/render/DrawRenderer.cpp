@@ -580,7 +580,23 @@ struct DrawRenderer::Impl {
     }
 };
 
+namespace {
+
+// At exit, once every picture is gone: the caches of cairo and fontconfig.
+void releaseFontCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+void releaseFontCachesAtExit() {
+    static const bool registered = std::atexit(releaseFontCaches) == 0;
+    (void)registered;
+}
+
+}  // namespace
+
 std::map<uint32_t, float> DrawRenderer::faceAdvances() {
+    releaseFontCachesAtExit();
     std::map<uint32_t, float> out;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(surface);
@@ -599,21 +615,6 @@ std::map<uint32_t, float> DrawRenderer::faceAdvances() {
 }
 
 DrawRenderer::DrawRenderer() : DrawRenderer(Options()) {}
-
-namespace {
-
-// At exit, once every picture is gone: the caches of cairo and fontconfig.
-void releaseFontCaches() {
-    cairo_debug_reset_static_data();
-    FcFini();
-}
-
-void releaseFontCachesAtExit() {
-    static const bool registered = std::atexit(releaseFontCaches) == 0;
-    (void)registered;
-}
-
-}  // namespace
 
 DrawRenderer::DrawRenderer(const Options& options) : m_impl(new Impl()) {
     releaseFontCachesAtExit();
