@@ -85,14 +85,8 @@ TEST_F(PortraitChooserTest, TheCreditIconSitsInThePriceTagBesideThePrice) {
     portraittest::addFrame("portrait_price_bg.png", 100, 28);
     page->loadHeadPortraitList();
     frames(2);
-    auto inside = [](const engine::Rect2& in, const engine::Rect2& out) {
-        return in.getMinX() >= out.getMinX() - 0.5f && in.getMaxX() <= out.getMaxX() + 0.5f &&
-               in.getMinY() >= out.getMinY() - 0.5f && in.getMaxY() <= out.getMaxY() + 0.5f;
-    };
-    auto overlap = [](const engine::Rect2& a, const engine::Rect2& b) {
-        return a.getMinX() < b.getMaxX() - 0.5f && b.getMinX() < a.getMaxX() - 0.5f &&
-               a.getMinY() < b.getMaxY() - 0.5f && b.getMinY() < a.getMaxY() - 0.5f;
-    };
+    const auto inside = boxplacement::lies;
+    const auto overlap = boxplacement::overlap;
     for (int id : {10, 11}) {
         SCOPED_TRACE(id);
         PortraitChooseItem* c = cell(id);

@@ -177,7 +177,9 @@ TEST_F(SShipInfoUITest, EveryFigureHasItsCaptionAndNothingLiesOverAnother) {
         EXPECT_EQ(text(caption), localized(c.key));
         EXPECT_TRUE(caption->isVisible());
         // The laser has no damage type: that value stays empty.
-        if (std::string(c.value) != "5") EXPECT_FALSE(text(value).empty());
+        if (std::string(c.value) != "5") {
+            EXPECT_FALSE(text(value).empty());
+        }
         const engine::Rect2 cr = boxplacement::worldRect(caption);
         const engine::Rect2 vr = boxplacement::worldRect(value);
         EXPECT_FLOAT_EQ(cr.getMidY(), vr.getMidY());

@@ -102,8 +102,9 @@ TEST_F(ShipRecycleRepairTest, TheKindTabOfTheShownRowsIsTheOneMarked) {
             ASSERT_NE(tabs, nullptr);
             EXPECT_EQ(marked(tabs), std::vector<int>{0});
         }
-        if (auto* chooser = dynamic_cast<SShipRecycleSelecUI*>(dialog))
+        if (auto* chooser = dynamic_cast<SShipRecycleSelecUI*>(dialog)) {
             ASSERT_TRUE(layouttouch::tapNode(chooser->getRecycleTab()));
+        }
         auto* tabs = dynamic_cast<SScale9ButtonList*>(pages.back()->FindControl("6"));
         for (int tag : {2, 1, 1, 0}) {
             ASSERT_TRUE(layouttouch::tapNode(tabs->GetButtonByTag(tag))) << tag;

@@ -30,6 +30,7 @@
 #include "support/GameServerSession.h"
 #include "support/LayoutTouch.h"
 #include "support/ReachCheck.h"
+#include "support/BoxPlacement.h"
 
 using doingstest::bytesOf;
 using doingstest::DoingsTest;
@@ -580,14 +581,8 @@ TEST_F(LotteryCardTest, EachKindShowsItsPictureNameAndLevel) {
 TEST_F(LotteryCardTest, NamesAndCountsStayInsideTheCard) {
     doingstest::addFrame("lottery_frame_blue.png", 176, 94);
     doingstest::addFrame("lotteryItem_frame_blue.png", 80, 80);
-    auto inside = [](const engine::Rect2& in, const engine::Rect2& out) {
-        return in.getMinX() >= out.getMinX() - 0.5f && in.getMaxX() <= out.getMaxX() + 0.5f &&
-               in.getMinY() >= out.getMinY() - 0.5f && in.getMaxY() <= out.getMaxY() + 0.5f;
-    };
-    auto overlap = [](const engine::Rect2& a, const engine::Rect2& b) {
-        return a.getMinX() < b.getMaxX() - 0.5f && b.getMinX() < a.getMaxX() - 0.5f &&
-               a.getMinY() < b.getMaxY() - 0.5f && b.getMinY() < a.getMaxY() - 0.5f;
-    };
+    const auto inside = boxplacement::lies;
+    const auto overlap = boxplacement::overlap;
     struct Case {
         long long id;
         const char* name;

@@ -16,6 +16,16 @@ namespace boxplacement {
 
 // The node's content rectangle in world points.
 engine::Rect2 worldRect(const engine::Node* node);
+// `in` lies inside `out`, and `a` and `b` overlap, each by more than half a
+// point (a shared edge is not an overlap).
+inline bool lies(const engine::Rect2& in, const engine::Rect2& out) {
+    return in.getMinX() >= out.getMinX() - 0.5f && in.getMaxX() <= out.getMaxX() + 0.5f &&
+           in.getMinY() >= out.getMinY() - 0.5f && in.getMaxY() <= out.getMaxY() + 0.5f;
+}
+inline bool overlap(const engine::Rect2& a, const engine::Rect2& b) {
+    return a.getMinX() < b.getMaxX() - 0.5f && b.getMinX() < a.getMaxX() - 0.5f &&
+           a.getMinY() < b.getMaxY() - 0.5f && b.getMinY() < a.getMaxY() - 0.5f;
+}
 // The node and all its parents are visible.
 bool shown(const engine::Node* node);
 // Every shown button below `root`, in tree order.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <thread>
@@ -273,12 +274,9 @@ MSG_RESP_FINDOPPONENT revengeOpponent() {
     return out;
 }
 
-// The revenge's search as the defence report's revenge sends it (1946 for
-// Kestrel, kind 1, the report's mail id) and the local server's answer
-// (1947), which comes after his space port (1950, 1951), so that the dispatch
-// dialog opens with the opponent's planet; without a game server, the record
-// alone.
-MSG_RESP_FINDOPPONENT revengeFound() {
+// The game server's answer `messageId` to what `send` asks, stepping the
+// stage until it is posted (at most 5 s); empty without a game server.
+std::vector<unsigned char> serverAnswer(const char* messageId, const std::function<void()>& send) {
     struct Answer : engine::Object {
         std::vector<unsigned char> bytes;
         void onAnswer(engine::Object* message) {
@@ -287,20 +285,35 @@ MSG_RESP_FINDOPPONENT revengeFound() {
             bytes.assign(m->getMsgData(), m->getMsgData() + m->GetMsgLength());
         }
     };
-    MSG_RESP_FINDOPPONENT out = revengeOpponent();
+    std::vector<unsigned char> out;
     if (!NetCtrl::shareNetCtrl()->isConnected()) return out;
-    constexpr long long kDefenceReportMail = 602;
     Answer* answer = new Answer();
-    engine::Notifier::get().addObserver(answer, ENGINE_NOTIFY(Answer::onAnswer), "1947");
-    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_FINDOPPONENT(out.opponentId, 1, kDefenceReportMail);
+    engine::Notifier::get().addObserver(answer, ENGINE_NOTIFY(Answer::onAnswer), messageId);
+    send();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (answer->bytes.empty() && std::chrono::steady_clock::now() < until) {
         engine::Stage::get().step(kStep);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    engine::Notifier::get().removeObserver(answer, "1947");
-    if (!answer->bytes.empty()) out.copyFrom(answer->bytes.data(), static_cast<int>(answer->bytes.size()));
+    engine::Notifier::get().removeObserver(answer, messageId);
+    out = answer->bytes;
     answer->release();
+    return out;
+}
+
+// The revenge's search as the defence report's revenge sends it (1946 for
+// Kestrel, kind 1, the report's mail id) and the local server's answer
+// (1947), which comes after his space port (1950, 1951), so that the dispatch
+// dialog opens with the opponent's planet; without a game server, the record
+// alone.
+MSG_RESP_FINDOPPONENT revengeFound() {
+    MSG_RESP_FINDOPPONENT out = revengeOpponent();
+    constexpr long long kDefenceReportMail = 602;
+    const long long opponent = out.opponentId;
+    const std::vector<unsigned char> bytes = serverAnswer("1947", [opponent, mail = kDefenceReportMail] {
+        NetCtrl::shareNetCtrl()->get_MSG_REQUEST_FINDOPPONENT(opponent, 1, mail);
+    });
+    if (!bytes.empty()) out.copyFrom(bytes.data(), static_cast<int>(bytes.size()));
     return out;
 }
 
@@ -898,28 +911,7 @@ const DialogOpener* openerOf(int type) {
 // as the lottery page's draw button asks for it; steps until it is posted.
 // Empty without a game server.
 std::vector<unsigned char> paidDrawAnswer() {
-    struct Answer : engine::Object {
-        std::vector<unsigned char> bytes;
-        void onAnswer(engine::Object* message) {
-            auto* m = dynamic_cast<SMessage*>(message);
-            if (m == nullptr || m->getMsgData() == nullptr || m->GetMsgLength() <= 0) return;
-            bytes.assign(m->getMsgData(), m->getMsgData() + m->GetMsgLength());
-        }
-    };
-    std::vector<unsigned char> out;
-    if (!NetCtrl::shareNetCtrl()->isConnected()) return out;
-    Answer* answer = new Answer();
-    engine::Notifier::get().addObserver(answer, ENGINE_NOTIFY(Answer::onAnswer), "1083");
-    NetCtrl::shareNetCtrl()->get_MSG_REQUEST_GAINLOTTERY(1);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (answer->bytes.empty() && std::chrono::steady_clock::now() < until) {
-        engine::Stage::get().step(kStep);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    engine::Notifier::get().removeObserver(answer, "1083");
-    out = answer->bytes;
-    answer->release();
-    return out;
+    return serverAnswer("1083", [] { NetCtrl::shareNetCtrl()->get_MSG_REQUEST_GAINLOTTERY(1); });
 }
 
 // A shown text of the static tables, in the language of the pack; "" when missing.
