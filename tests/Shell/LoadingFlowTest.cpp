@@ -213,7 +213,9 @@ TEST_F(LoadingFlowTest, StoredPasswordIsReadOnlyThroughItsProtection) {
     served.server().clearRequests();
     engine::Log::clear();
     prefs.setInt("LoginType", 3);
-    prefs.setString("Password", stored.substr(0, stored.size() - 2) + "00");
+    std::string broken = stored;  // one hex digit of its tag changed (a fixed "00" may be what it holds)
+    broken.back() = broken.back() == '0' ? '1' : '0';
+    prefs.setString("Password", broken);
     view->selectLoginType(0);
     EXPECT_EQ(prefs.getString("Password"), "");
     EXPECT_EQ(prefs.getInt("LoginType", 4), 0);
