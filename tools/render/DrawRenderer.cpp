@@ -387,9 +387,13 @@ struct DrawRenderer::Impl {
         cairo_restore(cr);
     }
 
+    // The game's transparent frame (text-field backgrounds, effect sprites
+    // before their first picture, whole-icon buttons): it shows nothing.
+    static constexpr const char* kEmptyFrame = "NullFrame.png";
+
     // The first piece of a nine-piece sprite cut from the transparent frame.
     static bool isEmptyFrame(const engine::Sprite* piece) {
-        const engine::SpriteFrame* none = engine::FrameStore::get().frameByName("NullFrame.png");
+        const engine::SpriteFrame* none = engine::FrameStore::get().frameByName(kEmptyFrame);
         return none != nullptr && piece->getTexture() == none->getTexture() &&
                piece->getTextureRect().origin.x == none->getRect().origin.x &&
                piece->getTextureRect().origin.y == none->getRect().origin.y;
@@ -399,9 +403,7 @@ struct DrawRenderer::Impl {
         const engine::Size2 size = contentOf(r);
         const double w = size.width, h = size.height;
         if (w <= 0 || h <= 0) return;
-        // The game's transparent frame (text-field backgrounds, effect sprites
-        // before their first picture) shows nothing.
-        if (nameOf(r) == "NullFrame.png") return;
+        if (nameOf(r) == kEmptyFrame) return;
         if (cairo_surface_t* pic = picture(r.texture)) {
             const double tw =
                 r.textureRect.size.width > 0 ? r.textureRect.size.width : cairo_image_surface_get_width(pic);
