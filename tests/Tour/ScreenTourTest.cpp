@@ -93,7 +93,17 @@ TEST_F(ScreenTourTest, TheTourVisitsEveryDialogTypeAndEveryPictureDecodes) {
     std::set<int> listed;
     for (const ScreenTour::Entry& e : tour.entries())
         if (e.kind == ScreenTour::Kind::Dialog) listed.insert(e.dialogType);
-    EXPECT_EQ(listed, creators);
+    // Every type is drawn but those no player meets by their type, each
+    // with the reason it is left out.
+    std::set<int> unmet;
+    for (const auto& t : ScreenTour::unmetDialogTypes()) {
+        EXPECT_FALSE(t.second.empty()) << t.first;
+        EXPECT_EQ(listed.count(t.first), 0u) << t.first;
+        unmet.insert(t.first);
+    }
+    std::set<int> covered = listed;
+    covered.insert(unmet.begin(), unmet.end());
+    EXPECT_EQ(covered, creators);
     // One picture per entry: no two share a name.
     std::set<std::string> names;
     for (const ScreenTour::Entry& e : tour.entries()) EXPECT_TRUE(names.insert(e.name).second) << e.name;
@@ -114,8 +124,9 @@ TEST_F(ScreenTourTest, TheTourVisitsEveryDialogTypeAndEveryPictureDecodes) {
     ASSERT_EQ(result.screens.size(), tour.size());
     std::set<int> visited;
     for (size_t i = 0; i < tour.size(); ++i)
-        if (tour.entries()[i].kind == ScreenTour::Kind::Dialog) visited.insert(tour.entries()[i].dialogType);
-    EXPECT_EQ(visited.size(), creators.size());
+        if (tour.entries()[i].kind == ScreenTour::Kind::Dialog && result.screens[i].opened)
+            visited.insert(tour.entries()[i].dialogType);
+    EXPECT_EQ(visited, listed);
     EXPECT_TRUE(result.indexWritten);
     EXPECT_TRUE(std::filesystem::exists(dir + "/index.html"));
 
@@ -331,7 +342,7 @@ TEST_F(ScreenTourTest, EveryTabOfTheAllianceAndActivityDialogsIsReached) {
     int tabs = 0;
     for (size_t i = 0; i < tour.size(); ++i) {
         const ScreenTour::Entry& e = tour.entries()[i];
-        if (e.name.rfind("SCorpsUI-", 0) != 0 && e.name.rfind("DoingsMainUI_30-", 0) != 0) continue;
+        if (e.name.rfind("SCorpsUI-", 0) != 0 && e.name.rfind("DoingsMainUI_76-", 0) != 0) continue;
         ++tabs;
         const ScreenTour::Opened opened = tour.open(i);
         EXPECT_TRUE(opened.ok) << e.name << ": " << opened.error;

@@ -30,7 +30,9 @@
 #include "ScreenTour.h"
 #include "Tour/TourTestSupport.h"
 #include "TourRunner.h"
+#include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildingPopupMenu.h"
+#include "MainViewCtrl.h"
 #include "UI/Friend/FriendAuthPage.h"
 #include "UI/Friend/FriendFaceBookPage.h"
 #include "UI/Friend/FriendGamePage.h"
@@ -438,6 +440,55 @@ TEST_P(TourLogTest, TheSignInPageShowsTheCalendarOfTheLoginAndTheOpenDaySignsInA
     tour.close(entry);
 }
 
+// The activities dialog as its callers other than the HUD open it: by the
+// taps a player makes, on its lucky-draw page, over the screen it came from.
+TEST_P(TourLogTest, TheActivitiesDialogOpensOnItsLuckyDrawPageFromTheGenePageAndFromALuckyDrawQuest) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const struct {
+        const char* entry;
+        unsigned type;
+        unsigned from;  // the dialog waiting on the back stack
+    } cases[] = {{"DoingsMainUI_30", 30, 23}, {"DoingsMainUI_84", 84, 79}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const size_t entry = entryNamed(tour, c.entry);
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        EXPECT_TRUE(opened.tapStopped.empty()) << opened.tapStopped;
+        MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+        EXPECT_EQ(hud->getCurrentDialogID(), c.type);
+        EXPECT_NE(hud->getBackDialog(c.from), nullptr);
+        engine::Node* layout = layoutOf(opened.root);
+        for (const char* page : {"12/1", "12/2", "12/3"}) {
+            engine::Node* node = LayoutManager::GetChildByID(page, layout);
+            ASSERT_NE(node, nullptr) << page;
+            EXPECT_EQ(shownInTree(node), std::string(page) == "12/3") << page;
+        }
+        tour.close(entry);
+    }
+}
+
+// The building detail as the space port's build bar opens it: for the
+// bar's first defence building, over the space port, and home again after.
+TEST_P(TourLogTest, TheBuildingDetailOpensFromTheSpacePortBuildBarForItsFirstBuilding) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "BuildDetailUI");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    BuildDetailUI* detail = BuildDetailUI::getInstance();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(opened.root, detail);
+    EXPECT_EQ(detail->getBuildingId(), 15);
+    EXPECT_EQ(MainViewCtrl::shareMainViewCtrl()->getCurrentView(), 1);
+    tour.close(entry);
+    EXPECT_EQ(MainViewCtrl::shareMainViewCtrl()->getCurrentView(), 0);
+    EXPECT_EQ(MainUICtrl::shareMainUICtrl()->getUIMode(), 0);
+}
+
 TEST_P(TourLogTest, TheEventsPageListsTheAnnouncementsAndARowOpensItsText) {
     ScreenTour tour;
     tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
@@ -470,12 +521,16 @@ TEST_P(TourLogTest, TheTaskDialogListsTheQuestsOfTheLoginAndItsCloseButtonCloses
     ASSERT_TRUE(opened.ok) << opened.error;
     engine::Node* layout = layoutOf(opened.root);
     const std::vector<engine::Node*> rows = rowsOf(LayoutManager::GetChildByID("9", layout));
-    // The main quests 201 (open) and 205 (finished, to claim) of the tasks record.
-    ASSERT_EQ(rows.size(), 2u);
+    // The main quests 201 (open) and 205 (finished, to claim) of the tasks
+    // record, then its side quest 534 on its first level.
+    ASSERT_EQ(rows.size(), 3u);
     auto* name = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("-1/2", rows.front()));
     ASSERT_NE(name, nullptr);
     // Named by the main task table of the language's pack.
     EXPECT_EQ(name->getString(), GetParam() == 0 ? "First victory" : "首战告捷");
+    auto* side = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("-1/2", rows.back()));
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->getString(), CCLocalizedString("ExtendTask_534_1"));
     // The way out, as a player leaves it.
     engine::Node* close = LayoutManager::GetChildByID("50/-1/1", layout);
     ASSERT_NE(close, nullptr);

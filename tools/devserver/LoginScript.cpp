@@ -668,7 +668,8 @@ std::vector<uint8_t> LoginScript::taskListRecord() {
         uint8_t kind, finished, rewarded;
     };
     const Task tasks[] = {{201, 0, 0, 0, 0}, {205, 1, 0, 1, 0}, {501, 1, 2, 0, 0}, {502, 5, 2, 1, 0},
-                          {503, 0, 2, 0, 0}, {504, 1, 2, 0, 0}, {505, 0, 2, 0, 0}};
+                          {503, 0, 2, 0, 0}, {504, 1, 2, 0, 0}, {505, 0, 2, 0, 0},
+                          {534, 3, 1, 0, 0}};  // side quest: 3 of its first level's 10 lucky draws
     const int count = static_cast<int>(sizeof(tasks) / sizeof(tasks[0]));
     r[4] = static_cast<uint8_t>(count);  // no chest taken yet
     for (int i = 0; i < count; ++i) {

@@ -199,8 +199,9 @@ public:
     std::vector<uint8_t> ownUserInfoRecord() const;
     // The task list (1065) sent for 1064, as the task screen asks on opening:
     // main quests 201 (under way) and 205 (done, reward waiting) of
-    // MainTask.xml and the five daily tasks of DailyTask.xml (one done), no
-    // daily chest taken yet.
+    // MainTask.xml, the lucky-draw side quest 534 of ExtendTask.xml on its
+    // first level (3 of 10 draws) and the five daily tasks of DailyTask.xml
+    // (one done), no daily chest taken yet.
     static std::vector<uint8_t> taskListRecord();
     // The recommended alliances (1661): three alliances of join types 2, 1
     // and 0, ids kFirstAlliance and the two after it.

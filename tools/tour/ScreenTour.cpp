@@ -176,13 +176,13 @@ const std::vector<TabSpec>& tabSpecs() {
         {3, "4", {1, 2, 7, 8}},   {4, "4", {1, 2}},           {7, "2", {1, 2, 3, 4}},
         {11, "2", {1, 2, 3, 4}},  {12, "3", {1, 2, 3, 4}},    {14, "1", {1, 2, 3}},
         {15, "4", {1, 2, 3}},     {16, "4", {1, 2, 3}},       {23, "4", {1, 2, 3, 4}},
-        {27, "4", {1, 2}},        {30, "10", {1, 2, 3}},      {43, "12", {1001, 1002, 1003}},
+        {27, "4", {1, 2}},        {43, "12", {1001, 1002, 1003}},
         {50, "2", {1, 2}},        {51, "3", {1, 2, 3, 4, 5}}, {53, "2", {0, 1, 2}},
         {56, "3", {1, 2}},        {59, "2", {1, 2}},          {63, "3", {0, 1, 2, 3, 6}},
         {64, "4", {1, 2, 3, 4}},  {66, "4", {1, 2}},          {68, "4", {1, 2, 3}},
         {71, "6", {0, 1, 2, 3}},  {72, "6", {0, 1, 2, 3}},    {73, "10", {1, 2}},
-        {76, "10", {1, 2, 3}},    {79, "5", {1, 2}},          {80, "10", {1, 2, 3}},
-        {81, "4/1/1", {1, 2, 3, 4}}, {83, "4/1/1", {1, 2, 3}}, {84, "10", {1, 2, 3}},
+        {76, "10", {1, 2, 3}},    {79, "5", {1, 2}},
+        {81, "4/1/1", {1, 2, 3, 4}}, {83, "4/1/1", {1, 2, 3}},
         {85, "4", {0, 1, 2}},
     };
     return entries;
@@ -235,10 +235,6 @@ std::vector<DialogOpener> accountOpeners() {
          [](int) { MainUICtrl::shareMainUICtrl()->showDialog(RankDialog::kDialogType, true); }},
         {WormholeUI::kDialogType, "the HUD's wormhole button: MainUICtrl::showDialog(87, true)",
          [](int) { MainUICtrl::shareMainUICtrl()->showDialog(WormholeUI::kDialogType, true); }},
-        {33,
-         "MainUICtrl::showDialog(33): no caller opens the message box by its type (the box entry SCommonMsgBox "
-         "shows it as its callers do)",
-         [](int) { MainUICtrl::shareMainUICtrl()->showDialog(33); }},
     };
 }
 
@@ -781,6 +777,25 @@ void reopenMenuRing() {
     tapCentre(hud->getHudControl("201/104/10"));
 }
 
+// The recruitment centre's Enter (the recruit dialog 23), its gene tab,
+// the gene page's debris source button and the source panel's lucky draw.
+std::vector<ScreenTour::Tap> luckyDrawFromGenePage() {
+    using On = ScreenTour::Tap::On;
+    return {{On::Building, "5", "the recruitment centre"},
+            {On::BuildingMenu, std::to_string(kPopupBtnEnter), "its menu's Enter button"},
+            {On::Dialog, "4/2", "the recruit dialog's gene tab"},
+            {On::Dialog, "43/7/2", "the gene page's debris source button"},
+            {On::Dialog, "43/41/2/3", "the source panel's lucky-draw button"}};
+}
+
+// The HUD's task button (the task dialog on its quests), then the Go of the
+// played account's lucky-draw side quest 534, its third row.
+std::vector<ScreenTour::Tap> luckyDrawFromQuest() {
+    using On = ScreenTour::Tap::On;
+    return {{On::Hud, "103/17", "the HUD's task button"},
+            {On::Dialog, "9/#2/-1/8", "the Go of the lucky-draw quest 534 (its third row)"}};
+}
+
 const std::vector<TapPath>& tapPaths() {
     using On = ScreenTour::Tap::On;
     static const std::vector<TapPath> paths = [] {
@@ -823,9 +838,33 @@ const std::vector<TapPath>& tapPaths() {
               {On::Dialog, "3/4", "the chat history's Private tab"},
               {On::Dialog, "42/8/#0", "its first conversation row"}},
              reopenMenuRing},
+            // The activities dialog as its callers other than the HUD open it,
+            // on the lucky-draw page: the gene page's source panel
+            // (changeDialog(30)) and a lucky-draw quest's Go (changeDialog(84)).
+            {30, luckyDrawFromGenePage()},
+            {84, luckyDrawFromQuest()},
         };
     }();
     return paths;
+}
+
+// Dialog types the factory builds that no player meets by their type, with
+// why and which entry shows that screen as players meet it. Not drawn.
+const std::vector<std::pair<int, std::string>>& unmetTypeList() {
+    static const std::vector<std::pair<int, std::string>> types = {
+        {33, "no caller opens the message box by its type; the box entry SCommonMsgBox shows it as its callers do"},
+        {80,
+         "only DaySignBonusUI_Show opens the activities dialog on its sign-in page, and only "
+         "DoingsMainUI::onDaySignBtnClcked calls it, which no control reaches; DoingsMainUI_76-2 shows the page "
+         "as a player meets it, by its tab"},
+    };
+    return types;
+}
+
+bool unmetType(int type) {
+    for (const auto& t : unmetTypeList())
+        if (t.first == type) return true;
+    return false;
 }
 
 const TapPath* tapPathOf(int type) {
@@ -929,7 +968,45 @@ struct BoxSpec {
     // A panel shown inside another screen: the panel itself, which covers
     // that screen's controls while it is up. Unset: the newest node shown.
     std::function<engine::Node*()> panel = nullptr;
+    // The way back a player takes when the show left another view.
+    std::function<void()> close = nullptr;
 };
+
+// The space port as the HUD's space port button 201/13 opens it, its build
+// button 202/104/10 tapped when the build bar is folded, then the info button
+// of the bar's first row (defence building type 15): BuildDetailUI_Show(15).
+void showSpaceBuildDetail() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    tapCentre(hud->getHudControl("201/13"));
+    engine::Node* build = nullptr;
+    stepUntil(
+        [&] {
+            build = hud->getHudControl("202/104/10");
+            return MainViewCtrl::shareMainViewCtrl()->getCurrentView() == 1 && build != nullptr && shownInTree(build);
+        },
+        5);
+    waitUntilTappable();
+    if (!hud->isSpaceBuildMenuBarExpand()) tapCentre(build);
+    engine::Node* info = nullptr;
+    int still = 0;
+    stepUntil(
+        [&] {
+            engine::Node* row = hud->getHudControl("202/1");
+            info = row != nullptr ? LayoutManager::GetChildByID("-1/3/2", row) : nullptr;
+            const bool ready = hud->isSpaceBuildMenuBarExpand() && info != nullptr && shownInTree(info) &&
+                               row->numberOfRunningActions() == 0;
+            still = ready ? still + 1 : 0;
+            return still >= 30;  // the bar's slide over
+        },
+        5);
+    tapCentre(info);
+}
+
+// Back home from the space port, as its home button 202/20 goes.
+void backFromSpacePort() {
+    MainUICtrl::shareMainUICtrl()->switchView(0);
+    MainUICtrl::shareMainUICtrl()->setUIMode(0);
+}
 
 const std::vector<BoxSpec>& boxSpecs() {
     static const engine::Color3B white{255, 255, 255};
@@ -1016,7 +1093,8 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"SMallQuickUseBox",
          "SMallQuickBuyBox::show(905, 2, true, ...): 2 repair drones needed, 5 held, so the quick use box opens",
          [] { SMallQuickBuyBox::show(905, 2, true, nullptr, nullptr); }},
-        {"SOnlineAwardBox", "SOnlineAwardBox::show, a metal crate", [] { SOnlineAwardBox::show(1001, 2); }},
+        {"SOnlineAwardBox", "SOnlineAwardBox::show(1001, 2): no screen opens it; two metal crates",
+         [] { SOnlineAwardBox::show(1001, 2); }},
         {"SQuickPayDialog",
          "SQuickPayDialog::show(932, 1, QuickPayText9, false, ...), as a restricted instance's attack asks for the "
          "entry pass the bag lacks",
@@ -1031,7 +1109,7 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { showBuildQuantityBox(); }},
         {"STradingSellBox", "STradingSellBox::show(905, 0, 5, ...): no screen opens it; the 5 repair drones held",
          [] { STradingSellBox::show(905, 0, 5, nullptr, nullptr); }},
-        {"SVIPAwardBox", "SVIPAwardBox::show", [] { SVIPAwardBox::show(); }},
+        {"SVIPAwardBox", "SVIPAwardBox::show: no screen opens it", [] { SVIPAwardBox::show(); }},
         {"SWaitBox", "SWaitBox::show", [] { SWaitBox::show(0, 5.f); }},
         {"SelectJumpDriectionBox", "SelectJumpDriectionBox_Show",
          [] {
@@ -1062,9 +1140,16 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { CommanderAttribViewer_ShowWithPropsID(27, "Nova"); }},
         {"UserInfoViewer", "UserInfoViewer_Show as a friend row opens it: Orion (guid 9101), the first friend",
          [] { UserInfoViewer_Show(9101, -1); }},
-        {"BuildDetailUI", "BuildDetailUI_Show, the command centre", [] { BuildDetailUI_Show(0); }},
-        {"BuildUpgradeComplete", "BuildUpgradeComplete::show, command centre level 1",
-         [] { BuildUpgradeComplete::show(0, 1); }},
+        {"BuildDetailUI",
+         "the HUD's space port button 201/13 (the build bar unfolded by its build button 202/104/10 when folded), "
+         "then the info button 3/2 of the build bar's first row 202/1: BuildDetailUI_Show(15), the first defence "
+         "building (back as the port's home button goes: switchView(0), setUIMode(0))",
+         [] { showSpaceBuildDetail(); }, []() -> engine::Node* { return BuildDetailUI::getInstance(); },
+         [] { backFromSpacePort(); }},
+        {"BuildUpgradeComplete",
+         "MainUICtrl::showBuildUpgradeComplete(0), as the Civic Center's finished upgrade ends its experience "
+         "flight: BuildUpgradeComplete::show(0, its level 1), the level the played account's centre stands at",
+         [] { MainUICtrl::shareMainUICtrl()->showBuildUpgradeComplete(0); }},
         {"DailyAwardBox", "DailyAwardBox_PopUp, the first chest",
          [] { DailyAwardBox_PopUp(MainUICtrl::shareMainUICtrl(), 0); }},
         {"FriendPassAuth",
@@ -1219,7 +1304,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     // A box of the same class as a dialog type keeps the plain name.
     for (const BoxSpec& b : boxSpecs()) classCount[b.name] += 2;
     for (int type = 0; type < DialogFactory::kTypeCount; ++type) {
-        if (!factory->hasCreator(type)) continue;
+        if (!factory->hasCreator(type) || unmetType(type)) continue;
         std::string base = stripArgument(DialogFactory::className(type));
         if (classCount[base] > 1) base += "_" + std::to_string(type);
         const DialogOpener* opener = openerOf(type);
@@ -1276,6 +1361,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
         e.how = b.how;
         e.open = b.show;
         e.panel = b.panel;
+        e.close = b.close;
         out.push_back(e);
     }
     Entry port;
@@ -1317,6 +1403,10 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     science.guided = true;
     out.push_back(science);
     return out;
+}
+
+const std::vector<std::pair<int, std::string>>& ScreenTour::unmetDialogTypes() {
+    return unmetTypeList();
 }
 
 ScreenTour::ScreenTour(std::vector<Entry> entries) : m_entries(std::move(entries)) {}
@@ -1611,6 +1701,9 @@ engine::Node* nodeAtPath(const std::string& path, engine::Node* from) {
         }
         const int tag = std::atoi(step.c_str());
         engine::Node* next = from->getChildByTag(tag);
+        // A list's button by its tag, wherever the list keeps it.
+        if (next == nullptr)
+            if (auto* list = dynamic_cast<SScale9ButtonList*>(from)) next = list->GetButtonByTag(tag);
         if (next == nullptr)
             if (auto* file = dynamic_cast<SFileNode*>(from))
                 if (file->GetContent() != nullptr) next = file->GetContent()->getChildByTag(tag);
@@ -1631,6 +1724,22 @@ engine::Node* holderBelow(engine::Node* node, const engine::Node* top) {
 // A point of the window where a tap takes this building as the home view
 // picks one: on its picture, on no building's bubble, and the building the
 // lowest of those whose picture holds the point; whether one was found.
+// Whether a touch at the point goes to the map (or a node on it), not to a
+// HUD control over it: a touch that begins there and is cancelled.
+bool mapTakesTouchAt(BuildingScene* scene, const engine::Vec2& point) {
+    engine::TouchInjector& fingers = engine::TouchInjector::get();
+    constexpr int kProbe = 990002;
+    const std::vector<engine::TouchDelegate*> claimed = fingers.began(kProbe, point);
+    if (fingers.isDown(kProbe)) fingers.cancelled(kProbe);
+    if (claimed.empty()) return true;  // the map's own touch may come below the delegates
+    const auto* taker = dynamic_cast<const engine::Node*>(claimed.front());
+    for (const engine::Node* n = taker; n != nullptr; n = n->getParent())
+        if (n == scene) return true;
+    for (const engine::Node* n = scene; n != nullptr; n = n->getParent())
+        if (n == taker) return true;
+    return false;
+}
+
 bool buildingTapPoint(BuildingScene* scene, Kv2Build* building, engine::Vec2* at) {
     engine::Sprite* picture = building->getBuildingSprite();
     if (picture == nullptr || !shownInTree(picture)) return false;
@@ -1659,7 +1768,7 @@ bool buildingTapPoint(BuildingScene* scene, Kv2Build* building, engine::Vec2* at
                 lowest = b;
         }
         touch->release();
-        if (!onIcon && lowest == building) {
+        if (!onIcon && lowest == building && mapTakesTouchAt(scene, w)) {
             *at = w;
             return true;
         }

@@ -1,7 +1,7 @@
 // The screen catalogue and the tour over it. The catalogue names every screen
 // a player can reach and how the game opens it: the home view, every dialog
-// type the dialog factory has a creator for (opened through the HUD, each of
-// its tabs switched by a tap on the tab), the boxes and pop-ups that have a
+// type the dialog factory has a creator for and a player meets by its type
+// (opened through the HUD, each of its tabs switched by a tap on the tab), the boxes and pop-ups that have a
 // layout (shown by their own show functions with plausible arguments), a few
 // panels inside screens as their controls show them (the codex card, the
 // resource-star rules box, the instance map's stars, the gene page's loot
@@ -31,6 +31,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -116,6 +117,9 @@ public:
     // The catalogue in tour order. Its dialog entries follow the factory's
     // creators, so it is built from the factory of the moment.
     static std::vector<Entry> catalogue();
+    // The dialog types the catalogue leaves out, as no player meets them by
+    // their type: the type and why (and which entry shows the screen).
+    static const std::vector<std::pair<int, std::string>>& unmetDialogTypes();
 
     explicit ScreenTour(std::vector<Entry> entries = catalogue());
 
