@@ -1054,7 +1054,7 @@ const std::vector<BoxSpec>& boxSpecs() {
              SBuildingQueueWarningBox::showSpeedUpChoice(CCLocalizedString("QuickPayText19"), text.c_str(), nullptr,
                                                          nullptr, 30);
          }},
-        {"SBuyBuildQueueBox", "SBuyBuildQueueBox::show, 100 credits",
+        {"SBuyBuildQueueBox", "SBuyBuildQueueBox::show(100, ...): no screen opens it; 100 credits",
          [] { SBuyBuildQueueBox::show(100, CCLocalizedString("SBuyBuildQueueBox_2"), nullptr, nullptr); }},
         {"SBuyResourceBox", "SBuyResourceBox::show, metal and He3 short",
          [] {
