@@ -77,7 +77,6 @@
 #include "UI/ShipRD/ShipBlueprintViewerOpener.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
-#include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
 #include "UI/Home/BuildingPopupMenu.h"
@@ -1067,22 +1066,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { BuildUpgradeComplete::show(0, 1); }},
         {"DailyAwardBox", "DailyAwardBox_PopUp, the first chest",
          [] { DailyAwardBox_PopUp(MainUICtrl::shareMainUICtrl(), 0); }},
-        {"FriendPassAuth",
-         "FriendPassAuth::show with the newest friend request the local server sent (Deneb), the first of the "
-         "requests page",
-         [] {
-             const auto& pending = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->GetAllAuthInfo();
-             MSG_RESP_ADDFRIENDAUTH request{};
-             if (!pending.empty()) {
-                 request = pending.front();
-             } else {  // no game server: a request of the same player
-                 request.headId = 3;
-                 request.guid = 9202;
-                 std::strncpy(request.name, "Deneb", sizeof(request.name) - 1);
-                 request.level = 20;
-             }
-             FriendPassAuth::show(request);
-         }},
+        // FriendPassAuth is not drawn: nothing in the game opens it (the requests
+        // page answers on its rows).
         {"InstanceMopUpReport",
          "the instance map of Twin Suns (InstanceNodeRules::openMap(node, 0, 17, 2)), then a tap on its sweep "
          "button 9/3: the sweep request (1938) and its answer (1939: one sweep, item 1001, 500 money, Vega's "
