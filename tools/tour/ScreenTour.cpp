@@ -88,6 +88,8 @@
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/MenuUI.h"
 #include "UI/Main/UserInfoViewer.h"
+#include "UI/Friend/FriendGameItem.h"
+#include "UI/Friend/SFriendDialog.h"
 #include "UI/MergeCenter/MergeCenterMainUI.h"
 #include "UI/MsgBox/SBattleUIInstanceInfoBox.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
@@ -919,6 +921,31 @@ const char* tourTableText(unsigned slot, int id, const char* key) {
     return text != nullptr ? text : "";
 }
 
+// The friends dialog as the menu ring's friends button opens it, then a tap
+// on the first friend's portrait once the server's list has filled its row.
+void tapFirstFriendPortrait() {
+    constexpr int64_t kFriend = 9101;
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(SFriendDialog::kDialogType, true);
+    FriendGameItem* row = nullptr;
+    const int seconds = NetCtrl::shareNetCtrl()->isConnected() ? 5 : 0;
+    stepUntil(
+        [&] {
+            row = findBelow<FriendGameItem>(hud->getCurrentDialog(), [](FriendGameItem* r) {
+                return r->getUserInfo().guid == kFriend && r->FindControl("12") != nullptr && r->isRunning();
+            });
+            return row != nullptr;
+        },
+        seconds);
+    if (row == nullptr) {
+        // No game server (nothing lists the friend): the viewer as the row would open it.
+        UserInfoViewer_Show(kFriend, -1);
+        return;
+    }
+    waitUntilTappable();
+    tapCentre(row->FindControl("12"));
+}
+
 // A box or pop-up: how the game shows it, with arguments the sample data
 // answers to (props, blueprints, parts and instances of assets/xml/base).
 struct BoxSpec {
@@ -1059,8 +1086,10 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SearchWormholeListUI_Show(2, -1); }},
         {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
          [] { CommanderAttribViewer_ShowWithPropsID(27, "Nova"); }},
-        {"UserInfoViewer", "UserInfoViewer_Show as a friend row opens it: Orion (guid 9101), the first friend",
-         [] { UserInfoViewer_Show(9101, -1); }},
+        {"UserInfoViewer",
+         "the friends dialog (MainUICtrl::showDialog(11), as the menu ring's friends button opens it), then a tap "
+         "on its first friend's portrait 3/1/3/#0/12: UserInfoViewer_Show(9101, -1), Orion's profile",
+         [] { tapFirstFriendPortrait(); }, []() -> engine::Node* { return UserInfoViewer::getOpen(); }},
         {"BuildDetailUI", "BuildDetailUI_Show, the command centre", [] { BuildDetailUI_Show(0); }},
         {"BuildUpgradeComplete", "BuildUpgradeComplete::show, command centre level 1",
          [] { BuildUpgradeComplete::show(0, 1); }},
