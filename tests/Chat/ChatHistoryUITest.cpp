@@ -243,6 +243,21 @@ TEST_F(ChatHistoryUITest, MenuOnAnotherPlayersLineAddsFriendAndFindsThePlayer) {
     EXPECT_EQ(menu->getTitleLabel()->getString(), "Bob, Jr");
 }
 
+TEST_F(ChatHistoryUITest, TheMenuTitlesABrokenNameAsItsRowShowsIt) {
+    ChatHistoryUI* window = open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(lines({from(kBob, "Bo\xFF" "b", 0, "hello")}));
+    SScale9ButtonList* list = window->getPublicList();
+    ASSERT_EQ(list->count(), 1);
+    frames(3);
+    ASSERT_TRUE(layouttouch::tapNode(list->GetButtonAtIndex(0)));
+    SSPopMenu* menu = window->getPopMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_NE(menu->getTitleLabel(), nullptr);
+    EXPECT_EQ(menu->getTitleLabel()->getString(), "Bo\xEF\xBF\xBD" "b");
+}
+
 TEST_F(ChatHistoryUITest, WhisperFromTheMenuListsOneConversationAndReturnsToTheTab) {
     ChatHistoryUI* window = open();
     ASSERT_NE(window, nullptr);
