@@ -256,6 +256,15 @@ TEST_F(ChatHistoryUITest, TheMenuTitlesABrokenNameAsItsRowShowsIt) {
     ASSERT_TRUE(menu->isVisible());
     ASSERT_NE(menu->getTitleLabel(), nullptr);
     EXPECT_EQ(menu->getTitleLabel()->getString(), "Bo\xEF\xBF\xBD" "b");
+    // Its private chat names the partner so in its title.
+    ASSERT_TRUE(tapMenuItem(window, 4));
+    auto* whisperUI = dynamic_cast<ChatWhisperUI*>(hud->getCurrentDialog());
+    ASSERT_NE(whisperUI, nullptr);
+    SDialogBack* title = nullptr;
+    ASSERT_NE(whisperUI->FindControl(&title, "1"), nullptr);
+    ASSERT_NE(title->getTitleLabel(), nullptr);
+    EXPECT_NE(title->getTitleLabel()->getString().find("Bo\xEF\xBF\xBD" "b"), std::string::npos)
+        << title->getTitleLabel()->getString();
 }
 
 TEST_F(ChatHistoryUITest, WhisperFromTheMenuListsOneConversationAndReturnsToTheTab) {
