@@ -243,6 +243,30 @@ TEST_F(ChatHistoryUITest, MenuOnAnotherPlayersLineAddsFriendAndFindsThePlayer) {
     EXPECT_EQ(menu->getTitleLabel()->getString(), "Bob, Jr");
 }
 
+TEST_F(ChatHistoryUITest, TheMenuTitlesABrokenNameAsItsRowShowsIt) {
+    ChatHistoryUI* window = open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(lines({from(kBob, "Bo\xFF" "b", 0, "hello")}));
+    SScale9ButtonList* list = window->getPublicList();
+    ASSERT_EQ(list->count(), 1);
+    frames(3);
+    ASSERT_TRUE(layouttouch::tapNode(list->GetButtonAtIndex(0)));
+    SSPopMenu* menu = window->getPopMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_NE(menu->getTitleLabel(), nullptr);
+    EXPECT_EQ(menu->getTitleLabel()->getString(), "Bo\xEF\xBF\xBD" "b");
+    // Its private chat names the partner so in its title.
+    ASSERT_TRUE(tapMenuItem(window, 4));
+    auto* whisperUI = dynamic_cast<ChatWhisperUI*>(hud->getCurrentDialog());
+    ASSERT_NE(whisperUI, nullptr);
+    SDialogBack* title = nullptr;
+    ASSERT_NE(whisperUI->FindControl(&title, "1"), nullptr);
+    ASSERT_NE(title->getTitleLabel(), nullptr);
+    EXPECT_NE(title->getTitleLabel()->getString().find("Bo\xEF\xBF\xBD" "b"), std::string::npos)
+        << title->getTitleLabel()->getString();
+}
+
 TEST_F(ChatHistoryUITest, WhisperFromTheMenuListsOneConversationAndReturnsToTheTab) {
     ChatHistoryUI* window = open();
     ASSERT_NE(window, nullptr);

@@ -161,6 +161,24 @@ TEST_F(UserInfoViewerTest, OnePopupFilledOnlyByItsOwnAnswer) {
     EXPECT_EQ(requests().size(), sent);
 }
 
+TEST_F(UserInfoViewerTest, ANameCutInsideACharacterShowsAMarkForTheCut) {
+    UserInfoViewer_Show(8, -1);
+    UserInfoViewer* viewer = UserInfoViewer::getOpen();
+    ASSERT_NE(viewer, nullptr);
+    frame();
+    // Ten three-byte characters and the first two bytes of another fill the
+    // name's 32 bytes; the alliance holds a stray byte.
+    std::string han;
+    for (int i = 0; i < 11; ++i) han += "\xE4\xB8\xAD";
+    std::vector<char> rec = profile(8, 1, "");
+    std::memcpy(rec.data() + 20, han.data(), 32);
+    const char alliance[] = "Orion\xFFPact";
+    std::memcpy(rec.data() + 52, alliance, sizeof(alliance));
+    post(rec);
+    EXPECT_EQ(text(viewer, "2/3/9"), han.substr(0, 30) + "\xEF\xBF\xBD");
+    EXPECT_EQ(text(viewer, "2/6/1"), "Orion\xEF\xBF\xBDPact");
+}
+
 TEST_F(UserInfoViewerTest, PeaceCountdownAndAllianceButton) {
     UserInfoViewer_Show(7, -1);
     UserInfoViewer* viewer = UserInfoViewer::getOpen();

@@ -11,6 +11,7 @@
 #include "UI/Mail/ComposeEmailDialog.h"
 #include "UI/Mail/EmialChooseFriendItem.h"
 #include "engine/EditDialog.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "support/GameServerSession.h"
 #include "support/ReachCheck.h"
@@ -217,6 +218,42 @@ TEST_F(ComposeEmailDialogTest, TypedRecipientIsCutOnACharacterAndTheLogNamesNoPa
         EXPECT_EQ(line.find(kHan), std::string::npos) << line;
         EXPECT_EQ(line.find("secret"), std::string::npos) << line;
     }
+}
+
+TEST_F(ComposeEmailDialogTest, ALongMailTextWrapsInsideItsBoxFromTheTop) {
+    ComposeEmailDialog* page = open();
+    ASSERT_NE(page, nullptr);
+    std::string text;
+    for (int i = 0; i < 8; ++i) text += "Fleet assembling at the gate. ";
+    ASSERT_LE(text.size(), 255u);
+    ASSERT_TRUE(layouttouch::tapNode(page->getTextInput()));
+    engine::EditDialog::answer(text);
+    frame();
+    ASSERT_EQ(page->getTextInput()->getString(), text);
+    // The label that shows the typed text: every line inside the box, the
+    // first one at its top.
+    engine::LabelTTF* shown = nullptr;
+    std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(n); label && label->getString() == text) shown = label;
+        for (engine::Node* child : n->getChildren()) find(child);
+    };
+    find(page->getTextInput());
+    ASSERT_NE(shown, nullptr);
+    const engine::Rect2 box = layouttouch::worldRect(page->getTextInput());
+    const auto& layout = shown->getLayout();
+    ASSERT_GT(layout.lines.size(), 1u) << "one line of " << layout.size.width << " points";
+    const std::vector<engine::Vec2> origins = shown->lineOrigins();
+    for (size_t i = 0; i < origins.size(); ++i) {
+        const engine::Vec2 left = shown->convertToWorldSpace(origins[i]);
+        const engine::Vec2 right =
+            shown->convertToWorldSpace(engine::Vec2(origins[i].x + layout.lines[i].width, origins[i].y));
+        EXPECT_GE(left.x, box.getMinX() - 0.5f) << "line " << i;
+        EXPECT_LE(right.x, box.getMaxX() + 0.5f) << "line " << i;
+        EXPECT_GE(left.y, box.getMinY() - 0.5f) << "line " << i;
+    }
+    const float firstTop = shown->convertToWorldSpace(origins[0]).y + layout.lineHeight;
+    EXPECT_LE(firstTop, box.getMaxY() + 0.5f);
+    EXPECT_GE(firstTop, box.getMaxY() - layout.lineHeight);
 }
 
 TEST_F(ComposeEmailDialogTest, AnswerShowsItsToastAndOnlySuccessClears) {

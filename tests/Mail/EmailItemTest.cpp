@@ -10,6 +10,7 @@
 #include "UI/Mail/EmailDetailBoxItem.h"
 #include "UI/Mail/EmailPropsItem.h"
 #include "UI/Mail/EmailReportLossItem.h"
+#include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 
 using namespace mailtest;
@@ -420,4 +421,48 @@ TEST_F(EmailItemTest, PicturesAndAttachmentsLieInsideTheirRow) {
                 << d.first << " " << describe(at) << " row " << describe(box);
         }
     }
+}
+
+TEST_F(EmailItemTest, ALongBodyStaysBetweenItsTitleAndWhatLiesBelowIt) {
+    std::string words;
+    while (words.size() + 12 <= 255) words += "Pirates near ";
+    std::string han;
+    for (int i = 0; i < 85; ++i) han += "\xE4\xB8\xAD";
+    const MSG_RESP_EMAILINFO_TEMP player = headerOf(Mail{1, 300, 0, "acct", "Orion", 5});
+    const MSG_RESP_EMAILINFO_TEMP wide = headerOf(Mail{2, 200, 0, "acct", "Lyra", 6});
+    const MSG_RESP_EMAILINFO_TEMP goods = systemGoods(3);
+    postMailList({player, wide, goods});
+    postBody(1, words);
+    postBody(2, han);
+    postBody(3, words);
+    EmailListDialog* mail = openLoaded();
+    ASSERT_NE(mail, nullptr);
+    EmailCommonPage* page = mail->getCommonPage();
+    frame();
+    for (int64_t id : {1, 2, 3}) {
+        SCOPED_TRACE(id);
+        EmailItem* row = rowOf(page, id);
+        ASSERT_NE(row, nullptr);
+        auto* body = dynamic_cast<engine::LabelTTF*>(row->FindControl("7"));
+        ASSERT_NE(body, nullptr);
+        const auto& layout = body->getLayout();
+        ASSERT_FALSE(layout.lines.empty());
+        const std::vector<engine::Vec2> origins = body->lineOrigins();
+        const float top = body->convertToWorldSpace(origins.front()).y + layout.lineHeight;
+        const float bottom = body->convertToWorldSpace(origins.back()).y;
+        // Below the sender's name, above the goods (or the row's foot).
+        const engine::Rect2 title = layouttouch::worldRect(row->FindControl("2"));
+        EXPECT_LE(top, title.getMinY() + 0.5f) << "the name's foot " << title.getMinY();
+        float floor = layouttouch::worldRect(row->FindControl("1")).getMinY();
+        for (EmailPropsItem* icon : icons(row)) floor = std::max(floor, layouttouch::worldRect(icon).getMaxY());
+        EXPECT_GE(bottom, floor - 0.5f) << layout.lines.size() << " lines";
+        for (size_t i = 0; i < layout.lines.size(); ++i)
+            EXPECT_LE(origins[i].x + layout.lines[i].width, body->getContentSize().width + 0.5f) << "line " << i;
+        // What does not fit ends where the text is cut.
+        std::string shown;
+        for (const auto& line : layout.lines) shown += line.text;
+        if (id == 3) EXPECT_NE(shown.find("\xE2\x80\xA6"), std::string::npos) << shown;
+    }
+    // The whole of a player's longest text is shown, in a smaller type if it must.
+    EXPECT_EQ(text(rowOf(page, 1), "7"), words);
 }

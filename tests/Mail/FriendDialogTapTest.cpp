@@ -20,6 +20,7 @@
 #include "engine/Prefs.h"
 #include "support/LayoutTouch.h"
 #include "support/ReachCheck.h"
+#include "support/ShippedStrings.h"
 
 using namespace mailtest;
 
@@ -154,4 +155,44 @@ TEST_F(FriendDialogTap, InviteOnAFacebookRowHandsTheFriendToTheHost) {
         dynamic_cast<FriendFaceBookItem*>(facebook->getList()->GetButtonAtIndex(1))->FindControl("14")));
     ASSERT_TRUE(engine::HostDouble::get().hasCall("inviteFBFriend"));
     EXPECT_EQ(engine::HostDouble::get().lastCall("inviteFBFriend").args, (std::vector<std::string>{"c"}));
+}
+
+TEST_F(FriendDialogTap, EachRowsCaptionsStandClearOfTheFiguresTheyName) {
+    shippedstrings::Scope strings;
+    MSG_RESP_ADDFRIENDAUTH auth;
+    std::memset(reinterpret_cast<char*>(&auth) + 4, 0, sizeof(auth) - 4);
+    auth.guid = 11;
+    auth.level = 20;
+    std::memcpy(auth.name, "Asker", 5);
+    post(1619, &auth, sizeof(auth));
+    hub->GetFriendInfoCtrl()->SetSearchPlayerInfoType(1);
+    const std::vector<unsigned char> answer = recommended({21});
+    post(1630, answer.data(), answer.size());
+    ASSERT_NE(open(), nullptr);
+    struct Case {
+        int tab;
+        const char* caption;
+        const char* figure;
+    };
+    for (const Case& c : {Case{2, "22", "17"}, Case{2, "8/2", "8/1"}, Case{3, "22", "17"}, Case{3, "8/2", "8/1"}}) {
+        SCOPED_TRACE(std::to_string(c.tab) + " " + c.caption);
+        ASSERT_TRUE(tapTab(c.tab));
+        SScale9ButtonList* list = nullptr;
+        if (auto* requests = dynamic_cast<FriendAuthPage*>(page(c.tab))) list = requests->getList();
+        if (auto* search = dynamic_cast<FriendSearchPage*>(page(c.tab))) list = search->getList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->count(), 1);
+        auto* row = dynamic_cast<FriendPlayerRow*>(list->GetButtonAtIndex(0));
+        ASSERT_NE(row, nullptr);
+        frameUntil([row] { return row->FindControl("8/1") != nullptr; });
+        engine::Node* caption = row->FindControl(c.caption);
+        engine::Node* figure = row->FindControl(c.figure);
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(figure, nullptr);
+        const engine::Rect2 a = layouttouch::worldRect(caption);
+        const engine::Rect2 b = layouttouch::worldRect(figure);
+        EXPECT_GT(a.size.width, 0.f);
+        // A space's width at least between the caption and its figure.
+        EXPECT_GE(b.getMinX() - a.getMaxX(), 4.f) << a.getMaxX() << " against " << b.getMinX();
+    }
 }

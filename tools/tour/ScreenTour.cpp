@@ -77,7 +77,6 @@
 #include "UI/ShipRD/ShipBlueprintViewerOpener.h"
 #include "DataCtrl/CCommanderCtrl.h"
 #include "DataCtrl/ShipInfoCtrl.h"
-#include "UI/Friend/FriendPassAuth.h"
 #include "UI/Home/BuildDetailUI.h"
 #include "UI/Home/BuildUpgradeComplete.h"
 #include "UI/Home/BuildingPopupMenu.h"
@@ -89,6 +88,8 @@
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/MenuUI.h"
 #include "UI/Main/UserInfoViewer.h"
+#include "UI/Friend/FriendGameItem.h"
+#include "UI/Friend/SFriendDialog.h"
 #include "UI/MergeCenter/MergeCenterMainUI.h"
 #include "UI/MsgBox/SBattleUIInstanceInfoBox.h"
 #include "UI/MsgBox/SBuildingQueueWarningBox.h"
@@ -959,6 +960,31 @@ const char* tourTableText(unsigned slot, int id, const char* key) {
     return text != nullptr ? text : "";
 }
 
+// The friends dialog as the menu ring's friends button opens it, then a tap
+// on the first friend's portrait once the server's list has filled its row.
+void tapFirstFriendPortrait() {
+    constexpr int64_t kFriend = 9101;
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(SFriendDialog::kDialogType, true);
+    FriendGameItem* row = nullptr;
+    const int seconds = NetCtrl::shareNetCtrl()->isConnected() ? 5 : 0;
+    stepUntil(
+        [&] {
+            row = findBelow<FriendGameItem>(hud->getCurrentDialog(), [](FriendGameItem* r) {
+                return r->getUserInfo().guid == kFriend && r->FindControl("12") != nullptr && r->isRunning();
+            });
+            return row != nullptr;
+        },
+        seconds);
+    if (row == nullptr) {
+        // No game server (nothing lists the friend): the viewer as the row would open it.
+        UserInfoViewer_Show(kFriend, -1);
+        return;
+    }
+    waitUntilTappable();
+    tapCentre(row->FindControl("12"));
+}
+
 // A box or pop-up: how the game shows it, with arguments the sample data
 // answers to (props, blueprints, parts and instances of assets/xml/base).
 struct BoxSpec {
@@ -1138,8 +1164,10 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { SearchWormholeListUI_Show(2, -1); }},
         {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
          [] { CommanderAttribViewer_ShowWithPropsID(27, "Nova"); }},
-        {"UserInfoViewer", "UserInfoViewer_Show as a friend row opens it: Orion (guid 9101), the first friend",
-         [] { UserInfoViewer_Show(9101, -1); }},
+        {"UserInfoViewer",
+         "the friends dialog (MainUICtrl::showDialog(11), as the menu ring's friends button opens it), then a tap "
+         "on its first friend's portrait 3/1/3/#0/12: UserInfoViewer_Show(9101, -1), Orion's profile",
+         [] { tapFirstFriendPortrait(); }, []() -> engine::Node* { return UserInfoViewer::getOpen(); }},
         {"BuildDetailUI",
          "the HUD's space port button 201/13 (the build bar unfolded by its build button 202/104/10 when folded), "
          "then the info button 3/2 of the build bar's first row 202/1: BuildDetailUI_Show(15), the first defence "
@@ -1152,22 +1180,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { MainUICtrl::shareMainUICtrl()->showBuildUpgradeComplete(0); }},
         {"DailyAwardBox", "DailyAwardBox_PopUp, the first chest",
          [] { DailyAwardBox_PopUp(MainUICtrl::shareMainUICtrl(), 0); }},
-        {"FriendPassAuth",
-         "FriendPassAuth::show with the newest friend request the local server sent (Deneb), the first of the "
-         "requests page",
-         [] {
-             const auto& pending = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl()->GetAllAuthInfo();
-             MSG_RESP_ADDFRIENDAUTH request{};
-             if (!pending.empty()) {
-                 request = pending.front();
-             } else {  // no game server: a request of the same player
-                 request.headId = 3;
-                 request.guid = 9202;
-                 std::strncpy(request.name, "Deneb", sizeof(request.name) - 1);
-                 request.level = 20;
-             }
-             FriendPassAuth::show(request);
-         }},
+        // FriendPassAuth is not drawn: nothing in the game opens it (the requests
+        // page answers on its rows).
         {"InstanceMopUpReport",
          "the instance map of Twin Suns (InstanceNodeRules::openMap(node, 0, 17, 2)), then a tap on its sweep "
          "button 9/3: the sweep request (1938) and its answer (1939: one sweep, item 1001, 500 money, Vega's "

@@ -10,6 +10,7 @@
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Helpers/LocalizedString.h"
 #include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/Utf8Sequence.h"
 #include "Common/Controls/SSPopMenu.h"
 #include "Common/Controls/SScale9ButtonList.h"
 #include "Common/Controls/SScale9ToggleButton.h"
@@ -367,15 +368,15 @@ void ChatHistoryUI::adjustPopMenuItem(int sequence) {
         return;
     }
     if (msg.channel == kWhisperChannel) {
-        title = msg.receiverGuid == ownGuid() ? fieldText(msg.senderName, sizeof(msg.senderName))
-                                              : fieldText(msg.receiverName, sizeof(msg.receiverName));
+        title = msg.receiverGuid == ownGuid() ? utf8FieldText(msg.senderName, sizeof(msg.senderName))
+                                              : utf8FieldText(msg.receiverName, sizeof(msg.receiverName));
         for (int tag = 1; tag <= count; ++tag) m_menu->setMenuItemEnabled(tag, tag != kWhisper);
     } else {
         if (msg.senderGuid == ownGuid()) {
             m_menu->setVisible(false);
             return;
         }
-        title = fieldText(msg.senderName, sizeof(msg.senderName));
+        title = utf8FieldText(msg.senderName, sizeof(msg.senderName));
         for (int tag = 1; tag < count; ++tag) m_menu->setMenuItemEnabled(tag, true);
     }
     setPopmenuTitle(title.c_str());

@@ -5,6 +5,7 @@
 
 #include "Common/Helpers/LocalizedString.h"
 #include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/Utf8Sequence.h"
 #include "Common/Controls/SScale9ButtonList.h"
 #include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/ChatMsgDataMgr.h"
@@ -77,8 +78,10 @@ void ChatWhisperUI::SetTargetGuid(int64_t guid, int64_t secondId, const char* na
     if (m_inputBar) m_inputBar->setWhipserGuid(guid, secondId, m_targetName.c_str());
     SDialogBack* title = nullptr;
     if (!m_targetName.empty() && FindControl(&title, "1")) {
+        std::string shown = m_targetName;  // a stray or cut byte shows as U+FFFD
+        makeValidUtf8(shown);
         const std::string text =
-            ZurEvadi::stringWithFormat(CCLocalizedString("ChatWhisperUI_2", "%s"), m_targetName.c_str());
+            ZurEvadi::stringWithFormat(CCLocalizedString("ChatWhisperUI_2", "%s"), shown.c_str());
         title->setMiddleText(text.c_str());
     }
 }

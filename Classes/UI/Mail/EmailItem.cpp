@@ -35,6 +35,12 @@ namespace {
 constexpr const char* kGoodsTaken = "2655";
 constexpr int kGoodsAnswer = 1614;
 constexpr int kAllGoods = -1;
+// The body's room: its type steps down to kBodySmallestFont before a text is
+// cut; it keeps clear of the row's foot and of the goods above it.
+constexpr float kBodySmallestFont = 13.f;
+constexpr float kBodyFoot = 8.f;
+constexpr float kBodyOverGoods = 4.f;
+const char kCutMark[] = "\xE2\x80\xA6";
 
 FriendInfoCtrl* friends() {
     return PlayerInfoCtrl::sharePlayerInfoCtrl()->GetFriendInfoCtrl();
@@ -145,12 +151,61 @@ void EmailItem::updateEmailContent(const MSG_RESP_READEMAIL* body) {
     if (m_age) m_age->setString(friends()->getEmailTimeFormatDHM(m_info.sendTime));
     AddPropsIcons();
     UpdateBtnState();
+    fitBody();
 }
 
 void EmailItem::SetEmailContent(const MSG_RESP_READEMAIL* body) {
     if (m_body == nullptr || body == nullptr) return;
-    m_body->setString(m_system ? GetModuleStrEmailContent(body)
-                               : utf8FieldText(body->text, sizeof(body->text)));
+    m_bodyText = m_system ? GetModuleStrEmailContent(body) : utf8FieldText(body->text, sizeof(body->text));
+    fitBody();
+}
+
+// The body from its top (below the sender's name) down to the goods shown,
+// else to the row's foot: a long text takes a smaller type, and what still
+// does not fit is cut at its last line with a mark.
+void EmailItem::fitBody() {
+    if (m_body == nullptr) return;
+    if (m_bodyFont <= 0.f) m_bodyFont = m_body->getFontSize();
+    float floor = kBodyFoot;
+    engine::Node* parent = m_body->getParent();
+    if (m_props != nullptr && m_props->isVisible() && parent != nullptr) {
+        for (SScale9Button* goods : m_props->getButtons()) {
+            if (goods == nullptr || !goods->isVisible()) continue;
+            const engine::Vec2 top = parent->convertToNodeSpace(
+                goods->convertToWorldSpace(engine::Vec2(0.f, goods->getContentSize().height)));
+            floor = std::max(floor, top.y + kBodyOverGoods);
+        }
+    }
+    const float width = m_body->getDimensions().width;
+    const float room = std::max(0.f, m_body->getPositionY() - floor);
+    m_body->setDimensions(engine::Size2(width, room));
+    m_body->setString(m_bodyText);
+    auto height = [this] {
+        const auto& layout = m_body->getLayout();
+        return layout.lineHeight * static_cast<float>(layout.lines.size());
+    };
+    float size = m_bodyFont;
+    m_body->setFontSize(size);
+    while (height() > room + 0.5f && size > kBodySmallestFont) {
+        size = std::max(kBodySmallestFont, size - 1.f);
+        m_body->setFontSize(size);
+    }
+    if (height() <= room + 0.5f) return;
+    // The lines that fit, the last one shortened until the mark fits after it.
+    const auto lines = m_body->getLayout().lines;
+    const float lineHeight = m_body->getLayout().lineHeight;
+    const size_t kept = std::max<size_t>(1, lineHeight > 0.f ? static_cast<size_t>(room / lineHeight) : 1);
+    std::string head;
+    for (size_t i = 0; i + 1 < kept && i < lines.size(); ++i) head += lines[i].text + "\n";
+    std::string last = kept <= lines.size() ? lines[kept - 1].text : std::string();
+    for (;;) {
+        m_body->setString(head + last + kCutMark);
+        if (m_body->getLayout().lines.size() <= kept || last.empty()) break;
+        // One character off the end (never inside a UTF-8 sequence).
+        size_t end = last.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(last[end]) & 0xC0) == 0x80) --end;
+        last.erase(end);
+    }
 }
 
 std::string EmailItem::GetModuleStrEmailContent(const MSG_RESP_READEMAIL* body) {

@@ -59,6 +59,8 @@ public:
 
     void updateEmailContent(const MSG_RESP_READEMAIL* body);
     void SetEmailContent(const MSG_RESP_READEMAIL* body);
+    // The body inside the room the row leaves it (see the .cpp).
+    void fitBody();
     void AddPropsIcons();
     void UpdateBtnState();
     // The body text of a system mail: a localised text chosen by the mail
@@ -93,6 +95,8 @@ private:
     RichTextLabel* m_alliance = nullptr;
     engine::LabelTTF* m_age = nullptr;
     engine::LabelTTF* m_body = nullptr;
+    std::string m_bodyText;  // the whole body, before it is fitted
+    float m_bodyFont = 0.f;  // the layout's type size
     SScale9ButtonList* m_props = nullptr;
     CMScale9Button* m_delete = nullptr;
     CMScale9Button* m_collect = nullptr;

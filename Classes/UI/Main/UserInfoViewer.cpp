@@ -11,6 +11,7 @@
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Helpers/LocalizedString.h"
 #include "Common/Helpers/SMessage.h"
+#include "Common/Helpers/Utf8Sequence.h"
 #include "Common/Helpers/ZurEvadi.h"
 #include "DataCtrl/PlayerInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
@@ -40,11 +41,10 @@ T readAt(const char* data, size_t offset) {
     return value;
 }
 
-// The zero-terminated text of `width` bytes at `offset`, never past them.
+// The zero-terminated text of `width` bytes at `offset`, never past them,
+// a broken or cut character shown as U+FFFD.
 std::string textAt(const char* data, size_t offset, size_t width) {
-    const char* start = data + offset;
-    const void* end = std::memchr(start, '\0', width);
-    return std::string(start, end ? static_cast<const char*>(end) - start : width);
+    return utf8FieldText(data + offset, width);
 }
 
 void setText(engine::LabelTTF* label, const std::string& text) {
