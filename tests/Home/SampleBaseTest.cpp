@@ -130,8 +130,12 @@ TEST_F(SampleBaseTest, EveryLoginBuildingStandsOnItsOwnSpotAndEnterOpensItsScree
         if (screen->second == 0)
             EXPECT_TRUE(RadarUI_GetPVPSearchCount() == searches + 1 ||
                         engine::Log::contains("RadarUI_ShowPVPSearchRival() no usable ships and fleets"));
-        else
+        else {
             EXPECT_EQ(hud->getCurrentDialogID(), screen->second);
+            // The dialog puts the building's menu away and lets the building go.
+            EXPECT_FALSE(hud->isPopUp());
+            EXPECT_EQ(home->getCurrentBuild(), nullptr);
+        }
     }
     hud->hideDialog();
 }

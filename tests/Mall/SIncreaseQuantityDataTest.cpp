@@ -22,39 +22,40 @@ class CatalogueTest : public MallTest {};
 TEST_F(CatalogueTest, MallPropsAreFiledUnderEveryTitleTheirNamesHold) {
     SIncreaseQuantityData::readXmlDadta();
     SIncreaseQuantityData* data = SIncreaseQuantityData::getSingleton();
-    // Titles 1 and 2 ("Speed", "Supply"); 4 ("Guard") is filed under 3's text ("Shield").
-    EXPECT_EQ(idsOf(data->getVectAttibuteByTitle("Speed")), (std::vector<std::string>{"5001"}));
-    EXPECT_EQ(idsOf(data->getVectAttibuteByTitle("Supply")), (std::vector<std::string>{"5001"}));
-    EXPECT_EQ(idsOf(data->getVectAttibuteByTitle("Shield")),
-              (std::vector<std::string>{"5003", "5004", "5005", "5006"}));
+    // Titles 1 and 2 ("Metal", "He3"); 4 ("Guard") is filed under 3's text ("Money").
+    EXPECT_EQ(idsOf(data->getVectAttibuteByTitle("Metal")), (std::vector<std::string>{"5001"}));
+    EXPECT_EQ(idsOf(data->getVectAttibuteByTitle("He3")), (std::vector<std::string>{"5001"}));
+    EXPECT_EQ(idsOf(data->getVectAttibuteByTitle("Money")), (std::vector<std::string>{"5006"}));
     EXPECT_TRUE(data->getVectAttibuteByTitle("Guard").empty());
     // "Cash" "0" (5002) and no "Cash" (5007) are never filed; other groups are not the mall.
-    for (const char* title : {"Speed", "Supply", "Shield"})
+    for (const char* title : {"Metal", "He3", "Money"})
         for (const std::string& id : idsOf(data->getVectAttibuteByTitle(title)))
             EXPECT_TRUE(id != "5002" && id != "5007" && id != "1001") << title << " " << id;
-    EXPECT_TRUE(data->isHaveTitle("shield"));
-    EXPECT_EQ(data->getMapTitle().count(4), 0u);
-    EXPECT_EQ(data->getPropertyByTitleAndId("Shield", 5004).at("Cash"), "180");
-    EXPECT_TRUE(data->getPropertyByTitleAndId("Shield", 5001).empty());
+    EXPECT_TRUE(data->isHaveTitle("money"));
+    // No title held "Money" when the guard came: title 4 is added, with 3's text.
+    EXPECT_EQ(data->getMapTitle().count(3), 0u);
+    EXPECT_EQ(data->getMapTitle().at(4), "Money");
+    EXPECT_EQ(data->getPropertyByTitleAndId("Money", 5006).at("Cash"), "30");
+    EXPECT_TRUE(data->getPropertyByTitleAndId("Money", 5001).empty());
     EXPECT_TRUE(data->getVectAttibuteByTitle("Nothing").empty());
     const std::pair<int, std::string> kTitles[] = {
-        {0, "Top-up"}, {1, "Speed"}, {4, "Guard"}, {5, ""}, {-1, ""}};
+        {0, "Credits"}, {1, "Metal"}, {4, "Guard"}, {5, ""}, {-1, ""}};
     for (const auto& t : kTitles) EXPECT_EQ(SIncreaseQuantityData::getItemTitleByType(t.first), t.second) << t.first;
 
     // A rebuild replaces the entries rather than adding to them.
     SIncreaseQuantityData::readXmlDadta();
-    EXPECT_EQ(data->getVectAttibuteByTitle("Shield").size(), 4u);
+    EXPECT_EQ(data->getVectAttibuteByTitle("Money").size(), 1u);
     EXPECT_EQ(data->getRebuildCount(), 2);
 }
 
 TEST_F(CatalogueTest, TheMallGroupIsFoundInAnyLetterCaseAndAnEmptyTableLeavesNothing) {
     struct Case {
         const char* props;
-        size_t speed;
+        size_t metal;
     } const kCases[] = {
-        {"<Props><Row ID=\"4\" Name=\"MALL\"><Item PropsId=\"7\" Name=\"Speed up\" Cash=\"USD:1\"/></Row></Props>", 1},
-        {"<Props><Row ID=\"4\" Name=\"Shop\"><Item PropsId=\"7\" Name=\"Speed up\" Cash=\"5\"/></Row></Props>", 0},
-        {"<Props><Row ID=\"4\" Name=\"Mall\"><Item PropsId=\"\" Name=\"Speed up\" Cash=\"5\"/>"
+        {"<Props><Row ID=\"4\" Name=\"MALL\"><Item PropsId=\"7\" Name=\"Metal pack\" Cash=\"USD:1\"/></Row></Props>", 1},
+        {"<Props><Row ID=\"4\" Name=\"Shop\"><Item PropsId=\"7\" Name=\"Metal pack\" Cash=\"5\"/></Row></Props>", 0},
+        {"<Props><Row ID=\"4\" Name=\"Mall\"><Item PropsId=\"\" Name=\"Metal pack\" Cash=\"5\"/>"
          "<Item PropsId=\"8\" Name=\"\" Cash=\"5\"/></Row></Props>",
          0},
         {"<Props></Props>", 0},
@@ -66,7 +67,7 @@ TEST_F(CatalogueTest, TheMallGroupIsFoundInAnyLetterCaseAndAnEmptyTableLeavesNot
         SourceCtrl::releaseSourceCtrl();
         SourceCtrl::shareSourceCtrl();
         SIncreaseQuantityData::readXmlDadta();
-        EXPECT_EQ(SIncreaseQuantityData::getSingleton()->getVectAttibuteByTitle("Speed").size(), c.speed) << c.props;
+        EXPECT_EQ(SIncreaseQuantityData::getSingleton()->getVectAttibuteByTitle("Metal").size(), c.metal) << c.props;
     }
 }
 

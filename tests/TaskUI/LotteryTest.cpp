@@ -31,6 +31,8 @@
 #include "support/LayoutTouch.h"
 #include "support/ReachCheck.h"
 #include "support/BoxPlacement.h"
+#include "support/ShippedStrings.h"
+#include "UI/MsgBox/SItemInfoBox.h"
 
 using doingstest::bytesOf;
 using doingstest::DoingsTest;
@@ -709,6 +711,37 @@ TEST_F(LotteryCardTest, TapCallbackReplacesTheInformationBox) {
     EXPECT_EQ(probe->calls, 1);
     EXPECT_EQ(SItemInfoBox::getShown(), nullptr);
     probe->release();
+}
+
+// With the shipped strings a resource prize's card and the information box
+// its tap opens name the resource alike, by its own name (the card's keys
+// once read as mall headings: a metal prize showed "Speed", money "Shield").
+TEST_F(LotteryCardTest, ShippedNamesOfResourcePrizesMatchTheirInformationBox) {
+    shippedstrings::Scope shipped;
+    struct Case {
+        int code;
+        const char* name;
+    } cases[] = {{0, "Metal"}, {1, "He3"}, {2, "Money"}, {3, "Credits"}, {10, "SP"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SLotteryItem* item = card();
+        ASSERT_NE(item, nullptr);
+        settle();
+        item->setInfo(c.code, SLotteryItem::kResource, false, 500, false);
+        frames(3);
+        engine::LabelTTF* name = nullptr;
+        ASSERT_NE(item->FindControl(&name, "5"), nullptr);
+        EXPECT_EQ(name->getString(), c.name);
+        ASSERT_TRUE(layouttouch::tapNode(item->FindControl("10")));
+        SItemInfoBox* box = SItemInfoBox::getShown();
+        ASSERT_NE(box, nullptr);
+        frames(30);
+        engine::LabelTTF* boxName = nullptr;
+        ASSERT_NE(box->FindControl(&boxName, "2/11"), nullptr);
+        EXPECT_EQ(boxName->getString(), c.name);
+        SItemInfoBox::releaseInstance();
+        item->removeFromParent();
+    }
 }
 
 // ---- record rows ----

@@ -109,6 +109,12 @@
 #include "UI/Dialog/Mall/SMallUIInfoUI.h"
 #include "UI/Dialog/Mall/SMallUI.h"
 #include "UI/Dialog/Mall/SItemUIInfoUI.h"
+#include "UI/Dialog/Mall/SItemUIInfoUIItem.h"
+#include "UI/Dialog/Mall/SLotteryDialog.h"
+#include "UI/Dialog/Mall/SLotteryItem.h"
+#include "UI/Dialog/Mall/SMallUIInfoUIItem.h"
+#include "UI/MergeCenter/LevelUpCommander.h"
+#include "UI/MergeCenter/LevelUpCommanderItem.h"
 #include "UI/Dialog/BattleHub/SBattleUILeagueMatchPage.h"
 #include "Common/Helpers/SMessage.h"
 #include "DataCtrl/ShopRecords.h"
@@ -727,6 +733,143 @@ std::vector<DialogOpener> mallOpeners() {
     };
 }
 
+// ---- The mall's, bag's and lottery's boxes as their screens open them ----
+
+// A box shown (visible, on the scene), or false for null.
+bool boxUp(const engine::Node* box) {
+    return box != nullptr && box->getParent() != nullptr && box->isVisible() && shownInTree(box);
+}
+
+// The bag as the HUD's bag button opens it (SItemUIInfoUI::show(0)), its
+// cells loaded, then a tap on the cell of the first count of `propsId`;
+// the bag once the tip shows that cell, else null.
+SItemUIInfoUI* bagOnCell(int propsId) {
+    SItemUIInfoUI::show(0);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    SItemUIInfoUI* bag = nullptr;
+    SItemUIInfoUIItem* cell = nullptr;
+    stepUntil(
+        [&] {
+            bag = dynamic_cast<SItemUIInfoUI*>(hud->getCurrentDialog());
+            if (bag == nullptr || bag->isLoading() || bag->getItemList() == nullptr) return false;
+            cell = nullptr;
+            for (engine::Node* b : bag->getItemList()->getButtons()) {
+                auto* c = dynamic_cast<SItemUIInfoUIItem*>(b);
+                if (c != nullptr && c->getPropsId() == propsId && !c->isVariant() && shownInTree(c)) cell = c;
+            }
+            return cell != nullptr;
+        },
+        5);
+    if (cell == nullptr) return nullptr;
+    waitUntilTappable();
+    tapCentre(cell);
+    stepUntil([&] { return bag->getSelected() == cell && shownInTree(bag->getTip()); }, 2);
+    return bag->getSelected() == cell ? bag : nullptr;
+}
+
+// The bag's tip button `tag` (2 Delete, 4 Use) tapped for the repair drones 905.
+void tapBagTipButton(int tag) {
+    SItemUIInfoUI* bag = bagOnCell(905);
+    if (bag == nullptr) return;
+    waitUntilTappable();
+    tapCentre(bag->getTipButton(tag));
+}
+
+// The mall on its diamond page as the gem page's offers open it
+// (SIncreaseQuantityUI::show(3)), then a tap on the card of `propsId`.
+void tapDiamondCard(int propsId) {
+    SIncreaseQuantityUI::show(3);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    engine::Node* card = nullptr;
+    stepUntil(
+        [&] {
+            auto* mall = dynamic_cast<SMallUI*>(hud->getCurrentDialog());
+            if (mall == nullptr || mall->isLoading() || mall->getDiamondList() == nullptr) return false;
+            card = nullptr;
+            for (engine::Node* b : mall->getDiamondList()->getButtons()) {
+                auto* c = dynamic_cast<SMallUIInfoUIItem*>(b);
+                if (c != nullptr && c->getPropsId() == propsId && !c->isCashVariant() && shownInTree(c)) card = c;
+            }
+            return card != nullptr;
+        },
+        5);
+    waitUntilTappable();
+    tapCentre(card);
+}
+
+// The lucky-draw page: the activities dialog as the HUD's activities
+// button opens it (showDialog(76), on its events page), then a tap on its
+// Lucky draw tab 10/1; once its cards came from the server's list.
+SLotteryDialog* lotteryPage() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(76, true);
+    tapDialogTab("10", 1);
+    SLotteryDialog* page = nullptr;
+    stepUntil(
+        [&] {
+            page = findBelow<SLotteryDialog>(hud->getCurrentDialog(),
+                                             [](SLotteryDialog* p) { return shownInTree(p); });
+            if (page == nullptr) return false;
+            for (int n = 0; n <= 12; ++n)
+                if (SLotteryItem* card = page->getCard(n); card != nullptr && card->getLootID() >= 0) return true;
+            return false;
+        },
+        5);
+    return page;
+}
+
+// The lottery's card of item `propsId`, tapped on its background "10".
+void tapLotteryCard(int propsId) {
+    SLotteryDialog* page = lotteryPage();
+    if (page == nullptr) return;
+    for (int n = 0; n <= 12; ++n) {
+        SLotteryItem* card = page->getCard(n);
+        if (card == nullptr || card->getKind() != 0 || card->getPropId() != propsId) continue;
+        waitUntilTappable();
+        tapCentre(card->FindControl("10"));
+        return;
+    }
+}
+
+// The lottery's free draw, a tap on its Draw button "34/1", until the
+// prize box shows (the light's run takes a few seconds).
+void drawFreeLottery() {
+    SLotteryDialog* page = lotteryPage();
+    if (page == nullptr) return;
+    waitUntilTappable();
+    tapCentre(page->FindControl("34/1"));
+    stepUntil([] { return boxUp(SLotteryAwardBox::getInstance()); }, 15);
+}
+
+// The commander level-up as Vega's level-up opens it (the opener of the
+// merge centre), then a tap on the first card of its list held twice or
+// more, which asks how many to put in.
+void tapMultipleCard() {
+    fetchCommanderDetail(7001);
+    Merge_ShowCommanderLevelUp(7001, true);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    engine::Node* row = nullptr;
+    stepUntil(
+        [&] {
+            auto* merge = dynamic_cast<MergeCenterMainUI*>(hud->getCurrentDialog());
+            LevelUpCommander* page = merge != nullptr ? merge->getPage() : nullptr;
+            SScale9ButtonList* list = page != nullptr ? page->getCardList() : nullptr;
+            row = nullptr;
+            if (list == nullptr) return false;
+            for (engine::Node* b : list->getButtons()) {
+                auto* r = dynamic_cast<LevelUpCommanderItem*>(b);
+                if (r != nullptr && r->getNum() >= 2 && shownInTree(r)) {
+                    row = r;
+                    break;
+                }
+            }
+            return row != nullptr;
+        },
+        5);
+    waitUntilTappable();
+    tapCentre(row);
+}
+
 // The dialogs whose rows come one a frame after their opening (a loader
 // the settling does not see): the picture waits until their loader stopped.
 std::vector<std::pair<int, std::function<bool()>>> rowLoaders() {
@@ -947,13 +1090,6 @@ const DialogOpener* openerOf(int type) {
     return nullptr;
 }
 
-// The game server's answer to a paid lucky draw (1082 of type 1 -> 1083),
-// as the lottery page's draw button asks for it; steps until it is posted.
-// Empty without a game server.
-std::vector<unsigned char> paidDrawAnswer() {
-    return serverAnswer("1083", [] { NetCtrl::shareNetCtrl()->get_MSG_REQUEST_GAINLOTTERY(1); });
-}
-
 // A shown text of the static tables, in the language of the pack; "" when missing.
 const char* tourTableText(unsigned slot, int id, const char* key) {
     const char* text = SourceCtrl::shareSourceCtrl()->FindAttribute(slot, id, key);
@@ -1097,28 +1233,35 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"SCorpsInfoBox", "SCorpsInfoBox::show(7002), as the ranking's row of Lyra Guard opens it",
          [] { SCorpsInfoBox::show(7002); }},
         {"SEnterNumberBox",
-         "SEnterNumberBox::show(1, 1, 5, 905, false, ...), as the bag's Delete opens it for the 5 repair drones held",
-         [] { SEnterNumberBox::show(1, 1, 5, 905, false, nullptr, nullptr); }},
-        {"SItemInfoBox", "SItemInfoBox::show(903, 0, false), as the lottery's revival kit card opens it",
-         [] { SItemInfoBox::show(903, 0, false); }},
-        {"SItemUseBox", "SItemUseBox::show(905, 0, false, ...), as the bag's Use opens it for the repair drones held",
-         [] { SItemUseBox::show(905, 0, false, nullptr, nullptr); }},
+         "the bag as the HUD's bag button opens it (SItemUIInfoUI::show(0)), a tap on the cell of the 5 repair "
+         "drones 905, then on the tip's Delete 6/2/2: SEnterNumberBox::show(1, 1, 5, 905, false, the bag, "
+         "MakeSureDeleteItem)",
+         [] { tapBagTipButton(2); }},
+        {"SItemInfoBox",
+         "the activities dialog as the HUD's activities button opens it (showDialog(76)), a tap on its Lucky "
+         "draw tab 10/1, then on the revival kit card's background 10: SItemInfoBox::show(903, 0, false)",
+         [] { tapLotteryCard(903); }},
+        {"SItemUseBox",
+         "the bag as the HUD's bag button opens it (SItemUIInfoUI::show(0)), a tap on the cell of the 5 repair "
+         "drones 905, then on the tip's Use 6/2/4: SItemUseBox::show(905, 0, false, ...)",
+         [] { tapBagTipButton(4); }},
         {"SLotteryAwardBox",
-         "SLotteryAwardBox::show with the game server's answer to a paid draw (1082 -> 1083), as the lottery page "
-         "shows a draw's prize",
-         [] {
-             const std::vector<unsigned char> answer = paidDrawAnswer();
-             SLotteryAwardBox::show(answer.data(), static_cast<int>(answer.size()), -1.f, nullptr, nullptr);
-         }},
+         "the activities dialog as the HUD's activities button opens it (showDialog(76)), a tap on its Lucky "
+         "draw tab 10/1, then on its Draw 34/1, a free draw (1082 -> 1083): the prize box once the light has stopped on the prize",
+         [] { drawFreeLottery(); }},
         {"SMallBuyBox",
-         "SMallBuyBox::show(5008, false, ...), as a tap on the mall's diamond card of the Credit gift box opens it",
-         [] { SMallBuyBox::show(5008, false, nullptr, nullptr); }},
+         "the mall on its diamond page as the gem page's offers open it (SIncreaseQuantityUI::show(3)), then a tap "
+         "on the Credit gift box's card: SMallBuyBox::show(5008, false, ...)",
+         [] { tapDiamondCard(5008); }},
         {"SMallQuickBuyBox",
-         "SMallQuickBuyBox::show(927, 3, true, ...): a jump that needs 3 warp fuels, 2 held",
+         "SMallQuickBuyBox::show(927, 3, true, ...): no screen opens it (the fleet dispatch's quick purchase of "
+         "warp fuel is never reached); a jump that needs 3 warp fuels, 2 held",
          [] { SMallQuickBuyBox::show(927, 3, true, nullptr, nullptr); }},
         {"SMallQuickUseBox",
-         "SMallQuickBuyBox::show(905, 2, true, ...): 2 repair drones needed, 5 held, so the quick use box opens",
-         [] { SMallQuickBuyBox::show(905, 2, true, nullptr, nullptr); }},
+         "the commander level-up as Vega's level-up opens it (Merge_ShowCommanderLevelUp(7001, true)), then a tap "
+         "on the first card of its list held twice or more: SMallQuickUseBox::showDecompCard(the card, its count, "
+         "true, 1, its count, ...), how many to put in",
+         [] { tapMultipleCard(); }},
         {"SOnlineAwardBox", "SOnlineAwardBox::show(1001, 2): no screen opens it; two metal crates",
          [] { SOnlineAwardBox::show(1001, 2); }},
         {"SQuickPayDialog",

@@ -201,6 +201,8 @@ SDialog* MainUICtrl::getBackDialog(unsigned type) const {
 void MainUICtrl::showDialog(unsigned type, bool) {
     engine::Log::print("Open Dialog ----");
     const auto started = std::chrono::steady_clock::now();
+    // The building's menu goes away and the building is let go.
+    hideBuildingButtons(false);
     if (type == 0) {
         closeDialog();
         return;
