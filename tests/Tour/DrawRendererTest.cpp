@@ -3,7 +3,8 @@
 // label's text inside its box, a clipping node's child cut at its stencil and
 // another at a scissor box, a sprite left of the window drawn in the dimmed
 // margin, a toggle's faces in one hue, the transparent frame (plain or
-// stretched) showing nothing, and the written PNG.
+// stretched) showing nothing, a window-sized backdrop hiding what lies
+// under it, and the written PNG.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -184,6 +185,21 @@ TEST_F(DrawRendererTest, ASpriteWhosePictureTheRootHoldsShowsIt) {
     const uint32_t drawn = renderer.pixelAt(250 + 30.5f, 400 + 20.5f);
     EXPECT_EQ(drawn & 0xFFFFFF,
               static_cast<uint32_t>(px[at]) << 16 | static_cast<uint32_t>(px[at + 1]) << 8 | px[at + 2]);
+}
+
+// A full-screen dialog's backdrop hides the HUD under it, as its art does:
+// the same colour over the empty window, a sprite and a text.
+TEST_F(DrawRendererTest, ABackdropAsLargeAsTheWindowHidesWhatLiesUnderIt) {
+    rootframes::addFrame("fixture_full_bg.png", 960, 640);
+    spriteAt(scene, "fixture_full_bg.png", 0, 0);
+    engine::Stage::get().step(1.0 / 60.0);
+    renderer.draw(engine::DrawRecorder::get().records());
+    const uint32_t empty = renderer.pixelAt(50, 50);
+    EXPECT_EQ(renderer.pixelAt(150, 125), empty);  // over the sprite
+    const engine::Size2 box = label->getContentSize();
+    for (float y = 300; y < 300 + box.height; y += 1)
+        for (float x = 400; x < 400 + box.width; x += 1)
+            ASSERT_EQ(renderer.pixelAt(x + 0.5f, y + 0.5f), empty) << x << ", " << y;  // over the text
 }
 
 TEST_F(DrawRendererTest, ALabelsTextLiesInsideItsBox) {

@@ -352,6 +352,13 @@ struct DrawRenderer::Impl {
                               alpha * tint.a / 255.0);
     }
 
+    // A backdrop as wide and tall as the window stands in for a full-screen
+    // picture: drawn opaque, as such art is, so nothing under it shows.
+    bool coversWindow(const engine::Rect2& world) const {
+        return world.getMinX() <= 0.5 && world.getMinY() <= 0.5 && world.getMaxX() >= options.width - 0.5 &&
+               world.getMaxY() >= options.height - 0.5;
+    }
+
     // A rectangle in node space standing in for a picture: filled, outlined,
     // named.
     void standIn(cairo_t* cr, const engine::DrawRecord& r, const std::string& name, double w, double h,
@@ -359,7 +366,7 @@ struct DrawRenderer::Impl {
         const Rgb c = colourOf(name);
         nodeMatrix(cr, r);
         cairo_rectangle(cr, 0, 0, w, h);
-        setColour(cr, c, r.color, 0.9);
+        setColour(cr, c, r.color, coversWindow(r.worldBox) ? 1.0 : 0.9);
         cairo_fill(cr);
         if (outline) {
             cairo_identity_matrix(cr);
