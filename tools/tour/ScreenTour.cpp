@@ -135,9 +135,12 @@
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/BattleReport.h"
+#include "UI/SpacePort/ShipTeam.h"
+#include "UI/SpacePort/ShipTeamBody.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "UI/Wormhole/WormholeUI.h"
 #include "engine/Action.h"
+#include "engine/ColorOpacity.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Battle/SBattleSelectUI.h"
@@ -158,7 +161,7 @@ constexpr float kStep = 1.f / 60.f;
 constexpr int kSettleFrames = 360;  // the longest a screen's opening is waited for (6 s)
 constexpr int kWaitBoxFrames = 660; // past the longest wait box (10 s), which takes every touch
 constexpr int kQuietFrames = 6;     // settled: this many frames in a row with nothing opening
-constexpr int kBattleFrames = 150;  // the tutorial battle a little way in
+constexpr int kBattleFrames = 600;  // the tutorial battle's fleets on the field
 constexpr int kGuideFrames = 600;   // the advisor's line: the bubble opens at 1.2 s, then the text is typed
 // Past the connection's own wait for an answer (5 s), in real time.
 constexpr std::chrono::seconds kAnswerWaitLimit{8};
@@ -431,6 +434,43 @@ void tapCentre(engine::Node* node) {
     engine::TouchInjector::get().tap(engine::Vec2(r[0] + r[2] / 2, r[1] + r[3] / 2));
 }
 
+// How many nodes of class T lie at or below `root`.
+template <class T>
+int countBelow(engine::Node* root) {
+    if (root == nullptr) return 0;
+    int n = dynamic_cast<T*>(root) != nullptr ? 1 : 0;
+    for (engine::Node* c : root->getChildren()) n += countBelow<T>(c);
+    return n;
+}
+
+// The battle map at play as a player meets it: fleets of both sides on the
+// field, both commander panels shown and faded in, no close-up over it.
+bool battleMapAtPlay() {
+    BattleMap* map = BattleMap::sharedBattleMap();
+    if (shownCloseUp() != nullptr || countBelow<ShipTeam>(map) < 2) return false;
+    for (engine::Node* panel : {map->GetLeftCmndBg(), map->GetRightCmndBg()})
+        if (!shownInTree(panel) || panel->numberOfRunningActions() != 0) return false;
+    return true;
+}
+
+// The close-up at play: its ship groups have flown in and no warning bar of
+// either half flashes (a hit's flash covers the half's edges).
+bool closeUpAtRest(engine::Node* fight) {
+    if (fight == nullptr) return false;
+    std::function<bool(engine::Node*)> flying = [&flying](engine::Node* n) {
+        if (dynamic_cast<ShipTeamBody*>(n) != nullptr && n->numberOfRunningActions() != 0) return true;
+        for (engine::Node* c : n->getChildren())
+            if (flying(c)) return true;
+        return false;
+    };
+    if (flying(fight)) return false;
+    for (const char* path : {"106/1", "106/2", "106/3", "106/4", "108/5", "108/6", "108/7", "108/8"}) {
+        auto* bar = dynamic_cast<engine::ColorOpacity*>(LayoutManager::GetChildByID(path, fight));
+        if (bar != nullptr && bar->getOpacity() != 0) return false;
+    }
+    return true;
+}
+
 // The instance the played account opens its instance map on: Twin Suns
 // (17), won with three stars, two fleets (LoginScript's progress 1436).
 constexpr int kPlayedInstance = 17;
@@ -451,7 +491,8 @@ std::vector<DialogOpener> battleOpeners() {
         {BattleScene::kDialogType,
          "the battle map's close-up of a fleet section: MainViewCtrl::showMainView(3) and "
          "BattleMap::showGuideBattle (the tutorial battle), drawn once the section playback has added it "
-         "(DialogFactory::getDialog(45, true), setTeamStartPos, setIsSwap) and its groups have flown in; "
+         "(DialogFactory::getDialog(45, true), setTeamStartPos, setIsSwap) and its groups have flown in, between "
+         "two hits' warning flashes; "
          "the map's skip button and leaving the map end it",
          [](int) {
              BattleMap* map = BattleMap::sharedBattleMap();
@@ -461,7 +502,7 @@ std::vector<DialogOpener> battleOpeners() {
              stepUntil([] { return false; }, 2.f / 60.f);
              map->showGuideBattle(nullptr, "");
              if (stepUntil([] { return shownCloseUp() != nullptr; }, 20.f))
-                 stepUntil([] { return shownCloseUp() == nullptr; }, 0.5f);
+                 stepUntil([] { return shownCloseUp() == nullptr || closeUpAtRest(shownCloseUp()); }, 3.f);
          },
          [] { return shownCloseUp(); },
          [] { MainViewCtrl::shareMainViewCtrl()->showMainView(0); }},
@@ -1298,7 +1339,8 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     battle.kind = Kind::Battle;
     battle.how =
         "the tutorial battle: MainViewCtrl::showMainView(3) and BattleMap::showGuideBattle, as the tutorial's "
-        "battle step replays it";
+        "battle step replays it, drawn once both sides' fleets are on the field and their commander panels have "
+        "faded in, before the first close-up";
     out.push_back(battle);
     // The tutorial's own screens, as a new player meets them.
     Entry tutorial;
@@ -1423,10 +1465,14 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
             view->showMainView(3);
             frames(2);
             map->showGuideBattle(nullptr, "");
-            frames(kBattleFrames);
+            int waited = 0;
+            for (; waited < kBattleFrames && !battleMapAtPlay(); ++waited) frames(1);
             out.root = view->getCurrentViewNode();
             out.ok = out.root == map && map->isReplay();
             if (!out.ok) out.error = "the battle map did not replay the tutorial battle";
+            if (out.ok && waited == kBattleFrames)
+                addUnique(out.problems, "the battle map shows no fleets of both sides with their commanders after " +
+                                            std::to_string(kBattleFrames / 60) + " s");
             break;
         }
         case Kind::Dialog:
