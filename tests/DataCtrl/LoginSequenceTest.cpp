@@ -441,7 +441,7 @@ TEST_F(LoginTest, APVPSearchGetsTheOpponentsSpacePortBeforeTheOpponent) {
 
 // In both battle reports the played account fights as itself: the report's
 // side and kill row carry its name, level, portrait and alliance, as the
-// role record has them (the report detail shows them).
+// role record has them (the report detail shows them); the counts agree.
 TEST_F(LoginTest, ThePlayedAccountFightsAsItselfInItsBattleReports) {
     using devserver::LoginScript;
     startLogin(LoginScript::playedAccount());
@@ -469,6 +469,20 @@ TEST_F(LoginTest, ThePlayedAccountFightsAsItselfInItsBattleReports) {
         EXPECT_EQ(+kill.commanderHead, +role.headId);
         EXPECT_EQ(kill.playerName(), role.name);
         EXPECT_EQ(kill.alliance(), LoginScript::kAllianceName);
+        // One player a side: each shot down all the other side lost, and
+        // each side's lost-ship rows add up to its lost count.
+        int32_t lost[2] = {};  // attacker's, defender's
+        std::memcpy(&lost[0], posts->last[1415].data() + 20, 4);
+        std::memcpy(&lost[1], posts->last[1415].data() + 28, 4);
+        EXPECT_EQ(+result.attackerKills[0].shotDown, lost[1]);
+        EXPECT_EQ(+result.defenderKills[0].shotDown, lost[0]);
+        int32_t rows[2] = {};
+        for (int i = 0; i < MSG_RESP_FIGHTRESULT::kLossRows; ++i) {
+            rows[0] += result.attackerLoss[i].counts() ? +result.attackerLoss[i].lost : 0;
+            rows[1] += result.defenderLoss[i].counts() ? +result.defenderLoss[i].lost : 0;
+        }
+        EXPECT_EQ(rows[0], lost[0]);
+        EXPECT_EQ(rows[1], lost[1]);
     }
 }
 

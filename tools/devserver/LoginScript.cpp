@@ -444,10 +444,10 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
     put32(r, 2488, attack ? 800 : -800);      // He3
     put32(r, 2492, attack ? 3000 : -3000);    // money
     put32(r, 2496, attack ? 12 : -12);        // cup points
-    const size_t losses = attack ? 2972 : 2912;  // the opponent's
-    put32(r, losses, 6);
+    const size_t losses = attack ? 2972 : 2912;  // the opponent's, as many as its lost count says
+    put32(r, losses, attack ? 12 : 6);
     r[losses + 4] = 3;
-    put32(r, losses + 6, 4);
+    put32(r, losses + 6, attack ? 8 : 4);
     r[losses + 6 + 4] = 9;
     // The player's own side: Lancer hulls, as many as its lost count says.
     const size_t own = attack ? 2912 : 2972;
@@ -487,12 +487,13 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
         putText(r, at + 22, 31, name);
         putText(r, at + 54, 31, alliance);
     };
+    // Each side's one player shot down all the other side lost.
     if (attack) {
-        kills(32, self, kPlayerLevel, kPlayerHead, 70, kPlayerName, kAllianceName);
-        kills(892, 889, 20, 2, 50, "Vesper", "Red Comet");
+        kills(32, self, kPlayerLevel, kPlayerHead, 20, kPlayerName, kAllianceName);
+        kills(892, 889, 20, 2, 10, "Vesper", "Red Comet");
     } else {
-        kills(32, 888, 20, 1, 70, "Kestrel", "Red Comet");
-        kills(892, self, kPlayerLevel, kPlayerHead, 50, kPlayerName, kAllianceName);
+        kills(32, 888, 20, 1, 20, "Kestrel", "Red Comet");
+        kills(892, self, kPlayerLevel, kPlayerHead, 10, kPlayerName, kAllianceName);
     }
     r[3288] = 0;  // player against player
     r[3289] = attack ? 1 : 0;
