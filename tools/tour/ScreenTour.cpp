@@ -379,6 +379,37 @@ std::vector<DialogOpener> socialOpeners() {
     };
 }
 
+bool shownInTree(const engine::Node* node);
+bool stepUntil(const std::function<bool()>& done, float seconds);
+void tapCentre(engine::Node* node);
+template <class T>
+T* firstBelow(engine::Node* root);
+
+// The revenge's PVP dispatch, its first fleet chosen and its attack tapped,
+// as a player asks for the attack direction.
+void askRevengeDirection() {
+    MSG_RESP_FINDOPPONENT opponent = revengeFound();
+    SDispatchFleetPVPUI::show(&opponent, true, false, false);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    SDispatchFleetPVPUI* pvp = nullptr;
+    engine::Node* row = nullptr;
+    stepUntil(
+        [&] {
+            pvp = dynamic_cast<SDispatchFleetPVPUI*>(hud->getCurrentDialog());
+            SScale9ButtonList* list = pvp != nullptr ? pvp->getFleetList() : nullptr;
+            row = list != nullptr && !list->getButtons().empty() ? list->getButtons().front() : nullptr;
+            // Rows and the fight button in place: its entry animation over.
+            return row != nullptr && shownInTree(row) && pvp->getFightButton() != nullptr &&
+                   pvp->getLayoutRoot()->numberOfRunningActions() == 0;
+        },
+        3.f);
+    if (row == nullptr) return;
+    tapCentre(row);
+    stepUntil([] { return false; }, 0.1f);
+    tapCentre(pvp->getFightButton());
+    stepUntil([hud] { return firstBelow<SelectJumpDriectionBox>(hud) != nullptr; }, 1.f);
+}
+
 // Fleets, commanders, ships, research, blueprints, battles and instances.
 // The fight result of the played account's attack report, as the mail's
 // battle page asks for it; steps until the server's answer is posted.
@@ -395,8 +426,6 @@ const MSG_RESP_FIGHTRESULT* attackReportResult() {
     }
     return friends->getEmailFightResultById(kReport);
 }
-
-bool shownInTree(const engine::Node* node);
 
 // Battles and instances: steps the stage, with a pause for the game
 // server's answers, until `done` holds, at most `seconds`.
@@ -1074,12 +1103,12 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { STradingSellBox::show(905, 0, 5, nullptr, nullptr); }},
         {"SVIPAwardBox", "SVIPAwardBox::show", [] { SVIPAwardBox::show(); }},
         {"SWaitBox", "SWaitBox::show", [] { SWaitBox::show(0, 5.f); }},
-        {"SelectJumpDriectionBox", "SelectJumpDriectionBox_Show",
-         [] {
-             SelectJumpDriectionBox_Show(CCLocalizedString("SelectJumpDriectionBox_0"),
-                                         CCLocalizedString("SelectJumpDriectionBox_2"), 0, nullptr, nullptr, nullptr,
-                                         nullptr);
-         }},
+        {"SelectJumpDriectionBox",
+         "the PVP dispatch on Kestrel as the defence report's revenge opens it (SDispatchFleetPVPUI::show), a tap on "
+         "its first fleet row, then on its attack button 7: SDispatchFleetPVPUI::Fight asks the direction "
+         "(SelectJumpDriectionBox_Show with SelectJumpDriectionBox_0 and _2)",
+         [] { askRevengeDirection(); },
+         []() -> engine::Node* { return firstBelow<SelectJumpDriectionBox>(MainUICtrl::shareMainUICtrl()); }},
         {"SBattleUIInstanceInfoBox",
          "SBattleUIInstanceInfoBox::show(0, 17, 0): no screen opens it (the instance nodes toast its texts 3 to 5); "
          "kind 0 names Twin Suns (17), the instance the played account won last",
