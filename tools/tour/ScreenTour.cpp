@@ -385,6 +385,30 @@ void tapCentre(engine::Node* node);
 template <class T>
 T* firstBelow(engine::Node* root);
 
+void openPlayedInstanceMap();
+
+// The played instance's map for the played account with its free sweeps of
+// the day spent, a tap on its sweep button: the map asks to pay. The day's
+// free sweeps are given back once the box shows.
+void askPaidSweep() {
+    MSG_RESP_PLAYERRESOURCE* resources = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo();
+    const int32_t free = resources->freeEctype;
+    resources->freeEctype = 0;
+    openPlayedInstanceMap();
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    engine::Node* sweep = nullptr;
+    stepUntil(
+        [hud, &sweep] {
+            auto* map = dynamic_cast<SEctypeMapUI*>(hud->getCurrentDialog());
+            sweep = map != nullptr ? map->FindControl("9/3") : nullptr;
+            return sweep != nullptr && shownInTree(sweep);
+        },
+        2.f);
+    if (sweep != nullptr) tapCentre(sweep);
+    stepUntil([] { return SEctypeUseMoneyBox::getInstance() != nullptr; }, 1.f);
+    resources->freeEctype = free;
+}
+
 // The revenge's PVP dispatch, its first fleet chosen and its attack tapped,
 // as a player asks for the attack direction.
 void askRevengeDirection() {
@@ -1025,20 +1049,13 @@ const std::vector<BoxSpec>& boxSpecs() {
                                                       nullptr);
          }},
         {"SEctypeUseMoneyBox",
-         "SEctypeUseMoneyBox::showUseBox as the instance map of Twin Suns (17) asks a player with no free sweep "
-         "left and below VIP 9 to pay for one (SEctypeMapUI::IsFreeTimesEnough): the title "
-         "UseMoneyDialogBox_SEctypeMapUITitle, the text UI_EctypeUseMoneyBox_Content01 with the instance's name "
-         "and MopUpEctypeCredit credits",
-         [] {
-             SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-             const char* name = source->FindAttribute(StaticTableSlot::Instance, 17, "Name");
-             const char* price = source->FindAttribute(StaticTableSlot::SysParam, 3, 0, "MopUpEctypeCredit");
-             const int cost = price != nullptr ? std::atoi(price) : 0;
-             SEctypeUseMoneyBox::getSingleton()->showUseBox(
-                 CCLocalizedString("UseMoneyDialogBox_SEctypeMapUITitle"),
-                 ZurEvadi::formatKey("UI_EctypeUseMoneyBox_Content01", std::string(name != nullptr ? name : ""), cost)
-                     .c_str(),
-                 nullptr, nullptr, cost, 0);
+         "the instance map of Twin Suns (InstanceNodeRules::openMap(node, 0, 17, 2)) for the played account with no "
+         "free sweep left today (its resource record's 68 at 0 for this entry) and below VIP 9, then a tap on its "
+         "sweep button 9/3: SEctypeMapUI::IsFreeTimesEnough asks to pay MopUpEctypeCredit credits with the title "
+         "UseMoneyDialogBox_SEctypeMapUITitle and the text UI_EctypeUseMoneyBox_Content01",
+         [] { askPaidSweep(); },
+         []() -> engine::Node* {
+             return SEctypeUseMoneyBox::getInstance();
          }},
         {"SBuildingQueueWarningBox", "SBuildingQueueWarningBox::showSpeedUpChoice, as the building menu offers to finish the Civic Center",
          [] {
