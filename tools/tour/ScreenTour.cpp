@@ -409,6 +409,25 @@ void askPaidSweep() {
     resources->freeEctype = free;
 }
 
+// The wormhole dialog as the HUD opens it, a tap on its second entry once
+// the opening has faded it in: the Orion Rift's search list.
+void searchOrionRift() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(WormholeUI::kDialogType, true);
+    engine::Node* entry = nullptr;
+    stepUntil(
+        [hud, &entry] {
+            auto* wormholes = dynamic_cast<WormholeUI*>(hud->getCurrentDialog());
+            entry = wormholes != nullptr ? wormholes->FindControl("2/1/2") : nullptr;
+            return entry != nullptr && shownInTree(entry);
+        },
+        3.f);
+    if (entry == nullptr) return;
+    stepUntil([] { return false; }, 1.f);  // its fade-in
+    tapCentre(entry);
+    stepUntil([hud] { return firstBelow<SearchWormholeListUI>(hud) != nullptr; }, 1.f);
+}
+
 // The revenge's PVP dispatch, its first fleet chosen and its attack tapped,
 // as a player asks for the attack direction.
 void askRevengeDirection() {
@@ -1143,8 +1162,12 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"ShipPartInfoBox", "ShipPartInfoBox_Show, the laser part item 3201", [] { ShipPartInfoBox_Show(3201, 1); }},
         {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the player's home fleet 8101",
          [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
-        {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 2 (the Orion Rift) as the wormhole map opens it",
-         [] { SearchWormholeListUI_Show(2, -1); }},
+        {"SearchWormholeListUI",
+         "the wormhole dialog (the HUD's wormhole button: MainUICtrl::showDialog(87, true)), then a tap on its entry "
+         "2/1/2 once its opening has shown it: WormholeUI::onMenuItemClicked, SearchWormholeListUI_Show(2, -1) for "
+         "the Orion Rift",
+         [] { searchOrionRift(); },
+         []() -> engine::Node* { return firstBelow<SearchWormholeListUI>(MainUICtrl::shareMainUICtrl()); }},
         {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
          [] { CommanderAttribViewer_ShowWithPropsID(27, "Nova"); }},
         {"UserInfoViewer", "UserInfoViewer_Show as a friend row opens it: Orion (guid 9101), the first friend",
