@@ -470,6 +470,27 @@ const MSG_RESP_FIGHTRESULT* attackReportResult() {
     return friends->getEmailFightResultById(kReport);
 }
 
+bool stepUntil(const std::function<bool()>& done, float seconds);
+
+// The end of the played account's PVP fight on Vesper as the battle map plays
+// it: the attack report's fight result arrives live, and the map's queue
+// opens the battle report over the map.
+void endPVPFight() {
+    const MSG_RESP_FIGHTRESULT* stored = attackReportResult();
+    BattleMap* map = BattleMap::sharedBattleMap();
+    map->setBattleType(kBattlePVP);
+    MainViewCtrl::shareMainViewCtrl()->showMainView(3);
+    stepUntil([] { return false; }, 2.f / 60.f);
+    if (stored == nullptr) return;
+    MSG_RESP_FIGHTRESULT live = *stored;
+    live.openMode = 0;
+    live.reportId = 0;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(1415, &live, static_cast<int>(sizeof(live)));
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    stepUntil([hud] { return dynamic_cast<BattleReport*>(hud->getCurrentDialog()) != nullptr; }, 2.f);
+}
+
+
 // Battles and instances: steps the stage, with a pause for the game
 // server's answers, until `done` holds, at most `seconds`.
 bool stepUntil(const std::function<bool()>& done, float seconds) {
@@ -621,15 +642,28 @@ std::vector<DialogOpener> fleetOpeners() {
         {CommanderIllustrationAttrib::kDialogType,
          "CommanderIllustrationAttrib_ShowWithCommanderID(7001): the codex card of Vega, a commander the player holds",
          [](int) { CommanderIllustrationAttrib_ShowWithCommanderID(7001, nullptr); }},
-        {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
-         [](int) {
-             BattleReport_Show(attackReportResult(), false);
-         }},
+        {BattleReport::kDialogType,
+         "the end of a PVP fight on the battle map: setBattleType(3), MainViewCtrl::showMainView(3), then the fight "
+         "result (1415) of the played account's attack on Vesper (the attack report 601's, mail 1611) as it comes "
+         "live (report id 0): the queue opens it with BattleReport_Show",
+         [](int) { endPVPFight(); },
+         nullptr,
+         [] { MainViewCtrl::shareMainViewCtrl()->showMainView(0); }},
         {BattleReportDetail::kDialogType,
-         "BattleReportDetail_Show with the fight result of the attack report 601, as the report's detail button opens it",
+         "the battle report at the end of the PVP fight on Vesper (as its entry opens it), then a tap on its detail "
+         "button 63/1/1 once its opening has ended: BattleReportDetail_Show",
          [](int) {
-             BattleReportDetail_Show(attackReportResult(), true, false);
-         }},
+             endPVPFight();
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             auto* report = dynamic_cast<BattleReport*>(hud->getCurrentDialog());
+             engine::Node* details = report != nullptr ? report->FindControl("63/1/1") : nullptr;
+             if (details == nullptr) return;
+             // Its show animation's last step (the rating prompt, step 4) has run.
+             stepUntil([report] { return report->getAnimStep() > 4; }, 6.f);
+             tapCentre(details);
+         },
+         nullptr,
+         [] { MainViewCtrl::shareMainViewCtrl()->showMainView(0); }},
     };
 }
 
