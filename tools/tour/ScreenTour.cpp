@@ -564,6 +564,26 @@ bool closeUpAtRest(engine::Node* fight) {
     return true;
 }
 
+void startTutorial();
+void endTutorial();
+
+// The tutorial as a new player meets its battle: guide 0 from its first
+// step, each talk tapped on as it takes the tap, up to its battle step
+// (163), which shows the battle map and replays the tutorial battle.
+bool tapToTutorialBattle() {
+    startTutorial();
+    MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+    STaskGuideUI* guide = STaskGuideUI::getInstance();
+    for (int talk = 0; talk < 4 && view->getCurrentView() != 3; ++talk) {
+        stepUntil([view, guide] { return view->getCurrentView() == 3 || guide->canOperate(); }, 10.f);
+        if (view->getCurrentView() == 3 || !guide->canOperate()) break;
+        const engine::Size2 win = engine::Stage::get().winSize();
+        engine::TouchInjector::get().tap(engine::Vec2(win.width / 2, win.height / 2));
+        stepUntil([view, guide] { return view->getCurrentView() == 3 || !guide->canOperate(); }, 1.f);
+    }
+    return view->getCurrentView() == 3;
+}
+
 // The instance the played account opens its instance map on: Twin Suns
 // (17), won with three stars, two fleets (LoginScript's progress 1436).
 constexpr int kPlayedInstance = 17;
@@ -582,23 +602,22 @@ void openPlayedInstanceMap() {
 std::vector<DialogOpener> battleOpeners() {
     return {
         {BattleScene::kDialogType,
-         "the battle map's close-up of a fleet section: MainViewCtrl::showMainView(3) and "
-         "BattleMap::showGuideBattle (the tutorial battle), drawn once the section playback has added it "
+         "the battle map's close-up of a fleet section in the tutorial battle as a new player meets it (guide 0 "
+         "from its first step, its talks tapped on, its battle step 163: MainViewCtrl::showMainView(3) and "
+         "BattleMap::showGuideBattle), drawn once the section playback has added it "
          "(DialogFactory::getDialog(45, true), setTeamStartPos, setIsSwap) and its groups have flown in, between "
          "two hits' warning flashes; "
          "the map's skip button and leaving the map end it",
          [](int) {
-             BattleMap* map = BattleMap::sharedBattleMap();
-             map->setBattleType(kBattleReplay);
-             map->setInstanceID(0);
-             MainViewCtrl::shareMainViewCtrl()->showMainView(3);
-             stepUntil([] { return false; }, 2.f / 60.f);
-             map->showGuideBattle(nullptr, "");
+             if (!tapToTutorialBattle()) return;
              if (stepUntil([] { return shownCloseUp() != nullptr; }, 20.f))
                  stepUntil([] { return shownCloseUp() == nullptr || closeUpAtRest(shownCloseUp()); }, 3.f);
          },
          [] { return shownCloseUp(); },
-         [] { MainViewCtrl::shareMainViewCtrl()->showMainView(0); }},
+         [] {
+             MainViewCtrl::shareMainViewCtrl()->showMainView(0);
+             endTutorial();
+         }},
         {SEctypeMapUI::kDialogType,
          "SBattleUI::show(1, -1), then InstanceNodeRules::openMap(node, 0, 17, 2) as the instance page's node of "
          "Twin Suns (won with three stars, two fleets) opens it: changeDialog(41, true, false), setInfo(0, 17, 2, 0)",
@@ -1441,9 +1460,10 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     battle.name = "BattleMap";
     battle.kind = Kind::Battle;
     battle.how =
-        "the tutorial battle: MainViewCtrl::showMainView(3) and BattleMap::showGuideBattle, as the tutorial's "
-        "battle step replays it, drawn once both sides' fleets are on the field and their commander panels have "
-        "faded in, before the first close-up";
+        std::string("the tutorial battle as a new player meets it: ") + kTutorialHow +
+        ", its two talks tapped on, then its battle step (guide 0's 163: MainViewCtrl::showMainView(3) and "
+        "BattleMap::showGuideBattle, the skip and speed buttons hidden), drawn once both sides' fleets are on the "
+        "field and their commander panels have faded in, before the first close-up";
     out.push_back(battle);
     // The tutorial's own screens, as a new player meets them.
     Entry tutorial;
@@ -1563,11 +1583,7 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
             break;
         case Kind::Battle: {
             BattleMap* map = BattleMap::sharedBattleMap();
-            map->setBattleType(kBattleReplay);
-            map->setInstanceID(0);
-            view->showMainView(3);
-            frames(2);
-            map->showGuideBattle(nullptr, "");
+            tapToTutorialBattle();
             int waited = 0;
             for (; waited < kBattleFrames && !battleMapAtPlay(); ++waited) frames(1);
             out.root = view->getCurrentViewNode();
@@ -2153,8 +2169,11 @@ void ScreenTour::close(size_t index) {
         case Kind::Home:
             break;
         case Kind::SpacePort:
+            if (view != nullptr) view->showMainView(0);
+            break;
         case Kind::Battle:
             if (view != nullptr) view->showMainView(0);
+            endTutorial();
             break;
     }
     if (e.close) e.close();
