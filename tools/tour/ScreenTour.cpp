@@ -591,7 +591,7 @@ constexpr int kPlayedInstanceFleets = 2;
 
 // The instance map as the instance selection's node opens it.
 void openPlayedInstanceMap() {
-    SBattleUI::show(SBattleUI::kInstancePage, -1);
+    SBattleUI::show(SBattleUI::kInstancePage, kPlayedInstance);
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     stepUntil([hud] { return hud->getCurrentDialog() != nullptr; }, 1.f);
     if (SDialog* hub = hud->getCurrentDialog())
@@ -619,7 +619,9 @@ std::vector<DialogOpener> battleOpeners() {
              endTutorial();
          }},
         {SEctypeMapUI::kDialogType,
-         "SBattleUI::show(1, -1), then InstanceNodeRules::openMap(node, 0, 17, 2) as the instance page's node of "
+         "SBattleUI::show(1, 17) as a quest's go-to-instance action opens the hub on Twin Suns "
+         "(MissionTaskGuideHelper::gotoInstance), then InstanceNodeRules::openMap(node, 0, 17, 2) as the instance "
+         "page's node of "
          "Twin Suns (won with three stars, two fleets) opens it: changeDialog(41, true, false), setInfo(0, 17, 2, 0)",
          [](int) { openPlayedInstanceMap(); }},
         {SBattleUILeagueFleet::kDialogType,
@@ -646,8 +648,11 @@ std::vector<DialogOpener> battleOpeners() {
 // attack report 601), instead of a bare showDialog.
 std::vector<DialogOpener> fleetOpeners() {
     return {
-        {SBattleUI::kDialogType, "SBattleUI::show(1, -1): the hub on its instance page, as the HUD's battle button opens it",
-         [](int) { SBattleUI::show(SBattleUI::kInstancePage, -1); }},
+        {SBattleUI::kDialogType,
+         "SBattleUI::show(1, 17): the hub on its instance page, as a quest's go-to-instance action opens it on Twin "
+         "Suns (MissionTaskGuideHelper::gotoInstance; the home view's battle entries open the instance selection "
+         "and the league page instead)",
+         [](int) { SBattleUI::show(SBattleUI::kInstancePage, kPlayedInstance); }},
         {SBattleSelectUI::kDialogType, "SBattleSelectUI::show(-1, true, true, true), as the gem page's instance link opens it",
          [](int) { SBattleSelectUI::show(-1, true, true, true); }},
         {SShipInfoUI::kDialogType, "MainUICtrl::showDialog(74), then setShipInfo(1001): the Lancer the player holds",
