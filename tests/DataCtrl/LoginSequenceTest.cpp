@@ -19,6 +19,7 @@
 #include "DataCtrl/FriendRecords.h"
 #include "DataCtrl/HubTestSupport.h"
 #include "DataCtrl/PropsInfoCtrl.h"
+#include "DataCtrl/ReportRecords.h"
 #include "LoginScript.h"
 #include "Platform/ApplicationInfo.h"
 #include "Platform/AudioPlayer.h"
@@ -436,6 +437,53 @@ TEST_F(LoginTest, APVPSearchGetsTheOpponentsSpacePortBeforeTheOpponent) {
     }
     engine::Notifier::get().removeAllObservers(order);
     order->release();
+}
+
+// In both battle reports the played account fights as itself: the report's
+// side and kill row carry its name, level, portrait and alliance, as the
+// role record has them (the report detail shows them); the counts agree.
+TEST_F(LoginTest, ThePlayedAccountFightsAsItselfInItsBattleReports) {
+    using devserver::LoginScript;
+    startLogin(LoginScript::playedAccount());
+    ASSERT_TRUE(loadingFinished());
+    const MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+    const int64_t guid = static_cast<int64_t>(hub->getGuid());
+    const int level = hub->getPlayerResourceInfo()->level;
+    posts->observe(1415);
+    for (const bool attacked : {true, false}) {
+        SCOPED_TRACE(attacked ? "attack report" : "defence report");
+        posts->last.erase(1415);
+        net->get_MSG_REQUEST_READEMAIL(attacked ? LoginScript::kAttackReport : LoginScript::kDefendReport, 0);
+        ASSERT_TRUE(stepUntil([&] { return posts->last.count(1415) > 0; }));
+        MSG_RESP_FIGHTRESULT result;
+        ASSERT_GE(posts->last[1415].size(), sizeof(result));
+        std::memcpy(static_cast<void*>(&result), posts->last[1415].data(), sizeof(result));
+        const FightUserInfo& side = attacked ? result.attacker : result.defender;
+        EXPECT_EQ(+side.guid, guid);
+        EXPECT_EQ(side.playerName(), role.name);
+        EXPECT_EQ(+side.value8, +role.consortiaId);
+        EXPECT_EQ(side.alliance(), LoginScript::kAllianceName);
+        const FightTotalKill& kill = attacked ? result.attackerKills[0] : result.defenderKills[0];
+        EXPECT_EQ(+kill.commanderId, guid);
+        EXPECT_EQ(+kill.commanderLevel, level);
+        EXPECT_EQ(+kill.commanderHead, +role.headId);
+        EXPECT_EQ(kill.playerName(), role.name);
+        EXPECT_EQ(kill.alliance(), LoginScript::kAllianceName);
+        // One player a side: each shot down all the other side lost, and
+        // each side's lost-ship rows add up to its lost count.
+        int32_t lost[2] = {};  // attacker's, defender's
+        std::memcpy(&lost[0], posts->last[1415].data() + 20, 4);
+        std::memcpy(&lost[1], posts->last[1415].data() + 28, 4);
+        EXPECT_EQ(+result.attackerKills[0].shotDown, lost[1]);
+        EXPECT_EQ(+result.defenderKills[0].shotDown, lost[0]);
+        int32_t rows[2] = {};
+        for (int i = 0; i < MSG_RESP_FIGHTRESULT::kLossRows; ++i) {
+            rows[0] += result.attackerLoss[i].counts() ? +result.attackerLoss[i].lost : 0;
+            rows[1] += result.defenderLoss[i].counts() ? +result.defenderLoss[i].lost : 0;
+        }
+        EXPECT_EQ(rows[0], lost[0]);
+        EXPECT_EQ(rows[1], lost[1]);
+    }
 }
 
 TEST_F(LoginTest, LostGameConnectionAsksForTheRetryBoxOnce) {

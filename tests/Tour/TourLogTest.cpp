@@ -758,8 +758,9 @@ TEST_P(TourLogTest, TheFriendsDialogsPagesListTheFriendsRequestsAndSuggestionsOf
 }
 
 // Where the played account's home fleets stand on the maps of the
-// dispatch and instance screens: on the window, and on the instance map and
-// the dispatch dialog clear of the fleet list's rows, as a player sees them.
+// dispatch and instance screens: on the window, and on the instance map
+// clear of the fleet list's rows, as a player sees them. The dispatch's map
+// is the target's port as the server's lists give it: no home fleet on it.
 TEST_P(TourLogTest, TheHomeFleetsOnTheDispatchAndInstanceMapsStandOnTheWindowBesideTheFleetList) {
     if (GetParam() != 0) GTEST_SKIP() << "the maps are the same in either language";
     ScreenTour tour;
@@ -768,7 +769,8 @@ TEST_P(TourLogTest, TheHomeFleetsOnTheDispatchAndInstanceMapsStandOnTheWindowBes
     const struct {
         const char* name;
         bool besideTheList;  // the report lies over the map and its list
-    } screens[] = {{"SDispatchFleetUI", true}, {"SEctypeMapUI", true}, {"InstanceMopUpReport", false}};
+        size_t homeFleets;
+    } screens[] = {{"SDispatchFleetUI", true, 0}, {"SEctypeMapUI", true, 2}, {"InstanceMopUpReport", false, 2}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);
         size_t index = tour.size();
@@ -801,7 +803,7 @@ TEST_P(TourLogTest, TheHomeFleetsOnTheDispatchAndInstanceMapsStandOnTheWindowBes
             for (const engine::Node* c : n->getChildren()) walk(c);
         };
         walk(engine::Stage::get().runningScene());
-        EXPECT_EQ(fleets.size(), 2u);
+        EXPECT_EQ(fleets.size(), screen.homeFleets);
         if (screen.besideTheList) EXPECT_EQ(rows.size(), 1u);
         for (const ShipTeam* team : fleets) {
             const engine::Vec2 at = team->convertToWorldSpace(engine::Vec2());

@@ -444,10 +444,10 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
     put32(r, 2488, attack ? 800 : -800);      // He3
     put32(r, 2492, attack ? 3000 : -3000);    // money
     put32(r, 2496, attack ? 12 : -12);        // cup points
-    const size_t losses = attack ? 2972 : 2912;  // the opponent's
-    put32(r, losses, 6);
+    const size_t losses = attack ? 2972 : 2912;  // the opponent's, as many as its lost count says
+    put32(r, losses, attack ? 12 : 6);
     r[losses + 4] = 3;
-    put32(r, losses + 6, 4);
+    put32(r, losses + 6, attack ? 8 : 4);
     r[losses + 6 + 4] = 9;
     // The player's own side: Lancer hulls, as many as its lost count says.
     const size_t own = attack ? 2912 : 2972;
@@ -458,16 +458,24 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
     r[own + 6 + 4] = 1102 & 0xFF;
     r[own + 6 + 5] = 1102 >> 8;
     for (size_t i = 0; i < 10; ++i) put32(r, 3032 + 8 * i, -1);  // no items won
-    auto side = [&r](size_t at, int64_t guid, const char* name, const char* alliance) {
+    // The played account fights as itself: its level, portrait and alliance.
+    const int64_t self = static_cast<int64_t>(Options{}.guid);
+    auto side = [&r](size_t at, int64_t guid, const char* name, int64_t allianceId, int icon, const char* alliance) {
         put64(r, at, static_cast<uint64_t>(guid));
-        put64(r, at + 8, alliance[0] ? 77 : static_cast<uint64_t>(-1));
+        put64(r, at + 8, static_cast<uint64_t>(allianceId));
         put32(r, at + 16, 21);
-        put32(r, at + 20, alliance[0] ? 2 : -1);
+        put32(r, at + 20, icon);
         putText(r, at + 24, 31, name);
         putText(r, at + 56, 31, alliance);
     };
-    side(3112, attack ? 0x0102030405060708LL : 888, attack ? kPlayerName : "Kestrel", attack ? "" : "Red Comet");
-    side(3200, attack ? 889 : 0x0102030405060708LL, attack ? "Vesper" : kPlayerName, attack ? "Red Comet" : "");
+    auto selfSide = [&](size_t at) { side(at, self, kPlayerName, kPlayerAlliance, 3, kAllianceName); };
+    if (attack) {
+        selfSide(3112);
+        side(3200, 889, "Vesper", 77, 2, "Red Comet");
+    } else {
+        side(3112, 888, "Kestrel", 77, 2, "Red Comet");
+        selfSide(3200);
+    }
     // One kill row per side: the side's player and the other side's losses.
     auto kills = [&r](size_t at, int64_t guid, int level, int head, int shotDown, const char* name,
                       const char* alliance) {
@@ -479,10 +487,14 @@ std::vector<uint8_t> LoginScript::fightResultRecord(int64_t reportId) {
         putText(r, at + 22, 31, name);
         putText(r, at + 54, 31, alliance);
     };
-    kills(32, attack ? 0x0102030405060708LL : 888, 20, 1, 70, attack ? kPlayerName : "Kestrel",
-          attack ? "" : "Red Comet");
-    kills(892, attack ? 889 : 0x0102030405060708LL, 20, 2, 50, attack ? "Vesper" : kPlayerName,
-          attack ? "Red Comet" : "");
+    // Each side's one player shot down all the other side lost.
+    if (attack) {
+        kills(32, self, kPlayerLevel, kPlayerHead, 20, kPlayerName, kAllianceName);
+        kills(892, 889, 20, 2, 10, "Vesper", "Red Comet");
+    } else {
+        kills(32, 888, 20, 1, 20, "Kestrel", "Red Comet");
+        kills(892, self, kPlayerLevel, kPlayerHead, 10, kPlayerName, kAllianceName);
+    }
     r[3288] = 0;  // player against player
     r[3289] = attack ? 1 : 0;
     r[3290] = 2;

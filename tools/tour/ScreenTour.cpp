@@ -142,9 +142,12 @@
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/SpacePort/BattleMap.h"
 #include "UI/SpacePort/BattleReport.h"
+#include "UI/SpacePort/ShipTeam.h"
+#include "UI/SpacePort/ShipTeamBody.h"
 #include "UI/Wormhole/SearchWormholeListUI.h"
 #include "UI/Wormhole/WormholeUI.h"
 #include "engine/Action.h"
+#include "engine/ColorOpacity.h"
 #include "DataCtrl/FriendInfoCtrl.h"
 #include "NetCenter/NetCtrl.h"
 #include "UI/Battle/SBattleSelectUI.h"
@@ -165,7 +168,7 @@ constexpr float kStep = 1.f / 60.f;
 constexpr int kSettleFrames = 360;  // the longest a screen's opening is waited for (6 s)
 constexpr int kWaitBoxFrames = 660; // past the longest wait box (10 s), which takes every touch
 constexpr int kQuietFrames = 6;     // settled: this many frames in a row with nothing opening
-constexpr int kBattleFrames = 150;  // the tutorial battle a little way in
+constexpr int kBattleFrames = 600;  // the tutorial battle's fleets on the field
 constexpr int kGuideFrames = 600;   // the advisor's line: the bubble opens at 1.2 s, then the text is typed
 // Past the connection's own wait for an answer (5 s), in real time.
 constexpr std::chrono::seconds kAnswerWaitLimit{8};
@@ -379,6 +382,80 @@ std::vector<DialogOpener> socialOpeners() {
     };
 }
 
+bool shownInTree(const engine::Node* node);
+bool stepUntil(const std::function<bool()>& done, float seconds);
+void tapCentre(engine::Node* node);
+template <class T>
+T* firstBelow(engine::Node* root);
+
+void openPlayedInstanceMap();
+
+// The played instance's map for the played account with its free sweeps of
+// the day spent, a tap on its sweep button: the map asks to pay. The day's
+// free sweeps are given back once the box shows.
+void askPaidSweep() {
+    MSG_RESP_PLAYERRESOURCE* resources = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo();
+    const int32_t free = resources->freeEctype;
+    resources->freeEctype = 0;
+    openPlayedInstanceMap();
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    engine::Node* sweep = nullptr;
+    stepUntil(
+        [hud, &sweep] {
+            auto* map = dynamic_cast<SEctypeMapUI*>(hud->getCurrentDialog());
+            sweep = map != nullptr ? map->FindControl("9/3") : nullptr;
+            return sweep != nullptr && shownInTree(sweep);
+        },
+        2.f);
+    if (sweep != nullptr) tapCentre(sweep);
+    stepUntil([] { return SEctypeUseMoneyBox::getInstance() != nullptr; }, 1.f);
+    resources->freeEctype = free;
+}
+
+// The wormhole dialog as the HUD opens it, a tap on its second entry once
+// the opening has faded it in: the Orion Rift's search list.
+void searchOrionRift() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(WormholeUI::kDialogType, true);
+    engine::Node* entry = nullptr;
+    stepUntil(
+        [hud, &entry] {
+            auto* wormholes = dynamic_cast<WormholeUI*>(hud->getCurrentDialog());
+            entry = wormholes != nullptr ? wormholes->FindControl("2/1/2") : nullptr;
+            return entry != nullptr && shownInTree(entry);
+        },
+        3.f);
+    if (entry == nullptr) return;
+    stepUntil([] { return false; }, 1.f);  // its fade-in
+    tapCentre(entry);
+    stepUntil([hud] { return firstBelow<SearchWormholeListUI>(hud) != nullptr; }, 1.f);
+}
+
+// The revenge's PVP dispatch, its first fleet chosen and its attack tapped,
+// as a player asks for the attack direction.
+void askRevengeDirection() {
+    MSG_RESP_FINDOPPONENT opponent = revengeFound();
+    SDispatchFleetPVPUI::show(&opponent, true, false, false);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    SDispatchFleetPVPUI* pvp = nullptr;
+    engine::Node* row = nullptr;
+    stepUntil(
+        [&] {
+            pvp = dynamic_cast<SDispatchFleetPVPUI*>(hud->getCurrentDialog());
+            SScale9ButtonList* list = pvp != nullptr ? pvp->getFleetList() : nullptr;
+            row = list != nullptr && !list->getButtons().empty() ? list->getButtons().front() : nullptr;
+            // Rows and the fight button in place: its entry animation over.
+            return row != nullptr && shownInTree(row) && pvp->getFightButton() != nullptr &&
+                   pvp->getLayoutRoot()->numberOfRunningActions() == 0;
+        },
+        3.f);
+    if (row == nullptr) return;
+    tapCentre(row);
+    stepUntil([] { return false; }, 0.1f);
+    tapCentre(pvp->getFightButton());
+    stepUntil([hud] { return firstBelow<SelectJumpDriectionBox>(hud) != nullptr; }, 1.f);
+}
+
 // Fleets, commanders, ships, research, blueprints, battles and instances.
 // The fight result of the played account's attack report, as the mail's
 // battle page asks for it; steps until the server's answer is posted.
@@ -396,7 +473,26 @@ const MSG_RESP_FIGHTRESULT* attackReportResult() {
     return friends->getEmailFightResultById(kReport);
 }
 
-bool shownInTree(const engine::Node* node);
+bool stepUntil(const std::function<bool()>& done, float seconds);
+
+// The end of the played account's PVP fight on Vesper as the battle map plays
+// it: the attack report's fight result arrives live, and the map's queue
+// opens the battle report over the map.
+void endPVPFight() {
+    const MSG_RESP_FIGHTRESULT* stored = attackReportResult();
+    BattleMap* map = BattleMap::sharedBattleMap();
+    map->setBattleType(kBattlePVP);
+    MainViewCtrl::shareMainViewCtrl()->showMainView(3);
+    stepUntil([] { return false; }, 2.f / 60.f);
+    if (stored == nullptr) return;
+    MSG_RESP_FIGHTRESULT live = *stored;
+    live.openMode = 0;
+    live.reportId = 0;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->SendClientMessage(1415, &live, static_cast<int>(sizeof(live)));
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    stepUntil([hud] { return dynamic_cast<BattleReport*>(hud->getCurrentDialog()) != nullptr; }, 2.f);
+}
+
 
 // Battles and instances: steps the stage, with a pause for the game
 // server's answers, until `done` holds, at most `seconds`.
@@ -434,6 +530,63 @@ void tapCentre(engine::Node* node) {
     engine::TouchInjector::get().tap(engine::Vec2(r[0] + r[2] / 2, r[1] + r[3] / 2));
 }
 
+// How many nodes of class T lie at or below `root`.
+template <class T>
+int countBelow(engine::Node* root) {
+    if (root == nullptr) return 0;
+    int n = dynamic_cast<T*>(root) != nullptr ? 1 : 0;
+    for (engine::Node* c : root->getChildren()) n += countBelow<T>(c);
+    return n;
+}
+
+// The battle map at play as a player meets it: fleets of both sides on the
+// field, both commander panels shown and faded in, no close-up over it.
+bool battleMapAtPlay() {
+    BattleMap* map = BattleMap::sharedBattleMap();
+    if (shownCloseUp() != nullptr || countBelow<ShipTeam>(map) < 2) return false;
+    for (engine::Node* panel : {map->GetLeftCmndBg(), map->GetRightCmndBg()})
+        if (!shownInTree(panel) || panel->numberOfRunningActions() != 0) return false;
+    return true;
+}
+
+// The close-up at play: its ship groups have flown in and no warning bar of
+// either half flashes (a hit's flash covers the half's edges).
+bool closeUpAtRest(engine::Node* fight) {
+    if (fight == nullptr) return false;
+    std::function<bool(engine::Node*)> flying = [&flying](engine::Node* n) {
+        if (dynamic_cast<ShipTeamBody*>(n) != nullptr && n->numberOfRunningActions() != 0) return true;
+        for (engine::Node* c : n->getChildren())
+            if (flying(c)) return true;
+        return false;
+    };
+    if (flying(fight)) return false;
+    for (const char* path : {"106/1", "106/2", "106/3", "106/4", "108/5", "108/6", "108/7", "108/8"}) {
+        auto* bar = dynamic_cast<engine::ColorOpacity*>(LayoutManager::GetChildByID(path, fight));
+        if (bar != nullptr && bar->getOpacity() != 0) return false;
+    }
+    return true;
+}
+
+void startTutorial();
+void endTutorial();
+
+// The tutorial as a new player meets its battle: guide 0 from its first
+// step, each talk tapped on as it takes the tap, up to its battle step
+// (163), which shows the battle map and replays the tutorial battle.
+bool tapToTutorialBattle() {
+    startTutorial();
+    MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
+    STaskGuideUI* guide = STaskGuideUI::getInstance();
+    for (int talk = 0; talk < 4 && view->getCurrentView() != 3; ++talk) {
+        stepUntil([view, guide] { return view->getCurrentView() == 3 || guide->canOperate(); }, 10.f);
+        if (view->getCurrentView() == 3 || !guide->canOperate()) break;
+        const engine::Size2 win = engine::Stage::get().winSize();
+        engine::TouchInjector::get().tap(engine::Vec2(win.width / 2, win.height / 2));
+        stepUntil([view, guide] { return view->getCurrentView() == 3 || !guide->canOperate(); }, 1.f);
+    }
+    return view->getCurrentView() == 3;
+}
+
 // The instance the played account opens its instance map on: Twin Suns
 // (17), won with three stars, two fleets (LoginScript's progress 1436).
 constexpr int kPlayedInstance = 17;
@@ -441,7 +594,7 @@ constexpr int kPlayedInstanceFleets = 2;
 
 // The instance map as the instance selection's node opens it.
 void openPlayedInstanceMap() {
-    SBattleUI::show(SBattleUI::kInstancePage, -1);
+    SBattleUI::show(SBattleUI::kInstancePage, kPlayedInstance);
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     stepUntil([hud] { return hud->getCurrentDialog() != nullptr; }, 1.f);
     if (SDialog* hub = hud->getCurrentDialog())
@@ -452,24 +605,26 @@ void openPlayedInstanceMap() {
 std::vector<DialogOpener> battleOpeners() {
     return {
         {BattleScene::kDialogType,
-         "the battle map's close-up of a fleet section: MainViewCtrl::showMainView(3) and "
-         "BattleMap::showGuideBattle (the tutorial battle), drawn once the section playback has added it "
-         "(DialogFactory::getDialog(45, true), setTeamStartPos, setIsSwap) and its groups have flown in; "
+         "the battle map's close-up of a fleet section in the tutorial battle as a new player meets it (guide 0 "
+         "from its first step, its talks tapped on, its battle step 163: MainViewCtrl::showMainView(3) and "
+         "BattleMap::showGuideBattle), drawn once the section playback has added it "
+         "(DialogFactory::getDialog(45, true), setTeamStartPos, setIsSwap) and its groups have flown in, between "
+         "two hits' warning flashes; "
          "the map's skip button and leaving the map end it",
          [](int) {
-             BattleMap* map = BattleMap::sharedBattleMap();
-             map->setBattleType(kBattleReplay);
-             map->setInstanceID(0);
-             MainViewCtrl::shareMainViewCtrl()->showMainView(3);
-             stepUntil([] { return false; }, 2.f / 60.f);
-             map->showGuideBattle(nullptr, "");
+             if (!tapToTutorialBattle()) return;
              if (stepUntil([] { return shownCloseUp() != nullptr; }, 20.f))
-                 stepUntil([] { return shownCloseUp() == nullptr; }, 0.5f);
+                 stepUntil([] { return shownCloseUp() == nullptr || closeUpAtRest(shownCloseUp()); }, 3.f);
          },
          [] { return shownCloseUp(); },
-         [] { MainViewCtrl::shareMainViewCtrl()->showMainView(0); }},
+         [] {
+             MainViewCtrl::shareMainViewCtrl()->showMainView(0);
+             endTutorial();
+         }},
         {SEctypeMapUI::kDialogType,
-         "SBattleUI::show(1, -1), then InstanceNodeRules::openMap(node, 0, 17, 2) as the instance page's node of "
+         "SBattleUI::show(1, 17) as a quest's go-to-instance action opens the hub on Twin Suns "
+         "(MissionTaskGuideHelper::gotoInstance), then InstanceNodeRules::openMap(node, 0, 17, 2) as the instance "
+         "page's node of "
          "Twin Suns (won with three stars, two fleets) opens it: changeDialog(41, true, false), setInfo(0, 17, 2, 0)",
          [](int) { openPlayedInstanceMap(); }},
         {SBattleUILeagueFleet::kDialogType,
@@ -496,8 +651,11 @@ std::vector<DialogOpener> battleOpeners() {
 // attack report 601), instead of a bare showDialog.
 std::vector<DialogOpener> fleetOpeners() {
     return {
-        {SBattleUI::kDialogType, "SBattleUI::show(1, -1): the hub on its instance page, as the HUD's battle button opens it",
-         [](int) { SBattleUI::show(SBattleUI::kInstancePage, -1); }},
+        {SBattleUI::kDialogType,
+         "SBattleUI::show(1, 17): the hub on its instance page, as a quest's go-to-instance action opens it on Twin "
+         "Suns (MissionTaskGuideHelper::gotoInstance; the home view's battle entries open the instance selection "
+         "and the league page instead)",
+         [](int) { SBattleUI::show(SBattleUI::kInstancePage, kPlayedInstance); }},
         {SBattleSelectUI::kDialogType, "SBattleSelectUI::show(-1, true, true, true), as the gem page's instance link opens it",
          [](int) { SBattleSelectUI::show(-1, true, true, true); }},
         {SShipInfoUI::kDialogType, "MainUICtrl::showDialog(74), then setShipInfo(1001): the Lancer the player holds",
@@ -511,15 +669,28 @@ std::vector<DialogOpener> fleetOpeners() {
         {CommanderIllustrationAttrib::kDialogType,
          "CommanderIllustrationAttrib_ShowWithCommanderID(7001): the codex card of Vega, a commander the player holds",
          [](int) { CommanderIllustrationAttrib_ShowWithCommanderID(7001, nullptr); }},
-        {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
-         [](int) {
-             BattleReport_Show(attackReportResult(), false);
-         }},
+        {BattleReport::kDialogType,
+         "the end of a PVP fight on the battle map: setBattleType(3), MainViewCtrl::showMainView(3), then the fight "
+         "result (1415) of the played account's attack on Vesper (the attack report 601's, mail 1611) as it comes "
+         "live (report id 0): the queue opens it with BattleReport_Show",
+         [](int) { endPVPFight(); },
+         nullptr,
+         [] { MainViewCtrl::shareMainViewCtrl()->showMainView(0); }},
         {BattleReportDetail::kDialogType,
-         "BattleReportDetail_Show with the fight result of the attack report 601, as the report's detail button opens it",
+         "the battle report at the end of the PVP fight on Vesper (as its entry opens it), then a tap on its detail "
+         "button 63/1/1 once its opening has ended: BattleReportDetail_Show",
          [](int) {
-             BattleReportDetail_Show(attackReportResult(), true, false);
-         }},
+             endPVPFight();
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             auto* report = dynamic_cast<BattleReport*>(hud->getCurrentDialog());
+             engine::Node* details = report != nullptr ? report->FindControl("63/1/1") : nullptr;
+             if (details == nullptr) return;
+             // Its show animation's last step (the rating prompt, step 4) has run.
+             stepUntil([report] { return report->getAnimStep() > 4; }, 6.f);
+             tapCentre(details);
+         },
+         nullptr,
+         [] { MainViewCtrl::shareMainViewCtrl()->showMainView(0); }},
     };
 }
 
@@ -1194,20 +1365,13 @@ const std::vector<BoxSpec>& boxSpecs() {
                                                       nullptr);
          }},
         {"SEctypeUseMoneyBox",
-         "SEctypeUseMoneyBox::showUseBox as the instance map of Twin Suns (17) asks a player with no free sweep "
-         "left and below VIP 9 to pay for one (SEctypeMapUI::IsFreeTimesEnough): the title "
-         "UseMoneyDialogBox_SEctypeMapUITitle, the text UI_EctypeUseMoneyBox_Content01 with the instance's name "
-         "and MopUpEctypeCredit credits",
-         [] {
-             SourceCtrl* source = SourceCtrl::shareSourceCtrl();
-             const char* name = source->FindAttribute(StaticTableSlot::Instance, 17, "Name");
-             const char* price = source->FindAttribute(StaticTableSlot::SysParam, 3, 0, "MopUpEctypeCredit");
-             const int cost = price != nullptr ? std::atoi(price) : 0;
-             SEctypeUseMoneyBox::getSingleton()->showUseBox(
-                 CCLocalizedString("UseMoneyDialogBox_SEctypeMapUITitle"),
-                 ZurEvadi::formatKey("UI_EctypeUseMoneyBox_Content01", std::string(name != nullptr ? name : ""), cost)
-                     .c_str(),
-                 nullptr, nullptr, cost, 0);
+         "the instance map of Twin Suns (InstanceNodeRules::openMap(node, 0, 17, 2)) for the played account with no "
+         "free sweep left today (its resource record's 68 at 0 for this entry) and below VIP 9, then a tap on its "
+         "sweep button 9/3: SEctypeMapUI::IsFreeTimesEnough asks to pay MopUpEctypeCredit credits with the title "
+         "UseMoneyDialogBox_SEctypeMapUITitle and the text UI_EctypeUseMoneyBox_Content01",
+         [] { askPaidSweep(); },
+         []() -> engine::Node* {
+             return SEctypeUseMoneyBox::getInstance();
          }},
         {"SBuildingQueueWarningBox", "SBuildingQueueWarningBox::showSpeedUpChoice, as the building menu offers to finish the Civic Center",
          [] {
@@ -1280,12 +1444,12 @@ const std::vector<BoxSpec>& boxSpecs() {
          [] { STradingSellBox::show(905, 0, 5, nullptr, nullptr); }},
         {"SVIPAwardBox", "SVIPAwardBox::show: no screen opens it", [] { SVIPAwardBox::show(); }},
         {"SWaitBox", "SWaitBox::show", [] { SWaitBox::show(0, 5.f); }},
-        {"SelectJumpDriectionBox", "SelectJumpDriectionBox_Show",
-         [] {
-             SelectJumpDriectionBox_Show(CCLocalizedString("SelectJumpDriectionBox_0"),
-                                         CCLocalizedString("SelectJumpDriectionBox_2"), 0, nullptr, nullptr, nullptr,
-                                         nullptr);
-         }},
+        {"SelectJumpDriectionBox",
+         "the PVP dispatch on Kestrel as the defence report's revenge opens it (SDispatchFleetPVPUI::show), a tap on "
+         "its first fleet row, then on its attack button 7: SDispatchFleetPVPUI::Fight asks the direction "
+         "(SelectJumpDriectionBox_Show with SelectJumpDriectionBox_0 and _2)",
+         [] { askRevengeDirection(); },
+         []() -> engine::Node* { return firstBelow<SelectJumpDriectionBox>(MainUICtrl::shareMainUICtrl()); }},
         {"SBattleUIInstanceInfoBox",
          "SBattleUIInstanceInfoBox::show(0, 17, 0): no screen opens it (the instance nodes toast its texts 3 to 5); "
          "kind 0 names Twin Suns (17), the instance the played account won last",
@@ -1303,8 +1467,12 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"ShipPartInfoBox", "ShipPartInfoBox_Show, the laser part item 3201", [] { ShipPartInfoBox_Show(3201, 1); }},
         {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the player's home fleet 8101",
          [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
-        {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 2 (the Orion Rift) as the wormhole map opens it",
-         [] { SearchWormholeListUI_Show(2, -1); }},
+        {"SearchWormholeListUI",
+         "the wormhole dialog (the HUD's wormhole button: MainUICtrl::showDialog(87, true)), then a tap on its entry "
+         "2/1/2 once its opening has shown it: WormholeUI::onMenuItemClicked, SearchWormholeListUI_Show(2, -1) for "
+         "the Orion Rift",
+         [] { searchOrionRift(); },
+         []() -> engine::Node* { return firstBelow<SearchWormholeListUI>(MainUICtrl::shareMainUICtrl()); }},
         {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
          [] { CommanderAttribViewer_ShowWithPropsID(27, "Nova"); }},
         {"UserInfoViewer",
@@ -1540,8 +1708,10 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     battle.name = "BattleMap";
     battle.kind = Kind::Battle;
     battle.how =
-        "the tutorial battle: MainViewCtrl::showMainView(3) and BattleMap::showGuideBattle, as the tutorial's "
-        "battle step replays it";
+        std::string("the tutorial battle as a new player meets it: ") + kTutorialHow +
+        ", its two talks tapped on, then its battle step (guide 0's 163: MainViewCtrl::showMainView(3) and "
+        "BattleMap::showGuideBattle, the skip and speed buttons hidden), drawn once both sides' fleets are on the "
+        "field and their commander panels have faded in, before the first close-up";
     out.push_back(battle);
     // The tutorial's own screens, as a new player meets them.
     Entry tutorial;
@@ -1665,15 +1835,15 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
             break;
         case Kind::Battle: {
             BattleMap* map = BattleMap::sharedBattleMap();
-            map->setBattleType(kBattleReplay);
-            map->setInstanceID(0);
-            view->showMainView(3);
-            frames(2);
-            map->showGuideBattle(nullptr, "");
-            frames(kBattleFrames);
+            tapToTutorialBattle();
+            int waited = 0;
+            for (; waited < kBattleFrames && !battleMapAtPlay(); ++waited) frames(1);
             out.root = view->getCurrentViewNode();
             out.ok = out.root == map && map->isReplay();
             if (!out.ok) out.error = "the battle map did not replay the tutorial battle";
+            if (out.ok && waited == kBattleFrames)
+                addUnique(out.problems, "the battle map shows no fleets of both sides with their commanders after " +
+                                            std::to_string(kBattleFrames / 60) + " s");
             break;
         }
         case Kind::Dialog:
@@ -2270,8 +2440,11 @@ void ScreenTour::close(size_t index) {
         case Kind::Home:
             break;
         case Kind::SpacePort:
+            if (view != nullptr) view->showMainView(0);
+            break;
         case Kind::Battle:
             if (view != nullptr) view->showMainView(0);
+            endTutorial();
             break;
     }
     if (e.close) e.close();

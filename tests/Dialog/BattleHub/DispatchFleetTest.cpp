@@ -29,6 +29,8 @@
 #include "engine/Clock.h"
 #include "engine/LabelTTF.h"
 #include "support/GameServerSession.h"
+#include "LoginScript.h"
+#include "UI/Dialog/BattleHub/SSpaceportMapView.h"
 
 using namespace mapviewtest;
 
@@ -486,6 +488,34 @@ TEST_F(DispatchFleetTest, AnswersFromAGameServerFillTheTargetAndItsState) {
     frames2();
     EXPECT_TRUE(SCommonMsgBox::hasSingleton() && SCommonMsgBox::getSingleton()->isShown());
     EXPECT_TRUE(queuedWithId(1400).empty());
+    session.disconnect();
+    net->removeFromParentAndCleanup(true);
+    session.stopServers();
+}
+
+// The map under the dispatch shows the target the space request (1159) asks
+// for, as the server's lists (1241, 1380) give it: its station, not the
+// player's own port and fleets.
+TEST_F(DispatchFleetTest, TheMapShowsTheTargetsPortAsTheServerSendsIt) {
+    addHomeFleet(11);
+    MSG_RESP_GALAXYSHIP_TEMP own;
+    own.fleetId = 11;
+    hub->GetShipInfoCtrl()->GetGlaxyShipInfo()["11"] = own;
+    scene->addChild(net);
+    testsupport::GameServerSession session;
+    session.server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id == 1159)
+            for (const std::vector<uint8_t>& answer : devserver::LoginScript::spaceInfoRecords()) s.sendBytes(answer);
+    });
+    ASSERT_TRUE(session.connect(net));
+    SDispatchFleetUI* d = openDispatch(-1, 31337, 1, true);
+    ASSERT_NE(d, nullptr);
+    auto* map = dynamic_cast<SSpaceportMapView*>(layouttouch::find(d->getLayoutRoot(), "4/10"));
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(session.waitFor(1159));
+    // The station the answer names (type 13 on cell 12, 12), drawn on the map.
+    ASSERT_TRUE(testsupport::GameServerSession::stepUntil([&] { return map->getBuilds().size() == 1; }));
+    EXPECT_TRUE(map->getOtherShips().empty()) << "the player's own fleet stands on the target's map";
     session.disconnect();
     net->removeFromParentAndCleanup(true);
     session.stopServers();
