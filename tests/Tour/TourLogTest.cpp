@@ -45,6 +45,7 @@
 #include "UI/Chat/ChatMsgContPanel.h"
 #include "UI/Dialog/Events/SGameEventInfoBox.h"
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/Dialog/BattleHub/SBattleUIRestrictedItem.h"
 #include "UI/Dialog/BattleHub/SEctypeMapFleetItem.h"
 #include "UI/Dialog/BattleHub/SSpaceportMapView.h"
 #include "UI/Home/Kv2Build.h"
@@ -52,11 +53,14 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Portrait/PortraitChooseItem.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
+#include "Common/Controls/CMButton.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "engine/LayerColor.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/MenuUI.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
+#include "UI/MsgBox/SQuickPayDialog.h"
+#include "Common/Display/Alert.h"
 #include "UI/TaskUI/STaskGuideUI.h"
 #include "engine/LabelTTF.h"
 #include "support/LayoutTouch.h"
@@ -437,6 +441,40 @@ TEST_P(TourLogTest, TheSignInPageShowsTheCalendarOfTheLoginAndTheOpenDaySignsInA
     SCommonAwardBox* award = SCommonAwardBox::getInstance();
     ASSERT_NE(award, nullptr);
     EXPECT_TRUE(award->isVisible());
+    tour.close(entry);
+}
+
+// The restricted page's first node, tapped by the played account (who has
+// passed the restricted instances before it in their table): it opens the
+// instance or asks for the entry pass, never toasts "pass the one before".
+TEST_P(TourLogTest, TheFirstRestrictedNodeOpensForThePlayedAccount) {
+    if (GetParam() != 0) GTEST_SKIP() << "the taps are the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "SBattleSelectUI-2");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    SBattleUIRestrictedItem* first = nullptr;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (first != nullptr || !n->isVisible()) return;
+        if (auto* item = dynamic_cast<SBattleUIRestrictedItem*>(n))
+            if (item->getTag() == 1) first = item;
+        for (engine::Node* c : n->getChildren()) walk(c);
+    };
+    walk(engine::Stage::get().runningScene());
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isGray());
+    if (Alert::hasInstance()) Alert::getInstance()->hide();
+    ASSERT_TRUE(layouttouch::tapNode(first->getIconButton()));
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    EXPECT_TRUE(stepUntil(
+        [hud] {
+            const SQuickPayDialog* pay = SQuickPayDialog::getInstance();
+            return hud->getCurrentDialogID() == 41 || (pay != nullptr && pay->isVisible());
+        },
+        3000))
+        << (Alert::hasInstance() ? Alert::getInstance()->getText() : std::string("no toast"));
     tour.close(entry);
 }
 

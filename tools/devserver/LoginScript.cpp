@@ -277,9 +277,11 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
         }
         case 1436: {
             // Progress: normal instances 11 to 17 passed with stars, 18 tried,
-            // restricted 303 passed; the instance map opens on its second page.
-            const int entries[][4] = {{11, 3, 1, 3}, {12, 3, 1, 3}, {13, 3, 1, 2}, {14, 3, 1, 3}, {15, 3, 1, 1},
-                                      {16, 3, 1, 2}, {17, 3, 1, 3}, {18, 3, 0, 0}, {303, 6, 1, 2}};
+            // restricted 301 to 303 passed (each opens the one after it in the
+            // table); the instance map opens on its second page.
+            const int entries[][4] = {{11, 3, 1, 3}, {12, 3, 1, 3}, {13, 3, 1, 2}, {14, 3, 1, 3},
+                                      {15, 3, 1, 1}, {16, 3, 1, 2}, {17, 3, 1, 3}, {18, 3, 0, 0},
+                                      {301, 6, 1, 3}, {302, 6, 1, 3}, {303, 6, 1, 2}};
             const size_t count = sizeof(entries) / sizeof(entries[0]);
             std::vector<uint8_t> r = blank(1436, 9 + 28 * count);
             r[4] = 1;  // the last part
