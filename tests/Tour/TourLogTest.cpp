@@ -216,6 +216,8 @@ TEST_P(TourLogTest, NoScreenLogsAMissingFileTableKeyOrTextKey) {
     }
 }
 
+bool shownInTree(const engine::Node* n);
+
 // Whether the tutorial's guide shows over the screens.
 bool guideShown() {
     if (!STaskGuideUI::hasInstance()) return false;
@@ -259,10 +261,32 @@ TEST_P(TourLogTest, ThePlayedLoginIsPastTheTutorialWhichKeepsEntriesOfItsOwn) {
             EXPECT_NE(drawn.find(bare(CCLocalizedString("GuideManName1"))), std::string::npos) << drawn;
             EXPECT_NE(drawn.find(bare(CCLocalizedString("GuideText0_1"))), std::string::npos) << drawn;
         }
-        EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, 0);
-        EXPECT_NE(hud->getUIMode(), 0);
+        STaskGuideUI* guide = STaskGuideUI::getInstance();
+        if (e.name == "tutorial-SScienceDialog") {
+            // The technology guide, which guide 105 hands on to at progress
+            // 108, has led the player into the dialog: its first technology.
+            EXPECT_EQ(guide->getTaskID(), 111);
+            EXPECT_EQ(guide->getGuideType(), 211);
+            EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, 108);
+        } else {
+            EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, 0);
+            EXPECT_NE(hud->getUIMode(), 0);
+        }
         if (e.kind == ScreenTour::Kind::Dialog) {
             EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), e.dialogType);
+        }
+        if (e.name == "tutorial-SScienceDialog") {
+            // The technology the guide points at takes the tap: its panel
+            // opens and, once open, shows the level-up button the guide
+            // goes on to.
+            engine::Node* cell = guide->getGuideNode(211);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(layouttouch::tapNode(cell));
+            EXPECT_TRUE(stepUntil(
+                [guide] {
+                    return guide->getGuideType() == 212 && guide->canOperate() && shownInTree(guide->getGuideNode(212));
+                },
+                2000));
         }
         tour.close(i);
         // Closed, the played account is back past the tutorial.
@@ -470,12 +494,24 @@ TEST_P(TourLogTest, TheTaskDialogListsTheQuestsOfTheLoginAndItsCloseButtonCloses
     ASSERT_TRUE(opened.ok) << opened.error;
     engine::Node* layout = layoutOf(opened.root);
     const std::vector<engine::Node*> rows = rowsOf(LayoutManager::GetChildByID("9", layout));
-    // The main quests 201 (open) and 205 (finished, to claim) of the tasks record.
+    // The main quests 201 and 205 of the tasks record, both done, their rewards waiting.
     ASSERT_EQ(rows.size(), 2u);
     auto* name = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("-1/2", rows.front()));
     ASSERT_NE(name, nullptr);
     // Named by the main task table of the language's pack.
     EXPECT_EQ(name->getString(), GetParam() == 0 ? "First victory" : "首战告捷");
+    // A quest whose progress shows its goal reached is claimed, not gone to.
+    for (engine::Node* row : rows) {
+        auto* progress = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("-1/5", row));
+        ASSERT_NE(progress, nullptr);
+        const std::string shown = progress->getString();
+        const size_t slash = shown.find('/');
+        ASSERT_NE(slash, std::string::npos) << shown;
+        if (shown.substr(0, slash) != shown.substr(slash + 1)) continue;
+        SCOPED_TRACE(shown);
+        EXPECT_TRUE(shownInTree(LayoutManager::GetChildByID("-1/4", row)));
+        EXPECT_FALSE(shownInTree(LayoutManager::GetChildByID("-1/8", row)));
+    }
     // The way out, as a player leaves it.
     engine::Node* close = LayoutManager::GetChildByID("50/-1/1", layout);
     ASSERT_NE(close, nullptr);

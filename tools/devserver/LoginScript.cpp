@@ -667,7 +667,9 @@ std::vector<uint8_t> LoginScript::taskListRecord() {
         int32_t progress;
         uint8_t kind, finished, rewarded;
     };
-    const Task tasks[] = {{201, 0, 0, 0, 0}, {205, 1, 0, 1, 0}, {501, 1, 2, 0, 0}, {502, 5, 2, 1, 0},
+    // 201 clears instance 12, which the account has passed (1436): done, its
+    // reward waits as 205's does.
+    const Task tasks[] = {{201, 1, 0, 1, 0}, {205, 1, 0, 1, 0}, {501, 1, 2, 0, 0}, {502, 5, 2, 1, 0},
                           {503, 0, 2, 0, 0}, {504, 1, 2, 0, 0}, {505, 0, 2, 0, 0}};
     const int count = static_cast<int>(sizeof(tasks) / sizeof(tasks[0]));
     r[4] = static_cast<uint8_t>(count);  // no chest taken yet
