@@ -314,13 +314,26 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
         // Tapped, not opened by the call instead.
         EXPECT_TRUE(opened.how.empty()) << opened.how;
         EXPECT_TRUE(opened.tapStopped.empty()) << opened.tapStopped;
-        EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), e.dialogType);
+        if (e.panel) {
+            // A pop-up the last tap raised over the dialog the taps opened.
+            EXPECT_EQ(opened.root, e.panel());
+            EXPECT_NE(opened.root, nullptr);
+        } else {
+            EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), e.dialogType);
+        }
         tapped.insert(e.dialogType);
         tour.close(i);
         EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+        if (e.panel) {
+            EXPECT_EQ(e.panel(), nullptr);
+        }
     }
     // The HUD's, the menu ring's and the buildings' screens.
     for (int type : {7, 76, 11, 14, 15, 63, 3, 51, 81, 4}) EXPECT_EQ(tapped.count(type), 1u) << type;
+    // The profile from the HUD's head portrait, and the portrait chooser the
+    // profile's Portrait button raises over it.
+    EXPECT_EQ(tapped.count(40), 1u);
+    EXPECT_EQ(tapped.count(77), 1u);
     // The chat history from the HUD's chat strip, which the closed menu ring
     // brought up; the ring open again afterwards, as the home view starts.
     EXPECT_EQ(tapped.count(12), 1u);
@@ -589,6 +602,35 @@ TEST_P(TourLogTest, TheProfilesVipAndShieldRowsCaptionTheirButtons) {
         EXPECT_FALSE(go->getLabel().empty());
     }
     tour.close(entry);
+}
+
+TEST_P(TourLogTest, TheFirstTopUpBonusOpensForAPlayerWhoseBonusWaitsAndItsCloseButtonLeavesIt) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "SFirstPunchUI");
+    ASSERT_LT(entry, tour.size());
+    engine::Node* button = hud->getHudControl("101/18");
+    ASSERT_NE(button, nullptr);
+    // The played account has no first top-up: the HUD offers no bonus.
+    EXPECT_FALSE(button->isVisible());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_TRUE(opened.problems.empty()) << opened.problems.front();
+    // The bonus waits: the HUD shows its button and the claim takes a tap.
+    EXPECT_TRUE(button->isVisible());
+    engine::Node* layout = layoutOf(opened.root);
+    auto* claim = dynamic_cast<CMScale9Button*>(LayoutManager::GetChildByID("9/2/1", layout));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->getEnabled());
+    // The way out, as a player leaves it.
+    engine::Node* close = LayoutManager::GetChildByID("10", layout);
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(shownInTree(close));
+    ASSERT_TRUE(layouttouch::tapNode(close));
+    EXPECT_TRUE(stepUntil([this] { return hud->getCurrentDialog() == nullptr; }, 2000));
+    tour.close(entry);
+    // The played account's tasks again.
+    EXPECT_TRUE(stepUntil([button] { return !button->isVisible(); }, 2000));
 }
 
 // The English texts of the string files that read otherwise in Chinese:
