@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "HttpServer.h"
 #include "LoginScript.h"
 #include "NetCenter/ApplicationHelper.h"
@@ -52,7 +53,9 @@
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "engine/LayerColor.h"
+#include "UI/Main/FaceUI.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Portrait/Portrait.h"
 #include "UI/Main/MenuUI.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/TaskUI/STaskGuideUI.h"
@@ -232,6 +235,13 @@ TEST_P(TourLogTest, ThePlayedLoginIsPastTheTutorialWhichKeepsEntriesOfItsOwn) {
     EXPECT_NE(alliance, -1);
     EXPECT_EQ(hud->getUIMode(), 0);
     EXPECT_FALSE(guideShown());
+    // Its name long settled: the HUD's head shows the portrait it wears.
+    EXPECT_EQ(hub->getPlayerInfo()->nameState, 1);
+    auto* face = dynamic_cast<FaceUI*>(hud->getHudControl("101/11"));
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->getPortrait(), nullptr);
+    EXPECT_TRUE(face->getPortrait()->isFrameDisplayed(
+        ZurEvadi::createIconSprite(Portrait_GetPortrait(devserver::LoginScript::kPlayerHead, false))));
     ScreenTour tour;
     tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
     const int played = hub->getPlayerRoleInfo()->guide;

@@ -790,7 +790,7 @@ void closePortraitChooser() {
 std::vector<DialogOpener> profileOpeners() {
     return {
         {PortraitChooseListPage::kDialogType,
-         "the profile's Portrait button 4/11: Portrait_PopUp(MainUICtrl), a pop-up over the profile",
+         "the profile's Portrait button 4/12 (or its portrait 4/11): Portrait_PopUp(MainUICtrl), a pop-up over the profile",
          [](int) {
              MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
              hud->showDialog(SPlayerInfoUI::kDialogType, true);
@@ -907,7 +907,7 @@ const std::vector<TapPath>& tapPaths() {
             // The portrait chooser, a pop-up the profile's Portrait button raises.
             {PortraitChooseListPage::kDialogType,
              {{On::Hud, "101/11", "the HUD's head portrait (FaceUI)"},
-              {On::Dialog, "4/11", "the profile's Portrait button"}}},
+              {On::Dialog, "4/12", "the profile's Portrait button"}}},
             {63, ring(2, "the bag button 4/6")},
             {3, building(9, "the technology centre")},
             {4, blueprints},
