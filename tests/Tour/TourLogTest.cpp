@@ -58,7 +58,10 @@
 #include "UI/Portrait/Portrait.h"
 #include "UI/Main/MenuUI.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
+#include "UI/TaskUI/DailyTaskPage.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "UI/TaskUI/TaskMainUI.h"
+#include "UI/TaskUI/TaskUI.h"
 #include "engine/LabelTTF.h"
 #include "support/LayoutTouch.h"
 #include "engine/DrawRecorder.h"
@@ -541,6 +544,27 @@ TEST_P(TourLogTest, TheTaskDialogListsTheQuestsOfTheLoginAndItsCloseButtonCloses
     ASSERT_TRUE(shownInTree(close));
     ASSERT_TRUE(layouttouch::tapNode(close));
     EXPECT_TRUE(stepUntil([] { return MainUICtrl::shareMainUICtrl()->getCurrentDialog() == nullptr; }, 2000));
+    tour.close(entry);
+}
+
+TEST_P(TourLogTest, TheDailyPageIsDrawnWithItsPointsTrackGrownToTodaysPoints) {
+    // The first look of the run: the track grows from nothing.
+    DailyTaskPage::setStaticPoint(-1);
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "TaskMainUI-1");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* tasks = dynamic_cast<TaskMainUI*>(opened.root);
+    ASSERT_NE(tasks, nullptr);
+    DailyTaskPage* page = tasks->getDailyPage();
+    ASSERT_NE(page, nullptr);
+    // The task record's finished daily task pays today's points.
+    const int points = TaskUI_GetCurPoints();
+    EXPECT_GT(points, 0);
+    EXPECT_FALSE(page->isSpeedingUp());
+    EXPECT_EQ(page->getShownPoints(), static_cast<float>(points));
     tour.close(entry);
 }
 

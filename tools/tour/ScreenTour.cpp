@@ -134,6 +134,7 @@
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "UI/TaskUI/DailyTaskPage.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "UI/TaskUI/TaskUI.h"
 #include "UI/Main/VIPUI.h"
@@ -838,6 +839,12 @@ std::vector<std::pair<int, std::function<bool()>>> rowLoaders() {
          [current] {
              auto* bag = dynamic_cast<SItemUIInfoUI*>(current());
              return bag == nullptr || !bag->isLoading();
+         }},
+        // The daily page's points track grows to today's points a step a frame.
+        {TaskMainUI::kDialogType,
+         [current] {
+             auto* tasks = dynamic_cast<TaskMainUI*>(current());
+             return tasks == nullptr || tasks->getDailyPage() == nullptr || !tasks->getDailyPage()->isSpeedingUp();
          }},
     };
 }
