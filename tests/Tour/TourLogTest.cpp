@@ -248,6 +248,7 @@ TEST_P(TourLogTest, ThePlayedLoginIsPastTheTutorialWhichKeepsEntriesOfItsOwn) {
     ScreenTour tour;
     tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
     const int played = hub->getPlayerRoleInfo()->guide;
+    const int playedBuildings = hub->getPlayerBuildInfo()->count;
     std::set<std::string> tutorials;
     for (size_t i = 0; i < tour.size(); ++i) {
         const ScreenTour::Entry& e = tour.entries()[i];
@@ -284,6 +285,11 @@ TEST_P(TourLogTest, ThePlayedLoginIsPastTheTutorialWhichKeepsEntriesOfItsOwn) {
         } else {
             EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, 0);
             EXPECT_NE(hud->getUIMode(), 0);
+            // A new player's base: the city centre alone, at its first level.
+            const MSG_RESP_BUILDINFO* base = hub->getPlayerBuildInfo();
+            ASSERT_EQ(base->count, 1);
+            EXPECT_EQ(+base->entries[0].type, 0);
+            EXPECT_EQ(+base->entries[0].level, 0);
         }
         if (e.kind == ScreenTour::Kind::Dialog) {
             EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), e.dialogType);
@@ -302,9 +308,10 @@ TEST_P(TourLogTest, ThePlayedLoginIsPastTheTutorialWhichKeepsEntriesOfItsOwn) {
                 2000));
         }
         tour.close(i);
-        // Closed, the played account is back past the tutorial.
+        // Closed, the played account is back past the tutorial, in its own base.
         EXPECT_FALSE(guideShown());
         EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, played);
+        EXPECT_EQ(hub->getPlayerBuildInfo()->count, playedBuildings);
         EXPECT_EQ(hud->getUIMode(), 0);
     }
     EXPECT_EQ(tutorials, (std::set<std::string>{"tutorial-home", "tutorial-SScienceDialog"}));

@@ -89,6 +89,7 @@
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "UI/Portrait/Portrait.h"
 #include "UI/Dialog/Events/SFirstPunchUI.h"
+#include "DataCtrl/BuildRecords.h"
 #include "DataCtrl/TaskRecords.h"
 #include "UI/Main/FaceUI.h"
 #include "UI/Main/SPlayerInfoUI.h"
@@ -981,6 +982,41 @@ struct PlayedState {
 };
 PlayedState g_played;
 
+// The played account's base while a new player's first one is shown.
+struct PlayedBase {
+    bool saved = false;
+    MSG_RESP_BUILDINFO buildings;
+};
+PlayedBase g_playedBase;
+
+// A new player's base at the first login: the city centre alone, at its
+// first level, where the played account's stands.
+void showNewPlayersBase(PlayerInfoCtrl* hub) {
+    const MSG_RESP_BUILDINFO* now = hub->getPlayerBuildInfo();
+    if (now == nullptr || g_playedBase.saved) return;
+    g_playedBase.buildings = *now;
+    g_playedBase.saved = true;
+    MSG_RESP_BUILDINFO first = *now;
+    const int count = std::max(0, std::min<int>(now->count, MSG_RESP_BUILDINFO::kMaxBuildings));
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (now->entries[i].type != 0) continue;
+        first.entries[kept] = now->entries[i];
+        first.entries[kept].level = 0;
+        first.entries[kept].secondsLeft = 0;
+        ++kept;
+    }
+    for (int i = kept; i < count; ++i) std::memset(&first.entries[i], 0, sizeof(first.entries[i]));
+    first.count = kept;
+    hub->setPlayerBuildInfo(&first);
+}
+
+void showPlayedBase(PlayerInfoCtrl* hub) {
+    if (!g_playedBase.saved) return;
+    g_playedBase.saved = false;
+    hub->setPlayerBuildInfo(&g_playedBase.buildings);
+}
+
 void startTutorial() {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     if (hub->getPlayerInfo() == nullptr) return;
@@ -988,6 +1024,7 @@ void startTutorial() {
     if (!g_played.saved) g_played = {true, role.guide, MainUICtrl::shareMainUICtrl()->getUIMode()};
     role.guide = 0;
     hub->setPlayerRoleInfo(&role);
+    showNewPlayersBase(hub);
     MainUICtrl::shareMainUICtrl()->showGuide(0);
 }
 
@@ -1002,11 +1039,12 @@ void endTutorial() {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     STaskGuideUI::getInstance()->hide();
     hud->setUIMode(g_played.uiMode);
+    showPlayedBase(hub);
 }
 
 const char kTutorialHow[] =
-    "a new player's first login: the role record's guide progress 0, the guide resumed by "
-    "MainUICtrl::showGuide as after loading";
+    "a new player's first login: the base its city centre alone, at its first level, the role record's guide "
+    "progress 0, the guide resumed by MainUICtrl::showGuide as after loading";
 
 // The technology guide as a player meets it: guide 105 hands on to it once
 // the player is back home from the battle report (its last step saved the
