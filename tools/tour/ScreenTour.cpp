@@ -792,7 +792,8 @@ void closePortraitChooser() {
 std::vector<DialogOpener> profileOpeners() {
     return {
         {PortraitChooseListPage::kDialogType,
-         "the profile's Portrait button 4/12 (or its portrait 4/11): Portrait_PopUp(MainUICtrl), a pop-up over the profile",
+         "the profile's Portrait button 4/12 (or its portrait 4/11): Portrait_PopUp(MainUICtrl), a pop-up over "
+         "the profile",
          [](int) {
              MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
              hud->showDialog(SPlayerInfoUI::kDialogType, true);
@@ -853,8 +854,8 @@ std::vector<std::pair<int, std::function<bool()>>> rowLoaders() {
 const std::vector<DialogOpener>& dialogOpeners() {
     static const std::vector<DialogOpener> all = [] {
         std::vector<DialogOpener> out;
-        for (auto part : {shipOpeners, accountOpeners, socialOpeners, fleetOpeners, battleOpeners, homeOpeners, mallOpeners,
-                          profileOpeners})
+        for (auto part : {shipOpeners, accountOpeners, socialOpeners, fleetOpeners, battleOpeners, homeOpeners,
+                          mallOpeners, profileOpeners})
             for (DialogOpener& o : part()) out.push_back(std::move(o));
         return out;
     }();
