@@ -144,7 +144,7 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
     EXPECT_EQ(std::vector<int>(game.begin() + 1, game.begin() + 1 + expected.size()), expected);
     EXPECT_EQ(countOf(game, 503), 1u);
 
-    // The eight records arrived; loading finished exactly once.
+    // The login-time records arrived; loading finished exactly once.
     // The stock (1319) comes once more for each stock request (1318) the server answered.
     auto stockAnswers = [this] { return static_cast<int>(countOf(script.gameIds(), 1318)); };
     EXPECT_TRUE(stepUntil([&] { return got->count(1319) == 1 + stockAnswers(); }));
@@ -153,8 +153,9 @@ TEST_F(LoginTest, FullLoginReachesTheGameServerAndFinishesLoading) {
     EXPECT_EQ(engine::Log::count("setLoadingStep, 5"), 1u);
     EXPECT_EQ(+hub->getGuid(), 0x0102030405060708ULL);
     EXPECT_STREQ(hub->getRegetstName(), "DevPilot");
-    // A new player: the tutorial from its start, in no alliance.
+    // A new player: the tutorial from its start, its name still to choose, in no alliance.
     EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, 0);
+    EXPECT_EQ(hub->getPlayerInfo()->nameState, 0);
     EXPECT_EQ(+hub->getPlayerRoleInfo()->consortiaId, -1);
     EXPECT_STREQ(net->getCheckOutText(), "CHECK-OUT-0123456789");
     EXPECT_TRUE(net->isHeartBeatEnabled());

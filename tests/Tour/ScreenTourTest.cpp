@@ -285,7 +285,9 @@ TEST_F(ScreenTourTest, TitleBarsCoverTheWindowKeepTheirButtonsInsideAndTabsOffTh
     int frames = 0;
     for (size_t i = 0; i < tour.size(); ++i) {
         const ScreenTour::Entry& e = tour.entries()[i];
-        if (e.kind != ScreenTour::Kind::Dialog || e.page > 1) continue;
+        // The tutorial's entries play the shipped guides (TourLogTest); their
+        // dialogs' own entries are checked here.
+        if (e.kind != ScreenTour::Kind::Dialog || e.page > 1 || e.guided) continue;
         const ScreenTour::Opened opened = tour.open(i);
         ASSERT_TRUE(opened.ok) << e.name << ": " << opened.error;
         if (auto* bar = dynamic_cast<SDialogBack*>(opened.frame)) {

@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "Common/Helpers/LocalizedString.h"
+#include "Common/Helpers/ZurEvadi.h"
 #include "HttpServer.h"
 #include "LoginScript.h"
 #include "NetCenter/ApplicationHelper.h"
@@ -56,12 +57,17 @@
 #include "Common/Controls/CMButton.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "engine/LayerColor.h"
+#include "UI/Main/FaceUI.h"
 #include "UI/Main/MainUICtrl.h"
+#include "UI/Portrait/Portrait.h"
 #include "UI/Main/MenuUI.h"
 #include "UI/MsgBox/SCommonAwardBox.h"
 #include "UI/MsgBox/SQuickPayDialog.h"
 #include "Common/Display/Alert.h"
+#include "UI/TaskUI/DailyTaskPage.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "UI/TaskUI/TaskMainUI.h"
+#include "UI/TaskUI/TaskUI.h"
 #include "engine/LabelTTF.h"
 #include "support/LayoutTouch.h"
 #include "engine/DrawRecorder.h"
@@ -222,6 +228,8 @@ TEST_P(TourLogTest, NoScreenLogsAMissingFileTableKeyOrTextKey) {
     }
 }
 
+bool shownInTree(const engine::Node* n);
+
 // Whether the tutorial's guide shows over the screens.
 bool guideShown() {
     if (!STaskGuideUI::hasInstance()) return false;
@@ -236,9 +244,17 @@ TEST_P(TourLogTest, ThePlayedLoginIsPastTheTutorialWhichKeepsEntriesOfItsOwn) {
     EXPECT_NE(alliance, -1);
     EXPECT_EQ(hud->getUIMode(), 0);
     EXPECT_FALSE(guideShown());
+    // Its name long settled: the HUD's head shows the portrait it wears.
+    EXPECT_EQ(hub->getPlayerInfo()->nameState, 1);
+    auto* face = dynamic_cast<FaceUI*>(hud->getHudControl("101/11"));
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->getPortrait(), nullptr);
+    EXPECT_TRUE(face->getPortrait()->isFrameDisplayed(
+        ZurEvadi::createIconSprite(Portrait_GetPortrait(devserver::LoginScript::kPlayerHead, false))));
     ScreenTour tour;
     tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
     const int played = hub->getPlayerRoleInfo()->guide;
+    const int playedBuildings = hub->getPlayerBuildInfo()->count;
     std::set<std::string> tutorials;
     for (size_t i = 0; i < tour.size(); ++i) {
         const ScreenTour::Entry& e = tour.entries()[i];
@@ -265,15 +281,43 @@ TEST_P(TourLogTest, ThePlayedLoginIsPastTheTutorialWhichKeepsEntriesOfItsOwn) {
             EXPECT_NE(drawn.find(bare(CCLocalizedString("GuideManName1"))), std::string::npos) << drawn;
             EXPECT_NE(drawn.find(bare(CCLocalizedString("GuideText0_1"))), std::string::npos) << drawn;
         }
-        EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, 0);
-        EXPECT_NE(hud->getUIMode(), 0);
+        STaskGuideUI* guide = STaskGuideUI::getInstance();
+        if (e.name == "tutorial-SScienceDialog") {
+            // The technology guide, which guide 105 hands on to at progress
+            // 108, has led the player into the dialog: its first technology.
+            EXPECT_EQ(guide->getTaskID(), 111);
+            EXPECT_EQ(guide->getGuideType(), 211);
+            EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, 108);
+        } else {
+            EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, 0);
+            EXPECT_NE(hud->getUIMode(), 0);
+            // A new player's base: the city centre alone, at its first level.
+            const MSG_RESP_BUILDINFO* base = hub->getPlayerBuildInfo();
+            ASSERT_EQ(base->count, 1);
+            EXPECT_EQ(+base->entries[0].type, 0);
+            EXPECT_EQ(+base->entries[0].level, 0);
+        }
         if (e.kind == ScreenTour::Kind::Dialog) {
             EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), e.dialogType);
         }
+        if (e.name == "tutorial-SScienceDialog") {
+            // The technology the guide points at takes the tap: its panel
+            // opens and, once open, shows the level-up button the guide
+            // goes on to.
+            engine::Node* cell = guide->getGuideNode(211);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(layouttouch::tapNode(cell));
+            EXPECT_TRUE(stepUntil(
+                [guide] {
+                    return guide->getGuideType() == 212 && guide->canOperate() && shownInTree(guide->getGuideNode(212));
+                },
+                2000));
+        }
         tour.close(i);
-        // Closed, the played account is back past the tutorial.
+        // Closed, the played account is back past the tutorial, in its own base.
         EXPECT_FALSE(guideShown());
         EXPECT_EQ(+hub->getPlayerRoleInfo()->guide, played);
+        EXPECT_EQ(hub->getPlayerBuildInfo()->count, playedBuildings);
         EXPECT_EQ(hud->getUIMode(), 0);
     }
     EXPECT_EQ(tutorials, (std::set<std::string>{"tutorial-home", "tutorial-SScienceDialog"}));
@@ -296,13 +340,26 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
         // Tapped, not opened by the call instead.
         EXPECT_TRUE(opened.how.empty()) << opened.how;
         EXPECT_TRUE(opened.tapStopped.empty()) << opened.tapStopped;
-        EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), e.dialogType);
+        if (e.panel) {
+            // A pop-up the last tap raised over the dialog the taps opened.
+            EXPECT_EQ(opened.root, e.panel());
+            EXPECT_NE(opened.root, nullptr);
+        } else {
+            EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), e.dialogType);
+        }
         tapped.insert(e.dialogType);
         tour.close(i);
         EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+        if (e.panel) {
+            EXPECT_EQ(e.panel(), nullptr);
+        }
     }
     // The HUD's, the menu ring's and the buildings' screens.
     for (int type : {7, 76, 11, 14, 15, 63, 3, 51, 81, 4}) EXPECT_EQ(tapped.count(type), 1u) << type;
+    // The profile from the HUD's head portrait, and the portrait chooser the
+    // profile's Portrait button raises over it.
+    EXPECT_EQ(tapped.count(40), 1u);
+    EXPECT_EQ(tapped.count(77), 1u);
     // The chat history from the HUD's chat strip, which the closed menu ring
     // brought up; the ring open again afterwards, as the home view starts.
     EXPECT_EQ(tapped.count(12), 1u);
@@ -559,8 +616,8 @@ TEST_P(TourLogTest, TheTaskDialogListsTheQuestsOfTheLoginAndItsCloseButtonCloses
     ASSERT_TRUE(opened.ok) << opened.error;
     engine::Node* layout = layoutOf(opened.root);
     const std::vector<engine::Node*> rows = rowsOf(LayoutManager::GetChildByID("9", layout));
-    // The main quests 201 (open) and 205 (finished, to claim) of the tasks
-    // record, then its side quest 534 on its first level.
+    // The main quests 201 and 205 of the tasks record, both done, their rewards
+    // waiting, then its side quest 534 on its first level.
     ASSERT_EQ(rows.size(), 3u);
     auto* name = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("-1/2", rows.front()));
     ASSERT_NE(name, nullptr);
@@ -569,12 +626,45 @@ TEST_P(TourLogTest, TheTaskDialogListsTheQuestsOfTheLoginAndItsCloseButtonCloses
     auto* side = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("-1/2", rows.back()));
     ASSERT_NE(side, nullptr);
     EXPECT_EQ(side->getString(), CCLocalizedString("ExtendTask_534_1"));
+    // A quest whose progress shows its goal reached is claimed, not gone to.
+    for (engine::Node* row : rows) {
+        auto* progress = dynamic_cast<engine::LabelTTF*>(LayoutManager::GetChildByID("-1/5", row));
+        ASSERT_NE(progress, nullptr);
+        const std::string shown = progress->getString();
+        const size_t slash = shown.find('/');
+        ASSERT_NE(slash, std::string::npos) << shown;
+        if (shown.substr(0, slash) != shown.substr(slash + 1)) continue;
+        SCOPED_TRACE(shown);
+        EXPECT_TRUE(shownInTree(LayoutManager::GetChildByID("-1/4", row)));
+        EXPECT_FALSE(shownInTree(LayoutManager::GetChildByID("-1/8", row)));
+    }
     // The way out, as a player leaves it.
     engine::Node* close = LayoutManager::GetChildByID("50/-1/1", layout);
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(shownInTree(close));
     ASSERT_TRUE(layouttouch::tapNode(close));
     EXPECT_TRUE(stepUntil([] { return MainUICtrl::shareMainUICtrl()->getCurrentDialog() == nullptr; }, 2000));
+    tour.close(entry);
+}
+
+TEST_P(TourLogTest, TheDailyPageIsDrawnWithItsPointsTrackGrownToTodaysPoints) {
+    // The first look of the run: the track grows from nothing.
+    DailyTaskPage::setStaticPoint(-1);
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "TaskMainUI-1");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* tasks = dynamic_cast<TaskMainUI*>(opened.root);
+    ASSERT_NE(tasks, nullptr);
+    DailyTaskPage* page = tasks->getDailyPage();
+    ASSERT_NE(page, nullptr);
+    // The task record's finished daily task pays today's points.
+    const int points = TaskUI_GetCurPoints();
+    EXPECT_GT(points, 0);
+    EXPECT_FALSE(page->isSpeedingUp());
+    EXPECT_EQ(page->getShownPoints(), static_cast<float>(points));
     tour.close(entry);
 }
 
@@ -646,6 +736,35 @@ TEST_P(TourLogTest, TheProfilesVipAndShieldRowsCaptionTheirButtons) {
         EXPECT_FALSE(go->getLabel().empty());
     }
     tour.close(entry);
+}
+
+TEST_P(TourLogTest, TheFirstTopUpBonusOpensForAPlayerWhoseBonusWaitsAndItsCloseButtonLeavesIt) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "SFirstPunchUI");
+    ASSERT_LT(entry, tour.size());
+    engine::Node* button = hud->getHudControl("101/18");
+    ASSERT_NE(button, nullptr);
+    // The played account has no first top-up: the HUD offers no bonus.
+    EXPECT_FALSE(button->isVisible());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_TRUE(opened.problems.empty()) << opened.problems.front();
+    // The bonus waits: the HUD shows its button and the claim takes a tap.
+    EXPECT_TRUE(button->isVisible());
+    engine::Node* layout = layoutOf(opened.root);
+    auto* claim = dynamic_cast<CMScale9Button*>(LayoutManager::GetChildByID("9/2/1", layout));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->getEnabled());
+    // The way out, as a player leaves it.
+    engine::Node* close = LayoutManager::GetChildByID("10", layout);
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(shownInTree(close));
+    ASSERT_TRUE(layouttouch::tapNode(close));
+    EXPECT_TRUE(stepUntil([this] { return hud->getCurrentDialog() == nullptr; }, 2000));
+    tour.close(entry);
+    // The played account's tasks again.
+    EXPECT_TRUE(stepUntil([button] { return !button->isVisible(); }, 2000));
 }
 
 // The English texts of the string files that read otherwise in Chinese:

@@ -62,7 +62,7 @@ std::vector<uint8_t> lootDebrisRecord() {
 }  // namespace
 
 const std::vector<int>& LoginScript::loginTimeIds() {
-    static const std::vector<int> ids = {1007, 1065, 1214, 1203, 1382, 1436, 1514, 1319};
+    static const std::vector<int> ids = {1007, 1026, 1065, 1214, 1203, 1382, 1436, 1514, 1319};
     return ids;
 }
 
@@ -147,6 +147,13 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             r[128] = 12;
             r[129] = 27;
             put32(r, 118, 36000);  // 10:00 on the server (a Sunday)
+            return r;
+        }
+        case 1026: {
+            // The name state: settled once the tutorial's naming guide (1)
+            // is behind the player.
+            std::vector<uint8_t> r = blank(1026, 8);
+            put32(r, 4, m_options.guideProgress > kNamingGuide ? 1 : 0);
             return r;
         }
         case 1065:
@@ -681,7 +688,9 @@ std::vector<uint8_t> LoginScript::taskListRecord() {
         int32_t progress;
         uint8_t kind, finished, rewarded;
     };
-    const Task tasks[] = {{201, 0, 0, 0, 0}, {205, 1, 0, 1, 0}, {501, 1, 2, 0, 0}, {502, 5, 2, 1, 0},
+    // 201 clears instance 12, which the account has passed (1436): done, its
+    // reward waits as 205's does.
+    const Task tasks[] = {{201, 1, 0, 1, 0}, {205, 1, 0, 1, 0}, {501, 1, 2, 0, 0}, {502, 5, 2, 1, 0},
                           {503, 0, 2, 0, 0}, {504, 1, 2, 0, 0}, {505, 0, 2, 0, 0},
                           {534, 3, 1, 0, 0}};  // side quest: 3 of its first level's 10 lucky draws
     const int count = static_cast<int>(sizeof(tasks) / sizeof(tasks[0]));

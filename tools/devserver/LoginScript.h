@@ -83,6 +83,8 @@ public:
     // Past the last guide: the last guide saves 108, which only stops the
     // home base's guide checks; 109 resumes no guide.
     static constexpr int kGuideDone = 109;
+    // The tutorial's naming guide: past it, the role's name is settled (1026).
+    static constexpr int kNamingGuide = 1;
     static constexpr int64_t kHomeFleets[2] = {8101, 8102};
     // Vega, Rigel and Deneb lead the fleets; Nova (kIdleCommander) leads none.
     static constexpr int64_t kCommanders[4] = {7001, 7002, 7003, 7004};

@@ -85,6 +85,13 @@
 #include "Common/Layout/SFileNode.h"
 #include "Common/Controls/SUIButton.h"
 #include "engine/Touch.h"
+#include "UI/Portrait/PortraitChooseListPage.h"
+#include "UI/Portrait/Portrait.h"
+#include "UI/Dialog/Events/SFirstPunchUI.h"
+#include "DataCtrl/BuildRecords.h"
+#include "DataCtrl/TaskRecords.h"
+#include "UI/Main/FaceUI.h"
+#include "UI/Main/SPlayerInfoUI.h"
 #include "UI/Main/MainUICtrl.h"
 #include "UI/Main/MenuUI.h"
 #include "UI/Main/UserInfoViewer.h"
@@ -135,6 +142,7 @@
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/TaskUI/STaskGuideUI.h"
+#include "UI/TaskUI/DailyTaskPage.h"
 #include "UI/TaskUI/TaskMainUI.h"
 #include "UI/TaskUI/TaskUI.h"
 #include "UI/Main/VIPUI.h"
@@ -886,6 +894,95 @@ std::vector<DialogOpener> homeOpeners() {
     };
 }
 
+// The tasks record before the tour gave the played account a first top-up
+// whose bonus waits; set while that entry is shown.
+struct SavedTasks {
+    bool saved = false;
+    MSG_RESP_TASKINFO tasks;
+};
+SavedTasks g_playedTasks;
+
+// A player whose first top-up's bonus waits, as the server's task list gives
+// it after the top-up: side task 539 done, not collected. The HUD's task
+// update shows the first top-up button and opens the dialog once by itself;
+// a player who closed it since taps the button.
+void openFirstTopUpBonus() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    const MSG_RESP_TASKINFO* now = hub->getPlayerTaskInfo();
+    if (now == nullptr) return;
+    if (!g_playedTasks.saved) {
+        g_playedTasks.tasks = *now;
+        g_playedTasks.saved = true;
+    }
+    MSG_RESP_TASKINFO tasks = *now;
+    const int count = std::max(0, std::min<int>(tasks.taskCount, MSG_RESP_TASKINFO::kMaxTasks));
+    if (count < MSG_RESP_TASKINFO::kMaxTasks) {
+        MSG_RESP_TASKINFO_TEMP bonus;
+        std::memset(&bonus, 0, sizeof(bonus));
+        bonus.taskId = SFirstPunchUI::kTaskId;
+        bonus.kind = SFirstPunchUI::kTaskKind;
+        bonus.progress = 1;
+        bonus.finished = 1;
+        bonus.accepted = 1;
+        tasks.tasks[count] = bonus;
+        tasks.taskCount = static_cast<int16_t>(count + 1);
+    }
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hub->setPlayerTaskInfo(&tasks);
+    auto open = [hud] {
+        return hud->getCurrentDialog() != nullptr &&
+               static_cast<int>(hud->getCurrentDialogID()) == SFirstPunchUI::kDialogType;
+    };
+    stepUntil(open, 0.5f);
+    if (!open()) tapCentre(hud->getHudControl("101/18"));
+}
+
+void closeFirstTopUpBonus() {
+    if (!g_playedTasks.saved) return;
+    g_playedTasks.saved = false;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->setPlayerTaskInfo(&g_playedTasks.tasks);
+}
+
+// The portrait chooser as the profile's Portrait button raises it: a pop-up
+// on the HUD over the profile.
+engine::Node* shownPortraitChooser() {
+    return PortraitChooseListPage::getPopUpPage();
+}
+
+// As a player leaves it: its frame's close button.
+void closePortraitChooser() {
+    PortraitChooseListPage* page = PortraitChooseListPage::getPopUpPage();
+    if (page == nullptr) return;
+    engine::Node* frame = ScreenTour::findFrame(page);
+    engine::Node* button = dynamic_cast<SPopupDialog2*>(frame) != nullptr ? frame->getChildByTag(3) : nullptr;
+    if (button != nullptr && shownInTree(button)) {
+        tapCentre(button);
+        stepUntil([] { return PortraitChooseListPage::getPopUpPage() == nullptr; }, 1.f);
+    }
+    if (PortraitChooseListPage* left = PortraitChooseListPage::getPopUpPage()) left->onCloseDialog(nullptr, nullptr);
+}
+
+// The profile's screens: the portrait chooser and the first top-up bonus.
+std::vector<DialogOpener> profileOpeners() {
+    return {
+        {PortraitChooseListPage::kDialogType,
+         "the profile's Portrait button 4/12 (or its portrait 4/11): Portrait_PopUp(MainUICtrl), a pop-up over "
+         "the profile",
+         [](int) {
+             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+             hud->showDialog(SPlayerInfoUI::kDialogType, true);
+             stepUntil([hud] { return hud->getCurrentDialog() != nullptr; }, 1.f);
+             Portrait_PopUp(hud);
+         },
+         shownPortraitChooser, closePortraitChooser},
+        {SFirstPunchUI::kDialogType,
+         "a player whose first top-up's bonus waits (side task 539 done, not collected, as the server's task "
+         "list gives it after the top-up): the HUD's task update shows its first top-up button 101/18 and opens "
+         "it once by itself (OnFirstPunchClick: MainUICtrl::showDialog(88, true))",
+         [](int) { openFirstTopUpBonus(); }, nullptr, closeFirstTopUpBonus},
+    };
+}
+
 // The mall's screens that their callers open with arguments.
 std::vector<DialogOpener> mallOpeners() {
     return {
@@ -1056,13 +1153,20 @@ std::vector<std::pair<int, std::function<bool()>>> rowLoaders() {
              auto* bag = dynamic_cast<SItemUIInfoUI*>(current());
              return bag == nullptr || !bag->isLoading();
          }},
+        // The daily page's points track grows to today's points a step a frame.
+        {TaskMainUI::kDialogType,
+         [current] {
+             auto* tasks = dynamic_cast<TaskMainUI*>(current());
+             return tasks == nullptr || tasks->getDailyPage() == nullptr || !tasks->getDailyPage()->isSpeedingUp();
+         }},
     };
 }
 
 const std::vector<DialogOpener>& dialogOpeners() {
     static const std::vector<DialogOpener> all = [] {
         std::vector<DialogOpener> out;
-        for (auto part : {shipOpeners, accountOpeners, socialOpeners, fleetOpeners, battleOpeners, homeOpeners, mallOpeners})
+        for (auto part : {shipOpeners, accountOpeners, socialOpeners, fleetOpeners, battleOpeners, homeOpeners,
+                          mallOpeners, profileOpeners})
             for (DialogOpener& o : part()) out.push_back(std::move(o));
         return out;
     }();
@@ -1138,6 +1242,11 @@ const std::vector<TapPath>& tapPaths() {
             {15, ring(1, "the fleets button 4/5")},
             {19, ring(0, "the commanders button 4/4")},
             {39, ring(4, "the rankings button 4/9")},
+            {SPlayerInfoUI::kDialogType, hud("101/11", "the HUD's head portrait (FaceUI)")},
+            // The portrait chooser, a pop-up the profile's Portrait button raises.
+            {PortraitChooseListPage::kDialogType,
+             {{On::Hud, "101/11", "the HUD's head portrait (FaceUI)"},
+              {On::Dialog, "4/12", "the profile's Portrait button"}}},
             {63, ring(2, "the bag button 4/6")},
             {3, building(9, "the technology centre")},
             {4, blueprints},
@@ -1228,6 +1337,41 @@ struct PlayedState {
 };
 PlayedState g_played;
 
+// The played account's base while a new player's first one is shown.
+struct PlayedBase {
+    bool saved = false;
+    MSG_RESP_BUILDINFO buildings;
+};
+PlayedBase g_playedBase;
+
+// A new player's base at the first login: the city centre alone, at its
+// first level, where the played account's stands.
+void showNewPlayersBase(PlayerInfoCtrl* hub) {
+    const MSG_RESP_BUILDINFO* now = hub->getPlayerBuildInfo();
+    if (now == nullptr || g_playedBase.saved) return;
+    g_playedBase.buildings = *now;
+    g_playedBase.saved = true;
+    MSG_RESP_BUILDINFO first = *now;
+    const int count = std::max(0, std::min<int>(now->count, MSG_RESP_BUILDINFO::kMaxBuildings));
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (now->entries[i].type != 0) continue;
+        first.entries[kept] = now->entries[i];
+        first.entries[kept].level = 0;
+        first.entries[kept].secondsLeft = 0;
+        ++kept;
+    }
+    for (int i = kept; i < count; ++i) std::memset(&first.entries[i], 0, sizeof(first.entries[i]));
+    first.count = kept;
+    hub->setPlayerBuildInfo(&first);
+}
+
+void showPlayedBase(PlayerInfoCtrl* hub) {
+    if (!g_playedBase.saved) return;
+    g_playedBase.saved = false;
+    hub->setPlayerBuildInfo(&g_playedBase.buildings);
+}
+
 void startTutorial() {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     if (hub->getPlayerInfo() == nullptr) return;
@@ -1235,6 +1379,7 @@ void startTutorial() {
     if (!g_played.saved) g_played = {true, role.guide, MainUICtrl::shareMainUICtrl()->getUIMode()};
     role.guide = 0;
     hub->setPlayerRoleInfo(&role);
+    showNewPlayersBase(hub);
     MainUICtrl::shareMainUICtrl()->showGuide(0);
 }
 
@@ -1249,11 +1394,83 @@ void endTutorial() {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     STaskGuideUI::getInstance()->hide();
     hud->setUIMode(g_played.uiMode);
+    showPlayedBase(hub);
 }
 
 const char kTutorialHow[] =
-    "a new player's first login: the role record's guide progress 0, the guide resumed by "
-    "MainUICtrl::showGuide as after loading";
+    "a new player's first login: the base its city centre alone, at its first level, the role record's guide "
+    "progress 0, the guide resumed by MainUICtrl::showGuide as after loading";
+
+// The technology guide as a player meets it: guide 105 hands on to it once
+// the player is back home from the battle report (its last step saved the
+// progress 108). Its steps are played as a player plays them, each tap on
+// what the guide points at once the step takes one: the advisor's line, the
+// technology centre the guide focused, its menu's Enter button; it stops
+// with the technology dialog open and the guide on its first technology.
+constexpr int kTechnologyGuide = 111;
+constexpr int kTechnologyGuideProgress = 108;
+constexpr int kFirstTechnologyTarget = 211;
+
+bool technologyGuideReached() {
+    STaskGuideUI* guide = STaskGuideUI::getInstance();
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    return guide->getTaskID() == kTechnologyGuide && guide->getGuideType() == kFirstTechnologyTarget &&
+           guide->canOperate() && hud->getCurrentDialog() != nullptr &&
+           static_cast<int>(hud->getCurrentDialogID()) == SScienceDialog::kDialogType;
+}
+
+void playTechnologyGuide() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr) return;
+    MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+    if (!g_played.saved) g_played = {true, role.guide, MainUICtrl::shareMainUICtrl()->getUIMode()};
+    role.guide = kTechnologyGuideProgress;
+    hub->setPlayerRoleInfo(&role);
+    // The dialog keeps the tab it showed last; a new player meets it as it
+    // is built, on its first tab, where the guide's technology is.
+    if (DialogFactory::hasFactory())
+        if (auto* science = dynamic_cast<SScienceDialog*>(
+                DialogFactory::shareFactory()->getCachedDialog(SScienceDialog::kDialogType)))
+            science->setContent(1);
+    STaskGuideUI* guide = STaskGuideUI::getInstance();
+    guide->StartTaskGuide(kTechnologyGuide);
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!technologyGuideReached() && guide->getTaskID() == kTechnologyGuide &&
+           std::chrono::steady_clock::now() < until) {
+        engine::Stage::get().step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (technologyGuideReached()) break;
+        if (!guide->canOperate()) continue;
+        const int type = guide->getGuideType();
+        const int step = guide->getCurrentStep();
+        if (type >= 153 && type <= 156) {
+            // An advisor's line: a tap anywhere goes on.
+            engine::TouchInjector::get().tap(engine::Vec2(win.width / 2, win.height / 2));
+        } else if (auto* building = dynamic_cast<Kv2Build*>(guide->getGuideNode(type))) {
+            tapCentre(building->getBuildingSprite());
+        } else if (engine::Node* target = guide->getGuideNode(type)) {
+            tapCentre(target);
+        } else {
+            continue;
+        }
+        // The step goes on, or waits for what the tap opens.
+        for (int i = 0; i < 30 && guide->getCurrentStep() == step && guide->canOperate(); ++i)
+            engine::Stage::get().step(kStep);
+    }
+}
+
+void endTechnologyGuide() {
+    endTutorial();
+    if (HomeCtrl::hasInstance() && HomeCtrl::sharedHomeCtrl()->getCurrentBuild() != nullptr)
+        HomeCtrl::sharedHomeCtrl()->unselectBuilding();
+}
+
+const char kTechnologyGuideHow[] =
+    "the technology guide (111), as guide 105 hands on to it once the player is back home from the battle "
+    "report (progress 108): its advisor's line, the technology centre (building type 9) it focuses and its "
+    "menu's Enter button, each tapped as the guide points; the technology dialog with the guide on its first "
+    "technology (target 211)";
 
 const DialogOpener* openerOf(int type) {
     for (const DialogOpener& o : dialogOpeners())
@@ -1725,8 +1942,9 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
     science.name = "tutorial-SScienceDialog";
     science.kind = Kind::Dialog;
     science.dialogType = SScienceDialog::kDialogType;
-    science.how = "MainUICtrl::showDialog(" + std::to_string(SScienceDialog::kDialogType) + "), then " +
-                  kTutorialHow + ": the technology dialog under the guide's first step";
+    science.how = kTechnologyGuideHow;
+    science.open = playTechnologyGuide;
+    science.close = endTechnologyGuide;
     science.guided = true;
     out.push_back(science);
     return out;
@@ -1856,7 +2074,8 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
     // The tutorial over the opened screen; its step has shown once it takes
     // the player's tap (its advisor has spoken).
     if (out.ok && e.guided) {
-        startTutorial();
+        // Unless the entry's opening played the guide that opened it.
+        if (STaskGuideUI::getInstance()->getTaskID() < 0) startTutorial();
         for (int i = 0; i < kGuideFrames && !STaskGuideUI::getInstance()->canOperate(); ++i) frames(1);
         if (!STaskGuideUI::getInstance()->canOperate())
             addUnique(out.problems, "the guide's step takes no tap after 10 s");
@@ -1958,6 +2177,28 @@ void ScreenTour::noteTimedOutRequests(Opened& out) {
 bool ScreenTour::openDialog(const Entry& e, Opened& out) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     MainViewCtrl::shareMainViewCtrl()->showMainView(0);
+    if (e.panel && !e.taps.empty()) {
+        // A pop-up its caller raises over the screen the taps opened.
+        std::string stopped;
+        if (!tapPath(e, out, &stopped)) {
+            out.how = e.how + " (not made: " + stopped + "; its caller's call opened it instead)";
+            out.tapStopped = stopped;
+            if (hud->getCurrentDialog() != nullptr) hud->hideDialog();
+            if (e.open) e.open();
+        }
+        engine::Node* shown = e.panel();
+        if (shown == nullptr) {
+            out.error = e.how + " showed no pop-up of type " + std::to_string(e.dialogType);
+            return false;
+        }
+        settle([shown] { return shown; }, out);
+        out.root = e.panel();
+        if (out.root == nullptr) {
+            out.error = "the pop-up closed while its opening ran";
+            return false;
+        }
+        return true;
+    }
     if (e.open && e.panel) {
         // Shown inside another screen, whose controls are drawn and used with
         // it; its opener has stepped until it shows.
@@ -2131,6 +2372,8 @@ bool ScreenTour::tapOnce(const Tap& tap, Opened& out, std::string* stopped) {
             }
             control = head.empty() ? nodeAtPath(tap.path, hud->getHudLayout()) : hud->getHudControl(head);
             if (control != nullptr && !head.empty() && !rest.empty()) control = nodeAtPath(rest, control);
+            // The head panel builds its button in code: the portrait a finger taps.
+            if (auto* face = dynamic_cast<FaceUI*>(control)) control = face->getHeadButton();
             holder = holderBelow(control, hud->getHudLayout());
             break;
         }

@@ -90,9 +90,10 @@ public:
         // Called when the screen is closed: the way back a player takes,
         // or undoing a state the opener set.
         std::function<void()> close;
-        // Drawn under the tutorial's guide as a new player meets it: once the
-        // screen has opened the guide starts from a new player's progress
-        // (only its target takes a tap); it ends when the screen closes.
+        // Drawn under the tutorial's guide as a player meets it: once the
+        // screen has opened the guide starts from a new player's progress,
+        // unless the opening played the guide that led to the screen (only
+        // its target takes a tap); it ends when the screen closes.
         bool guided = false;
     };
 
