@@ -297,6 +297,9 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     }
     // The HUD's, the menu ring's and the buildings' screens.
     for (int type : {7, 76, 11, 14, 15, 63, 3, 51, 81, 4}) EXPECT_EQ(tapped.count(type), 1u) << type;
+    // The no-alliance dialog from the alliance centre; the join requests, the
+    // event log and the settings from the alliance information page's buttons.
+    for (int type : {50, 52, 53, 54}) EXPECT_EQ(tapped.count(type), 1u) << type;
     // The chat history from the HUD's chat strip, which the closed menu ring
     // brought up; the ring open again afterwards, as the home view starts.
     EXPECT_EQ(tapped.count(12), 1u);
@@ -307,6 +310,40 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     ASSERT_NE(ring, nullptr);
     stepUntil([ring] { return ring->isShowed(); }, 2000);
     EXPECT_TRUE(ring->isShowed());
+}
+
+TEST_P(TourLogTest, TheNoAllianceDialogIsMetByAPlayerInNoAllianceAndThePlayedAllianceComesBack) {
+    if (GetParam() != 0) GTEST_SKIP() << "the state is the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const int64_t played = hub->getPlayerRoleInfo()->consortiaId;  // packed fields, read by value
+    const int job = hub->getPlayerRoleInfo()->consortiaJob;
+    ASSERT_NE(played, -1);
+    for (const char* name : {"SCorpsNoneUI-1", "SCorpsNoneUI-2"}) {
+        SCOPED_TRACE(name);
+        size_t entry = tour.size();
+        for (size_t i = 0; i < tour.size(); ++i)
+            if (tour.entries()[i].name == name) entry = i;
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        EXPECT_TRUE(opened.how.empty()) << opened.how;
+        EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 50);
+        EXPECT_EQ(+hub->getPlayerRoleInfo()->consortiaId, -1);
+        tour.close(entry);
+        EXPECT_EQ(+hub->getPlayerRoleInfo()->consortiaId, played);
+        EXPECT_EQ(+hub->getPlayerRoleInfo()->consortiaJob, job);
+    }
+    // Back in the alliance, the alliance centre opens the member dialog.
+    size_t member = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "SCorpsUI-1") member = i;
+    ASSERT_LT(member, tour.size());
+    const ScreenTour::Opened opened = tour.open(member);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_TRUE(opened.how.empty()) << opened.how;
+    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 51);
+    tour.close(member);
 }
 
 // "screen<TAB>kind<TAB>id path" per line; "#" starts a comment.

@@ -770,7 +770,41 @@ struct TapPath {
     // The way back to the home view as the tour keeps it, when the taps
     // changed it (null: the screen's close is enough).
     std::function<void()> close = nullptr;
+    // The state of the player who makes the taps, set before them (close
+    // gives the played state back), and for people what it is.
+    std::function<void()> before = nullptr;
+    const char* who = "";
 };
+
+// A player in no alliance, as the alliance centre meets one: the role
+// record's alliance id -1 and no job. endNoAlliance() gives the played
+// account's alliance and job back.
+struct PlayedAlliance {
+    bool saved = false;
+    int64_t id = -1;
+    uint8_t job = 0;
+};
+PlayedAlliance g_playedAlliance;
+
+void startNoAlliance() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr) return;
+    MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+    if (!g_playedAlliance.saved) g_playedAlliance = {true, role.consortiaId, role.consortiaJob};
+    role.consortiaId = -1;
+    role.consortiaJob = 0;
+    hub->setPlayerRoleInfo(&role);
+}
+
+void endNoAlliance() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr || !g_playedAlliance.saved) return;
+    MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+    role.consortiaId = g_playedAlliance.id;
+    role.consortiaJob = g_playedAlliance.job;
+    g_playedAlliance.saved = false;
+    hub->setPlayerRoleInfo(&role);
+}
 
 // After the chat: the menu ring open again, as the home view starts, by a
 // tap on the HUD's menu button (which puts the chat strip away).
@@ -796,6 +830,12 @@ const std::vector<TapPath>& tapPaths() {
         };
         std::vector<ScreenTour::Tap> blueprints = building(10, "the research centre");
         blueprints.push_back({On::Dialog, "7", "the research centre's catalogue button"});
+        // The alliance dialog's information page (tab 1, "4/1") and a button of it.
+        auto alliancePage = [&building](const char* path, const char* what) {
+            std::vector<ScreenTour::Tap> taps = building(6, "the alliance centre");
+            taps.push_back({On::Dialog, std::string("4/1/") + path, what});
+            return taps;
+        };
         // The chat strip's lines, tapped within the band below their top.
         ScreenTour::Tap chatLines{On::ChatStrip, "2", "the chat strip's lines"};
         chatLines.atY = -0.5f;
@@ -812,6 +852,14 @@ const std::vector<TapPath>& tapPaths() {
             {3, building(9, "the technology centre")},
             {4, blueprints},
             {51, building(6, "the alliance centre")},
+            // The no-alliance dialog, which the alliance centre opens for a
+            // player in no alliance.
+            {50, building(6, "the alliance centre"), endNoAlliance, startNoAlliance,
+             ", by a player in no alliance (the role record's alliance id -1 and job 0; the played account's given "
+             "back when it closes)"},
+            {52, alliancePage("2/2/7", "the alliance information page's Requests button")},
+            {53, alliancePage("2/2/8", "the alliance information page's Events button")},
+            {54, alliancePage("4/1/2", "the alliance information page's Settings button")},
             {66, building(11, "the black market")},
             {70, building(7, "the ship factory")},
             {72, building(12, "the salvage yard")},
@@ -1225,7 +1273,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
         const DialogOpener* opener = openerOf(type);
         const TapPath* taps = tapPathOf(type);
         const std::string how =
-            taps != nullptr    ? tapPathHow(taps->taps)
+            taps != nullptr    ? tapPathHow(taps->taps) + taps->who
             : opener != nullptr ? std::string(opener->how)
                                 : "MainUICtrl::showDialog(" + std::to_string(type) + ")";
         auto openFor = [opener](int page) -> std::function<void()> {
@@ -1246,6 +1294,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
                 e.close = opener->close;
             }
             if (taps != nullptr && taps->close && !e.close) e.close = taps->close;
+            if (taps != nullptr) e.before = taps->before;
             out.push_back(e);
             continue;
         }
@@ -1266,6 +1315,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.open = openFor(e.page);
             if (taps != nullptr) e.taps = taps->taps;
             if (taps != nullptr) e.close = taps->close;
+            if (taps != nullptr) e.before = taps->before;
             out.push_back(e);
         }
     }
@@ -1393,6 +1443,7 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
         out.error = "no running scene with the HUD and the root view";
         return out;
     }
+    if (e.before) e.before();
     engine::Log::clear();
     MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
     switch (e.kind) {
