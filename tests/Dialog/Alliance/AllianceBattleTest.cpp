@@ -41,6 +41,7 @@
 #include "UI/Dialog/Mall/SMallUIInfoUI.h"
 #include "engine/Clock.h"
 #include "support/ReachCheck.h"
+#include "support/RootFrames.h"
 
 using namespace alliancetest;
 
@@ -444,6 +445,30 @@ TEST_F(AllianceBattleTest, AttackRowsComeByIndexCountDownAndLeaveTheFrameAfterTh
     EXPECT_EQ(SDispatchFleetUI::getTargetPlayer(), -1);
     EXPECT_EQ(SDispatchFleetUI::getTargetKind(), 1);
     EXPECT_TRUE(SDispatchFleetUI::getTargetFlag());
+}
+
+TEST_F(AllianceBattleTest, AnAttackRowsProgressFillsItsTrackFromItsStart) {
+    rootframes::useAtlasFrames({"UIImg/UI.plist"});  // the pictures' own sizes
+    for (const auto& b : {attackRecord(5, 900, 30, 100), attackRecord(6, 900, 100, 100)}) post(b);
+    SCorpsResourcesUI::show(SCorpsResourcesUI::kAttackTab, true);
+    auto* attack = page<SCorpsResourcesUIAttackPage>(2);
+    ASSERT_NE(attack, nullptr);
+    frames(3);
+    const auto listed = rows<SCorpsResourcesUIAttackPageItem>(attack->getList());
+    ASSERT_EQ(listed.size(), 2u);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto* bar = dynamic_cast<SProgressBar*>(layouttouch::find(rootOf(listed[i]), "3"));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->BackSprite(), nullptr);
+        const engine::Rect2 track = layouttouch::worldRect(bar->BackSprite());
+        const engine::Rect2 fill = layouttouch::worldRect(bar->FrontSprite());
+        EXPECT_NEAR(fill.getMinX(), track.getMinX(), 2.f);
+        EXPECT_LE(fill.getMaxX(), track.getMaxX() + 0.5f);
+        // The fill's share of the track is the progress's.
+        const float share = i == 0 ? 0.3f : 1.f;
+        EXPECT_NEAR(fill.size.width, track.size.width * share, 4.f);
+    }
 }
 
 // ---- battle page ----
