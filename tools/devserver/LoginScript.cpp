@@ -965,7 +965,7 @@ std::vector<uint8_t> LoginScript::eventRecord(int type) {
     };
     static const Event kEvents[3][2] = {
         {{kPlayerName, "", 0, 500, 0, 0, 0}, {"", "", 0, 300, 0, 1, 0}},
-        {{"Wingmate", "", 0, 0, 1, 2, 0}, {"Wingmate", "", 0, 1, 1, 0, 0}},
+        {{"Wingmate", "", 0, 1, 1, 0, 0}, {"Wingmate", "", 0, 0, 1, 2, 0}},  // promoted after joining
         {{"Wingmate", "Raider", 9100, 0, 2, 0, 1}, {"", "", 0, 24, 4, 0, 0}},
     };
     std::vector<uint8_t> r = blank(1599, 952);
@@ -998,18 +998,28 @@ std::vector<uint8_t> LoginScript::rankRecord(int id, int64_t allianceId) {
         put32(r, 4, 2);
         put32(r, 8, 2);
     }
-    const char* const names[2] = {kAllianceName, "Lyra Guard"};
+    // The player's alliance as its record (1557) has it, then Lyra Guard as
+    // the recommendations (1661) and its information (1553) have it.
+    const Alliance& lyra = kAlliances[1];
+    const Alliance rows[2] = {{kAllianceName, 1, 3, 2, kMembers}, lyra};
+    const int thresholds[2] = {300, 100};
+    const int stars[2] = {kFieldStars, 1};
+    const int capacities[2] = {20, 20 + 5 * (lyra.level - 1)};
     for (int i = 0; i < 2; ++i) {
+        const Alliance& a = rows[i];
         const size_t at = head + static_cast<size_t>(i) * 141;
-        putText(r, at, 31, names[i]);
+        putText(r, at, 31, a.name);
         put64(r, at + 32, static_cast<uint64_t>(i == 0 ? allianceId : kFirstAlliance + 1));
         put32(r, at + 40, i);
         put32(r, at + 44, 9000 - 1000 * i);
-        r[at + 130] = static_cast<uint8_t>(3 + i);
-        r[at + 131] = 2;
-        r[at + 133] = static_cast<uint8_t>(kMembers);
-        r[at + 134] = 20;
-        r[at + 136] = 1;
+        r[at + 128] = static_cast<uint8_t>(i == 0 ? 2 + 5 + 9 : a.level * 2);  // efficiency total
+        r[at + 130] = static_cast<uint8_t>(a.flag);
+        r[at + 131] = static_cast<uint8_t>(a.level);
+        r[at + 132] = static_cast<uint8_t>(stars[i]);
+        r[at + 133] = static_cast<uint8_t>(a.members);
+        r[at + 134] = static_cast<uint8_t>(capacities[i]);
+        r[at + 136] = static_cast<uint8_t>(a.joinType);
+        put32(r, at + 137, thresholds[i]);
     }
     return r;
 }
