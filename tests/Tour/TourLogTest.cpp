@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "Common/Helpers/LocalizedString.h"
+#include "DataCtrl/CConsortiaInfoCtrl.h"
 #include "HttpServer.h"
 #include "LoginScript.h"
 #include "NetCenter/ApplicationHelper.h"
@@ -300,6 +301,8 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     // The no-alliance dialog from the alliance centre; the join requests, the
     // event log and the settings from the alliance information page's buttons.
     for (int type : {50, 52, 53, 54}) EXPECT_EQ(tapped.count(type), 1u) << type;
+    // The pirate defence from the battle page's difficulty box.
+    EXPECT_EQ(tapped.count(55), 1u);
     // The chat history from the HUD's chat strip, which the closed menu ring
     // brought up; the ring open again afterwards, as the home view starts.
     EXPECT_EQ(tapped.count(12), 1u);
@@ -344,6 +347,28 @@ TEST_P(TourLogTest, TheNoAllianceDialogIsMetByAPlayerInNoAllianceAndThePlayedAll
     EXPECT_TRUE(opened.how.empty()) << opened.how;
     EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 51);
     tour.close(member);
+}
+
+TEST_P(TourLogTest, ThePirateDefenceIsMetBetweenPirateEventsAndThePlayedEventComesBack) {
+    if (GetParam() != 0) GTEST_SKIP() << "the state is the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    CConsortiaInfoCtrl* alliance = hub->GetConsortiaInfoCtrl();
+    size_t entry = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "SCorpsPiratesUIDefendUI") entry = i;
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_TRUE(opened.how.empty()) << opened.how;
+    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 55);
+    EXPECT_EQ(hud->getCurrentDialog()->getTag(), 0);  // the first difficulty
+    // Opened from the alliance dialog, which its back button returns to.
+    EXPECT_EQ(hud->backDialogCount(), 1u);
+    EXPECT_EQ(+alliance->GetConsortiaMyself()->pirateGalaxyId, -1);
+    tour.close(entry);
+    // The played alliance's running event, as its record (1557) has it.
+    EXPECT_NE(+alliance->GetConsortiaMyself()->pirateGalaxyId, -1);
 }
 
 // "screen<TAB>kind<TAB>id path" per line; "#" starts a comment.

@@ -796,6 +796,28 @@ void startNoAlliance() {
     hub->setPlayerRoleInfo(&role);
 }
 
+// The alliance between two pirate events, as a player meets the difficulty
+// box: the stored alliance record with no pirate event running (galaxy id
+// -1). endNoPirateEvent() gives the played event back.
+struct PlayedPirateEvent {
+    bool saved = false;
+    int64_t galaxy = -1;
+};
+PlayedPirateEvent g_playedPirates;
+
+void startNoPirateEvent() {
+    MSG_RESP_CONSORTIAMYSELF* mine = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself();
+    if (!g_playedPirates.saved) g_playedPirates = {true, mine->pirateGalaxyId};
+    mine->pirateGalaxyId = -1;
+}
+
+void endNoPirateEvent() {
+    if (!g_playedPirates.saved) return;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself()->pirateGalaxyId =
+        g_playedPirates.galaxy;
+    g_playedPirates.saved = false;
+}
+
 void endNoAlliance() {
     PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
     if (hub->getPlayerInfo() == nullptr || !g_playedAlliance.saved) return;
@@ -836,6 +858,17 @@ const std::vector<TapPath>& tapPaths() {
             taps.push_back({On::Dialog, std::string("4/1/") + path, what});
             return taps;
         };
+        auto pirateDefence = [&building] {
+            std::vector<ScreenTour::Tap> taps = building(6, "the alliance centre");
+            taps.push_back({On::Dialog, "3/#3", "the alliance dialog's Battle tab"});
+            ScreenTour::Tap panel{On::Dialog, "4/4/1/1",
+                                  "the battle page's pirate panel, while no pirate event runs (the stored alliance "
+                                  "record's pirate galaxy -1; the played event given back when it closes),"};
+            panel.before = startNoPirateEvent;
+            taps.push_back(panel);
+            taps.push_back({On::Dialog, "4/4/6/2/1/#0", "the difficulty box's first difficulty"});
+            return taps;
+        };
         // The chat strip's lines, tapped within the band below their top.
         ScreenTour::Tap chatLines{On::ChatStrip, "2", "the chat strip's lines"};
         chatLines.atY = -0.5f;
@@ -860,6 +893,9 @@ const std::vector<TapPath>& tapPaths() {
             {52, alliancePage("2/2/7", "the alliance information page's Requests button")},
             {53, alliancePage("2/2/8", "the alliance information page's Events button")},
             {54, alliancePage("4/1/2", "the alliance information page's Settings button")},
+            // The pirate defence from the battle page's difficulty box, which
+            // its pirate panel shows while no pirate event runs.
+            {55, pirateDefence(), endNoPirateEvent},
             {66, building(11, "the black market")},
             {70, building(7, "the ship factory")},
             {72, building(12, "the salvage yard")},
@@ -1727,6 +1763,7 @@ bool ScreenTour::tapPath(const Entry& e, Opened& out, std::string* stopped) {
 }
 
 bool ScreenTour::tapOnce(const Tap& tap, Opened& out, std::string* stopped) {
+    if (tap.before) tap.before();
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     const std::string name = tap.what + (tap.on == Tap::On::Hud || tap.on == Tap::On::Dialog ? " " + tap.path : "");
     std::vector<engine::TouchDelegate*> claimed;

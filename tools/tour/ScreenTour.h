@@ -62,6 +62,9 @@ public:
         // touches are taken below it gives a negative height fraction).
         float atX = 0.5f;
         float atY = 0.5f;
+        // The player's state as it stands when the tap is made (the entry's
+        // close gives the played state back); null: as it is.
+        std::function<void()> before;
     };
 
     struct Entry {
