@@ -301,8 +301,9 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     // The no-alliance dialog from the alliance centre; the join requests, the
     // event log and the settings from the alliance information page's buttons.
     for (int type : {50, 52, 53, 54}) EXPECT_EQ(tapped.count(type), 1u) << type;
-    // The pirate defence from the battle page's difficulty box.
-    EXPECT_EQ(tapped.count(55), 1u);
+    // The pirate defence from the battle page's difficulty box; the resource
+    // stars from its star panel and list button, a held star's Go and Fleets.
+    for (int type : {55, 56, 57, 58, 59}) EXPECT_EQ(tapped.count(type), 1u) << type;
     // The chat history from the HUD's chat strip, which the closed menu ring
     // brought up; the ring open again afterwards, as the home view starts.
     EXPECT_EQ(tapped.count(12), 1u);

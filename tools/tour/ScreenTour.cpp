@@ -49,6 +49,7 @@
 #include "DataCtrl/ShipRecords.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/Dialog/SScale9ButtonItemBase.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
 #include "UI/Dialog/BattleHub/SEctypeMapUI.h"
@@ -323,6 +324,19 @@ int& enteredStarHomeMode() {
     return mode;
 }
 
+// Before a star is visited: the home view's mode, for the way back.
+void keepHomeMode() {
+    enteredStarHomeMode() = MainUICtrl::shareMainUICtrl()->getUIMode();
+}
+
+// Back home from a visited star.
+void leaveStar() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->returnHome();
+    hud->switchView(0);
+    hud->setUIMode(enteredStarHomeMode());
+}
+
 // Alliance, friends, mail and chat.
 std::vector<DialogOpener> socialOpeners() {
     return {
@@ -336,17 +350,11 @@ std::vector<DialogOpener> socialOpeners() {
          "home view's UI mode)",
          [](int) {
              const MSG_RESP_CONSORTIAFIELD_TEMP star = firstHeldStar();
-             enteredStarHomeMode() = MainUICtrl::shareMainUICtrl()->getUIMode();
+             keepHomeMode();
              SCorpsStarUI::visitStar(star.starId, star.type, star.state);
              SCorpsEnterResourcesUI::open(star);
          },
-         nullptr,
-         [] {
-             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
-             hud->returnHome();
-             hud->switchView(0);
-             hud->setUIMode(enteredStarHomeMode());
-         }},
+         nullptr, leaveStar},
         {SCorpsResourceFleetUI::kDialogType,
          "SCorpsResourceFleetUI::show(1, star, limit, index) with the first held star, as the star entry's Fleets opens it",
          [](int) {
@@ -858,6 +866,19 @@ const std::vector<TapPath>& tapPaths() {
             taps.push_back({On::Dialog, std::string("4/1/") + path, what});
             return taps;
         };
+        // The battle page's resource-star panel ("4/4/2/1") or its list button.
+        auto starsOf = [&building](const char* path, const char* what) {
+            std::vector<ScreenTour::Tap> taps = building(6, "the alliance centre");
+            taps.push_back({On::Dialog, "3/#3", "the alliance dialog's Battle tab"});
+            taps.push_back({On::Dialog, path, what});
+            return taps;
+        };
+        // The first held star's Go on the resource-star lists' Held stars page.
+        std::vector<ScreenTour::Tap> enterStar = starsOf("4/4/2/1/2", "the battle page's resource-star list button");
+        enterStar.push_back({On::Dialog, "3/#0", "the resource-star lists' Held stars tab"});
+        enterStar.push_back({On::Dialog, "4/1/2/#0/7", "the first held star's Go"});
+        std::vector<ScreenTour::Tap> starFleets = enterStar;
+        starFleets.push_back({On::Dialog, "4", "the star entry's Fleets button"});
         auto pirateDefence = [&building] {
             std::vector<ScreenTour::Tap> taps = building(6, "the alliance centre");
             taps.push_back({On::Dialog, "3/#3", "the alliance dialog's Battle tab"});
@@ -896,6 +917,11 @@ const std::vector<TapPath>& tapPaths() {
             // The pirate defence from the battle page's difficulty box, which
             // its pirate panel shows while no pirate event runs.
             {55, pirateDefence(), endNoPirateEvent},
+            {56, starsOf("4/4/2/1/2", "the battle page's resource-star list button")},
+            {57, starsOf("4/4/2/1", "the battle page's resource-star panel")},
+            // Over the star's view; back home as the opener's close goes.
+            {58, enterStar, nullptr, keepHomeMode},
+            {59, starFleets, leaveStar, keepHomeMode},
             {66, building(11, "the black market")},
             {70, building(7, "the ship factory")},
             {72, building(12, "the salvage yard")},
@@ -1658,6 +1684,12 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
         hud->showDialog(static_cast<unsigned>(e.dialogType));
     }
     settle([hud] { return static_cast<engine::Node*>(hud->getCurrentDialog()); }, out);
+    if (tapped) {
+        // The HUD the taps went through at rest too: its menu ring, put away
+        // for a building's menu, comes back a moment after that menu closed.
+        Opened hudAtRest;
+        settle([hud] { return static_cast<engine::Node*>(hud); }, hudAtRest);
+    }
     SDialog* dialog = hud->getCurrentDialog();
     if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
         out.error = e.how + " showed no dialog of type " + std::to_string(e.dialogType);
@@ -1701,6 +1733,10 @@ engine::Node* nodeAtPath(const std::string& path, engine::Node* from) {
         if (next == nullptr)
             if (auto* file = dynamic_cast<SFileNode*>(from))
                 if (file->GetContent() != nullptr) next = file->GetContent()->getChildByTag(tag);
+        // Below a list row the path goes on in the row's layout.
+        if (next == nullptr)
+            if (auto* row = dynamic_cast<SScale9ButtonItemBase*>(from))
+                if (row->getLayoutRoot() != nullptr) next = row->getLayoutRoot()->getChildByTag(tag);
         from = next;
         if (slash == std::string::npos) return from;
         at = slash + 1;
