@@ -316,6 +316,23 @@ TEST(LoginScriptAlliances, TheRankingsRowsReadAsTheAlliancesOwnRecords) {
     }
     EXPECT_EQ(int32(rank, kOwnRow + 137), int32(own, 699));
     EXPECT_EQ(int32(rank, kLyraRow + 137), int32(lyra, 329));
+    // The resource-star map names each held star's owner with its level and flag.
+    int owners = 0;
+    for (int area = 0; area < 2; ++area) {
+        const std::vector<uint8_t> stars = LoginScript::starListRecord(area, LoginScript::kPlayerAlliance);
+        for (size_t at = 16; at + 70 <= stars.size(); at += 70) {
+            const std::string owner(reinterpret_cast<const char*>(stars.data() + at + 35));
+            const std::vector<uint8_t>* record = owner == LoginScript::kAllianceName ? &own
+                                                 : owner == "Lyra Guard"             ? &lyra
+                                                                                     : nullptr;
+            if (record == nullptr) continue;
+            ++owners;
+            const bool mine = record == &own;
+            EXPECT_EQ(byte(stars, at + 67), byte(*record, mine ? 627 : 326)) << owner << " level";
+            EXPECT_EQ(byte(stars, at + 68), byte(*record, mine ? 626 : 327)) << owner << " flag";
+        }
+    }
+    EXPECT_GT(owners, 0);
 }
 
 TEST_F(LoginTest, ThePlayedAccountHoldsCreditsBadgesHonourAndFleetSuppliesForTheMall) {

@@ -768,6 +768,10 @@ struct Alliance {
 };
 const Alliance kAlliances[] = {
     {"Orion Pact", 2, 3, 2, 18}, {"Lyra Guard", 1, 7, 3, 25}, {"Vega Wing", 0, 11, 1, 9}};
+// The player's alliance's efficiency total: level 2's own 2 (Corps
+// "Efficiency") and its three held stars' 6, 5 and 9 (StarLevel "Affect" of
+// their type and level, as the star list 1581 has them).
+constexpr int kOwnEfficiency = 2 + 6 + 5 + 9;
 }  // namespace
 
 std::vector<uint8_t> LoginScript::recommendationRecord() {
@@ -911,9 +915,7 @@ std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId, uint6
     r[627] = 2;   // level
     r[628] = static_cast<uint8_t>(kFieldStars);  // resource stars held
     r[629] = 3;   // resource-star cap of level 2 (Corps "Quantity")
-    // The efficiency total: level 2's own 2 (Corps "Efficiency") and the
-    // held stars' 5 and 9 (StarLevel "Affect" of their type and level).
-    put32(r, 693, 2 + 5 + 9);
+    put32(r, 693, kOwnEfficiency);
     r[697] = 5;   // mails left
     r[698] = 1;   // join type: on application
     put32(r, 699, 300);
@@ -1012,7 +1014,7 @@ std::vector<uint8_t> LoginScript::rankRecord(int id, int64_t allianceId) {
         put64(r, at + 32, static_cast<uint64_t>(i == 0 ? allianceId : kFirstAlliance + 1));
         put32(r, at + 40, i);
         put32(r, at + 44, 9000 - 1000 * i);
-        r[at + 128] = static_cast<uint8_t>(i == 0 ? 2 + 5 + 9 : a.level * 2);  // efficiency total
+        r[at + 128] = static_cast<uint8_t>(i == 0 ? kOwnEfficiency : a.level * 2);  // efficiency total
         r[at + 130] = static_cast<uint8_t>(a.flag);
         r[at + 131] = static_cast<uint8_t>(a.level);
         r[at + 132] = static_cast<uint8_t>(stars[i]);
@@ -1128,8 +1130,9 @@ std::vector<uint8_t> LoginScript::starListRecord(int area, int64_t allianceId) {
         const bool held = star.owner[0] != 0;
         put64(r, at + 27, static_cast<uint64_t>(star.own ? allianceId : held ? kFirstAlliance + 1 : -1));
         putText(r, at + 35, 31, star.owner);
-        r[at + 67] = held ? 2 : 0;
-        r[at + 68] = held ? (star.own ? 3 : 4) : 0;
+        // The owner's level and flag, as its record has them (Lyra Guard's as the recommendations).
+        r[at + 67] = static_cast<uint8_t>(held ? (star.own ? 2 : kAlliances[1].level) : 0);
+        r[at + 68] = static_cast<uint8_t>(held ? (star.own ? 3 : kAlliances[1].flag) : 0);
     }
     return r;
 }

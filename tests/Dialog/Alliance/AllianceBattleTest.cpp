@@ -5,6 +5,7 @@
 // box. The player is in alliance 77 (role record and its 1557 posted); the
 // controllers hear the records first; a devserver plays the game server.
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -247,6 +248,31 @@ TEST_F(AllianceBattleTest, OwnerPageAsksOnceAndListsAtMostTheTenSlotsInTheRecord
     frames(5);
     EXPECT_EQ(got(1580).size(), 1u);
     EXPECT_EQ(owner->getList()->count(), 10);
+}
+
+// The desktop host's scripted alliance: the bonus its record gives on top of
+// its level is what its held stars' rows show together.
+TEST_F(AllianceBattleTest, TheScriptedAlliancesBonusIsItsHeldStarsTogether) {
+    post(devserver::LoginScript::memberAllianceRecord(kAlliance, kPlayerGuid));
+    server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id == 1580) s.sendBytes(devserver::LoginScript::fieldRecord());
+    });
+    SCorpsResourcesUI::show(SCorpsResourcesUI::kOwnerTab, true);
+    auto* owner = page<SCorpsResourcesUIOwnerPage>(1);
+    ASSERT_NE(owner, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return owner->getList() && owner->getList()->count() > 0; }));
+    frames(2);
+    // "Output bonus +6.0%", "Metal +20%": the number after the plus.
+    auto percent = [](const std::string& text) {
+        const size_t plus = text.find('+');
+        return plus == std::string::npos ? -1.0 : std::strtod(text.c_str() + plus + 1, nullptr);
+    };
+    double stars = 0;
+    const auto listed = rows<SCorpsResourcesUIOwnerPageItem>(owner->getList());
+    EXPECT_EQ(static_cast<int>(listed.size()), devserver::LoginScript::kFieldStars);
+    for (SCorpsResourcesUIOwnerPageItem* row : listed) stars += percent(labelText(row, "2"));
+    for (const char* bonus : {"3/1/1/1", "3/1/2/1", "3/1/3/1", "3/1/4/1", "3/1/5/1"})
+        EXPECT_NEAR(percent(labelText(owner, bonus)), stars, 0.01) << labelText(owner, bonus);
 }
 
 TEST_F(AllianceBattleTest, OwnerRecordsAreReadOnlyAsFarAsTheyReach) {
