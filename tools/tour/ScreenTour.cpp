@@ -804,6 +804,16 @@ void startNoAlliance() {
     hub->setPlayerRoleInfo(&role);
 }
 
+void endNoAlliance() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr || !g_playedAlliance.saved) return;
+    MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+    role.consortiaId = g_playedAlliance.id;
+    role.consortiaJob = g_playedAlliance.job;
+    g_playedAlliance.saved = false;
+    hub->setPlayerRoleInfo(&role);
+}
+
 // The alliance between two pirate events, as a player meets the difficulty
 // box: the stored alliance record with no pirate event running (galaxy id
 // -1). endNoPirateEvent() gives the played event back.
@@ -824,16 +834,6 @@ void endNoPirateEvent() {
     PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself()->pirateGalaxyId =
         g_playedPirates.galaxy;
     g_playedPirates.saved = false;
-}
-
-void endNoAlliance() {
-    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
-    if (hub->getPlayerInfo() == nullptr || !g_playedAlliance.saved) return;
-    MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
-    role.consortiaId = g_playedAlliance.id;
-    role.consortiaJob = g_playedAlliance.job;
-    g_playedAlliance.saved = false;
-    hub->setPlayerRoleInfo(&role);
 }
 
 // After the chat: the menu ring open again, as the home view starts, by a
