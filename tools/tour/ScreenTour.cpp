@@ -1232,7 +1232,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
          [] { CommanderIllustrationAttrib_ShowWithSkillID(31, nullptr); }},
         {"SCorpsResourceRuleBox",
-         "the resource-star map's rules button 2/5 (SCorpsStarUI::show, the rules box)",
+         "a tap on the resource-star map's rules button 2/5 (the map opened by SCorpsStarUI::show(0, false), as the "
+         "alliance battle page's star panel opens it)",
          [] {
              SCorpsStarUI::show(0, false);
              auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
@@ -1244,7 +1245,7 @@ const std::vector<BoxSpec>& boxSpecs() {
                  engine::Stage::get().step(kStep);
                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
              }
-             if (SCorpsResourceRuleBox* rules = map->getRuleBox()) rules->show();
+             tapCentre(map->FindControl("2/5"));
          },
          []() -> engine::Node* {
              auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
