@@ -24,6 +24,8 @@
 
 #include "Common/Helpers/LocalizedString.h"
 #include "DataCtrl/CConsortiaInfoCtrl.h"
+#include "UI/Dialog/Alliance/SCorpsUI.h"
+#include "UI/MsgBox/SCorpsInfoBox.h"
 #include "HttpServer.h"
 #include "LoginScript.h"
 #include "NetCenter/ApplicationHelper.h"
@@ -37,6 +39,7 @@
 #include "UI/Friend/FriendGamePage.h"
 #include "UI/Friend/FriendSearchPage.h"
 #include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "Common/Layout/LayoutManager.h"
 #include "UI/Dialog/SScale9ButtonItemBase.h"
 #include "UI/Dialog/Events/DaySignBonusItem.h"
@@ -370,6 +373,29 @@ TEST_P(TourLogTest, ThePirateDefenceIsMetBetweenPirateEventsAndThePlayedEventCom
     tour.close(entry);
     // The played alliance's running event, as its record (1557) has it.
     EXPECT_NE(+alliance->GetConsortiaMyself()->pirateGalaxyId, -1);
+}
+
+TEST_P(TourLogTest, TheAllianceInfoBoxOpensOverTheRankingFromLyraGuardsRow) {
+    if (GetParam() != 0) GTEST_SKIP() << "the taps are the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    size_t entry = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "SCorpsInfoBox") entry = i;
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* dialog = dynamic_cast<SCorpsUI*>(hud->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getTabList(), nullptr);
+    EXPECT_EQ(dialog->getTabList()->getSelectedID(), 3);  // the ranking
+    SCorpsInfoBox* box = SCorpsInfoBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(opened.root, box);
+    EXPECT_EQ(box->getConsortiaId(), devserver::LoginScript::kFirstAlliance + 1);
+    EXPECT_STREQ(box->getProclaim().name, "Lyra Guard");
+    tour.close(entry);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
 }
 
 // "screen<TAB>kind<TAB>id path" per line; "#" starts a comment.

@@ -33,8 +33,11 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "DataCtrl/EctypeRecords.h"
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
+#include "UI/Dialog/Alliance/SCorpsRankPage.h"
+#include "UI/Dialog/Alliance/SCorpsRankPageItem.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
+#include "UI/Dialog/Alliance/SCorpsUI.h"
 #include "UI/Dialog/Rank/RankDialog.h"
 #include "UI/Dialog/Alliance/SCorpsEnterResourcesUI.h"
 #include "UI/Dialog/Alliance/SCorpsPiratesUIDefendUI.h"
@@ -1030,6 +1033,31 @@ const char* tourTableText(unsigned slot, int id, const char* key) {
     return text != nullptr ? text : "";
 }
 
+// The alliance dialog's ranking page as a player opens it, then a tap on its
+// row `index`, which opens that alliance's info box. Without a game server
+// (no rows) the box of the local server's second alliance instead.
+void openRankedAllianceInfo(int index) {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(SCorpsUI::kDialogType, true);
+    auto* dialog = dynamic_cast<SCorpsUI*>(hud->getCurrentDialog());
+    if (dialog == nullptr) return;
+    // Its opening ended and the information page's answer come, as a player waits.
+    stepUntil([dialog] { return !SWaitBox::isShown() && TourSettle::busy(dialog).empty(); }, 10.f);
+    SScale9RadioButtonList* tabs = dialog->getTabList();
+    if (tabs != nullptr) tapCentre(tabs->GetButtonByTag(3));
+    auto* page = dynamic_cast<SCorpsRankPage*>(dialog->FindControl("4/3"));
+    auto row = [page, index]() -> SCorpsRankPageItem* {
+        if (page == nullptr || page->getList() == nullptr) return nullptr;
+        auto* r = dynamic_cast<SCorpsRankPageItem*>(page->getList()->GetButtonAtIndex(index));
+        return r != nullptr && !r->isPlaceholder() && shownInTree(r) ? r : nullptr;
+    };
+    stepUntil([&row] { return row() != nullptr; }, 10.f);
+    if (SCorpsRankPageItem* r = row())
+        tapCentre(r);
+    else
+        SCorpsInfoBox::show(7002);  // Lyra Guard
+}
+
 // A box or pop-up: how the game shows it, with arguments the sample data
 // answers to (props, blueprints, parts and instances of assets/xml/base).
 struct BoxSpec {
@@ -1101,8 +1129,12 @@ const std::vector<BoxSpec>& boxSpecs() {
              SConnectRetryBox::show(CCLocalizedString("UI_ConnectRetryBox_Title"),
                                     CCLocalizedString("UI_ConnectRetryBox_0"), nullptr, nullptr);
          }},
-        {"SCorpsInfoBox", "SCorpsInfoBox::show(7002), as the ranking's row of Lyra Guard opens it",
-         [] { SCorpsInfoBox::show(7002); }},
+        {"SCorpsInfoBox",
+         "a tap on Lyra Guard's row (the second) of the alliance dialog's ranking page, the dialog opened as the "
+         "alliance centre opens it (MainUICtrl::showDialog(51, true)), its Ranking tab 3/3 tapped once the "
+         "information page's answer came",
+         [] { openRankedAllianceInfo(1); },
+         [] { return static_cast<engine::Node*>(SCorpsInfoBox::getInstance()); }},
         {"SEnterNumberBox",
          "SEnterNumberBox::show(1, 1, 5, 905, false, ...), as the bag's Delete opens it for the 5 repair drones held",
          [] { SEnterNumberBox::show(1, 1, 5, 905, false, nullptr, nullptr); }},
