@@ -26,6 +26,8 @@
 #include "DataCtrl/CConsortiaInfoCtrl.h"
 #include "UI/Dialog/Alliance/SCorpsUI.h"
 #include "UI/MsgBox/SCorpsInfoBox.h"
+#include "UI/Dialog/Alliance/SCorpsResourceCallHomePage.h"
+#include "UI/Dialog/Alliance/SCorpsResourceDefendPage.h"
 #include "HttpServer.h"
 #include "LoginScript.h"
 #include "NetCenter/ApplicationHelper.h"
@@ -396,6 +398,39 @@ TEST_P(TourLogTest, TheAllianceInfoBoxOpensOverTheRankingFromLyraGuardsRow) {
     EXPECT_STREQ(box->getProclaim().name, "Lyra Guard");
     tour.close(entry);
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+}
+
+TEST_P(TourLogTest, TheAlliancesStarFleetsAreTheFleetStationedThereAndTheHomeFleetsToSend) {
+    if (GetParam() != 0) GTEST_SKIP() << "the fleets are the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    using devserver::LoginScript;
+    for (const char* name : {"SCorpsResourceFleetUI-1", "SCorpsResourceFleetUI-2"}) {
+        SCOPED_TRACE(name);
+        size_t entry = tour.size();
+        for (size_t i = 0; i < tour.size(); ++i)
+            if (tour.entries()[i].name == name) entry = i;
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        EXPECT_TRUE(opened.how.empty()) << opened.how;
+        auto* dialog = dynamic_cast<SDialogBase*>(hud->getCurrentDialog());
+        ASSERT_NE(dialog, nullptr);
+        if (auto* defend = dynamic_cast<SCorpsResourceDefendPage*>(dialog->FindControl("4/1")); defend && defend->isVisible()) {
+            // The fleets at home go; one of the star's five places is taken.
+            ASSERT_NE(defend->getList(), nullptr);
+            EXPECT_EQ(defend->getList()->count(), 2);
+            for (int64_t fleet : LoginScript::kHomeFleets) EXPECT_NE(defend->rowOf(fleet), nullptr) << fleet;
+            EXPECT_EQ(defend->getFreeSlots(), defend->getFleetLimit() - 1);
+        }
+        if (auto* home = dynamic_cast<SCorpsResourceCallHomePage*>(dialog->FindControl("4/2")); home && home->isVisible()) {
+            // The one stationed there comes home.
+            ASSERT_NE(home->getList(), nullptr);
+            EXPECT_EQ(home->getListedCount(), 1);
+            EXPECT_NE(home->rowOf(LoginScript::kAwayFleet), nullptr);
+        }
+        tour.close(entry);
+    }
 }
 
 // "screen<TAB>kind<TAB>id path" per line; "#" starts a comment.

@@ -215,16 +215,8 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             // The two fleets at home, as the space port parks them, and Deneb's
             // fleet away at the alliance's resource star.
             std::vector<uint8_t> fleets = homeFleetEntries();
-            fleets.resize(fleets.size() + 50, 0);
-            const size_t away = fleets.size() - 50;
-            put64(fleets, away, static_cast<uint64_t>(kAwayFleet));
-            put32(fleets, away + 8, 8);
-            for (size_t s = 18; s < 36; ++s) fleets[away + s] = 0xFF;  // nine slots, one filled
-            fleets[away + 16] = fleets[away + 26] = 1101 & 0xFF;
-            fleets[away + 17] = fleets[away + 27] = 1101 >> 8;
-            fleets[away + 36] = 33;  // Deneb's card
-            fleets[away + 41] = 3;
-            put64(fleets, away + 42, static_cast<uint64_t>(kAllianceStar));
+            const std::vector<uint8_t> away = awayFleetEntry(0, 0);
+            fleets.insert(fleets.end(), away.begin(), away.end());
             std::vector<uint8_t> r = blank(1382, 10 + fleets.size());
             r[4] = static_cast<uint8_t>(fleets.size() / 50);
             std::memcpy(r.data() + 10, fleets.data(), fleets.size());
@@ -1646,6 +1638,21 @@ bool LoginScript::answerItems(DevServer& server, const Record& record) {
     }
 }
 
+std::vector<uint8_t> LoginScript::awayFleetEntry(int x, int y) {
+    std::vector<uint8_t> out(50, 0);
+    put64(out, 0, static_cast<uint64_t>(kAwayFleet));
+    put32(out, 8, 8);
+    for (size_t s = 18; s < 36; ++s) out[s] = 0xFF;  // nine slots, one filled
+    out[16] = out[26] = 1101 & 0xFF;
+    out[17] = out[27] = 1101 >> 8;
+    out[36] = 33;  // Deneb's card
+    out[39] = static_cast<uint8_t>(x);
+    out[40] = static_cast<uint8_t>(y);
+    out[41] = 3;  // the player's own
+    put64(out, 42, static_cast<uint64_t>(kAllianceStar));
+    return out;
+}
+
 std::vector<uint8_t> LoginScript::homeFleetEntries() {
     const struct {
         int64_t id;
@@ -1698,8 +1705,10 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
     };
     switch (record.id) {
         case 1100: {
-            // The fleets at the planet on view: the two at home.
-            const std::vector<uint8_t> fleets = homeFleetEntries();
+            // The fleets at the planet on view: the two at home; at the
+            // alliance's resource star the one stationed there.
+            const bool atStar = fleetAt(12) == kAllianceStar;
+            const std::vector<uint8_t> fleets = atStar ? awayFleetEntry(14, 12) : homeFleetEntries();
             std::vector<uint8_t> r = blank(1336, 18 + fleets.size());
             r[4] = static_cast<uint8_t>(fleets.size() / 50);
             std::memcpy(r.data() + 18, fleets.data(), fleets.size());
