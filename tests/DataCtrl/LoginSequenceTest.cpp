@@ -288,6 +288,55 @@ TEST_F(LoginTest, ThePlayedAccountIsOneReturningPlayerLeadingItsAllianceInEveryA
     EXPECT_EQ(alliance->GetMyJob(), LoginScript::kLeaderJob);
 }
 
+// The alliance ranking (1586) against what the other answers say of the same
+// alliances: the player's own against its record (1557), Lyra Guard against
+// its information (1553), which its info box shows from the ranking's row.
+TEST(LoginScriptAlliances, TheRankingsRowsReadAsTheAlliancesOwnRecords) {
+    using devserver::LoginScript;
+    auto byte = [](const std::vector<uint8_t>& r, size_t at) { return at < r.size() ? int{r[at]} : -1; };
+    auto int32 = [](const std::vector<uint8_t>& r, size_t at) {
+        int32_t v = -1;
+        if (at + 4 <= r.size()) std::memcpy(&v, r.data() + at, 4);
+        return v;
+    };
+    const std::vector<uint8_t> rank = LoginScript::rankRecord(1586, LoginScript::kPlayerAlliance);
+    const std::vector<uint8_t> own = LoginScript::memberAllianceRecord(LoginScript::kPlayerAlliance, 1);
+    const std::vector<uint8_t> lyra = LoginScript::proclaimRecord(LoginScript::kFirstAlliance + 1);
+    constexpr size_t kOwnRow = 12, kLyraRow = 12 + 141;
+    struct {
+        const char* what;
+        size_t rowAt;  // in a ranking row
+        int own, lyra;
+    } fields[] = {
+        {"members", 133, byte(own, 624), byte(lyra, 324)},  {"capacity", 134, byte(own, 625), byte(lyra, 325)},
+        {"flag", 130, byte(own, 626), byte(lyra, 327)},     {"level", 131, byte(own, 627), byte(lyra, 326)},
+        {"join type", 136, byte(own, 698), byte(lyra, 328)},
+    };
+    for (const auto& f : fields) {
+        EXPECT_EQ(byte(rank, kOwnRow + f.rowAt), f.own) << f.what;
+        EXPECT_EQ(byte(rank, kLyraRow + f.rowAt), f.lyra) << f.what;
+    }
+    EXPECT_EQ(int32(rank, kOwnRow + 137), int32(own, 699));
+    EXPECT_EQ(int32(rank, kLyraRow + 137), int32(lyra, 329));
+    // The resource-star map names each held star's owner with its level and flag.
+    int owners = 0;
+    for (int area = 0; area < 2; ++area) {
+        const std::vector<uint8_t> stars = LoginScript::starListRecord(area, LoginScript::kPlayerAlliance);
+        for (size_t at = 16; at + 70 <= stars.size(); at += 70) {
+            const std::string owner(reinterpret_cast<const char*>(stars.data() + at + 35));
+            const std::vector<uint8_t>* record = owner == LoginScript::kAllianceName ? &own
+                                                 : owner == "Lyra Guard"             ? &lyra
+                                                                                     : nullptr;
+            if (record == nullptr) continue;
+            ++owners;
+            const bool mine = record == &own;
+            EXPECT_EQ(byte(stars, at + 67), byte(*record, mine ? 627 : 326)) << owner << " level";
+            EXPECT_EQ(byte(stars, at + 68), byte(*record, mine ? 626 : 327)) << owner << " flag";
+        }
+    }
+    EXPECT_GT(owners, 0);
+}
+
 TEST_F(LoginTest, ThePlayedAccountHoldsCreditsBadgesHonourAndFleetSuppliesForTheMall) {
     using devserver::LoginScript;
     startLogin(LoginScript::playedAccount());

@@ -66,7 +66,7 @@ TEST_F(SourceTextsTest, CodeSetNames) {
         {ctrl->getArmorType2(5), "Heavy II"},
         {ctrl->getJobName(0), "Leader"},
         {ctrl->getJobName(4), ""},
-        {ctrl->getJoinType(2), "Closed"},
+        {ctrl->getJoinType(2), "Open"},
         {ctrl->getShipModelFeature(3), "Stealth"},
         {ctrl->getShipModelFeature(10), "ShipModelFeature_10"},
         {ctrl->getShipModelFeature(11), ""},

@@ -24,6 +24,11 @@
 
 #include "Common/Helpers/LocalizedString.h"
 #include "Common/Helpers/ZurEvadi.h"
+#include "DataCtrl/CConsortiaInfoCtrl.h"
+#include "UI/Dialog/Alliance/SCorpsUI.h"
+#include "UI/MsgBox/SCorpsInfoBox.h"
+#include "UI/Dialog/Alliance/SCorpsResourceCallHomePage.h"
+#include "UI/Dialog/Alliance/SCorpsResourceDefendPage.h"
 #include "HttpServer.h"
 #include "LoginScript.h"
 #include "NetCenter/ApplicationHelper.h"
@@ -39,6 +44,7 @@
 #include "UI/Friend/FriendGamePage.h"
 #include "UI/Friend/FriendSearchPage.h"
 #include "Common/Controls/SScale9ButtonList.h"
+#include "Common/Controls/SScale9RadioButtonList.h"
 #include "Common/Layout/LayoutManager.h"
 #include "UI/Dialog/SScale9ButtonItemBase.h"
 #include "UI/Dialog/Events/DaySignBonusItem.h"
@@ -360,6 +366,12 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     // profile's Portrait button raises over it.
     EXPECT_EQ(tapped.count(40), 1u);
     EXPECT_EQ(tapped.count(77), 1u);
+    // The no-alliance dialog from the alliance centre; the join requests, the
+    // event log and the settings from the alliance information page's buttons.
+    for (int type : {50, 52, 53, 54}) EXPECT_EQ(tapped.count(type), 1u) << type;
+    // The pirate defence from the battle page's difficulty box; the resource
+    // stars from its star panel and list button, a held star's Go and Fleets.
+    for (int type : {55, 56, 57, 58, 59}) EXPECT_EQ(tapped.count(type), 1u) << type;
     // The chat history from the HUD's chat strip, which the closed menu ring
     // brought up; the ring open again afterwards, as the home view starts.
     EXPECT_EQ(tapped.count(12), 1u);
@@ -370,6 +382,118 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     ASSERT_NE(ring, nullptr);
     stepUntil([ring] { return ring->isShowed(); }, 2000);
     EXPECT_TRUE(ring->isShowed());
+}
+
+TEST_P(TourLogTest, TheNoAllianceDialogIsMetByAPlayerInNoAllianceAndThePlayedAllianceComesBack) {
+    if (GetParam() != 0) GTEST_SKIP() << "the state is the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const int64_t played = hub->getPlayerRoleInfo()->consortiaId;  // packed fields, read by value
+    const int job = hub->getPlayerRoleInfo()->consortiaJob;
+    ASSERT_NE(played, -1);
+    for (const char* name : {"SCorpsNoneUI-1", "SCorpsNoneUI-2"}) {
+        SCOPED_TRACE(name);
+        size_t entry = tour.size();
+        for (size_t i = 0; i < tour.size(); ++i)
+            if (tour.entries()[i].name == name) entry = i;
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        EXPECT_TRUE(opened.how.empty()) << opened.how;
+        EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 50);
+        EXPECT_EQ(+hub->getPlayerRoleInfo()->consortiaId, -1);
+        tour.close(entry);
+        EXPECT_EQ(+hub->getPlayerRoleInfo()->consortiaId, played);
+        EXPECT_EQ(+hub->getPlayerRoleInfo()->consortiaJob, job);
+    }
+    // Back in the alliance, the alliance centre opens the member dialog.
+    size_t member = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "SCorpsUI-1") member = i;
+    ASSERT_LT(member, tour.size());
+    const ScreenTour::Opened opened = tour.open(member);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_TRUE(opened.how.empty()) << opened.how;
+    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 51);
+    tour.close(member);
+}
+
+TEST_P(TourLogTest, ThePirateDefenceIsMetBetweenPirateEventsAndThePlayedEventComesBack) {
+    if (GetParam() != 0) GTEST_SKIP() << "the state is the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    CConsortiaInfoCtrl* alliance = hub->GetConsortiaInfoCtrl();
+    size_t entry = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "SCorpsPiratesUIDefendUI") entry = i;
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_TRUE(opened.how.empty()) << opened.how;
+    EXPECT_EQ(static_cast<int>(hud->getCurrentDialogID()), 55);
+    EXPECT_EQ(hud->getCurrentDialog()->getTag(), 0);  // the first difficulty
+    // Opened from the alliance dialog, which its back button returns to.
+    EXPECT_EQ(hud->backDialogCount(), 1u);
+    EXPECT_EQ(+alliance->GetConsortiaMyself()->pirateGalaxyId, -1);
+    tour.close(entry);
+    // The played alliance's running event, as its record (1557) has it.
+    EXPECT_NE(+alliance->GetConsortiaMyself()->pirateGalaxyId, -1);
+}
+
+TEST_P(TourLogTest, TheAllianceInfoBoxOpensOverTheRankingFromLyraGuardsRow) {
+    if (GetParam() != 0) GTEST_SKIP() << "the taps are the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    size_t entry = tour.size();
+    for (size_t i = 0; i < tour.size(); ++i)
+        if (tour.entries()[i].name == "SCorpsInfoBox") entry = i;
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* dialog = dynamic_cast<SCorpsUI*>(hud->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getTabList(), nullptr);
+    EXPECT_EQ(dialog->getTabList()->getSelectedID(), 3);  // the ranking
+    SCorpsInfoBox* box = SCorpsInfoBox::getInstance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(opened.root, box);
+    EXPECT_EQ(box->getConsortiaId(), devserver::LoginScript::kFirstAlliance + 1);
+    EXPECT_STREQ(box->getProclaim().name, "Lyra Guard");
+    tour.close(entry);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+}
+
+TEST_P(TourLogTest, TheAlliancesStarFleetsAreTheFleetStationedThereAndTheHomeFleetsToSend) {
+    if (GetParam() != 0) GTEST_SKIP() << "the fleets are the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    using devserver::LoginScript;
+    for (const char* name : {"SCorpsResourceFleetUI-1", "SCorpsResourceFleetUI-2"}) {
+        SCOPED_TRACE(name);
+        size_t entry = tour.size();
+        for (size_t i = 0; i < tour.size(); ++i)
+            if (tour.entries()[i].name == name) entry = i;
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        EXPECT_TRUE(opened.how.empty()) << opened.how;
+        auto* dialog = dynamic_cast<SDialogBase*>(hud->getCurrentDialog());
+        ASSERT_NE(dialog, nullptr);
+        if (auto* defend = dynamic_cast<SCorpsResourceDefendPage*>(dialog->FindControl("4/1")); defend && defend->isVisible()) {
+            // The fleets at home go; one of the star's five places is taken.
+            ASSERT_NE(defend->getList(), nullptr);
+            EXPECT_EQ(defend->getList()->count(), 2);
+            for (int64_t fleet : LoginScript::kHomeFleets) EXPECT_NE(defend->rowOf(fleet), nullptr) << fleet;
+            EXPECT_EQ(defend->getFreeSlots(), defend->getFleetLimit() - 1);
+        }
+        if (auto* home = dynamic_cast<SCorpsResourceCallHomePage*>(dialog->FindControl("4/2")); home && home->isVisible()) {
+            // The one stationed there comes home.
+            ASSERT_NE(home->getList(), nullptr);
+            EXPECT_EQ(home->getListedCount(), 1);
+            EXPECT_NE(home->rowOf(LoginScript::kAwayFleet), nullptr);
+        }
+        tour.close(entry);
+    }
 }
 
 // "screen<TAB>kind<TAB>id path" per line; "#" starts a comment.

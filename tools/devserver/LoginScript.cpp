@@ -222,16 +222,8 @@ std::vector<uint8_t> LoginScript::loginTimeRecord(int id) const {
             // The two fleets at home, as the space port parks them, and Deneb's
             // fleet away at the alliance's resource star.
             std::vector<uint8_t> fleets = homeFleetEntries();
-            fleets.resize(fleets.size() + 50, 0);
-            const size_t away = fleets.size() - 50;
-            put64(fleets, away, static_cast<uint64_t>(kAwayFleet));
-            put32(fleets, away + 8, 8);
-            for (size_t s = 18; s < 36; ++s) fleets[away + s] = 0xFF;  // nine slots, one filled
-            fleets[away + 16] = fleets[away + 26] = 1101 & 0xFF;
-            fleets[away + 17] = fleets[away + 27] = 1101 >> 8;
-            fleets[away + 36] = 33;  // Deneb's card
-            fleets[away + 41] = 3;
-            put64(fleets, away + 42, static_cast<uint64_t>(kAllianceStar));
+            const std::vector<uint8_t> away = awayFleetEntry(0, 0);
+            fleets.insert(fleets.end(), away.begin(), away.end());
             std::vector<uint8_t> r = blank(1382, 10 + fleets.size());
             r[4] = static_cast<uint8_t>(fleets.size() / 50);
             std::memcpy(r.data() + 10, fleets.data(), fleets.size());
@@ -792,6 +784,10 @@ struct Alliance {
 };
 const Alliance kAlliances[] = {
     {"Orion Pact", 2, 3, 2, 18}, {"Lyra Guard", 1, 7, 3, 25}, {"Vega Wing", 0, 11, 1, 9}};
+// The player's alliance's efficiency total: level 2's own 2 (Corps
+// "Efficiency") and its three held stars' 6, 5 and 9 (StarLevel "Affect" of
+// their type and level, as the star list 1581 has them).
+constexpr int kOwnEfficiency = 2 + 6 + 5 + 9;
 }  // namespace
 
 std::vector<uint8_t> LoginScript::recommendationRecord() {
@@ -935,9 +931,7 @@ std::vector<uint8_t> LoginScript::memberAllianceRecord(int64_t allianceId, uint6
     r[627] = 2;   // level
     r[628] = static_cast<uint8_t>(kFieldStars);  // resource stars held
     r[629] = 3;   // resource-star cap of level 2 (Corps "Quantity")
-    // The efficiency total: level 2's own 2 (Corps "Efficiency") and the
-    // held stars' 5 and 9 (StarLevel "Affect" of their type and level).
-    put32(r, 693, 2 + 5 + 9);
+    put32(r, 693, kOwnEfficiency);
     r[697] = 5;   // mails left
     r[698] = 1;   // join type: on application
     put32(r, 699, 300);
@@ -989,7 +983,7 @@ std::vector<uint8_t> LoginScript::eventRecord(int type) {
     };
     static const Event kEvents[3][2] = {
         {{kPlayerName, "", 0, 500, 0, 0, 0}, {"", "", 0, 300, 0, 1, 0}},
-        {{"Wingmate", "", 0, 0, 1, 2, 0}, {"Wingmate", "", 0, 1, 1, 0, 0}},
+        {{"Wingmate", "", 0, 1, 1, 0, 0}, {"Wingmate", "", 0, 0, 1, 2, 0}},  // promoted after joining
         {{"Wingmate", "Raider", 9100, 0, 2, 0, 1}, {"", "", 0, 24, 4, 0, 0}},
     };
     std::vector<uint8_t> r = blank(1599, 952);
@@ -1022,18 +1016,28 @@ std::vector<uint8_t> LoginScript::rankRecord(int id, int64_t allianceId) {
         put32(r, 4, 2);
         put32(r, 8, 2);
     }
-    const char* const names[2] = {kAllianceName, "Lyra Guard"};
+    // The player's alliance as its record (1557) has it, then Lyra Guard as
+    // the recommendations (1661) and its information (1553) have it.
+    const Alliance& lyra = kAlliances[1];
+    const Alliance rows[2] = {{kAllianceName, 1, 3, 2, kMembers}, lyra};
+    const int thresholds[2] = {300, 100};
+    const int stars[2] = {kFieldStars, 1};
+    const int capacities[2] = {20, 20 + 5 * (lyra.level - 1)};
     for (int i = 0; i < 2; ++i) {
+        const Alliance& a = rows[i];
         const size_t at = head + static_cast<size_t>(i) * 141;
-        putText(r, at, 31, names[i]);
+        putText(r, at, 31, a.name);
         put64(r, at + 32, static_cast<uint64_t>(i == 0 ? allianceId : kFirstAlliance + 1));
         put32(r, at + 40, i);
         put32(r, at + 44, 9000 - 1000 * i);
-        r[at + 130] = static_cast<uint8_t>(3 + i);
-        r[at + 131] = 2;
-        r[at + 133] = static_cast<uint8_t>(kMembers);
-        r[at + 134] = 20;
-        r[at + 136] = 1;
+        r[at + 128] = static_cast<uint8_t>(i == 0 ? kOwnEfficiency : a.level * 2);  // efficiency total
+        r[at + 130] = static_cast<uint8_t>(a.flag);
+        r[at + 131] = static_cast<uint8_t>(a.level);
+        r[at + 132] = static_cast<uint8_t>(stars[i]);
+        r[at + 133] = static_cast<uint8_t>(a.members);
+        r[at + 134] = static_cast<uint8_t>(capacities[i]);
+        r[at + 136] = static_cast<uint8_t>(a.joinType);
+        put32(r, at + 137, thresholds[i]);
     }
     return r;
 }
@@ -1142,8 +1146,9 @@ std::vector<uint8_t> LoginScript::starListRecord(int area, int64_t allianceId) {
         const bool held = star.owner[0] != 0;
         put64(r, at + 27, static_cast<uint64_t>(star.own ? allianceId : held ? kFirstAlliance + 1 : -1));
         putText(r, at + 35, 31, star.owner);
-        r[at + 67] = held ? 2 : 0;
-        r[at + 68] = held ? (star.own ? 3 : 4) : 0;
+        // The owner's level and flag, as its record has them (Lyra Guard's as the recommendations).
+        r[at + 67] = static_cast<uint8_t>(held ? (star.own ? 2 : kAlliances[1].level) : 0);
+        r[at + 68] = static_cast<uint8_t>(held ? (star.own ? 3 : kAlliances[1].flag) : 0);
     }
     return r;
 }
@@ -1657,6 +1662,21 @@ bool LoginScript::answerItems(DevServer& server, const Record& record) {
     }
 }
 
+std::vector<uint8_t> LoginScript::awayFleetEntry(int x, int y) {
+    std::vector<uint8_t> out(50, 0);
+    put64(out, 0, static_cast<uint64_t>(kAwayFleet));
+    put32(out, 8, 8);
+    for (size_t s = 18; s < 36; ++s) out[s] = 0xFF;  // nine slots, one filled
+    out[16] = out[26] = 1101 & 0xFF;
+    out[17] = out[27] = 1101 >> 8;
+    out[36] = 33;  // Deneb's card
+    out[39] = static_cast<uint8_t>(x);
+    out[40] = static_cast<uint8_t>(y);
+    out[41] = 3;  // the player's own
+    put64(out, 42, static_cast<uint64_t>(kAllianceStar));
+    return out;
+}
+
 std::vector<uint8_t> LoginScript::homeFleetEntries() {
     const struct {
         int64_t id;
@@ -1709,8 +1729,10 @@ bool LoginScript::answerSpacePort(DevServer& server, const Record& record) {
     };
     switch (record.id) {
         case 1100: {
-            // The fleets at the planet on view: the two at home.
-            const std::vector<uint8_t> fleets = homeFleetEntries();
+            // The fleets at the planet on view: the two at home; at the
+            // alliance's resource star the one stationed there.
+            const bool atStar = fleetAt(12) == kAllianceStar;
+            const std::vector<uint8_t> fleets = atStar ? awayFleetEntry(14, 12) : homeFleetEntries();
             std::vector<uint8_t> r = blank(1336, 18 + fleets.size());
             r[4] = static_cast<uint8_t>(fleets.size() / 50);
             std::memcpy(r.data() + 18, fleets.data(), fleets.size());

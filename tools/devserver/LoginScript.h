@@ -383,6 +383,10 @@ private:
     bool answerRanking(DevServer& server, const Record& record);
     // The two own fleets parked at home (50-byte map entries).
     static std::vector<uint8_t> homeFleetEntries();
+    // Deneb's fleet kAwayFleet stationed at kAllianceStar, at (x, y) of its
+    // map (a 50-byte map entry): the fleet list (1382) has it, and the fleets
+    // at that star (1100 -> 1336) are it.
+    static std::vector<uint8_t> awayFleetEntry(int x, int y);
     // The requests of an alliance member; false for any other record.
     bool answerAlliance(DevServer& server, const Record& record);
     // He3 loaded into a fleet (1329).

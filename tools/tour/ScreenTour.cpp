@@ -33,8 +33,11 @@
 #include "SourceCtrl/SourceCtrl.h"
 #include "DataCtrl/EctypeRecords.h"
 #include "UI/Dialog/BattleHub/InstanceMopUpReport.h"
+#include "UI/Dialog/Alliance/SCorpsRankPage.h"
+#include "UI/Dialog/Alliance/SCorpsRankPageItem.h"
 #include "UI/Dialog/Alliance/SCorpsResourceRuleBox.h"
 #include "UI/Dialog/Alliance/SCorpsStarUI.h"
+#include "UI/Dialog/Alliance/SCorpsUI.h"
 #include "UI/Dialog/Rank/RankDialog.h"
 #include "UI/Dialog/Alliance/SCorpsEnterResourcesUI.h"
 #include "UI/Dialog/Alliance/SCorpsPiratesUIDefendUI.h"
@@ -49,6 +52,7 @@
 #include "DataCtrl/ShipRecords.h"
 #include "UI/Dialog/SDialogBack.h"
 #include "UI/Dialog/SDialogBase.h"
+#include "UI/Dialog/SScale9ButtonItemBase.h"
 #include "UI/Dialog/SDialogBaseBack.h"
 #include "UI/Dialog/SDialogBaseTitle.h"
 #include "UI/Dialog/BattleHub/SEctypeMapUI.h"
@@ -337,6 +341,19 @@ int& enteredStarHomeMode() {
     return mode;
 }
 
+// Before a star is visited: the home view's mode, for the way back.
+void keepHomeMode() {
+    enteredStarHomeMode() = MainUICtrl::shareMainUICtrl()->getUIMode();
+}
+
+// Back home from a visited star.
+void leaveStar() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->returnHome();
+    hud->switchView(0);
+    hud->setUIMode(enteredStarHomeMode());
+}
+
 // Alliance, friends, mail and chat.
 std::vector<DialogOpener> socialOpeners() {
     return {
@@ -350,17 +367,11 @@ std::vector<DialogOpener> socialOpeners() {
          "home view's UI mode)",
          [](int) {
              const MSG_RESP_CONSORTIAFIELD_TEMP star = firstHeldStar();
-             enteredStarHomeMode() = MainUICtrl::shareMainUICtrl()->getUIMode();
+             keepHomeMode();
              SCorpsStarUI::visitStar(star.starId, star.type, star.state);
              SCorpsEnterResourcesUI::open(star);
          },
-         nullptr,
-         [] {
-             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
-             hud->returnHome();
-             hud->switchView(0);
-             hud->setUIMode(enteredStarHomeMode());
-         }},
+         nullptr, leaveStar},
         {SCorpsResourceFleetUI::kDialogType,
          "SCorpsResourceFleetUI::show(1, star, limit, index) with the first held star, as the star entry's Fleets opens it",
          [](int) {
@@ -1185,7 +1196,63 @@ struct TapPath {
     // The way back to the home view as the tour keeps it, when the taps
     // changed it (null: the screen's close is enough).
     std::function<void()> close = nullptr;
+    // The state of the player who makes the taps, set before them (close
+    // gives the played state back), and for people what it is.
+    std::function<void()> before = nullptr;
+    const char* who = "";
 };
+
+// A player in no alliance, as the alliance centre meets one: the role
+// record's alliance id -1 and no job. endNoAlliance() gives the played
+// account's alliance and job back.
+struct PlayedAlliance {
+    bool saved = false;
+    int64_t id = -1;
+    uint8_t job = 0;
+};
+PlayedAlliance g_playedAlliance;
+
+void startNoAlliance() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr) return;
+    MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+    if (!g_playedAlliance.saved) g_playedAlliance = {true, role.consortiaId, role.consortiaJob};
+    role.consortiaId = -1;
+    role.consortiaJob = 0;
+    hub->setPlayerRoleInfo(&role);
+}
+
+void endNoAlliance() {
+    PlayerInfoCtrl* hub = PlayerInfoCtrl::sharePlayerInfoCtrl();
+    if (hub->getPlayerInfo() == nullptr || !g_playedAlliance.saved) return;
+    MSG_ROLE_INFO role = *hub->getPlayerRoleInfo();
+    role.consortiaId = g_playedAlliance.id;
+    role.consortiaJob = g_playedAlliance.job;
+    g_playedAlliance.saved = false;
+    hub->setPlayerRoleInfo(&role);
+}
+
+// The alliance between two pirate events, as a player meets the difficulty
+// box: the stored alliance record with no pirate event running (galaxy id
+// -1). endNoPirateEvent() gives the played event back.
+struct PlayedPirateEvent {
+    bool saved = false;
+    int64_t galaxy = -1;
+};
+PlayedPirateEvent g_playedPirates;
+
+void startNoPirateEvent() {
+    MSG_RESP_CONSORTIAMYSELF* mine = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself();
+    if (!g_playedPirates.saved) g_playedPirates = {true, mine->pirateGalaxyId};
+    mine->pirateGalaxyId = -1;
+}
+
+void endNoPirateEvent() {
+    if (!g_playedPirates.saved) return;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetConsortiaInfoCtrl()->GetConsortiaMyself()->pirateGalaxyId =
+        g_playedPirates.galaxy;
+    g_playedPirates.saved = false;
+}
 
 // After the chat: the menu ring open again, as the home view starts, by a
 // tap on the HUD's menu button (which puts the chat strip away).
@@ -1230,6 +1297,36 @@ const std::vector<TapPath>& tapPaths() {
         };
         std::vector<ScreenTour::Tap> blueprints = building(10, "the research centre");
         blueprints.push_back({On::Dialog, "7", "the research centre's catalogue button"});
+        // The alliance dialog's information page (tab 1, "4/1") and a button of it.
+        auto alliancePage = [&building](const char* path, const char* what) {
+            std::vector<ScreenTour::Tap> taps = building(6, "the alliance centre");
+            taps.push_back({On::Dialog, std::string("4/1/") + path, what});
+            return taps;
+        };
+        // The battle page's resource-star panel ("4/4/2/1") or its list button.
+        auto starsOf = [&building](const char* path, const char* what) {
+            std::vector<ScreenTour::Tap> taps = building(6, "the alliance centre");
+            taps.push_back({On::Dialog, "3/#3", "the alliance dialog's Battle tab"});
+            taps.push_back({On::Dialog, path, what});
+            return taps;
+        };
+        // The first held star's Go on the resource-star lists' Held stars page.
+        std::vector<ScreenTour::Tap> enterStar = starsOf("4/4/2/1/2", "the battle page's resource-star list button");
+        enterStar.push_back({On::Dialog, "3/#0", "the resource-star lists' Held stars tab"});
+        enterStar.push_back({On::Dialog, "4/1/2/#0/7", "the first held star's Go"});
+        std::vector<ScreenTour::Tap> starFleets = enterStar;
+        starFleets.push_back({On::Dialog, "4", "the star entry's Fleets button"});
+        auto pirateDefence = [&building] {
+            std::vector<ScreenTour::Tap> taps = building(6, "the alliance centre");
+            taps.push_back({On::Dialog, "3/#3", "the alliance dialog's Battle tab"});
+            ScreenTour::Tap panel{On::Dialog, "4/4/1/1",
+                                  "the battle page's pirate panel, while no pirate event runs (the stored alliance "
+                                  "record's pirate galaxy -1; the played event given back when it closes),"};
+            panel.before = startNoPirateEvent;
+            taps.push_back(panel);
+            taps.push_back({On::Dialog, "4/4/6/2/1/#0", "the difficulty box's first difficulty"});
+            return taps;
+        };
         // The chat strip's lines, tapped within the band below their top.
         ScreenTour::Tap chatLines{On::ChatStrip, "2", "the chat strip's lines"};
         chatLines.atY = -0.5f;
@@ -1251,6 +1348,22 @@ const std::vector<TapPath>& tapPaths() {
             {3, building(9, "the technology centre")},
             {4, blueprints},
             {51, building(6, "the alliance centre")},
+            // The no-alliance dialog, which the alliance centre opens for a
+            // player in no alliance.
+            {50, building(6, "the alliance centre"), endNoAlliance, startNoAlliance,
+             ", by a player in no alliance (the role record's alliance id -1 and job 0; the played account's given "
+             "back when it closes)"},
+            {52, alliancePage("2/2/7", "the alliance information page's Requests button")},
+            {53, alliancePage("2/2/8", "the alliance information page's Events button")},
+            {54, alliancePage("4/1/2", "the alliance information page's Settings button")},
+            // The pirate defence from the battle page's difficulty box, which
+            // its pirate panel shows while no pirate event runs.
+            {55, pirateDefence(), endNoPirateEvent},
+            {56, starsOf("4/4/2/1/2", "the battle page's resource-star list button")},
+            {57, starsOf("4/4/2/1", "the battle page's resource-star panel")},
+            // Over the star's view; back home as the opener's close goes.
+            {58, enterStar, nullptr, keepHomeMode},
+            {59, starFleets, leaveStar, keepHomeMode},
             {66, building(11, "the black market")},
             {70, building(7, "the ship factory")},
             {72, building(12, "the salvage yard")},
@@ -1509,6 +1622,31 @@ void tapFirstFriendPortrait() {
     tapCentre(row->FindControl("12"));
 }
 
+// The alliance dialog's ranking page as a player opens it, then a tap on its
+// row `index`, which opens that alliance's info box. Without a game server
+// (no rows) the box of the local server's second alliance instead.
+void openRankedAllianceInfo(int index) {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(SCorpsUI::kDialogType, true);
+    auto* dialog = dynamic_cast<SCorpsUI*>(hud->getCurrentDialog());
+    if (dialog == nullptr) return;
+    // Its opening ended and the information page's answer come, as a player waits.
+    stepUntil([dialog] { return !SWaitBox::isShown() && TourSettle::busy(dialog).empty(); }, 10.f);
+    SScale9RadioButtonList* tabs = dialog->getTabList();
+    if (tabs != nullptr) tapCentre(tabs->GetButtonByTag(3));
+    auto* page = dynamic_cast<SCorpsRankPage*>(dialog->FindControl("4/3"));
+    auto row = [page, index]() -> SCorpsRankPageItem* {
+        if (page == nullptr || page->getList() == nullptr) return nullptr;
+        auto* r = dynamic_cast<SCorpsRankPageItem*>(page->getList()->GetButtonAtIndex(index));
+        return r != nullptr && !r->isPlaceholder() && shownInTree(r) ? r : nullptr;
+    };
+    stepUntil([&row] { return row() != nullptr; }, 10.f);
+    if (SCorpsRankPageItem* r = row())
+        tapCentre(r);
+    else
+        SCorpsInfoBox::show(7002);  // Lyra Guard
+}
+
 // A box or pop-up: how the game shows it, with arguments the sample data
 // answers to (props, blueprints, parts and instances of assets/xml/base).
 struct BoxSpec {
@@ -1611,8 +1749,12 @@ const std::vector<BoxSpec>& boxSpecs() {
              SConnectRetryBox::show(CCLocalizedString("UI_ConnectRetryBox_Title"),
                                     CCLocalizedString("UI_ConnectRetryBox_0"), nullptr, nullptr);
          }},
-        {"SCorpsInfoBox", "SCorpsInfoBox::show(7002), as the ranking's row of Lyra Guard opens it",
-         [] { SCorpsInfoBox::show(7002); }},
+        {"SCorpsInfoBox",
+         "a tap on Lyra Guard's row (the second) of the alliance dialog's ranking page, the dialog opened as the "
+         "alliance centre opens it (MainUICtrl::showDialog(51, true)), its Ranking tab 3/3 tapped once the "
+         "information page's answer came",
+         [] { openRankedAllianceInfo(1); },
+         [] { return static_cast<engine::Node*>(SCorpsInfoBox::getInstance()); }},
         {"SEnterNumberBox",
          "the bag as the HUD's bag button opens it (SItemUIInfoUI::show(0)), a tap on the cell of the 5 repair "
          "drones 905, then on the tip's Delete 6/2/2: SEnterNumberBox::show(1, 1, 5, 905, false, the bag, "
@@ -1749,7 +1891,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
          [] { CommanderIllustrationAttrib_ShowWithSkillID(31, nullptr); }},
         {"SCorpsResourceRuleBox",
-         "the resource-star map's rules button 2/5 (SCorpsStarUI::show, the rules box)",
+         "a tap on the resource-star map's rules button 2/5 (the map opened by SCorpsStarUI::show(0, false), as the "
+         "alliance battle page's star panel opens it)",
          [] {
              SCorpsStarUI::show(0, false);
              auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
@@ -1761,7 +1904,7 @@ const std::vector<BoxSpec>& boxSpecs() {
                  engine::Stage::get().step(kStep);
                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
              }
-             if (SCorpsResourceRuleBox* rules = map->getRuleBox()) rules->show();
+             tapCentre(map->FindControl("2/5"));
          },
          []() -> engine::Node* {
              auto* map = dynamic_cast<SCorpsStarUI*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
@@ -1852,7 +1995,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
         const DialogOpener* opener = openerOf(type);
         const TapPath* taps = tapPathOf(type);
         const std::string how =
-            taps != nullptr    ? tapPathHow(taps->taps)
+            taps != nullptr    ? tapPathHow(taps->taps) + taps->who
             : opener != nullptr ? std::string(opener->how)
                                 : "MainUICtrl::showDialog(" + std::to_string(type) + ")";
         auto openFor = [opener](int page) -> std::function<void()> {
@@ -1873,6 +2016,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
                 e.close = opener->close;
             }
             if (taps != nullptr && taps->close && !e.close) e.close = taps->close;
+            if (taps != nullptr) e.before = taps->before;
             out.push_back(e);
             continue;
         }
@@ -1893,6 +2037,7 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             e.open = openFor(e.page);
             if (taps != nullptr) e.taps = taps->taps;
             if (taps != nullptr) e.close = taps->close;
+            if (taps != nullptr) e.before = taps->before;
             out.push_back(e);
         }
     }
@@ -2028,6 +2173,7 @@ ScreenTour::Opened ScreenTour::open(size_t index) {
         out.error = "no running scene with the HUD and the root view";
         return out;
     }
+    if (e.before) e.before();
     engine::Log::clear();
     MainViewCtrl* view = MainViewCtrl::shareMainViewCtrl();
     switch (e.kind) {
@@ -2229,6 +2375,12 @@ bool ScreenTour::openDialog(const Entry& e, Opened& out) {
         hud->showDialog(static_cast<unsigned>(e.dialogType));
     }
     settle([hud] { return static_cast<engine::Node*>(hud->getCurrentDialog()); }, out);
+    if (tapped) {
+        // The HUD the taps went through at rest too: its menu ring, put away
+        // for a building's menu, comes back a moment after that menu closed.
+        Opened hudAtRest;
+        settle([hud] { return static_cast<engine::Node*>(hud); }, hudAtRest);
+    }
     SDialog* dialog = hud->getCurrentDialog();
     if (dialog == nullptr || static_cast<int>(hud->getCurrentDialogID()) != e.dialogType) {
         out.error = e.how + " showed no dialog of type " + std::to_string(e.dialogType);
@@ -2275,6 +2427,10 @@ engine::Node* nodeAtPath(const std::string& path, engine::Node* from) {
         if (next == nullptr)
             if (auto* file = dynamic_cast<SFileNode*>(from))
                 if (file->GetContent() != nullptr) next = file->GetContent()->getChildByTag(tag);
+        // Below a list row the path goes on in the row's layout.
+        if (next == nullptr)
+            if (auto* row = dynamic_cast<SScale9ButtonItemBase*>(from))
+                if (row->getLayoutRoot() != nullptr) next = row->getLayoutRoot()->getChildByTag(tag);
         from = next;
         if (slash == std::string::npos) return from;
         at = slash + 1;
@@ -2353,6 +2509,7 @@ bool ScreenTour::tapPath(const Entry& e, Opened& out, std::string* stopped) {
 }
 
 bool ScreenTour::tapOnce(const Tap& tap, Opened& out, std::string* stopped) {
+    if (tap.before) tap.before();
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     const std::string name = tap.what + (tap.on == Tap::On::Hud || tap.on == Tap::On::Dialog ? " " + tap.path : "");
     std::vector<engine::TouchDelegate*> claimed;

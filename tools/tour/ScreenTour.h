@@ -63,6 +63,9 @@ public:
         // touches are taken below it gives a negative height fraction).
         float atX = 0.5f;
         float atY = 0.5f;
+        // The player's state as it stands when the tap is made (the entry's
+        // close gives the played state back); null: as it is.
+        std::function<void()> before;
     };
 
     struct Entry {
@@ -87,6 +90,10 @@ public:
         // A panel shown inside another screen: the panel itself, which covers
         // that screen's controls while it is up. Unset: the newest node shown.
         std::function<engine::Node*()> panel;
+        // Called before the screen opens: the state of the player who meets
+        // it (no alliance for the no-alliance screen); close gives the
+        // played state back.
+        std::function<void()> before;
         // Called when the screen is closed: the way back a player takes,
         // or undoing a state the opener set.
         std::function<void()> close;

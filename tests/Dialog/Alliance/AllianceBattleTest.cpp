@@ -5,6 +5,7 @@
 // box. The player is in alliance 77 (role record and its 1557 posted); the
 // controllers hear the records first; a devserver plays the game server.
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "UI/Dialog/Mall/SMallUIInfoUI.h"
 #include "engine/Clock.h"
 #include "support/ReachCheck.h"
+#include "support/RootFrames.h"
 
 using namespace alliancetest;
 
@@ -248,6 +250,31 @@ TEST_F(AllianceBattleTest, OwnerPageAsksOnceAndListsAtMostTheTenSlotsInTheRecord
     EXPECT_EQ(owner->getList()->count(), 10);
 }
 
+// The desktop host's scripted alliance: the bonus its record gives on top of
+// its level is what its held stars' rows show together.
+TEST_F(AllianceBattleTest, TheScriptedAlliancesBonusIsItsHeldStarsTogether) {
+    post(devserver::LoginScript::memberAllianceRecord(kAlliance, kPlayerGuid));
+    server.setHandler([](devserver::DevServer& s, const devserver::Record& r) {
+        if (r.id == 1580) s.sendBytes(devserver::LoginScript::fieldRecord());
+    });
+    SCorpsResourcesUI::show(SCorpsResourcesUI::kOwnerTab, true);
+    auto* owner = page<SCorpsResourcesUIOwnerPage>(1);
+    ASSERT_NE(owner, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return owner->getList() && owner->getList()->count() > 0; }));
+    frames(2);
+    // "Output bonus +6.0%", "Metal +20%": the number after the plus.
+    auto percent = [](const std::string& text) {
+        const size_t plus = text.find('+');
+        return plus == std::string::npos ? -1.0 : std::strtod(text.c_str() + plus + 1, nullptr);
+    };
+    double stars = 0;
+    const auto listed = rows<SCorpsResourcesUIOwnerPageItem>(owner->getList());
+    EXPECT_EQ(static_cast<int>(listed.size()), devserver::LoginScript::kFieldStars);
+    for (SCorpsResourcesUIOwnerPageItem* row : listed) stars += percent(labelText(row, "2"));
+    for (const char* bonus : {"3/1/1/1", "3/1/2/1", "3/1/3/1", "3/1/4/1", "3/1/5/1"})
+        EXPECT_NEAR(percent(labelText(owner, bonus)), stars, 0.01) << labelText(owner, bonus);
+}
+
 TEST_F(AllianceBattleTest, OwnerRecordsAreReadOnlyAsFarAsTheyReach) {
     struct Case {
         int declared;
@@ -444,6 +471,30 @@ TEST_F(AllianceBattleTest, AttackRowsComeByIndexCountDownAndLeaveTheFrameAfterTh
     EXPECT_EQ(SDispatchFleetUI::getTargetPlayer(), -1);
     EXPECT_EQ(SDispatchFleetUI::getTargetKind(), 1);
     EXPECT_TRUE(SDispatchFleetUI::getTargetFlag());
+}
+
+TEST_F(AllianceBattleTest, AnAttackRowsProgressFillsItsTrackFromItsStart) {
+    rootframes::useAtlasFrames({"UIImg/UI.plist"});  // the pictures' own sizes
+    for (const auto& b : {attackRecord(5, 900, 30, 100), attackRecord(6, 900, 100, 100)}) post(b);
+    SCorpsResourcesUI::show(SCorpsResourcesUI::kAttackTab, true);
+    auto* attack = page<SCorpsResourcesUIAttackPage>(2);
+    ASSERT_NE(attack, nullptr);
+    frames(3);
+    const auto listed = rows<SCorpsResourcesUIAttackPageItem>(attack->getList());
+    ASSERT_EQ(listed.size(), 2u);
+    for (size_t i = 0; i < listed.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto* bar = dynamic_cast<SProgressBar*>(layouttouch::find(rootOf(listed[i]), "3"));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(bar->BackSprite(), nullptr);
+        const engine::Rect2 track = layouttouch::worldRect(bar->BackSprite());
+        const engine::Rect2 fill = layouttouch::worldRect(bar->FrontSprite());
+        EXPECT_NEAR(fill.getMinX(), track.getMinX(), 2.f);
+        EXPECT_LE(fill.getMaxX(), track.getMaxX() + 0.5f);
+        // The fill's share of the track is the progress's.
+        const float share = i == 0 ? 0.3f : 1.f;
+        EXPECT_NEAR(fill.size.width, track.size.width * share, 4.f);
+    }
 }
 
 // ---- battle page ----

@@ -290,6 +290,41 @@ TEST_F(AllianceCreateJoinTest, JoinListFromTheServerSelectsTheFirstAllianceAndAs
     EXPECT_EQ(label(page, "2/1/1"), "Lyra Guard");
 }
 
+TEST_F(AllianceCreateJoinTest, EachAlliancesAdmissionReadsAsItsJoinButtonActs) {
+    // The shipped texts: type 2 admits at once, 1 on an application, 0 nobody.
+    const shippedstrings::Scope strings;
+    SCorpsJoinPage* page = openJoinPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return page->getList() && page->getList()->count() == 3; }));
+    struct {
+        int tag;
+        const char* name;
+        const char* admission;
+    } rows[] = {{0, "Orion Pact", "Open"}, {1, "Lyra Guard", "By request"}, {2, "Vega Wing", "Closed"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto* row = dynamic_cast<SCorpsJoinPageItem*>(page->getList()->GetButtonByTag(r.tag));
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(layouttouch::tapNode(row));
+        frame();
+        engine::LabelTTF* text = nullptr;
+        ASSERT_NE(row->FindControl(&text, "2"), nullptr);
+        EXPECT_EQ(text->getString(), r.name);
+        ASSERT_NE(row->FindControl(&text, "3"), nullptr);
+        EXPECT_EQ(text->getString(), r.admission);
+        EXPECT_EQ(label(page, "2/2/5"), r.admission);
+    }
+    // A new alliance starts open to all, as the create page says.
+    SCorpsNoneUI* dialog = dynamic_cast<SCorpsNoneUI*>(hud->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(layouttouch::tapNode(dialog->getTabList()->GetButtonByTag(1)));
+    frames(3);
+    auto* create = dynamic_cast<SCorpsCreatePage*>(dialog->FindControl("3/1"));
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->getJoinType(), 2);
+    EXPECT_EQ(label(create, "1/2/5"), "Open");
+}
+
 TEST_F(AllianceCreateJoinTest, JoinByTypeOpensTheBoxOrJoinsAtOnceAndTheResultActs) {
     hub->getPlayerRoleInfo()->consortiaId = -1;
     SCorpsJoinPage* page = openJoinPage();
