@@ -50,6 +50,11 @@
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/Portrait/PortraitChooseItem.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
+#include "UI/ShipRD/ShipBlueprintInfoBox.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
+#include "UI/ShipRD/ShipPartInfoBox.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "engine/LayerColor.h"
 #include "UI/Main/MainUICtrl.h"
@@ -297,6 +302,8 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     }
     // The HUD's, the menu ring's and the buildings' screens.
     for (int type : {7, 76, 11, 14, 15, 63, 3, 51, 81, 4}) EXPECT_EQ(tapped.count(type), 1u) << type;
+    // The production dialog from the shipyard's free slot.
+    EXPECT_EQ(tapped.count(83), 1u);
     // The chat history from the HUD's chat strip, which the closed menu ring
     // brought up; the ring open again afterwards, as the home view starts.
     EXPECT_EQ(tapped.count(12), 1u);
@@ -649,6 +656,42 @@ std::string rowText(engine::Node* row, const char* path) {
     auto* item = dynamic_cast<SScale9ButtonItemBase*>(row);
     auto* label = item != nullptr ? dynamic_cast<engine::LabelTTF*>(item->FindControl(path)) : nullptr;
     return label != nullptr ? label->getString() : std::string();
+}
+
+// The blueprint and part boxes as the model viewer's icons open them: over
+// the viewer (its child), for the blueprint and the first part that the
+// viewer's Lancer needs.
+TEST_P(TourLogTest, TheBlueprintAndPartBoxesOpenOverTheModelViewerFromItsIcons) {
+    if (GetParam() != 0) GTEST_SKIP() << "the boxes open the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    ShipInfoCtrl* ships = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
+    const std::vector<SShipBlueprintPartMeta> needs = ships->getShipBlueprintPartVector(1001);
+    ASSERT_FALSE(needs.empty());
+    for (const char* name : {"ShipBlueprintInfoBox", "ShipPartInfoBox"}) {
+        SCOPED_TRACE(name);
+        const size_t entry = entryNamed(tour, name);
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog());
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->getBlueprintId(), 1001);
+        ASSERT_NE(opened.root, nullptr);
+        EXPECT_EQ(opened.root->getParent(), viewer);
+        if (auto* box = dynamic_cast<ShipBlueprintInfoBox*>(opened.root)) {
+            EXPECT_EQ(box, ShipBlueprintInfoBox::getShown());
+            EXPECT_EQ(box->getBlueprintId(), ships->getShipBlueprintPropsId(1001));
+        } else {
+            auto* part = dynamic_cast<ShipPartInfoBox*>(opened.root);
+            ASSERT_NE(part, nullptr);
+            EXPECT_EQ(part, ShipPartInfoBox::getShown());
+            EXPECT_EQ(part->getPartId(), needs.front().propsId);
+            EXPECT_EQ(part->getPartCount(), needs.front().count);
+        }
+        tour.close(entry);
+        EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    }
 }
 
 TEST_P(TourLogTest, TheFriendsDialogsPagesListTheFriendsRequestsAndSuggestionsOfTheLogin) {

@@ -62,6 +62,7 @@
 #include "UI/Dialog/Ships/SShipBuildPageItem.h"
 #include "UI/Dialog/Ships/SShipBuildUI.h"
 #include "UI/Dialog/Ships/SShipRecycleWarningBox.h"
+#include "UI/Dialog/Ships/SShipRepairUI.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
@@ -497,7 +498,10 @@ std::vector<DialogOpener> fleetOpeners() {
          [](int) { SBattleUI::show(SBattleUI::kInstancePage, -1); }},
         {SBattleSelectUI::kDialogType, "SBattleSelectUI::show(-1, true, true, true), as the gem page's instance link opens it",
          [](int) { SBattleSelectUI::show(-1, true, true, true); }},
-        {SShipInfoUI::kDialogType, "MainUICtrl::showDialog(74), then setShipInfo(1001): the Lancer the player holds",
+        {SShipInfoUI::kDialogType,
+         "MainUICtrl::showDialog(74), then setShipInfo(1001): the Lancer the player holds. No caller opens the ship "
+         "info dialog by its type: the ship rows' Details buttons call SShipInfoUI::show, which opens the model "
+         "viewer 82 (the ShipBlueprintModelViewer entry)",
          [](int) {
              MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
              hud->showDialog(SShipInfoUI::kDialogType);
@@ -678,6 +682,25 @@ void showBuildQuantityBox() {
     if (designs != nullptr && !designs->getButtons().empty()) tapCentre(designs->getButtons().front());
 }
 
+// The research centre's ship model viewer as its Lancer row opens it
+// (blueprint mode), then a tap on its part list's icon with `tag`: 0 the
+// blueprint icon (the blueprint info box), 1 the first part's (the part info
+// box), each opened over the viewer as its icons open them.
+void tapViewerIcon(int tag) {
+    ShipRDCenter_ShowShipBlueprintModelViewer(1001, true);
+    SScale9Button* icon = nullptr;
+    stepUntil(
+        [&icon, tag] {
+            auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+            SScale9ButtonList* parts = viewer != nullptr ? viewer->getPartList() : nullptr;
+            icon = parts != nullptr && parts->isRunning() ? parts->GetButtonByTag(tag) : nullptr;
+            return icon != nullptr && shownInTree(icon);
+        },
+        5);
+    waitUntilTappable();
+    tapCentre(icon);
+}
+
 // The screens of ships, research and commanders opened as their callers open them.
 std::vector<DialogOpener> shipOpeners() {
     return {
@@ -695,6 +718,10 @@ std::vector<DialogOpener> shipOpeners() {
         {ShipBlueprintModelViewer::kDialogType,
          "ShipRDCenter_ShowShipBlueprintModelViewer(1001, true), as the research centre's Lancer row opens it",
          [](int) { ShipRDCenter_ShowShipBlueprintModelViewer(1001, true); }},
+        {SShipRepairUI::kDialogType,
+         "MainUICtrl::showDialog(71): no caller opens the repair page by its type (the recycling station's chooser "
+         "shows it as players meet it, SShipRecycleSelecUI-1); on its own it asks for the damaged ships (1418)",
+         [](int) { MainUICtrl::shareMainUICtrl()->showDialog(SShipRepairUI::kDialogType); }},
     };
 }
 
@@ -795,6 +822,10 @@ const std::vector<TapPath>& tapPaths() {
                                                 {On::BuildingMenu, std::to_string(kPopupBtnEnter), "its menu's Enter button"}};
         };
         std::vector<ScreenTour::Tap> blueprints = building(10, "the research centre");
+        // The production dialog as the shipyard's free slot opens it (slot 0
+        // holds the played account's Lancer order).
+        std::vector<ScreenTour::Tap> shipyardFreeSlot = building(7, "the ship factory");
+        shipyardFreeSlot.push_back({On::Dialog, "2/1/#1", "the shipyard's free slot"});
         blueprints.push_back({On::Dialog, "7", "the research centre's catalogue button"});
         // The chat strip's lines, tapped within the band below their top.
         ScreenTour::Tap chatLines{On::ChatStrip, "2", "the chat strip's lines"};
@@ -817,6 +848,7 @@ const std::vector<TapPath>& tapPaths() {
             {72, building(12, "the salvage yard")},
             {73, building(32, "the recycling station")},
             {81, building(10, "the research centre")},
+            {83, shipyardFreeSlot},
             // A private chat as its conversation row in the chat history opens it.
             {13,
              {chatLines,
@@ -1044,16 +1076,27 @@ const std::vector<BoxSpec>& boxSpecs() {
          "kind 0 names Twin Suns (17), the instance the played account won last",
          [] { SBattleUIInstanceInfoBox::show(0, 17, 0); }},
         {"SGameEventInfoBox", "SGameEventInfoBox::show, the first event", [] { SGameEventInfoBox::show(0); }},
-        {"SShipRecycleWarningBox", "SShipRecycleWarningBox::showWarningBox, five of design 1001",
+        {"SShipRecycleWarningBox",
+         "SShipRecycleWarningBox::showWarningBox, five of design 1001: no screen opens it (a recycle row's Recycle "
+         "opens the quantity box, which sends the recycle)",
          [] {
              SShipRecycleWarningBox::showWarningBox(tourTableText(StaticTableSlot::ShipModel, 1001, "Name"), 5, 1200,
                                                     300, nullptr, nullptr);
          }},
         {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the player's home fleet 8101",
          [] { DismissFleetComfirmBox_Show(8101, nullptr, nullptr); }},
-        {"ShipBlueprintInfoBox", "ShipBlueprintInfoBox_Show, the corvette blueprint 3101",
-         [] { ShipBlueprintInfoBox_Show(3101); }},
-        {"ShipPartInfoBox", "ShipPartInfoBox_Show, the laser part item 3201", [] { ShipPartInfoBox_Show(3201, 1); }},
+        {"ShipBlueprintInfoBox",
+         "the ship model viewer as the research centre's Lancer row opens it "
+         "(ShipRDCenter_ShowShipBlueprintModelViewer(1001, true)), then a tap on its blueprint icon 6/1/1 tag 0: "
+         "ShipBlueprintInfoBox_Show(the Lancer blueprint, the viewer)",
+         [] { tapViewerIcon(0); },
+         []() -> engine::Node* { return ShipBlueprintInfoBox::getShown(); }},
+        {"ShipPartInfoBox",
+         "the ship model viewer as the research centre's Lancer row opens it "
+         "(ShipRDCenter_ShowShipBlueprintModelViewer(1001, true)), then a tap on its first part icon 6/1/1 tag 1: "
+         "ShipPartInfoBox_Show(that part, the count the blueprint needs, the viewer)",
+         [] { tapViewerIcon(1); },
+         []() -> engine::Node* { return ShipPartInfoBox::getShown(); }},
         {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the player's home fleet 8101",
          [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
         {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 2 (the Orion Rift) as the wormhole map opens it",
