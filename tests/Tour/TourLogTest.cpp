@@ -55,6 +55,8 @@
 #include "UI/ShipRD/ShipBlueprintInfoBox.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipPartInfoBox.h"
+#include "UI/ShipRD/ShipProduceFrame.h"
+#include "UI/ShipRD/ShipRDCenterFrame.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "engine/LayerColor.h"
 #include "UI/Main/MainUICtrl.h"
@@ -302,8 +304,10 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     }
     // The HUD's, the menu ring's and the buildings' screens.
     for (int type : {7, 76, 11, 14, 15, 63, 3, 51, 81, 4}) EXPECT_EQ(tapped.count(type), 1u) << type;
-    // The production dialog from the shipyard's free slot.
+    // The production dialog from the shipyard's free slot, the model viewer
+    // from the research centre's first design.
     EXPECT_EQ(tapped.count(83), 1u);
+    EXPECT_EQ(tapped.count(82), 1u);
     // The chat history from the HUD's chat strip, which the closed menu ring
     // brought up; the ring open again afterwards, as the home view starts.
     EXPECT_EQ(tapped.count(12), 1u);
@@ -658,15 +662,54 @@ std::string rowText(engine::Node* row, const char* path) {
     return label != nullptr ? label->getString() : std::string();
 }
 
+// The designs of the played account as the research centre and the
+// production dialog show them: the Lancer researched at login, so the
+// production dialog offers it beside the public Skirmisher (the queue builds
+// Lancers) and the research centre offers its next design, the Lancer II.
+TEST_P(TourLogTest, TheResearchedLancerIsBuiltAndItsNextDesignResearched) {
+    if (GetParam() != 0) GTEST_SKIP() << "the designs are the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    auto rowTags = [](SScale9ButtonList* list) {
+        std::vector<int> tags;
+        if (list != nullptr)
+            for (int i = 0; i < list->count(); ++i) tags.push_back(list->GetButtonAtIndex(i)->getTag());
+        return tags;
+    };
+    {
+        const size_t entry = entryNamed(tour, "ShipProduceFrame-1");
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        auto* produce = dynamic_cast<ShipProduceFrame*>(hud->getCurrentDialog());
+        ASSERT_NE(produce, nullptr);
+        EXPECT_EQ(rowTags(produce->getDesignList()), (std::vector<int>{1111, 1001}));
+        tour.close(entry);
+    }
+    {
+        const size_t entry = entryNamed(tour, "ShipRDCenterFrame-1");
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        auto* centre = dynamic_cast<ShipRDCenterFrame*>(hud->getCurrentDialog());
+        ASSERT_NE(centre, nullptr);
+        const std::vector<int> tags = rowTags(centre->getBlueprintList());
+        ASSERT_FALSE(tags.empty());
+        EXPECT_EQ(tags.front(), 1002);
+        EXPECT_EQ(std::count(tags.begin(), tags.end(), 1001), 0);
+        tour.close(entry);
+    }
+}
+
 // The blueprint and part boxes as the model viewer's icons open them: over
 // the viewer (its child), for the blueprint and the first part that the
-// viewer's Lancer needs.
+// viewer's Lancer II needs (the Lancer researched at login).
 TEST_P(TourLogTest, TheBlueprintAndPartBoxesOpenOverTheModelViewerFromItsIcons) {
     if (GetParam() != 0) GTEST_SKIP() << "the boxes open the same in either language";
     ScreenTour tour;
     tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
     ShipInfoCtrl* ships = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
-    const std::vector<SShipBlueprintPartMeta> needs = ships->getShipBlueprintPartVector(1001);
+    const std::vector<SShipBlueprintPartMeta> needs = ships->getShipBlueprintPartVector(1002);
     ASSERT_FALSE(needs.empty());
     for (const char* name : {"ShipBlueprintInfoBox", "ShipPartInfoBox"}) {
         SCOPED_TRACE(name);
@@ -676,12 +719,12 @@ TEST_P(TourLogTest, TheBlueprintAndPartBoxesOpenOverTheModelViewerFromItsIcons) 
         ASSERT_TRUE(opened.ok) << opened.error;
         auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog());
         ASSERT_NE(viewer, nullptr);
-        EXPECT_EQ(viewer->getBlueprintId(), 1001);
+        EXPECT_EQ(viewer->getBlueprintId(), 1002);
         ASSERT_NE(opened.root, nullptr);
         EXPECT_EQ(opened.root->getParent(), viewer);
         if (auto* box = dynamic_cast<ShipBlueprintInfoBox*>(opened.root)) {
             EXPECT_EQ(box, ShipBlueprintInfoBox::getShown());
-            EXPECT_EQ(box->getBlueprintId(), ships->getShipBlueprintPropsId(1001));
+            EXPECT_EQ(box->getBlueprintId(), ships->getShipBlueprintPropsId(1002));
         } else {
             auto* part = dynamic_cast<ShipPartInfoBox*>(opened.root);
             ASSERT_NE(part, nullptr);

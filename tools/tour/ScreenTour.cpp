@@ -682,12 +682,13 @@ void showBuildQuantityBox() {
     if (designs != nullptr && !designs->getButtons().empty()) tapCentre(designs->getButtons().front());
 }
 
-// The research centre's ship model viewer as its Lancer row opens it
-// (blueprint mode), then a tap on its part list's icon with `tag`: 0 the
+// The research centre's ship model viewer as its Lancer II row opens it
+// (blueprint mode; the Lancer is researched), then a tap on its part list's
+// icon with `tag`: 0 the
 // blueprint icon (the blueprint info box), 1 the first part's (the part info
 // box), each opened over the viewer as its icons open them.
 void tapViewerIcon(int tag) {
-    ShipRDCenter_ShowShipBlueprintModelViewer(1001, true);
+    ShipRDCenter_ShowShipBlueprintModelViewer(1002, true);
     SScale9Button* icon = nullptr;
     stepUntil(
         [&icon, tag] {
@@ -716,8 +717,8 @@ std::vector<DialogOpener> shipOpeners() {
          "ForceUI_ShowFleetModifyPage(its commander, 8101, own fleet, true, its He3)",
          [](int) { tapHomeFleetRow(); }},
         {ShipBlueprintModelViewer::kDialogType,
-         "ShipRDCenter_ShowShipBlueprintModelViewer(1001, true), as the research centre's Lancer row opens it",
-         [](int) { ShipRDCenter_ShowShipBlueprintModelViewer(1001, true); }},
+         "ShipRDCenter_ShowShipBlueprintModelViewer(1002, true), as the research centre's Lancer II row opens it",
+         [](int) { ShipRDCenter_ShowShipBlueprintModelViewer(1002, true); }},
         {SShipRepairUI::kDialogType,
          "MainUICtrl::showDialog(71): no caller opens the repair page by its type (the recycling station's chooser "
          "shows it as players meet it, SShipRecycleSelecUI-1); on its own it asks for the damaged ships (1418)",
@@ -826,6 +827,10 @@ const std::vector<TapPath>& tapPaths() {
         // holds the played account's Lancer order).
         std::vector<ScreenTour::Tap> shipyardFreeSlot = building(7, "the ship factory");
         shipyardFreeSlot.push_back({On::Dialog, "2/1/#1", "the shipyard's free slot"});
+        // The model viewer as the research centre's first design opens it:
+        // the Lancer II, the next of the researched Lancer.
+        std::vector<ScreenTour::Tap> researchRow = building(10, "the research centre");
+        researchRow.push_back({On::Dialog, "5/#0", "its first design row"});
         blueprints.push_back({On::Dialog, "7", "the research centre's catalogue button"});
         // The chat strip's lines, tapped within the band below their top.
         ScreenTour::Tap chatLines{On::ChatStrip, "2", "the chat strip's lines"};
@@ -849,6 +854,7 @@ const std::vector<TapPath>& tapPaths() {
             {73, building(32, "the recycling station")},
             {81, building(10, "the research centre")},
             {83, shipyardFreeSlot},
+            {82, researchRow},
             // A private chat as its conversation row in the chat history opens it.
             {13,
              {chatLines,
@@ -1086,14 +1092,14 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the player's home fleet 8101",
          [] { DismissFleetComfirmBox_Show(8101, nullptr, nullptr); }},
         {"ShipBlueprintInfoBox",
-         "the ship model viewer as the research centre's Lancer row opens it "
-         "(ShipRDCenter_ShowShipBlueprintModelViewer(1001, true)), then a tap on its blueprint icon 6/1/1 tag 0: "
-         "ShipBlueprintInfoBox_Show(the Lancer blueprint, the viewer)",
+         "the ship model viewer as the research centre's Lancer II row opens it "
+         "(ShipRDCenter_ShowShipBlueprintModelViewer(1002, true)), then a tap on its blueprint icon 6/1/1 tag 0: "
+         "ShipBlueprintInfoBox_Show(the Lancer II blueprint, the viewer)",
          [] { tapViewerIcon(0); },
          []() -> engine::Node* { return ShipBlueprintInfoBox::getShown(); }},
         {"ShipPartInfoBox",
-         "the ship model viewer as the research centre's Lancer row opens it "
-         "(ShipRDCenter_ShowShipBlueprintModelViewer(1001, true)), then a tap on its first part icon 6/1/1 tag 1: "
+         "the ship model viewer as the research centre's Lancer II row opens it "
+         "(ShipRDCenter_ShowShipBlueprintModelViewer(1002, true)), then a tap on its first part icon 6/1/1 tag 1: "
          "ShipPartInfoBox_Show(that part, the count the blueprint needs, the viewer)",
          [] { tapViewerIcon(1); },
          []() -> engine::Node* { return ShipPartInfoBox::getShown(); }},
