@@ -701,6 +701,28 @@ TEST_P(TourLogTest, TheResearchedLancerIsBuiltAndItsNextDesignResearched) {
     }
 }
 
+// A ship's details as a ship row shows them: the salvage yard's first row,
+// the Lancers at home, opens the model viewer on the Lancer in model mode,
+// for information only (no costs, no research), the recycle page behind it.
+TEST_P(TourLogTest, AShipRowOpensItsDetailsInTheModelViewer) {
+    if (GetParam() != 0) GTEST_SKIP() << "the route is the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "SShipInfoUI-details");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_TRUE(opened.tapStopped.empty()) << opened.tapStopped;
+    auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isModelMode());
+    EXPECT_EQ(viewer->getModelId(), 1001);
+    ASSERT_NE(viewer->getCostGroup(), nullptr);
+    EXPECT_FALSE(shownInTree(viewer->getCostGroup()));
+    tour.close(entry);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+}
+
 // The blueprint and part boxes as the model viewer's icons open them: over
 // the viewer (its child), for the blueprint and the first part that the
 // viewer's Lancer II needs (the Lancer researched at login).

@@ -501,7 +501,7 @@ std::vector<DialogOpener> fleetOpeners() {
         {SShipInfoUI::kDialogType,
          "MainUICtrl::showDialog(74), then setShipInfo(1001): the Lancer the player holds. No caller opens the ship "
          "info dialog by its type: the ship rows' Details buttons call SShipInfoUI::show, which opens the model "
-         "viewer 82 (the ShipBlueprintModelViewer entry)",
+         "viewer 82 in model mode (SShipInfoUI-details)",
          [](int) {
              MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
              hud->showDialog(SShipInfoUI::kDialogType);
@@ -864,6 +864,31 @@ const std::vector<TapPath>& tapPaths() {
         };
     }();
     return paths;
+}
+
+// Screens a class's opener shows in a dialog of another type, drawn once
+// more as that route meets them: (picture name, the dialog type the taps end
+// on, the taps from the home view, what the last tap calls).
+struct RouteEntry {
+    const char* name;
+    int type;
+    std::vector<ScreenTour::Tap> taps;
+    const char* calls;
+};
+
+const std::vector<RouteEntry>& routeEntries() {
+    using On = ScreenTour::Tap::On;
+    static const std::vector<RouteEntry> entries = {
+        // A ship's details as the ship rows show them (the recycle page's
+        // first row, the Lancers at home): the model viewer in model mode.
+        {"SShipInfoUI-details",
+         ShipBlueprintModelViewer::kDialogType,
+         {{On::Building, "12", "the salvage yard"},
+          {On::BuildingMenu, std::to_string(kPopupBtnEnter), "its menu's Enter button"},
+          {On::Dialog, "5/#0", "its first ship row"}},
+         "SShipInfoUI::show(1001, true), the model viewer 82 on the Lancer in model mode"},
+    };
+    return entries;
 }
 
 const TapPath* tapPathOf(int type) {
@@ -1317,6 +1342,15 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             if (taps != nullptr) e.close = taps->close;
             out.push_back(e);
         }
+    }
+    for (const RouteEntry& r : routeEntries()) {
+        Entry e;
+        e.name = r.name;
+        e.kind = Kind::Dialog;
+        e.dialogType = r.type;
+        e.taps = r.taps;
+        e.how = tapPathHow(r.taps) + ": " + r.calls;
+        out.push_back(e);
     }
     for (const BoxSpec& b : boxSpecs()) {
         Entry e;
