@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -57,6 +58,9 @@
 #include "UI/ShipRD/ShipPartInfoBox.h"
 #include "UI/ShipRD/ShipProduceFrame.h"
 #include "UI/ShipRD/ShipRDCenterFrame.h"
+#include "UI/ShipRD/SScienceDialog.h"
+#include "UI/ShipRD/ScienceInfo.h"
+#include "UI/Dialog/SPopupDialog.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "engine/LayerColor.h"
 #include "UI/Main/MainUICtrl.h"
@@ -721,6 +725,48 @@ TEST_P(TourLogTest, AShipRowOpensItsDetailsInTheModelViewer) {
     EXPECT_FALSE(shownInTree(viewer->getCostGroup()));
     tour.close(entry);
     EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+}
+
+// The technology panel as a tap on a cell shows it, with the shipped
+// pictures: the name, the level, the costs with their icons and the time
+// stand apart, and the description lies below them.
+TEST_P(TourLogTest, TheTechnologyPanelsRowsStandApart) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "SScienceDialog-info");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* science = dynamic_cast<SScienceDialog*>(hud->getCurrentDialog());
+    ASSERT_NE(science, nullptr);
+    ScienceInfo* info = science->getScienceInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(shownInTree(info->getRoot()));
+    engine::Node* content = info->getContentNode();
+    const std::vector<std::pair<const char*, engine::Node*>> rows = {
+        {"name", info->getNameLabel()},           {"level", info->getLevelLabel()},
+        {"He3 icon", content->getChildByTag(20)},  {"He3", info->getHe3Label()},
+        {"metal icon", content->getChildByTag(21)}, {"metal", info->getMetalLabel()},
+        {"time icon", info->getTimeIcon()},       {"time", info->getTimeLabel()},
+        {"description", info->getDescription()},
+    };
+    auto rectOf = [](engine::Node* n) {
+        const engine::Size2 size = n->getContentSize();
+        const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2(0.f, 0.f));
+        const engine::Vec2 b = n->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    for (size_t a = 0; a < rows.size(); ++a) {
+        ASSERT_NE(rows[a].second, nullptr) << rows[a].first;
+        for (size_t b = a + 1; b < rows.size(); ++b) {
+            if (!shownInTree(rows[a].second) || !shownInTree(rows[b].second)) continue;
+            const auto p = rectOf(rows[a].second), q = rectOf(rows[b].second);
+            const float w = std::min(p[2], q[2]) - std::max(p[0], q[0]);
+            const float h = std::min(p[3], q[3]) - std::max(p[1], q[1]);
+            EXPECT_FALSE(w > 1.f && h > 1.f) << rows[a].first << " over " << rows[b].first;
+        }
+    }
+    tour.close(entry);
 }
 
 // The blueprint and part boxes as the model viewer's icons open them: over

@@ -702,6 +702,26 @@ void tapViewerIcon(int tag) {
     tapCentre(icon);
 }
 
+// The technology dialog as the technology centre's Enter opens it
+// (showDialog(3), on the tab it showed last), then a tap on the first cell of
+// that page: the detail panel of that technology.
+void showScienceInfo() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(SScienceDialog::kDialogType, true);
+    SScale9Button* cell = nullptr;
+    stepUntil(
+        [hud, &cell] {
+            auto* science = dynamic_cast<SScienceDialog*>(hud->getCurrentDialog());
+            SScale9ButtonList* cells =
+                science != nullptr ? science->getContentList(science->getPage(science->getTab())) : nullptr;
+            cell = cells != nullptr && cells->isRunning() ? cells->GetButtonByTag(1) : nullptr;
+            return cell != nullptr && shownInTree(cell);
+        },
+        5);
+    waitUntilTappable();
+    tapCentre(cell);
+}
+
 // The screens of ships, research and commanders opened as their callers open them.
 std::vector<DialogOpener> shipOpeners() {
     return {
@@ -1191,6 +1211,14 @@ const std::vector<BoxSpec>& boxSpecs() {
          []() -> engine::Node* {
              CommanderDetailFrame* frame = detailFrame();
              return frame != nullptr && frame->getGemsPage() != nullptr ? frame->getGemsPage()->getInfoPanel() : nullptr;
+         }},
+        {"SScienceDialog-info",
+         "the technology dialog (MainUICtrl::showDialog(3), as the technology centre's Enter opens it, on the tab "
+         "it showed last), then a tap on the first cell of that page: the technology's detail panel",
+         [] { showScienceInfo(); },
+         []() -> engine::Node* {
+             auto* science = dynamic_cast<SScienceDialog*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+             return science != nullptr ? science->getPanelContainer() : nullptr;
          }},
         {"CommanderIllustrationAttrib-card",
          "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
