@@ -60,6 +60,8 @@
 #include "UI/ShipRD/ShipRDCenterFrame.h"
 #include "UI/ShipRD/SScienceDialog.h"
 #include "UI/ShipRD/ScienceInfo.h"
+#include "UI/MsgBox/SShipEnterNumberBox.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "engine/LayerColor.h"
@@ -766,6 +768,28 @@ TEST_P(TourLogTest, TheTechnologyPanelsRowsStandApart) {
             EXPECT_FALSE(w > 1.f && h > 1.f) << rows[a].first << " over " << rows[b].first;
         }
     }
+    tour.close(entry);
+}
+
+// A recycle row's Recycle as a player taps it on the salvage yard's page:
+// the quantity box in recycle mode for that row's ships, one to all of those
+// at home (the Lancers, 40 in the stock the local server sends).
+TEST_P(TourLogTest, ARecycleRowsRecycleAsksHowManyOfItsShipsAtHome) {
+    if (GetParam() != 0) GTEST_SKIP() << "the box opens the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "SShipEnterNumberBox-recycle");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* box = dynamic_cast<SShipEnterNumberBox*>(opened.root);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getMode(), 1);
+    EXPECT_EQ(box->getModelId(), 1001);
+    ASSERT_NE(box->getSlider(), nullptr);
+    EXPECT_EQ(box->getSlider()->getMaxValue(), 40);
+    EXPECT_EQ(box->getSlider()->getValue(), 1);
+    EXPECT_EQ(hud->getCurrentDialogID(), 72u);
     tour.close(entry);
 }
 

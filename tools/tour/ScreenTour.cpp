@@ -63,6 +63,8 @@
 #include "UI/Dialog/Ships/SShipBuildUI.h"
 #include "UI/Dialog/Ships/SShipRecycleWarningBox.h"
 #include "UI/Dialog/Ships/SShipRepairUI.h"
+#include "UI/Dialog/Ships/SShipRecycleUI.h"
+#include "UI/Dialog/Ships/SShipRecycleUIItem.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
@@ -702,6 +704,27 @@ void tapViewerIcon(int tag) {
     tapCentre(icon);
 }
 
+// The salvage yard's recycle page as its menu's Enter opens it
+// (showDialog(72)), then a tap on its first row's Recycle button 15/7: the
+// quantity box in recycle mode for the Lancers at home.
+void recycleFirstRow() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(SShipRecycleUI::kDialogType, true);
+    SShipRecycleUIItem* row = nullptr;
+    stepUntil(
+        [hud, &row] {
+            auto* page = dynamic_cast<SShipRecycleUI*>(hud->getCurrentDialog());
+            SScale9ButtonList* rows = page != nullptr ? page->getRowList() : nullptr;
+            row = rows != nullptr && rows->count() > 0 ? dynamic_cast<SShipRecycleUIItem*>(rows->GetButtonAtIndex(0))
+                                                       : nullptr;
+            return row != nullptr && shownInTree(row) && row->FindControl("15/7") != nullptr;
+        },
+        5);
+    waitUntilTappable();
+    if (row == nullptr) return;
+    tapCentre(row->FindControl("15/7"));
+}
+
 // The technology dialog as the technology centre's Enter opens it
 // (showDialog(3), on the tab it showed last), then a tap on the first cell of
 // that page: the detail panel of that technology.
@@ -1127,6 +1150,11 @@ const std::vector<BoxSpec>& boxSpecs() {
          "kind 0 names Twin Suns (17), the instance the played account won last",
          [] { SBattleUIInstanceInfoBox::show(0, 17, 0); }},
         {"SGameEventInfoBox", "SGameEventInfoBox::show, the first event", [] { SGameEventInfoBox::show(0); }},
+        {"SShipEnterNumberBox-recycle",
+         "the salvage yard's recycle page (showDialog(72), as its menu's Enter opens it), then a tap on its first "
+         "row's Recycle button 15/7: SShipEnterNumberBox::show(1, 1001, none, none, -1), the Lancers at home",
+         [] { recycleFirstRow(); },
+         []() -> engine::Node* { return SShipEnterNumberBox::getInstance(); }},
         {"SShipRecycleWarningBox",
          "SShipRecycleWarningBox::showWarningBox, five of design 1001: no screen opens it (a recycle row's Recycle "
          "opens the quantity box, which sends the recycle)",
