@@ -771,26 +771,41 @@ TEST_P(TourLogTest, TheTechnologyPanelsRowsStandApart) {
     tour.close(entry);
 }
 
-// A recycle row's Recycle as a player taps it on the salvage yard's page:
-// the quantity box in recycle mode for that row's ships, one to all of those
-// at home (the Lancers, 40 in the stock the local server sends).
-TEST_P(TourLogTest, ARecycleRowsRecycleAsksHowManyOfItsShipsAtHome) {
+// A row's action as a player taps it: on the salvage yard's page a recycle
+// row's Recycle asks for one to all of its ships at home (the Lancers, 40 in
+// the stock the local server sends), on the station's repair page a repair
+// row's Repair for all of its damaged ships (the 3 Lancer IIs).
+TEST_P(TourLogTest, ARowsRecycleOrRepairAsksHowManyOfItsShips) {
     if (GetParam() != 0) GTEST_SKIP() << "the box opens the same in either language";
     ScreenTour tour;
     tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
-    const size_t entry = entryNamed(tour, "SShipEnterNumberBox-recycle");
-    ASSERT_LT(entry, tour.size());
-    const ScreenTour::Opened opened = tour.open(entry);
-    ASSERT_TRUE(opened.ok) << opened.error;
-    auto* box = dynamic_cast<SShipEnterNumberBox*>(opened.root);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getMode(), 1);
-    EXPECT_EQ(box->getModelId(), 1001);
-    ASSERT_NE(box->getSlider(), nullptr);
-    EXPECT_EQ(box->getSlider()->getMaxValue(), 40);
-    EXPECT_EQ(box->getSlider()->getValue(), 1);
-    EXPECT_EQ(hud->getCurrentDialogID(), 72u);
-    tour.close(entry);
+    const struct {
+        const char* entry;
+        int mode;
+        long long model;
+        int most;
+        int value;
+        unsigned dialog;
+    } cases[] = {
+        {"SShipEnterNumberBox-recycle", 1, 1001, 40, 1, 72},
+        {"SShipEnterNumberBox-repair", 3, 1002, 3, 3, 73},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const size_t entry = entryNamed(tour, c.entry);
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        auto* box = dynamic_cast<SShipEnterNumberBox*>(opened.root);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getMode(), c.mode);
+        EXPECT_EQ(box->getModelId(), c.model);
+        ASSERT_NE(box->getSlider(), nullptr);
+        EXPECT_EQ(box->getSlider()->getMaxValue(), c.most);
+        EXPECT_EQ(box->getSlider()->getValue(), c.value);
+        EXPECT_EQ(hud->getCurrentDialogID(), c.dialog);
+        tour.close(entry);
+    }
 }
 
 // The blueprint and part boxes as the model viewer's icons open them: over

@@ -63,6 +63,7 @@
 #include "UI/Dialog/Ships/SShipBuildUI.h"
 #include "UI/Dialog/Ships/SShipRecycleWarningBox.h"
 #include "UI/Dialog/Ships/SShipRepairUI.h"
+#include "UI/Dialog/Ships/SShipRecycleSelecUI.h"
 #include "UI/Dialog/Ships/SShipRecycleUI.h"
 #include "UI/Dialog/Ships/SShipRecycleUIItem.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
@@ -704,25 +705,41 @@ void tapViewerIcon(int tag) {
     tapCentre(icon);
 }
 
-// The salvage yard's recycle page as its menu's Enter opens it
-// (showDialog(72)), then a tap on its first row's Recycle button 15/7: the
-// quantity box in recycle mode for the Lancers at home.
-void recycleFirstRow() {
+// A dialog as its building's Enter opens it (showDialog(type)), then a tap
+// on the action button 15/7 of the first row of the list `rows` finds: the
+// quantity box for that row's ships.
+void tapFirstRowAction(int type, const std::function<SScale9ButtonList*(SDialog*)>& rows) {
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
-    hud->showDialog(SShipRecycleUI::kDialogType, true);
+    hud->showDialog(type, true);
     SShipRecycleUIItem* row = nullptr;
     stepUntil(
-        [hud, &row] {
-            auto* page = dynamic_cast<SShipRecycleUI*>(hud->getCurrentDialog());
-            SScale9ButtonList* rows = page != nullptr ? page->getRowList() : nullptr;
-            row = rows != nullptr && rows->count() > 0 ? dynamic_cast<SShipRecycleUIItem*>(rows->GetButtonAtIndex(0))
+        [hud, &rows, &row] {
+            SScale9ButtonList* list = hud->getCurrentDialog() != nullptr ? rows(hud->getCurrentDialog()) : nullptr;
+            row = list != nullptr && list->count() > 0 ? dynamic_cast<SShipRecycleUIItem*>(list->GetButtonAtIndex(0))
                                                        : nullptr;
             return row != nullptr && shownInTree(row) && row->FindControl("15/7") != nullptr;
         },
         5);
     waitUntilTappable();
-    if (row == nullptr) return;
-    tapCentre(row->FindControl("15/7"));
+    if (row != nullptr) tapCentre(row->FindControl("15/7"));
+}
+
+// The salvage yard's recycle page (72): its first row, the Lancers at home.
+void recycleFirstRow() {
+    tapFirstRowAction(SShipRecycleUI::kDialogType, [](SDialog* d) -> SScale9ButtonList* {
+        auto* page = dynamic_cast<SShipRecycleUI*>(d);
+        return page != nullptr ? page->getRowList() : nullptr;
+    });
+}
+
+// The recycling station's chooser (73) on its repair page: its first row,
+// the damaged Lancer IIs.
+void repairFirstRow() {
+    tapFirstRowAction(SShipRecycleSelecUI::kDialogType, [](SDialog* d) -> SScale9ButtonList* {
+        auto* chooser = dynamic_cast<SShipRecycleSelecUI*>(d);
+        return chooser != nullptr && chooser->getRepairPage() != nullptr ? chooser->getRepairPage()->getRowList()
+                                                                         : nullptr;
+    });
 }
 
 // The technology dialog as the technology centre's Enter opens it
@@ -1154,6 +1171,12 @@ const std::vector<BoxSpec>& boxSpecs() {
          "the salvage yard's recycle page (showDialog(72), as its menu's Enter opens it), then a tap on its first "
          "row's Recycle button 15/7: SShipEnterNumberBox::show(1, 1001, none, none, -1), the Lancers at home",
          [] { recycleFirstRow(); },
+         []() -> engine::Node* { return SShipEnterNumberBox::getInstance(); }},
+        {"SShipEnterNumberBox-repair",
+         "the recycling station's chooser on its repair page (showDialog(73), as its menu's Enter opens it), then a "
+         "tap on its first row's Repair button 15/7: SShipEnterNumberBox::show(3, 1002, none, none, 3), the damaged "
+         "Lancer IIs",
+         [] { repairFirstRow(); },
          []() -> engine::Node* { return SShipEnterNumberBox::getInstance(); }},
         {"SShipRecycleWarningBox",
          "SShipRecycleWarningBox::showWarningBox, five of design 1001: no screen opens it (a recycle row's Recycle "
