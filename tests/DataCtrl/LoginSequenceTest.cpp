@@ -377,6 +377,24 @@ TEST_F(LoginTest, ANewPlayerHasNoCreditsNorSupplies) {
     EXPECT_EQ(hub->GetPropsInfoCtrl()->GetBagPropsById(905), nullptr);
 }
 
+// The designs researched come at login (3052): the played account's is the
+// Lancer its production order builds; a new player has researched none.
+TEST_F(LoginTest, ThePlayedAccountHasResearchedTheDesignItsQueueBuilds) {
+    using devserver::LoginScript;
+    startLogin(LoginScript::playedAccount());
+    ASSERT_TRUE(loadingFinished());
+    ShipInfoCtrl* ships = hub->GetShipInfoCtrl();
+    ASSERT_TRUE(stepUntil([&] { return !ships->getActiveBlueprintIDVect().empty() && !ships->GetBulidShipInfo().empty(); }));
+    EXPECT_EQ(ships->getActiveBlueprintIDVect(), (std::vector<int32_t>{1001}));
+    EXPECT_TRUE(ships->isActiveBlueprint(static_cast<int>(ships->GetBulidShipInfo()[0].order.modelId)));
+}
+
+TEST_F(LoginTest, ANewPlayerHasResearchedNoDesign) {
+    startLogin(devserver::LoginScript::Options());
+    ASSERT_TRUE(loadingFinished());
+    EXPECT_TRUE(hub->GetShipInfoCtrl()->getActiveBlueprintIDVect().empty());
+}
+
 TEST_F(LoginTest, ThePlayedAccountsCommandersCardsFleetsAndProductionAgree) {
     using devserver::LoginScript;
     startLogin(LoginScript::playedAccount());

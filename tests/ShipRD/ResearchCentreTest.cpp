@@ -366,6 +366,7 @@ TEST_F(ResearchCentreTest, RowsShowNameFeaturesAssessmentAndTheirKindsGroups) {
         EXPECT_EQ(ready->getPartItems()[i]->isVisible(), i < needs);
     }
     EXPECT_EQ(ready->getBlueprintPartItem()->getPropsId(), ships->getShipBlueprintPropsId(1001));
+    EXPECT_TRUE(ready->getBlueprintPartItem()->isVisible());
 
     // Public production row: name, no needs, the details button opens the viewer by model.
     Row* pub = place(Row::createPubActivateItem(1314));
@@ -375,6 +376,13 @@ TEST_F(ResearchCentreTest, RowsShowNameFeaturesAssessmentAndTheirKindsGroups) {
     EXPECT_TRUE(pub->getDetailsGroup()->isVisible());
     EXPECT_FALSE(pub->getLockGroup()->isVisible());
     EXPECT_EQ(pub->getBlueprintPartItem()->getPropsId(), -1);
+    // A public design needs nothing: no empty need slots on its card.
+    EXPECT_FALSE(pub->getBlueprintPartItem()->isVisible());
+    for (size_t i = 0; i < pub->getPartItems().size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(pub->getPartItems()[i], nullptr);
+        EXPECT_FALSE(pub->getPartItems()[i]->isVisible());
+    }
     ASSERT_TRUE(layouttouch::tapNode(pub->getDetailsButton()));
     frames(3);
     ASSERT_EQ(hud->getCurrentDialogID(), 82u);

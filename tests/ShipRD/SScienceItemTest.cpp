@@ -3,6 +3,7 @@
 // maximum, starting a research or buying what is short, cancelling and
 // speeding up through the boxes, the unlock by many prerequisites, a
 // running research elsewhere, odd table rows, checked formats and closing.
+#include "Common/Controls/SButtonList.h"
 #include "Common/Display/RichTextLabel.h"
 #include "Platform/AudioPlayer.h"
 #include "ShipRD/ScienceTestSupport.h"
@@ -297,4 +298,60 @@ TEST_F(SScienceItemTest, AFormatThatDoesNotFitShowsItsKey) {
     ScienceInfo* info = tapCell(d, 8, 1);
     EXPECT_EQ(text(info->getTitleLabel()), "ScienceInfo_16");
     EXPECT_EQ(info->getCondition2(), "ScienceInfo_13");
+}
+
+// The panel of every cell of the four pages, as a tap shows it: the level,
+// the costs with their icons, the time and the name stand apart, and the
+// description above the buttons fits its box, or scrolls where a long list of
+// prerequisites does not.
+TEST_F(SScienceItemTest, EveryCellsPanelKeepsItsRowsApartAndItsDescriptionInItsBox) {
+    SScienceDialog* d = open(1);
+    ASSERT_NE(d, nullptr);
+    auto overlap = [](const engine::Rect2& a, const engine::Rect2& b) {
+        const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+        const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+        return w > 1.f && h > 1.f;
+    };
+    int checked = 0, fitting = 0;
+    for (int page : {1, 2, 7, 8}) {
+        d->setContent(page);
+        stepFor(0.2f);
+        SScale9ButtonList* list = d->getContentList(d->getPage(page));
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i) {
+            const int tag = list->GetButtonAtIndex(i)->getTag();
+            if (tag == 0) continue;  // the connector node
+            SCOPED_TRACE("page " + std::to_string(page) + " cell " + std::to_string(tag));
+            ScienceInfo* info = tapCell(d, page, tag);
+            ASSERT_NE(info, nullptr);
+            engine::Node* content = info->getContentNode();
+            std::vector<std::pair<const char*, engine::Node*>> rows = {
+                {"name", info->getNameLabel()},          {"level", info->getLevelLabel()},
+                {"He3 icon", content->getChildByTag(20)}, {"He3", info->getHe3Label()},
+                {"metal icon", content->getChildByTag(21)}, {"metal", info->getMetalLabel()},
+                {"time icon", info->getTimeIcon()},      {"time", info->getTimeLabel()},
+                {"description", info->getDescription()}, {"research", info->getLevelUpButton()},
+            };
+            for (size_t a = 0; a < rows.size(); ++a) {
+                ASSERT_NE(rows[a].second, nullptr) << rows[a].first;
+                for (size_t b = a + 1; b < rows.size(); ++b) {
+                    if (!rows[a].second->isVisible() || !rows[b].second->isVisible()) continue;
+                    EXPECT_FALSE(overlap(layouttouch::worldRect(rows[a].second), layouttouch::worldRect(rows[b].second)))
+                        << rows[a].first << " over " << rows[b].first;
+                }
+            }
+            // A description taller than its box scrolls under the finger.
+            RichTextLabel* description = info->getDescription();
+            if (description->getTextHeight() > description->getContentSize().height) {
+                ASSERT_NE(description->getScrollView(), nullptr);
+                EXPECT_TRUE(description->getScrollView()->isScrollEnabled()) << description->getString();
+            } else {
+                ++fitting;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+    // Most need no scrolling: one next level, its experience and a building.
+    EXPECT_GT(fitting * 2, checked);
 }

@@ -113,9 +113,11 @@ TEST_F(ScreenTourTest, TheTourVisitsEveryDialogTypeAndEveryPictureDecodes) {
     TourRunner runner(tour);
     // The tutorial's entries are drawn by the tour's test on the shipped
     // client (TourLogTest): this scene's guide has no advisor to draw.
+    // So is the space port, whose planets and fleets are all the game
+    // server's: without one it draws nothing at all.
     runner.setDrawFilter([&tour](size_t i) {
         const ScreenTour::Entry& e = tour.entries()[i];
-        return !e.guided &&
+        return !e.guided && e.kind != ScreenTour::Kind::SpacePort &&
                (i % 7 == 0 || e.kind == ScreenTour::Kind::Home || e.kind == ScreenTour::Kind::Battle);
     });
     const std::string dir = folder("tour-shots");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -61,6 +62,18 @@
 #include "UI/Portrait/PortraitChooseItem.h"
 #include "UI/Portrait/PortraitChooseListPage.h"
 #include "Common/Controls/CMButton.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
+#include "UI/ShipRD/ShipBlueprintInfoBox.h"
+#include "UI/ShipRD/ShipBlueprintModelViewer.h"
+#include "UI/ShipRD/ShipPartInfoBox.h"
+#include "UI/ShipRD/ShipProduceFrame.h"
+#include "UI/ShipRD/ShipRDCenterFrame.h"
+#include "UI/ShipRD/SScienceDialog.h"
+#include "UI/ShipRD/ScienceInfo.h"
+#include "UI/MsgBox/SShipEnterNumberBox.h"
+#include "UI/Dialog/BattleHub/ArcSlider.h"
+#include "UI/Dialog/SPopupDialog.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "engine/LayerColor.h"
 #include "UI/Main/FaceUI.h"
@@ -372,6 +385,10 @@ TEST_P(TourLogTest, TheScreensAPlayerTapsOpenOpenByTheirTapsFromTheHomeView) {
     // The pirate defence from the battle page's difficulty box; the resource
     // stars from its star panel and list button, a held star's Go and Fleets.
     for (int type : {55, 56, 57, 58, 59}) EXPECT_EQ(tapped.count(type), 1u) << type;
+    // The production dialog from the shipyard's free slot, the model viewer
+    // from the research centre's first design.
+    EXPECT_EQ(tapped.count(83), 1u);
+    EXPECT_EQ(tapped.count(82), 1u);
     // The chat history from the HUD's chat strip, which the closed menu ring
     // brought up; the ring open again afterwards, as the home view starts.
     EXPECT_EQ(tapped.count(12), 1u);
@@ -985,6 +1002,182 @@ std::string rowText(engine::Node* row, const char* path) {
     auto* item = dynamic_cast<SScale9ButtonItemBase*>(row);
     auto* label = item != nullptr ? dynamic_cast<engine::LabelTTF*>(item->FindControl(path)) : nullptr;
     return label != nullptr ? label->getString() : std::string();
+}
+
+// The designs of the played account as the research centre and the
+// production dialog show them: the Lancer researched at login, so the
+// production dialog offers it beside the public Skirmisher (the queue builds
+// Lancers) and the research centre offers its next design, the Lancer II.
+TEST_P(TourLogTest, TheResearchedLancerIsBuiltAndItsNextDesignResearched) {
+    if (GetParam() != 0) GTEST_SKIP() << "the designs are the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    auto rowTags = [](SScale9ButtonList* list) {
+        std::vector<int> tags;
+        if (list != nullptr)
+            for (int i = 0; i < list->count(); ++i) tags.push_back(list->GetButtonAtIndex(i)->getTag());
+        return tags;
+    };
+    {
+        const size_t entry = entryNamed(tour, "ShipProduceFrame-1");
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        auto* produce = dynamic_cast<ShipProduceFrame*>(hud->getCurrentDialog());
+        ASSERT_NE(produce, nullptr);
+        EXPECT_EQ(rowTags(produce->getDesignList()), (std::vector<int>{1111, 1001}));
+        tour.close(entry);
+    }
+    {
+        const size_t entry = entryNamed(tour, "ShipRDCenterFrame-1");
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        auto* centre = dynamic_cast<ShipRDCenterFrame*>(hud->getCurrentDialog());
+        ASSERT_NE(centre, nullptr);
+        const std::vector<int> tags = rowTags(centre->getBlueprintList());
+        ASSERT_FALSE(tags.empty());
+        EXPECT_EQ(tags.front(), 1002);
+        EXPECT_EQ(std::count(tags.begin(), tags.end(), 1001), 0);
+        tour.close(entry);
+    }
+}
+
+// A ship's details as a ship row shows them: the salvage yard's first row,
+// the Lancers at home, opens the model viewer on the Lancer in model mode,
+// for information only (no costs, no research), the recycle page behind it.
+TEST_P(TourLogTest, AShipRowOpensItsDetailsInTheModelViewer) {
+    if (GetParam() != 0) GTEST_SKIP() << "the route is the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "SShipInfoUI-details");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    EXPECT_TRUE(opened.tapStopped.empty()) << opened.tapStopped;
+    auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isModelMode());
+    EXPECT_EQ(viewer->getModelId(), 1001);
+    ASSERT_NE(viewer->getCostGroup(), nullptr);
+    EXPECT_FALSE(shownInTree(viewer->getCostGroup()));
+    tour.close(entry);
+    EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+}
+
+// The technology panel as a tap on a cell shows it, with the shipped
+// pictures: the name, the level, the costs with their icons and the time
+// stand apart, and the description lies below them.
+TEST_P(TourLogTest, TheTechnologyPanelsRowsStandApart) {
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const size_t entry = entryNamed(tour, "SScienceDialog-info");
+    ASSERT_LT(entry, tour.size());
+    const ScreenTour::Opened opened = tour.open(entry);
+    ASSERT_TRUE(opened.ok) << opened.error;
+    auto* science = dynamic_cast<SScienceDialog*>(hud->getCurrentDialog());
+    ASSERT_NE(science, nullptr);
+    ScienceInfo* info = science->getScienceInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(shownInTree(info->getRoot()));
+    engine::Node* content = info->getContentNode();
+    const std::vector<std::pair<const char*, engine::Node*>> rows = {
+        {"name", info->getNameLabel()},           {"level", info->getLevelLabel()},
+        {"He3 icon", content->getChildByTag(20)},  {"He3", info->getHe3Label()},
+        {"metal icon", content->getChildByTag(21)}, {"metal", info->getMetalLabel()},
+        {"time icon", info->getTimeIcon()},       {"time", info->getTimeLabel()},
+        {"description", info->getDescription()},
+    };
+    auto rectOf = [](engine::Node* n) {
+        const engine::Size2 size = n->getContentSize();
+        const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2(0.f, 0.f));
+        const engine::Vec2 b = n->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    for (size_t a = 0; a < rows.size(); ++a) {
+        ASSERT_NE(rows[a].second, nullptr) << rows[a].first;
+        for (size_t b = a + 1; b < rows.size(); ++b) {
+            if (!shownInTree(rows[a].second) || !shownInTree(rows[b].second)) continue;
+            const auto p = rectOf(rows[a].second), q = rectOf(rows[b].second);
+            const float w = std::min(p[2], q[2]) - std::max(p[0], q[0]);
+            const float h = std::min(p[3], q[3]) - std::max(p[1], q[1]);
+            EXPECT_FALSE(w > 1.f && h > 1.f) << rows[a].first << " over " << rows[b].first;
+        }
+    }
+    tour.close(entry);
+}
+
+// A row's action as a player taps it: on the salvage yard's page a recycle
+// row's Recycle asks for one to all of its ships at home (the Lancers, 40 in
+// the stock the local server sends), on the station's repair page a repair
+// row's Repair for all of its damaged ships (the 3 Lancer IIs).
+TEST_P(TourLogTest, ARowsRecycleOrRepairAsksHowManyOfItsShips) {
+    if (GetParam() != 0) GTEST_SKIP() << "the box opens the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    const struct {
+        const char* entry;
+        int mode;
+        long long model;
+        int most;
+        int value;
+        unsigned dialog;
+    } cases[] = {
+        {"SShipEnterNumberBox-recycle", 1, 1001, 40, 1, 72},
+        {"SShipEnterNumberBox-repair", 3, 1002, 3, 3, 73},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const size_t entry = entryNamed(tour, c.entry);
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        auto* box = dynamic_cast<SShipEnterNumberBox*>(opened.root);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getMode(), c.mode);
+        EXPECT_EQ(box->getModelId(), c.model);
+        ASSERT_NE(box->getSlider(), nullptr);
+        EXPECT_EQ(box->getSlider()->getMaxValue(), c.most);
+        EXPECT_EQ(box->getSlider()->getValue(), c.value);
+        EXPECT_EQ(hud->getCurrentDialogID(), c.dialog);
+        tour.close(entry);
+    }
+}
+
+// The blueprint and part boxes as the model viewer's icons open them: over
+// the viewer (its child), for the blueprint and the first part that the
+// viewer's Lancer II needs (the Lancer researched at login).
+TEST_P(TourLogTest, TheBlueprintAndPartBoxesOpenOverTheModelViewerFromItsIcons) {
+    if (GetParam() != 0) GTEST_SKIP() << "the boxes open the same in either language";
+    ScreenTour tour;
+    tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    ShipInfoCtrl* ships = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl();
+    const std::vector<SShipBlueprintPartMeta> needs = ships->getShipBlueprintPartVector(1002);
+    ASSERT_FALSE(needs.empty());
+    for (const char* name : {"ShipBlueprintInfoBox", "ShipPartInfoBox"}) {
+        SCOPED_TRACE(name);
+        const size_t entry = entryNamed(tour, name);
+        ASSERT_LT(entry, tour.size());
+        const ScreenTour::Opened opened = tour.open(entry);
+        ASSERT_TRUE(opened.ok) << opened.error;
+        auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(hud->getCurrentDialog());
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->getBlueprintId(), 1002);
+        ASSERT_NE(opened.root, nullptr);
+        EXPECT_EQ(opened.root->getParent(), viewer);
+        if (auto* box = dynamic_cast<ShipBlueprintInfoBox*>(opened.root)) {
+            EXPECT_EQ(box, ShipBlueprintInfoBox::getShown());
+            EXPECT_EQ(box->getBlueprintId(), ships->getShipBlueprintPropsId(1002));
+        } else {
+            auto* part = dynamic_cast<ShipPartInfoBox*>(opened.root);
+            ASSERT_NE(part, nullptr);
+            EXPECT_EQ(part, ShipPartInfoBox::getShown());
+            EXPECT_EQ(part->getPartId(), needs.front().propsId);
+            EXPECT_EQ(part->getPartCount(), needs.front().count);
+        }
+        tour.close(entry);
+        EXPECT_EQ(hud->getCurrentDialog(), nullptr);
+    }
 }
 
 TEST_P(TourLogTest, TheFriendsDialogsPagesListTheFriendsRequestsAndSuggestionsOfTheLogin) {

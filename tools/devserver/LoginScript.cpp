@@ -83,6 +83,8 @@ LoginScript::Options LoginScript::playedAccount() {
     o.supplyBag = true;
     o.cardBag = true;
     o.queueAtLogin = true;
+    // The Lancer researched: the design its production order builds.
+    o.researchedDesigns = {1001};
     o.lootWins = true;
     return o;
 }
@@ -1248,6 +1250,8 @@ void LoginScript::onGame(DevServer& server, const Record& record) {
     } else if (record.id == 1017 && m_options.answerPlayerData) {
         for (int id : loginTimeIds()) server.sendBytes(loginTimeRecord(id));
         if (m_options.queueAtLogin) server.sendBytes(productionQueueRecord());
+        if (!m_options.researchedDesigns.empty())
+            server.sendBytes(researchedDesignsRecord(m_options.researchedDesigns));
         server.sendBytes(chatLineRecord());
         for (const auto& line : chatHistoryRecords(m_options.guid)) server.sendBytes(line);
         server.sendBytes(lotteryListRecord(0));
@@ -2043,6 +2047,18 @@ std::vector<uint8_t> LoginScript::productionQueueRecord() {
     put64(r, 12, 1001);
     put32(r, 20, 90);
     put32(r, 24, 5);
+    return r;
+}
+
+std::vector<uint8_t> LoginScript::researchedDesignsRecord(const std::vector<int>& blueprints) {
+    std::vector<uint8_t> r = blank(3052, 8 + 2 * blueprints.size());
+    auto put16 = [&r](size_t at, int v) {
+        r[at] = static_cast<uint8_t>(v & 0xff);
+        r[at + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
+    };
+    put16(4, static_cast<int>(blueprints.size()));
+    put16(6, 0);  // the first part: the list replaces the client's
+    for (size_t i = 0; i < blueprints.size(); ++i) put16(8 + 2 * i, blueprints[i]);
     return r;
 }
 

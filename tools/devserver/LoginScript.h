@@ -56,6 +56,9 @@ public:
         bool gemBag = false;           // the login bag (1054) also holds the sample gems and gem dust
         bool cardBag = false;          // the login bag (1054) also holds commander cards (addCardsToBag)
         bool queueAtLogin = false;     // the production queue (1314, productionQueueRecord) follows the login-time records
+        // The ship designs researched, one blueprint id per design group (3052,
+        // researchedDesignsRecord, after the login-time records); none: no record.
+        std::vector<int> researchedDesigns;
         bool lootWins = false;         // 1642 of kind 1 gets the stored loot wins (lootMessagesRecord)
         int guideProgress = 0;         // the role record's tutorial progress: 0 a new player's
         // The mall's currencies: credits (1214), badges and honour (the role
@@ -318,6 +321,8 @@ public:
     // The production queue (1314), the answer to 1313: one order of five
     // Lancers (model 1001), 90 s left.
     static std::vector<uint8_t> productionQueueRecord();
+    // The researched ship designs (3052): the whole list in one part.
+    static std::vector<uint8_t> researchedDesignsRecord(const std::vector<int>& blueprints);
     // The league's answers (empty for any other record): 1446 gets 1447
     // (level kLeagueLevel, rank kLeagueRank, counters 4, 1 and 2, no
     // cool-down, kLeagueSearches searches left), 1708 gets 1709 with

@@ -66,6 +66,10 @@
 #include "UI/Dialog/Ships/SShipBuildPageItem.h"
 #include "UI/Dialog/Ships/SShipBuildUI.h"
 #include "UI/Dialog/Ships/SShipRecycleWarningBox.h"
+#include "UI/Dialog/Ships/SShipRepairUI.h"
+#include "UI/Dialog/Ships/SShipRecycleSelecUI.h"
+#include "UI/Dialog/Ships/SShipRecycleUI.h"
+#include "UI/Dialog/Ships/SShipRecycleUIItem.h"
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
@@ -677,7 +681,10 @@ std::vector<DialogOpener> fleetOpeners() {
          [](int) { SBattleUI::show(SBattleUI::kInstancePage, kPlayedInstance); }},
         {SBattleSelectUI::kDialogType, "SBattleSelectUI::show(-1, true, true, true), as the gem page's instance link opens it",
          [](int) { SBattleSelectUI::show(-1, true, true, true); }},
-        {SShipInfoUI::kDialogType, "MainUICtrl::showDialog(74), then setShipInfo(1001): the Lancer the player holds",
+        {SShipInfoUI::kDialogType,
+         "MainUICtrl::showDialog(74), then setShipInfo(1001): the Lancer the player holds. No caller opens the ship "
+         "info dialog by its type: the ship rows' Details buttons call SShipInfoUI::show, which opens the model "
+         "viewer 82 in model mode (SShipInfoUI-details)",
          [](int) {
              MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
              hud->showDialog(SShipInfoUI::kDialogType);
@@ -871,6 +878,83 @@ void showBuildQuantityBox() {
     if (designs != nullptr && !designs->getButtons().empty()) tapCentre(designs->getButtons().front());
 }
 
+// The research centre's ship model viewer as its Lancer II row opens it
+// (blueprint mode; the Lancer is researched), then a tap on its part list's
+// icon with `tag`: 0 the
+// blueprint icon (the blueprint info box), 1 the first part's (the part info
+// box), each opened over the viewer as its icons open them.
+void tapViewerIcon(int tag) {
+    ShipRDCenter_ShowShipBlueprintModelViewer(1002, true);
+    SScale9Button* icon = nullptr;
+    stepUntil(
+        [&icon, tag] {
+            auto* viewer = dynamic_cast<ShipBlueprintModelViewer*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+            SScale9ButtonList* parts = viewer != nullptr ? viewer->getPartList() : nullptr;
+            icon = parts != nullptr && parts->isRunning() ? parts->GetButtonByTag(tag) : nullptr;
+            return icon != nullptr && shownInTree(icon);
+        },
+        5);
+    waitUntilTappable();
+    tapCentre(icon);
+}
+
+// A dialog as its building's Enter opens it (showDialog(type)), then a tap
+// on the action button 15/7 of the first row of the list `rows` finds: the
+// quantity box for that row's ships.
+void tapFirstRowAction(int type, const std::function<SScale9ButtonList*(SDialog*)>& rows) {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(type, true);
+    SShipRecycleUIItem* row = nullptr;
+    stepUntil(
+        [hud, &rows, &row] {
+            SScale9ButtonList* list = hud->getCurrentDialog() != nullptr ? rows(hud->getCurrentDialog()) : nullptr;
+            row = list != nullptr && list->count() > 0 ? dynamic_cast<SShipRecycleUIItem*>(list->GetButtonAtIndex(0))
+                                                       : nullptr;
+            return row != nullptr && shownInTree(row) && row->FindControl("15/7") != nullptr;
+        },
+        5);
+    waitUntilTappable();
+    if (row != nullptr) tapCentre(row->FindControl("15/7"));
+}
+
+// The salvage yard's recycle page (72): its first row, the Lancers at home.
+void recycleFirstRow() {
+    tapFirstRowAction(SShipRecycleUI::kDialogType, [](SDialog* d) -> SScale9ButtonList* {
+        auto* page = dynamic_cast<SShipRecycleUI*>(d);
+        return page != nullptr ? page->getRowList() : nullptr;
+    });
+}
+
+// The recycling station's chooser (73) on its repair page: its first row,
+// the damaged Lancer IIs.
+void repairFirstRow() {
+    tapFirstRowAction(SShipRecycleSelecUI::kDialogType, [](SDialog* d) -> SScale9ButtonList* {
+        auto* chooser = dynamic_cast<SShipRecycleSelecUI*>(d);
+        return chooser != nullptr && chooser->getRepairPage() != nullptr ? chooser->getRepairPage()->getRowList()
+                                                                         : nullptr;
+    });
+}
+
+// The technology dialog as the technology centre's Enter opens it
+// (showDialog(3), on the tab it showed last), then a tap on the first cell of
+// that page: the detail panel of that technology.
+void showScienceInfo() {
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    hud->showDialog(SScienceDialog::kDialogType, true);
+    SScale9Button* cell = nullptr;
+    stepUntil(
+        [hud, &cell] {
+            auto* science = dynamic_cast<SScienceDialog*>(hud->getCurrentDialog());
+            SScale9ButtonList* cells =
+                science != nullptr ? science->getContentList(science->getPage(science->getTab())) : nullptr;
+            cell = cells != nullptr && cells->isRunning() ? cells->GetButtonByTag(1) : nullptr;
+            return cell != nullptr && shownInTree(cell);
+        },
+        5);
+    waitUntilTappable();
+    tapCentre(cell);
+}
+
 // The screens of ships, research and commanders opened as their callers open them.
 std::vector<DialogOpener> shipOpeners() {
     return {
@@ -886,8 +970,12 @@ std::vector<DialogOpener> shipOpeners() {
          "ForceUI_ShowFleetModifyPage(its commander, 8101, own fleet, true, its He3)",
          [](int) { tapHomeFleetRow(); }},
         {ShipBlueprintModelViewer::kDialogType,
-         "ShipRDCenter_ShowShipBlueprintModelViewer(1001, true), as the research centre's Lancer row opens it",
-         [](int) { ShipRDCenter_ShowShipBlueprintModelViewer(1001, true); }},
+         "ShipRDCenter_ShowShipBlueprintModelViewer(1002, true), as the research centre's Lancer II row opens it",
+         [](int) { ShipRDCenter_ShowShipBlueprintModelViewer(1002, true); }},
+        {SShipRepairUI::kDialogType,
+         "MainUICtrl::showDialog(71): no caller opens the repair page by its type (the recycling station's chooser "
+         "shows it as players meet it, SShipRecycleSelecUI-1); on its own it asks for the damaged ships (1418)",
+         [](int) { MainUICtrl::shareMainUICtrl()->showDialog(SShipRepairUI::kDialogType); }},
     };
 }
 
@@ -1296,6 +1384,14 @@ const std::vector<TapPath>& tapPaths() {
                                                 {On::BuildingMenu, std::to_string(kPopupBtnEnter), "its menu's Enter button"}};
         };
         std::vector<ScreenTour::Tap> blueprints = building(10, "the research centre");
+        // The production dialog as the shipyard's free slot opens it (slot 0
+        // holds the played account's Lancer order).
+        std::vector<ScreenTour::Tap> shipyardFreeSlot = building(7, "the ship factory");
+        shipyardFreeSlot.push_back({On::Dialog, "2/1/#1", "the shipyard's free slot"});
+        // The model viewer as the research centre's first design opens it:
+        // the Lancer II, the next of the researched Lancer.
+        std::vector<ScreenTour::Tap> researchRow = building(10, "the research centre");
+        researchRow.push_back({On::Dialog, "5/#0", "its first design row"});
         blueprints.push_back({On::Dialog, "7", "the research centre's catalogue button"});
         // The alliance dialog's information page (tab 1, "4/1") and a button of it.
         auto alliancePage = [&building](const char* path, const char* what) {
@@ -1369,6 +1465,8 @@ const std::vector<TapPath>& tapPaths() {
             {72, building(12, "the salvage yard")},
             {73, building(32, "the recycling station")},
             {81, building(10, "the research centre")},
+            {83, shipyardFreeSlot},
+            {82, researchRow},
             // A private chat as its conversation row in the chat history opens it.
             {13,
              {chatLines,
@@ -1402,6 +1500,31 @@ bool unmetType(int type) {
     for (const auto& t : unmetTypeList())
         if (t.first == type) return true;
     return false;
+}
+
+// Screens a class's opener shows in a dialog of another type, drawn once
+// more as that route meets them: (picture name, the dialog type the taps end
+// on, the taps from the home view, what the last tap calls).
+struct RouteEntry {
+    const char* name;
+    int type;
+    std::vector<ScreenTour::Tap> taps;
+    const char* calls;
+};
+
+const std::vector<RouteEntry>& routeEntries() {
+    using On = ScreenTour::Tap::On;
+    static const std::vector<RouteEntry> entries = {
+        // A ship's details as the ship rows show them (the recycle page's
+        // first row, the Lancers at home): the model viewer in model mode.
+        {"SShipInfoUI-details",
+         ShipBlueprintModelViewer::kDialogType,
+         {{On::Building, "12", "the salvage yard"},
+          {On::BuildingMenu, std::to_string(kPopupBtnEnter), "its menu's Enter button"},
+          {On::Dialog, "5/#0", "its first ship row"}},
+         "SShipInfoUI::show(1001, true), the model viewer 82 on the Lancer in model mode"},
+    };
+    return entries;
 }
 
 const TapPath* tapPathOf(int type) {
@@ -1814,16 +1937,38 @@ const std::vector<BoxSpec>& boxSpecs() {
          "kind 0 names Twin Suns (17), the instance the played account won last",
          [] { SBattleUIInstanceInfoBox::show(0, 17, 0); }},
         {"SGameEventInfoBox", "SGameEventInfoBox::show, the first event", [] { SGameEventInfoBox::show(0); }},
-        {"SShipRecycleWarningBox", "SShipRecycleWarningBox::showWarningBox, five of design 1001",
+        {"SShipEnterNumberBox-recycle",
+         "the salvage yard's recycle page (showDialog(72), as its menu's Enter opens it), then a tap on its first "
+         "row's Recycle button 15/7: SShipEnterNumberBox::show(1, 1001, none, none, -1), the Lancers at home",
+         [] { recycleFirstRow(); },
+         []() -> engine::Node* { return SShipEnterNumberBox::getInstance(); }},
+        {"SShipEnterNumberBox-repair",
+         "the recycling station's chooser on its repair page (showDialog(73), as its menu's Enter opens it), then a "
+         "tap on its first row's Repair button 15/7: SShipEnterNumberBox::show(3, 1002, none, none, 3), the damaged "
+         "Lancer IIs",
+         [] { repairFirstRow(); },
+         []() -> engine::Node* { return SShipEnterNumberBox::getInstance(); }},
+        {"SShipRecycleWarningBox",
+         "SShipRecycleWarningBox::showWarningBox, five of design 1001: no screen opens it (a recycle row's Recycle "
+         "opens the quantity box, which sends the recycle)",
          [] {
              SShipRecycleWarningBox::showWarningBox(tourTableText(StaticTableSlot::ShipModel, 1001, "Name"), 5, 1200,
                                                     300, nullptr, nullptr);
          }},
         {"DismissFleetComfirmBox", "DismissFleetComfirmBox_Show, the player's home fleet 8101",
          [] { DismissFleetComfirmBox_Show(8101, nullptr, nullptr); }},
-        {"ShipBlueprintInfoBox", "ShipBlueprintInfoBox_Show, the corvette blueprint 3101",
-         [] { ShipBlueprintInfoBox_Show(3101); }},
-        {"ShipPartInfoBox", "ShipPartInfoBox_Show, the laser part item 3201", [] { ShipPartInfoBox_Show(3201, 1); }},
+        {"ShipBlueprintInfoBox",
+         "the ship model viewer as the research centre's Lancer II row opens it "
+         "(ShipRDCenter_ShowShipBlueprintModelViewer(1002, true)), then a tap on its blueprint icon 6/1/1 tag 0: "
+         "ShipBlueprintInfoBox_Show(the Lancer II blueprint, the viewer)",
+         [] { tapViewerIcon(0); },
+         []() -> engine::Node* { return ShipBlueprintInfoBox::getShown(); }},
+        {"ShipPartInfoBox",
+         "the ship model viewer as the research centre's Lancer II row opens it "
+         "(ShipRDCenter_ShowShipBlueprintModelViewer(1002, true)), then a tap on its first part icon 6/1/1 tag 1: "
+         "ShipPartInfoBox_Show(that part, the count the blueprint needs, the viewer)",
+         [] { tapViewerIcon(1); },
+         []() -> engine::Node* { return ShipPartInfoBox::getShown(); }},
         {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the player's home fleet 8101",
          [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
         {"SearchWormholeListUI",
@@ -1886,6 +2031,14 @@ const std::vector<BoxSpec>& boxSpecs() {
          []() -> engine::Node* {
              CommanderDetailFrame* frame = detailFrame();
              return frame != nullptr && frame->getGemsPage() != nullptr ? frame->getGemsPage()->getInfoPanel() : nullptr;
+         }},
+        {"SScienceDialog-info",
+         "the technology dialog (MainUICtrl::showDialog(3), as the technology centre's Enter opens it, on the tab "
+         "it showed last), then a tap on the first cell of that page: the technology's detail panel",
+         [] { showScienceInfo(); },
+         []() -> engine::Node* {
+             auto* science = dynamic_cast<SScienceDialog*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
+             return science != nullptr ? science->getPanelContainer() : nullptr;
          }},
         {"CommanderIllustrationAttrib-card",
          "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
@@ -2040,6 +2193,15 @@ std::vector<ScreenTour::Entry> ScreenTour::catalogue() {
             if (taps != nullptr) e.before = taps->before;
             out.push_back(e);
         }
+    }
+    for (const RouteEntry& r : routeEntries()) {
+        Entry e;
+        e.name = r.name;
+        e.kind = Kind::Dialog;
+        e.dialogType = r.type;
+        e.taps = r.taps;
+        e.how = tapPathHow(r.taps) + ": " + r.calls;
+        out.push_back(e);
     }
     for (const BoxSpec& b : boxSpecs()) {
         Entry e;

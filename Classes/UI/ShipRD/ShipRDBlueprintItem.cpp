@@ -190,6 +190,8 @@ void ShipRDBlueprintItem::loadPartList() {
     ShipInfoCtrl* ships = hub()->GetShipInfoCtrl();
     PropsInfoCtrl* props = hub()->GetPropsInfoCtrl();
     const int blueprintProps = ships->getShipBlueprintPropsId(m_blueprintId);
+    // The needs show only what the blueprint asks for (the layout has them hidden).
+    if (m_blueprintItem) m_blueprintItem->setVisible(blueprintProps >= 0);
     if (blueprintProps >= 0 && m_blueprintItem) {
         m_blueprintItem->setInfo(blueprintProps, props->getNeedRelateFragmentCount(blueprintProps));
         m_needsMet = m_needsMet && m_blueprintItem->isConditonOk();
