@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <map>
 #include <set>
 #include <thread>
@@ -72,6 +73,7 @@
 #include "UI/ForceUI/CommanderGene.h"
 #include "UI/ForceUI/CommanderReruitFrame.h"
 #include "UI/ForceUI/FleetInfoItem.h"
+#include "UI/ForceUI/FleetInstructionPage.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipBlueprintViewerOpener.h"
@@ -595,6 +597,24 @@ void tapHomeFleetRow() {
     tapCentre(row);
 }
 
+// The fleet help as a player meets it: the home fleet's edit dialog, then a
+// tap on its help button once the dialog has come up.
+void tapFleetHelp() {
+    tapHomeFleetRow();
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    FleetModifyPage* page = nullptr;
+    stepUntil(
+        [&] {
+            page = dynamic_cast<FleetModifyPage*>(hud->getCurrentDialog());
+            return page != nullptr && page->isRunning();
+        },
+        5);
+    if (page == nullptr) return;
+    waitUntilTappable();
+    engine::Node* help = page->FindControl("2/10/3");
+    if (help != nullptr) tapCentre(help);
+}
+
 // The tab of the current dialog's tab list `listPath` with `tag`, tapped once
 // the dialog has come up.
 void tapDialogTab(const char* listPath, int tag) {
@@ -616,10 +636,11 @@ CommanderDetailFrame* detailFrame() {
     return dynamic_cast<CommanderDetailFrame*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
 }
 
-// The gene page's loot record panel: the recruit dialog as the HUD opens it,
-// a tap on its gene tab 4/2, then on the page's All players button 43/8/1.
+// The gene page's loot record panel: the recruit dialog as the recruitment
+// hall's Enter opens it, a tap on its gene tab 4/2, then on the page's All
+// players button 43/8/1.
 void showGeneRecords() {
-    MainUICtrl::shareMainUICtrl()->showDialog(CommanderReruitFrame::kDialogType);
+    ForceUI_ShowRecruitePage(false, 0, true);
     tapDialogTab("4", 2);
     CommanderGene* gene = nullptr;
     stepUntil(
@@ -692,6 +713,10 @@ std::vector<DialogOpener> shipOpeners() {
          "the fleet list (ForceUI_ShowFleetListPage), then a tap on the row of the home fleet 8101: "
          "ForceUI_ShowFleetModifyPage(its commander, 8101, own fleet, true, its He3)",
          [](int) { tapHomeFleetRow(); }},
+        {FleetInstructionPage::kDialogType,
+         "the fleet edit dialog of the home fleet 8101 as its row in the fleet list opens it, then a tap on its "
+         "help button 2/10/3: MainUICtrl::changeDialog(86, push back, no cleanup)",
+         [](int) { tapFleetHelp(); }},
         {ShipBlueprintModelViewer::kDialogType,
          "ShipRDCenter_ShowShipBlueprintModelViewer(1001, true), as the research centre's Lancer row opens it",
          [](int) { ShipRDCenter_ShowShipBlueprintModelViewer(1001, true); }},
@@ -772,6 +797,8 @@ struct TapPath {
     std::function<void()> close = nullptr;
 };
 
+void restoreHomeMap();
+
 // After the chat: the menu ring open again, as the home view starts, by a
 // tap on the HUD's menu button (which puts the chat strip away).
 void reopenMenuRing() {
@@ -817,6 +844,8 @@ const std::vector<TapPath>& tapPaths() {
             {72, building(12, "the salvage yard")},
             {73, building(32, "the recycling station")},
             {81, building(10, "the research centre")},
+            // Under the HUD's menu ring as the home view opens: the view dragged first.
+            {23, building(5, "the recruitment hall (the home view dragged first when the HUD covers it)"), restoreHomeMap},
             // A private chat as its conversation row in the chat history opens it.
             {13,
              {chatLines,
@@ -1054,8 +1083,10 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"ShipBlueprintInfoBox", "ShipBlueprintInfoBox_Show, the corvette blueprint 3101",
          [] { ShipBlueprintInfoBox_Show(3101); }},
         {"ShipPartInfoBox", "ShipPartInfoBox_Show, the laser part item 3201", [] { ShipPartInfoBox_Show(3201, 1); }},
-        {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the player's home fleet 8101",
-         [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
+        {"ShipTeamInfoOverview",
+         "ShipTeamInfoOverview::show(8101, style 0, centred), as the space port's fleet menu's View opens it for "
+         "the player's home fleet 8101",
+         [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleSectionA, nullptr); }},
         {"SearchWormholeListUI", "SearchWormholeListUI_Show, wormhole 2 (the Orion Rift) as the wormhole map opens it",
          [] { SearchWormholeListUI_Show(2, -1); }},
         {"CommanderAttribViewer", "CommanderAttribViewer_ShowWithPropsID, the Nova card",
@@ -1103,8 +1134,8 @@ const std::vector<BoxSpec>& boxSpecs() {
          []() -> engine::Node* { return InstanceMopUpReport::getInstance(); }},
         // Panels inside a screen, as its own control shows them.
         {"CommanderGene-records",
-         "the recruit dialog (MainUICtrl::showDialog(23)), a tap on its gene tab 4/2, then on the page's All players "
-         "button 43/8/1: the loot record panel",
+         "the recruit dialog as the recruitment hall's Enter opens it (ForceUI_ShowRecruitePage(false, 0, true)), "
+         "a tap on its gene tab 4/2, then on the page's All players button 43/8/1: the loot record panel",
          [] { showGeneRecords(); },
          []() -> engine::Node* {
              CommanderReruitFrame* frame = recruitFrame();
@@ -1631,6 +1662,19 @@ engine::Node* holderBelow(engine::Node* node, const engine::Node* top) {
 // A point of the window where a tap takes this building as the home view
 // picks one: on its picture, on no building's bubble, and the building the
 // lowest of those whose picture holds the point; whether one was found.
+// Whether a finger at the point reaches the home view's map, not the HUD
+// or a panel over it: a touch that begins there and is cancelled.
+bool reachesMap(BuildingScene* scene, const engine::Vec2& point) {
+    engine::TouchInjector& fingers = engine::TouchInjector::get();
+    constexpr int kProbe = 990002;
+    const std::vector<engine::TouchDelegate*> claimed = fingers.began(kProbe, point);
+    if (fingers.isDown(kProbe)) fingers.cancelled(kProbe);
+    if (claimed.empty()) return true;
+    for (auto* n = dynamic_cast<engine::Node*>(claimed.front()); n != nullptr; n = n->getParent())
+        if (n == scene) return true;
+    return false;
+}
+
 bool buildingTapPoint(BuildingScene* scene, Kv2Build* building, engine::Vec2* at) {
     engine::Sprite* picture = building->getBuildingSprite();
     if (picture == nullptr || !shownInTree(picture)) return false;
@@ -1659,12 +1703,58 @@ bool buildingTapPoint(BuildingScene* scene, Kv2Build* building, engine::Vec2* at
                 lowest = b;
         }
         touch->release();
-        if (!onIcon && lowest == building) {
+        if (!onIcon && lowest == building && reachesMap(scene, w)) {
             *at = w;
             return true;
         }
     }
     return false;
+}
+
+// The home view's map where it stood before the tour dragged it.
+std::optional<engine::Vec2>& homeMapBeforeDrag() {
+    static std::optional<engine::Vec2> where;
+    return where;
+}
+
+// As a player drags the home view to bring a building out from under the
+// HUD: a drag of the map by half the way from the building to the window's
+// middle, twice at most, until a point of it takes a tap.
+bool dragBuildingIntoView(BuildingScene* scene, Kv2Build* building, engine::Vec2* at) {
+    engine::Sprite* picture = building->getBuildingSprite();
+    if (picture == nullptr) return false;
+    if (!homeMapBeforeDrag()) homeMapBeforeDrag() = scene->getMapPosition();
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const engine::Vec2 middle(win.width / 2, win.height / 2);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const engine::Size2 size = picture->getContentSize();
+        const engine::Vec2 centre = picture->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        const engine::Vec2 half((middle.x - centre.x) / 2, (middle.y - centre.y) / 2);
+        const engine::Vec2 from(middle.x - half.x, middle.y - half.y);
+        const engine::Vec2 to(middle.x + half.x, middle.y + half.y);
+        engine::TouchInjector& fingers = engine::TouchInjector::get();
+        constexpr int kFinger = 990003;
+        fingers.began(kFinger, from);
+        constexpr int kMoves = 10;
+        for (int i = 1; i <= kMoves; ++i) {
+            const float f = static_cast<float>(i) / kMoves;
+            fingers.moved(kFinger, engine::Vec2(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f));
+            engine::Stage::get().step(kStep);
+        }
+        fingers.ended(kFinger, to);
+        // The map coasts a little after the finger leaves.
+        for (int i = 0; i < 60; ++i) engine::Stage::get().step(kStep);
+        if (buildingTapPoint(scene, building, at)) return true;
+    }
+    return false;
+}
+
+// The home view's map back where it stood before a drag.
+void restoreHomeMap() {
+    if (!homeMapBeforeDrag() || !HomeCtrl::hasInstance()) return;
+    const engine::Vec2 p = *homeMapBeforeDrag();
+    HomeCtrl::sharedHomeCtrl()->gotoPosition(static_cast<int>(p.x), static_cast<int>(p.y));
+    homeMapBeforeDrag().reset();
 }
 
 }  // namespace
@@ -1725,7 +1815,8 @@ bool ScreenTour::tapOnce(const Tap& tap, Opened& out, std::string* stopped) {
             settle([home] { return static_cast<engine::Node*>(home); }, out);
             building = home->getBuildByBuildID(std::atoi(tap.path.c_str()));
             control = building;
-            if (building != nullptr && !buildingTapPoint(home, building, &at)) {
+            if (building != nullptr && !buildingTapPoint(home, building, &at) &&
+                !dragBuildingIntoView(home, building, &at)) {
                 *stopped = name + ": no point of it on the window takes a tap";
                 return false;
             }
