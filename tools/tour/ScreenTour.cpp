@@ -66,6 +66,7 @@
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
+#include "UI/ForceUI/CommanderInfoItem.h"
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
 #include "UI/ForceUI/ForceUI.h"
@@ -490,6 +491,13 @@ std::vector<DialogOpener> battleOpeners() {
     };
 }
 
+// A commander's detail as the commander list opens it: a tap on his row.
+void tapCommanderInList(int64_t commanderId);
+
+const char kVegaFromListHow[] =
+    "the commander list as the menu's commanders button opens it (ForceUI_ShowCommanderListPage(0, 0, 0, true)), "
+    "then a tap on the row of Vega 7001: ForceUI_ShowCommanderDetail(7001, false), the list on the back stack";
+
 // Fleets, ships and battles: the dialogs their callers open with what the
 // played account holds (its commander Vega 7001, its Lancers 1001, its
 // attack report 601), instead of a bare showDialog.
@@ -505,8 +513,7 @@ std::vector<DialogOpener> fleetOpeners() {
              hud->showDialog(SShipInfoUI::kDialogType);
              if (auto* info = dynamic_cast<SShipInfoUI*>(hud->getCurrentDialog())) info->setShipInfo(1001);
          }},
-        {CommanderDetailFrame::kDialogType, "ForceUI_ShowCommanderDetail(7001, false): Vega, a commander the player holds",
-         [](int) { ForceUI_ShowCommanderDetail(7001, false); }},
+        {CommanderDetailFrame::kDialogType, kVegaFromListHow, [](int) { tapCommanderInList(7001); }},
         {CommanderIllustrationAttrib::kDialogType,
          "CommanderIllustrationAttrib_ShowWithCommanderID(7001): the codex card of Vega, a commander the player holds",
          [](int) { CommanderIllustrationAttrib_ShowWithCommanderID(7001, nullptr); }},
@@ -561,6 +568,30 @@ void waitUntilTappable() {
         11);
 }
 
+
+// A commander's detail as the commander list opens it (the menu's call,
+// ForceUI_ShowCommanderListPage(0, 0, 0, true)): a tap on the commander's
+// row, which leaves the list on the back stack for the detail's arrows.
+void tapCommanderInList(int64_t commanderId) {
+    ForceUI_ShowCommanderListPage(0, 0, 0, true);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    CommanderInfoItem* row = nullptr;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < until) {
+        row = findBelow<CommanderInfoItem>(hud->getCurrentDialog(), [commanderId](CommanderInfoItem* r) {
+            return r->getCommanderID() == commanderId && shownInTree(r);
+        });
+        if (row != nullptr) break;
+        engine::Stage::get().step(kStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (row == nullptr) {
+        ForceUI_ShowCommanderDetail(commanderId, false);
+        return;
+    }
+    waitUntilTappable();
+    tapCentre(row);
+}
 
 // A commander's detail record (1507), fetched as its card in the commander
 // list fetches it before the player chooses it.
@@ -653,10 +684,10 @@ void showGeneRecords() {
     if (gene != nullptr) tapCentre(gene->FindControl("8/1"));
 }
 
-// The gems page's gem panel: Vega's detail as her card opens it, a tap on the
+// The gems page's gem panel: Vega's detail as her row in the list opens it, a tap on the
 // gems tab 4/2, then on the first gem of the bag list.
 void showGemInfo() {
-    ForceUI_ShowCommanderDetail(7001, false);
+    tapCommanderInList(7001);
     tapDialogTab("4", 2);
     SScale9ButtonList* gems = nullptr;
     stepUntil(
@@ -1142,8 +1173,8 @@ const std::vector<BoxSpec>& boxSpecs() {
              return frame != nullptr && frame->getGenePage() != nullptr ? frame->getGenePage()->getInfoPanel() : nullptr;
          }},
         {"CommanderGemsPage-gem",
-         "ForceUI_ShowCommanderDetail(7001, false), a tap on the gems tab 4/2, then on the first gem of the bag "
-         "list: the gem panel",
+         "Vega's detail as her row in the commander list opens it (ForceUI_ShowCommanderDetail(7001, false), the "
+         "list on the back stack), a tap on the gems tab 4/2, then on the first gem of the bag list: the gem panel",
          [] { showGemInfo(); },
          []() -> engine::Node* {
              CommanderDetailFrame* frame = detailFrame();
