@@ -493,6 +493,8 @@ std::vector<DialogOpener> battleOpeners() {
 
 // A commander's detail as the commander list opens it: a tap on his row.
 void tapCommanderInList(int64_t commanderId);
+// A codex card as the codex opens it: a tap on the first cell that `which` takes.
+void tapCodexCell(const std::function<bool(CommanderInfoItem*)>& which);
 
 const char kVegaFromListHow[] =
     "the commander list as the menu's commanders button opens it (ForceUI_ShowCommanderListPage(0, 0, 0, true)), "
@@ -515,8 +517,10 @@ std::vector<DialogOpener> fleetOpeners() {
          }},
         {CommanderDetailFrame::kDialogType, kVegaFromListHow, [](int) { tapCommanderInList(7001); }},
         {CommanderIllustrationAttrib::kDialogType,
-         "CommanderIllustrationAttrib_ShowWithCommanderID(7001): the codex card of Vega, a commander the player holds",
-         [](int) { CommanderIllustrationAttrib_ShowWithCommanderID(7001, nullptr); }},
+         "the codex as a player reaches it (the recruitment hall's recruit dialog, ForceUI_ShowRecruitePage(false, 0, "
+         "true), then its codex tab 4/4), then a tap on the cell of Vega 7001, a commander the player holds: "
+         "CommanderIllustrationAttrib_ShowWithCommanderID(7001, the codex)",
+         [](int) { tapCodexCell([](CommanderInfoItem* c) { return c->getCommanderID() == 7001; }); }},
         {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
          [](int) {
              BattleReport_Show(attackReportResult(), false);
@@ -657,6 +661,26 @@ void tapDialogTab(const char* listPath, int tag) {
     if (tabs == nullptr) return;
     waitUntilTappable();
     tapCentre(tabs->GetButtonByTag(tag));
+}
+
+void tapCodexCell(const std::function<bool(CommanderInfoItem*)>& which) {
+    ForceUI_ShowRecruitePage(false, 0, true);
+    tapDialogTab("4", 4);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    CommanderInfoItem* cell = nullptr;
+    stepUntil(
+        [&] {
+            auto* frame = dynamic_cast<CommanderReruitFrame*>(hud->getCurrentDialog());
+            engine::Node* codex = frame != nullptr ? frame->getFourthPage() : nullptr;
+            cell = codex != nullptr && shownInTree(codex)
+                       ? findBelow<CommanderInfoItem>(codex, [&which](CommanderInfoItem* c) { return shownInTree(c) && which(c); })
+                       : nullptr;
+            return cell != nullptr;
+        },
+        5);
+    if (cell == nullptr) return;
+    waitUntilTappable();
+    tapCentre(cell);
 }
 
 CommanderReruitFrame* recruitFrame() {
@@ -1181,8 +1205,9 @@ const std::vector<BoxSpec>& boxSpecs() {
              return frame != nullptr && frame->getGemsPage() != nullptr ? frame->getGemsPage()->getInfoPanel() : nullptr;
          }},
         {"CommanderIllustrationAttrib-card",
-         "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
-         [] { CommanderIllustrationAttrib_ShowWithSkillID(31, nullptr); }},
+         "the codex as a player reaches it (the recruit dialog's codex tab 4/4), then a tap on the cell of Altair "
+         "(card 34), a card the player does not hold: CommanderIllustrationAttrib_ShowWithSkillID(34, the codex)",
+         [] { tapCodexCell([](CommanderInfoItem* c) { return c->getCommanderID() == -1 && c->getSkillID() == 34; }); }},
         {"SCorpsResourceRuleBox",
          "the resource-star map's rules button 2/5 (SCorpsStarUI::show, the rules box)",
          [] {
