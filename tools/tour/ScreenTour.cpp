@@ -66,6 +66,7 @@
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
+#include "UI/ForceUI/CommanderIllustrations.h"
 #include "UI/ForceUI/CommanderInfoItem.h"
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
@@ -493,8 +494,10 @@ std::vector<DialogOpener> battleOpeners() {
 
 // A commander's detail as the commander list opens it: a tap on his row.
 void tapCommanderInList(int64_t commanderId);
-// A codex card as the codex opens it: a tap on the first cell that `which` takes.
-void tapCodexCell(const std::function<bool(CommanderInfoItem*)>& which);
+// A codex card as the codex opens it: a tap on the first cell that `which`
+// takes; without such a cell (no game server), the codex's call `open`.
+void tapCodexCell(const std::function<bool(CommanderInfoItem*)>& which,
+                  const std::function<void(CommanderIllustrations*)>& open);
 
 const char kVegaFromListHow[] =
     "the commander list as the menu's commanders button opens it (ForceUI_ShowCommanderListPage(0, 0, 0, true)), "
@@ -520,7 +523,10 @@ std::vector<DialogOpener> fleetOpeners() {
          "the codex as a player reaches it (the recruitment hall's recruit dialog, ForceUI_ShowRecruitePage(false, 0, "
          "true), then its codex tab 4/4), then a tap on the cell of Vega 7001, a commander the player holds: "
          "CommanderIllustrationAttrib_ShowWithCommanderID(7001, the codex)",
-         [](int) { tapCodexCell([](CommanderInfoItem* c) { return c->getCommanderID() == 7001; }); }},
+         [](int) {
+             tapCodexCell([](CommanderInfoItem* c) { return c->getCommanderID() == 7001; },
+                          [](CommanderIllustrations* codex) { CommanderIllustrationAttrib_ShowWithCommanderID(7001, codex); });
+         }},
         {BattleReport::kDialogType, "BattleReport_Show with the fight result of the attack report 601 (mail 1611, answer 1415)",
          [](int) {
              BattleReport_Show(attackReportResult(), false);
@@ -580,15 +586,14 @@ void tapCommanderInList(int64_t commanderId) {
     ForceUI_ShowCommanderListPage(0, 0, 0, true);
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     CommanderInfoItem* row = nullptr;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < until) {
-        row = findBelow<CommanderInfoItem>(hud->getCurrentDialog(), [commanderId](CommanderInfoItem* r) {
-            return r->getCommanderID() == commanderId && shownInTree(r);
-        });
-        if (row != nullptr) break;
-        engine::Stage::get().step(kStep);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    stepUntil(
+        [&] {
+            row = findBelow<CommanderInfoItem>(hud->getCurrentDialog(), [commanderId](CommanderInfoItem* r) {
+                return r->getCommanderID() == commanderId && shownInTree(r);
+            });
+            return row != nullptr;
+        },
+        NetCtrl::shareNetCtrl()->isConnected() ? 5 : 1);
     if (row == nullptr) {
         ForceUI_ShowCommanderDetail(commanderId, false);
         return;
@@ -663,22 +668,28 @@ void tapDialogTab(const char* listPath, int tag) {
     tapCentre(tabs->GetButtonByTag(tag));
 }
 
-void tapCodexCell(const std::function<bool(CommanderInfoItem*)>& which) {
+void tapCodexCell(const std::function<bool(CommanderInfoItem*)>& which,
+                  const std::function<void(CommanderIllustrations*)>& open) {
     ForceUI_ShowRecruitePage(false, 0, true);
     tapDialogTab("4", 4);
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    CommanderIllustrations* codex = nullptr;
     CommanderInfoItem* cell = nullptr;
+    const int seconds = NetCtrl::shareNetCtrl()->isConnected() ? 5 : 1;
     stepUntil(
         [&] {
             auto* frame = dynamic_cast<CommanderReruitFrame*>(hud->getCurrentDialog());
-            engine::Node* codex = frame != nullptr ? frame->getFourthPage() : nullptr;
+            codex = frame != nullptr ? firstBelow<CommanderIllustrations>(frame->getFourthPage()) : nullptr;
             cell = codex != nullptr && shownInTree(codex)
                        ? findBelow<CommanderInfoItem>(codex, [&which](CommanderInfoItem* c) { return shownInTree(c) && which(c); })
                        : nullptr;
             return cell != nullptr;
         },
-        5);
-    if (cell == nullptr) return;
+        seconds);
+    if (cell == nullptr) {
+        open(codex);
+        return;
+    }
     waitUntilTappable();
     tapCentre(cell);
 }
@@ -1207,7 +1218,10 @@ const std::vector<BoxSpec>& boxSpecs() {
         {"CommanderIllustrationAttrib-card",
          "the codex as a player reaches it (the recruit dialog's codex tab 4/4), then a tap on the cell of Altair "
          "(card 34), a card the player does not hold: CommanderIllustrationAttrib_ShowWithSkillID(34, the codex)",
-         [] { tapCodexCell([](CommanderInfoItem* c) { return c->getCommanderID() == -1 && c->getSkillID() == 34; }); }},
+         [] {
+             tapCodexCell([](CommanderInfoItem* c) { return c->getCommanderID() == -1 && c->getSkillID() == 34; },
+                          [](CommanderIllustrations* codex) { CommanderIllustrationAttrib_ShowWithSkillID(34, codex); });
+         }},
         {"SCorpsResourceRuleBox",
          "the resource-star map's rules button 2/5 (SCorpsStarUI::show, the rules box)",
          [] {
