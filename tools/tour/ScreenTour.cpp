@@ -911,7 +911,7 @@ const std::vector<TapPath>& tapPaths() {
             {73, building(32, "the recycling station")},
             {81, building(10, "the research centre")},
             // Under the HUD's menu ring as the home view opens: the view dragged first.
-            {23, building(5, "the recruitment hall (the home view dragged first when the HUD covers it)"), restoreHomeMap},
+            {23, building(5, "the recruitment hall"), restoreHomeMap},
             // A private chat as its conversation row in the chat history opens it.
             {13,
              {chatLines,
@@ -941,7 +941,7 @@ std::string tapPathHow(const std::vector<ScreenTour::Tap>& taps) {
                 out += " " + t.path;
                 break;
             case ScreenTour::Tap::On::Building:
-                out += " (building type " + t.path + ") on the home view";
+                out += " (building type " + t.path + ") on the home view (dragged first when the HUD covers it)";
                 break;
             case ScreenTour::Tap::On::MenuRing:
                 out += " of the menu ring 201/12 (opened first by the HUD's menu button 201/104/10 when closed)";
