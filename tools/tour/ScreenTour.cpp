@@ -863,8 +863,6 @@ struct TapPath {
     std::function<void()> close = nullptr;
 };
 
-void restoreHomeMap();
-
 // After the chat: the menu ring open again, as the home view starts, by a
 // tap on the HUD's menu button (which puts the chat strip away).
 void reopenMenuRing() {
@@ -910,8 +908,8 @@ const std::vector<TapPath>& tapPaths() {
             {72, building(12, "the salvage yard")},
             {73, building(32, "the recycling station")},
             {81, building(10, "the research centre")},
-            // Under the HUD's menu ring as the home view opens: the view dragged first.
-            {23, building(5, "the recruitment hall"), restoreHomeMap},
+            // Under the HUD's menu ring as the home view opens: the view is dragged first.
+            {23, building(5, "the recruitment hall")},
             // A private chat as its conversation row in the chat history opens it.
             {13,
              {chatLines,
@@ -2170,6 +2168,8 @@ void ScreenTour::close(size_t index) {
             break;
     }
     if (e.close) e.close();
+    // A home view a building tap dragged goes back where the tour keeps it.
+    if (!e.taps.empty()) restoreHomeMap();
     if (e.guided) endTutorial();
     // What the screen left open: pop-ups it raised, the building menu a
     // building's selection showed (it would lie under every later screen).
