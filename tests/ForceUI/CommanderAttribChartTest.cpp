@@ -150,3 +150,32 @@ TEST_F(CommanderAttribChartTest, CornersFollowTheRatesAndTheCapacity) {
     EXPECT_NEAR(corner(3).y, -std::sin(a2) * CommanderAttribChart::rateRadius(2.f), 1e-3);
     EXPECT_NEAR(corner(4).x, 0.f, 1e-4);
 }
+
+TEST_F(CommanderAttribChartTest, EachValueHasItsCaptionBesideItInsideTheChart) {
+    chart->clear();
+    chart->setShipCapacity(3000);
+    chart->setAim(1000.f, 3.f);
+    chart->setBlench(1000.f, 3.f);
+    chart->setElectron(1000.f, 3.f);
+    chart->setPriority(1000.f, 3.f);
+    redraw();
+    const engine::Rect2 box = layouttouch::worldRect(chart);
+    std::vector<engine::Rect2> texts;
+    const std::pair<const char*, const char*> rows[] = {
+        {"1", "Ships"}, {"2", "Aim"}, {"3", "Electron"}, {"4", "Blench"}, {"5", "Priority"}};
+    for (const auto& [row, name] : rows) {
+        SCOPED_TRACE(std::string("row ") + row);
+        engine::LabelTTF* caption = label((std::string(row) + "/1").c_str());
+        engine::LabelTTF* value = label((std::string(row) + "/2").c_str());
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(caption->getString(), name);
+        for (engine::LabelTTF* l : {caption, value}) {
+            const engine::Rect2 r = layouttouch::worldRect(l);
+            EXPECT_TRUE(box.containsPoint(r.origin) && box.containsPoint({r.getMaxX(), r.getMaxY()}))
+                << l->getString();
+            for (const engine::Rect2& other : texts) EXPECT_FALSE(r.intersectsRect(other)) << l->getString();
+            texts.push_back(r);
+        }
+    }
+}

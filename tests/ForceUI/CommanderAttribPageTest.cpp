@@ -514,3 +514,20 @@ TEST_F(CommanderAttribPageTest, AMissingStarIsSkipped) {
     stepFor(8.f);
     EXPECT_EQ(lit(), expected);
 }
+
+TEST_F(CommanderAttribPageTest, TheAttributeTipButtonLeavesTheChartsTextsFree) {
+    open(kVega, true);
+    Attribs a;
+    hudtest::post(1533, attribRecord(a));
+    frames(2);
+    engine::Node* tip = page->FindControl("8/1");
+    ASSERT_NE(tip, nullptr);
+    const engine::Rect2 button = layouttouch::worldRect(tip);
+    for (const char* row : {"1", "2", "3", "4", "5"})
+        for (const char* column : {"/1", "/2"}) {
+            const std::string path = std::string(row) + column;
+            engine::Node* label = page->getChart()->FindControl(path.c_str());
+            ASSERT_NE(label, nullptr) << path;
+            EXPECT_FALSE(button.intersectsRect(layouttouch::worldRect(label))) << path;
+        }
+}

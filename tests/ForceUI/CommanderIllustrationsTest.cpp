@@ -56,6 +56,8 @@ protected:
         return nullptr;
     }
     std::string count() { return textOf(codex->FindControl("8")); }
+    // The count label as the player reads it: owned of shown, captioned.
+    static std::string counts(int owned, int shown) { return "Collected: " + std::to_string(owned) + "/" + std::to_string(shown); }
     CommanderIllustrationAttrib* detail() const {
         return dynamic_cast<CommanderIllustrationAttrib*>(hud->getCurrentDialog());
     }
@@ -74,7 +76,7 @@ TEST_F(CommanderIllustrationsTest, EveryShownCardOwnedOrGreyWithTheCounts) {
     ASSERT_NE(place(), nullptr);
     frames(2);  // the layout, then the build
     ASSERT_TRUE(codex->isInited());
-    EXPECT_EQ(count(), "12/40");
+    EXPECT_EQ(count(), counts(12, 40));
     const int first = codex->getCount();
     frame();
     EXPECT_EQ(codex->getCount(), first + 1);  // one cell per frame
@@ -92,13 +94,13 @@ TEST_F(CommanderIllustrationsTest, EveryShownCardOwnedOrGreyWithTheCounts) {
     hudtest::post(1501, commanderlisttest::createRecord({450, 50, 1, 0, 3}));
     EXPECT_EQ(cellOf(50)->getCommanderID(), 450);
     EXPECT_EQ(cellOf(50)->getKind(), CommanderInfoItem::kKindOwned);
-    EXPECT_EQ(count(), "13/40");
+    EXPECT_EQ(count(), counts(13, 40));
     // A reply too short for the card and level is logged and ignored.
     engine::Log::clear();
     hudtest::post(1501, commanderlisttest::createRecord({451, 51, 2, 0, 3}, 66));
     EXPECT_TRUE(engine::Log::contains("CommanderIllustrations::onRespCreateCommander"));
     EXPECT_EQ(cellOf(51)->getCommanderID(), -1);
-    EXPECT_EQ(count(), "13/40");
+    EXPECT_EQ(count(), counts(13, 40));
 }
 
 TEST_F(CommanderIllustrationsTest, TheFilterCyclesThroughTheCardTypes) {
@@ -117,12 +119,12 @@ TEST_F(CommanderIllustrationsTest, TheFilterCyclesThroughTheCardTypes) {
         for (SScale9Button* row : codex->getList()->getButtons())
             EXPECT_EQ(dynamic_cast<CommanderInfoItem*>(row)->getType(), f + 1);
         // Cards 30 to 41 owned: two or three of each type.
-        EXPECT_EQ(count(), ZurEvadi::stringWithFormat("%d/8", f == 1 ? 3 : 2));
+        EXPECT_EQ(count(), counts(f == 1 ? 3 : 2, 8));
     }
     ASSERT_TRUE(layouttouch::tap(codex->GetContent(), "9/1"));
     EXPECT_EQ(codex->getFilter(), 0);
     EXPECT_EQ(codex->getCount(), 40);
-    EXPECT_EQ(count(), "12/40");
+    EXPECT_EQ(count(), counts(12, 40));
 }
 
 TEST_F(CommanderIllustrationsTest, DetailStepsThroughTheFilteredCodex) {

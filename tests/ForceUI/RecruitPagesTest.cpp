@@ -86,7 +86,7 @@ TEST_F(RecruitPagesTest, TheFourthTabIsTheCodexAndACellOpensTheCardDetail) {
         frame();
     ASSERT_GT(codex->getShownCount(), 0);
     EXPECT_EQ(codex->getCount(), codex->getShownCount());
-    EXPECT_EQ(text(codex->FindControl("8")), "0/" + std::to_string(codex->getShownCount()));
+    EXPECT_EQ(text(codex->FindControl("8")), "Collected: 0/" + std::to_string(codex->getShownCount()));
 
     CommanderInfoItem* cell = nullptr;  // Vega, card 31
     for (SScale9Button* b : codex->getList()->getButtons())

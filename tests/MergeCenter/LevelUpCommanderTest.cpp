@@ -122,6 +122,42 @@ TEST_F(LevelUpTest, PreviewCardLevel) {
     }
 }
 
+TEST_F(LevelUpTest, TheLevelUpPanelsBadgesBarAndCapacitiesStandClear) {
+    // The atlas sizes of the card frames, the badge and the bar.
+    for (const char* f : {"cmnd_type_mid_frame_1.png", "cmnd_type_mid_frame_2.png", "cmnd_type_mid_frame_3.png",
+                          "cmnd_type_mid_frame_4.png", "cmnd_type_mid_frame_5.png"})
+        hudtest::addFrame(f, 170, 190);
+    hudtest::addFrame("cmnd_card_lv_bg.png", 40, 40);
+    hudtest::addFrame("cmnd_exp_back.png", 100, 12);
+    hudtest::addFrame("cmnd_exp_fill.png", 100, 12);
+    open(kRigel, 0);
+    auto* card = dynamic_cast<LevelUpCommanderItem*>(page()->FindControl("5/6"));
+    ASSERT_NE(card, nullptr);
+    // The main card's frame and its own card-level badge, as drawn.
+    std::vector<engine::Rect2> drawn;
+    for (const char* path : {"2/2", "2/3/0"}) {
+        engine::Node* n = card->FindControl(path);
+        ASSERT_NE(n, nullptr) << path;
+        drawn.push_back(layouttouch::worldRect(n));
+    }
+    for (const char* path : {"5/1/1/0", "5/1/1/1"}) {
+        engine::Node* n = page()->FindControl(path);
+        ASSERT_NE(n, nullptr) << path;
+        for (const engine::Rect2& r : drawn) EXPECT_FALSE(r.intersectsRect(layouttouch::worldRect(n))) << path;
+    }
+    // The ship capacities fit their one line.
+    engine::LabelTTF* capacity = nullptr;
+    ASSERT_NE(page()->FindControl(&capacity, "41"), nullptr);
+    EXPECT_NE(capacity->getString().find("5"), std::string::npos) << capacity->getString();
+    EXPECT_LE(capacity->getTextSize().height, capacity->getContentSize().height) << capacity->getString();
+    // The card's level line stays off the experience bar below it.
+    engine::Node* level = card->FindControl("2/5");
+    engine::Node* bar = page()->FindControl("5/1/3");
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(layouttouch::worldRect(level).intersectsRect(layouttouch::worldRect(bar)));
+}
+
 TEST_F(LevelUpTest, CapacityRowsAndTheirDefault) {
     int f = 0, c = 0, w = 0;
     open(kRigel, 0);

@@ -370,3 +370,42 @@ TEST_F(ShipTeamInfoOverviewTest, TheWindowStandsBehindTheCardAndTheFleetButton) 
             << path;
     }
 }
+
+TEST_F(ShipTeamInfoOverviewTest, EachStylesRowsLieInItsWindowAndThePortraitInItsFrame) {
+    // The atlas sizes: a 150-point portrait in a 92-point card frame.
+    dialogtest::addFrame("mall_frame_4.png", 92, 92);
+    dialogtest::addFrame("Cmd30.png", 150, 150);
+    MSG_RESP_SHIPTEAMINFO r = record(501, 30);
+    r.extra306[2] = 12;
+    hold(r);
+    auto inside = [](const engine::Rect2& outer, const engine::Rect2& inner) {
+        return outer.containsPoint(inner.origin) && outer.containsPoint({inner.getMaxX(), inner.getMaxY()});
+    };
+    for (Panel::EShowStyle style : {Panel::kStyleSectionA, Panel::kStyleSectionB, Panel::kStyleFull}) {
+        SCOPED_TRACE("style " + std::to_string(style));
+        Panel::show(501, style, nullptr);
+        frames(5);
+        Panel* p = Panel::getInstance();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(shows(p, "2/2/1/1", "Cmd30.png"));
+        // The window is the panel, whatever its height.
+        const engine::Rect2 window = layouttouch::worldRect(p->FindControl("10"));
+        const engine::Vec2 origin = p->convertToWorldSpace(engine::Vec2(0, 0));
+        EXPECT_FLOAT_EQ(window.origin.y, origin.y);
+        EXPECT_FLOAT_EQ(window.size.height, p->getPanelSize().height);
+        const engine::Rect2 frame = layouttouch::worldRect(p->FindControl("2/2/1"));
+        const engine::Rect2 portrait = layouttouch::worldRect(p->FindControl("2/2/1/1"));
+        EXPECT_TRUE(inside(frame, portrait));
+        for (const char* path : {"2/2/1/2", "2/2/1/3/1"})
+            EXPECT_FALSE(portrait.intersectsRect(layouttouch::worldRect(p->FindControl(path)))) << path;
+        EXPECT_TRUE(inside(window, frame));
+        for (const char* path : {"2/2/1/2", "2/2/1/3/1", "2/2/2/1", "2/3/1", "2/3/2", "2/3/3", "2/3/4", "2/3/5",
+                                 "2/3/6", "2/3/7", "2/3/8", "2/4/1", "2/4/2", "2/5/1"}) {
+            engine::Node* n = p->FindControl(path);
+            ASSERT_NE(n, nullptr) << path;
+            bool shown = true;
+            for (engine::Node* a = n; a != nullptr && a != p; a = a->getParent()) shown = shown && a->isVisible();
+            if (shown) EXPECT_TRUE(inside(window, layouttouch::worldRect(n))) << path;
+        }
+    }
+}

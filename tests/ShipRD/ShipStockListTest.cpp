@@ -147,4 +147,23 @@ TEST_F(ShipStockListTest, CellsShowDetailsAndPlaceholdersOpenTheShipyard) {
     EXPECT_EQ(hud->getCurrentDialogID(), 70u);
 }
 
+TEST_F(ShipStockListTest, APlaceholdersCaptionLiesAboveItsPicture) {
+    // The atlas size of the create picture.
+    dialogtest::addFrame("fleet_create.png", 120, 120);
+    postStock({{20, 4}});
+    frames(20);
+    SScale9Button* cell = list->getList()->GetButtonAtIndex(1);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->getID64(), -1);
+    auto* item = dynamic_cast<SShipShipUIItem*>(cell);
+    ASSERT_NE(item, nullptr);
+    engine::Node* name = item->FindControl("1");
+    engine::Node* picture = item->FindControl("3");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(picture, nullptr);
+    const engine::Rect2 caption = layouttouch::worldRect(name);
+    ASSERT_GT(caption.size.width, 0.f);
+    EXPECT_FALSE(caption.intersectsRect(layouttouch::worldRect(picture)));
+}
+
 }  // namespace

@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "Common/Layout/LayoutManager.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
+#include "DataCtrl/ShipInfoCtrl.h"
+#include "UI/MsgBox/ShipTeamInfoOverview.h"
+#include "engine/TouchInjector.h"
 #include "Tour/TourTestSupport.h"
 #include "TourFindings.h"
 #include "engine/DrawRecorder.h"
@@ -90,6 +95,28 @@ TEST_F(TourFindingsTest, ATextSeenThroughAPanelStillLiesUnderThePanelsText) {
     bool over = false;
     for (const auto& f : found) over = over || (f.kind == Kind::TextOverText && f.path == "2/1");
     EXPECT_TRUE(over) << "found:" << listed(found);
+}
+
+TEST_F(TourFindingsTest, TheFleetSummaryIsLeftByATouchAnywhere) {
+    // Style 0, as the space port's fleet menu shows it: no button, and any
+    // touch that none of its controls takes hides it.
+    MSG_RESP_SHIPTEAMINFO fleet;
+    fleet.fleetId = 8101;
+    std::strcpy(fleet.fleetName, "Aurora");
+    fleet.value304 = -1;
+    PlayerInfoCtrl::sharePlayerInfoCtrl()->GetShipInfoCtrl()->GetAllShipTeamInfo()["8101"] = fleet;
+    ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleSectionA, nullptr);
+    stepFor(0.1f);
+    ShipTeamInfoOverview* panel = ShipTeamInfoOverview::getInstance();
+    ASSERT_NE(panel, nullptr);
+    TourFindings::Screen screen;
+    screen.roots = {panel};
+    screen.popup = true;
+    const std::vector<TourFindings::Finding> found = TourFindings::check(engine::DrawRecorder::get().records(), screen);
+    for (const auto& f : found) EXPECT_NE(f.kind, Kind::NoWayOut) << listed(found);
+    engine::TouchInjector::get().tap(engine::Vec2(20, 20));
+    EXPECT_FALSE(panel->isVisible());
+    ShipTeamInfoOverview::releaseInstance();
 }
 
 }  // namespace

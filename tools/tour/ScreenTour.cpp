@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <map>
 #include <set>
 #include <thread>
@@ -73,6 +74,8 @@
 #include "UI/ForceUI/CommanderAttribViewer.h"
 #include "UI/ForceUI/CommanderDetailFrame.h"
 #include "UI/ForceUI/CommanderIllustrationAttrib.h"
+#include "UI/ForceUI/CommanderIllustrations.h"
+#include "UI/ForceUI/CommanderInfoItem.h"
 #include "UI/ForceUI/CommanderListPage.h"
 #include "UI/ForceUI/DismissFleetComfirmBox.h"
 #include "UI/ForceUI/ForceUI.h"
@@ -80,6 +83,7 @@
 #include "UI/ForceUI/CommanderGene.h"
 #include "UI/ForceUI/CommanderReruitFrame.h"
 #include "UI/ForceUI/FleetInfoItem.h"
+#include "UI/ForceUI/FleetInstructionPage.h"
 #include "UI/ForceUI/FleetModifyPage.h"
 #include "UI/ShipRD/ShipBlueprintModelViewer.h"
 #include "UI/ShipRD/ShipBlueprintViewerOpener.h"
@@ -669,6 +673,17 @@ std::vector<DialogOpener> battleOpeners() {
     };
 }
 
+// A commander's detail as the commander list opens it: a tap on his row.
+void tapCommanderInList(int64_t commanderId);
+// A codex card as the codex opens it: a tap on the first cell that `which`
+// takes; without such a cell (no game server), the codex's call `open`.
+void tapCodexCell(const std::function<bool(CommanderInfoItem*)>& which,
+                  const std::function<void(CommanderIllustrations*)>& open);
+
+const char kVegaFromListHow[] =
+    "the commander list as the menu's commanders button opens it (ForceUI_ShowCommanderListPage(0, 0, 0, true)), "
+    "then a tap on the row of Vega 7001: ForceUI_ShowCommanderDetail(7001, false), the list on the back stack";
+
 // Fleets, ships and battles: the dialogs their callers open with what the
 // played account holds (its commander Vega 7001, its Lancers 1001, its
 // attack report 601), instead of a bare showDialog.
@@ -690,11 +705,15 @@ std::vector<DialogOpener> fleetOpeners() {
              hud->showDialog(SShipInfoUI::kDialogType);
              if (auto* info = dynamic_cast<SShipInfoUI*>(hud->getCurrentDialog())) info->setShipInfo(1001);
          }},
-        {CommanderDetailFrame::kDialogType, "ForceUI_ShowCommanderDetail(7001, false): Vega, a commander the player holds",
-         [](int) { ForceUI_ShowCommanderDetail(7001, false); }},
+        {CommanderDetailFrame::kDialogType, kVegaFromListHow, [](int) { tapCommanderInList(7001); }},
         {CommanderIllustrationAttrib::kDialogType,
-         "CommanderIllustrationAttrib_ShowWithCommanderID(7001): the codex card of Vega, a commander the player holds",
-         [](int) { CommanderIllustrationAttrib_ShowWithCommanderID(7001, nullptr); }},
+         "the codex as a player reaches it (the recruitment hall's recruit dialog, ForceUI_ShowRecruitePage(false, 0, "
+         "true), then its codex tab 4/4), then a tap on the cell of Vega 7001, a commander the player holds: "
+         "CommanderIllustrationAttrib_ShowWithCommanderID(7001, the codex)",
+         [](int) {
+             tapCodexCell([](CommanderInfoItem* c) { return c->getCommanderID() == 7001; },
+                          [](CommanderIllustrations* codex) { CommanderIllustrationAttrib_ShowWithCommanderID(7001, codex); });
+         }},
         {BattleReport::kDialogType,
          "the end of a PVP fight on the battle map: setBattleType(3), MainViewCtrl::showMainView(3), then the fight "
          "result (1415) of the played account's attack on Vesper (the attack report 601's, mail 1611) as it comes "
@@ -760,6 +779,29 @@ void waitUntilTappable() {
 }
 
 
+// A commander's detail as the commander list opens it (the menu's call,
+// ForceUI_ShowCommanderListPage(0, 0, 0, true)): a tap on the commander's
+// row, which leaves the list on the back stack for the detail's arrows.
+void tapCommanderInList(int64_t commanderId) {
+    ForceUI_ShowCommanderListPage(0, 0, 0, true);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    CommanderInfoItem* row = nullptr;
+    stepUntil(
+        [&] {
+            row = findBelow<CommanderInfoItem>(hud->getCurrentDialog(), [commanderId](CommanderInfoItem* r) {
+                return r->getCommanderID() == commanderId && shownInTree(r);
+            });
+            return row != nullptr;
+        },
+        NetCtrl::shareNetCtrl()->isConnected() ? 5 : 1);
+    if (row == nullptr) {
+        ForceUI_ShowCommanderDetail(commanderId, false);
+        return;
+    }
+    waitUntilTappable();
+    tapCentre(row);
+}
+
 // A commander's detail record (1507), fetched as its card in the commander
 // list fetches it before the player chooses it.
 void fetchCommanderDetail(int64_t commanderId) {
@@ -795,6 +837,24 @@ void tapHomeFleetRow() {
     tapCentre(row);
 }
 
+// The fleet help as a player meets it: the home fleet's edit dialog, then a
+// tap on its help button once the dialog has come up.
+void tapFleetHelp() {
+    tapHomeFleetRow();
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    FleetModifyPage* page = nullptr;
+    stepUntil(
+        [&] {
+            page = dynamic_cast<FleetModifyPage*>(hud->getCurrentDialog());
+            return page != nullptr && page->isRunning();
+        },
+        5);
+    if (page == nullptr) return;
+    waitUntilTappable();
+    engine::Node* help = page->FindControl("2/10/3");
+    if (help != nullptr) tapCentre(help);
+}
+
 // The tab of the current dialog's tab list `listPath` with `tag`, tapped once
 // the dialog has come up.
 void tapDialogTab(const char* listPath, int tag) {
@@ -808,6 +868,32 @@ void tapDialogTab(const char* listPath, int tag) {
     tapCentre(tabs->GetButtonByTag(tag));
 }
 
+void tapCodexCell(const std::function<bool(CommanderInfoItem*)>& which,
+                  const std::function<void(CommanderIllustrations*)>& open) {
+    ForceUI_ShowRecruitePage(false, 0, true);
+    tapDialogTab("4", 4);
+    MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
+    CommanderIllustrations* codex = nullptr;
+    CommanderInfoItem* cell = nullptr;
+    const int seconds = NetCtrl::shareNetCtrl()->isConnected() ? 5 : 1;
+    stepUntil(
+        [&] {
+            auto* frame = dynamic_cast<CommanderReruitFrame*>(hud->getCurrentDialog());
+            codex = frame != nullptr ? firstBelow<CommanderIllustrations>(frame->getFourthPage()) : nullptr;
+            cell = codex != nullptr && shownInTree(codex)
+                       ? findBelow<CommanderInfoItem>(codex, [&which](CommanderInfoItem* c) { return shownInTree(c) && which(c); })
+                       : nullptr;
+            return cell != nullptr;
+        },
+        seconds);
+    if (cell == nullptr) {
+        open(codex);
+        return;
+    }
+    waitUntilTappable();
+    tapCentre(cell);
+}
+
 CommanderReruitFrame* recruitFrame() {
     return dynamic_cast<CommanderReruitFrame*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
 }
@@ -816,10 +902,11 @@ CommanderDetailFrame* detailFrame() {
     return dynamic_cast<CommanderDetailFrame*>(MainUICtrl::shareMainUICtrl()->getCurrentDialog());
 }
 
-// The gene page's loot record panel: the recruit dialog as the HUD opens it,
-// a tap on its gene tab 4/2, then on the page's All players button 43/8/1.
+// The gene page's loot record panel: the recruit dialog as the recruitment
+// hall's Enter opens it, a tap on its gene tab 4/2, then on the page's All
+// players button 43/8/1.
 void showGeneRecords() {
-    MainUICtrl::shareMainUICtrl()->showDialog(CommanderReruitFrame::kDialogType);
+    ForceUI_ShowRecruitePage(false, 0, true);
     tapDialogTab("4", 2);
     CommanderGene* gene = nullptr;
     stepUntil(
@@ -832,10 +919,10 @@ void showGeneRecords() {
     if (gene != nullptr) tapCentre(gene->FindControl("8/1"));
 }
 
-// The gems page's gem panel: Vega's detail as her card opens it, a tap on the
+// The gems page's gem panel: Vega's detail as her row in the list opens it, a tap on the
 // gems tab 4/2, then on the first gem of the bag list.
 void showGemInfo() {
-    ForceUI_ShowCommanderDetail(7001, false);
+    tapCommanderInList(7001);
     tapDialogTab("4", 2);
     SScale9ButtonList* gems = nullptr;
     stepUntil(
@@ -969,6 +1056,10 @@ std::vector<DialogOpener> shipOpeners() {
          "the fleet list (ForceUI_ShowFleetListPage), then a tap on the row of the home fleet 8101: "
          "ForceUI_ShowFleetModifyPage(its commander, 8101, own fleet, true, its He3)",
          [](int) { tapHomeFleetRow(); }},
+        {FleetInstructionPage::kDialogType,
+         "the fleet edit dialog of the home fleet 8101 as its row in the fleet list opens it, then a tap on its "
+         "help button 2/10/3: MainUICtrl::changeDialog(86, push back, no cleanup)",
+         [](int) { tapFleetHelp(); }},
         {ShipBlueprintModelViewer::kDialogType,
          "ShipRDCenter_ShowShipBlueprintModelViewer(1002, true), as the research centre's Lancer II row opens it",
          [](int) { ShipRDCenter_ShowShipBlueprintModelViewer(1002, true); }},
@@ -1467,6 +1558,8 @@ const std::vector<TapPath>& tapPaths() {
             {81, building(10, "the research centre")},
             {83, shipyardFreeSlot},
             {82, researchRow},
+            // Under the HUD's menu ring as the home view opens: the view is dragged first.
+            {23, building(5, "the recruitment hall")},
             // A private chat as its conversation row in the chat history opens it.
             {13,
              {chatLines,
@@ -1545,7 +1638,7 @@ std::string tapPathHow(const std::vector<ScreenTour::Tap>& taps) {
                 out += " " + t.path;
                 break;
             case ScreenTour::Tap::On::Building:
-                out += " (building type " + t.path + ") on the home view";
+                out += " (building type " + t.path + ") on the home view (dragged first when the HUD covers it)";
                 break;
             case ScreenTour::Tap::On::MenuRing:
                 out += " of the menu ring 201/12 (opened first by the HUD's menu button 201/104/10 when closed)";
@@ -1969,8 +2062,10 @@ const std::vector<BoxSpec>& boxSpecs() {
          "ShipPartInfoBox_Show(that part, the count the blueprint needs, the viewer)",
          [] { tapViewerIcon(1); },
          []() -> engine::Node* { return ShipPartInfoBox::getShown(); }},
-        {"ShipTeamInfoOverview", "ShipTeamInfoOverview::show, the player's home fleet 8101",
-         [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleFull, nullptr); }},
+        {"ShipTeamInfoOverview",
+         "ShipTeamInfoOverview::show(8101, style 0, centred), as the space port's fleet menu's View opens it for "
+         "the player's home fleet 8101",
+         [] { ShipTeamInfoOverview::show(int64_t{8101}, ShipTeamInfoOverview::kStyleSectionA, nullptr); }},
         {"SearchWormholeListUI",
          "the wormhole dialog (the HUD's wormhole button: MainUICtrl::showDialog(87, true)), then a tap on its entry "
          "2/1/2 once its opening has shown it: WormholeUI::onMenuItemClicked, SearchWormholeListUI_Show(2, -1) for "
@@ -2017,16 +2112,16 @@ const std::vector<BoxSpec>& boxSpecs() {
          []() -> engine::Node* { return InstanceMopUpReport::getInstance(); }},
         // Panels inside a screen, as its own control shows them.
         {"CommanderGene-records",
-         "the recruit dialog (MainUICtrl::showDialog(23)), a tap on its gene tab 4/2, then on the page's All players "
-         "button 43/8/1: the loot record panel",
+         "the recruit dialog as the recruitment hall's Enter opens it (ForceUI_ShowRecruitePage(false, 0, true)), "
+         "a tap on its gene tab 4/2, then on the page's All players button 43/8/1: the loot record panel",
          [] { showGeneRecords(); },
          []() -> engine::Node* {
              CommanderReruitFrame* frame = recruitFrame();
              return frame != nullptr && frame->getGenePage() != nullptr ? frame->getGenePage()->getInfoPanel() : nullptr;
          }},
         {"CommanderGemsPage-gem",
-         "ForceUI_ShowCommanderDetail(7001, false), a tap on the gems tab 4/2, then on the first gem of the bag "
-         "list: the gem panel",
+         "Vega's detail as her row in the commander list opens it (ForceUI_ShowCommanderDetail(7001, false), the "
+         "list on the back stack), a tap on the gems tab 4/2, then on the first gem of the bag list: the gem panel",
          [] { showGemInfo(); },
          []() -> engine::Node* {
              CommanderDetailFrame* frame = detailFrame();
@@ -2041,8 +2136,12 @@ const std::vector<BoxSpec>& boxSpecs() {
              return science != nullptr ? science->getPanelContainer() : nullptr;
          }},
         {"CommanderIllustrationAttrib-card",
-         "a codex cell: CommanderIllustrationAttrib_ShowWithSkillID, Vega",
-         [] { CommanderIllustrationAttrib_ShowWithSkillID(31, nullptr); }},
+         "the codex as a player reaches it (the recruit dialog's codex tab 4/4), then a tap on the cell of Altair "
+         "(card 34), a card the player does not hold: CommanderIllustrationAttrib_ShowWithSkillID(34, the codex)",
+         [] {
+             tapCodexCell([](CommanderInfoItem* c) { return c->getCommanderID() == -1 && c->getSkillID() == 34; },
+                          [](CommanderIllustrations* codex) { CommanderIllustrationAttrib_ShowWithSkillID(34, codex); });
+         }},
         {"SCorpsResourceRuleBox",
          "a tap on the resource-star map's rules button 2/5 (the map opened by SCorpsStarUI::show(0, false), as the "
          "alliance battle page's star panel opens it)",
@@ -2662,6 +2761,52 @@ bool buildingTapPoint(BuildingScene* scene, Kv2Build* building, engine::Vec2* at
     return false;
 }
 
+// The home view's map where it stood before the tour dragged it.
+std::optional<engine::Vec2>& homeMapBeforeDrag() {
+    static std::optional<engine::Vec2> where;
+    return where;
+}
+
+// As a player drags the home view to bring a building out from under the
+// HUD: a drag of the map by half the way from the building to the window's
+// middle, twice at most, until a point of it takes a tap.
+bool dragBuildingIntoView(BuildingScene* scene, Kv2Build* building, engine::Vec2* at) {
+    engine::Sprite* picture = building->getBuildingSprite();
+    if (picture == nullptr) return false;
+    if (!homeMapBeforeDrag()) homeMapBeforeDrag() = scene->getMapPosition();
+    const engine::Size2 win = engine::Stage::get().winSize();
+    const engine::Vec2 middle(win.width / 2, win.height / 2);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const engine::Size2 size = picture->getContentSize();
+        const engine::Vec2 centre = picture->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        const engine::Vec2 half((middle.x - centre.x) / 2, (middle.y - centre.y) / 2);
+        const engine::Vec2 from(middle.x - half.x, middle.y - half.y);
+        const engine::Vec2 to(middle.x + half.x, middle.y + half.y);
+        engine::TouchInjector& fingers = engine::TouchInjector::get();
+        constexpr int kFinger = 990003;
+        fingers.began(kFinger, from);
+        constexpr int kMoves = 10;
+        for (int i = 1; i <= kMoves; ++i) {
+            const float f = static_cast<float>(i) / kMoves;
+            fingers.moved(kFinger, engine::Vec2(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f));
+            engine::Stage::get().step(kStep);
+        }
+        fingers.ended(kFinger, to);
+        // The map coasts a little after the finger leaves.
+        for (int i = 0; i < 60; ++i) engine::Stage::get().step(kStep);
+        if (buildingTapPoint(scene, building, at)) return true;
+    }
+    return false;
+}
+
+// The home view's map back where it stood before a drag.
+void restoreHomeMap() {
+    if (!homeMapBeforeDrag() || !HomeCtrl::hasInstance()) return;
+    const engine::Vec2 p = *homeMapBeforeDrag();
+    HomeCtrl::sharedHomeCtrl()->gotoPosition(static_cast<int>(p.x), static_cast<int>(p.y));
+    homeMapBeforeDrag().reset();
+}
+
 }  // namespace
 
 bool ScreenTour::tapPath(const Entry& e, Opened& out, std::string* stopped) {
@@ -2723,7 +2868,8 @@ bool ScreenTour::tapOnce(const Tap& tap, Opened& out, std::string* stopped) {
             settle([home] { return static_cast<engine::Node*>(home); }, out);
             building = home->getBuildByBuildID(std::atoi(tap.path.c_str()));
             control = building;
-            if (building != nullptr && !buildingTapPoint(home, building, &at)) {
+            if (building != nullptr && !buildingTapPoint(home, building, &at) &&
+                !dragBuildingIntoView(home, building, &at)) {
                 *stopped = name + ": no point of it on the window takes a tap";
                 return false;
             }
@@ -3010,6 +3156,8 @@ void ScreenTour::close(size_t index) {
             break;
     }
     if (e.close) e.close();
+    // A home view a building tap dragged goes back where the tour keeps it.
+    if (!e.taps.empty()) restoreHomeMap();
     if (e.guided) endTutorial();
     // What the screen left open: pop-ups it raised, the building menu a
     // building's selection showed (it would lie under every later screen).

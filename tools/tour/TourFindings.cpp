@@ -25,6 +25,7 @@
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
 #include "UI/MsgBox/SWaitBox.h"
+#include "UI/MsgBox/ShipTeamInfoOverview.h"
 #include "engine/ActionCall.h"
 #include "engine/ActionRunner.h"
 #include "engine/ActionSequence.h"
@@ -553,7 +554,8 @@ private:
                 (dynamic_cast<const SDialogBack*>(n) || dynamic_cast<const SDialogBaseBack*>(n) ||
                  dynamic_cast<const SDialogBaseTitle*>(n)))
                 bar = n;
-        bool out = false;
+        // The fleet summary hides at any touch that none of its controls takes.
+        bool out = dynamic_cast<const ShipTeamInfoOverview*>(root) != nullptr;
         for (const engine::Node* n : m_order) {
             if (auto* layer = dynamic_cast<const PopupLayer*>(n))
                 if (shown(n) && layer->getTouchOutFunc().isValid()) out = true;

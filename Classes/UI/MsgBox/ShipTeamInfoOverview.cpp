@@ -183,6 +183,8 @@ void ShipTeamInfoOverview::initStyle() {
     m_size.height = static_cast<float>(s_heights[m_style]);
     if (m_frame) m_frame->setContentSize(m_size);
     setContentSize(m_size);
+    // The window behind the rows is as high as the panel.
+    if (engine::Node* window = FindControl("10")) window->setContentSize(m_size);
     if (m_sectionA) m_sectionA->setVisible(m_style != kStyleSectionB);
     if (m_sectionB) m_sectionB->setVisible(m_style == kStyleSectionB);
     if (m_detailSection) m_detailSection->setVisible(m_style != kStyleSectionA);
