@@ -1278,7 +1278,9 @@ TEST_P(TourLogTest, TheHomeFleetsOnTheDispatchAndInstanceMapsStandOnTheWindowBes
         };
         walk(engine::Stage::get().runningScene());
         EXPECT_EQ(fleets.size(), screen.homeFleets);
-        if (screen.besideTheList) EXPECT_EQ(rows.size(), 1u);
+        if (screen.besideTheList) {
+            EXPECT_EQ(rows.size(), 1u);
+        }
         for (const ShipTeam* team : fleets) {
             const engine::Vec2 at = team->convertToWorldSpace(engine::Vec2());
             EXPECT_TRUE(at.x >= 0 && at.x <= win.width && at.y >= 0 && at.y <= win.height)

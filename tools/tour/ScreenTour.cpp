@@ -696,15 +696,6 @@ std::vector<DialogOpener> fleetOpeners() {
          [](int) { SBattleUI::show(SBattleUI::kInstancePage, kPlayedInstance); }},
         {SBattleSelectUI::kDialogType, "SBattleSelectUI::show(-1, true, true, true), as the gem page's instance link opens it",
          [](int) { SBattleSelectUI::show(-1, true, true, true); }},
-        {SShipInfoUI::kDialogType,
-         "MainUICtrl::showDialog(74), then setShipInfo(1001): the Lancer the player holds. No caller opens the ship "
-         "info dialog by its type: the ship rows' Details buttons call SShipInfoUI::show, which opens the model "
-         "viewer 82 in model mode (SShipInfoUI-details)",
-         [](int) {
-             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
-             hud->showDialog(SShipInfoUI::kDialogType);
-             if (auto* info = dynamic_cast<SShipInfoUI*>(hud->getCurrentDialog())) info->setShipInfo(1001);
-         }},
         {CommanderDetailFrame::kDialogType, kVegaFromListHow, [](int) { tapCommanderInList(7001); }},
         {CommanderIllustrationAttrib::kDialogType,
          "the codex as a player reaches it (the recruitment hall's recruit dialog, ForceUI_ShowRecruitePage(false, 0, "
@@ -1063,10 +1054,6 @@ std::vector<DialogOpener> shipOpeners() {
         {ShipBlueprintModelViewer::kDialogType,
          "ShipRDCenter_ShowShipBlueprintModelViewer(1002, true), as the research centre's Lancer II row opens it",
          [](int) { ShipRDCenter_ShowShipBlueprintModelViewer(1002, true); }},
-        {SShipRepairUI::kDialogType,
-         "MainUICtrl::showDialog(71): no caller opens the repair page by its type (the recycling station's chooser "
-         "shows it as players meet it, SShipRecycleSelecUI-1); on its own it asks for the damaged ships (1418)",
-         [](int) { MainUICtrl::shareMainUICtrl()->showDialog(SShipRepairUI::kDialogType); }},
     };
 }
 
@@ -1585,6 +1572,12 @@ const std::vector<std::pair<int, std::string>>& unmetTypeList() {
          "only DaySignBonusUI_Show opens the activities dialog on its sign-in page, and only "
          "DoingsMainUI::onDaySignBtnClcked calls it, which no control reaches; DoingsMainUI_76-2 shows the page "
          "as a player meets it, by its tab"},
+        {71,
+         "no caller opens the repair page by its type; the recycling station's chooser holds it, as "
+         "SShipRecycleSelecUI-1 shows it"},
+        {74,
+         "no caller opens the ship info dialog by its type; the ship rows' Details buttons call SShipInfoUI::show, "
+         "which opens the model viewer 82 in model mode, as SShipInfoUI-details shows it"},
     };
     return types;
 }

@@ -65,7 +65,7 @@ public:
         float atY = 0.5f;
         // The player's state as it stands when the tap is made (the entry's
         // close gives the played state back); null: as it is.
-        std::function<void()> before;
+        std::function<void()> before = nullptr;
     };
 
     struct Entry {
