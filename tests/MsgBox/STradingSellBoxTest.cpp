@@ -153,11 +153,11 @@ TEST_F(STradingSellBoxTest, PriceCountFeeAndOffer) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(hud->popupCount(), 1u);
     EXPECT_EQ(box->getCountField()->getString(), "1");
-    // It is the only close offered: the frame's own is hidden.
+    // It is the frame's own close, the only one offered.
     auto* frame = dynamic_cast<SPopupDialog*>(box->getLayoutRoot());
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->getCloseButton(), nullptr);
-    EXPECT_FALSE(frame->getCloseButton()->isVisible());
+    EXPECT_EQ(box->getCloseButton(), frame->getCloseButton());
     ASSERT_TRUE(tapNode(box->getCloseButton()));
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(hud->popupCount(), 0u);
