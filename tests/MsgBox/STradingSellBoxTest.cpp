@@ -12,6 +12,7 @@
 #include "UI/Dialog/BattleHub/ArcSliderFactory.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/MsgBox/STradingSellBox.h"
+#include "engine/DrawRecorder.h"
 #include "engine/EditDialog.h"
 #include "engine/LabelTTF.h"
 #include "support/BoxPlacement.h"
@@ -82,6 +83,13 @@ TEST_F(STradingSellBoxTest, PriceCountFeeAndOffer) {
     STradingSellBox* box = open(1001, 0, 10);
     ASSERT_NE(box, nullptr);
     boxplacement::expectPlaced(box, "STradingSellBox");
+    // Drawn: the title once on the frame's strip, the count dial clear of the frame's close.
+    engine::DrawRecorder::get().setEnabled(true);
+    engine::DrawRecorder::get().clear();
+    frame();
+    boxplacement::expectDrawnOnFrame(box, "STradingSellBox");
+    boxplacement::expectTitleOnStrip(box, "STradingSellBox");
+    engine::DrawRecorder::get().setEnabled(false);
     EXPECT_EQ(box->getParent(), hud);
     EXPECT_EQ(box->getZOrder(), 200);
     EXPECT_EQ(sounds(), std::vector<std::string>{"EPopup"});
