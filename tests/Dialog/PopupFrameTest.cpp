@@ -9,6 +9,8 @@
 #include "Dialog/DialogTestSupport.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/Dialog/SPopupDialog2.h"
+#include "Common/Layout/LayoutManager.h"
+#include "engine/LabelTTF.h"
 #include "engine/TouchInjector.h"
 #include "support/LayoutTouch.h"
 
@@ -147,8 +149,9 @@ TEST_F(PopupFrameTest, PopupSizesItsWindowRulesItAndCallsTheDestroyCallbackAfter
     EXPECT_FALSE(content->isVisible());  // hidden while it slides in
     engine::Stage::get().stepFor(0.3f);
     EXPECT_TRUE(content->isVisible());
-    // Title bar and window stand 10 above their layout positions after opening.
-    EXPECT_FLOAT_EQ(popup->getTitleBar()->getPositionY(), 497.f);
+    // Title bar and window stand 10 above their places after opening (the
+    // title bar's on the window's picture, 493 high).
+    EXPECT_FLOAT_EQ(popup->getTitleBar()->getPositionY(), 503.f);
 
     ASSERT_TRUE(layouttouch::tap(popup->getWindow(), "1"));  // the close button
     EXPECT_FALSE(content->isVisible());
@@ -192,7 +195,7 @@ std::array<float, 4> worldRect(const engine::Node* node) {
 
 }  // namespace
 
-TEST_F(PopupFrameTest, APopupIsDrawnAtItsLayoutsSizeWithItsTitleOnTheTitleBar) {
+TEST_F(PopupFrameTest, APopupIsDrawnAtItsLayoutsSizeWithItsTitleOnTheHeaderStrip) {
     struct Case {
         float width, height;
     };
@@ -213,7 +216,10 @@ TEST_F(PopupFrameTest, APopupIsDrawnAtItsLayoutsSizeWithItsTitleOnTheTitleBar) {
         engine::Node* back = window ? window->getChildByTag(0) : nullptr;
         engine::Node* title = window ? window->getChildByTag(10) : nullptr;
         engine::Node* bar = popup->getTitleBar() ? popup->getTitleBar()->getChildByTag(1) : nullptr;
-        ASSERT_TRUE(back && title && bar);
+        engine::Node* header = window ? window->getChildByTag(11) : nullptr;
+        ASSERT_TRUE(back && title && bar && header);
+        EXPECT_EQ(popup->getTitleLabel(), title);
+        EXPECT_EQ(dynamic_cast<engine::LabelTTF*>(title)->getString(), "BoxTitle");
 
         // The window's picture spans the window at the layout's width and fitted height.
         const auto w = worldRect(window);
@@ -222,18 +228,25 @@ TEST_F(PopupFrameTest, APopupIsDrawnAtItsLayoutsSizeWithItsTitleOnTheTitleBar) {
         EXPECT_FLOAT_EQ(b[3], SPopupDialog::fittedHeight(c.height));
         EXPECT_FLOAT_EQ(b[0], w[0]);
         EXPECT_FLOAT_EQ(b[1], w[1]);
-        // The title bar stands on the window's top, as wide as the window.
+        // The title bar stands on the window's picture, as wide as the window.
         const auto t = worldRect(bar);
         EXPECT_FLOAT_EQ(t[0], w[0]);
         EXPECT_FLOAT_EQ(t[2], c.width);
-        EXPECT_FLOAT_EQ(t[1], w[1] + c.height);
-        // The title's centre lies on the bar.
-        const engine::Vec2 centre = title->convertToWorldSpace(
-            engine::Vec2(title->getContentSize().width / 2, title->getContentSize().height / 2));
-        EXPECT_GT(centre.x, t[0]);
-        EXPECT_LT(centre.x, t[0] + t[2]);
-        EXPECT_GT(centre.y, t[1]);
-        EXPECT_LT(centre.y, t[1] + t[3]);
+        EXPECT_FLOAT_EQ(t[1], w[1] + SPopupDialog::fittedHeight(c.height));
+        // The title lies within the header strip, which lies within the window.
+        const auto h = worldRect(header);
+        const auto l = worldRect(title);
+        EXPECT_GT(l[2], 0.f);
+        EXPECT_GE(l[0], h[0]);
+        EXPECT_LE(l[0] + l[2], h[0] + h[2]);
+        EXPECT_GE(l[1], h[1]);
+        EXPECT_LE(l[1] + l[3], h[1] + h[3]);
+        EXPECT_GE(h[0], w[0]);
+        EXPECT_LE(h[0] + h[2], w[0] + c.width);
+        EXPECT_LE(h[1] + h[3], w[1] + c.height);
+        // A box reaches the frame's title and close button through the frame's root.
+        EXPECT_EQ(LayoutManager::GetChildByID("1/2/10", popup), title);
+        EXPECT_EQ(LayoutManager::GetChildByID("1/2/1", popup), popup->getCloseButton());
         box->removeFromParentAndCleanup(true);
         hud->hideDialog();
     }

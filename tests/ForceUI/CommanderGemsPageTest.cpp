@@ -6,6 +6,9 @@
 
 #include <cstring>
 
+#include "engine/Stage.h"
+#include "support/BoxPlacement.h"
+#include "engine/DrawRecorder.h"
 #include "Common/Display/Alert.h"
 #include "Common/Controls/CMScale9Button.h"
 #include "Common/Layout/LayoutManager.h"
@@ -331,6 +334,24 @@ TEST_F(GemsPageTest, CostsFollowTheListAndACostBeyondItIsFree) {
     ASSERT_TRUE(levelUp()->isVisible());
     EXPECT_EQ(text(page->FindControl("1", button("2/6", levelUp()))),
               ZurEvadi::formatKey("UI_CommanderGemsPage_11", "#00FF00", 0));
+}
+
+// The level-up panel on the sliding frame: its title alone on the header
+// strip, its content on its window, nothing over its close.
+TEST_F(GemsPageTest, TheLevelUpPanelIsTitledOnItsStrip) {
+    bag(6401, 3);
+    store({6401, -1, -1, -1});
+    open();
+    tapRow(6401);
+    tapIn(info(), "2/3");
+    ASSERT_TRUE(levelUp()->isVisible());
+    engine::Stage::get().stepFor(0.5f);  // past the slide
+    engine::DrawRecorder::get().setEnabled(true);
+    engine::DrawRecorder::get().clear();
+    engine::Stage::get().step(1.f / 60);
+    boxplacement::expectTitleOnStrip(levelUp(), "level-up panel");
+    boxplacement::expectDrawnOnFrame(levelUp(), "level-up panel");
+    engine::DrawRecorder::get().setEnabled(false);
 }
 
 TEST_F(GemsPageTest, ASlottedGemCountsTowardAUnionFromTheBag) {

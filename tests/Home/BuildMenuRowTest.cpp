@@ -18,6 +18,8 @@
 #include "engine/LabelTTF.h"
 #include "engine/ProgramStore.h"
 #include "engine/Sprite.h"
+#include "engine/DrawRecorder.h"
+#include "support/BoxPlacement.h"
 #include "support/LayoutTouch.h"
 
 using homebar::entry;
@@ -188,6 +190,49 @@ TEST_F(BuildMenuRowTest, DetailPopupFillsCostsFromTheFirstSlotAndStaysSingle) {
     BuildDetailUI_Show(-1);  // a popup with its layout's texts
     ASSERT_NE(BuildDetailUI::getInstance(), nullptr);
     EXPECT_FALSE(BuildDetailUI::getInstance()->getCostIcons()[0]->isVisible());
+}
+
+// The space port's Meteor Launcher as its build bar shows it, with the cost
+// icons at their atlas size: the name on the frame's header strip, the costs
+// small beside each other below the picture, the level text of the table shown.
+TEST_F(BuildMenuRowTest, DetailPopupNamesItsBuildingOnTheStripAndShowsItsLevelTextAndSmallCosts) {
+    for (const char* f : {"resource_metal.png", "resource_he3.png", "resource_gold.png"})
+        dialogtest::addFrame(f, 92, 92);
+    dialogtest::addFrame("AeroliteMc0.png", 160, 140);
+    BuildDetailUI_Show(15);
+    BuildDetailUI* popup = BuildDetailUI::getInstance();
+    ASSERT_NE(popup, nullptr);
+    stepFor(0.7f);  // opened
+    engine::DrawRecorder::get().setEnabled(true);
+    engine::DrawRecorder::get().clear();
+    frame();
+    EXPECT_EQ(popup->getNameLabel()->getString(), "Meteor Launcher");
+    boxplacement::expectTitleOnStrip(popup, "BuildDetailUI");
+
+    // The level text: its lines drawn.
+    EXPECT_NE(popup->getDescription()->getString().find("Attack"), std::string::npos);
+    bool drawn = false;
+    for (const engine::DrawRecord& r : engine::DrawRecorder::get().records()) {
+        const engine::Node* n = r.node.get();
+        for (; n && n != popup->getDescription(); n = n->getParent()) {
+        }
+        if (n && r.kind == "label" && !r.lines.empty()) drawn = true;
+    }
+    EXPECT_TRUE(drawn);
+
+    // Costs: metal and money, each icon no taller than a line of text, none over the picture.
+    const engine::Rect2 picture = boxplacement::worldRect(popup->getPicture());
+    int shownIcons = 0;
+    for (SIconNumber* icon : popup->getCostIcons()) {
+        if (!icon->isVisible()) continue;
+        ++shownIcons;
+        const engine::Rect2 r = boxplacement::worldRect(icon);
+        SCOPED_TRACE(hudtest::frameOf(icon));
+        EXPECT_LE(r.size.height, 40.f);
+        EXPECT_FALSE(boxplacement::overlap(r, picture));
+    }
+    EXPECT_EQ(shownIcons, 2);
+    engine::DrawRecorder::get().setEnabled(false);
 }
 
 class TooltipTest : public homebar::HomeBarTest {

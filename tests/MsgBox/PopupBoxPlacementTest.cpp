@@ -1,6 +1,7 @@
 // Where the boxes on the sliding popup frame and the message boxes stand once
 // opened as the game opens them, on the project's own layouts: every button
-// inside the window, the frame behind its content. The items of
+// inside the window, the frame behind its content, on the sliding frame the
+// title once on its header strip. The items of
 // tests/fixtures/msgbox, one table.
 #include <functional>
 
@@ -46,6 +47,8 @@ TEST_F(PopupBoxPlacementTest, EveryBoxStandsInsideTheWindowOnItsFrame) {
         const char* box;
         std::function<engine::Node*()> open;
         bool buttonless = false;  // an untitled frame shows no close button; the back key closes it
+        // On the sliding frame: the title (or the item's name) once, on the header strip.
+        bool slidingFrame = true;
     };
     const Case cases[] = {
         {"SEnterNumberBox",
@@ -89,24 +92,26 @@ TEST_F(PopupBoxPlacementTest, EveryBoxStandsInsideTheWindowOnItsFrame) {
              SCommonMsgBox* box = SCommonMsgBox::getSingleton();
              box->showMsgBox(1, "Title", "Go?", calls, ENGINE_CALLND(Calls::onCall), 0, white, "", "", true);
              return box;
-         }},
+         },
+         false, false},
         {"SItemInfoBox",
          []() -> engine::Node* {
              SItemInfoBox::show(905, 0, true);
              return SItemInfoBox::getShown();
          },
-         true},
+         true, false},
         {"SItemInfoBox resource",
          []() -> engine::Node* {
              SItemInfoBox::showWithMetal(700);
              return SItemInfoBox::getShown();
          },
-         true},
+         true, false},
         {"SBattleUIInstanceInfoBox",
          []() -> engine::Node* {
              SBattleUIInstanceInfoBox::show(1, 501, 7);
              return SBattleUIInstanceInfoBox::getInstance();
-         }},
+         },
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -119,6 +124,7 @@ TEST_F(PopupBoxPlacementTest, EveryBoxStandsInsideTheWindowOnItsFrame) {
         engine::DrawRecorder::get().clear();
         frames(1);
         boxplacement::expectDrawnOnFrame(box, c.box);
+        if (c.slidingFrame) boxplacement::expectTitleOnStrip(box, c.box);
         box->setVisible(false);
     }
 }

@@ -304,11 +304,11 @@ TEST_F(UserMsgBoxTest, AnswersHideAtOnceAndLeaveTheOpenPopups) {
     hud->ClosePopupDialog();  // nothing stale left
     EXPECT_EQ(answers->codes.size(), 1u);
 
-    // The box's close "1/2/1" is the only one offered: the frame's own is hidden.
+    // The box's close "1/2/1" is the frame's own, the only one offered.
     auto* frame = dynamic_cast<SPopupDialog*>(box->getLayoutRoot());
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->getCloseButton(), nullptr);
-    EXPECT_FALSE(frame->getCloseButton()->isVisible());
+    EXPECT_EQ(box->getCloseButton(), frame->getCloseButton());
     for (int code : {1, 1000}) {
         box->showMsgBox("User", "Close?", answers, ENGINE_CALLND(Answers::onAnswer), 1, kWhite, "", "");
         if (code != 1) box->setCloseCode(code);

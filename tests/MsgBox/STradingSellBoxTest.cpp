@@ -12,6 +12,7 @@
 #include "UI/Dialog/BattleHub/ArcSliderFactory.h"
 #include "UI/Dialog/SPopupDialog.h"
 #include "UI/MsgBox/STradingSellBox.h"
+#include "engine/DrawRecorder.h"
 #include "engine/EditDialog.h"
 #include "engine/LabelTTF.h"
 #include "support/BoxPlacement.h"
@@ -82,6 +83,13 @@ TEST_F(STradingSellBoxTest, PriceCountFeeAndOffer) {
     STradingSellBox* box = open(1001, 0, 10);
     ASSERT_NE(box, nullptr);
     boxplacement::expectPlaced(box, "STradingSellBox");
+    // Drawn: the title once on the frame's strip, the count dial clear of the frame's close.
+    engine::DrawRecorder::get().setEnabled(true);
+    engine::DrawRecorder::get().clear();
+    frame();
+    boxplacement::expectDrawnOnFrame(box, "STradingSellBox");
+    boxplacement::expectTitleOnStrip(box, "STradingSellBox");
+    engine::DrawRecorder::get().setEnabled(false);
     EXPECT_EQ(box->getParent(), hud);
     EXPECT_EQ(box->getZOrder(), 200);
     EXPECT_EQ(sounds(), std::vector<std::string>{"EPopup"});
@@ -153,11 +161,11 @@ TEST_F(STradingSellBoxTest, PriceCountFeeAndOffer) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(hud->popupCount(), 1u);
     EXPECT_EQ(box->getCountField()->getString(), "1");
-    // It is the only close offered: the frame's own is hidden.
+    // It is the frame's own close, the only one offered.
     auto* frame = dynamic_cast<SPopupDialog*>(box->getLayoutRoot());
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->getCloseButton(), nullptr);
-    EXPECT_FALSE(frame->getCloseButton()->isVisible());
+    EXPECT_EQ(box->getCloseButton(), frame->getCloseButton());
     ASSERT_TRUE(tapNode(box->getCloseButton()));
     EXPECT_FALSE(box->isVisible());
     EXPECT_EQ(hud->popupCount(), 0u);

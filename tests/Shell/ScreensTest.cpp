@@ -197,7 +197,7 @@ TEST_F(ScreensTest, MaintenanceNoticeOpensPagesAndItsCloseEndsTheGame) {
     view->addChild(second, 3);
     frames(30);
     EXPECT_FALSE(engine::Stage::get().quitRequested());
-    ASSERT_TRUE(layouttouch::tap(second->getLayoutRoot(), "-1/2/1"));  // the frame's close button
+    ASSERT_TRUE(layouttouch::tap(second->getLayoutRoot(), "1/2/1"));  // the frame's close button
     frames(30);  // the frame slides out
     EXPECT_TRUE(engine::Stage::get().quitRequested());
     CCSetCurrentLanguage(0);

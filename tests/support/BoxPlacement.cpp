@@ -208,4 +208,50 @@ bool expectDrawnOnFrame(engine::Node* box, const std::string& what) {
     return ok;
 }
 
+bool expectTitleOnStrip(engine::Node* box, const std::string& what) {
+    SPopupDialog* popup = box ? findBelow<SPopupDialog>(box) : nullptr;
+    engine::Node* strip = popup ? popup->getHeader() : nullptr;
+    if (!strip || !shown(strip)) {
+        ADD_FAILURE() << what << ": no shown header strip on a sliding frame";
+        return false;
+    }
+    const engine::Rect2 stripRect = worldRect(strip);
+    engine::Node* bar = popup->getTitleBar();
+    const bool barShown = bar && shown(bar);
+    const engine::Rect2 barRect = barShown ? worldRect(bar) : engine::Rect2();
+    std::vector<std::string> onStrip;
+    std::vector<const engine::Node*> seen;  // a label may draw in several passes (outline, shadow)
+    bool ok = true;
+    for (const engine::DrawRecord& r : engine::DrawRecorder::get().records()) {
+        const engine::Node* node = r.node.get();
+        if (!node || r.target != nullptr || r.kind != "label" || !below(node, box)) continue;
+        std::string said;
+        for (const auto& line : r.lines) said += line.text;
+        if (r.lines.empty()) said = r.name.str();
+        if (said.find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        if (std::find(seen.begin(), seen.end(), node) != seen.end()) continue;
+        seen.push_back(node);
+        if (barShown && overlap(r.worldBox, barRect)) {
+            ADD_FAILURE() << what << ": \"" << said << "\" of " << layouttouch::idPath(node) << " drawn at "
+                          << text(r.worldBox) << " on the title bar " << text(barRect);
+            ok = false;
+        }
+        if (!overlap(r.worldBox, stripRect)) continue;
+        onStrip.push_back(said);
+        if (!inside(r.worldBox, stripRect)) {
+            ADD_FAILURE() << what << ": \"" << said << "\" of " << layouttouch::idPath(node) << " drawn at "
+                          << text(r.worldBox) << " across the edge of the header strip " << text(stripRect);
+            ok = false;
+        }
+    }
+    if (onStrip.size() != 1) {
+        std::string all;
+        for (const std::string& t : onStrip) all += " \"" + t + "\"";
+        ADD_FAILURE() << what << ": " << onStrip.size() << " texts on the header strip " << text(stripRect)
+                      << ", one (the title) expected:" << all;
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace boxplacement

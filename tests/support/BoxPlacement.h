@@ -42,5 +42,10 @@ bool expectPlaced(engine::Node* box, const std::string& what, bool buttonless = 
 // for a picture drawn over the centre of the frame's shown close button.
 // False when any was found.
 bool expectDrawnOnFrame(engine::Node* box, const std::string& what);
+// On the sliding frame (`SPopupDialog`), from the draws of the last frame:
+// test failures naming `what` unless exactly one text is drawn on the shown
+// header strip and lies within it (the box's title, once), and no text is
+// drawn on the title bar. False when any was found or the box has no such frame.
+bool expectTitleOnStrip(engine::Node* box, const std::string& what);
 
 }  // namespace boxplacement

@@ -101,8 +101,8 @@ void SPopupDialog::centreWindowOn(const engine::Vec2& centre, float top) {
     const float height = fittedHeight(size.height);
     float y = centre.y - 10 - height / 2;
     if (m_titleBar) {
-        // Open: 10 above its place on the window's top, plus its height.
-        const float titleTop = size.height + m_titleBar->getContentSize().height + 10;
+        // Open: 10 above its place on the window's picture, plus its height.
+        const float titleTop = height + m_titleBar->getContentSize().height + 10;
         y = std::min(y, top - titleTop);
     }
     setPosition(centre.x - 30, y);
@@ -121,11 +121,11 @@ void SPopupDialog::adapterSize() {
             back->setContentSize(engine::Size2(std::max(0.f, W), std::max(0.f, sized.height)));
     }
     setContentSize(sized);
-    // The title bar stands on the window's top, as wide as the window, and
-    // carries the title.
+    // The title bar stands on the window's picture, as wide as the window;
+    // the title sits on the header strip below it.
     const float t = m_titleBar ? m_titleBar->getContentSize().height : 0.f;
     if (m_titleBar) {
-        m_titleBase.y = H + t;
+        m_titleBase.y = sized.height + t;
         m_titleBar->setPositionY(m_titleBase.y);
         for (engine::Node* piece : m_titleBar->getChildren()) {
             const float w = piece->getContentSize().width;
@@ -133,7 +133,7 @@ void SPopupDialog::adapterSize() {
         }
     }
     if (m_closeButton) m_closeButton->setPosition(W - 65, H - 70);
-    if (m_titleLabel) m_titleLabel->setPosition(W / 2, m_titleBar ? H + t / 2 : H - 73);
+    if (m_titleLabel) m_titleLabel->setPosition(270, H - 73);
     if (m_header) {
         const float ww = m_window ? m_window->getContentSize().width : W;
         m_header->setPosition(67, H - 68);

@@ -1,8 +1,10 @@
 // The sliding pop-up frame (layout element "SPopupDialog",
 // "Common/SPopupDialog.xml"): the title bar "1" and the window "2" with its
-// close button "2/1", title label "2/10" and header strip "2/11". When shown
-// it sizes the window and its picture to the frame node (once), stands the
-// title bar on the window's top with the title on it, centres both, rules its
+// close button "2/1", title label "2/10" and header strip "2/11". The
+// layout's root has id 1, so a box reaches the frame's title and close button
+// as "1/2/10" and "1/2/1". When shown it sizes the window and its picture to
+// the frame node (once), stands the title bar (the frame's top rim) on the
+// window's top, centres both, puts the title on the header strip, rules its
 // background (once) and slides title bar and window in while the box's
 // content (the frame node's other children) is hidden. Closing slides them
 // back and then calls the owner's destroy callback, or closes the current
@@ -55,6 +57,8 @@ public:
     engine::Node* getWindow() const { return m_window; }
     engine::Node* getTitleBar() const { return m_titleBar; }
     SButton* getCloseButton() const { return m_closeButton; }
+    engine::LabelTTF* getTitleLabel() const { return m_titleLabel; }
+    engine::Node* getHeader() const { return m_header; }
     int lineCount() const { return m_lineCount; }
 
 private:

@@ -88,9 +88,8 @@ void STradingSellBox::afterInit() {
     // The box stands on the window's centre; so does the frame's window.
     if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
     if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(STradingSellBox::onFrameClosed));
-    // The box's own close "1/2/1" stands in the frame's corner instead of the frame's.
-    if (m_frame && m_frame->getCloseButton()) m_frame->getCloseButton()->setVisible(false);
     m_panel = FindControl("7");
+    // "1/2/1" is the frame's own close button.
     if (FindControl(&m_close, "1/2/1")) m_close->setTapFunc(this, ENGINE_CALLND(STradingSellBox::onClose));
     if (FindControl(&m_sell, "7/10")) m_sell->setTapFunc(this, ENGINE_CALLND(STradingSellBox::onSell));
     if (FindControl(&m_ownedLabel, "7/12/1")) CacheLabelFormat(m_ownedLabel);

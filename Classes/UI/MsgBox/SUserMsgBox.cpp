@@ -85,12 +85,9 @@ void SUserMsgBox::findControls() {
     m_frame = dynamic_cast<SPopupDialog*>(getLayoutRoot());
     // The box stands on the window's centre; so does the frame's window.
     if (m_frame) m_frame->centreWindowOn(engine::Vec2(), engine::Stage::get().winSize().height / 2);
-    if (m_frame) {
-        // The box offers its own close "1/2/1" in the frame's corner, so the
-        // frame's own is hidden; the back key answers the close code too.
-        if (m_frame->getCloseButton()) m_frame->getCloseButton()->setVisible(false);
-        m_frame->setDestroyFun(this, ENGINE_CALLND(SUserMsgBox::onFrameClose));
-    }
+    // "1/2/1" is the frame's own close button; the back key answers the
+    // close code too.
+    if (m_frame) m_frame->setDestroyFun(this, ENGINE_CALLND(SUserMsgBox::onFrameClose));
 }
 
 void SUserMsgBox::onFrameClose(engine::Node* sender, void*) {
