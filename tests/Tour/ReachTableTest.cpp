@@ -115,8 +115,10 @@ TEST_F(ReachTable, EveryControlOfEveryScreenIsWithinReach) {
     ASSERT_GT(tour.size(), 100u);
     std::string out;
     for (size_t i = 0; i < tour.size(); ++i) {
-        // Under the tutorial's guide only the guide's target takes a tap.
-        if (!tour.entries()[i].guided) out += findings(tour, i);
+        // Under the tutorial's guide only the guide's target takes a tap (the
+        // battle map is the tutorial's battle).
+        const ScreenTour::Entry& e = tour.entries()[i];
+        if (!e.guided && e.kind != ScreenTour::Kind::Battle) out += findings(tour, i);
     }
     EXPECT_EQ(out, "");
 }

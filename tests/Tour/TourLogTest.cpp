@@ -53,6 +53,8 @@
 #include "UI/Chat/ChatMsgContPanel.h"
 #include "UI/Dialog/Events/SGameEventInfoBox.h"
 #include "UI/Dialog/SDialogBase.h"
+#include "DataCtrl/CEctypeInfoCtrl.h"
+#include "DataCtrl/PlayerInfoCtrl.h"
 #include "UI/Dialog/BattleHub/SBattleUIRestrictedItem.h"
 #include "UI/Dialog/BattleHub/SEctypeMapFleetItem.h"
 #include "UI/Dialog/BattleHub/SSpaceportMapView.h"
@@ -651,7 +653,12 @@ TEST_P(TourLogTest, TheFirstRestrictedNodeOpensForThePlayedAccount) {
     tour.setFrameHook([] { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
     const size_t entry = entryNamed(tour, "SBattleSelectUI-2");
     ASSERT_LT(entry, tour.size());
+    // On the first node's page whatever instance the screens before showed.
+    CEctypeInfoCtrl* ectypes = PlayerInfoCtrl::sharePlayerInfoCtrl()->GetEctypeInfoCtrl();
+    const int shown = ectypes->getShowEctypeId();
+    ectypes->setShowEctypeId(303);
     const ScreenTour::Opened opened = tour.open(entry);
+    ectypes->setShowEctypeId(shown);
     ASSERT_TRUE(opened.ok) << opened.error;
     SBattleUIRestrictedItem* first = nullptr;
     std::function<void(engine::Node*)> walk = [&](engine::Node* n) {

@@ -511,7 +511,10 @@ void endPVPFight() {
     map->setBattleType(kBattlePVP);
     MainViewCtrl::shareMainViewCtrl()->showMainView(3);
     stepUntil([] { return false; }, 2.f / 60.f);
-    if (stored == nullptr) return;
+    if (stored == nullptr) {  // no game server: the report opens bare
+        BattleReport_Show(nullptr, false);
+        return;
+    }
     MSG_RESP_FIGHTRESULT live = *stored;
     live.openMode = 0;
     live.reportId = 0;
@@ -610,6 +613,16 @@ bool tapToTutorialBattle() {
         const engine::Size2 win = engine::Stage::get().winSize();
         engine::TouchInjector::get().tap(engine::Vec2(win.width / 2, win.height / 2));
         stepUntil([view, guide] { return view->getCurrentView() == 3 || !guide->canOperate(); }, 1.f);
+    }
+    if (view->getCurrentView() != 3 && guide->getTaskID() < 0) {
+        // No guide to play (a client without the shipped guides): the battle
+        // as its step shows it.
+        BattleMap* map = BattleMap::sharedBattleMap();
+        map->setBattleType(kBattleReplay);
+        map->setInstanceID(0);
+        view->showMainView(3);
+        stepUntil([] { return false; }, 2.f / 60.f);
+        map->showGuideBattle(nullptr, "");
     }
     return view->getCurrentView() == 3;
 }
@@ -1223,6 +1236,10 @@ void tapBagTipButton(int tag) {
 // The mall on its diamond page as the gem page's offers open it
 // (SIncreaseQuantityUI::show(3)), then a tap on the card of `propsId`.
 void tapDiamondCard(int propsId) {
+    if (!NetCtrl::shareNetCtrl()->isConnected()) {  // no game server: no mall list to tap in
+        SMallBuyBox::show(propsId, false, nullptr, nullptr);
+        return;
+    }
     SIncreaseQuantityUI::show(3);
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     engine::Node* card = nullptr;
