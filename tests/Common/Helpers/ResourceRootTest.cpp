@@ -446,13 +446,16 @@ bool chineseAt(const std::string& s, size_t at) {
 }  // namespace
 
 // Chinese runs words together: a Chinese text put in by the client's own
-// tables (a rank, a star, a card's colour and name) stands without a blank
+// tables (a rank, a star, a card's colour and name, a gift, an instance, a
+// building) stands without a blank
 // next to the Chinese words around it. Arguments: 'z' a Chinese word from the
 // tables, 's' a player name, 'd' a number.
 TEST_F(ResourceRootTest, ChineseFormatsPutNoBlankBetweenChineseWords) {
     const std::map<std::string, std::string> callers = {
         {"CorpsText105", "sz"}, {"CorpsText117", "z"}, {"CorpsText118", "z"}, {"CorpsText119", "sz"},
         {"SCorpsMemberPage9", "sz"}, {"SCorpsMemberPage10", "sz"}, {"CommanderGene_5", "zz"},
+        {"CommanderAttribPage_21", "zz"}, {"CommanderAttribPage_22", "zz"}, {"CommanderAttribPage_23", "zz"},
+        {"CommanderAttribPage_24", "zz"}, {"CommanderListPage_21", "z"}, {"BuildUpgradeInfo_11", "zd"},
     };
     const LocalizedStrings::Table zh = stringFile(kRoot + "xml_zh/Localized_zh");
     for (const auto& caller : callers) {
