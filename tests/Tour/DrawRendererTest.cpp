@@ -2,7 +2,8 @@
 // drawn as its filled rectangle, one with a picture of the resource root, a
 // label's text inside its box, a clipping node's child cut at its stencil and
 // another at a scissor box, a sprite left of the window drawn in the dimmed
-// margin, a toggle's faces in one hue, the transparent frame (plain or
+// margin, a line of Latin and Chinese letters drawn as wide as it was laid
+// out, a toggle's faces in one hue, the transparent frame (plain or
 // stretched) showing nothing, a window-sized backdrop hiding what lies
 // under it, and the written PNG.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
+#include "engine/TextMetrics.h"
 #include "support/EngineReset.h"
 #include "support/RootFrames.h"
 
@@ -241,6 +243,36 @@ TEST_F(DrawRendererTest, ChineseCharactersDrawAsTheirOwnGlyphsNotAsOneMissingGly
     EXPECT_GT(inkA, 100);
     EXPECT_GT(inkB, 100);
     EXPECT_GT(differ, 100) << "the two characters drew alike";
+}
+
+// A player's name before Chinese words ("Nova获得了", "与Nova私聊中"): the
+// Latin letters draw in the face they were measured in and the Chinese ones
+// in the face that has them, so the line ends where its layout ends it and
+// the run after it does not stand a gap apart.
+TEST_F(DrawRendererTest, ALineOfLatinAndChineseLettersDrawsAsWideAsItWasLaidOut) {
+    engine::TextMetrics::setDefaultFontRule(DrawRenderer::faceAdvances(), 1.f);
+    const float size = 40.f;
+    const char* const texts[] = {"DevPilot\xe8\x8e\xb7\xe5\xbe\x97\xe4\xba\x86",  // DevPilot + three characters
+                                 "\xe4\xb8\x8eNova\xe7\xa7\x81\xe8\x81\x8a"};     // a character, Nova, two more
+    for (const char* text : texts) {
+        engine::LabelTTF* l = engine::LabelTTF::create(text, "Droid Sans", size);
+        l->setAnchorPoint(engine::Vec2(0, 0));
+        l->setPosition(100, 560);
+        scene->addChild(l);
+        const float width = l->getContentSize().width;
+        engine::Stage::get().step(1.0 / 60.0);
+        renderer.draw(engine::DrawRecorder::get().records());
+        int right = 0;
+        for (int y = 555; y < 610; ++y)
+            for (int x = 95; x < 100 + static_cast<int>(width) + 40; ++x)
+                if (brightness(renderer.pixelAt(x + 0.5f, y + 0.5f)) > 600 && x > right) right = x;
+        // The last character's ink ends a little before its advance does.
+        EXPECT_GT(right, 100 + width - size * 0.25f) << text << ": ink ends at " << right << ", laid out to "
+                                                      << 100 + width;
+        EXPECT_LE(right, 100 + width + 1) << text;
+        l->removeFromParent();
+    }
+    engine::TextMetrics::clearFontRules();
 }
 
 TEST_F(DrawRendererTest, AClippingNodeCutsItsChildAtTheStencil) {

@@ -107,9 +107,9 @@ bool isKind(const engine::DrawRecord& r, const char* kind) {
 
 }  // namespace
 
-// The face a text line draws in: DejaVu Sans, or for a line holding a
-// character DejaVu lacks, the face fontconfig finds for that character
-// (WenQuanYi Zen Hei for Chinese when installed).
+// The faces a text line draws in: DejaVu Sans, and for each character DejaVu
+// lacks the face fontconfig finds for it (WenQuanYi Zen Hei for Chinese when
+// installed).
 class FaceChooser {
 public:
     FaceChooser() {
@@ -130,20 +130,44 @@ public:
     FaceChooser(const FaceChooser&) = delete;
     FaceChooser& operator=(const FaceChooser&) = delete;
 
-    const char* faceFor(const std::string& text) {
-        if (m_base == nullptr) return kFont;
+    // The line cut where its face changes: ASCII in DejaVu Sans, whose
+    // advances the layout measured; in a line holding a character DejaVu
+    // lacks, the other characters in the face found for the first of them.
+    std::vector<std::pair<std::string, std::string>> runsOf(const std::string& text) {
+        const char* other = kFont;
         const FcChar8* p = reinterpret_cast<const FcChar8*>(text.data());
         int left = static_cast<int>(text.size());
-        while (left > 0) {
+        while (m_base != nullptr && left > 0) {
             FcChar32 c = 0;
             const int n = FcUtf8ToUcs4(p, &c, left);
-            if (n <= 0) break;  // not UTF-8: drawn as it is
+            if (n <= 0) break;
             p += n;
             left -= n;
-            if (c < 0x80 || FcCharSetHasChar(m_base, c)) continue;
-            return familyFor(c).c_str();
+            if (c >= 0x80 && !FcCharSetHasChar(m_base, c)) {
+                other = familyFor(c).c_str();
+                break;
+            }
         }
-        return kFont;
+        std::vector<std::pair<std::string, std::string>> runs;
+        p = reinterpret_cast<const FcChar8*>(text.data());
+        left = static_cast<int>(text.size());
+        while (left > 0) {
+            FcChar32 c = 0;
+            int n = FcUtf8ToUcs4(p, &c, left);
+            const char* face = kFont;
+            if (n <= 0)
+                n = left;  // not UTF-8: the rest drawn as it is
+            else if (c >= 0x80)
+                face = other;
+            const std::string piece(reinterpret_cast<const char*>(p), static_cast<size_t>(n));
+            if (!runs.empty() && runs.back().first == face)
+                runs.back().second += piece;
+            else
+                runs.emplace_back(face, piece);
+            p += n;
+            left -= n;
+        }
+        return runs;
     }
 
 private:
@@ -501,21 +525,35 @@ struct DrawRenderer::Impl {
         for (size_t i = 0; i < lines.size(); ++i) {
             const std::string& t = lines[i].text;
             if (t.empty()) continue;
-            cairo_select_font_face(cr, faces.faceFor(t), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+            const std::vector<std::pair<std::string, std::string>> runs = faces.runsOf(t);
             cairo_set_font_size(cr, size);
+            std::vector<double> advances;
+            double advance = 0;
+            for (const auto& run : runs) {
+                cairo_select_font_face(cr, run.first.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+                cairo_text_extents_t ext;
+                cairo_text_extents(cr, run.second.c_str(), &ext);
+                advances.push_back(ext.x_advance);
+                advance += ext.x_advance;
+            }
             const double ox = i < origins.size() ? origins[i].x : 0.0;
             const double oy =
                 i < origins.size() ? origins[i].y : box.height - static_cast<double>(i + 1) * lineHeight;
-            cairo_text_extents_t ext;
-            cairo_text_extents(cr, t.c_str(), &ext);
             nodeMatrix(cr, r);
             cairo_translate(cr, ox, oy + size * 0.22);
             cairo_scale(cr, 1, -1);
             // The engine's metrics laid the line out: a wider face is narrowed to its width.
             const double want = lines[i].width;
-            if (want > 0 && ext.x_advance > want * 1.02) cairo_scale(cr, want / ext.x_advance, 1);
-            cairo_move_to(cr, 0, 0);
-            cairo_show_text(cr, t.c_str());
+            if (want > 0 && advance > want * 1.02) cairo_scale(cr, want / advance, 1);
+            double x = 0;
+            for (size_t k = 0; k < runs.size(); ++k) {
+                cairo_select_font_face(cr, runs[k].first.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                                       CAIRO_FONT_WEIGHT_NORMAL);
+                cairo_set_font_size(cr, size);
+                cairo_move_to(cr, x, 0);
+                cairo_show_text(cr, runs[k].second.c_str());
+                x += advances[k];
+            }
         }
     }
 
@@ -635,13 +673,20 @@ double DrawRenderer::drawnAdvance(const std::string& text, double size) {
     releaseFontCachesAtExit();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
+    double advance = 0;
+    {
+        FaceChooser faces;
+        for (const auto& run : faces.runsOf(text)) {
+            cairo_select_font_face(cr, run.first.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+            cairo_set_font_size(cr, size);
+            cairo_text_extents_t ext;
+            cairo_text_extents(cr, run.second.c_str(), &ext);
+            advance += ext.x_advance;
+        }
+    }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-    return ext.x_advance;
+    return advance;
 }
 
 DrawRenderer::~DrawRenderer() = default;

@@ -61,7 +61,7 @@ public:
     // in, as multiples of the size: a rule for engine::TextMetrics, so that
     // what the layout measures is what the picture draws.
     static std::map<uint32_t, float> faceAdvances();
-    // How far the face labels draw in takes a line of printable ASCII text at the size.
+    // How far a line of text draws at the size, each letter in the face it draws in.
     static double drawnAdvance(const std::string& text, double size);
 
     // Each stencil draw of the records with the clipping node whose stencil

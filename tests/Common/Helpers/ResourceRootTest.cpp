@@ -433,3 +433,50 @@ TEST_F(ResourceRootTest, StringFilesNameEachKeyOnceAndTheSameKeys) {
     for (const std::string& key : en) EXPECT_TRUE(zh.count(key)) << "\"" << key << "\" has no Chinese text";
     for (const std::string& key : zh) EXPECT_TRUE(en.count(key)) << "\"" << key << "\" has no English text";
 }
+
+namespace {
+
+// A Chinese character or full-width punctuation, decoded from UTF-8 at `at`.
+bool chineseAt(const std::string& s, size_t at) {
+    if (at + 2 >= s.size() || (static_cast<unsigned char>(s[at]) & 0xF0) != 0xE0) return false;
+    const unsigned c = ((s[at] & 0x0F) << 12) | ((s[at + 1] & 0x3F) << 6) | (s[at + 2] & 0x3F);
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+}  // namespace
+
+// Chinese runs words together: a Chinese text put in by the client's own
+// tables (a rank, a star, a card's colour and name, a gift, an instance, a
+// building) stands without a blank
+// next to the Chinese words around it. Arguments: 'z' a Chinese word from the
+// tables, 's' a player name, 'd' a number.
+TEST_F(ResourceRootTest, ChineseFormatsPutNoBlankBetweenChineseWords) {
+    const std::map<std::string, std::string> callers = {
+        {"CorpsText105", "sz"}, {"CorpsText117", "z"}, {"CorpsText118", "z"}, {"CorpsText119", "sz"},
+        {"SCorpsMemberPage9", "sz"}, {"SCorpsMemberPage10", "sz"}, {"CommanderGene_5", "zz"},
+        {"CommanderAttribPage_21", "zz"}, {"CommanderAttribPage_22", "zz"}, {"CommanderAttribPage_23", "zz"},
+        {"CommanderAttribPage_24", "zz"}, {"CommanderListPage_21", "z"}, {"BuildUpgradeInfo_11", "zd"},
+    };
+    const LocalizedStrings::Table zh = stringFile(kRoot + "xml_zh/Localized_zh");
+    for (const auto& caller : callers) {
+        auto entry = zh.find(caller.first);
+        ASSERT_NE(entry, zh.end()) << caller.first;
+        std::vector<ZurEvadi::FormatArg> args;
+        for (char kind : caller.second) {
+            if (kind == 'z') args.push_back(ZurEvadi::makeFormatArg("星球"));
+            if (kind == 's') args.push_back(ZurEvadi::makeFormatArg("Vega"));
+            if (kind == 'd') args.push_back(ZurEvadi::makeFormatArg(7));
+        }
+        args.push_back(ZurEvadi::FormatArg());
+        bool formatted = false;
+        const std::string text =
+            ZurEvadi::formatChecked(entry->second.c_str(), args.data(), args.size() - 1, &formatted);
+        ASSERT_TRUE(formatted) << caller.first;
+        for (size_t at = 0; at < text.size(); ++at) {
+            if (text[at] != ' ' || at < 3 || !chineseAt(text, at - 3)) continue;
+            size_t next = text.find_first_not_of(' ', at);
+            EXPECT_FALSE(next != std::string::npos && chineseAt(text, next))
+                << caller.first << ": a blank between Chinese words in \"" << text << "\"";
+        }
+    }
+}
