@@ -614,9 +614,9 @@ bool tapToTutorialBattle() {
         engine::TouchInjector::get().tap(engine::Vec2(win.width / 2, win.height / 2));
         stepUntil([view, guide] { return view->getCurrentView() == 3 || !guide->canOperate(); }, 1.f);
     }
-    if (view->getCurrentView() != 3 && guide->getTaskID() < 0) {
-        // No guide to play (a client without the shipped guides): the battle
-        // as its step shows it.
+    if (view->getCurrentView() != 3) {
+        // No guide that reaches it (a client without the shipped guides): the
+        // battle as its step shows it.
         BattleMap* map = BattleMap::sharedBattleMap();
         map->setBattleType(kBattleReplay);
         map->setInstanceID(0);
@@ -729,6 +729,10 @@ std::vector<DialogOpener> fleetOpeners() {
          "the battle report at the end of the PVP fight on Vesper (as its entry opens it), then a tap on its detail "
          "button 63/1/1 once its opening has ended: BattleReportDetail_Show",
          [](int) {
+             if (attackReportResult() == nullptr) {  // no game server: no fight to end, the detail opens bare
+                 BattleReportDetail_Show(nullptr, true, false);
+                 return;
+             }
              endPVPFight();
              MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
              auto* report = dynamic_cast<BattleReport*>(hud->getCurrentDialog());
