@@ -639,7 +639,7 @@ TEST_F(ShippedTablesTest, TheChineseTablesAreTheEnglishOnesInTheirOwnWordsAndThe
         for (const std::string& name : chinese[t])
             EXPECT_TRUE(std::find(english[t].begin(), english[t].end(), name) == english[t].end()) << name;
     }
-    EXPECT_EQ(filed, 6u);
+    EXPECT_EQ(filed, 3u);
 }
 
 TEST_F(ShippedTablesTest, EveryItemIsFoundByItsOwnIdNotReadAsTheCommanderCardOfThatNumber) {

@@ -336,6 +336,7 @@ TEST_F(ResourceRootTest, EveryFormatTextTakesItsCallersArguments) {
         {"UI_BattleReportShotdownItem_0", "d"}, {"UI_BattleReportShotdownItem_1", "d"},
         // The fleet, PVP and league dispatch dialogs.
         {"BattleTXT30", "d"}, {"SDispatchFleetUI_Level", "d"}, {"SDispatchFleetUI_Chosen", "dd"},
+        {"CommanderIllustrations_3", "dd"},
         {"SDispatchFleetPVPUI_7", "ssd"}, {"SDispatchFleetPVPUI_8", "ssd"}, {"SDispatchFleetPVPUI_Chosen", "dd"},
         {"SDispatchFleetPVPUI_Times", "dd"}, {"SBattleUILeagueFleet_Chosen", "dd"},
         // The crystal union page.
