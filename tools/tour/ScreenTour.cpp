@@ -417,13 +417,9 @@ T* firstBelow(engine::Node* root);
 
 void openPlayedInstanceMap();
 
-// The played instance's map for the played account with its free sweeps of
-// the day spent, a tap on its sweep button: the map asks to pay. The day's
-// free sweeps are given back once the box shows.
-void askPaidSweep() {
-    MSG_RESP_PLAYERRESOURCE* resources = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo();
-    const int32_t free = resources->freeEctype;
-    resources->freeEctype = 0;
+// The played instance's map as its node opens it, then a tap on its sweep
+// button 9/3 once it shows.
+void sweepPlayedInstance() {
     openPlayedInstanceMap();
     MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
     engine::Node* sweep = nullptr;
@@ -435,6 +431,16 @@ void askPaidSweep() {
         },
         2.f);
     if (sweep != nullptr) tapCentre(sweep);
+}
+
+// The played instance's map for the played account with its free sweeps of
+// the day spent, a tap on its sweep button: the map asks to pay. The day's
+// free sweeps are given back once the box shows.
+void askPaidSweep() {
+    MSG_RESP_PLAYERRESOURCE* resources = PlayerInfoCtrl::sharePlayerInfoCtrl()->getPlayerResourceInfo();
+    const int32_t free = resources->freeEctype;
+    resources->freeEctype = 0;
+    sweepPlayedInstance();
     stepUntil([] { return SEctypeUseMoneyBox::getInstance() != nullptr; }, 1.f);
     resources->freeEctype = free;
 }
@@ -2110,19 +2116,7 @@ const std::vector<BoxSpec>& boxSpecs() {
          "the instance map of Twin Suns (InstanceNodeRules::openMap(node, 0, 17, 2)), then a tap on its sweep "
          "button 9/3: the sweep request (1938) and its answer (1939: one sweep, item 1001, 500 money, Vega's "
          "experience) show it, as SEctypeMapUI::onResponseMopUpResult does",
-         [] {
-             openPlayedInstanceMap();
-             MainUICtrl* hud = MainUICtrl::shareMainUICtrl();
-             engine::Node* sweep = nullptr;
-             stepUntil(
-                 [hud, &sweep] {
-                     auto* map = dynamic_cast<SEctypeMapUI*>(hud->getCurrentDialog());
-                     sweep = map != nullptr ? map->FindControl("9/3") : nullptr;
-                     return sweep != nullptr && shownInTree(sweep);
-                 },
-                 2.f);
-             if (sweep != nullptr) tapCentre(sweep);
-         },
+         [] { sweepPlayedInstance(); },
          []() -> engine::Node* { return InstanceMopUpReport::getInstance(); }},
         // Panels inside a screen, as its own control shows them.
         {"CommanderGene-records",
