@@ -1203,11 +1203,6 @@ std::vector<DialogOpener> mallOpeners() {
 
 // ---- The mall's, bag's and lottery's boxes as their screens open them ----
 
-// A box shown (visible, on the scene), or false for null.
-bool boxUp(const engine::Node* box) {
-    return box != nullptr && box->getParent() != nullptr && box->isVisible() && shownInTree(box);
-}
-
 // The bag as the HUD's bag button opens it (SItemUIInfoUI::show(0)), its
 // cells loaded, then a tap on the cell of the first count of `propsId`;
 // the bag once the tip shows that cell, else null.
@@ -1220,11 +1215,9 @@ SItemUIInfoUI* bagOnCell(int propsId) {
         [&] {
             bag = dynamic_cast<SItemUIInfoUI*>(hud->getCurrentDialog());
             if (bag == nullptr || bag->isLoading() || bag->getItemList() == nullptr) return false;
-            cell = nullptr;
-            for (engine::Node* b : bag->getItemList()->getButtons()) {
-                auto* c = dynamic_cast<SItemUIInfoUIItem*>(b);
-                if (c != nullptr && c->getPropsId() == propsId && !c->isVariant() && shownInTree(c)) cell = c;
-            }
+            cell = findBelow<SItemUIInfoUIItem>(bag->getItemList(), [propsId](SItemUIInfoUIItem* c) {
+                return c->getPropsId() == propsId && !c->isVariant() && shownInTree(c);
+            });
             return cell != nullptr;
         },
         5);
@@ -1257,11 +1250,9 @@ void tapDiamondCard(int propsId) {
         [&] {
             auto* mall = dynamic_cast<SMallUI*>(hud->getCurrentDialog());
             if (mall == nullptr || mall->isLoading() || mall->getDiamondList() == nullptr) return false;
-            card = nullptr;
-            for (engine::Node* b : mall->getDiamondList()->getButtons()) {
-                auto* c = dynamic_cast<SMallUIInfoUIItem*>(b);
-                if (c != nullptr && c->getPropsId() == propsId && !c->isCashVariant() && shownInTree(c)) card = c;
-            }
+            card = findBelow<SMallUIInfoUIItem>(mall->getDiamondList(), [propsId](SMallUIInfoUIItem* c) {
+                return c->getPropsId() == propsId && !c->isCashVariant() && shownInTree(c);
+            });
             return card != nullptr;
         },
         5);
@@ -1310,7 +1301,7 @@ void drawFreeLottery() {
     if (page == nullptr) return;
     waitUntilTappable();
     tapCentre(page->FindControl("34/1"));
-    stepUntil([] { return boxUp(SLotteryAwardBox::getInstance()); }, 15);
+    stepUntil([] { return shownInTree(SLotteryAwardBox::getInstance()); }, 15);
 }
 
 // The commander level-up as Vega's level-up opens it (the opener of the
@@ -1326,15 +1317,8 @@ void tapMultipleCard() {
             auto* merge = dynamic_cast<MergeCenterMainUI*>(hud->getCurrentDialog());
             LevelUpCommander* page = merge != nullptr ? merge->getPage() : nullptr;
             SScale9ButtonList* list = page != nullptr ? page->getCardList() : nullptr;
-            row = nullptr;
-            if (list == nullptr) return false;
-            for (engine::Node* b : list->getButtons()) {
-                auto* r = dynamic_cast<LevelUpCommanderItem*>(b);
-                if (r != nullptr && r->getNum() >= 2 && shownInTree(r)) {
-                    row = r;
-                    break;
-                }
-            }
+            row = findBelow<LevelUpCommanderItem>(
+                list, [](LevelUpCommanderItem* r) { return r->getNum() >= 2 && shownInTree(r); });
             return row != nullptr;
         },
         5);

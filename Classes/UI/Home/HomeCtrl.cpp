@@ -752,9 +752,8 @@ void HomeCtrl::checkBuildingIcons(float) {
     m_lastFreeRecruit = free;
     // Shipyard.
     const size_t queued = player->GetShipInfoCtrl()->GetBulidShipInfo().size();
-    const int shipyardLevel = player->GetBulidInfoCtrl()->getBuildingLevelByID(7);
-    if (queued != 0 && shipyardLevel >= 0) {  // no shipyard on the base: no slots to count
-        const int level = shipyardLevel;
+    const int level = player->GetBulidInfoCtrl()->getBuildingLevelByID(7);
+    if (queued != 0 && level >= 0) {  // no shipyard on the base: no slots to count
         int slots = BaseXMLReader::readInt(
             SourceCtrl::shareSourceCtrl()->FindAttribute(StaticTableSlot::Building, 7, level, "ShipProductionQueue"));
         if (player->GetTechInfoCtrl()->getLevelFromID(105) > 0) ++slots;
